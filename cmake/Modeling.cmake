@@ -1,0 +1,82 @@
+# Target helpers. Every folder under host/ and bizlogic/ is one object library; the products
+# (the kernel, the host and the plug-in) are assembled from them at the end of the root list.
+
+set(MODELING_ROOT "${CMAKE_SOURCE_DIR}")
+
+add_library(modeling_options INTERFACE)
+target_include_directories(modeling_options INTERFACE "${MODELING_ROOT}")
+target_compile_options(modeling_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
+    -Wno-error=deprecated-declarations)
+if(MODELING_SANITIZE)
+  target_compile_options(modeling_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(modeling_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# modeling_component(<name> KIND HOST|PLUGIN|FRAMEWORK SOURCES ... [DEPS ...])
+function(modeling_component name)
+  cmake_parse_arguments(ARG "" "KIND" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC modeling_options ${ARG_DEPS})
+  if(ARG_KIND STREQUAL "PLUGIN")
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    set_property(GLOBAL APPEND PROPERTY MODELING_PLUGIN_PARTS ${name})
+  elseif(ARG_KIND STREQUAL "HOST")
+    set_property(GLOBAL APPEND PROPERTY MODELING_HOST_PARTS ${name})
+  elseif(ARG_KIND STREQUAL "FRAMEWORK")
+    set_property(GLOBAL APPEND PROPERTY MODELING_KERNEL_PARTS ${name})
+  else()
+    message(FATAL_ERROR "modeling_component(${name}): KIND must be HOST, PLUGIN or FRAMEWORK")
+  endif()
+endfunction()
+
+# The three products: libzyn_kernel.so, libmodeling_host.so and libmodeling_bizlogic.so.
+function(modeling_link_products)
+  get_property(kernel_parts GLOBAL PROPERTY MODELING_KERNEL_PARTS)
+  get_property(host_parts GLOBAL PROPERTY MODELING_HOST_PARTS)
+  get_property(plugin_parts GLOBAL PROPERTY MODELING_PLUGIN_PARTS)
+
+  add_library(zyn_kernel SHARED)
+  foreach(part IN LISTS kernel_parts)
+    target_sources(zyn_kernel PRIVATE $<TARGET_OBJECTS:${part}>)
+    target_link_libraries(zyn_kernel PUBLIC $<TARGET_PROPERTY:${part},INTERFACE_LINK_LIBRARIES>)
+  endforeach()
+  target_link_libraries(zyn_kernel PUBLIC modeling_options ICU::uc ${CMAKE_DL_LIBS} Threads::Threads)
+
+  add_library(modeling_host SHARED)
+  foreach(part IN LISTS host_parts)
+    target_sources(modeling_host PRIVATE $<TARGET_OBJECTS:${part}>)
+    target_link_libraries(modeling_host PRIVATE $<TARGET_PROPERTY:${part},INTERFACE_LINK_LIBRARIES>)
+  endforeach()
+  target_link_libraries(modeling_host PUBLIC zyn_kernel modeling_bindings TBB::tbb ICU::uc)
+
+  add_library(modeling_bizlogic SHARED)
+  foreach(part IN LISTS plugin_parts)
+    target_sources(modeling_bizlogic PRIVATE $<TARGET_OBJECTS:${part}>)
+  endforeach()
+  target_link_libraries(modeling_bizlogic PRIVATE modeling_host zyn_kernel TBB::tbb ICU::uc ICU::i18n)
+  set(exports "${MODELING_ROOT}/plugins/modelingplugin/bizlogic/generated/exports.map")
+  target_link_options(modeling_bizlogic PRIVATE "LINKER:--version-script=${exports}" "LINKER:--no-undefined")
+  set_target_properties(modeling_bizlogic PROPERTIES LINK_DEPENDS "${exports}"
+                                                     CXX_VISIBILITY_PRESET hidden)
+endfunction()
+
+# modeling_test(<name> SOURCES ... [DEPS ...]): one GoogleTest program, its cases known to CTest.
+function(modeling_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE modeling_options GTest::gtest GTest::gtest_main GTest::gmock ${ARG_DEPS})
+  add_dependencies(${name} modeling_bizlogic)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "MODELING_BIZLOGIC_LIBRARY=$<TARGET_FILE:modeling_bizlogic>")
+endfunction()
+
+# modeling_bench(<name> SOURCES ... [DEPS ...]): one figure program run by `./dev bench`.
+function(modeling_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE modeling_options ${ARG_DEPS})
+  add_dependencies(${name} modeling_bizlogic)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/benchmarks")
+endfunction()
