@@ -1,0 +1,73 @@
+#pragma once
+// The stage table of a staged tool: which of the tool's own actions run when its stage changes.
+// A tool fills the table once in its constructor and fires it on every stage change; the table
+// holds no stage of its own.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <vector>
+
+namespace drovek::vorla::plugin::modeling {
+
+// A set of stages, or, when negated, every stage but the listed ones.
+class StageStateSet {
+  public:
+    StageStateSet(std::int32_t stage);  // NOLINT(google-explicit-constructor): a stage is a set of one
+    StageStateSet(std::initializer_list<std::int32_t> stages);
+
+    // The set that matches every stage.
+    static StageStateSet anyState();
+
+    // Every stage except the listed ones (or only the listed ones, for a negated set).
+    StageStateSet operator!() const;
+
+    bool matches(std::int32_t stage) const;
+
+  private:
+    StageStateSet() = default;
+
+    bool negated_ = false;
+    std::set<std::int32_t> stages_;
+};
+
+// What a transition runs; a higher order runs earlier among the actions of one change.
+class StageAction {
+  public:
+    StageAction(std::function<void()> callable, std::int32_t order = 0);
+
+    std::int32_t order() const { return order_; }
+    void run() const { callable_(); }
+
+  private:
+    std::function<void()> callable_;
+    std::int32_t order_;
+};
+
+class StageTransitionTable {
+  public:
+    StageTransitionTable() = default;
+
+    // Appends a transition; equal transitions are all kept and all run.
+    void addTransition(const StageStateSet& from, const StageStateSet& to, const StageAction& action);
+
+    // Runs the actions of every transition matching the change from one stage to the other, by
+    // descending order and, within one order, as they were added. Without force, a change to the
+    // same stage runs nothing. The actions to run are fixed before the first one runs, so an action
+    // may fire the table again.
+    void fire(std::int32_t from, std::int32_t to, bool force) const;
+
+    std::size_t size() const { return transitions_.size(); }
+
+  private:
+    struct Transition {
+        StageStateSet from;
+        StageStateSet to;
+        StageAction action;
+    };
+
+    std::vector<Transition> transitions_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
