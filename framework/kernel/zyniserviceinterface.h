@@ -1,0 +1,47 @@
+#pragma once
+// The root of every framework interface: reference counting, the interface query by 128-bit id, the
+// service name and the instance id that tells objects apart behind any of their interfaces.
+//
+// Every interface type T declares its identity, which the smart pointer's cast reads:
+//     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMObject", {0x0ed91838164f3111,
+//     0xa17624d6083d3df8}};
+// An interface that derives from another interface than the root names that parent, so that
+// implementations answer the parent's id too:
+//     using ZynParent = IPropertyCommonInterface;
+
+#include <cstdint>
+#include <string>
+
+#include "framework/kernel/zynresult.h"
+#include "framework/kernel/zynuuid.h"
+
+namespace Zyn {
+
+struct ZynInterfaceIdentity {
+    const char* name;
+    ZynUUID id;
+};
+
+// Status codes of getInterface.
+inline constexpr std::int32_t ZynInterfaceFound = 0;
+inline constexpr std::int32_t ZynInterfaceNotImplemented = 1;
+
+class ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.ZynIService",
+                                                   {0x9a3f1c2e7b4d3a10, 0x8e61f0d2c5b7a394}};
+
+    virtual void addReference() = 0;
+    // Drops one reference; the object deletes itself with the last one. The result is the caller's
+    // to discard.
+    virtual ZynResult_22_3 releaseReference() = 0;
+    // Stores the address of the object's part for interface `id` in `out` (adding no reference) and
+    // answers 0, or answers a non-zero status and leaves `out` alone.
+    virtual std::int32_t getInterface(const ZynUUID& id, void** out) = 0;
+    virtual std::string getName() = 0;
+    virtual std::uint64_t getInstanceID() = 0;
+
+    virtual ~ZynIServiceInterface() = default;
+};
+
+}  // namespace Zyn
