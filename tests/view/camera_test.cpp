@@ -1,0 +1,57 @@
+#include "host/api/display/virtualcamera.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace host {
+namespace {
+
+double dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+TEST(VirtualCamera, TheOriginIsInTheViewportCentreOnTheFocalPlane) {
+    const auto centre = VirtualCamera::toScreen({0, 0, 0});
+    EXPECT_DOUBLE_EQ(centre[0], VirtualCamera::kViewportWidth / 2.0);
+    EXPECT_DOUBLE_EQ(centre[1], VirtualCamera::kViewportHeight / 2.0);
+    EXPECT_NEAR(VirtualCamera::depthOf({0, 0, 0}), 0.0, 1e-12);
+}
+
+TEST(VirtualCamera, ModelAxesAppearWhereAViewFromFrontRightAboveShowsThem) {
+    const auto origin = VirtualCamera::toScreen({0, 0, 0});
+    const auto up = VirtualCamera::toScreen({0, 0, 10});
+    const auto x = VirtualCamera::toScreen({10, 0, 0});
+    EXPECT_NEAR(up[0], origin[0], 1e-9);  // Z is straight up on screen
+    EXPECT_LT(up[1], origin[1]);
+    EXPECT_GT(x[0], origin[0]);  // X goes to the right
+    // A point nearer the viewer has the smaller depth.
+    EXPECT_LT(VirtualCamera::depthOf({10, -10, 10}), VirtualCamera::depthOf({-10, 10, -10}));
+}
+
+TEST(VirtualCamera, ScreenAndModelRoundTripAtEveryDepth) {
+    const std::array<double, 3> points[] = {{0, 0, 0}, {100, 50, 2}, {-3.5, 12.25, -40}};
+    for (const auto& p : points) {
+        const auto screen = VirtualCamera::toScreen(p);
+        const auto back = VirtualCamera::toModel(screen, VirtualCamera::depthOf(p));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(back[i], p[i], 1e-9);
+        }
+    }
+}
+
+TEST(VirtualCamera, TheRayUnderAPointPassesThroughIt) {
+    const std::array<double, 3> p{100, 50, 2};
+    const auto ray = VirtualCamera::rayAt(VirtualCamera::toScreen(p));
+    EXPECT_NEAR(dot(ray.direction, ray.direction), 1.0, 1e-12);
+    // Walking along the ray from its origin to p's depth lands on p.
+    const double t = VirtualCamera::depthOf(p) - VirtualCamera::depthOf(ray.origin);
+    EXPECT_GT(t, 0.0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(ray.origin[i] + t * ray.direction[i], p[i], 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace host
