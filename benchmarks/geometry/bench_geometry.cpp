@@ -1,0 +1,74 @@
+// Figures of the structured meshes and the geometry queries: a mesh of a million elements is built
+// well under a second, and its index lookups do not grow with its size.
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/mesh/structuredmesher.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The best of a few runs, so that one slow run on a shared machine does not decide.
+double bestOf(int runs, const std::function<void()>& work) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        best = std::min(best, secondsOf(work));
+    }
+    return best;
+}
+
+bool report(const char* name, double measured, double target, const char* unit) {
+    const bool ok = measured <= target;
+    std::printf("%-44s %10.4f %s  %10.4f %s  %s\n", name, measured, unit, target, unit, ok ? "ok" : "MISS");
+    return ok;
+}
+
+}  // namespace
+
+int main() {
+    using namespace host;
+    constexpr int kRuns = 3;
+    constexpr std::uint32_t kSide = 1000;
+    constexpr std::uint32_t kCube = 100;
+    constexpr double kBuildTarget = 0.5;
+    constexpr double kLookupRatioTarget = 3.0;
+    bool ok = true;
+
+    const auto plate = ShapeBuilder::plate({1000, 1000, 2});
+    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    Mesh quads;
+    ok &= report("quad mesh of 1M elements, build",
+                 bestOf(kRuns, [&] { quads = StructuredMesher::quads(*plate, top, kSide, kSide); }),
+                 kBuildTarget, "s");
+
+    const auto block = ShapeBuilder::block({100, 100, 100});
+    Mesh hexes;
+    ok &= report("hex mesh of 1M elements, build",
+                 bestOf(kRuns, [&] { hexes = StructuredMesher::hexes(*block, kCube, kCube, kCube); }),
+                 kBuildTarget, "s");
+
+    // Elements at every node of a small and of a large mesh: the time per node must not grow.
+    const Mesh small = StructuredMesher::quads(*plate, top, 32, 32);
+    auto perNode = [](const Mesh& mesh) {
+        std::size_t total = 0;
+        const double t = bestOf(kRuns, [&] {
+            for (std::uint32_t n = 0; n < mesh.nodeCount(); ++n) {
+                total += mesh.elementsAtNode(n).size() + *mesh.nodeIndex(mesh.nodeId(n));
+            }
+        });
+        return total > 0 ? t / mesh.nodeCount() : t;
+    };
+    ok &= report("elements at a node, 1M over 1k elements", perNode(quads) / perNode(small),
+                 kLookupRatioTarget, "x");
+    return ok ? 0 : 1;
+}

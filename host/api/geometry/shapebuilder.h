@@ -1,0 +1,42 @@
+#pragma once
+// Bodies built in code: the parts that tests, examples and the workbench model with. Plates and
+// blocks are boxes from a corner, cylinders stand on their base centre along +Z, sheets are
+// rectangles in the XY plane. Every size must be positive; a bad size throws std::invalid_argument.
+
+#include "host/api/geometry/bodygeometry.h"
+
+namespace host {
+
+struct PlateSize {
+    double length = 0.0;     // along X
+    double width = 0.0;      // along Y
+    double thickness = 0.0;  // along Z
+};
+
+struct BlockSize {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+struct CylinderSize {
+    double radius = 0.0;
+    double height = 0.0;
+};
+
+struct SheetSize {
+    double length = 0.0;
+    double width = 0.0;
+};
+
+class ShapeBuilder {
+  public:
+    static BodyGeometryPtr plate(const PlateSize& size, const Point3& corner = {});
+    static BodyGeometryPtr block(const BlockSize& size, const Point3& corner = {});
+    static BodyGeometryPtr cylinder(const CylinderSize& size, const Point3& baseCentre = {});
+    static BodyGeometryPtr sheet(const SheetSize& size, const Point3& corner = {});
+    // A straight wire between two points (a beam's path).
+    static BodyGeometryPtr line(const Point3& from, const Point3& to);
+};
+
+}  // namespace host

@@ -1,0 +1,127 @@
+#pragma once
+// A finite-element mesh as flat arrays: node ids and coordinates, element ids, shapes and
+// connectivity, and the faces of the body each element lies on. The indexes a tool asks for (node
+// or element by id, elements at a node, elements of a face, faces of an element, next free ids, the
+// box) are built once with the mesh and answer without a scan. Orders are those of creation. A mesh
+// never changes once built: an edit makes a new one, so the model can share it between states.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "host/api/geometry/box3.h"
+#include "host/api/geometry/point3.h"
+
+namespace host {
+
+using NodeId = std::int32_t;
+using ElementId = std::int32_t;
+
+enum class ElementShape : std::uint8_t { Bar2, Tri3, Quad4, Tet4, Penta6, Hex8 };
+
+std::uint32_t nodeCountOf(ElementShape shape);
+int dimensionOf(ElementShape shape);
+
+// Where an element meets a face of the body the mesh was made from: for a shell element the element
+// itself (side 0), for a solid element one of its sides.
+struct ElementFacet {
+    std::uint32_t element = 0;  // element index
+    std::uint8_t side = 0;
+    std::uint32_t face = 0;  // face index in the body
+};
+
+class Mesh {
+  public:
+    struct Arrays {
+        std::vector<NodeId> nodeIds;
+        std::vector<double> coordinates;  // x, y, z per node
+        std::vector<ElementId> elementIds;
+        std::vector<ElementShape> shapes;
+        std::vector<std::uint32_t> connectivity;  // node indices, nodeCountOf(shape) per element, in order
+        std::vector<ElementFacet> facets;
+    };
+
+    Mesh() = default;
+    // Checks the arrays (positive, unique ids; sizes that agree; node indices in range) and builds the
+    // indexes; a fault throws std::invalid_argument.
+    explicit Mesh(Arrays arrays);
+
+    std::uint32_t nodeCount() const { return static_cast<std::uint32_t>(a_.nodeIds.size()); }
+    std::uint32_t elementCount() const { return static_cast<std::uint32_t>(a_.elementIds.size()); }
+    bool isEmpty() const { return a_.elementIds.empty() && a_.nodeIds.empty(); }
+    // The highest dimension of its elements: 1 beams, 2 shells, 3 solids; 0 without elements.
+    int dimension() const { return dimension_; }
+    const Arrays& arrays() const { return a_; }
+
+    std::span<const NodeId> nodeIds() const { return a_.nodeIds; }
+    std::span<const ElementId> elementIds() const { return a_.elementIds; }
+    NodeId nodeId(std::uint32_t node) const { return a_.nodeIds.at(node); }
+    ElementId elementId(std::uint32_t element) const { return a_.elementIds.at(element); }
+    std::optional<std::uint32_t> nodeIndex(NodeId id) const;
+    std::optional<std::uint32_t> elementIndex(ElementId id) const;
+
+    Point3 nodeLocation(std::uint32_t node) const;
+    std::optional<Point3> nodeLocationById(NodeId id) const;
+
+    ElementShape shape(std::uint32_t element) const { return a_.shapes.at(element); }
+    std::span<const std::uint32_t> elementNodes(std::uint32_t element) const;
+    std::vector<NodeId> elementNodeIds(std::uint32_t element) const;
+
+    // Element indices at a node, ascending; empty for a free node.
+    std::span<const std::uint32_t> elementsAtNode(std::uint32_t node) const;
+    bool isConnectedNode(std::uint32_t node) const { return !elementsAtNode(node).empty(); }
+    // Element indices on a face of the body, ascending; faces of the body an element lies on.
+    std::span<const std::uint32_t> elementsOfFace(std::uint32_t face) const;
+    std::span<const std::uint32_t> facesOfElement(std::uint32_t element) const;
+
+    NodeId maxNodeId() const { return maxNode_; }
+    ElementId maxElementId() const { return maxElement_; }
+    NodeId nextFreeNodeId() const { return maxNode_ + 1; }
+    ElementId nextFreeElementId() const { return maxElement_ + 1; }
+
+    const Box3& bounds() const { return bounds_; }
+    Point3 centroid(std::uint32_t element) const;
+    // Unit normal of a shell element by its node order; zero for other elements.
+    Vector3 normal(std::uint32_t element) const;
+    // Average of the normals of the shell elements at a node; zero when there are none.
+    Vector3 nodeNormal(std::uint32_t node) const;
+
+  private:
+    // A compressed index: the entries of key k are values[offsets[k] .. offsets[k + 1]).
+    struct Csr {
+        std::vector<std::uint32_t> offsets;
+        std::vector<std::uint32_t> values;
+        std::span<const std::uint32_t> of(std::uint32_t key) const;
+    };
+    // Ids that run without gaps map to indices by subtraction; others through a hash map.
+    struct IdIndex {
+        std::int64_t first = 0;
+        bool dense = true;
+        std::uint32_t size = 0;
+        std::unordered_map<std::int32_t, std::uint32_t> sparse;
+        void build(std::span<const std::int32_t> ids, const char* what);
+        std::optional<std::uint32_t> find(std::int32_t id) const;
+    };
+
+    void checkArrays() const;
+    void buildIndexes();
+
+    Arrays a_;
+    std::vector<std::uint32_t> elementOffsets_;
+    IdIndex nodeIndex_;
+    IdIndex elementIndex_;
+    Csr elementsAtNode_;
+    Csr elementsOfFace_;
+    Csr facesOfElement_;
+    NodeId maxNode_ = 0;
+    ElementId maxElement_ = 0;
+    int dimension_ = 0;
+    Box3 bounds_;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace host

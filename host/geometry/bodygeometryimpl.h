@@ -1,0 +1,60 @@
+#pragma once
+// The kernel side of a body: the shape and the indexed maps that give its faces, edges and vertices
+// their numbers. Only the geometry area sees this file.
+
+#include <BRepAdaptor_Surface.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
+#include "host/api/geometry/bodygeometry.h"
+
+namespace host {
+
+struct BodyGeometry::Impl {
+    explicit Impl(const TopoDS_Shape& s);
+
+    TopoDS_Shape shape;
+    BodyKind kind = BodyKind::Solid;
+    TopTools_IndexedMapOfShape faces;
+    TopTools_IndexedMapOfShape edges;
+    TopTools_IndexedMapOfShape vertices;
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
+
+    // The piece named by an id; a wrong kind or index throws std::out_of_range.
+    const TopoDS_Shape& piece(TopoId id) const;
+    const TopoDS_Face& face(std::uint32_t index) const { return TopoDS::Face(piece(TopoId::face(index))); }
+    const TopoDS_Edge& edge(std::uint32_t index) const { return TopoDS::Edge(piece(TopoId::edge(index))); }
+    const TopoDS_Vertex& vertex(std::uint32_t index) const {
+        return TopoDS::Vertex(piece(TopoId::vertex(index)));
+    }
+    const TopTools_IndexedMapOfShape& mapOf(TopoKind kind) const;
+    // The id of a piece of this body, found by identity whatever its orientation; body when not found.
+    TopoId idOf(const TopoDS_Shape& s) const;
+};
+
+inline gp_Pnt toOcc(const Point3& p) {
+    return {p.x, p.y, p.z};
+}
+inline gp_Vec toOccVec(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Point3 fromOcc(const gp_Pnt& p) {
+    return {p.X(), p.Y(), p.Z()};
+}
+inline Vector3 fromOcc(const gp_Vec& v) {
+    return {v.X(), v.Y(), v.Z()};
+}
+inline Vector3 fromOcc(const gp_Dir& d) {
+    return {d.X(), d.Y(), d.Z()};
+}
+
+// Outward normal of a face at surface parameters (u, v), turned for a reversed face.
+gp_Vec outwardNormalAt(const TopoDS_Face& face, double u, double v);
+
+BodyGeometryPtr makeBody(const TopoDS_Shape& shape);
+
+}  // namespace host

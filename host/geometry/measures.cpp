@@ -1,0 +1,262 @@
+// Locations, boxes, normals, axes and sizes of a body's pieces.
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <numeric>
+#include <stdexcept>
+
+#include "host/geometry/bodygeometryimpl.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kOnFaceTolerance = 1e-7;
+
+double middleOf(const BRepAdaptor_Curve& curve) {
+    return std::midpoint(curve.FirstParameter(), curve.LastParameter());
+}
+
+GProp_GProps propertiesOf(const TopoDS_Shape& shape, BodyKind kind) {
+    GProp_GProps props;
+    switch (kind) {
+        case BodyKind::Solid:
+            BRepGProp::VolumeProperties(shape, props);
+            break;
+        case BodyKind::Sheet:
+            BRepGProp::SurfaceProperties(shape, props);
+            break;
+        case BodyKind::Wire:
+            BRepGProp::LinearProperties(shape, props);
+            break;
+    }
+    return props;
+}
+
+// The surface parameters of the point of a face nearest to a point, within the face's bounds.
+std::pair<double, double> parametersNear(const TopoDS_Face& face, const Point3& near) {
+    BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(near)).Vertex(), face);
+    double u = 0.0;
+    double v = 0.0;
+    const bool found = dist.IsDone() && dist.NbSolution() > 0;
+    if (found && dist.SupportTypeShape2(1) == BRepExtrema_IsInFace) {
+        dist.ParOnFaceS2(1, u, v);
+        return {u, v};
+    }
+    // The nearest point lies on the face's boundary: its parameters come from the surface.
+    GeomAPI_ProjectPointOnSurf projection(found ? dist.PointOnShape2(1) : toOcc(near),
+                                          BRep_Tool::Surface(face));
+    if (projection.NbPoints() == 0) {
+        throw std::runtime_error("no point of the face near " + near.text());
+    }
+    projection.LowerDistanceParameters(u, v);
+    return {u, v};
+}
+
+}  // namespace
+
+gp_Vec outwardNormalAt(const TopoDS_Face& face, double u, double v) {
+    BRepAdaptor_Surface surface(face);
+    BRepLProp_SLProps props(surface, u, v, 1, Precision::Confusion());
+    if (!props.IsNormalDefined()) {
+        throw std::runtime_error("the face has no normal there");
+    }
+    gp_Vec n(props.Normal());
+    return face.Orientation() == TopAbs_REVERSED ? n.Reversed() : n;
+}
+
+Point3 BodyGeometry::vertexLocation(std::uint32_t vertex) const {
+    return fromOcc(BRep_Tool::Pnt(impl_->vertex(vertex)));
+}
+
+Point3 BodyGeometry::midPoint(TopoId id) const {
+    switch (id.kind) {
+        case TopoKind::Vertex:
+            return vertexLocation(id.index);
+        case TopoKind::Edge: {
+            BRepAdaptor_Curve curve(impl_->edge(id.index));
+            const double half = GCPnts_AbscissaPoint::Length(curve) / 2.0;
+            GCPnts_AbscissaPoint at(curve, half, curve.FirstParameter());
+            return fromOcc(curve.Value(at.IsDone() ? at.Parameter() : middleOf(curve)));
+        }
+        case TopoKind::Face: {
+            GProp_GProps props;
+            BRepGProp::SurfaceProperties(impl_->face(id.index), props);
+            const Point3 centre = fromOcc(props.CentreOfMass());
+            // A curved face's centre of area lies off the face: take the face's point nearest to it.
+            const NearestPoint onFace = nearestPoint(id, centre);
+            return onFace.distance <= kOnFaceTolerance ? centre : onFace.point;
+        }
+        case TopoKind::Body:
+            break;
+    }
+    return fromOcc(propertiesOf(impl_->shape, impl_->kind).CentreOfMass());
+}
+
+Box3 BodyGeometry::boundingBox(TopoId id) const {
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(impl_->piece(id), box, false, false);
+    if (box.IsVoid()) {
+        return {};
+    }
+    double x0 = 0;
+    double y0 = 0;
+    double z0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+    double z1 = 0;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return Box3::of({x0, y0, z0}, {x1, y1, z1});
+}
+
+SurfaceKind BodyGeometry::surfaceKind(std::uint32_t face) const {
+    switch (BRepAdaptor_Surface(impl_->face(face), false).GetType()) {
+        case GeomAbs_Plane:
+            return SurfaceKind::Plane;
+        case GeomAbs_Cylinder:
+            return SurfaceKind::Cylinder;
+        case GeomAbs_Cone:
+            return SurfaceKind::Cone;
+        case GeomAbs_Sphere:
+            return SurfaceKind::Sphere;
+        case GeomAbs_Torus:
+            return SurfaceKind::Torus;
+        default:
+            return SurfaceKind::Other;
+    }
+}
+
+CurveKind BodyGeometry::curveKind(std::uint32_t edge) const {
+    switch (BRepAdaptor_Curve(impl_->edge(edge)).GetType()) {
+        case GeomAbs_Line:
+            return CurveKind::Line;
+        case GeomAbs_Circle:
+            return CurveKind::Circle;
+        default:
+            return CurveKind::Other;
+    }
+}
+
+std::optional<Plane> BodyGeometry::plane(std::uint32_t face) const {
+    if (!isPlanar(face)) {
+        return std::nullopt;
+    }
+    return Plane{midPoint(TopoId::face(face)), normal(face)};
+}
+
+Vector3 BodyGeometry::normal(std::uint32_t face) const {
+    return normalNear(face, midPoint(TopoId::face(face)));
+}
+
+Vector3 BodyGeometry::normalNear(std::uint32_t face, const Point3& near) const {
+    const TopoDS_Face& f = impl_->face(face);
+    const auto [u, v] = parametersNear(f, near);
+    return fromOcc(outwardNormalAt(f, u, v)).normalized();
+}
+
+Vector3 BodyGeometry::tangentNear(std::uint32_t edge, const Point3& near) const {
+    const TopoDS_Edge& e = impl_->edge(edge);
+    BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(near)).Vertex(), e);
+    BRepAdaptor_Curve curve(e);
+    double t = middleOf(curve);
+    if (dist.IsDone() && dist.NbSolution() > 0 && dist.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) {
+        dist.ParOnEdgeS2(1, t);
+    } else if (dist.IsDone() && dist.NbSolution() > 0) {
+        const gp_Pnt p = dist.PointOnShape2(1);
+        t = p.Distance(curve.Value(curve.FirstParameter())) < p.Distance(curve.Value(curve.LastParameter()))
+                ? curve.FirstParameter()
+                : curve.LastParameter();
+    }
+    gp_Pnt p;
+    gp_Vec d1;
+    curve.D1(t, p, d1);
+    return fromOcc(e.Orientation() == TopAbs_REVERSED ? d1.Reversed() : d1).normalized();
+}
+
+ParameterRange BodyGeometry::parameterRange(std::uint32_t face) const {
+    ParameterRange r;
+    BRepTools::UVBounds(impl_->face(face), r.uMin, r.uMax, r.vMin, r.vMax);
+    return r;
+}
+
+std::optional<Axis> BodyGeometry::axis(TopoId id) const {
+    if (id.isEdge()) {
+        BRepAdaptor_Curve curve(impl_->edge(id.index));
+        if (curve.GetType() != GeomAbs_Circle) {
+            return std::nullopt;
+        }
+        const gp_Circ circle = curve.Circle();
+        return Axis{fromOcc(circle.Location()), fromOcc(circle.Axis().Direction()), circle.Radius(), 0.0};
+    }
+    if (id.isBody()) {
+        for (std::uint32_t f = 1; f <= count(TopoKind::Face); ++f) {
+            if (auto a = axis(TopoId::face(f))) {
+                return a;
+            }
+        }
+        return std::nullopt;
+    }
+    if (!id.isFace()) {
+        return std::nullopt;
+    }
+    BRepAdaptor_Surface surface(impl_->face(id.index));
+    const ParameterRange range = parameterRange(id.index);
+    gp_Ax1 ax;
+    double radius = 0.0;
+    if (surface.GetType() == GeomAbs_Cylinder) {
+        ax = surface.Cylinder().Axis();
+        radius = surface.Cylinder().Radius();
+    } else if (surface.GetType() == GeomAbs_Cone) {
+        ax = surface.Cone().Axis();
+        radius = surface.Cone().RefRadius();
+    } else {
+        return std::nullopt;
+    }
+    const Vector3 dir = fromOcc(ax.Direction());
+    const Point3 origin = fromOcc(ax.Location()) + dir * range.vMin;
+    return Axis{origin, dir, radius, range.vMax - range.vMin};
+}
+
+double BodyGeometry::area(std::uint32_t face) const {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(impl_->face(face), props);
+    return props.Mass();
+}
+
+double BodyGeometry::area() const {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(impl_->shape, props);
+    return props.Mass();
+}
+
+double BodyGeometry::length(std::uint32_t edge) const {
+    GProp_GProps props;
+    BRepGProp::LinearProperties(impl_->edge(edge), props);
+    return props.Mass();
+}
+
+double BodyGeometry::volume() const {
+    if (impl_->kind != BodyKind::Solid) {
+        return 0.0;
+    }
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(impl_->shape, props);
+    return props.Mass();
+}
+
+}  // namespace host

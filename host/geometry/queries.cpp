@@ -1,0 +1,154 @@
+// Nearest points, rays, distances and sections.
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Section.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass3d.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <IntCurvesFace_ShapeIntersector.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+
+#include <stdexcept>
+
+#include "host/geometry/bodygeometryimpl.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kRayTolerance = 1e-7;
+constexpr int kEdgeOnFaceSamples = 7;
+
+// Distances are measured to a solid's boundary, not to its inside.
+TopoDS_Shape boundaryOf(const BodyGeometry::Impl& impl, TopoId id) {
+    const TopoDS_Shape& piece = impl.piece(id);
+    if (id.isBody() && impl.kind == BodyKind::Solid) {
+        TopExp_Explorer solids(piece, TopAbs_SOLID);
+        return BRepClass3d::OuterShell(TopoDS::Solid(solids.Current()));
+    }
+    return piece;
+}
+
+std::vector<Point3> discretize(const TopoDS_Edge& edge, double deflection) {
+    BRepAdaptor_Curve curve(edge);
+    GCPnts_QuasiUniformDeflection points(curve, deflection);
+    std::vector<Point3> out;
+    if (!points.IsDone()) {
+        out.push_back(fromOcc(curve.Value(curve.FirstParameter())));
+        out.push_back(fromOcc(curve.Value(curve.LastParameter())));
+    } else {
+        for (int i = 1; i <= points.NbPoints(); ++i) {
+            out.push_back(fromOcc(points.Value(i)));
+        }
+    }
+    if (edge.Orientation() == TopAbs_REVERSED) {
+        std::reverse(out.begin(), out.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+NearestPoint BodyGeometry::nearestPoint(TopoId id, const Point3& query) const {
+    if (id.isVertex()) {
+        const Point3 at = vertexLocation(id.index);
+        return {at, at.distanceTo(query), id};
+    }
+    BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(query)).Vertex(), boundaryOf(*impl_, id));
+    if (!dist.IsDone() || dist.NbSolution() == 0) {
+        throw std::runtime_error("no nearest point found for " + query.text());
+    }
+    const TopoId on = impl_->idOf(dist.SupportOnShape2(1));
+    return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};
+}
+
+std::vector<RayHit> BodyGeometry::intersectRay(const Point3& origin, const Vector3& direction,
+                                               double maxDistance) const {
+    std::vector<RayHit> hits;
+    if (direction.length() == 0.0) {
+        return hits;
+    }
+    IntCurvesFace_ShapeIntersector intersector;
+    intersector.Load(impl_->shape, kRayTolerance);
+    intersector.Perform(gp_Lin(toOcc(origin), gp_Dir(toOccVec(direction))), 0.0, maxDistance);
+    if (!intersector.IsDone()) {
+        return hits;
+    }
+    intersector.SortResult();
+    for (int i = 1; i <= intersector.NbPnt(); ++i) {
+        hits.push_back(
+            {impl_->idOf(intersector.Face(i)), fromOcc(intersector.Pnt(i)), intersector.WParameter(i)});
+    }
+    return hits;
+}
+
+std::optional<RayHit> BodyGeometry::firstHit(const Point3& origin, const Vector3& direction,
+                                             double maxDistance) const {
+    const auto hits = intersectRay(origin, direction, maxDistance);
+    if (hits.empty()) {
+        return std::nullopt;
+    }
+    return hits.front();
+}
+
+Separation BodyGeometry::separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB) {
+    BRepExtrema_DistShapeShape dist(boundaryOf(*a.impl_, inA), boundaryOf(*b.impl_, inB));
+    if (!dist.IsDone() || dist.NbSolution() == 0) {
+        throw std::runtime_error("no distance between the two pieces");
+    }
+    return {dist.Value(), fromOcc(dist.PointOnShape1(1)), fromOcc(dist.PointOnShape2(1))};
+}
+
+bool BodyGeometry::isEdgeOnFace(std::uint32_t edge, std::uint32_t face, double tolerance) const {
+    const auto faces = parents(TopoId::edge(edge), TopoKind::Face);
+    if (std::find(faces.begin(), faces.end(), TopoId::face(face)) != faces.end()) {
+        return true;
+    }
+    const auto samples = edgePoints(edge, kEdgeOnFaceSamples - 1);
+    return std::all_of(samples.begin(), samples.end(), [&](const Point3& p) {
+        return nearestPoint(TopoId::face(face), p).distance <= tolerance;
+    });
+}
+
+std::vector<std::vector<Point3>> BodyGeometry::section(const Plane& plane, double deflection) const {
+    std::vector<std::vector<Point3>> curves;
+    if (plane.normal.length() == 0.0 || impl_->kind == BodyKind::Wire) {
+        return curves;
+    }
+    BRepAlgoAPI_Section cut(impl_->shape, gp_Pln(toOcc(plane.origin), gp_Dir(toOccVec(plane.normal))), false);
+    cut.Build();
+    if (!cut.IsDone()) {
+        return curves;
+    }
+    Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
+    for (TopExp_Explorer e(cut.Shape(), TopAbs_EDGE); e.More(); e.Next()) {
+        edges->Append(e.Current());
+    }
+    if (edges->IsEmpty()) {
+        return curves;
+    }
+    Handle(TopTools_HSequenceOfShape) wires = new TopTools_HSequenceOfShape;
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, Precision::Confusion(), false, wires);
+    for (int w = 1; w <= wires->Length(); ++w) {
+        std::vector<Point3> polyline;
+        for (BRepTools_WireExplorer walk(TopoDS::Wire(wires->Value(w))); walk.More(); walk.Next()) {
+            auto points = discretize(walk.Current(), deflection);
+            polyline.insert(polyline.end(), points.begin() + (polyline.empty() ? 0 : 1), points.end());
+        }
+        curves.push_back(std::move(polyline));
+    }
+    return curves;
+}
+
+}  // namespace host

@@ -1,0 +1,63 @@
+// Plates, blocks, cylinders, sheets and lines made with the kernel's primitives.
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "host/api/geometry/shapebuilder.h"
+#include "host/geometry/bodygeometryimpl.h"
+
+namespace host {
+
+namespace {
+
+void requirePositive(std::initializer_list<double> sizes, const char* what) {
+    for (const double s : sizes) {
+        if (!(s > 0.0) || !std::isfinite(s)) {
+            throw std::invalid_argument(std::string("every size of a ") + what +
+                                        " must be positive and finite");
+        }
+    }
+}
+
+}  // namespace
+
+BodyGeometryPtr ShapeBuilder::plate(const PlateSize& size, const Point3& corner) {
+    requirePositive({size.length, size.width, size.thickness}, "plate");
+    return makeBody(BRepPrimAPI_MakeBox(toOcc(corner), size.length, size.width, size.thickness).Shape());
+}
+
+BodyGeometryPtr ShapeBuilder::block(const BlockSize& size, const Point3& corner) {
+    requirePositive({size.x, size.y, size.z}, "block");
+    return makeBody(BRepPrimAPI_MakeBox(toOcc(corner), size.x, size.y, size.z).Shape());
+}
+
+BodyGeometryPtr ShapeBuilder::cylinder(const CylinderSize& size, const Point3& baseCentre) {
+    requirePositive({size.radius, size.height}, "cylinder");
+    const gp_Ax2 axis(toOcc(baseCentre), gp::DZ());
+    return makeBody(BRepPrimAPI_MakeCylinder(axis, size.radius, size.height).Shape());
+}
+
+BodyGeometryPtr ShapeBuilder::sheet(const SheetSize& size, const Point3& corner) {
+    requirePositive({size.length, size.width}, "sheet");
+    const gp_Pln plane(gp_Ax3(toOcc(corner), gp::DZ(), gp::DX()));
+    return makeBody(BRepBuilderAPI_MakeFace(plane, 0.0, size.length, 0.0, size.width).Face());
+}
+
+BodyGeometryPtr ShapeBuilder::line(const Point3& from, const Point3& to) {
+    if (from.distanceTo(to) <= 0.0) {
+        throw std::invalid_argument("a line needs two distinct points");
+    }
+    const TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(toOcc(from), toOcc(to)).Edge();
+    return makeBody(BRepBuilderAPI_MakeWire(edge).Wire());
+}
+
+}  // namespace host

@@ -1,0 +1,312 @@
+// Numbering of a body's pieces and the walks between them.
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Trsf.hxx>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+#include "host/geometry/bodygeometryimpl.h"
+
+namespace host {
+
+namespace {
+
+TopAbs_ShapeEnum occKind(TopoKind kind) {
+    switch (kind) {
+        case TopoKind::Face:
+            return TopAbs_FACE;
+        case TopoKind::Edge:
+            return TopAbs_EDGE;
+        case TopoKind::Vertex:
+            return TopAbs_VERTEX;
+        case TopoKind::Body:
+            break;
+    }
+    return TopAbs_SHAPE;
+}
+
+BodyKind kindOf(const TopoDS_Shape& shape) {
+    if (TopExp_Explorer(shape, TopAbs_SOLID).More()) {
+        return BodyKind::Solid;
+    }
+    if (TopExp_Explorer(shape, TopAbs_FACE).More()) {
+        return BodyKind::Sheet;
+    }
+    return BodyKind::Wire;
+}
+
+// A copy of a shape's structure in which one piece appears turned; every other piece stays the
+// same kernel object, so the body keeps its numbering.
+TopoDS_Shape rebuildWithReversed(const TopoDS_Shape& shape, const TopoDS_Shape& target) {
+    if (shape.IsSame(target)) {
+        return shape.Reversed();
+    }
+    if (shape.ShapeType() >= target.ShapeType()) {
+        return shape;
+    }
+    TopoDS_Shape copy = shape.EmptyCopied();
+    BRep_Builder builder;
+    for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) {
+        builder.Add(copy, rebuildWithReversed(it.Value(), target));
+    }
+    return copy;
+}
+
+}  // namespace
+
+BodyGeometry::Impl::Impl(const TopoDS_Shape& s) : shape(s), kind(kindOf(s)) {
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
+}
+
+const TopTools_IndexedMapOfShape& BodyGeometry::Impl::mapOf(TopoKind k) const {
+    switch (k) {
+        case TopoKind::Face:
+            return faces;
+        case TopoKind::Edge:
+            return edges;
+        case TopoKind::Vertex:
+            return vertices;
+        case TopoKind::Body:
+            break;
+    }
+    throw std::out_of_range("a body has no map of bodies");
+}
+
+const TopoDS_Shape& BodyGeometry::Impl::piece(TopoId id) const {
+    if (id.isBody()) {
+        return shape;
+    }
+    const auto& map = mapOf(id.kind);
+    if (id.index < 1 || id.index > static_cast<std::uint32_t>(map.Extent())) {
+        throw std::out_of_range("no " + std::string(topoKindName(id.kind)) + " " + std::to_string(id.index) +
+                                " in this body");
+    }
+    return map.FindKey(static_cast<int>(id.index));
+}
+
+TopoId BodyGeometry::Impl::idOf(const TopoDS_Shape& s) const {
+    for (const TopoKind k : {TopoKind::Face, TopoKind::Edge, TopoKind::Vertex}) {
+        if (s.ShapeType() == occKind(k)) {
+            const int index = mapOf(k).FindIndex(s);
+            return index > 0 ? TopoId{k, static_cast<std::uint32_t>(index)} : TopoId::body();
+        }
+    }
+    return TopoId::body();
+}
+
+BodyGeometryPtr makeBody(const TopoDS_Shape& shape) {
+    return std::make_shared<const BodyGeometry>(std::make_unique<BodyGeometry::Impl>(shape));
+}
+
+BodyGeometry::BodyGeometry(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+BodyGeometry::~BodyGeometry() = default;
+
+BodyKind BodyGeometry::kind() const {
+    return impl_->kind;
+}
+
+int BodyGeometry::dimension() const {
+    switch (impl_->kind) {
+        case BodyKind::Solid:
+            return 3;
+        case BodyKind::Sheet:
+            return 2;
+        case BodyKind::Wire:
+            break;
+    }
+    return 1;
+}
+
+std::uint32_t BodyGeometry::count(TopoKind kind) const {
+    return kind == TopoKind::Body ? 1U : static_cast<std::uint32_t>(impl_->mapOf(kind).Extent());
+}
+
+bool BodyGeometry::contains(TopoId id) const {
+    return id.isBody() || (id.index >= 1 && id.index <= count(id.kind));
+}
+
+std::vector<TopoId> BodyGeometry::children(TopoId parent, TopoKind childKind) const {
+    std::vector<TopoId> out;
+    if (childKind == TopoKind::Body) {
+        return out;
+    }
+    TopTools_IndexedMapOfShape found;
+    TopExp::MapShapes(impl_->piece(parent), occKind(childKind), found);
+    out.reserve(static_cast<std::size_t>(found.Extent()));
+    for (int i = 1; i <= found.Extent(); ++i) {
+        out.push_back(impl_->idOf(found.FindKey(i)));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<TopoId> BodyGeometry::parents(TopoId child, TopoKind parentKind) const {
+    std::vector<TopoId> out;
+    if (parentKind == TopoKind::Body) {
+        out.push_back(TopoId::body());
+        return out;
+    }
+    const TopoDS_Shape& piece = impl_->piece(child);
+    const auto& candidates = impl_->mapOf(parentKind);
+    for (int i = 1; i <= candidates.Extent(); ++i) {
+        TopTools_IndexedMapOfShape inside;
+        TopExp::MapShapes(candidates.FindKey(i), occKind(child.kind), inside);
+        if (inside.Contains(piece)) {
+            out.push_back({parentKind, static_cast<std::uint32_t>(i)});
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<TopoId>> BodyGeometry::connectedFaceGroups(const std::vector<TopoId>& faces) const {
+    // Union-find over the given faces, joined through the edges they share.
+    std::vector<std::size_t> root(faces.size());
+    std::iota(root.begin(), root.end(), std::size_t{0});
+    auto find = [&root](std::size_t i) {
+        while (root[i] != i) {
+            i = root[i] = root[root[i]];
+        }
+        return i;
+    };
+    std::vector<std::vector<std::size_t>> holders(count(TopoKind::Edge) + 1);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        for (const TopoId e : children(faces[i], TopoKind::Edge)) {
+            holders[e.index].push_back(i);
+        }
+    }
+    for (const auto& h : holders) {
+        for (std::size_t k = 1; k < h.size(); ++k) {
+            root[find(h[k])] = find(h[0]);
+        }
+    }
+    std::vector<std::vector<TopoId>> groups;
+    std::vector<std::size_t> groupOfRoot(faces.size(), faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::size_t r = find(i);
+        if (groupOfRoot[r] == faces.size()) {
+            groupOfRoot[r] = groups.size();
+            groups.emplace_back();
+        }
+        groups[groupOfRoot[r]].push_back(faces[i]);
+    }
+    return groups;
+}
+
+std::optional<TopoId> BodyGeometry::faceFacing(const Vector3& direction, double toleranceRadians) const {
+    const Vector3 want = direction.normalized();
+    for (std::uint32_t f = 1; f <= count(TopoKind::Face); ++f) {
+        if (!isPlanar(f)) {
+            continue;
+        }
+        const double cosine = std::clamp(normal(f).dot(want), -1.0, 1.0);
+        if (std::acos(cosine) <= toleranceRadians) {
+            return TopoId::face(f);
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const BodyGeometry> BodyGeometry::reversed(TopoId id) const {
+    if (id.isBody()) {
+        return makeBody(impl_->shape.Reversed());
+    }
+    if (id.isVertex()) {
+        throw std::invalid_argument("a vertex has no direction");
+    }
+    if (id.isEdge() && impl_->facesOfEdge.Contains(impl_->piece(id)) &&
+        !impl_->facesOfEdge.FindFromKey(impl_->piece(id)).IsEmpty()) {
+        throw std::invalid_argument("an edge that bounds a face keeps the direction of its face");
+    }
+    return makeBody(rebuildWithReversed(impl_->shape, impl_->piece(id)));
+}
+
+std::shared_ptr<const BodyGeometry> BodyGeometry::translated(const Vector3& offset) const {
+    gp_Trsf move;
+    move.SetTranslation(toOccVec(offset));
+    return makeBody(BRepBuilderAPI_Transform(impl_->shape, move, true).Shape());
+}
+
+std::string_view topoKindName(TopoKind kind) {
+    switch (kind) {
+        case TopoKind::Body:
+            return "body";
+        case TopoKind::Face:
+            return "face";
+        case TopoKind::Edge:
+            return "edge";
+        case TopoKind::Vertex:
+            return "vertex";
+    }
+    return "body";
+}
+
+std::string TopoKey::text() const {
+    std::string out = "B" + std::to_string(body);
+    static constexpr char letters[] = {'B', 'F', 'E', 'V'};
+    if (!id.isBody()) {
+        out += '.';
+        out += letters[static_cast<int>(id.kind)];
+        out += std::to_string(id.index);
+    }
+    return out;
+}
+
+std::optional<TopoKey> TopoKey::parse(std::string_view text) {
+    auto number = [](std::string_view digits) -> std::optional<std::uint32_t> {
+        std::uint32_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    if (text.size() < 2 || text[0] != 'B') {
+        return std::nullopt;
+    }
+    const auto dot = text.find('.');
+    const auto body =
+        number(text.substr(1, dot == std::string_view::npos ? std::string_view::npos : dot - 1));
+    if (!body || *body == 0) {
+        return std::nullopt;
+    }
+    if (dot == std::string_view::npos) {
+        return TopoKey{*body, TopoId::body()};
+    }
+    const std::string_view piece = text.substr(dot + 1);
+    const auto index = piece.size() > 1 ? number(piece.substr(1)) : std::nullopt;
+    if (!index || *index == 0) {
+        return std::nullopt;
+    }
+    switch (piece[0]) {
+        case 'F':
+            return TopoKey{*body, TopoId::face(*index)};
+        case 'E':
+            return TopoKey{*body, TopoId::edge(*index)};
+        case 'V':
+            return TopoKey{*body, TopoId::vertex(*index)};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string Point3::text() const {
+    constexpr std::size_t kTextSize = 96;
+    char buffer[kTextSize];
+    std::snprintf(buffer, sizeof buffer, "(%.6g, %.6g, %.6g)", x, y, z);
+    return buffer;
+}
+
+}  // namespace host

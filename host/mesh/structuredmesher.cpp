@@ -1,0 +1,199 @@
+// Grids of nodes laid on faces and boxes, and the elements between them.
+
+#include "host/api/mesh/structuredmesher.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+constexpr double kBoxVolumeTolerance = 1e-9;
+constexpr std::uint32_t kLargestGrid = 1U << 30U;
+constexpr std::size_t kBoxSides = 6;
+
+void requireDivisions(std::initializer_list<std::uint32_t> divisions) {
+    std::uint64_t product = 1;
+    for (const std::uint32_t d : divisions) {
+        if (d == 0) {
+            throw std::invalid_argument("a structured mesh needs at least one division each way");
+        }
+        product *= d + 1ULL;
+    }
+    if (product >= kLargestGrid) {
+        throw std::invalid_argument("a structured mesh of that many nodes is too large");
+    }
+}
+
+void addNode(Mesh::Arrays& a, NodeId id, const Point3& p) {
+    a.nodeIds.push_back(id);
+    a.coordinates.insert(a.coordinates.end(), {p.x, p.y, p.z});
+}
+
+// The nodes of a face grid; on a closed surface the last column is the first one again.
+std::uint32_t addGridNodes(Mesh::Arrays& a, const FaceGrid& grid, NodeId firstNode) {
+    const std::uint32_t columns = grid.uClosed ? grid.nu : grid.nu + 1;
+    a.nodeIds.reserve(static_cast<std::size_t>(columns) * (grid.nv + 1));
+    a.coordinates.reserve(a.nodeIds.capacity() * 3);
+    for (std::uint32_t j = 0; j <= grid.nv; ++j) {
+        for (std::uint32_t i = 0; i < columns; ++i) {
+            addNode(a, firstNode + static_cast<NodeId>(a.nodeIds.size()), grid.at(i, j));
+        }
+    }
+    return columns;
+}
+
+// The four corners of grid cell (i, j), counter-clockwise about the body's outward normal.
+std::array<std::uint32_t, 4> cellCorners(const FaceGrid& grid, std::uint32_t columns, std::uint32_t i,
+                                         std::uint32_t j) {
+    const std::uint32_t i1 = (i + 1) % columns;
+    const std::uint32_t n00 = j * columns + i;
+    const std::uint32_t n10 = j * columns + i1;
+    const std::uint32_t n11 = (j + 1) * columns + i1;
+    const std::uint32_t n01 = (j + 1) * columns + i;
+    if (grid.reversed) {
+        return {n00, n01, n11, n10};
+    }
+    return {n00, n10, n11, n01};
+}
+
+Mesh shellMesh(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, std::uint32_t nv,
+               MeshNumbering numbering, bool triangles) {
+    requireDivisions({nu, nv});
+    const FaceGrid grid = body.faceGrid(face, nu, nv);
+    Mesh::Arrays a;
+    const std::uint32_t columns = addGridNodes(a, grid, numbering.firstNode);
+    const std::size_t elements = static_cast<std::size_t>(nu) * nv * (triangles ? 2 : 1);
+    a.elementIds.reserve(elements);
+    a.shapes.reserve(elements);
+    a.connectivity.reserve(elements * (triangles ? 3 : 4));
+    a.facets.reserve(elements);
+    auto addElement = [&](ElementShape s, std::initializer_list<std::uint32_t> nodes) {
+        const auto index = static_cast<std::uint32_t>(a.elementIds.size());
+        a.elementIds.push_back(numbering.firstElement + static_cast<ElementId>(index));
+        a.shapes.push_back(s);
+        a.connectivity.insert(a.connectivity.end(), nodes);
+        a.facets.push_back({index, 0, face});
+    };
+    for (std::uint32_t j = 0; j < nv; ++j) {
+        for (std::uint32_t i = 0; i < nu; ++i) {
+            const auto c = cellCorners(grid, columns, i, j);
+            if (triangles) {
+                addElement(ElementShape::Tri3, {c[0], c[1], c[2]});
+                addElement(ElementShape::Tri3, {c[0], c[2], c[3]});
+            } else {
+                addElement(ElementShape::Quad4, {c[0], c[1], c[2], c[3]});
+            }
+        }
+    }
+    return Mesh(std::move(a));
+}
+
+bool isBox(const BodyGeometry& body) {
+    if (body.kind() != BodyKind::Solid || body.count(TopoKind::Face) != kBoxSides) {
+        return false;
+    }
+    const Vector3 size = body.boundingBox().size();
+    const double boxVolume = size.x * size.y * size.z;
+    return boxVolume > 0.0 && std::abs(body.volume() - boxVolume) <= kBoxVolumeTolerance * boxVolume;
+}
+
+// The body's faces on the six sides of its box, in the order of the hexahedron's sides:
+// -X, +X, -Y, +Y, -Z, +Z.
+std::array<std::uint32_t, kBoxSides> boxFaces(const BodyGeometry& body) {
+    const std::array<Vector3, kBoxSides> directions{
+        {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
+    std::array<std::uint32_t, kBoxSides> faces{};
+    for (std::size_t s = 0; s < directions.size(); ++s) {
+        const auto face = body.faceFacing(directions[s]);
+        if (!face) {
+            throw std::invalid_argument("a hexahedral mesh needs a box whose sides face the axes");
+        }
+        faces[s] = face->index;
+    }
+    return faces;
+}
+
+}  // namespace
+
+Mesh StructuredMesher::quads(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, std::uint32_t nv,
+                             MeshNumbering numbering) {
+    return shellMesh(body, face, nu, nv, numbering, false);
+}
+
+Mesh StructuredMesher::triangles(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu,
+                                 std::uint32_t nv, MeshNumbering numbering) {
+    return shellMesh(body, face, nu, nv, numbering, true);
+}
+
+Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz,
+                             MeshNumbering numbering) {
+    requireDivisions({nx, ny, nz});
+    if (!isBox(body)) {
+        throw std::invalid_argument("a hexahedral mesh is made of box-shaped solids only");
+    }
+    const auto faces = boxFaces(body);
+    const Box3 box = body.boundingBox();
+    const Vector3 step{box.size().x / nx, box.size().y / ny, box.size().z / nz};
+    Mesh::Arrays a;
+    const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1) * (nz + 1);
+    a.nodeIds.reserve(nodes);
+    a.coordinates.reserve(nodes * 3);
+    for (std::uint32_t k = 0; k <= nz; ++k) {
+        for (std::uint32_t j = 0; j <= ny; ++j) {
+            for (std::uint32_t i = 0; i <= nx; ++i) {
+                const Point3 p{i == nx ? box.max.x : box.min.x + i * step.x,
+                               j == ny ? box.max.y : box.min.y + j * step.y,
+                               k == nz ? box.max.z : box.min.z + k * step.z};
+                addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), p);
+            }
+        }
+    }
+    const std::size_t elements = static_cast<std::size_t>(nx) * ny * nz;
+    a.elementIds.reserve(elements);
+    a.shapes.assign(elements, ElementShape::Hex8);
+    a.connectivity.reserve(elements * 8);
+    const auto node = [nx, ny](std::uint32_t i, std::uint32_t j, std::uint32_t k) {
+        return (k * (ny + 1) + j) * (nx + 1) + i;
+    };
+    for (std::uint32_t k = 0; k < nz; ++k) {
+        for (std::uint32_t j = 0; j < ny; ++j) {
+            for (std::uint32_t i = 0; i < nx; ++i) {
+                const auto index = static_cast<std::uint32_t>(a.elementIds.size());
+                a.elementIds.push_back(numbering.firstElement + static_cast<ElementId>(index));
+                a.connectivity.insert(a.connectivity.end(),
+                                      {node(i, j, k), node(i + 1, j, k), node(i + 1, j + 1, k),
+                                       node(i, j + 1, k), node(i, j, k + 1), node(i + 1, j, k + 1),
+                                       node(i + 1, j + 1, k + 1), node(i, j + 1, k + 1)});
+                const std::array<bool, kBoxSides> onSide{i == 0,      i + 1 == nx, j == 0,
+                                                         j + 1 == ny, k == 0,      k + 1 == nz};
+                for (std::size_t s = 0; s < onSide.size(); ++s) {
+                    if (onSide[s]) {
+                        a.facets.push_back({index, static_cast<std::uint8_t>(s), faces[s]});
+                    }
+                }
+            }
+        }
+    }
+    return Mesh(std::move(a));
+}
+
+Mesh StructuredMesher::bars(const BodyGeometry& body, std::uint32_t edge, std::uint32_t segments,
+                            MeshNumbering numbering) {
+    requireDivisions({segments});
+    const auto points = body.edgePoints(edge, segments);
+    Mesh::Arrays a;
+    for (const Point3& p : points) {
+        addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), p);
+    }
+    for (std::uint32_t s = 0; s < segments; ++s) {
+        a.elementIds.push_back(numbering.firstElement + static_cast<ElementId>(s));
+        a.shapes.push_back(ElementShape::Bar2);
+        a.connectivity.insert(a.connectivity.end(), {s, s + 1});
+    }
+    return Mesh(std::move(a));
+}
+
+}  // namespace host

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "host/api/geometry/shapebuilder.h"
+
+namespace host {
+namespace {
+
+struct CountCase {
+    const char* name;
+    BodyGeometryPtr body;
+    BodyKind kind;
+    std::uint32_t faces, edges, vertices;
+};
+
+TEST(Topology, BodiesBuiltInCodeHaveTheirPieces) {
+    const CountCase cases[] = {
+        {"plate", ShapeBuilder::plate({100, 50, 2}), BodyKind::Solid, 6, 12, 8},
+        {"block", ShapeBuilder::block({10, 20, 30}, {1, 2, 3}), BodyKind::Solid, 6, 12, 8},
+        {"cylinder", ShapeBuilder::cylinder({5, 10}), BodyKind::Solid, 3, 3, 2},
+        {"sheet", ShapeBuilder::sheet({100, 50}), BodyKind::Sheet, 1, 4, 4},
+        {"line", ShapeBuilder::line({0, 0, 0}, {10, 0, 0}), BodyKind::Wire, 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.body->kind(), c.kind);
+        EXPECT_EQ(c.body->count(TopoKind::Face), c.faces);
+        EXPECT_EQ(c.body->count(TopoKind::Edge), c.edges);
+        EXPECT_EQ(c.body->count(TopoKind::Vertex), c.vertices);
+    }
+}
+
+TEST(Topology, BadSizesAreRefused) {
+    EXPECT_THROW(ShapeBuilder::plate({100, 0, 2}), std::invalid_argument);
+    EXPECT_THROW(ShapeBuilder::block({1, -1, 1}), std::invalid_argument);
+    EXPECT_THROW(ShapeBuilder::cylinder({5, std::numeric_limits<double>::quiet_NaN()}),
+                 std::invalid_argument);
+    EXPECT_THROW(ShapeBuilder::line({1, 1, 1}, {1, 1, 1}), std::invalid_argument);
+}
+
+TEST(Topology, PiecesOutsideTheBodyAreRefused) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    EXPECT_TRUE(plate->contains(TopoId::face(6)));
+    EXPECT_FALSE(plate->contains(TopoId::face(7)));
+    EXPECT_FALSE(plate->contains(TopoId::edge(0)));
+    EXPECT_THROW(plate->normal(7), std::out_of_range);
+    EXPECT_THROW(plate->midPoint(TopoId::vertex(9)), std::out_of_range);
+}
+
+TEST(Topology, ChildrenAndParentsFollowTheBoundaries) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const TopoId top = *plate->faceFacing({0, 0, 1});
+    EXPECT_EQ(plate->children(top, TopoKind::Edge).size(), 4U);
+    EXPECT_EQ(plate->children(top, TopoKind::Vertex).size(), 4U);
+    EXPECT_EQ(plate->children(TopoId::body(), TopoKind::Face).size(), 6U);
+    for (const TopoId edge : plate->children(top, TopoKind::Edge)) {
+        const auto faces = plate->parents(edge, TopoKind::Face);
+        ASSERT_EQ(faces.size(), 2U);
+        EXPECT_TRUE(faces[0] == top || faces[1] == top);
+    }
+}
+
+TEST(Topology, FacesGroupByTheEdgesTheyShare) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const TopoId top = *plate->faceFacing({0, 0, 1});
+    const TopoId bottom = *plate->faceFacing({0, 0, -1});
+    const TopoId side = *plate->faceFacing({1, 0, 0});
+    EXPECT_EQ(plate->connectedFaceGroups({top, bottom}).size(), 2U);
+    const auto joined = plate->connectedFaceGroups({top, bottom, side});
+    ASSERT_EQ(joined.size(), 1U);
+    EXPECT_EQ(joined[0].size(), 3U);
+}
+
+TEST(Topology, ReversingAFaceKeepsTheNumberingAndTurnsItsNormal) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const TopoId top = *plate->faceFacing({0, 0, 1});
+    const auto flipped = plate->reversed(top);
+    EXPECT_EQ(flipped->count(TopoKind::Face), 6U);
+    EXPECT_TRUE(flipped->normal(top.index).isNear({0, 0, -1}, 1e-12));
+    for (std::uint32_t f = 1; f <= 6; ++f) {
+        if (f != top.index) {
+            EXPECT_TRUE(flipped->normal(f).isNear(plate->normal(f), 1e-12)) << f;
+        }
+    }
+    EXPECT_TRUE(plate->normal(top.index).isNear({0, 0, 1}, 1e-12)) << "the original is untouched";
+}
+
+TEST(Topology, KeysReadBackFromTheirText) {
+    const std::pair<TopoKey, const char*> cases[] = {
+        {{3, TopoId::body()}, "B3"},
+        {{3, TopoId::face(2)}, "B3.F2"},
+        {{12, TopoId::edge(11)}, "B12.E11"},
+        {{1, TopoId::vertex(4)}, "B1.V4"},
+    };
+    for (const auto& [key, text] : cases) {
+        EXPECT_EQ(key.text(), text);
+        EXPECT_EQ(TopoKey::parse(text), key);
+        EXPECT_EQ(TopoKey::fromPacked(key.body, key.packedPiece()), key);
+    }
+    for (const char* bad : {"", "B", "B0", "F2", "B3.", "B3.F", "B3.F0", "B3.X2", "B3.F2x", "B-1"}) {
+        EXPECT_FALSE(TopoKey::parse(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace host

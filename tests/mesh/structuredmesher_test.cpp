@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/mesh/structuredmesher.h"
+
+namespace host {
+namespace {
+
+std::vector<std::uint32_t> asVector(std::span<const std::uint32_t> s) {
+    return {s.begin(), s.end()};
+}
+
+TEST(StructuredMesher, QuadsOnAPlateFace) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    struct Case {
+        Vector3 side;
+        std::uint32_t nu, nv;
+    };
+    for (const Case& c : {Case{{0, 0, 1}, 10, 5}, Case{{0, 0, -1}, 10, 5}, Case{{1, 0, 0}, 5, 1}}) {
+        SCOPED_TRACE(c.side.text());
+        const std::uint32_t face = plate->faceFacing(c.side)->index;
+        const Mesh mesh = StructuredMesher::quads(*plate, face, c.nu, c.nv);
+        EXPECT_EQ(mesh.elementCount(), c.nu * c.nv);
+        EXPECT_EQ(mesh.nodeCount(), (c.nu + 1) * (c.nv + 1));
+        EXPECT_EQ(mesh.nodeIds().front(), 1);
+        EXPECT_EQ(mesh.nodeIds().back(), static_cast<NodeId>(mesh.nodeCount()));
+        EXPECT_EQ(mesh.nextFreeElementId(), static_cast<ElementId>(c.nu * c.nv + 1));
+        EXPECT_EQ(mesh.elementsOfFace(face).size(), mesh.elementCount());
+        EXPECT_EQ(mesh.bounds(), plate->boundingBox(TopoId::face(face)));
+        for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+            ASSERT_TRUE(mesh.normal(e).isNear(c.side, 1e-12)) << e;
+        }
+    }
+}
+
+TEST(StructuredMesher, TopFaceGridNumberingAndNeighbours) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    const Mesh mesh = StructuredMesher::quads(*plate, top, 4, 2, {101, 11});
+    EXPECT_EQ(mesh.nodeIds().front(), 101);
+    EXPECT_EQ(mesh.elementIds().front(), 11);
+    EXPECT_EQ(mesh.nextFreeNodeId(), 116);
+    EXPECT_EQ(mesh.nextFreeElementId(), 19);
+    // Corner nodes carry one element, nodes on a side two, inner nodes four.
+    std::map<std::size_t, int> byCount;
+    for (std::uint32_t n = 0; n < mesh.nodeCount(); ++n) {
+        ++byCount[mesh.elementsAtNode(n).size()];
+    }
+    EXPECT_EQ(byCount, (std::map<std::size_t, int>{{1, 4}, {2, 8}, {4, 3}}));
+    // Each element's four nodes bound a 25 x 25 cell.
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        Box3 cell;
+        for (const std::uint32_t n : mesh.elementNodes(e)) {
+            cell.add(mesh.nodeLocation(n));
+        }
+        EXPECT_EQ(cell.size(), (Vector3{25, 25, 0})) << e;
+    }
+}
+
+TEST(StructuredMesher, TrianglesSplitEachCell) {
+    const auto sheet = ShapeBuilder::sheet({100, 50});
+    const Mesh mesh = StructuredMesher::triangles(*sheet, 1, 10, 5);
+    EXPECT_EQ(mesh.elementCount(), 100U);
+    EXPECT_EQ(mesh.nodeCount(), 66U);
+    EXPECT_EQ(mesh.shape(0), ElementShape::Tri3);
+    double area = 0;
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        const auto n = mesh.elementNodes(e);
+        const Point3 a = mesh.nodeLocation(n[0]);
+        const Vector3 cross = (mesh.nodeLocation(n[1]) - a).cross(mesh.nodeLocation(n[2]) - a);
+        EXPECT_GT(cross.z, 0.0) << e;
+        area += cross.length() / 2;
+    }
+    EXPECT_NEAR(area, 5000, 1e-6);
+}
+
+TEST(StructuredMesher, ACylinderSideSharesItsSeam) {
+    const auto cylinder = ShapeBuilder::cylinder({5, 10});
+    std::uint32_t side = 1;
+    while (cylinder->surfaceKind(side) != SurfaceKind::Cylinder) {
+        ++side;
+    }
+    const Mesh mesh = StructuredMesher::quads(*cylinder, side, 12, 4);
+    EXPECT_EQ(mesh.elementCount(), 48U);
+    EXPECT_EQ(mesh.nodeCount(), 12U * 5U);
+    for (std::uint32_t n = 0; n < mesh.nodeCount(); ++n) {
+        const Point3 p = mesh.nodeLocation(n);
+        const std::size_t expected = (p.z < 1e-9 || p.z > 10 - 1e-9) ? 2 : 4;
+        EXPECT_EQ(mesh.elementsAtNode(n).size(), expected) << p.text();
+    }
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        const Point3 c = mesh.centroid(e);
+        EXPECT_GT(mesh.normal(e).dot(Vector3{c.x, c.y, 0}), 0.0) << "outward at element " << e;
+    }
+}
+
+TEST(StructuredMesher, HexesFillABlock) {
+    const auto block = ShapeBuilder::block({40, 30, 20}, {10, 0, 0});
+    const Mesh mesh = StructuredMesher::hexes(*block, 4, 3, 2);
+    EXPECT_EQ(mesh.elementCount(), 24U);
+    EXPECT_EQ(mesh.nodeCount(), 60U);
+    EXPECT_EQ(mesh.dimension(), 3);
+    EXPECT_EQ(mesh.bounds(), block->boundingBox());
+    EXPECT_EQ(mesh.elementNodeIds(0), (std::vector<NodeId>{1, 2, 7, 6, 21, 22, 27, 26}));
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        const auto n = mesh.elementNodes(e);
+        const Point3 o = mesh.nodeLocation(n[0]);
+        const double jacobian =
+            (mesh.nodeLocation(n[1]) - o).cross(mesh.nodeLocation(n[3]) - o).dot(mesh.nodeLocation(n[4]) - o);
+        ASSERT_NEAR(jacobian, 1000, 1e-9) << e;
+    }
+    const std::pair<Vector3, std::size_t> sides[] = {{{0, 0, 1}, 12}, {{0, 0, -1}, 12}, {{1, 0, 0}, 6},
+                                                     {{-1, 0, 0}, 6}, {{0, 1, 0}, 8},   {{0, -1, 0}, 8}};
+    for (const auto& [side, count] : sides) {
+        EXPECT_EQ(mesh.elementsOfFace(block->faceFacing(side)->index).size(), count) << side.text();
+    }
+    EXPECT_EQ(mesh.facesOfElement(0).size(), 3U) << "a corner element touches three faces";
+    EXPECT_EQ(asVector(mesh.elementsAtNode(0)), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(mesh.elementsAtNode(*mesh.nodeIndex(28)).size(), 8U) << "an inner node";
+}
+
+TEST(StructuredMesher, RefusesWhatItCannotMesh) {
+    const auto cylinder = ShapeBuilder::cylinder({5, 10});
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    EXPECT_THROW(StructuredMesher::hexes(*cylinder, 2, 2, 2), std::invalid_argument);
+    EXPECT_THROW(StructuredMesher::hexes(*ShapeBuilder::sheet({1, 1}), 2, 2, 2), std::invalid_argument);
+    EXPECT_THROW(StructuredMesher::quads(*plate, 1, 0, 3), std::invalid_argument);
+    EXPECT_THROW(StructuredMesher::quads(*plate, 9, 2, 2), std::out_of_range);
+    EXPECT_THROW(StructuredMesher::hexes(*plate, 2000, 2000, 2000), std::invalid_argument);
+}
+
+TEST(StructuredMesher, BarsAlongAnEdge) {
+    const auto line = ShapeBuilder::line({0, 0, 0}, {0, 100, 0});
+    const Mesh mesh = StructuredMesher::bars(*line, 1, 4, {50, 7});
+    EXPECT_EQ(mesh.dimension(), 1);
+    EXPECT_EQ(mesh.elementCount(), 4U);
+    EXPECT_EQ(mesh.nodeLocationById(52), (Point3{0, 50, 0}));
+    EXPECT_EQ(mesh.elementNodeIds(3), (std::vector<NodeId>{53, 54}));
+    EXPECT_EQ(mesh.nextFreeElementId(), 11);
+}
+
+}  // namespace
+}  // namespace host
