@@ -45,7 +45,7 @@ class ZynIService {
     // When both hold the same target nothing happens; otherwise this handle releases its own and
     // attaches the source's through its virtual slot, which for a typed pointer is the cast.
     ZynIService& operator=(const ZynIService& source) {
-        if (target_ != source.target_) {
+        if (this != &source && target_ != source.target_) {
             release();
             attach(source.target_, true);
         }
@@ -170,7 +170,7 @@ class ZynSmartPointer : public ZynIService {
     }
 
     ZynSmartPointer& operator=(const ZynSmartPointer& source) noexcept {
-        if (target_ != source.target_) {
+        if (this != &source && target_ != source.target_) {
             release();
             ZynIService::attach(source.target_, false);
         }

@@ -4,13 +4,6 @@
 
 namespace Zyn {
 
-template <class Write>
-void ZynAny_22_3::put(const ZynTypeCode_22_3& type, Write write) {
-    ZynMarshaller_22_3* stream = initializeStream();
-    write(*stream);
-    setData(type, stream);
-}
-
 ZynAny_22_3::ZynAny_22_3(bool value) {
     *this <<= value;
 }
@@ -252,19 +245,19 @@ bool operator>>=(const ZynAny_22_3& any, unsigned long& out) {
 }
 bool operator>>=(const ZynAny_22_3& any, long long& out) {
     long value = 0;
-    if (!(any >>= value)) {
-        return false;
+    const bool found = any >>= value;
+    if (found) {
+        out = value;
     }
-    out = value;
-    return true;
+    return found;
 }
 bool operator>>=(const ZynAny_22_3& any, unsigned long long& out) {
     unsigned long value = 0;
-    if (!(any >>= value)) {
-        return false;
+    const bool found = any >>= value;
+    if (found) {
+        out = value;
     }
-    out = value;
-    return true;
+    return found;
 }
 bool operator>>=(const ZynAny_22_3& any, float& out) {
     return take(any, getTC_Zyn_ZynReal32_22_3, out,

@@ -63,9 +63,6 @@ class ZynAny_22_3 {
                                         ZynMarshaller_22_3::Cursor& cursor) const;
 
   private:
-    template <class Write>
-    void put(const ZynTypeCode_22_3& type, Write write);
-
     ZynMarshaller_22_3* stream_ = nullptr;
     ZynTypeCode_22_3 type_;
     std::uint8_t flag_ = 0;

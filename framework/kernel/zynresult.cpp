@@ -31,6 +31,9 @@ ZynResult_22_3::ZynResult_22_3(ZynResult_22_3&& other) noexcept
     : status_(other.status_), data_(std::exchange(other.data_, nullptr)) {}
 
 ZynResult_22_3& ZynResult_22_3::operator=(const ZynResult_22_3& other) noexcept {
+    if (this == &other) {
+        return *this;
+    }
     status_ = other.status_;
     setData(other.data_);
     return *this;

@@ -175,7 +175,34 @@ class TypeRegistry {
     std::unordered_map<ZynUUID, const ZynTypeCodeObject*, ZynUUIDHash> byId_;
 };
 
-ZynTypeCode_22_3 basic(std::size_t index) {
+// The basic types in the order of kBasicTypes.
+enum class Basic : std::size_t {
+    ZynOctet,
+    ZynBool,
+    ZynUInt16,
+    ZynInt32,
+    ZynUInt32,
+    ZynInt64,
+    ZynUInt64,
+    ZynReal32,
+    ZynReal64,
+    ZynString,
+    ZynUString,
+    ZynAny,
+    ZynIService,
+    ZynBoolSequence,
+    ZynInt32Sequence,
+    ZynUInt32Sequence,
+    ZynInt64Sequence,
+    ZynUInt64Sequence,
+    ZynReal32Sequence,
+    ZynReal64Sequence,
+    ZynStringSequence,
+    ZynUStringSequence,
+    ZynAnySequence,
+};
+
+ZynTypeCode_22_3 basic(Basic which) {
     static const ZynTypeCodeObject* const* codes = [] {
         static const ZynTypeCodeObject* table[std::size(kBasicTypes)];
         for (std::size_t i = 0; i < std::size(kBasicTypes); ++i) {
@@ -183,7 +210,7 @@ ZynTypeCode_22_3 basic(std::size_t index) {
         }
         return table;
     }();
-    return ZynTypeCode_22_3(codes[index]);
+    return ZynTypeCode_22_3(codes[static_cast<std::size_t>(which)]);
 }
 
 }  // namespace
@@ -217,73 +244,73 @@ ZynTypeCode_22_3 getCachedTypeCode_22_3(const std::string& name, bool mustExist)
 }
 
 ZynTypeCode_22_3 getTC_Zyn_ZynOctet_22_3() {
-    return basic(0);
+    return basic(Basic::ZynOctet);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynBool_22_3() {
-    return basic(1);
+    return basic(Basic::ZynBool);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUInt16_22_3() {
-    return basic(2);
+    return basic(Basic::ZynUInt16);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynInt32_22_3() {
-    return basic(3);
+    return basic(Basic::ZynInt32);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUInt32_22_3() {
-    return basic(4);
+    return basic(Basic::ZynUInt32);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynInt64_22_3() {
-    return basic(5);
+    return basic(Basic::ZynInt64);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUInt64_22_3() {
-    return basic(6);
+    return basic(Basic::ZynUInt64);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynReal32_22_3() {
-    return basic(7);
+    return basic(Basic::ZynReal32);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynReal64_22_3() {
-    return basic(8);
+    return basic(Basic::ZynReal64);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynString_22_3() {
-    return basic(9);
+    return basic(Basic::ZynString);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUString_22_3() {
-    return basic(10);
+    return basic(Basic::ZynUString);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynAny_22_3() {
-    return basic(11);
+    return basic(Basic::ZynAny);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynIService_22_3() {
-    return basic(12);
+    return basic(Basic::ZynIService);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynBoolSequence_22_3() {
-    return basic(13);
+    return basic(Basic::ZynBoolSequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynInt32Sequence_22_3() {
-    return basic(14);
+    return basic(Basic::ZynInt32Sequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUInt32Sequence_22_3() {
-    return basic(15);
+    return basic(Basic::ZynUInt32Sequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynInt64Sequence_22_3() {
-    return basic(16);
+    return basic(Basic::ZynInt64Sequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUInt64Sequence_22_3() {
-    return basic(17);
+    return basic(Basic::ZynUInt64Sequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynReal32Sequence_22_3() {
-    return basic(18);
+    return basic(Basic::ZynReal32Sequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynReal64Sequence_22_3() {
-    return basic(19);
+    return basic(Basic::ZynReal64Sequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynStringSequence_22_3() {
-    return basic(20);
+    return basic(Basic::ZynStringSequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynUStringSequence_22_3() {
-    return basic(21);
+    return basic(Basic::ZynUStringSequence);
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynAnySequence_22_3() {
-    return basic(22);
+    return basic(Basic::ZynAnySequence);
 }
 
 }  // namespace Zyn
