@@ -1,0 +1,121 @@
+#include "framework/kernel/zynlibraryloader.h"
+
+#include <dlfcn.h>
+
+#include <utility>
+
+namespace Zyn::Framework {
+
+ZynLibraryLoader::ZynLibraryLoader(ZynLibraryLoader&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)),
+      path_(std::move(other.path_)),
+      error_(std::move(other.error_)) {}
+
+ZynLibraryLoader& ZynLibraryLoader::operator=(ZynLibraryLoader&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, nullptr);
+        path_ = std::move(other.path_);
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
+
+ZynLibraryLoader::~ZynLibraryLoader() {
+    close();
+}
+
+bool ZynLibraryLoader::open(const std::string& path) {
+    close();
+    error_.clear();
+    if (path.empty()) {
+        error_ = "No library path given";
+        return false;
+    }
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ == nullptr) {
+        const char* reason = dlerror();
+        error_ = reason != nullptr ? reason : "Cannot open " + path;
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+void ZynLibraryLoader::close() noexcept {
+    if (handle_ != nullptr) {
+        dlclose(std::exchange(handle_, nullptr));
+    }
+    path_.clear();
+}
+
+void* ZynLibraryLoader::symbol(const std::string& name) {
+    if (handle_ == nullptr) {
+        error_ = "No library is open";
+        return nullptr;
+    }
+    dlerror();
+    void* address = dlsym(handle_, name.c_str());
+    if (address == nullptr) {
+        const char* reason = dlerror();
+        error_ = reason != nullptr ? reason : name + " is not exported by " + path_;
+    }
+    return address;
+}
+
+ZynComponentLibrary::~ZynComponentLibrary() {
+    unload();
+}
+
+bool ZynComponentLibrary::load(const std::string& path) {
+    unload();
+    error_.clear();
+    if (!loader_.open(path)) {
+        error_ = loader_.error();
+        return false;
+    }
+    init_ = loader_.function<ZynCompInitFunction>(ZynCompInitName);
+    info_ = loader_.function<ZynCompInfoFunction>(ZynCompInfoName);
+    versionTable_ = loader_.function<ZynServiceVersionTableFunction>(ZynServiceVersionTableName);
+    if (init_ == nullptr || info_ == nullptr || versionTable_ == nullptr) {
+        error_ = path + " is not a component: " + loader_.error();
+        unload();
+        return false;
+    }
+    return true;
+}
+
+int ZynComponentLibrary::init(const ZynSmartPointer<ZynIServicePublisherInterface>& publisher) {
+    if (init_ == nullptr) {
+        return ZynStatusFailure;
+    }
+    publisher_ = publisher;
+    return init_(publisher);
+}
+
+std::string ZynComponentLibrary::info(const std::string& key) const {
+    return info_ != nullptr ? info_(key) : std::string();
+}
+
+bool ZynComponentLibrary::serviceVersionTable(ZynSequence<std::string>& table) const {
+    if (versionTable_ == nullptr) {
+        return false;
+    }
+    versionTable_(table);
+    return true;
+}
+
+void ZynComponentLibrary::unload() noexcept {
+    if (!publisher_.isNull()) {
+        publisher_->shutdown();
+        publisher_.release();
+    }
+    init_ = nullptr;
+    info_ = nullptr;
+    versionTable_ = nullptr;
+    const std::string reason = error_;
+    loader_.close();
+    error_ = reason;
+}
+
+}  // namespace Zyn::Framework
