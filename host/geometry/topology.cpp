@@ -265,10 +265,10 @@ std::string TopoKey::text() const {
 }
 
 std::optional<TopoKey> TopoKey::parse(std::string_view text) {
-    auto number = [](std::string_view digits) -> std::optional<std::uint32_t> {
-        std::uint32_t value = 0;
+    auto number = [](std::string_view digits) -> std::optional<std::int64_t> {
+        std::int64_t value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) {
+        if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty() || value < 0) {
             return std::nullopt;
         }
         return value;
@@ -286,17 +286,18 @@ std::optional<TopoKey> TopoKey::parse(std::string_view text) {
         return TopoKey{*body, TopoId::body()};
     }
     const std::string_view piece = text.substr(dot + 1);
-    const auto index = piece.size() > 1 ? number(piece.substr(1)) : std::nullopt;
-    if (!index || *index == 0) {
+    const auto parsed = piece.size() > 1 ? number(piece.substr(1)) : std::nullopt;
+    if (!parsed || *parsed == 0 || *parsed > TopoKey::kIndexMask) {
         return std::nullopt;
     }
+    const auto index = static_cast<std::uint32_t>(*parsed);
     switch (piece[0]) {
         case 'F':
-            return TopoKey{*body, TopoId::face(*index)};
+            return TopoKey{*body, TopoId::face(index)};
         case 'E':
-            return TopoKey{*body, TopoId::edge(*index)};
+            return TopoKey{*body, TopoId::edge(index)};
         case 'V':
-            return TopoKey{*body, TopoId::vertex(*index)};
+            return TopoKey{*body, TopoId::vertex(index)};
         default:
             return std::nullopt;
     }

@@ -2,6 +2,7 @@
 // A point or a direction in model space, in the model's length unit. Plain value, no kernel behind it,
 // so that the plug-in can carry locations, normals and axes without seeing the geometry kernel.
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,10 @@ struct Point3 {
     bool isNear(const Point3& o, double tolerance) const { return distanceTo(o) <= tolerance; }
 
     std::string text() const;
+
+    // The three numbers as the camera and the framework's point records hold them.
+    static Point3 of(const std::array<double, 3>& a) { return {a[0], a[1], a[2]}; }
+    std::array<double, 3> array() const { return {x, y, z}; }
 };
 
 // A direction: the same three numbers, named for what they mean at a call site.

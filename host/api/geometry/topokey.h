@@ -37,7 +37,7 @@ struct TopoKey {
     static constexpr unsigned kKindShift = 28U;
     static constexpr std::uint32_t kIndexMask = (1U << kKindShift) - 1U;
 
-    std::uint32_t body = 0;  // the id of the body's model object; 0 is no body
+    std::int64_t body = 0;  // the id of the body's model object; 0 is no body
     TopoId id;
 
     bool isValid() const { return body != 0; }
@@ -50,7 +50,7 @@ struct TopoKey {
     std::uint32_t packedPiece() const {
         return (static_cast<std::uint32_t>(id.kind) << kKindShift) | id.index;
     }
-    static TopoKey fromPacked(std::uint32_t body, std::uint32_t packedPiece) {
+    static TopoKey fromPacked(std::int64_t body, std::uint32_t packedPiece) {
         return {body, {static_cast<TopoKind>(packedPiece >> kKindShift), packedPiece & kIndexMask}};
     }
 
@@ -62,6 +62,7 @@ struct TopoKey {
 template <>
 struct std::hash<host::TopoKey> {
     std::size_t operator()(const host::TopoKey& k) const noexcept {
-        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(k.body) << 32U) | k.packedPiece());
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(k.body) * 0x9e3779b97f4a7c15ULL ^
+                                          k.packedPiece());
     }
 };
