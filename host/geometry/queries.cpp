@@ -4,8 +4,10 @@
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass3d.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
@@ -13,6 +15,7 @@
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
@@ -29,6 +32,49 @@ namespace {
 
 constexpr double kRayTolerance = 1e-7;
 constexpr int kEdgeOnFaceSamples = 7;
+constexpr double kNotHit = -1.0;
+// A crossing this close to the query point is the point's own face, not one across the material.
+constexpr double kOwnFaceDistance = 1e-9;
+
+// One loaded intersector for many lines, over the whole body or a few of its faces.
+class LineIntersector {
+  public:
+    LineIntersector(const BodyGeometry::Impl& impl, std::span<const std::uint32_t> faces) : impl_(impl) {
+        if (faces.empty()) {
+            intersector_.Load(impl.shape, kRayTolerance);
+            return;
+        }
+        TopoDS_Compound chosen;
+        BRep_Builder builder;
+        builder.MakeCompound(chosen);
+        for (const std::uint32_t f : faces) {
+            builder.Add(chosen, impl.face(f));
+        }
+        intersector_.Load(chosen, kRayTolerance);
+    }
+
+    std::vector<RayHit> hits(const Point3& origin, const Vector3& direction) {
+        std::vector<RayHit> out;
+        if (direction.length() == 0.0) {
+            return out;
+        }
+        intersector_.Perform(gp_Lin(toOcc(origin), gp_Dir(toOccVec(direction))), -kUnboundedRay,
+                             kUnboundedRay);
+        if (!intersector_.IsDone()) {
+            return out;
+        }
+        intersector_.SortResult();
+        for (int i = 1; i <= intersector_.NbPnt(); ++i) {
+            out.push_back(
+                {impl_.idOf(intersector_.Face(i)), fromOcc(intersector_.Pnt(i)), intersector_.WParameter(i)});
+        }
+        return out;
+    }
+
+  private:
+    const BodyGeometry::Impl& impl_;
+    IntCurvesFace_ShapeIntersector intersector_;
+};
 
 // Distances are measured to a solid's boundary, not to its inside.
 TopoDS_Shape boundaryOf(const BodyGeometry::Impl& impl, TopoId id) {
@@ -100,6 +146,50 @@ std::optional<RayHit> BodyGeometry::firstHit(const Point3& origin, const Vector3
         return std::nullopt;
     }
     return hits.front();
+}
+
+std::vector<RayHit> BodyGeometry::lineHits(const Point3& origin, const Vector3& direction,
+                                           std::span<const std::uint32_t> faces) const {
+    return LineIntersector(*impl_, faces).hits(origin, direction);
+}
+
+std::vector<std::pair<double, double>> BodyGeometry::twoSidedDistances(
+    std::span<const Point3> points, std::span<const Vector3> directions) const {
+    if (points.size() != directions.size()) {
+        throw std::invalid_argument("one direction per point is needed");
+    }
+    LineIntersector intersector(*impl_, {});
+    std::vector<std::pair<double, double>> out;
+    out.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        double ahead = kNotHit;
+        double behind = kNotHit;
+        for (const RayHit& hit : intersector.hits(points[i], directions[i])) {
+            if (hit.distance > kOwnFaceDistance && ahead == kNotHit) {
+                ahead = hit.distance;
+            } else if (hit.distance < -kOwnFaceDistance) {
+                behind = -hit.distance;  // the last one below zero is the nearest behind
+            }
+        }
+        out.emplace_back(ahead, behind);
+    }
+    return out;
+}
+
+PointPlacement BodyGeometry::classify(const Point3& point, double tolerance) const {
+    if (impl_->kind != BodyKind::Solid) {
+        return nearestPoint(TopoId::body(), point).distance <= tolerance ? PointPlacement::OnBoundary
+                                                                         : PointPlacement::Outside;
+    }
+    BRepClass3d_SolidClassifier classifier(impl_->shape, toOcc(point), tolerance);
+    switch (classifier.State()) {
+        case TopAbs_IN:
+            return PointPlacement::Inside;
+        case TopAbs_ON:
+            return PointPlacement::OnBoundary;
+        default:
+            return PointPlacement::Outside;
+    }
 }
 
 Separation BodyGeometry::separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/api/geometry/box3.h"
@@ -19,6 +20,7 @@ namespace host {
 enum class BodyKind : std::uint8_t { Solid, Sheet, Wire };
 enum class SurfaceKind : std::uint8_t { Plane, Cylinder, Cone, Sphere, Torus, Other };
 enum class CurveKind : std::uint8_t { Line, Circle, Other };
+enum class PointPlacement : std::uint8_t { Inside, Outside, OnBoundary };
 
 struct Plane {
     Point3 origin;
@@ -154,6 +156,16 @@ class BodyGeometry {
                                      double maxDistance = kUnboundedRay) const;
     std::optional<RayHit> firstHit(const Point3& origin, const Vector3& direction,
                                    double maxDistance = kUnboundedRay) const;
+    // Every crossing of the whole line through `origin` along `direction` with the listed faces (all
+    // faces when none are listed), ordered by the signed distance from the origin.
+    std::vector<RayHit> lineHits(const Point3& origin, const Vector3& direction,
+                                 std::span<const std::uint32_t> faces = {}) const;
+    // For each point, the distance to the nearest face crossing along its direction and against it;
+    // -1 for a side where the line meets no face.
+    std::vector<std::pair<double, double>> twoSidedDistances(std::span<const Point3> points,
+                                                             std::span<const Vector3> directions) const;
+    // Where a point lies with respect to a solid; a sheet or a wire has no inside.
+    PointPlacement classify(const Point3& point, double tolerance = kTouchTolerance) const;
     static Separation separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB);
     bool isEdgeOnFace(std::uint32_t edge, std::uint32_t face, double tolerance = kTouchTolerance) const;
 
