@@ -1,0 +1,118 @@
+#pragma once
+// The host's panels as presentation models: each is found by name ("GravityLoadCommand",
+// "OnDisplayMenuPM", "SectionPM") and holds the values it shows by key, its UI elements (visibility
+// "Visible"/"Hidden", enabled, position, value), its apply switch and the named notifications it
+// received. The workbench types values into a model as a user would; a listener set on the model (the
+// running tool's property-change handler) hears each typed value. Panels are view state: nothing here
+// is journaled.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/kernel/zynany.h"
+
+namespace host {
+
+class PresentationModel {
+  public:
+    using Listener = std::function<void(const std::string& key, const Zyn::ZynAny_22_3& value)>;
+
+    struct Notification {
+        std::string key;
+        Zyn::ZynAny_22_3 value;
+        bool flag = false;
+    };
+
+    struct Element {
+        bool visible = true;
+        bool enabled = true;
+        int x = 0;
+        int y = 0;
+        Zyn::ZynAny_22_3 value;
+    };
+
+    explicit PresentationModel(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    // The value shown under a key; empty when none was set.
+    Zyn::ZynAny_22_3 getValue(const std::string& key) const;
+    bool hasValue(const std::string& key) const { return values_.count(key) != 0; }
+    // The tool sets a shown value. `notify` true also tells the listener, as the panel echoes a
+    // change it did not make itself.
+    void setValue(const std::string& key, const Zyn::ZynAny_22_3& value, bool notify = false);
+    // The user types a value: it is shown, and the listener hears it.
+    void typeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
+    // A named notification of the tool to the panel ("syncODMBtnStatus", "UpdateGroupPanel").
+    void notify(const std::string& key, const Zyn::ZynAny_22_3& value, bool flag);
+    const std::vector<Notification>& notifications() const { return notifications_; }
+
+    // UI elements by name; an element is made visible and enabled on first mention.
+    Element& element(const std::string& item);
+    const Element* findElement(const std::string& item) const;
+    void setVisibility(const std::string& item, const std::string& visibility);
+    // "Visible" or "Hidden".
+    std::string visibility(const std::string& item) const;
+    void show(const std::string& item, bool shown) { element(item).visible = shown; }
+    void setEnabled(const std::string& item, bool enabled) { element(item).enabled = enabled; }
+    void move(const std::string& item, int x, int y);
+    void setElementValue(const std::string& item, const Zyn::ZynAny_22_3& value) {
+        element(item).value = value;
+    }
+
+    // The panel itself.
+    void activatePanel(int code);
+    void deactivatePanel(int code);
+    bool isActive() const { return active_; }
+    int activationCode() const { return activationCode_; }
+    void setApplyEnabled(bool enabled) { applyEnabled_ = enabled; }
+    bool isApplyEnabled() const { return applyEnabled_; }
+    // Auto-apply: the panel applies a complete pick at once. The workbench sets it as a user would.
+    bool isAutoApply() const { return autoApply_; }
+    void setAutoApply(bool autoApply) { autoApply_ = autoApply; }
+
+    // "<name>: key=value, ...", then one line per element.
+    std::string describe() const;
+
+  private:
+    std::string name_;
+    std::map<std::string, Zyn::ZynAny_22_3> values_;
+    std::vector<Notification> notifications_;
+    std::map<std::string, Element> elements_;
+    Listener listener_;
+    bool active_ = false;
+    int activationCode_ = 0;
+    bool applyEnabled_ = false;
+    bool autoApply_ = false;
+};
+
+class IPMAccessManager {
+  public:
+    // The presentation models of the live host.
+    static IPMAccessManager& instance();
+    static void startFresh();
+
+    // The model of that name, made empty on first use.
+    PresentationModel* getPresentationModel(const std::string& name);
+    // The model of that name, or null when nobody used it yet.
+    const PresentationModel* findPresentationModel(const std::string& name) const;
+    std::vector<std::string> names() const;
+    std::string describe() const;
+
+  private:
+    std::map<std::string, std::unique_ptr<PresentationModel>> models_;
+};
+
+// The utility library's access to the host's user-interface services.
+class InterfaceStub {
+  public:
+    static IPMAccessManager* getPMAccessManager() { return &IPMAccessManager::instance(); }
+};
+
+}  // namespace host

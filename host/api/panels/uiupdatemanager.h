@@ -1,0 +1,40 @@
+#pragma once
+// Refresh switches of the host's panels ("ShellSection", "Material", "BeamSpan", "ModelLoad", ...).
+// A bulk edit switches a panel's refresh off and on again around its work; the switches count, so
+// that nested edits switch it on only when the outermost one ends. Switching on with `refreshNow`
+// runs the panel's refresh once, if one is registered.
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace host {
+
+class UIUpdateManager {
+  public:
+    using Refresh = std::function<void()>;
+
+    static UIUpdateManager& instance();
+    UIUpdateManager* operator->() { return this; }
+    static void startFresh();
+
+    // Registers the refresh of a panel; a second registration replaces the first.
+    void regist(const std::string& name, Refresh refresh);
+    void disableRefresh(const std::string& name);
+    // Ends one disableRefresh; when it was the last, refreshes the panel if `refreshNow`. A switch
+    // that is on already stays on.
+    void enableRefresh(const std::string& name, bool refreshNow = true);
+    bool isRefreshEnabled(const std::string& name) const;
+    // How often the panel was refreshed through its switch.
+    int refreshCount(const std::string& name) const;
+
+  private:
+    struct Panel {
+        Refresh refresh;
+        int disabled = 0;
+        int refreshes = 0;
+    };
+    std::map<std::string, Panel> panels_;
+};
+
+}  // namespace host

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/messages/anytext.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uiupdatemanager.h"
+
+namespace host {
+namespace {
+
+class PanelsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AtMouseInstruction::startFresh();
+        GuiExecutive::startFresh();
+        IPMAccessManager::startFresh();
+        UIUpdateManager::startFresh();
+    }
+};
+
+TEST_F(PanelsTest, TheInstructionShowsTextsOfTheTableAndClosesInTwoWays) {
+    auto& mouse = AtMouseInstruction::instance();
+    Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
+    arguments.push_back(Zyn::ZynAny_22_3(icu::UnicodeString("g")));
+    mouse.show(10675, {}, 10658, arguments);
+    mouse->setIcon("pick.png");
+    mouse.setCursorIcon("pick.cur");
+    EXPECT_TRUE(mouse.isShown());
+    EXPECT_EQ(mouse.key(), "10675");
+    EXPECT_EQ(mouse.text(), LocalStr(10675).getUStr());
+    EXPECT_EQ(mouse.resultKey(), "10658");
+
+    mouse.close(AtMouseInstruction::kCloseInstruction);
+    EXPECT_FALSE(mouse.isShown());
+    EXPECT_EQ(mouse.resultKey(), "10658");
+    mouse.showError(10675);
+    EXPECT_TRUE(mouse.isError());
+    mouse.close(AtMouseInstruction::kCloseAll);
+    EXPECT_EQ(mouse.resultKey(), "");
+    EXPECT_EQ(mouse.cursor(), "pick.cur");
+    {
+        ScopeWait outer(true, true);
+        ScopeWait inner(true, false);
+        EXPECT_TRUE(mouse.isWaiting());
+    }
+    EXPECT_FALSE(mouse.isWaiting());
+    mouse.resetCursor();
+    mouse.terminate();
+    EXPECT_EQ(mouse.describe(), "instruction: none | cursor default");
+    EXPECT_EQ(mouse.history(), (std::vector<std::string>{"10675", "10675"}));
+}
+
+TEST_F(PanelsTest, TypedValuesAreShownAndHeardByTheListener) {
+    auto* panel = InterfaceStub::getPMAccessManager()->getPresentationModel("GravityLoadCommand");
+    std::vector<std::string> heard;
+    panel->setListener([&](const std::string& key, const Zyn::ZynAny_22_3& value) {
+        heard.push_back(key + "=" + displayUtf8Of(value));
+    });
+    panel->typeValue("Gravity_Name_Value", Zyn::ZynAny_22_3(icu::UnicodeString("g")));
+    panel->typeValue("Gravity_DirectionValue", Zyn::ZynAny_22_3(3));
+    panel->setValue("Gravity_UnitValue", Zyn::ZynAny_22_3(1));  // the tool's own write: not heard
+    EXPECT_EQ(heard, (std::vector<std::string>{"Gravity_Name_Value=g", "Gravity_DirectionValue=3"}));
+    int direction = 0;
+    EXPECT_TRUE(panel->getValue("Gravity_DirectionValue") >>= direction);
+    EXPECT_EQ(direction, 3);
+    EXPECT_TRUE(panel->getValue("never set").isEmpty());
+
+    panel->setVisibility("Modeling.PL.DimensionBox", "Hidden");
+    panel->move("Modeling.PL.DimensionBox", 120, 80);
+    EXPECT_EQ(panel->visibility("Modeling.PL.DimensionBox"), "Hidden");
+    EXPECT_EQ(panel->visibility("never mentioned"), "Visible");
+    EXPECT_EQ(panel->findElement("Modeling.PL.DimensionBox")->x, 120);
+    EXPECT_EQ(IPMAccessManager::instance().describe(),
+              "GravityLoadCommand: Gravity_DirectionValue=3, Gravity_Name_Value=g, Gravity_UnitValue=1\n"
+              "  Modeling.PL.DimensionBox Hidden\n");
+}
+
+TEST_F(PanelsTest, TheCoordinateInputPanelFollowsItsNotifications) {
+    auto executive = GuiExecutive::service();
+    const auto send = [&](const char* request) {
+        return executive->notify(kShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string(request)));
+    };
+    send("ForceMomentLoad.show");
+    send("DiscreteTie.switch");
+    send("DiscreteTie.switch");
+    unsigned forceShown = 0;
+    EXPECT_TRUE(send("ForceMomentLoad.visibility") >>= forceShown);  // this tool reads an unsigned
+    EXPECT_EQ(forceShown, 1u);
+    bool tieShown = true;
+    EXPECT_TRUE(send("DiscreteTie.visibility") >>= tieShown);
+    EXPECT_FALSE(tieShown);
+    send("ForceMomentLoad.hide");
+    EXPECT_FALSE(GuiExecutive::instance().isCoordInputPanelShown("ForceMomentLoad"));
+    EXPECT_EQ(GuiExecutive::instance().notificationsNamed(kShowHideCoordInputPanel).size(), 6u);
+}
+
+TEST_F(PanelsTest, QuestionsToTheUserTakeScriptedAnswers) {
+    auto& executive = GuiExecutive::instance();
+    const std::string sync = "Drovek.ModelingPlugin.ShowSyncDialog";
+    executive.scriptAnswer(sync, Zyn::ZynAny_22_3(2));
+    int choice = 0;
+    Zyn::ZynAny_22_3 answer;
+    EXPECT_TRUE(GuiExecutive::service()->notify(answer, sync, Zyn::ZynAny_22_3()).isOk());
+    EXPECT_TRUE(answer >>= choice);
+    EXPECT_EQ(choice, 2);
+    EXPECT_TRUE(executive.notify(sync, Zyn::ZynAny_22_3()).isEmpty());
+    EXPECT_EQ(executive.unanswered(), 1u);
+}
+
+TEST_F(PanelsTest, RefreshSwitchesCountNestedEdits) {
+    auto& updates = UIUpdateManager::instance();
+    int refreshed = 0;
+    updates.regist("ShellSection", [&] { ++refreshed; });
+    updates.disableRefresh("ShellSection");
+    updates.disableRefresh("ShellSection");
+    updates.enableRefresh("ShellSection", true);
+    EXPECT_FALSE(updates.isRefreshEnabled("ShellSection"));
+    EXPECT_EQ(refreshed, 0);
+    updates.enableRefresh("ShellSection", true);
+    EXPECT_TRUE(updates.isRefreshEnabled("ShellSection"));
+    EXPECT_EQ(refreshed, 1);
+    updates.enableRefresh("ShellSection", true);  // on already: nothing
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_TRUE(updates.isRefreshEnabled("Material"));
+}
+
+}  // namespace
+}  // namespace host
