@@ -81,9 +81,13 @@ void ZynAny_22_3::clear() noexcept {
 }
 
 ZynMarshaller_22_3* ZynAny_22_3::initializeStream() {
-    auto* fresh = new ZynMarshaller_22_3;
-    delete stream_;
-    stream_ = fresh;
+    // An any that is written again keeps its stream's storage: the new value starts empty, but
+    // putting many values through one any allocates nothing after the first.
+    if (stream_ != nullptr) {
+        stream_->clear();
+    } else {
+        stream_ = new ZynMarshaller_22_3;
+    }
     type_.reset();
     return stream_;
 }

@@ -31,6 +31,12 @@ std::size_t ZynMarshaller_22_3::remaining(Cursor cursor) const noexcept {
     return end - at;
 }
 
+void ZynMarshaller_22_3::clear() noexcept {
+    bytes_.clear();
+    references_.clear();
+    announcements_.clear();
+}
+
 void ZynMarshaller_22_3::writeBytes(const void* data, std::size_t size) {
     const auto* first = static_cast<const unsigned char*>(data);
     bytes_.insert(bytes_.end(), first, first + size);

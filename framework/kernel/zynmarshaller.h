@@ -77,6 +77,8 @@ class ZynMarshaller_22_3 {
     }
     std::size_t size() const noexcept { return bytes_.size(); }
     bool empty() const noexcept { return bytes_.empty(); }
+    // Forgets the data, the object references and the announcements, keeping the storage.
+    void clear() noexcept;
 
     // Appends another stream's data and its object references as one counted block, so that a
     // reader can take it out again as a stream of its own (`readStream`).
