@@ -1,0 +1,167 @@
+#pragma once
+// How the system's own value types travel in a ZynAny_22_3: a record, a sequence or an interface
+// pointer is written into the any's stream in its stream form and tagged with its type's code.
+// Taking it out again succeeds only for the same type; anything else (another type, an empty any,
+// a set flag, a stream that ends too early) answers false and leaves the output as it was.
+//
+// A value type takes part by specialising `ZynValueMarshalling<T>` with three static members:
+//     static const ZynTypeCode_22_3& typeCode();   // the type's cache slot, filled
+//     static void write(ZynMarshaller_22_3& stream, const T& value);
+//     static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, T& out);
+// `write` puts out the whole stream form, the announcement of a record included; `read` reads the
+// fields only (a reader never meets an announcement) and may leave `out` half filled when it
+// answers false, since every caller reads into a value of its own first.
+
+#include <concepts>
+#include <cstdint>
+#include <utility>
+
+#include "framework/bindings/typecodecacheslot.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynany.h"
+#include "framework/kernel/zynmarshaller.h"
+#include "framework/kernel/zyntypecode.h"
+
+namespace Zyn {
+
+template <class T>
+struct ZynValueMarshalling;
+
+template <class T>
+concept ZynMarshalledValue = requires(const T& value, T& out, ZynMarshaller_22_3& stream,
+                                      const ZynMarshaller_22_3& input, ZynMarshaller_22_3::Cursor& cursor) {
+    { ZynValueMarshalling<T>::typeCode() } -> std::same_as<const ZynTypeCode_22_3&>;
+    ZynValueMarshalling<T>::write(stream, value);
+    { ZynValueMarshalling<T>::read(input, cursor, out) } -> std::same_as<bool>;
+};
+
+// The type code of a marshalled value type, as a handle with a reference of its own.
+template <ZynMarshalledValue T>
+ZynTypeCode_22_3 typeCodeOf() {
+    return ZynValueMarshalling<T>::typeCode();
+}
+
+// Writes a value in its stream form into a record's stream (a nested record is announced).
+template <ZynMarshalledValue T>
+void ZynMarshaller_insert(const T& value, ZynMarshaller_22_3& stream) {
+    ZynValueMarshalling<T>::write(stream, value);
+}
+
+// Reads a value written by ZynMarshaller_insert. On false `out` and the cursor are unchanged.
+template <ZynMarshalledValue T>
+bool ZynMarshaller_extract(T& out, const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor) {
+    ZynMarshaller_22_3::Cursor position = cursor;
+    T value{};
+    if (!ZynValueMarshalling<T>::read(stream, position, value)) {
+        return false;
+    }
+    out = std::move(value);
+    cursor = position;
+    return true;
+}
+
+// Announces a nested record's type before its fields; the stream keeps the handle.
+template <ZynMarshalledValue T>
+void announce(ZynMarshaller_22_3& stream) {
+    stream.announceTypeCode(ZynValueMarshalling<T>::typeCode());
+}
+
+// Replaces what `any` holds by `value`. The stream is complete before the any is tagged.
+template <ZynMarshalledValue T>
+ZynAny_22_3& operator<<=(ZynAny_22_3& any, const T& value) {
+    ZynMarshaller_22_3* stream = any.initializeStream();
+    ZynValueMarshalling<T>::write(*stream, value);
+    any.setData(ZynValueMarshalling<T>::typeCode(), stream);
+    return any;
+}
+
+// A new any holding `value`.
+template <ZynMarshalledValue T>
+ZynAny_22_3 makeZynAny(const T& value) {
+    ZynAny_22_3 any;
+    any <<= value;
+    return any;
+}
+
+// True and `out` filled when `any` holds a T; otherwise false and `out` unchanged.
+template <ZynMarshalledValue T>
+bool operator>>=(const ZynAny_22_3& any, T& out) {
+    ZynMarshaller_22_3::Cursor cursor = nullptr;
+    const ZynMarshaller_22_3* stream = any.streamFor(ZynValueMarshalling<T>::typeCode(), cursor);
+    if (stream == nullptr) {
+        return false;
+    }
+    T value{};
+    if (!ZynValueMarshalling<T>::read(*stream, cursor, value)) {
+        return false;
+    }
+    out = std::move(value);
+    return true;
+}
+
+// The value `any` holds when it is a T, else a copy of the fallback.
+template <class T>
+T anyValueOr(const ZynAny_22_3& any, const T& fallback) {
+    T result = fallback;
+    (void)(any >>= result);
+    return result;
+}
+
+// Sequences: the element count, then each element in index order in its own stream form. The
+// sequence itself is not announced.
+template <class T, class Element = typename T::value_type>
+void writeSequence(ZynMarshaller_22_3& stream, const T& sequence) {
+    const auto count = static_cast<std::uint32_t>(sequence.size());
+    stream.writeUInt32(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ZynValueMarshalling<Element>::write(stream, sequence[i]);
+    }
+}
+
+// Reads a sequence into a block of its own and hands it to `out` only when every element was
+// read, so that a holder that shared `out`'s block never sees a change.
+template <class T, class Element = typename T::value_type>
+bool readSequence(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, T& out) {
+    std::uint32_t count = 0;
+    if (!stream.readUInt32(cursor, count) || count > stream.remaining(cursor)) {
+        return false;
+    }
+    T sequence;
+    sequence.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!ZynValueMarshalling<Element>::read(stream, cursor, sequence[i])) {
+            return false;
+        }
+    }
+    out = sequence;
+    return true;
+}
+
+// An interface value: the pointer's target as an object reference and nothing else, tagged with the
+// type code of the interface, found by the interface's id.
+template <class T>
+requires requires {
+    T::identity;
+}
+struct ZynValueMarshalling<ZynSmartPointer<T>> {
+    static const ZynTypeCode_22_3& typeCode() {
+        static constinit TypeCodeCacheSlot slot(T::identity.name, T::identity.id, ZynTypeKind::Interface);
+        return slot.code();
+    }
+    static void write(ZynMarshaller_22_3& stream, const ZynSmartPointer<T>& value) {
+        stream.writeObjectReference(value.target());
+    }
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
+                     ZynSmartPointer<T>& out) {
+        ZynIServiceInterface* object = nullptr;
+        if (!stream.readObjectReference(cursor, object)) {
+            return false;
+        }
+        // The any's type code says that a T was written, so the object is taken without a query.
+        out = ZynSmartPointer<T>(object != nullptr ? detail::fromRoot<T>(object) : nullptr);
+        return true;
+    }
+};
+
+}  // namespace Zyn

@@ -1,0 +1,244 @@
+// Values of the system's own types put into a ZynAny_22_3 and taken out again: round trips, the
+// refusal of other types and of damaged streams, and the sharing of sequence blocks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/typecodecacheslot.h"
+#include "framework/bindings/variantmarshalling.h"
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::SettedFloat2DPointValue;
+using modeling::SettedFloatValue;
+using modeling::SettedFloatValueSequence;
+using modeling::SettedFloatValueWraper;
+using Zyn::ZynAny_22_3;
+
+namespace {
+
+// An any whose stream holds the first `keep` bytes of what `full` holds, under the same type.
+ZynAny_22_3 truncated(const ZynAny_22_3& full, std::size_t keep) {
+    ZynAny_22_3 cut;
+    Zyn::ZynMarshaller_22_3* stream = cut.initializeStream();
+    const auto& bytes = full.stream()->bytes();
+    stream->writeBytes(bytes.data(), std::min(keep, bytes.size()));
+    cut.setData(full.typeCode(), stream);
+    return cut;
+}
+
+}  // namespace
+
+TEST(VariantMarshalling, RecordsRoundTrip) {
+    const SettedFloatValue value(2.5, 41, 1, 2);
+    SettedFloatValue outValue;
+    EXPECT_TRUE(Zyn::makeZynAny(value) >>= outValue);
+    EXPECT_EQ(outValue, value);
+
+    const SettedFloatValueWraper wraper(true, -7.25, 61);
+    SettedFloatValueWraper outWraper;
+    EXPECT_TRUE(Zyn::makeZynAny(wraper) >>= outWraper);
+    EXPECT_EQ(outWraper, wraper);
+
+    const SettedFloat2DPointValue point{{1.0, 1}, {2.0, 1, 0, 1}};
+    SettedFloat2DPointValue outPoint;
+    EXPECT_TRUE(Zyn::makeZynAny(point) >>= outPoint);
+    EXPECT_EQ(outPoint, point);
+}
+
+TEST(VariantMarshalling, RecordFieldsReadBackOneByOne) {
+    // Readers of nested records take the fields with the stream's own reads, in the order written.
+    Zyn::ZynMarshaller_22_3 stream;
+    Zyn::ZynMarshaller_insert(SettedFloatValueWraper(true, 6.5, 201), stream);
+    Zyn::ZynMarshaller_22_3::Cursor cursor = nullptr;
+    stream.beginRead(cursor);
+    bool isSet = false;
+    std::uint16_t unitCode = 0;
+    std::uint8_t firstFlag = 9;
+    std::uint8_t secondFlag = 9;
+    double value = 0.0;
+    ASSERT_TRUE(stream.readBool(cursor, isSet) && stream.readUInt16(cursor, unitCode) &&
+                stream.readOctet(cursor, firstFlag) && stream.readOctet(cursor, secondFlag) &&
+                stream.readDouble(cursor, value));
+    EXPECT_TRUE(isSet);
+    EXPECT_EQ(unitCode, 201);
+    EXPECT_EQ(firstFlag, 0);
+    EXPECT_EQ(secondFlag, 0);
+    EXPECT_EQ(value, 6.5);
+    EXPECT_TRUE(stream.atEnd(cursor));
+    // Both records were announced, the wraper first.
+    ASSERT_EQ(stream.announcements().size(), 2U);
+    EXPECT_TRUE(stream.announcements()[0].second == Zyn::typeCodeOf<SettedFloatValueWraper>());
+    EXPECT_TRUE(stream.announcements()[1].second == Zyn::typeCodeOf<SettedFloatValue>());
+}
+
+TEST(VariantMarshalling, AnotherTypeLeavesTheOutputAlone) {
+    // A wraper holds a SettedFloatValue, but is not one.
+    const ZynAny_22_3 wraper = Zyn::makeZynAny(SettedFloatValueWraper(true, 3.0, 1));
+    const SettedFloatValue before(9.0, 5);
+    SettedFloatValue out = before;
+    EXPECT_FALSE(wraper >>= out);
+    EXPECT_EQ(out, before);
+
+    const ZynAny_22_3 number(42);
+    EXPECT_FALSE(number >>= out);
+    EXPECT_EQ(out, before);
+
+    EXPECT_FALSE(ZynAny_22_3() >>= out);
+    EXPECT_EQ(out, before);
+
+    ZynAny_22_3 flagged = Zyn::makeZynAny(SettedFloatValue(1.0, 1));
+    flagged.setFlag(1);
+    EXPECT_FALSE(flagged >>= out);
+    EXPECT_EQ(out, before);
+}
+
+TEST(VariantMarshalling, ReplacingTheValueChangesItsType) {
+    ZynAny_22_3 any;
+    any <<= SettedFloatValue(1.0, 1);
+    any <<= SettedFloatValueWraper(false, 2.0, 1);
+    SettedFloatValue value;
+    EXPECT_FALSE(any >>= value);
+    SettedFloatValueWraper wraper;
+    EXPECT_TRUE(any >>= wraper);
+    EXPECT_EQ(wraper.value.value, 2.0);
+}
+
+TEST(VariantMarshalling, TruncatedStreamsAreRefusedWithNothingChanged) {
+    SettedFloatValueSequence values;
+    values.push_back(SettedFloatValue(1.0, 1));
+    values.push_back(SettedFloatValue(2.0, 1));
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"Name", ZynAny_22_3(std::string("Plate"))});
+    parameters.push_back({"Value", Zyn::makeZynAny(SettedFloatValue(4.0, 41))});
+
+    // Each case: the full any, and a check that taking the value out of `any` fails and changes nothing.
+    const std::vector<std::pair<ZynAny_22_3, std::function<void(const ZynAny_22_3&)>>> cases = {
+        {Zyn::makeZynAny(SettedFloatValue(1.5, 41, 1, 1)),
+         [](const ZynAny_22_3& any) {
+             SettedFloatValue out(8.0, 8);
+             EXPECT_FALSE(any >>= out);
+             EXPECT_EQ(out, SettedFloatValue(8.0, 8));
+         }},
+        {Zyn::makeZynAny(SettedFloatValueWraper(true, 1.5, 41)),
+         [](const ZynAny_22_3& any) {
+             SettedFloatValueWraper out(false, 8.0, 8);
+             EXPECT_FALSE(any >>= out);
+             EXPECT_EQ(out, SettedFloatValueWraper(false, 8.0, 8));
+         }},
+        {Zyn::makeZynAny(SettedFloat2DPointValue{{1.0, 1}, {2.0, 1}}),
+         [](const ZynAny_22_3& any) {
+             SettedFloat2DPointValue out{{8.0, 8}, {9.0, 9}};
+             EXPECT_FALSE(any >>= out);
+             EXPECT_EQ(out.second, SettedFloatValue(9.0, 9));
+         }},
+        {Zyn::makeZynAny(values),
+         [](const ZynAny_22_3& any) {
+             SettedFloatValueSequence out(1, SettedFloatValue(8.0, 8));
+             EXPECT_FALSE(any >>= out);
+             ASSERT_EQ(out.size(), 1U);
+             EXPECT_EQ(out[0], SettedFloatValue(8.0, 8));
+         }},
+        {Zyn::makeZynAny(parameters),
+         [](const ZynAny_22_3& any) {
+             Zyn::CmdParameters out;
+             out.push_back({"Kept", ZynAny_22_3(1)});
+             EXPECT_FALSE(any >>= out);
+             ASSERT_EQ(out.size(), 1U);
+             EXPECT_EQ(out[0].name, "Kept");
+         }},
+    };
+    for (const auto& [full, refuses] : cases) {
+        const std::size_t size = full.stream()->size();
+        for (std::size_t keep = 0; keep < size; ++keep) {
+            SCOPED_TRACE("kept " + std::to_string(keep) + " of " + std::to_string(size) + " bytes");
+            refuses(truncated(full, keep));
+        }
+    }
+}
+
+TEST(VariantMarshalling, SequencesReadIntoAnUnsharedBlock) {
+    SettedFloatValueSequence empty;
+    SettedFloatValueSequence out(3, SettedFloatValue(1.0, 1));
+    const SettedFloatValueSequence other = out;
+    ASSERT_TRUE(Zyn::makeZynAny(empty) >>= out);
+    EXPECT_EQ(out.size(), 0U);
+    EXPECT_EQ(out.referenceCount(), 1);
+    EXPECT_EQ(other.size(), 3U);
+
+    SettedFloatValueSequence values;
+    values.push_back(SettedFloatValue(1.0, 1));
+    values.push_back(SettedFloatValue(2.0, 41, 1));
+    SettedFloatValueSequence target(1, SettedFloatValue(5.0, 5));
+    const SettedFloatValueSequence sharer = target;
+    ASSERT_TRUE(Zyn::makeZynAny(values) >>= target);
+    ASSERT_EQ(target.size(), 2U);
+    EXPECT_EQ(target[1], SettedFloatValue(2.0, 41, 1));
+    EXPECT_EQ(target.referenceCount(), 1);
+    ASSERT_EQ(sharer.size(), 1U);
+    EXPECT_EQ(sharer[0], SettedFloatValue(5.0, 5));
+}
+
+TEST(VariantMarshalling, CommandParametersKeepNestedValues) {
+    Zyn::CmdParameters inner;
+    inner.push_back({"Magnitude", Zyn::makeZynAny(SettedFloatValueWraper(true, 2.5, 41))});
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"Name", ZynAny_22_3(icu::UnicodeString(u"Load 1"))});
+    parameters.push_back({"Count", ZynAny_22_3(3)});
+    parameters.push_back({"Empty", ZynAny_22_3()});
+    parameters.push_back({"Nested", Zyn::makeZynAny(inner)});
+
+    Zyn::CmdParameters out;
+    ASSERT_TRUE(Zyn::makeZynAny(parameters) >>= out);
+    ASSERT_EQ(out.size(), 4U);
+    const Zyn::CmdParameters& read = out;
+    icu::UnicodeString name;
+    EXPECT_TRUE(read[0].value >>= name);
+    EXPECT_EQ(name, icu::UnicodeString(u"Load 1"));
+    int count = 0;
+    EXPECT_TRUE(read[1].value >>= count);
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(read[2].value.isEmpty());
+    Zyn::CmdParameters nested;
+    ASSERT_TRUE(read[3].value >>= nested);
+    SettedFloatValueWraper magnitude;
+    ASSERT_TRUE(static_cast<const Zyn::CmdParameters&>(nested)[0].value >>= magnitude);
+    EXPECT_EQ(magnitude, SettedFloatValueWraper(true, 2.5, 41));
+}
+
+TEST(VariantMarshalling, CommandParametersUnmarshalFromARecordStream) {
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"a", ZynAny_22_3(1)});
+    parameters.push_back({"b", ZynAny_22_3(2.0)});
+    Zyn::ZynMarshaller_22_3 stream;
+    Zyn::marshalCmdParameters(parameters, stream);
+    stream.writeUInt32(77);
+
+    Zyn::ZynMarshaller_22_3::Cursor cursor = nullptr;
+    stream.beginRead(cursor);
+    Zyn::CmdParameters out;
+    ASSERT_TRUE(Zyn::unmarshalCmdParameters(out, stream, cursor));
+    ASSERT_EQ(out.size(), 2U);
+    std::uint32_t after = 0;
+    EXPECT_TRUE(stream.readUInt32(cursor, after));
+    EXPECT_EQ(after, 77U);
+}
+
+TEST(TypeCodeCacheSlot, FillsOnceFromTheIdAndKeepsUnknownIdsEmpty) {
+    static constinit Zyn::TypeCodeCacheSlot unknown(Zyn::ZynUUID{0x0123456789abcdef, 0x0fedcba987654321});
+    EXPECT_TRUE(unknown.typeCode().isNull());
+    EXPECT_FALSE(unknown.isFilled());
+
+    const Zyn::ZynTypeCode_22_3 first = Zyn::typeCodeOf<SettedFloatValue>();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.id(), (Zyn::ZynUUID{0x358aea524af53b4f, 0x97d8c00872628f16}));
+    // A slot of its own for the same id finds the type already known under it.
+    static constinit Zyn::TypeCodeCacheSlot byId(Zyn::ZynUUID{0x358aea524af53b4f, 0x97d8c00872628f16});
+    EXPECT_EQ(byId.code().object(), first.object());
+    EXPECT_EQ(Zyn::typeCodeOf<SettedFloatValue>().object(), first.object());
+    EXPECT_FALSE(Zyn::typeCodeOf<SettedFloatValue>() == Zyn::typeCodeOf<SettedFloatValueWraper>());
+}
