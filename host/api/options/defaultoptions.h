@@ -1,0 +1,34 @@
+#pragma once
+// The option names the tools read, and the values the application starts with. A session may
+// change any of them through the option manager; a fresh host starts from these again.
+
+#include <array>
+#include <cstdint>
+
+namespace drovek::vorla::options {
+
+inline constexpr const char* GravityDirection = "ModelingPlugin.GravitySettings.Direction";
+inline constexpr const char* GravityUnit = "ModelingPlugin.GravitySettings.Unit";
+inline constexpr const char* GravityConstant = "ModelingPlugin.GravitySettings.Constant";
+inline constexpr const char* GravityAcceleration = "ModelingPlugin.GravitySettings.Acceleration";
+inline constexpr const char* GravityMagnitude = "ModelingPlugin.GravitySettings.Magnitude";
+inline constexpr const char* GravityVector = "ModelingPlugin.GravitySettings.Vector";
+inline constexpr const char* AutoColorByBody = "GeomPlugin.ToolOptionSettings.AutoColorSettings.ByBody";
+inline constexpr const char* ImportThresholdNumber =
+    "ModelingPlugin.ImportExportSettings.ImportThresholdNumber";
+inline constexpr const char* EnableMultiInstances = "DROVEK_ENABLE_MULTI_INSTANCES";
+
+// Defaults. Gravity points along -Y (direction index 3) with one standard gravity, given as a
+// multiple (unit mode 0) of the constant; the constant and the acceleration carry the units
+// service's acceleration code.
+inline constexpr std::int32_t DefaultGravityDirection = 3;
+inline constexpr std::int32_t DefaultGravityUnit = 0;
+inline constexpr std::uint16_t AccelerationUnitCode = 236;
+inline constexpr double StandardGravity = 9.80665;
+inline constexpr double DefaultGravityMagnitude = 1.0;
+inline constexpr std::array<double, 3> DefaultGravityVector{0.0, -1.0, 0.0};
+inline constexpr bool DefaultAutoColorByBody = true;
+inline constexpr std::int64_t DefaultImportThresholdNumber = 500000;
+inline constexpr bool DefaultEnableMultiInstances = false;
+
+}  // namespace drovek::vorla::options
