@@ -14,7 +14,10 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 #include <utility>
+
+#include <unicode/unistr.h>
 
 #include "framework/bindings/typecodecacheslot.h"
 #include "framework/bindings/zynsequence.h"
@@ -108,6 +111,54 @@ T anyValueOr(const ZynAny_22_3& any, const T& fallback) {
     return result;
 }
 
+// How one element of a sequence is written and read: a value type's own stream form, or for the
+// framework's basic types the stream's own write and read.
+template <class T>
+struct ZynElementMarshalling : ZynValueMarshalling<T> {};
+
+namespace detail {
+
+template <class T, auto Write, auto Read>
+struct BasicElement {
+    static void write(ZynMarshaller_22_3& stream, const T& value) { (stream.*Write)(value); }
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, T& out) {
+        return (stream.*Read)(cursor, out);
+    }
+};
+
+}  // namespace detail
+
+template <>
+struct ZynElementMarshalling<bool>
+    : detail::BasicElement<bool, &ZynMarshaller_22_3::writeBool, &ZynMarshaller_22_3::readBool> {};
+template <>
+struct ZynElementMarshalling<std::int32_t>
+    : detail::BasicElement<std::int32_t, &ZynMarshaller_22_3::writeInt32, &ZynMarshaller_22_3::readInt32> {};
+template <>
+struct ZynElementMarshalling<std::uint32_t>
+    : detail::BasicElement<std::uint32_t, &ZynMarshaller_22_3::writeUInt32, &ZynMarshaller_22_3::readUInt32> {
+};
+template <>
+struct ZynElementMarshalling<std::int64_t>
+    : detail::BasicElement<std::int64_t, &ZynMarshaller_22_3::writeInt64, &ZynMarshaller_22_3::readInt64> {};
+template <>
+struct ZynElementMarshalling<std::uint64_t>
+    : detail::BasicElement<std::uint64_t, &ZynMarshaller_22_3::writeUInt64, &ZynMarshaller_22_3::readUInt64> {
+};
+template <>
+struct ZynElementMarshalling<float>
+    : detail::BasicElement<float, &ZynMarshaller_22_3::writeFloat, &ZynMarshaller_22_3::readFloat> {};
+template <>
+struct ZynElementMarshalling<double>
+    : detail::BasicElement<double, &ZynMarshaller_22_3::writeDouble, &ZynMarshaller_22_3::readDouble> {};
+template <>
+struct ZynElementMarshalling<std::string>
+    : detail::BasicElement<std::string, &ZynMarshaller_22_3::writeString, &ZynMarshaller_22_3::readString> {};
+template <>
+struct ZynElementMarshalling<icu::UnicodeString>
+    : detail::BasicElement<icu::UnicodeString, &ZynMarshaller_22_3::writeUString,
+                           &ZynMarshaller_22_3::readUString> {};
+
 // Sequences: the element count, then each element in index order in its own stream form. The
 // sequence itself is not announced.
 template <class T, class Element = typename T::value_type>
@@ -115,7 +166,7 @@ void writeSequence(ZynMarshaller_22_3& stream, const T& sequence) {
     const auto count = static_cast<std::uint32_t>(sequence.size());
     stream.writeUInt32(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        ZynValueMarshalling<Element>::write(stream, sequence[i]);
+        ZynElementMarshalling<Element>::write(stream, sequence[i]);
     }
 }
 
@@ -130,13 +181,61 @@ bool readSequence(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& 
     T sequence;
     sequence.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!ZynValueMarshalling<Element>::read(stream, cursor, sequence[i])) {
+        if (!ZynElementMarshalling<Element>::read(stream, cursor, sequence[i])) {
             return false;
         }
     }
     out = sequence;
     return true;
 }
+
+namespace detail {
+
+// A sequence of one of the framework's basic types, under the framework's own type code.
+template <class Element, ZynTypeCode_22_3 (*Getter)()>
+struct BasicSequence {
+    static const ZynTypeCode_22_3& typeCode() {
+        static const ZynTypeCode_22_3 code = Getter();
+        return code;
+    }
+    static void write(ZynMarshaller_22_3& stream, const ZynSequence<Element>& value) {
+        writeSequence(stream, value);
+    }
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
+                     ZynSequence<Element>& out) {
+        return readSequence(stream, cursor, out);
+    }
+};
+
+}  // namespace detail
+
+template <>
+struct ZynValueMarshalling<ZynSequence<bool>> : detail::BasicSequence<bool, &getTC_Zyn_ZynBoolSequence_22_3> {
+};
+template <>
+struct ZynValueMarshalling<ZynSequence<std::int32_t>>
+    : detail::BasicSequence<std::int32_t, &getTC_Zyn_ZynInt32Sequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<std::uint32_t>>
+    : detail::BasicSequence<std::uint32_t, &getTC_Zyn_ZynUInt32Sequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<std::int64_t>>
+    : detail::BasicSequence<std::int64_t, &getTC_Zyn_ZynInt64Sequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<std::uint64_t>>
+    : detail::BasicSequence<std::uint64_t, &getTC_Zyn_ZynUInt64Sequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<float>>
+    : detail::BasicSequence<float, &getTC_Zyn_ZynReal32Sequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<double>>
+    : detail::BasicSequence<double, &getTC_Zyn_ZynReal64Sequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<std::string>>
+    : detail::BasicSequence<std::string, &getTC_Zyn_ZynStringSequence_22_3> {};
+template <>
+struct ZynValueMarshalling<ZynSequence<icu::UnicodeString>>
+    : detail::BasicSequence<icu::UnicodeString, &getTC_Zyn_ZynUStringSequence_22_3> {};
 
 // An interface value: the pointer's target as an object reference and nothing else, tagged with the
 // type code of the interface, found by the interface's id.

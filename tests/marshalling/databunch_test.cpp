@@ -86,6 +86,12 @@ TEST(DataBunch, NestsParameterListsAndRemovesEntries) {
     ASSERT_TRUE(outer.getValue("fmparam", parameters));
     EXPECT_EQ(DataBunch(parameters).getValueOr("magnitude", SettedFloatValueWraper()).value.value, 10.0);
 
+    outer.setValue("indices", Zyn::ZynSequence<std::uint32_t>{7, 8});
+    Zyn::ZynSequence<std::uint32_t> indices;
+    ASSERT_TRUE(outer.getValue("indices", indices));
+    EXPECT_EQ(indices.size(), 2U);
+    EXPECT_TRUE(outer.remove("indices"));
+
     EXPECT_TRUE(outer.remove("fmparam"));
     EXPECT_FALSE(outer.remove("fmparam"));
     EXPECT_TRUE(outer.empty());

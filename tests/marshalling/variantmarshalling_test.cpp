@@ -11,6 +11,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/typecodecacheslot.h"
 #include "framework/bindings/variantmarshalling.h"
+#include "framework/kernel/zynobjectimpl.h"
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloat2DPointValue;
@@ -30,6 +31,18 @@ ZynAny_22_3 truncated(const ZynAny_22_3& full, std::size_t keep) {
     cut.setData(full.typeCode(), stream);
     return cut;
 }
+
+class IProbeInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Test.IProbe",
+                                                        {0x5e1f0a2b3c4d5e6f, 0x8a9b0c1d2e3f4051}};
+    virtual int answer() = 0;
+};
+
+class Probe final : public Zyn::Framework::ZynObjectImpl<IProbeInterface> {
+  public:
+    int answer() override { return 42; }
+};
 
 }  // namespace
 
@@ -241,4 +254,43 @@ TEST(TypeCodeCacheSlot, FillsOnceFromTheIdAndKeepsUnknownIdsEmpty) {
     EXPECT_EQ(byId.code().object(), first.object());
     EXPECT_EQ(Zyn::typeCodeOf<SettedFloatValue>().object(), first.object());
     EXPECT_FALSE(Zyn::typeCodeOf<SettedFloatValue>() == Zyn::typeCodeOf<SettedFloatValueWraper>());
+}
+
+TEST(VariantMarshalling, InterfaceValuesCarryTheObjectAndCountReferences) {
+    const auto probe = Zyn::Framework::makeObject<Probe>();
+    const Zyn::ZynSmartPointer<IProbeInterface> pointer(static_cast<IProbeInterface*>(probe.get()));
+    const std::int32_t held = probe->referenceCount();
+    ZynAny_22_3 any;
+    any <<= pointer;
+    // The stream holds the object without a reference of its own.
+    EXPECT_EQ(probe->referenceCount(), held);
+    EXPECT_EQ(any.typeCode().id(), IProbeInterface::identity.id);
+
+    Zyn::ZynSmartPointer<IProbeInterface> out;
+    ASSERT_TRUE(any >>= out);
+    EXPECT_EQ(out->answer(), 42);
+    EXPECT_EQ(probe->referenceCount(), held + 1);
+    ASSERT_TRUE(any >>= out);
+    EXPECT_EQ(probe->referenceCount(), held + 1);
+
+    any <<= Zyn::ZynSmartPointer<IProbeInterface>();
+    ASSERT_TRUE(any >>= out);
+    EXPECT_TRUE(out.isNull());
+    EXPECT_EQ(probe->referenceCount(), held);
+}
+
+TEST(VariantMarshalling, BasicSequencesTravelUnderTheFrameworkCodes) {
+    Zyn::ZynSequence<std::uint32_t> ids{3, 1, 4};
+    const ZynAny_22_3 any = Zyn::makeZynAny(ids);
+    EXPECT_TRUE(any.typeCode() == Zyn::getTC_Zyn_ZynUInt32Sequence_22_3());
+    Zyn::ZynSequence<std::uint32_t> out;
+    ASSERT_TRUE(any >>= out);
+    EXPECT_TRUE(out == ids);
+    Zyn::ZynSequence<std::int32_t> signedOut;
+    EXPECT_FALSE(any >>= signedOut);
+
+    Zyn::ZynSequence<icu::UnicodeString> names{u"Part 1", u""};
+    Zyn::ZynSequence<icu::UnicodeString> namesOut;
+    ASSERT_TRUE(Zyn::makeZynAny(names) >>= namesOut);
+    EXPECT_TRUE(namesOut == names);
 }
