@@ -388,4 +388,251 @@ class ZynSequence {
     Block* block_;
 };
 
+namespace detail {
+
+// The data block of a sequence of booleans: packed 32-bit words, the number of bits, the count.
+struct BoolSequenceBlock {
+    std::uint32_t* first;
+    std::uint32_t* last;
+    std::uint32_t* endOfStorage;
+    std::uint64_t bits;
+    std::atomic<std::int32_t> references;
+};
+static_assert(std::is_standard_layout_v<BoolSequenceBlock>);
+static_assert(offsetof(BoolSequenceBlock, first) == 0);
+static_assert(offsetof(BoolSequenceBlock, bits) == 24);
+static_assert(offsetof(BoolSequenceBlock, references) == 32);
+static_assert(sizeof(BoolSequenceBlock) <= Sequence::SeqDataSize);
+
+}  // namespace detail
+
+// Booleans are packed, 32 to a word; the sharing and copy-before-write rules are those of every
+// sequence, and the copy takes the words and the bit count.
+template <>
+class ZynSequence<bool> {
+    using Block = detail::BoolSequenceBlock;
+    using Word = std::uint32_t;
+    static constexpr std::size_t kWordBits = 32;
+
+  public:
+    using value_type = bool;
+    using size_type = std::size_t;
+
+    // A writable element of a non-constant sequence.
+    class reference {
+      public:
+        reference(Word* word, Word mask) noexcept : word_(word), mask_(mask) {}
+        operator bool() const noexcept {
+            return (*word_ & mask_) != 0;
+        }  // NOLINT(google-explicit-constructor)
+        reference& operator=(bool value) noexcept {
+            *word_ = value ? (*word_ | mask_) : (*word_ & ~mask_);
+            return *this;
+        }
+        reference& operator=(const reference& other) noexcept { return *this = static_cast<bool>(other); }
+        reference(const reference&) noexcept = default;
+
+      private:
+        Word* word_;
+        Word mask_;
+    };
+
+    ZynSequence() : block_(newBlock()) {}
+    ZynSequence(size_type count, bool value) : block_(newBlock()) {
+        try {
+            resize(count, value);
+        } catch (...) {
+            destroyBlock(block_);
+            throw;
+        }
+    }
+    template <class InputIt, class = std::enable_if_t<!std::is_integral_v<InputIt>>>
+    ZynSequence(InputIt first, InputIt last) : block_(newBlock()) {
+        try {
+            for (; first != last; ++first) {
+                push_back(static_cast<bool>(*first));
+            }
+        } catch (...) {
+            destroyBlock(block_);
+            throw;
+        }
+    }
+    ZynSequence(std::initializer_list<bool> values) : ZynSequence(values.begin(), values.end()) {}
+    ZynSequence(const ZynSequence& other) noexcept : block_(other.block_) { addReference(block_); }
+    ZynSequence& operator=(const ZynSequence& other) noexcept {
+        if (this != &other && block_ != other.block_) {
+            addReference(other.block_);
+            releaseData(std::exchange(block_, other.block_));
+        }
+        return *this;
+    }
+    ~ZynSequence() { releaseData(block_); }
+
+    static void releaseData(Block* block) noexcept {
+        if (block == nullptr || block->references.fetch_sub(1, std::memory_order_acq_rel) - 1 >= 1) {
+            return;
+        }
+        destroyBlock(block);
+    }
+
+    void detach() {
+        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < 2) {
+            return;
+        }
+        Block* copy = newBlock();
+        const auto words = static_cast<size_type>(block_->last - block_->first);
+        try {
+            if (words > 0) {
+                copy->first = std::allocator<Word>().allocate(words);
+                copy->last = copy->endOfStorage = copy->first + words;
+                std::copy(block_->first, block_->last, copy->first);
+            }
+        } catch (...) {
+            destroyBlock(copy);
+            throw;
+        }
+        copy->bits = block_->bits;
+        block_->references.fetch_sub(1, std::memory_order_acq_rel);
+        block_ = copy;
+    }
+
+    size_type size() const noexcept { return block_ != nullptr ? static_cast<size_type>(block_->bits) : 0; }
+    bool empty() const noexcept { return size() == 0; }
+    size_type capacity() const noexcept {
+        return block_ != nullptr ? static_cast<size_type>(block_->endOfStorage - block_->first) * kWordBits
+                                 : 0;
+    }
+    static constexpr size_type max_size() noexcept {
+        return std::numeric_limits<std::ptrdiff_t>::max() / sizeof(Word) * kWordBits;
+    }
+
+    bool operator[](size_type index) const {
+        if (index >= size()) {
+            detail::throwSubscript();
+        }
+        return (block_->first[index / kWordBits] & maskOf(index)) != 0;
+    }
+    reference operator[](size_type index) {
+        detach();
+        if (index >= size()) {
+            detail::throwSubscript();
+        }
+        return reference(block_->first + index / kWordBits, maskOf(index));
+    }
+
+    void push_back(bool value) {
+        detach();
+        const size_type index = size();
+        ensureBits(index + 1);
+        block_->bits = index + 1;
+        reference(block_->first + index / kWordBits, maskOf(index)) = value;
+    }
+
+    void resize(size_type count, bool value = false) {
+        detach();
+        const size_type current = size();
+        ensureBits(count);
+        block_->bits = count;
+        for (size_type index = current; index < count; ++index) {
+            reference(block_->first + index / kWordBits, maskOf(index)) = value;
+        }
+        block_->last = block_->first + wordsFor(count);
+    }
+
+    template <class InputIt>
+    void assign(InputIt first, InputIt last) {
+        ZynSequence fresh(first, last);
+        std::swap(block_, fresh.block_);
+    }
+
+    void clear() {
+        if (block_ != nullptr && block_->references.load(std::memory_order_acquire) >= 2) {
+            releaseData(std::exchange(block_, newBlock()));
+            return;
+        }
+        freeStorage(block_);
+    }
+
+    std::int32_t referenceCount() const noexcept {
+        return block_ != nullptr ? block_->references.load(std::memory_order_relaxed) : 0;
+    }
+    bool isShared() const noexcept { return referenceCount() >= 2; }
+    bool sharesBlockWith(const ZynSequence& other) const noexcept { return block_ == other.block_; }
+    const void* block() const noexcept { return block_; }
+
+    friend bool operator==(const ZynSequence& a, const ZynSequence& b) {
+        if (a.block_ == b.block_) {
+            return true;
+        }
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (size_type i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    static constexpr Word maskOf(size_type index) noexcept { return Word{1} << (index % kWordBits); }
+    static constexpr size_type wordsFor(size_type bits) noexcept {
+        return (bits + kWordBits - 1) / kWordBits;
+    }
+
+    static Block* newBlock() {
+        auto* block = static_cast<Block*>(Sequence::allocSeqData_22_3());
+        block->first = block->last = block->endOfStorage = nullptr;
+        block->bits = 0;
+        ::new (static_cast<void*>(&block->references)) std::atomic<std::int32_t>(1);
+        return block;
+    }
+    static void freeStorage(Block* block) noexcept {
+        if (block->first != nullptr) {
+            std::allocator<Word>().deallocate(block->first,
+                                              static_cast<size_type>(block->endOfStorage - block->first));
+        }
+        block->first = block->last = block->endOfStorage = nullptr;
+        block->bits = 0;
+    }
+    static void destroyBlock(Block* block) noexcept {
+        freeStorage(block);
+        block->references.~atomic();
+        Sequence::freeSeqData_22_3(block);
+    }
+    static void addReference(Block* block) noexcept {
+        if (block != nullptr) {
+            block->references.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+
+    // Storage for at least `bits` bits, new words zeroed; the bit count is the caller's to set.
+    void ensureBits(size_type bits) {
+        if (bits > max_size()) {
+            detail::throwLength();
+        }
+        const size_type needed = wordsFor(bits);
+        const auto have = static_cast<size_type>(block_->endOfStorage - block_->first);
+        if (needed > have) {
+            const size_type wanted = std::max(needed, have * 2);
+            Word* storage = std::allocator<Word>().allocate(wanted);
+            const auto used = static_cast<size_type>(block_->last - block_->first);
+            std::fill(std::copy(block_->first, block_->last, storage), storage + wanted, Word{0});
+            const std::uint64_t keptBits = block_->bits;
+            freeStorage(block_);
+            block_->first = storage;
+            block_->last = storage + used;
+            block_->endOfStorage = storage + wanted;
+            block_->bits = keptBits;
+        }
+        if (needed > static_cast<size_type>(block_->last - block_->first)) {
+            std::fill(block_->last, block_->first + needed, Word{0});
+            block_->last = block_->first + needed;
+        }
+    }
+
+    Block* block_;
+};
+
 }  // namespace Zyn

@@ -124,6 +124,7 @@ constexpr BasicType kBasicTypes[] = {
     {"Zyn.ZynException", {0x5a796e0b8a5e0201, 0x9d2f6c1e4b7a0201}, ZynTypeKind::Exception},
     {"Zyn.ZynUserException", {0x5a796e0b8a5e0202, 0x9d2f6c1e4b7a0202}, ZynTypeKind::Exception},
     {"Zyn.ZynSystemException", {0x5a796e0b8a5e0203, 0x9d2f6c1e4b7a0203}, ZynTypeKind::Exception},
+    {"Zyn.ZynEvent", {0xa3078b1060143d81, 0x918aa05a486e49d8}, ZynTypeKind::Record},
 };
 
 class TypeRegistry {
@@ -200,6 +201,10 @@ enum class Basic : std::size_t {
     ZynStringSequence,
     ZynUStringSequence,
     ZynAnySequence,
+    ZynException,
+    ZynUserException,
+    ZynSystemException,
+    ZynEvent,
 };
 
 ZynTypeCode_22_3 basic(Basic which) {
@@ -311,6 +316,10 @@ ZynTypeCode_22_3 getTC_Zyn_ZynUStringSequence_22_3() {
 }
 ZynTypeCode_22_3 getTC_Zyn_ZynAnySequence_22_3() {
     return basic(Basic::ZynAnySequence);
+}
+
+ZynTypeCode_22_3 getTC_Zyn_ZynEvent_22_3() {
+    return basic(Basic::ZynEvent);
 }
 
 }  // namespace Zyn

@@ -120,5 +120,6 @@ ZynTypeCode_22_3 getTC_Zyn_ZynReal64Sequence_22_3();
 ZynTypeCode_22_3 getTC_Zyn_ZynStringSequence_22_3();
 ZynTypeCode_22_3 getTC_Zyn_ZynUStringSequence_22_3();
 ZynTypeCode_22_3 getTC_Zyn_ZynAnySequence_22_3();
+ZynTypeCode_22_3 getTC_Zyn_ZynEvent_22_3();
 
 }  // namespace Zyn

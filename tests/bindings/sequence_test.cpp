@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -208,4 +209,46 @@ TEST(Sequence, TooManyElementsRaiseTheLengthError) {
         EXPECT_STREQ(error.what(), "vector<T> too long");
     }
     EXPECT_TRUE(values.empty());
+}
+
+TEST(BoolSequence, PacksBitsAndCopiesBeforeWrite) {
+    ZynSequence<bool> flags;
+    for (int i = 0; i < 70; ++i) {
+        flags.push_back(i % 3 == 0);
+    }
+    ASSERT_EQ(flags.size(), 70U);
+    const auto& view = flags;
+    EXPECT_TRUE(view[0]);
+    EXPECT_FALSE(view[1]);
+    EXPECT_TRUE(view[69]);
+
+    ZynSequence<bool> copy(flags);
+    copy[1] = true;
+    EXPECT_FALSE(view[1]);
+    EXPECT_TRUE(static_cast<const ZynSequence<bool>&>(copy)[1]);
+    EXPECT_EQ(flags.referenceCount(), 1);
+
+    copy.resize(2);
+    copy.resize(40);
+    EXPECT_FALSE(static_cast<const ZynSequence<bool>&>(copy)[39]);
+    expectSubscriptError([&] { (void)view[70]; });
+}
+
+TEST(BoolSequence, BlockHoldsTheBitCountAfterTheWords) {
+    const ZynSequence<bool> flags{true, true, false};
+    const auto* block = static_cast<const unsigned char*>(flags.block());
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, block + 24, sizeof(bits));
+    std::int32_t references = 0;
+    std::memcpy(&references, block + 32, sizeof(references));
+    EXPECT_EQ(bits, 3U);
+    EXPECT_EQ(references, 1);
+}
+
+TEST(BoolSequence, ClearOnASharedHandleLeavesTheOther) {
+    ZynSequence<bool> flags{true};
+    ZynSequence<bool> copy(flags);
+    copy.clear();
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(flags.size(), 1U);
 }
