@@ -1,0 +1,51 @@
+// Cost of reading a shared sequence: a constant read of a sequence that another holder shares must
+// copy nothing, neither the block nor a single element.
+
+#include <cstdio>
+
+#include "framework/bindings/zynsequence.h"
+#include "framework/kernel/zynblocks.h"
+
+namespace {
+
+constexpr std::size_t elementCount = 1'000'000;
+
+// A number that counts how often it is copied.
+struct CountedValue {
+    static inline std::size_t copies = 0;
+    double value = 0.0;
+    CountedValue() = default;
+    explicit CountedValue(double v) : value(v) {}
+    CountedValue(const CountedValue& other) : value(other.value) { ++copies; }
+    CountedValue& operator=(const CountedValue& other) = default;
+    ~CountedValue() = default;
+};
+
+double sumThroughConstantHandle(const Zyn::ZynSequence<CountedValue>& values) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        sum += values[i].value;
+    }
+    for (const auto& element : values) {
+        sum += element.value;
+    }
+    return sum;
+}
+
+}  // namespace
+
+int main() {
+    Zyn::ZynSequence<CountedValue> original(elementCount, CountedValue(1.0));
+    const Zyn::ZynSequence<CountedValue> shared(original);
+
+    CountedValue::copies = 0;
+    const auto blocksBefore = Zyn::Sequence::seqBlocksHandedOut();
+    const double sum = sumThroughConstantHandle(shared);
+    const std::size_t copies = CountedValue::copies + (Zyn::Sequence::seqBlocksHandedOut() - blocksBefore);
+
+    const bool intact = sum == 2.0 * static_cast<double>(elementCount) && shared.sharesBlockWith(original);
+    const bool ok = intact && copies == 0;
+    std::printf("%-60s %10zu    %8d     %s\n", "constant read of a shared 1M-element sequence (copies)",
+                copies, 0, ok ? "ok" : "MISS");
+    return ok ? 0 : 1;
+}
