@@ -24,6 +24,7 @@ namespace host {
 namespace {
 
 constexpr double kSameDistance = 1e-7;
+constexpr double kHalf = 0.5;
 constexpr double kSamplesAcross = 20.0;
 constexpr double kSampleAngle = 0.5;
 
@@ -78,7 +79,7 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
         return props.Mass() > tolerance * tolerance;
     }
     const double deflection = a.boundingBox(TopoId::face(fa)).diagonal() / kSamplesAcross;
-    BRepMesh_IncrementalMesh(a.impl().face(fa), deflection, false, kSampleAngle, false);
+    const BRepMesh_IncrementalMesh mesher(a.impl().face(fa), deflection, false, kSampleAngle, false);
     TopLoc_Location loc;
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(a.impl().face(fa), loc);
     if (tri.IsNull()) {
@@ -104,7 +105,7 @@ std::vector<TouchingPair> findTouchingPairs(std::span<const BodyGeometryPtr> bod
     std::vector<Box3> boxes;
     boxes.reserve(bodies.size());
     for (const auto& body : bodies) {
-        boxes.push_back(body ? grown(body->boundingBox(), tolerance / 2.0) : Box3{});
+        boxes.push_back(body ? grown(body->boundingBox(), tolerance * kHalf) : Box3{});
     }
     std::vector<TouchingPair> pairs;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {
@@ -122,10 +123,10 @@ std::vector<FaceContact> findContactFaces(const BodyGeometry& a, const BodyGeome
     const std::uint32_t facesA = a.count(TopoKind::Face);
     std::vector<Box3> boxes;
     for (std::uint32_t f = 1; f <= facesA; ++f) {
-        boxes.push_back(grown(a.boundingBox(TopoId::face(f)), tolerance / 2.0));
+        boxes.push_back(grown(a.boundingBox(TopoId::face(f)), tolerance * kHalf));
     }
     for (std::uint32_t g = 1; g <= b.count(TopoKind::Face); ++g) {
-        boxes.push_back(grown(b.boundingBox(TopoId::face(g)), tolerance / 2.0));
+        boxes.push_back(grown(b.boundingBox(TopoId::face(g)), tolerance * kHalf));
     }
     std::vector<FaceContact> contacts;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {

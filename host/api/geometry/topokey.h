@@ -62,7 +62,7 @@ struct TopoKey {
 template <>
 struct std::hash<host::TopoKey> {
     std::size_t operator()(const host::TopoKey& k) const noexcept {
-        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(k.body) * 0x9e3779b97f4a7c15ULL ^
-                                          k.packedPiece());
+        constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ULL;  // the golden ratio in 64 bits
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(k.body) * kSpread ^ k.packedPiece());
     }
 };

@@ -1,0 +1,70 @@
+#pragma once
+// Cross-section profiles in their own plane (x, y): closed loops, the first the outline and the
+// rest holes. The kernel gives their area properties, and sweeps them along an edge into a body.
+
+#include <vector>
+
+#include "host/api/geometry/bodygeometry.h"
+
+namespace host {
+
+struct Point2 {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const Point2&, const Point2&) = default;
+    friend Point2 operator*(Point2 p, double s) { return {p.x * s, p.y * s}; }
+};
+
+// A polygon (the last point joins the first) or a circle.
+struct ProfileLoop {
+    std::vector<Point2> points;
+    Point2 centre;
+    double radius = 0.0;  // > 0: a circle
+
+    static ProfileLoop polygon(std::vector<Point2> corners) { return {std::move(corners), {}, 0.0}; }
+    static ProfileLoop circle(Point2 centre, double radius) { return {{}, centre, radius}; }
+    bool isCircle() const { return radius > 0.0; }
+};
+
+// Area properties about the centroid: ixx = integral of y^2, iyy = integral of x^2, ixy = integral
+// of x*y; the principal moments i1 >= i2, and the angle from the x axis to the axis of i1.
+struct AreaProperties {
+    double area = 0.0;
+    Point2 centroid;
+    double ixx = 0.0;
+    double iyy = 0.0;
+    double ixy = 0.0;
+    double i1 = 0.0;
+    double i2 = 0.0;
+    double principalAngle = 0.0;  // radians
+    Box3 extent;                  // z is 0
+};
+
+// The loops must be closed and simple, holes inside the outline; a bad profile throws
+// std::invalid_argument.
+AreaProperties areaProperties(const std::vector<ProfileLoop>& loops);
+
+// Where a profile sits along a path: its x axis, its scale at the end (a taper) and its offset
+// in its own plane.
+struct SweepPlacement {
+    Vector3 profileX{1, 0, 0};  // projected into the plane normal to the path's start
+    double endScale = 1.0;
+    Point2 offset;
+};
+
+struct SweepResult {
+    BodyGeometryPtr body;
+    bool selfIntersecting = false;
+};
+
+// The solid swept by the profile along one edge of a path body, the profile standing
+// normal to the edge at its start; a taper grows the profile (and its offset) linearly to the end
+// scale. A profile or path that cannot be swept throws std::invalid_argument.
+SweepResult sweepProfile(const std::vector<ProfileLoop>& loops, const BodyGeometry& path, std::uint32_t edge,
+                         const SweepPlacement& placement = {});
+
+// 1 when segment a-b crosses segment c-d at a point inside both; 2 when they touch or overlap
+// (an end on the other, or collinear with a common part); 0 when they are apart.
+int segmentRelation(Point2 a, Point2 b, Point2 c, Point2 d);
+
+}  // namespace host

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "host/api/geometry/profile.h"
+#include "host/api/geometry/shapebuilder.h"
+
+namespace host {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+ProfileLoop rectangle(double x0, double y0, double x1, double y1) {
+    return ProfileLoop::polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+TEST(Profile, AreaPropertiesOfCommonSections) {
+    struct Case {
+        const char* name;
+        std::vector<ProfileLoop> loops;
+        double area, cx, cy, ixx, iyy, ixy;
+    };
+    const Case cases[] = {
+        {"rectangle", {rectangle(0, 0, 10, 20)}, 200, 5, 10, 10 * 8000 / 12.0, 20 * 1000 / 12.0, 0},
+        {"rod", {ProfileLoop::circle({1, 2}, 5)}, 25 * kPi, 1, 2, kPi * 625 / 4, kPi * 625 / 4, 0},
+        {"tube",
+         {ProfileLoop::circle({0, 0}, 5), ProfileLoop::circle({0, 0}, 4)},
+         9 * kPi,
+         0,
+         0,
+         kPi * (625 - 256) / 4,
+         kPi * (625 - 256) / 4,
+         0},
+        {"box section",
+         {rectangle(-5, -10, 5, 10), rectangle(-4, -9, 4, 9)},
+         200 - 144,
+         0,
+         0,
+         (10 * 8000 - 8 * 5832) / 12.0,
+         (20 * 1000 - 18 * 512) / 12.0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AreaProperties p = areaProperties(c.loops);
+        EXPECT_NEAR(p.area, c.area, 1e-6);
+        EXPECT_NEAR(p.centroid.x, c.cx, 1e-6);
+        EXPECT_NEAR(p.centroid.y, c.cy, 1e-6);
+        EXPECT_NEAR(p.ixx, c.ixx, 1e-6 * c.ixx);
+        EXPECT_NEAR(p.iyy, c.iyy, 1e-6 * c.iyy);
+        EXPECT_NEAR(p.ixy, c.ixy, 1e-6);
+        EXPECT_GE(p.i1, p.i2);
+    }
+}
+
+TEST(Profile, AnAngleHasItsPrincipalAxesOnTheDiagonals) {
+    const auto p =
+        areaProperties({ProfileLoop::polygon({{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 10}, {0, 10}})});
+    EXPECT_NEAR(p.area, 19, 1e-9);
+    EXPECT_NEAR(p.centroid.x, 54.5 / 19, 1e-9);
+    EXPECT_NEAR(p.ixx, p.iyy, 1e-9);
+    EXPECT_LT(p.ixy, 0.0);
+    EXPECT_NEAR(p.principalAngle, kPi / 4, 1e-9);
+    EXPECT_NEAR(p.i1 + p.i2, p.ixx + p.iyy, 1e-9);
+    EXPECT_EQ(p.extent, Box3::of({0, 0, 0}, {10, 10, 0}));
+}
+
+TEST(Profile, BadProfilesAreRefused) {
+    EXPECT_THROW(areaProperties({}), std::invalid_argument);
+    EXPECT_THROW(areaProperties({ProfileLoop::polygon({{0, 0}, {1, 0}})}), std::invalid_argument);
+    EXPECT_THROW(areaProperties({ProfileLoop::polygon({{0, 0}, {1, 0}, {2, 0}})}), std::invalid_argument);
+}
+
+TEST(Profile, SweepsAlongAnEdge) {
+    const auto path = ShapeBuilder::line({0, 0, 0}, {0, 0, 10});
+    const auto square = std::vector{rectangle(-1, -1, 1, 1)};
+    struct Case {
+        const char* name;
+        std::vector<ProfileLoop> loops;
+        SweepPlacement placement;
+        double volume;
+        Box3 box;
+    };
+    const Case cases[] = {
+        {"prism", square, {}, 40, Box3::of({-1, -1, 0}, {1, 1, 10})},
+        {"shifted", square, {{1, 0, 0}, 1.0, {3, 0}}, 40, Box3::of({2, -1, 0}, {4, 1, 10})},
+        {"tapered", square, {{1, 0, 0}, 0.5, {}}, 10.0 / 3 * (4 + 1 + 2), Box3::of({-1, -1, 0}, {1, 1, 10})},
+        {"tube",
+         {ProfileLoop::circle({0, 0}, 2), ProfileLoop::circle({0, 0}, 1)},
+         {},
+         30 * kPi,
+         Box3::of({-2, -2, 0}, {2, 2, 10})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SweepResult swept = sweepProfile(c.loops, *path, 1, c.placement);
+        ASSERT_TRUE(swept.body);
+        EXPECT_FALSE(swept.selfIntersecting);
+        EXPECT_EQ(swept.body->kind(), BodyKind::Solid);
+        EXPECT_NEAR(swept.body->volume(), c.volume, 1e-3 * c.volume);
+        EXPECT_TRUE(swept.body->boundingBox().min.isNear(c.box.min, 1e-6))
+            << swept.body->boundingBox().min.text();
+        EXPECT_TRUE(swept.body->boundingBox().max.isNear(c.box.max, 1e-6))
+            << swept.body->boundingBox().max.text();
+    }
+    EXPECT_THROW(sweepProfile(square, *path, 1, {{0, 0, 1}, 1.0, {}}), std::invalid_argument)
+        << "x along the path";
+    EXPECT_THROW(sweepProfile(square, *path, 1, {{1, 0, 0}, 0.0, {}}), std::invalid_argument);
+}
+
+TEST(Profile, SegmentRelations) {
+    struct Case {
+        Point2 a, b, c, d;
+        int relation;
+    };
+    const Case cases[] = {
+        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, 1},  // crossing
+        {{0, 0}, {1, 1}, {2, 0}, {3, 1}, 0},  // apart
+        {{0, 0}, {2, 0}, {1, 0}, {1, 1}, 2},  // an end on the other
+        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, 2},  // collinear overlap
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, 0},  // collinear, apart
+        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, 0},  // parallel
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(segmentRelation(c.a, c.b, c.c, c.d), c.relation);
+        EXPECT_EQ(segmentRelation(c.c, c.d, c.a, c.b), c.relation);
+    }
+}
+
+}  // namespace
+}  // namespace host
