@@ -31,13 +31,20 @@ struct ArrayRecord {
     DestroyFunction destroy;
     const ZynTypeCodeObject* elementType;
 };
+// Byte offsets of the record fields as the host's routines read them.
+inline constexpr std::size_t kDataOffset = 0;
+inline constexpr std::size_t kReferencesOffset = 8;
+inline constexpr std::size_t kFirstExtentOffset = 16;
+inline constexpr std::size_t kSecondExtentOffset = 24;
+inline constexpr std::size_t kDestroyOffset = 32;
+inline constexpr std::size_t kElementTypeOffset = 40;
 static_assert(std::is_standard_layout_v<ArrayRecord>);
-static_assert(offsetof(ArrayRecord, data) == 0);
-static_assert(offsetof(ArrayRecord, references) == 8);
-static_assert(offsetof(ArrayRecord, firstExtent) == 16);
-static_assert(offsetof(ArrayRecord, secondExtent) == 24);
-static_assert(offsetof(ArrayRecord, destroy) == 32);
-static_assert(offsetof(ArrayRecord, elementType) == 40);
+static_assert(offsetof(ArrayRecord, data) == kDataOffset);
+static_assert(offsetof(ArrayRecord, references) == kReferencesOffset);
+static_assert(offsetof(ArrayRecord, firstExtent) == kFirstExtentOffset);
+static_assert(offsetof(ArrayRecord, secondExtent) == kSecondExtentOffset);
+static_assert(offsetof(ArrayRecord, destroy) == kDestroyOffset);
+static_assert(offsetof(ArrayRecord, elementType) == kElementTypeOffset);
 static_assert(sizeof(ArrayRecord) == ArrayDataSize);
 
 // The framework's basic type code of an element type.
@@ -64,10 +71,10 @@ class ArrayPtr1 {
     // An array of `count` elements at `data`. Without a destroy function the numbers stay with
     // their owner. The handle's record keeps one reference on `elementType`.
     ArrayPtr1(T* data, std::uint64_t count, DestroyFunction destroy, ZynTypeCode_22_3 elementType)
-        : ArrayPtr1(data, count, 0, destroy, std::move(elementType)) {}
+        : ArrayPtr1(data, count, 0, destroy, elementType) {}
     // A two-dimensional array of first times second extent elements, as the host's routines make them.
     ArrayPtr1(T* data, std::uint64_t firstExtent, std::uint64_t secondExtent, DestroyFunction destroy,
-              ZynTypeCode_22_3 elementType) {
+              const ZynTypeCode_22_3& elementType) {
         auto* record = static_cast<ArrayRecord*>(allocArrayData_22_3());
         record->data = data;
         ::new (static_cast<void*>(&record->references)) std::atomic<std::int32_t>(1);

@@ -69,6 +69,7 @@ struct ZynExceptionRegistration {
     ZynExceptionRegistration& operator=(const ZynExceptionRegistration&) = delete;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a class name and a type.
 #define ZYN_VALUE_EXCEPTION(Class, Value, Name, First, Second)           \
     class Class : public ::Zyn::ZynValueException<Class, Value> {        \
       public:                                                            \
@@ -114,6 +115,7 @@ ZYN_VALUE_EXCEPTION(BaseEntitiesException, ::Zyn::ZynResult_22_3,
 }  // namespace drovek::vorla::plugin::baseplugin
 
 #undef ZYN_VALUE_EXCEPTION
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace Zyn {
 namespace {

@@ -42,13 +42,21 @@ struct SequenceBlock {
     std::atomic<std::int32_t> references;
 };
 
+// Byte offsets of the block fields as the framework exchanges them.
+inline constexpr std::size_t kFirstOffset = 0;
+inline constexpr std::size_t kLastOffset = 8;
+inline constexpr std::size_t kEndOfStorageOffset = 16;
+inline constexpr std::size_t kCountOffset = 24;
+inline constexpr std::size_t kBoolBitsOffset = 24;
+inline constexpr std::size_t kBoolCountOffset = 32;
+
 template <class T>
 struct SequenceBlockLayout {
     static_assert(std::is_standard_layout_v<SequenceBlock<T>>);
-    static_assert(offsetof(SequenceBlock<T>, first) == 0);
-    static_assert(offsetof(SequenceBlock<T>, last) == 8);
-    static_assert(offsetof(SequenceBlock<T>, endOfStorage) == 16);
-    static_assert(offsetof(SequenceBlock<T>, references) == 24);
+    static_assert(offsetof(SequenceBlock<T>, first) == kFirstOffset);
+    static_assert(offsetof(SequenceBlock<T>, last) == kLastOffset);
+    static_assert(offsetof(SequenceBlock<T>, endOfStorage) == kEndOfStorageOffset);
+    static_assert(offsetof(SequenceBlock<T>, references) == kCountOffset);
     static_assert(sizeof(std::atomic<std::int32_t>) == 4);
     static_assert(sizeof(SequenceBlock<T>) <= Sequence::SeqDataSize);
     static constexpr bool checked = true;
@@ -399,9 +407,9 @@ struct BoolSequenceBlock {
     std::atomic<std::int32_t> references;
 };
 static_assert(std::is_standard_layout_v<BoolSequenceBlock>);
-static_assert(offsetof(BoolSequenceBlock, first) == 0);
-static_assert(offsetof(BoolSequenceBlock, bits) == 24);
-static_assert(offsetof(BoolSequenceBlock, references) == 32);
+static_assert(offsetof(BoolSequenceBlock, first) == kFirstOffset);
+static_assert(offsetof(BoolSequenceBlock, bits) == kBoolBitsOffset);
+static_assert(offsetof(BoolSequenceBlock, references) == kBoolCountOffset);
 static_assert(sizeof(BoolSequenceBlock) <= Sequence::SeqDataSize);
 
 }  // namespace detail
@@ -429,7 +437,12 @@ class ZynSequence<bool> {
             *word_ = value ? (*word_ | mask_) : (*word_ & ~mask_);
             return *this;
         }
-        reference& operator=(const reference& other) noexcept { return *this = static_cast<bool>(other); }
+        reference& operator=(const reference& other) noexcept {
+            if (this != &other) {
+                *this = static_cast<bool>(other);
+            }
+            return *this;
+        }
         reference(const reference&) noexcept = default;
 
       private:
