@@ -6,10 +6,11 @@ namespace Zyn {
 
 namespace {
 
-constinit TypeCodeCacheSlot cmdParameterType{
-    "Zyn.CmdParameter", {0x1f0c6a4e93b23d57, 0x8d41c7e2a05b6f19}, ZynTypeKind::Record};
-constinit TypeCodeCacheSlot cmdParametersType{
-    "Zyn.CmdParameters", {0x842f14211789310f, 0x8a6ccefe5e88ae62}, ZynTypeKind::Sequence};
+constexpr ZynUUID cmdParameterId{0x1f0c6a4e93b23d57, 0x8d41c7e2a05b6f19};
+constexpr ZynUUID cmdParametersId{0x842f14211789310f, 0x8a6ccefe5e88ae62};
+
+constinit TypeCodeCacheSlot cmdParameterType{"Zyn.CmdParameter", cmdParameterId, ZynTypeKind::Record};
+constinit TypeCodeCacheSlot cmdParametersType{"Zyn.CmdParameters", cmdParametersId, ZynTypeKind::Sequence};
 
 }  // namespace
 

@@ -9,19 +9,19 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
+constexpr ZynUUID settedFloatValueId{0x358aea524af53b4f, 0x97d8c00872628f16};
+constexpr ZynUUID settedFloatValueWraperId{0x49e665e04bd53346, 0xaee78cbeefbfdb31};
+constexpr ZynUUID settedFloat2DPointValueId{0x18038b7807403a0b, 0x978c37015e4840db};
+constexpr ZynUUID settedFloatValueSequenceId{0x71d41a20bef93f52, 0xb6dd8ec8571cf67b};
+
 constinit TypeCodeCacheSlot settedFloatValueType{"drovek.vorla.plugin.modeling.SettedFloatValue",
-                                                 {0x358aea524af53b4f, 0x97d8c00872628f16},
-                                                 ZynTypeKind::Record};
+                                                 settedFloatValueId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloatValueWraperType{"drovek.vorla.plugin.modeling.SettedFloatValueWraper",
-                                                       {0x49e665e04bd53346, 0xaee78cbeefbfdb31},
-                                                       ZynTypeKind::Record};
+                                                       settedFloatValueWraperId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloat2DPointValueType{
-    "drovek.vorla.plugin.modeling.SettedFloat2DPointValue",
-    {0x18038b7807403a0b, 0x978c37015e4840db},
-    ZynTypeKind::Record};
+    "drovek.vorla.plugin.modeling.SettedFloat2DPointValue", settedFloat2DPointValueId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloatValueSequenceType{
-    "drovek.vorla.plugin.modeling.SettedFloatValueSequence",
-    {0x71d41a20bef93f52, 0xb6dd8ec8571cf67b},
+    "drovek.vorla.plugin.modeling.SettedFloatValueSequence", settedFloatValueSequenceId,
     ZynTypeKind::Sequence};
 
 }  // namespace

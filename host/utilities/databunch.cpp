@@ -10,7 +10,8 @@ DataBunch::DataBunch(const Zyn::CmdParameters& parameters) {
 
 DataBunch::DataBunch(const Zyn::ZynAny_22_3& any) {
     Zyn::CmdParameters parameters;
-    if (any >>= parameters) {
+    const bool holdsParameters = (any >>= parameters);
+    if (holdsParameters) {
         *this = DataBunch(parameters);
     }
 }
