@@ -25,6 +25,26 @@ enum class ElementShape : std::uint8_t { Bar2, Tri3, Quad4, Tet4, Penta6, Hex8 }
 std::uint32_t nodeCountOf(ElementShape shape);
 int dimensionOf(ElementShape shape);
 
+// Shape measures of one element. Aspect ratio: longest over shortest edge. Skew (quadrilaterals and
+// triangles): 90 degrees less the smallest angle between the lines joining the middles of opposite
+// sides (for a triangle, a side's middle and the opposite corner). Warp (quadrilaterals): the
+// largest angle between the normals of the two triangles either diagonal cuts it into. Jacobian
+// ratio (quadrilaterals, hexahedra): the smallest over the largest corner Jacobian; at or below 0 the
+// element is folded. Measures that do not apply to a shape are 0 (1 for the Jacobian ratio).
+struct ElementQuality {
+    double aspectRatio = 1.0;
+    double skewDegrees = 0.0;
+    double warpDegrees = 0.0;
+    double jacobianRatio = 1.0;
+};
+
+// Where a plane cuts one element: the points where it crosses the element's edges, in edge order
+// (two for a shell element, a polygon's corners for a solid, a point for a bar).
+struct ElementCut {
+    std::uint32_t element = 0;
+    std::vector<Point3> points;
+};
+
 // Where an element meets a face of the body the mesh was made from: for a shell element the element
 // itself (side 0), for a solid element one of its sides.
 struct ElementFacet {
@@ -88,6 +108,17 @@ class Mesh {
     Vector3 normal(std::uint32_t element) const;
     // Average of the normals of the shell elements at a node; zero when there are none.
     Vector3 nodeNormal(std::uint32_t node) const;
+    ElementQuality quality(std::uint32_t element) const;
+    // The elements a plane cuts, in element order; an element that only touches it at a node is left out.
+    std::vector<ElementCut> cutByPlane(const Point3& origin, const Vector3& normal) const;
+
+    // The same mesh with every node and element id moved by an offset (for ids that clash on import).
+    Mesh renumbered(NodeId nodeOffset, ElementId elementOffset) const;
+    // The same mesh without the listed elements (indices); nodes stay, free ones too.
+    Mesh withoutElements(std::span<const std::uint32_t> elements) const;
+
+    // A hash of the whole content, for the model's fingerprint; computed on first use and kept.
+    std::uint64_t contentHash() const;
 
   private:
     // A compressed index: the entries of key k are values[offsets[k] .. offsets[k + 1]).
@@ -120,6 +151,8 @@ class Mesh {
     ElementId maxElement_ = 0;
     int dimension_ = 0;
     Box3 bounds_;
+    // The model is read on one thread; the hash is kept once computed.
+    mutable std::optional<std::uint64_t> hash_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -1,0 +1,275 @@
+// Element shape measures, plane cuts, and the edits that make a new mesh from an old one.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+#include "host/api/mesh/mesh.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kRightAngle = 90.0;
+constexpr double kHalf = 0.5;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+using LocalEdge = std::array<std::uint8_t, 2>;
+
+std::span<const LocalEdge> edgesOf(ElementShape shape) {
+    static constexpr LocalEdge bar[] = {{0, 1}};
+    static constexpr LocalEdge tri[] = {{0, 1}, {1, 2}, {2, 0}};
+    static constexpr LocalEdge quad[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    static constexpr LocalEdge tet[] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+    static constexpr LocalEdge penta[] = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5},
+                                          {5, 3}, {0, 3}, {1, 4}, {2, 5}};
+    static constexpr LocalEdge hex[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                        {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    switch (shape) {
+        case ElementShape::Bar2:
+            return bar;
+        case ElementShape::Tri3:
+            return tri;
+        case ElementShape::Quad4:
+            return quad;
+        case ElementShape::Tet4:
+            return tet;
+        case ElementShape::Penta6:
+            return penta;
+        case ElementShape::Hex8:
+            break;
+    }
+    return hex;
+}
+
+double degreesBetween(const Vector3& a, const Vector3& b) {
+    const double la = a.length();
+    const double lb = b.length();
+    if (la == 0.0 || lb == 0.0) {
+        return 0.0;
+    }
+    return std::acos(std::clamp(a.dot(b) / (la * lb), -1.0, 1.0)) * kDegreesPerRadian;
+}
+
+// The angle between two lines, whichever way they run: 0 to 90 degrees.
+double lineAngle(const Vector3& a, const Vector3& b) {
+    const double angle = degreesBetween(a, b);
+    return std::min(angle, 2 * kRightAngle - angle);
+}
+
+double skewOf(const std::vector<Point3>& p) {
+    auto mid = [&p](std::size_t i, std::size_t j) { return (p[i] + p[j]) * kHalf; };
+    if (p.size() == 4) {
+        return kRightAngle - lineAngle(mid(2, 3) - mid(0, 1), mid(3, 0) - mid(1, 2));
+    }
+    double smallest = kRightAngle;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t j = (i + 1) % 3;
+        const std::size_t k = (i + 2) % 3;
+        smallest = std::min(smallest, lineAngle(mid(j, k) - p[i], mid(i, j) - mid(i, k)));
+    }
+    return kRightAngle - smallest;
+}
+
+double warpOf(const std::vector<Point3>& p) {
+    auto normal = [&p](std::size_t a, std::size_t b, std::size_t c) {
+        return (p[b] - p[a]).cross(p[c] - p[a]);
+    };
+    return std::max(degreesBetween(normal(0, 1, 2), normal(0, 2, 3)),
+                    degreesBetween(normal(1, 2, 3), normal(1, 3, 0)));
+}
+
+double ratioOf(const std::vector<double>& jacobians) {
+    const auto [low, high] = std::minmax_element(jacobians.begin(), jacobians.end());
+    if (*high <= 0.0) {
+        return *high == 0.0 ? 0.0 : -1.0;
+    }
+    return *low / *high;
+}
+
+double quadJacobianRatio(const std::vector<Point3>& p, const Vector3& normal) {
+    std::vector<double> corner;
+    for (std::size_t i = 0; i < 4; ++i) {
+        corner.push_back((p[(i + 1) % 4] - p[i]).cross(p[(i + 3) % 4] - p[i]).dot(normal));
+    }
+    return ratioOf(corner);
+}
+
+double hexJacobianRatio(const std::vector<Point3>& p) {
+    // The three neighbours of each corner, in right-handed order.
+    static constexpr std::array<std::array<std::uint8_t, 3>, 8> kNeighbours{
+        {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7}, {7, 5, 0}, {4, 6, 1}, {5, 7, 2}, {6, 4, 3}}};
+    std::vector<double> corner;
+    for (std::size_t i = 0; i < kNeighbours.size(); ++i) {
+        const auto& n = kNeighbours[i];
+        corner.push_back((p[n[0]] - p[i]).cross(p[n[1]] - p[i]).dot(p[n[2]] - p[i]));
+    }
+    return ratioOf(corner);
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ULL;
+    constexpr std::uint64_t kMultiply = 0xbf58476d1ce4e5b9ULL;
+    constexpr unsigned kShift = 31U;
+    constexpr unsigned kSpreadShift = 6U;
+    h ^= v + kSpread + (h << kSpreadShift) + (h >> 2U);
+    h *= kMultiply;
+    return h ^ (h >> kShift);
+}
+
+}  // namespace
+
+ElementQuality Mesh::quality(std::uint32_t element) const {
+    std::vector<Point3> p;
+    for (const std::uint32_t n : elementNodes(element)) {
+        p.push_back(nodeLocation(n));
+    }
+    ElementQuality q;
+    double shortest = std::numeric_limits<double>::infinity();
+    double longest = 0.0;
+    for (const LocalEdge& e : edgesOf(shape(element))) {
+        const double length = p[e[0]].distanceTo(p[e[1]]);
+        shortest = std::min(shortest, length);
+        longest = std::max(longest, length);
+    }
+    q.aspectRatio = shortest > 0.0 ? longest / shortest : std::numeric_limits<double>::infinity();
+    switch (shape(element)) {
+        case ElementShape::Tri3:
+            q.skewDegrees = skewOf(p);
+            break;
+        case ElementShape::Quad4:
+            q.skewDegrees = skewOf(p);
+            q.warpDegrees = warpOf(p);
+            q.jacobianRatio = quadJacobianRatio(p, normal(element));
+            break;
+        case ElementShape::Hex8:
+            q.jacobianRatio = hexJacobianRatio(p);
+            break;
+        default:
+            break;
+    }
+    return q;
+}
+
+std::vector<ElementCut> Mesh::cutByPlane(const Point3& origin, const Vector3& normal) const {
+    std::vector<ElementCut> cuts;
+    const Vector3 n = normal.normalized();
+    if (n.length() == 0.0) {
+        return cuts;
+    }
+    std::vector<double> side(nodeCount());
+    for (std::uint32_t i = 0; i < nodeCount(); ++i) {
+        side[i] = (nodeLocation(i) - origin).dot(n);
+    }
+    for (std::uint32_t e = 0; e < elementCount(); ++e) {
+        const auto nodes = elementNodes(e);
+        const auto [low, high] =
+            std::minmax_element(nodes.begin(), nodes.end(),
+                                [&side](std::uint32_t a, std::uint32_t b) { return side[a] < side[b]; });
+        if (!(side[*low] < 0.0 && side[*high] > 0.0)) {
+            continue;
+        }
+        ElementCut cut{e, {}};
+        for (const std::uint32_t k : nodes) {
+            if (side[k] == 0.0) {
+                cut.points.push_back(nodeLocation(k));
+            }
+        }
+        for (const LocalEdge& edge : edgesOf(shape(e))) {
+            const std::uint32_t a = nodes[edge[0]];
+            const std::uint32_t b = nodes[edge[1]];
+            if ((side[a] < 0.0 && side[b] > 0.0) || (side[a] > 0.0 && side[b] < 0.0)) {
+                const double t = side[a] / (side[a] - side[b]);
+                cut.points.push_back(nodeLocation(a) + (nodeLocation(b) - nodeLocation(a)) * t);
+            }
+        }
+        if (dimensionOf(shape(e)) == 3) {
+            // Order a solid's cut points around their middle, so that they run round the polygon.
+            Point3 middle;
+            for (const Point3& p : cut.points) {
+                middle += p;
+            }
+            middle = middle / static_cast<double>(cut.points.size());
+            const Vector3 u = (cut.points.front() - middle).normalized();
+            const Vector3 v = n.cross(u);
+            std::sort(cut.points.begin(), cut.points.end(), [&](const Point3& a, const Point3& b) {
+                return std::atan2((a - middle).dot(v), (a - middle).dot(u)) <
+                       std::atan2((b - middle).dot(v), (b - middle).dot(u));
+            });
+        }
+        cuts.push_back(std::move(cut));
+    }
+    return cuts;
+}
+
+Mesh Mesh::renumbered(NodeId nodeOffset, ElementId elementOffset) const {
+    Arrays moved = a_;
+    for (NodeId& id : moved.nodeIds) {
+        id += nodeOffset;
+    }
+    for (ElementId& id : moved.elementIds) {
+        id += elementOffset;
+    }
+    return Mesh(std::move(moved));
+}
+
+Mesh Mesh::withoutElements(std::span<const std::uint32_t> elements) const {
+    std::vector<bool> drop(elementCount(), false);
+    for (const std::uint32_t e : elements) {
+        if (e >= elementCount()) {
+            throw std::out_of_range("no element at index " + std::to_string(e));
+        }
+        drop[e] = true;
+    }
+    Arrays kept;
+    kept.nodeIds = a_.nodeIds;
+    kept.coordinates = a_.coordinates;
+    std::vector<std::uint32_t> newIndex(elementCount(), 0);
+    for (std::uint32_t e = 0; e < elementCount(); ++e) {
+        if (drop[e]) {
+            continue;
+        }
+        newIndex[e] = static_cast<std::uint32_t>(kept.elementIds.size());
+        kept.elementIds.push_back(a_.elementIds[e]);
+        kept.shapes.push_back(a_.shapes[e]);
+        const auto nodes = elementNodes(e);
+        kept.connectivity.insert(kept.connectivity.end(), nodes.begin(), nodes.end());
+    }
+    for (const ElementFacet& f : a_.facets) {
+        if (!drop[f.element]) {
+            kept.facets.push_back({newIndex[f.element], f.side, f.face});
+        }
+    }
+    return Mesh(std::move(kept));
+}
+
+std::uint64_t Mesh::contentHash() const {
+    if (hash_) {
+        return *hash_;
+    }
+    std::uint64_t h = mix(a_.nodeIds.size(), a_.elementIds.size());
+    for (const NodeId id : a_.nodeIds) {
+        h = mix(h, static_cast<std::uint64_t>(id));
+    }
+    for (const double c : a_.coordinates) {
+        h = mix(h, std::bit_cast<std::uint64_t>(c == 0.0 ? 0.0 : c));
+    }
+    for (std::uint32_t e = 0; e < elementCount(); ++e) {
+        h = mix(h, static_cast<std::uint64_t>(a_.elementIds[e]));
+        h = mix(h, static_cast<std::uint64_t>(a_.shapes[e]));
+    }
+    for (const std::uint32_t n : a_.connectivity) {
+        h = mix(h, n);
+    }
+    for (const ElementFacet& f : a_.facets) {
+        h = mix(mix(mix(h, f.element), f.side), f.face);
+    }
+    hash_ = h;
+    return h;
+}
+
+}  // namespace host

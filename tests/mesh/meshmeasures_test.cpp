@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/mesh/structuredmesher.h"
+
+namespace host {
+namespace {
+
+Mesh singleElement(ElementShape shape, std::vector<Point3> corners) {
+    Mesh::Arrays a;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        a.nodeIds.push_back(static_cast<NodeId>(i + 1));
+        a.coordinates.insert(a.coordinates.end(), {corners[i].x, corners[i].y, corners[i].z});
+        a.connectivity.push_back(static_cast<std::uint32_t>(i));
+    }
+    a.elementIds = {1};
+    a.shapes = {shape};
+    return Mesh(std::move(a));
+}
+
+TEST(MeshMeasures, QualityOfShapes) {
+    struct Case {
+        const char* name;
+        ElementShape shape;
+        std::vector<Point3> corners;
+        ElementQuality expected;
+    };
+    const double s60 = std::sqrt(3.0) / 2;
+    const Case cases[] = {
+        {"unit square", ElementShape::Quad4, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {1, 0, 0, 1}},
+        {"2 x 1 rectangle", ElementShape::Quad4, {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}, {2, 0, 0, 1}},
+        {"rhombus of 60 degrees",
+         ElementShape::Quad4,
+         {{0, 0, 0}, {1, 0, 0}, {1.5, s60, 0}, {0.5, s60, 0}},
+         {1, 30, 0, 1}},
+        {"equilateral triangle", ElementShape::Tri3, {{0, 0, 0}, {1, 0, 0}, {0.5, s60, 0}}, {1, 0, 0, 1}},
+        {"unit cube",
+         ElementShape::Hex8,
+         {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+         {1, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ElementQuality q = singleElement(c.shape, c.corners).quality(0);
+        EXPECT_NEAR(q.aspectRatio, c.expected.aspectRatio, 1e-9);
+        EXPECT_NEAR(q.skewDegrees, c.expected.skewDegrees, 1e-9);
+        EXPECT_NEAR(q.warpDegrees, c.expected.warpDegrees, 1e-9);
+        EXPECT_NEAR(q.jacobianRatio, c.expected.jacobianRatio, 1e-9);
+    }
+    // A warped quadrilateral: one corner lifted.
+    EXPECT_GT(singleElement(ElementShape::Quad4, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0.5}, {0, 1, 0}})
+                  .quality(0)
+                  .warpDegrees,
+              10.0);
+    // A folded ("bow tie") quadrilateral and an inverted hexahedron.
+    EXPECT_LE(singleElement(ElementShape::Quad4, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}})
+                  .quality(0)
+                  .jacobianRatio,
+              0.0);
+    EXPECT_LT(singleElement(
+                  ElementShape::Hex8,
+                  {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}})
+                  .quality(0)
+                  .jacobianRatio,
+              0.0);
+}
+
+TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const Mesh shell = StructuredMesher::quads(*plate, plate->faceFacing({0, 0, 1})->index, 10, 5);
+    const auto cuts = shell.cutByPlane({35, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(cuts.size(), 5U) << "one column of elements";
+    for (const auto& cut : cuts) {
+        ASSERT_EQ(cut.points.size(), 2U);
+        EXPECT_NEAR(cut.points[0].x, 35, 1e-9);
+        EXPECT_NEAR(std::abs(cut.points[0].y - cut.points[1].y), 10, 1e-9);
+    }
+    EXPECT_TRUE(shell.cutByPlane({30, 0, 0}, {1, 0, 0}).empty()) << "along element sides, touching only";
+    EXPECT_TRUE(shell.cutByPlane({0, 0, 5}, {0, 0, 1}).empty());
+
+    const auto block = ShapeBuilder::block({10, 10, 10});
+    const Mesh solid = StructuredMesher::hexes(*block, 2, 2, 2);
+    const auto slices = solid.cutByPlane({0, 0, 2.5}, {0, 0, 1});
+    ASSERT_EQ(slices.size(), 4U);
+    for (const auto& slice : slices) {
+        ASSERT_EQ(slice.points.size(), 4U);
+        // Consecutive corners of the cut square are neighbours, 5 apart.
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(slice.points[i].distanceTo(slice.points[(i + 1) % 4]), 5, 1e-9);
+        }
+    }
+}
+
+TEST(MeshMeasures, EditsMakeNewMeshes) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    const Mesh mesh = StructuredMesher::quads(*plate, top, 4, 2);
+    const Mesh moved = mesh.renumbered(1000, 500);
+    EXPECT_EQ(moved.nodeIds().front(), 1001);
+    EXPECT_EQ(moved.nextFreeElementId(), 509);
+    EXPECT_EQ(moved.nodeLocationById(1001), mesh.nodeLocationById(1));
+    EXPECT_NE(moved.contentHash(), mesh.contentHash());
+
+    const std::vector<std::uint32_t> gone{0, 5};
+    const Mesh fewer = mesh.withoutElements(gone);
+    EXPECT_EQ(fewer.elementCount(), 6U);
+    EXPECT_EQ(fewer.nodeCount(), mesh.nodeCount());
+    EXPECT_FALSE(fewer.elementIndex(1).has_value());
+    EXPECT_FALSE(fewer.isConnectedNode(0)) << "the corner of the first element is free now";
+    EXPECT_EQ(fewer.elementsOfFace(top).size(), 6U);
+    EXPECT_EQ(fewer.elementNodeIds(*fewer.elementIndex(2)), mesh.elementNodeIds(1));
+    EXPECT_THROW(mesh.withoutElements(std::vector<std::uint32_t>{8}), std::out_of_range);
+
+    EXPECT_EQ(mesh.contentHash(), StructuredMesher::quads(*plate, top, 4, 2).contentHash());
+    EXPECT_NE(mesh.contentHash(), StructuredMesher::quads(*plate, top, 2, 4).contentHash());
+}
+
+}  // namespace
+}  // namespace host
