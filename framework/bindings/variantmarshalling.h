@@ -15,6 +15,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include <unicode/unistr.h>
@@ -181,7 +182,14 @@ bool readSequence(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& 
     T sequence;
     sequence.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!ZynElementMarshalling<Element>::read(stream, cursor, sequence[i])) {
+        if constexpr (std::is_same_v<Element, bool>) {
+            // A packed flag list hands out bit proxies, not references.
+            bool flag = false;
+            if (!ZynElementMarshalling<bool>::read(stream, cursor, flag)) {
+                return false;
+            }
+            sequence[i] = flag;
+        } else if (!ZynElementMarshalling<Element>::read(stream, cursor, sequence[i])) {
             return false;
         }
     }

@@ -289,6 +289,16 @@ TEST(VariantMarshalling, BasicSequencesTravelUnderTheFrameworkCodes) {
     Zyn::ZynSequence<std::int32_t> signedOut;
     EXPECT_FALSE(any >>= signedOut);
 
+    Zyn::ZynSequence<bool> flags;
+    flags.push_back(true);
+    flags.push_back(false);
+    flags.push_back(true);
+    Zyn::ZynSequence<bool> flagsOut;
+    ASSERT_TRUE(Zyn::makeZynAny(flags) >>= flagsOut);
+    ASSERT_EQ(flagsOut.size(), 3U);
+    EXPECT_TRUE(static_cast<const Zyn::ZynSequence<bool>&>(flagsOut)[2]);
+    EXPECT_FALSE(static_cast<const Zyn::ZynSequence<bool>&>(flagsOut)[1]);
+
     Zyn::ZynSequence<icu::UnicodeString> names{u"Part 1", u""};
     Zyn::ZynSequence<icu::UnicodeString> namesOut;
     ASSERT_TRUE(Zyn::makeZynAny(names) >>= namesOut);
