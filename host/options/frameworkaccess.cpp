@@ -7,11 +7,12 @@
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/options/optionmanager.h"
 
-namespace drovek::vorla {
+namespace host {
 
 namespace {
 
-class FrameworkAccess final : public Zyn::Framework::ZynObjectImpl<appfw::IFrameworkAccessInterface> {
+class FrameworkAccess final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IFrameworkAccessInterface> {
   public:
     FrameworkAccess() : options_(Zyn::Framework::makeObject<OptionManager>()) {}
 
@@ -51,12 +52,16 @@ void startFreshFrameworkAccess() {
     liveAccess() = Zyn::Framework::makeObject<FrameworkAccess>();
 }
 
-}  // namespace drovek::vorla
+Zyn::ZynIService liveFrameworkAccess() {
+    return Zyn::ZynIService(liveAccess());
+}
+
+}  // namespace host
 
 namespace drovek::vorla::ServiceHelper {
 
 Zyn::ZynIService getFrameworkAccess() {
-    return Zyn::ZynIService(liveAccess());
+    return host::liveFrameworkAccess();
 }
 
 }  // namespace drovek::vorla::ServiceHelper

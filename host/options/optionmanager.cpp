@@ -2,7 +2,7 @@
 
 #include "host/api/options/defaultoptions.h"
 
-namespace drovek::vorla {
+namespace host {
 
 OptionManager::OptionManager() {
     restoreDefaults();
@@ -99,4 +99,4 @@ void OptionManager::restoreDefaults() {
     options_[EnableMultiInstances] = DefaultEnableMultiInstances;
 }
 
-}  // namespace drovek::vorla
+}  // namespace host

@@ -11,7 +11,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/options/zynioptionmanagerinterface.h"
 
-namespace drovek::vorla {
+namespace host {
 
 class OptionManager final : public Zyn::Framework::ZynObjectImpl<Zyn::ZynIOptionManagerInterface> {
   public:
@@ -44,4 +44,4 @@ class OptionManager final : public Zyn::Framework::ZynObjectImpl<Zyn::ZynIOption
     std::map<std::string, Value, std::less<>> options_;
 };
 
-}  // namespace drovek::vorla
+}  // namespace host

@@ -15,12 +15,12 @@ using drovek::vorla::appfw::IFrameworkAccessInterface;
 using drovek::vorla::plugin::modeling::SettedFloatValue;
 using Zyn::ZynIOptionManagerInterface;
 using Zyn::ZynSmartPointer;
-namespace options = drovek::vorla::options;
+namespace options = host::options;
 
 class Options : public ::testing::Test {
   protected:
     void SetUp() override {
-        drovek::vorla::startFreshFrameworkAccess();
+        host::startFreshFrameworkAccess();
         access_ = drovek::vorla::ServiceHelper::getFrameworkAccess();
         manager_ = access_->getOptionManager();
         ASSERT_TRUE(manager_);
@@ -87,7 +87,7 @@ TEST_F(Options, WritesReplaceAndAFreshHostStartsFromTheDefaults) {
     EXPECT_FALSE(manager_->getIntValue(options::GravityUnit, unit).isOk());
     EXPECT_FALSE(manager_->hasOption(options::GravityMagnitude));
 
-    drovek::vorla::startFreshFrameworkAccess();
+    host::startFreshFrameworkAccess();
     ZynSmartPointer<IFrameworkAccessInterface> fresh(drovek::vorla::ServiceHelper::getFrameworkAccess());
     std::int32_t direction = 0;
     ASSERT_TRUE(fresh->getOptionManager()->getIntValue(options::GravityDirection, direction).isOk());

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace drovek::vorla::options {
+namespace host::options {
 
 inline constexpr const char* GravityDirection = "ModelingPlugin.GravitySettings.Direction";
 inline constexpr const char* GravityUnit = "ModelingPlugin.GravitySettings.Unit";
@@ -31,4 +31,4 @@ inline constexpr bool DefaultAutoColorByBody = true;
 inline constexpr std::int64_t DefaultImportThresholdNumber = 500000;
 inline constexpr bool DefaultEnableMultiInstances = false;
 
-}  // namespace drovek::vorla::options
+}  // namespace host::options

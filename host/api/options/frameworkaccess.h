@@ -12,9 +12,11 @@ Zyn::ZynIService getFrameworkAccess();
 
 }  // namespace drovek::vorla::ServiceHelper
 
-namespace drovek::vorla {
+namespace host {
 
 // The host's side: a fresh framework access, with every option at its default, for a new host.
 void startFreshFrameworkAccess();
+// The live host's framework access, as ServiceHelper::getFrameworkAccess answers it.
+Zyn::ZynIService liveFrameworkAccess();
 
-}  // namespace drovek::vorla
+}  // namespace host
