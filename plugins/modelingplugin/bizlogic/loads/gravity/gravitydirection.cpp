@@ -1,0 +1,71 @@
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitydirection.h"
+
+#include <array>
+#include <cmath>
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// Components below this count as zero.
+constexpr double zeroComponent = 5e-9;
+
+constexpr std::array<Zyn::ZynDouble3DPoint, 6> axisDirections = {{
+    {1, 0, 0},
+    {-1, 0, 0},
+    {0, 1, 0},
+    {0, -1, 0},
+    {0, 0, 1},
+    {0, 0, -1},
+}};
+
+Zyn::ZynDouble3DPoint candidateFor(std::int32_t directionIndex, const Zyn::ZynDouble3DPoint& freeVector) {
+    if (directionIndex == static_cast<std::int32_t>(GravityDirection::FreeVector)) {
+        return freeVector;
+    }
+    if (directionIndex >= 0 && directionIndex < static_cast<std::int32_t>(axisDirections.size())) {
+        return axisDirections[static_cast<std::size_t>(directionIndex)];
+    }
+    return {};
+}
+
+bool isZero(const Zyn::ZynDouble3DPoint& v) {
+    return std::fabs(v.x) < zeroComponent && std::fabs(v.y) < zeroComponent && std::fabs(v.z) < zeroComponent;
+}
+
+// The opposite axis direction: +X and -X, +Y and -Y, +Z and -Z swap; the free vector stays.
+std::int32_t oppositeDirection(std::int32_t directionIndex) {
+    if (directionIndex < 0 || directionIndex >= static_cast<std::int32_t>(GravityDirection::FreeVector)) {
+        return directionIndex;
+    }
+    return directionIndex % 2 == 0 ? directionIndex + 1 : directionIndex - 1;
+}
+
+}  // namespace
+
+void computeDirection(std::int32_t directionIndex, const Zyn::ZynDouble3DPoint& freeVector,
+                      Zyn::ZynDouble3DPoint& direction) {
+    const auto candidate = candidateFor(directionIndex, freeVector);
+    if (!isZero(candidate)) {
+        direction = candidate;
+        return;
+    }
+    const double length =
+        std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    if (length < zeroComponent) {
+        direction = {};
+        return;
+    }
+    direction = {direction.x / length, direction.y / length, direction.z / length};
+}
+
+void normalizeSign(GravityLoadParaData& param) {
+    if (param.acceleration.value < 0.0) {
+        param.acceleration.value = -param.acceleration.value;
+        param.direction = {-param.direction.x, -param.direction.y, -param.direction.z};
+        param.directionIndex = oppositeDirection(param.directionIndex);
+    }
+    param.color = gravityGlyphColor;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

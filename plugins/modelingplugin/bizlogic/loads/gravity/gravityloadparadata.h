@@ -1,0 +1,59 @@
+#pragma once
+// The parameters of one gravity load as the gravity panel or the host's options give them, and as
+// the "CreateGravityLoad" bundle carries them to the tool's create.
+
+#include <cstdint>
+
+#include <unicode/unistr.h>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynpoint3d.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// How the magnitude is given.
+enum class GravityUnitMode : std::int32_t {
+    MultipleOfConstant = 0,
+    Acceleration = 1,
+};
+
+// The direction of the acceleration: one of the six axis directions or a free vector.
+enum class GravityDirection : std::int32_t {
+    PlusX = 0,
+    MinusX = 1,
+    PlusY = 2,
+    MinusY = 3,
+    PlusZ = 4,
+    MinusZ = 5,
+    FreeVector = 6,
+};
+
+// Gravity glyphs are always drawn in this colour (opaque green).
+inline constexpr std::uint32_t gravityGlyphColor = 0xFF00FF00;
+
+struct GravityLoadParaData {
+    icu::UnicodeString name;
+    icu::UnicodeString description;
+    Zyn::ZynDouble3DPoint direction;
+    SettedFloatValue acceleration;
+    SettedFloatValue constant;
+    std::int32_t unitMode = 0;
+    std::int32_t directionIndex = 0;
+    std::uint32_t color = gravityGlyphColor;
+
+    friend bool operator==(const GravityLoadParaData&, const GravityLoadParaData&) = default;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
+
+namespace Zyn {
+
+template <>
+struct ZynValueMarshalling<drovek::vorla::plugin::modeling::GravityLoadParaData> {
+    using Value = drovek::vorla::plugin::modeling::GravityLoadParaData;
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const Value& value);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
+};
+
+}  // namespace Zyn
