@@ -207,11 +207,11 @@ TEST(SmartPointer, TypeRecordTakesThePlaceOfTheInterfaceAndIsNotCopied) {
 
 TEST(SmartPointer, MoveHandsTheReferenceOver) {
     Probe probe;
+    Probe other(0, 9);
     ObjectPointer source(&probe);
     ObjectPointer moved(std::move(source));
     EXPECT_TRUE(source.isNull());  // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(probe.references, 1);
-    Probe other(0, 9);
     ObjectPointer target(&other);
     target = std::move(moved);
     EXPECT_EQ(target.get(), &probe);
