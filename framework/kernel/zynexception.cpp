@@ -232,4 +232,31 @@ ZynSystemException_22* ZynSystemException_22::clone() const {
     return copy;
 }
 
+namespace {
+
+ZynException_22* createUserException() {
+    return new ZynUserException_22(true);
+}
+ZynException_22* createSystemException() {
+    return new ZynSystemException_22(0, std::string(), true);
+}
+
+// The kernel's own classes can be re-created by name like those of the components.
+struct KernelExceptionRegistration {
+    KernelExceptionRegistration() {
+        ZynException_22::registerCreator("Zyn.ZynUserException", &createUserException);
+        ZynException_22::registerCreator("Zyn.ZynSystemException", &createSystemException);
+    }
+    ~KernelExceptionRegistration() {
+        ZynException_22::unregisterCreator("Zyn.ZynUserException", &createUserException);
+        ZynException_22::unregisterCreator("Zyn.ZynSystemException", &createSystemException);
+    }
+    KernelExceptionRegistration(const KernelExceptionRegistration&) = delete;
+    KernelExceptionRegistration& operator=(const KernelExceptionRegistration&) = delete;
+};
+
+const KernelExceptionRegistration kernelExceptionRegistration;
+
+}  // namespace
+
 }  // namespace Zyn

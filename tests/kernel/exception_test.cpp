@@ -120,3 +120,14 @@ TEST(Exception, LogWritesTypeTextAndCodeToTheSink) {
     EXPECT_EQ(level, 3);
     EXPECT_EQ(line, "Zyn.ZynSystemException: broken (code 12)");
 }
+
+TEST(Exception, KernelClassesAreRecreatedByNameToo) {
+    const ZynSystemException_22 source(2010000001, "cast failed", false);
+    try {
+        ZynException_22::raiseByTypeName(source.typeName(), source);
+    } catch (const ZynSystemException_22& caught) {
+        EXPECT_EQ(caught.code(), 2010000001);
+        EXPECT_EQ(caught.what(), "cast failed");
+    }
+    EXPECT_TRUE(ZynException_22::hasCreator("Zyn.ZynUserException"));
+}
