@@ -1,0 +1,59 @@
+#pragma once
+// The position of the transform manipulator: a location and an orientation. The orientation is kept as
+// a rotation matrix whose columns are the frame's X, Y and Z axes, and read or written as intrinsic
+// z-x-z Euler angles in radians, R = Rz(alpha) Rx(beta) Rz(gamma). Matrices are row-major; the 4x4 form
+// carries the location in its last column.
+
+#include <array>
+
+#include "host/api/geometry/point3.h"
+
+namespace host {
+
+using Matrix3 = std::array<double, 9>;
+using Matrix4 = std::array<double, 16>;
+
+struct EulerAngles {
+    double alpha = 0.0;
+    double beta = 0.0;
+    double gamma = 0.0;
+};
+
+class UTMPosition {
+  public:
+    // At the origin, axes along the model's.
+    UTMPosition();
+    // At the origin, turned by the three angles.
+    UTMPosition(double alpha, double beta, double gamma);
+
+    void setLocation(const Point3& location) { location_ = location; }
+    void setLocation(double x, double y, double z) { location_ = {x, y, z}; }
+    const Point3& getLocation() const { return location_; }
+
+    void setEulerAngle(double alpha, double beta, double gamma);
+    // Angles with beta in [0, pi]; where beta is 0 or pi, gamma is 0 and alpha takes the whole turn.
+    EulerAngles getEulerAngle() const;
+
+    Matrix3 getMatrix3() const { return rotation_; }
+    void setMatrix3(const Matrix3& rotation) { rotation_ = rotation; }
+    Matrix4 getMatrix4() const;
+    void setMatrix4(const Matrix4& transform);
+
+    // Becomes the inverse transform.
+    void inverse();
+    // Composes with `next`: the result maps a point first by `next`, then by this position.
+    void push(const UTMPosition& next);
+
+    Point3 getAxialX() const { return {rotation_[0], rotation_[3], rotation_[6]}; }
+    Point3 getAxialY() const { return {rotation_[1], rotation_[4], rotation_[7]}; }
+    Point3 getAxialZ() const { return {rotation_[2], rotation_[5], rotation_[8]}; }
+
+    Point3 transformPoint(const Point3& point) const;
+    Point3 transformVector(const Point3& vector) const;
+
+  private:
+    Point3 location_;
+    Matrix3 rotation_;
+};
+
+}  // namespace host

@@ -1,0 +1,93 @@
+#include "host/api/manipulator/utmposition.h"
+
+#include <Eigen/Dense>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+using Rotation = Eigen::Matrix<double, 3, 3, Eigen::RowMajor>;
+using Transform = Eigen::Matrix<double, 4, 4, Eigen::RowMajor>;
+
+// Below this sine of beta the first and third turns are about the same axis.
+constexpr double kGimbalTolerance = 1e-12;
+
+Rotation toEigen(const Matrix3& m) {
+    return Eigen::Map<const Rotation>(m.data());
+}
+
+Matrix3 fromEigen(const Rotation& r) {
+    Matrix3 m{};
+    Eigen::Map<Rotation>(m.data()) = r;
+    return m;
+}
+
+Rotation eulerZXZ(double alpha, double beta, double gamma) {
+    const Eigen::AngleAxisd first(alpha, Eigen::Vector3d::UnitZ());
+    const Eigen::AngleAxisd second(beta, Eigen::Vector3d::UnitX());
+    const Eigen::AngleAxisd third(gamma, Eigen::Vector3d::UnitZ());
+    return (first * second * third).toRotationMatrix();
+}
+
+}  // namespace
+
+UTMPosition::UTMPosition() : rotation_(fromEigen(Rotation::Identity())) {}
+
+UTMPosition::UTMPosition(double alpha, double beta, double gamma) : UTMPosition() {
+    setEulerAngle(alpha, beta, gamma);
+}
+
+void UTMPosition::setEulerAngle(double alpha, double beta, double gamma) {
+    rotation_ = fromEigen(eulerZXZ(alpha, beta, gamma));
+}
+
+EulerAngles UTMPosition::getEulerAngle() const {
+    const Rotation r = toEigen(rotation_);
+    // The sine of beta from the third row keeps its precision near 0 and pi, where acos loses it.
+    const double sine = std::hypot(r(2, 0), r(2, 1));
+    const double beta = std::atan2(sine, r(2, 2));
+    if (sine > kGimbalTolerance) {
+        return {std::atan2(r(0, 2), -r(1, 2)), beta, std::atan2(r(2, 0), r(2, 1))};
+    }
+    return {std::atan2(r(1, 0), r(0, 0)), beta, 0.0};
+}
+
+Matrix4 UTMPosition::getMatrix4() const {
+    Transform t = Transform::Identity();
+    t.block<3, 3>(0, 0) = toEigen(rotation_);
+    t.block<3, 1>(0, 3) = Eigen::Vector3d(location_.x, location_.y, location_.z);
+    Matrix4 m{};
+    Eigen::Map<Transform>(m.data()) = t;
+    return m;
+}
+
+void UTMPosition::setMatrix4(const Matrix4& transform) {
+    const Transform t = Eigen::Map<const Transform>(transform.data());
+    rotation_ = fromEigen(t.block<3, 3>(0, 0));
+    location_ = {t(0, 3), t(1, 3), t(2, 3)};
+}
+
+void UTMPosition::inverse() {
+    const Rotation inverted = toEigen(rotation_).transpose();
+    const Eigen::Vector3d moved = -(inverted * Eigen::Vector3d(location_.x, location_.y, location_.z));
+    rotation_ = fromEigen(inverted);
+    location_ = {moved.x(), moved.y(), moved.z()};
+}
+
+void UTMPosition::push(const UTMPosition& next) {
+    const Point3 location = transformPoint(next.location_);
+    rotation_ = fromEigen(toEigen(rotation_) * toEigen(next.rotation_));
+    location_ = location;
+}
+
+Point3 UTMPosition::transformPoint(const Point3& point) const {
+    return transformVector(point) + location_;
+}
+
+Point3 UTMPosition::transformVector(const Point3& vector) const {
+    const Eigen::Vector3d v = toEigen(rotation_) * Eigen::Vector3d(vector.x, vector.y, vector.z);
+    return {v.x(), v.y(), v.z()};
+}
+
+}  // namespace host

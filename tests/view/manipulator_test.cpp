@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <thread>
+
+#include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/manipulator/utmposition.h"
+
+namespace host {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void expectNear(const Point3& a, const Point3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-12);
+    EXPECT_NEAR(a.y, b.y, 1e-12);
+    EXPECT_NEAR(a.z, b.z, 1e-12);
+}
+
+TEST(UTMPosition, AxesAreTheColumnsOfTheZxzFrame) {
+    // A quarter turn about Z takes X to Y.
+    const UTMPosition turned(kPi / 2, 0, 0);
+    expectNear(turned.getAxialX(), {0, 1, 0});
+    expectNear(turned.getAxialZ(), {0, 0, 1});
+    // A further quarter turn about the turned X tips the Z axis onto the model's X.
+    const UTMPosition tipped(kPi / 2, kPi / 2, 0);
+    expectNear(tipped.getAxialX(), {0, 1, 0});
+    expectNear(tipped.getAxialZ(), {1, 0, 0});
+}
+
+TEST(UTMPosition, EulerAnglesRoundTrip) {
+    struct Case {
+        double alpha, beta, gamma;
+    };
+    const Case cases[] = {{0.3, 0.7, -1.1}, {-2.5, 2.9, 0.4}, {1.0, 0.0, 0.0}, {0.5, kPi, 0.0}};
+    for (const Case c : cases) {
+        UTMPosition p;
+        p.setEulerAngle(c.alpha, c.beta, c.gamma);
+        const EulerAngles back = p.getEulerAngle();
+        EXPECT_NEAR(back.alpha, c.alpha, 1e-9);
+        EXPECT_NEAR(back.beta, c.beta, 1e-9);
+        EXPECT_NEAR(back.gamma, c.gamma, 1e-9);
+    }
+    // With beta 0 the two turns about Z merge into alpha.
+    const EulerAngles merged = UTMPosition(0.25, 0.0, 0.5).getEulerAngle();
+    EXPECT_NEAR(merged.alpha, 0.75, 1e-12);
+    EXPECT_NEAR(merged.gamma, 0.0, 1e-12);
+}
+
+TEST(UTMPosition, MatricesPushAndInverseCompose) {
+    UTMPosition frame(0.4, 1.2, -0.3);
+    frame.setLocation(10, -5, 2);
+    UTMPosition copy;
+    copy.setMatrix4(frame.getMatrix4());
+    expectNear(copy.getLocation(), {10, -5, 2});
+    expectNear(copy.getAxialY(), frame.getAxialY());
+
+    const Point3 p{1, 2, 3};
+    UTMPosition back = frame;
+    back.inverse();
+    expectNear(back.transformPoint(frame.transformPoint(p)), p);
+    // frame composed with its inverse is the identity.
+    UTMPosition identity = frame;
+    identity.push(back);
+    expectNear(identity.transformPoint(p), p);
+    // push applies the pushed position first.
+    UTMPosition shift;
+    shift.setLocation(1, 0, 0);
+    UTMPosition composed(kPi / 2, 0, 0);
+    composed.push(shift);
+    expectNear(composed.transformPoint({0, 0, 0}), {0, 1, 0});
+}
+
+TEST(ManipulatorLock, ATessellatorTakesItAndTheHostReleasesIt) {
+    auto& lock = getManipulatorLock();
+    EXPECT_FALSE(releaseManipulatorLockIfHeld());
+    lock.lock();  // as a tessellation does, returning with it held
+    EXPECT_THROW(lock.lock(), Zyn::ImproperLock);
+    bool otherTook = true;
+    std::thread other([&] { otherTook = lock.try_lock(); });
+    other.join();
+    EXPECT_FALSE(otherTook);
+    EXPECT_TRUE(releaseManipulatorLockIfHeld());
+    EXPECT_FALSE(lock.isLocked());
+}
+
+}  // namespace
+}  // namespace host
