@@ -1,0 +1,16 @@
+#pragma once
+// The generated base of the enforced-motion tool service.
+
+#include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
+#include "plugins/modelingplugin/api/zynienforcedmotionbizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniorientationclientinterface.h"
+#include "plugins/modelingplugin/bizlogic/generated/servicebase.h"
+
+namespace drovek::vorla::plugin::modeling::generated {
+
+using EnforcedMotionBizLogicSSBase =
+    ServiceBase<"EnforcedMotionBizLogicSS", ZynIEnforcedMotionBizLogicInterface,
+                IW2PropertyChangeHandlerInterface, IW2StageButtonInterface, ZynIOrientationClientInterface>;
+
+}  // namespace drovek::vorla::plugin::modeling::generated

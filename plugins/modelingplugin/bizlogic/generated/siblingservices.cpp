@@ -1,0 +1,71 @@
+#include "plugins/modelingplugin/bizlogic/generated/siblingservices.h"
+
+#include <array>
+
+namespace drovek::vorla::plugin::modeling::generated {
+namespace {
+
+struct SiblingRow {
+    SiblingService service;
+    SiblingConstructor construct;
+};
+
+// A feature service that is not part of the library yet: its creator answers an empty handle. The
+// change that brings the feature puts `&construct<TheService>` in its row and includes its header.
+constexpr SiblingConstructor notBuilt = nullptr;
+
+constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
+    {SiblingService::ModeAnalysisBizLogic, notBuilt},
+    {SiblingService::ImportBDFBizLogic, notBuilt},
+    {SiblingService::DisplacementConstraintBizLogicSS, notBuilt},
+    {SiblingService::DisplacementConstraintDataSS, notBuilt},
+    {SiblingService::PointSensorBizLogicSS, notBuilt},
+    {SiblingService::PointSensorDataSS, notBuilt},
+    {SiblingService::XSensorBizLogicSS, notBuilt},
+    {SiblingService::XSensorDataSS, notBuilt},
+    {SiblingService::ForceMomentBizLogicSS, notBuilt},
+    {SiblingService::ForceMomentParamSS, notBuilt},
+    {SiblingService::SysDampingDataSS, notBuilt},
+    {SiblingService::SysDampingBizLogicSS, notBuilt},
+    {SiblingService::LoadConstraintSequenceBizLogicSS, notBuilt},
+    {SiblingService::ConnectionBizLogicSS, notBuilt},
+    {SiblingService::ConnectionDataSS, notBuilt},
+    {SiblingService::EnforcedMotionDataSS, notBuilt},
+    {SiblingService::EnforcedMotionBizLogicSS, notBuilt},
+    {SiblingService::FreqRespSimSettingBizLogicSS, notBuilt},
+    {SiblingService::VariablePressureLoadBizLogicSS, notBuilt},
+    {SiblingService::SimulationSettingsDataSS, notBuilt},
+    {SiblingService::PointMassBizLogicSS, notBuilt},
+    {SiblingService::BucklingScenarioBizLogicSS, notBuilt},
+    {SiblingService::PointMassDataSS, notBuilt},
+    {SiblingService::InterfacePointBizLogicSS, notBuilt},
+    {SiblingService::CoreSampleBizLogicSS, notBuilt},
+    {SiblingService::InterfacePointParamSS, notBuilt},
+    {SiblingService::SpanBizLogicSS, notBuilt},
+    {SiblingService::JointBizLogicSS, notBuilt},
+    {SiblingService::CompositeBizLogicSS, notBuilt},
+    {SiblingService::CoordinateSystemBizLogicSS, notBuilt},
+    {SiblingService::ObjectOrientationBizLogic, notBuilt},
+    {SiblingService::DiscreteTieBizLogicSS, notBuilt},
+    {SiblingService::ExportScenarioSettingsBizLogicSS, notBuilt},
+    {SiblingService::HDFImportBizLogic, notBuilt},
+}};
+
+constexpr bool rowsInCreatorOrder() {
+    for (std::size_t index = 0; index < siblingTable.size(); ++index) {
+        if (static_cast<std::size_t>(siblingTable[index].service) != index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsInCreatorOrder(), "one row per sibling service, in the order of the creators");
+
+}  // namespace
+
+SiblingConstructor siblingConstructor(SiblingService service) noexcept {
+    const auto index = static_cast<std::size_t>(service);
+    return index < siblingTable.size() ? siblingTable[index].construct : nullptr;
+}
+
+}  // namespace drovek::vorla::plugin::modeling::generated

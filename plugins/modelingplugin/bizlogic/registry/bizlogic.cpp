@@ -1,0 +1,216 @@
+#include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
+#include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
+#include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+BizLogic* currentRegistry = nullptr;
+
+const std::string objectOrientationCommand = "ObjectOrientationCmd";
+const std::string beamSectionCommand = "CreateBeamShape";
+
+// What one maker made: a plain feature object or a service.
+using MadeObject = std::variant<std::shared_ptr<IBizlogic>, Zyn::ZynIService>;
+
+Zyn::ZynIService lookUp(const std::map<std::string, Zyn::ZynIService>& table, const std::string& name) {
+    const auto found = table.find(name);
+    return found != table.end() ? found->second : Zyn::ZynIService();
+}
+
+}  // namespace
+
+BizLogic::ProviderRegistration::ProviderRegistration(ZynIBizLogicServiceAccess* service) : service_(service) {
+    (void)appfw::ServiceProviderHelper::setServiceProvider(service_);
+}
+
+BizLogic::ProviderRegistration::~ProviderRegistration() {
+    appfw::ServiceProviderHelper::withdrawServiceProvider(service_);
+}
+
+BizLogic::CurrentRegistration::CurrentRegistration(BizLogic* registry) noexcept : registry_(registry) {
+    currentRegistry = registry_;
+}
+
+BizLogic::CurrentRegistration::~CurrentRegistration() {
+    if (currentRegistry == registry_) {
+        currentRegistry = nullptr;
+    }
+}
+
+BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access) : BizLogic(access, commandTable()) {}
+
+BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access, std::span<const CommandRow> commands)
+    : generated::BizLogicBase(access), provider_(this), current_(this) {
+    fillGestureFactories();
+    fillCommandTables(commands);
+    fillEntityObservers();
+    fillDeleteHandlers();
+}
+
+BizLogic::~BizLogic() = default;
+
+BizLogic* BizLogic::current() noexcept {
+    return currentRegistry;
+}
+
+void BizLogic::fillGestureFactories() {
+    for (const auto& row : gestureFactoryTable()) {
+        gestureFactories_[std::string(row.gesture)] = row.make();
+    }
+}
+
+void BizLogic::fillCommandTables(std::span<const CommandRow> commands) {
+    // The objects made so far, by maker, so that the rows of one maker share its object.
+    std::vector<std::pair<CommandMaker, MadeObject>> made;
+    const auto objectOf = [&](const CommandMaker& maker) -> const MadeObject& {
+        for (const auto& [known, object] : made) {
+            if (known == maker) {
+                return object;
+            }
+        }
+        MadeObject object = std::visit(
+            [this](auto make) -> MadeObject {
+                using Maker = decltype(make);
+                if constexpr (std::is_same_v<Maker, ServiceCreator>) {
+                    return (static_cast<ZynIBizLogicServiceAccess*>(this)->*make)();
+                } else {
+                    return make();
+                }
+            },
+            maker);
+        return made.emplace_back(maker, std::move(object)).second;
+    };
+
+    for (const auto& row : commands) {
+        const MadeObject& object = objectOf(row.maker);
+        const std::string name(row.name);
+        if (const auto* feature = std::get_if<std::shared_ptr<IBizlogic>>(&object)) {
+            if (*feature) {
+                featureObjects_[name] = *feature;
+            }
+        } else if (const auto& service = std::get<Zyn::ZynIService>(object); service) {
+            auto& table = row.kind == CommandKind::PanelDataService ? panelDataServices_ : featureServices_;
+            table[name] = service;
+        }
+    }
+}
+
+void BizLogic::fillEntityObservers() {
+    // Registration of the observers with the host's observer manager comes with the observers; the
+    // registry keeps its share of each under its entity types.
+    for (const auto& row : observerTable()) {
+        std::shared_ptr<EntityObserver> shared;
+        for (const auto& type : row.entityTypes) {
+            const icu::UnicodeString key = entityTypeKey(type);
+            if (row.onePerType || !shared) {
+                shared = row.make(key);
+            }
+            entityObservers_[key] = shared;
+        }
+    }
+}
+
+void BizLogic::fillDeleteHandlers() {
+    deleteHandlers_.clear();
+    for (const auto& row : deleteHandlerTable()) {
+        const icu::UnicodeString key = entityTypeKey(row.entityType);
+        deleteHandlers_[key] = row.make(key);
+    }
+}
+
+Zyn::ZynSmartPointer<ZynIModeAnalysisBizLogicInterface> BizLogic::getModeAnalysisBizLogic() {
+    if (!modeAnalysis_) {
+        const Zyn::ZynIService made = createModeAnalysisBizLogic();
+        modeAnalysis_.narrowFrom(made.target(), true);
+    }
+    return modeAnalysis_;
+}
+
+Zyn::ZynSmartPointer<ZynIImportBDFBizLogicInterface> BizLogic::getImportBDFBizLogic() {
+    if (!importBDF_) {
+        const Zyn::ZynIService made = createImportBDFBizLogic();
+        importBDF_.narrowFrom(made.target(), true);
+    }
+    return importBDF_;
+}
+
+IBizlogicFactory* BizLogic::getBizlogicFactory() {
+    if (currentRegistry == nullptr) {
+        // Asking the framework for the registry service builds one, which makes itself current.
+        Zyn::ZynResult_22_3 result;
+        (void)getService(generated::registryServiceName, result);
+    }
+    return currentRegistry;
+}
+
+Zyn::ZynIService BizLogic::getFeatureService(std::string name) {
+    return lookUp(featureServices_, name);
+}
+
+Zyn::ZynIService BizLogic::getFeatureDataService(std::string name) {
+    return lookUp(panelDataServices_, name);
+}
+
+Zyn::ZynIService BizLogic::getObjectOrientationBizLogic() {
+    return getFeatureService(objectOrientationCommand);
+}
+
+BeamSectionDataServiceBase* BizLogic::getBeamSectionDataService() {
+    return dynamic_cast<BeamSectionDataServiceBase*>(getBizlogic(beamSectionCommand));
+}
+
+StageButtonDataServiceBase* BizLogic::getStageButtonDataService(std::string name) {
+    return dynamic_cast<StageButtonDataServiceBase*>(getBizlogic(name));
+}
+
+EntityObserver* BizLogic::getEntityObserver(const icu::UnicodeString& type) {
+    const auto found = entityObservers_.find(type);
+    return found != entityObservers_.end() ? found->second.get() : nullptr;
+}
+
+GestureEventHandler* BizLogic::createGestureHandler(const std::string& gesture) {
+    const auto found = gestureFactories_.find(gesture);
+    if (found == gestureFactories_.end()) {
+        return nullptr;
+    }
+    GestureEventHandler* handler = found->second->create();
+    createdHandlers_.insert(handler);
+    return handler;
+}
+
+void BizLogic::findGestureHandler(GestureEventHandler* handler) {
+    (void)createdHandlers_.find(handler);
+}
+
+IBizlogic* BizLogic::getBizlogic(const std::string& name) {
+    if (const auto object = featureObjects_.find(name); object != featureObjects_.end()) {
+        return object->second.get();
+    }
+    if (const auto service = featureServices_.find(name); service != featureServices_.end()) {
+        return dynamic_cast<IBizlogic*>(service->second.target());
+    }
+    return nullptr;
+}
+
+IDeleteEntityBizlogic* BizLogic::getDeleteEntityHandler(const icu::UnicodeString& type) {
+    const auto found = deleteHandlers_.find(type);
+    return found != deleteHandlers_.end() ? found->second.get() : nullptr;
+}
+
+CoordiSysReparentingBizlogic* BizLogic::createCoordiSysReparentingBizlogic() {
+    return newCoordiSysReparentingBizlogic();
+}
+
+IODMBizlogicForEntityUsage* BizLogic::getODMBizlogicForEntityUsage() {
+    return entityUsageVisibility();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,103 @@
+#pragma once
+// The component's registry service. When it is built it makes every feature object and feature service
+// of the library once and files them under the command names by which the host's commands and tool
+// panels ask for them, and it keeps the gesture factories, delete handlers and entity observers by
+// name and type. The most recently built registry is the process-wide one behind getBizlogicFactory.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+
+#include <unicode/unistr.h>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/bizlogic/generated/bizlogicbase.h"
+#include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
+#include "plugins/modelingplugin/bizlogic/registry/frametables.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
+  public:
+    explicit BizLogic(Zyn::Framework::ZynIFactoryAccess* access);
+    // A registry filed from `commands` in place of the component's command table.
+    BizLogic(Zyn::Framework::ZynIFactoryAccess* access, std::span<const CommandRow> commands);
+    BizLogic(const BizLogic&) = delete;
+    BizLogic& operator=(const BizLogic&) = delete;
+    ~BizLogic() override;
+
+    // The most recently built registry that is still alive, or null.
+    static BizLogic* current() noexcept;
+
+    // ZynIBizLogicInterface
+    Zyn::ZynSmartPointer<ZynIModeAnalysisBizLogicInterface> getModeAnalysisBizLogic() override;
+    Zyn::ZynSmartPointer<ZynIImportBDFBizLogicInterface> getImportBDFBizLogic() override;
+    IBizlogicFactory* getBizlogicFactory() override;
+    Zyn::ZynIService getFeatureService(std::string name) override;
+    Zyn::ZynIService getFeatureDataService(std::string name) override;
+    Zyn::ZynIService getObjectOrientationBizLogic() override;
+
+    // ZynIBeamBizLogicInterface
+    BeamSectionDataServiceBase* getBeamSectionDataService() override;
+
+    // ZynIStageButtonBizLogicInterface
+    StageButtonDataServiceBase* getStageButtonDataService(std::string name) override;
+
+    // IBizlogicFactory
+    EntityObserver* getEntityObserver(const icu::UnicodeString& type) override;
+    GestureEventHandler* createGestureHandler(const std::string& gesture) override;
+    void findGestureHandler(GestureEventHandler* handler) override;
+    IBizlogic* getBizlogic(const std::string& name) override;
+    IDeleteEntityBizlogic* getDeleteEntityHandler(const icu::UnicodeString& type) override;
+    CoordiSysReparentingBizlogic* createCoordiSysReparentingBizlogic() override;
+    IODMBizlogicForEntityUsage* getODMBizlogicForEntityUsage() override;
+
+  private:
+    // Makes this registry the process-wide service provider's source for as long as it lives.
+    class ProviderRegistration {
+      public:
+        explicit ProviderRegistration(ZynIBizLogicServiceAccess* service);
+        ProviderRegistration(const ProviderRegistration&) = delete;
+        ProviderRegistration& operator=(const ProviderRegistration&) = delete;
+        ~ProviderRegistration();
+
+      private:
+        ZynIBizLogicServiceAccess* service_;
+    };
+
+    // Makes this registry the process-wide one; withdraws it again unless a later one took its place.
+    class CurrentRegistration {
+      public:
+        explicit CurrentRegistration(BizLogic* registry) noexcept;
+        CurrentRegistration(const CurrentRegistration&) = delete;
+        CurrentRegistration& operator=(const CurrentRegistration&) = delete;
+        ~CurrentRegistration();
+
+      private:
+        BizLogic* registry_;
+    };
+
+    void fillGestureFactories();
+    void fillCommandTables(std::span<const CommandRow> commands);
+    void fillEntityObservers();
+    void fillDeleteHandlers();
+
+    // The members are released in the reverse order of their declaration: observers first, the
+    // process-wide designations of the registry next, then the tables, the provider last.
+    ProviderRegistration provider_;
+    std::map<std::string, std::unique_ptr<IFactory<GestureEventHandler>>> gestureFactories_;
+    std::set<GestureEventHandler*> createdHandlers_;
+    std::map<std::string, Zyn::ZynIService> featureServices_;
+    std::map<std::string, Zyn::ZynIService> panelDataServices_;
+    Zyn::ZynSmartPointer<ZynIModeAnalysisBizLogicInterface> modeAnalysis_;
+    Zyn::ZynSmartPointer<ZynIImportBDFBizLogicInterface> importBDF_;
+    std::map<icu::UnicodeString, std::unique_ptr<IDeleteEntityBizlogic>> deleteHandlers_;
+    std::map<std::string, std::shared_ptr<IBizlogic>> featureObjects_;
+    std::map<icu::UnicodeString, std::shared_ptr<EntityObserver>> entityObservers_;
+    CurrentRegistration current_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

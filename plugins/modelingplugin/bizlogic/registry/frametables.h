@@ -1,0 +1,65 @@
+#pragma once
+// What the registry builds besides its command names: gesture-handler factories by gesture name,
+// delete handlers and entity observers by entity type, and the makers of the coordinate-system
+// regrouping object and the entity-usage visibility object. Each list holds what the library
+// contains; a feature brings its rows.
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include <unicode/unistr.h>
+
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// Makes new objects of T, each owned by the caller.
+template <class T>
+class IFactory {
+  public:
+    virtual ~IFactory() = default;
+    virtual T* create() = 0;
+};
+
+// The factory of U objects made with no arguments, handed out as T.
+template <class T, class U>
+class FactoryImpl final : public IFactory<T> {
+  public:
+    T* create() override { return new U(); }
+};
+
+struct GestureFactoryRow {
+    std::string_view gesture;
+    std::unique_ptr<IFactory<GestureEventHandler>> (*make)();
+};
+
+struct DeleteHandlerRow {
+    std::string_view entityType;
+    std::unique_ptr<IDeleteEntityBizlogic> (*make)(const icu::UnicodeString& entityType);
+};
+
+// One observer, or one per type when `onePerType` is set (it is then made with its type), filed
+// under each of the entity types of the row.
+struct ObserverRow {
+    std::shared_ptr<EntityObserver> (*make)(const icu::UnicodeString& entityType);
+    std::span<const std::string_view> entityTypes;
+    bool onePerType;
+};
+
+std::span<const GestureFactoryRow> gestureFactoryTable();
+std::span<const DeleteHandlerRow> deleteHandlerTable();
+std::span<const ObserverRow> observerTable();
+
+// A new regrouping object owned by the caller, or null while the coordinate-system tools are not part
+// of the library.
+CoordiSysReparentingBizlogic* newCoordiSysReparentingBizlogic();
+// The process-wide entity-usage visibility object, or null while the visibility tools are not part of
+// the library.
+IODMBizlogicForEntityUsage* entityUsageVisibility();
+
+// An entity-type key from its ASCII name.
+icu::UnicodeString entityTypeKey(std::string_view name);
+
+}  // namespace drovek::vorla::plugin::modeling
