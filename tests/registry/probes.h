@@ -1,0 +1,50 @@
+#pragma once
+// Small services and feature objects built on the generated bases, for filing the registry from probe
+// rows; each kind counts its living instances.
+
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
+#include "plugins/modelingplugin/bizlogic/generated/pointmassdatassbase.h"
+#include "plugins/modelingplugin/bizlogic/generated/simulationsettingsdatassbase.h"
+#include "plugins/modelingplugin/bizlogic/generated/spanbizlogicssbase.h"
+
+namespace registry_test {
+
+template <class Kind>
+class Counted {
+  public:
+    Counted() { ++alive; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() { --alive; }
+
+    static inline int alive = 0;
+};
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace generated = drovek::vorla::plugin::modeling::generated;
+
+class ProbeSpanService final : public generated::SpanBizLogicSSBase,
+                               public modeling::IBizlogic,
+                               public Counted<ProbeSpanService> {
+  public:
+    ProbeSpanService() : generated::SpanBizLogicSSBase(nullptr) {}
+};
+
+class ProbeDataService final : public generated::PointMassDataSSBase, public Counted<ProbeDataService> {
+  public:
+    ProbeDataService() : generated::PointMassDataSSBase(nullptr) {}
+};
+
+class ProbeSettingsService final : public generated::SimulationSettingsDataSSBase {
+  public:
+    ProbeSettingsService() : generated::SimulationSettingsDataSSBase(nullptr) {}
+};
+
+class ProbeObject final : public modeling::IBizlogic, public Counted<ProbeObject> {};
+
+class ProbeStageButtons final : public modeling::IBizlogic,
+                                public modeling::StageButtonDataServiceBase,
+                                public Counted<ProbeStageButtons> {};
+
+}  // namespace registry_test
