@@ -1,0 +1,85 @@
+#pragma once
+// A running 128-bit hash of what a user can tell apart in the model and the browser. Undo is
+// checked by comparing fingerprints taken before and after; each kind of object feeds the fields
+// of its state in a fixed order. Doubles are fed by value (0.0 and -0.0 alike), strings with their
+// length, so that adjacent fields cannot run into each other.
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace host {
+
+class Fingerprint {
+  public:
+    Fingerprint& add(std::uint64_t value) {
+        a_ = mix(a_ ^ value);
+        b_ = mix(b_ + value * 0x9e3779b97f4a7c15ULL + 0x632be59bd9b4e019ULL);
+        return *this;
+    }
+    template <class T>
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) Fingerprint& add(T value) {
+        return add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+    }
+    Fingerprint& add(double value) {
+        if (value == 0.0) {
+            value = 0.0;
+        }
+        return add(std::bit_cast<std::uint64_t>(value));
+    }
+    Fingerprint& add(std::string_view text) {
+        add(static_cast<std::uint64_t>(text.size()));
+        std::uint64_t word = 0;
+        std::size_t filled = 0;
+        for (const char c : text) {
+            word = (word << 8U) | static_cast<unsigned char>(c);
+            if (++filled == sizeof(word)) {
+                add(word);
+                word = 0;
+                filled = 0;
+            }
+        }
+        if (filled != 0) {
+            add(word);
+        }
+        return *this;
+    }
+    Fingerprint& add(const char* text) { return add(std::string_view(text)); }
+    Fingerprint& add(const std::string& text) { return add(std::string_view(text)); }
+    // Feeds a 16-bit text (a UnicodeString's buffer), unit by unit.
+    Fingerprint& addUtf16(const char16_t* units, std::size_t count) {
+        add(static_cast<std::uint64_t>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            add(static_cast<std::uint64_t>(units[i]));
+        }
+        return *this;
+    }
+
+    // The hash so far as 32 hexadecimal digits.
+    std::string text() const {
+        char buffer[33];
+        std::snprintf(buffer, sizeof(buffer), "%016llx%016llx", static_cast<unsigned long long>(a_),
+                      static_cast<unsigned long long>(b_));
+        return buffer;
+    }
+
+    friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
+
+  private:
+    static std::uint64_t mix(std::uint64_t x) {
+        x ^= x >> 30U;
+        x *= 0xbf58476d1ce4e5b9ULL;
+        x ^= x >> 27U;
+        x *= 0x94d049bb133111ebULL;
+        x ^= x >> 31U;
+        return x;
+    }
+
+    std::uint64_t a_ = 0x243f6a8885a308d3ULL;
+    std::uint64_t b_ = 0x13198a2e03707344ULL;
+};
+
+}  // namespace host

@@ -1,0 +1,249 @@
+#pragma once
+// The host's undo journal. Every model object keeps its own state in journaled cells; the journal
+// remembers, for each cell, its state before the first write of an undo step and, when the step
+// closes, its state after. Undo and redo put those states back. The journal is always on and its
+// cost follows the change: a cell that is not written costs nothing.
+//
+// How the host uses it:
+//   - A command runs inside a `Journal::Scope`. Scopes nest; an inner scope that succeeds joins the
+//     enclosing one, and `rollback()` (or leaving the scope without `commit()`, as when the tool
+//     throws) puts every cell written since the scope began back where it was.
+//   - Writes outside any scope, and those of committed scopes, wait in the pending changes of the
+//     current user action. `takeStep()` closes them into a `JournalStep` (null when nothing
+//     changed), which the undo stack keeps with the command the tool handed back.
+//   - While a step is undone or redone, writes go to a `Journal::Replay` instead of the pending
+//     changes, so that what a command's own undo or execute writes never becomes a step of its own;
+//     `JournalStep::restore` then puts every such cell back as well, and the journal has the last word.
+//
+// How a new kind of object joins: keep the object's state in a plain struct (copyable, with
+// `operator==`), hold it in a `Journaled<State>` member, read it through `state()` and write it only
+// through `edit()`. A state may define `void bringBack(const State& target)` to say which parts of
+// the target are brought back before a command's own undo runs (see `RestorePhase`); without it the
+// whole target is taken. A cell whose owner is reference counted names the owner, so that the
+// journal keeps the object alive while a step still refers to it.
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+class Journal;
+class JournalStep;
+
+// What the journal calls to keep the owner of a cell alive while one of its steps refers to it.
+class JournalOwner {
+  public:
+    virtual ~JournalOwner() = default;
+    virtual void retainForJournal() = 0;
+    virtual void releaseForJournal() = 0;
+};
+
+// A state kept by the journal; each kind of cell has its own.
+class JournalImage {
+  public:
+    virtual ~JournalImage() = default;
+};
+
+// The two passes of an undo or redo. `BringBack` returns the objects and values of the target
+// state but takes nothing away and leaves parent/child links alone, since the command's own undo
+// or execute, which runs between the passes, may count children. `Complete` puts the whole target
+// state in place.
+enum class RestorePhase : std::uint8_t { BringBack, Complete };
+
+// One unit of journaled state. Subclasses hold the state; the journal only captures and restores it.
+class JournalCell {
+  public:
+    JournalCell(const JournalCell&) = delete;
+    JournalCell& operator=(const JournalCell&) = delete;
+    virtual ~JournalCell() = default;
+
+    JournalOwner* owner() const { return owner_; }
+
+  protected:
+    explicit JournalCell(JournalOwner* owner) : owner_(owner) {}
+
+    // Called before every write: records the current state when this is the cell's first write in
+    // the open step (or scope). Costs one comparison otherwise.
+    void noteWrite();
+
+  private:
+    friend class Journal;
+    friend class JournalStep;
+
+    virtual std::shared_ptr<const JournalImage> capture() const = 0;
+    virtual void restore(const JournalImage& image, RestorePhase phase) = 0;
+    virtual bool holds(const JournalImage& image) const = 0;
+
+    void hold();
+    void letGo();
+
+    JournalOwner* owner_;
+    std::uint64_t epoch_ = 0;
+    std::uint32_t holders_ = 0;
+};
+
+// A cell holding one state struct.
+template <class State>
+class Journaled : public JournalCell {
+  public:
+    explicit Journaled(JournalOwner* owner = nullptr, State initial = State{})
+        : JournalCell(owner), state_(std::move(initial)) {}
+
+    const State& state() const { return state_; }
+    // The state for writing; the journal keeps its state from before the first write of the step.
+    State& edit() {
+        noteWrite();
+        return state_;
+    }
+
+  protected:
+    // Runs after a restore replaced the state; `before` is the state the restore replaced.
+    virtual void restored(const State& before) { (void)before; }
+
+  private:
+    struct Image final : JournalImage {
+        explicit Image(const State& s) : state(s) {}
+        State state;
+    };
+
+    std::shared_ptr<const JournalImage> capture() const override { return std::make_shared<Image>(state_); }
+
+    void restore(const JournalImage& image, RestorePhase phase) override {
+        const auto& target = static_cast<const Image&>(image).state;
+        State before = state_;
+        if constexpr (requires(State & s, const State& t) { s.bringBack(t); }) {
+            if (phase == RestorePhase::BringBack) {
+                state_.bringBack(target);
+            } else {
+                state_ = target;
+            }
+        } else {
+            state_ = target;
+        }
+        restored(before);
+    }
+
+    bool holds(const JournalImage& image) const override {
+        if constexpr (std::equality_comparable<State>) {
+            return static_cast<const Image&>(image).state == state_;
+        } else {
+            return false;
+        }
+    }
+
+    State state_;
+};
+
+// A closed undo step: for each cell written in it, its state before and after, in the order of
+// first writes.
+class JournalStep {
+  public:
+    struct Entry {
+        JournalCell* cell;
+        std::shared_ptr<const JournalImage> before;
+        std::shared_ptr<const JournalImage> after;
+    };
+
+    explicit JournalStep(std::vector<Entry> entries);
+    JournalStep(const JournalStep&) = delete;
+    JournalStep& operator=(const JournalStep&) = delete;
+    ~JournalStep();
+
+    // Puts the state from before (undo) or after (redo) in place, in the given pass.
+    void restore(bool toBefore, RestorePhase phase) const;
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+class Journal {
+  public:
+    Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    // Forgets everything still pending; the live journal becomes none.
+    ~Journal();
+
+    // The journal of the live host, or null (then writes are not recorded).
+    static Journal* live();
+
+    // A command scope. Opened on construction; `commit()` joins its changes to the enclosing scope
+    // or the pending changes; `rollback()`, or destruction without `commit()`, undoes them.
+    class Scope {
+      public:
+        explicit Scope(Journal& journal);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+        void commit();
+        void rollback();
+        // True when this scope is the outermost one, whose success closes the undo step.
+        bool outermost() const { return level_ == 1; }
+
+      private:
+        Journal* journal_;
+        std::size_t level_;
+        bool open_ = true;
+    };
+
+    // Redirects writes while a step is undone or redone. `finish(step, toBefore)` puts back every
+    // cell written during the replay that the step does not cover, then the step's own target state.
+    class Replay {
+      public:
+        explicit Replay(Journal& journal);
+        Replay(const Replay&) = delete;
+        Replay& operator=(const Replay&) = delete;
+        ~Replay();
+        void finish(const JournalStep& step, bool toBefore);
+
+      private:
+        Journal* journal_;
+        std::size_t level_;
+        bool open_ = true;
+    };
+
+    // Number of open command scopes.
+    std::size_t depth() const { return scopeCount_; }
+    bool replaying() const { return replayCount_ > 0; }
+    // True when the pending changes hold a cell whose state differs from its state before.
+    bool hasPendingChanges() const;
+    // Closes the pending changes into a step; null when no cell changed. Must not be called with
+    // open scopes or during a replay.
+    std::unique_ptr<JournalStep> takeStep();
+    // Cells recorded in the pending changes (changed or not), for tests and figures.
+    std::size_t pendingCells() const;
+
+  private:
+    friend class JournalCell;
+
+    struct Record {
+        JournalCell* cell;
+        std::shared_ptr<const JournalImage> before;
+        std::uint64_t previousEpoch;
+    };
+    struct Level {
+        std::uint64_t epoch;
+        bool replay;
+        std::vector<Record> records;
+    };
+
+    void record(JournalCell& cell);
+    std::size_t open(bool replay);
+    void close(std::size_t level, bool undo);
+    void restoreLevel(Level& level);
+    void releaseRecords(std::vector<Record>& records);
+
+    // Level 0 holds the pending changes of the user action; scopes and replays stack above it.
+    std::vector<Level> levels_;
+    std::size_t scopeCount_ = 0;
+    std::size_t replayCount_ = 0;
+};
+
+}  // namespace host

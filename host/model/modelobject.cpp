@@ -1,0 +1,69 @@
+#include "host/model/modelobject.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/model/modelstore.h"
+
+namespace host {
+
+void ObjectCore::bringBack(const ObjectCore& target) {
+    name = target.name;
+    references = target.references;
+    present = present || target.present;
+    trashed = trashed && target.trashed;
+}
+
+ModelObject::ModelObject(icu::UnicodeString typeKey) : typeKey_(std::move(typeKey)), core_(this) {}
+
+void ModelObject::coreChanged(const ObjectCore& before) {
+    if (store_ != nullptr) {
+        store_->reindex(*this, before);
+    }
+}
+
+void ModelObject::CoreCell::restored(const ObjectCore& before) {
+    object_->coreChanged(before);
+}
+
+void ModelObject::setName(const icu::UnicodeString& name) {
+    if (core().name == name) {
+        return;
+    }
+    core_.change([&](ObjectCore& c) { c.name = name; });
+}
+
+void ModelObject::setReferences(std::vector<ObjectId> references) {
+    if (core().references == references) {
+        return;
+    }
+    core_.change([&](ObjectCore& c) { c.references = std::move(references); });
+}
+
+void ModelObject::addReferenceTo(ObjectId target) {
+    const auto& refs = core().references;
+    if (target == NoObject || std::find(refs.begin(), refs.end(), target) != refs.end()) {
+        return;
+    }
+    core_.change([&](ObjectCore& c) { c.references.push_back(target); });
+}
+
+void ModelObject::removeReferenceTo(ObjectId target) {
+    const auto& refs = core().references;
+    if (std::find(refs.begin(), refs.end(), target) == refs.end()) {
+        return;
+    }
+    core_.change([&](ObjectCore& c) { std::erase(c.references, target); });
+}
+
+void ModelObject::fingerprint(Fingerprint& print) const {
+    const auto& c = core();
+    print.add(id_).addUtf16(typeKey_.getBuffer(), static_cast<std::size_t>(typeKey_.length()));
+    print.addUtf16(c.name.getBuffer(), static_cast<std::size_t>(c.name.length()));
+    print.add(c.parent).add(static_cast<std::uint64_t>(c.references.size()));
+    for (const ObjectId ref : c.references) {
+        print.add(ref);
+    }
+}
+
+}  // namespace host

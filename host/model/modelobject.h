@@ -1,0 +1,110 @@
+#pragma once
+// The base of every object the host's model store holds: model objects, entities, browser nodes,
+// bodies and meshes alike. It gives each object its id (creation order, never reused), its type
+// key, and the journaled core every kind shares: name, parent, references, presence in the store
+// and in the trash bin. The store's indexes follow the core, also when undo or redo restores it.
+//
+// A kind adds its own state as a `Journaled<State>` member constructed with `this` as owner (so
+// that undo keeps the object alive), writes it through `edit()`, and feeds it to `fingerprint`.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "host/api/journal/fingerprint.h"
+#include "host/api/journal/journal.h"
+
+namespace host {
+
+using ObjectId = std::int64_t;
+inline constexpr ObjectId NoObject = 0;
+
+class ModelStore;
+
+// The state every model object has.
+struct ObjectCore {
+    icu::UnicodeString name;
+    ObjectId parent = NoObject;
+    // Place among the parent's children; children are listed in this order.
+    std::uint64_t childOrder = 0;
+    // The objects this one refers to, for the store's who-refers index.
+    std::vector<ObjectId> references;
+    bool present = false;
+    bool trashed = false;
+
+    bool operator==(const ObjectCore&) const = default;
+    // Brings back presence, name and references; takes nothing away and moves nothing between
+    // parents (that waits for the second pass).
+    void bringBack(const ObjectCore& target);
+};
+
+class ModelObject : public JournalOwner {
+  public:
+    ModelObject(const ModelObject&) = delete;
+    ModelObject& operator=(const ModelObject&) = delete;
+    ~ModelObject() override = default;
+
+    ObjectId id() const { return id_; }
+    const icu::UnicodeString& typeKey() const { return typeKey_; }
+    const ObjectCore& core() const { return core_.state(); }
+    const icu::UnicodeString& name() const { return core().name; }
+    ObjectId parentId() const { return core().parent; }
+    // In the store and not in the trash bin: what queries of the store find.
+    bool live() const { return core().present && !core().trashed; }
+    bool trashed() const { return core().trashed; }
+    // The store this object was added to, or null before.
+    ModelStore* store() const { return store_; }
+
+    // Journaled writes; the store's indexes follow.
+    void setName(const icu::UnicodeString& name);
+    void setReferences(std::vector<ObjectId> references);
+    // Adds a reference; one already there is not added twice.
+    void addReferenceTo(ObjectId target);
+    void removeReferenceTo(ObjectId target);
+
+    // Feeds what a user can tell apart. Kinds call this base and then add their own state.
+    virtual void fingerprint(Fingerprint& print) const;
+
+    // The reference count behind the object, kept by the store and the journal. Kinds built on a
+    // framework object forward to its own counting.
+    virtual void retainObject() = 0;
+    virtual void releaseObject() = 0;
+
+  protected:
+    explicit ModelObject(icu::UnicodeString typeKey);
+
+    void retainForJournal() final { retainObject(); }
+    void releaseForJournal() final { releaseObject(); }
+
+  private:
+    friend class ModelStore;
+
+    void coreChanged(const ObjectCore& before);
+
+    class CoreCell final : public Journaled<ObjectCore> {
+      public:
+        explicit CoreCell(ModelObject* owner) : Journaled<ObjectCore>(owner), object_(owner) {}
+        // A write that keeps the store's indexes in step.
+        template <class Change>
+        void change(Change&& apply);
+
+      private:
+        void restored(const ObjectCore& before) override;
+        ModelObject* object_;
+    };
+
+    ObjectId id_ = NoObject;
+    icu::UnicodeString typeKey_;
+    ModelStore* store_ = nullptr;
+    CoreCell core_;
+};
+
+template <class Change>
+void ModelObject::CoreCell::change(Change&& apply) {
+    const ObjectCore before = state();
+    apply(edit());
+    object_->coreChanged(before);
+}
+
+}  // namespace host

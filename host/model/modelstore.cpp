@@ -1,0 +1,257 @@
+#include "host/model/modelstore.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+ModelStore* liveStore = nullptr;
+
+bool isLive(const ObjectCore& core) {
+    return core.present && !core.trashed;
+}
+
+}  // namespace
+
+ModelStore::ModelStore() {
+    liveStore = this;
+}
+
+ModelStore::~ModelStore() {
+    if (liveStore == this) {
+        liveStore = nullptr;
+    }
+    std::vector<ModelObject*> all;
+    all.swap(all_);
+    live_.clear();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        (*it)->store_ = nullptr;
+        (*it)->releaseObject();
+    }
+}
+
+ModelStore* ModelStore::live() {
+    return liveStore;
+}
+
+ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, ObjectId parent) {
+    if (object.store_ == nullptr) {
+        object.retainObject();
+        all_.push_back(&object);
+        object.id_ = static_cast<ObjectId>(all_.size());
+        object.store_ = this;
+    }
+    if (object.core().present) {
+        return object.id_;
+    }
+    const std::uint64_t order = ++nextChildOrder_;
+    object.core_.change([&](ObjectCore& c) {
+        c.name = name;
+        c.parent = parent;
+        c.childOrder = order;
+        c.present = true;
+        c.trashed = false;
+    });
+    return object.id_;
+}
+
+void ModelStore::collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const {
+    out.push_back(&object);
+    for (std::size_t next = out.size() - 1; next < out.size(); ++next) {
+        const auto found = children_.find(out[next]->id());
+        if (found == children_.end()) {
+            continue;
+        }
+        for (const auto& [order, id] : found->second) {
+            out.push_back(live_.at(id));
+        }
+    }
+}
+
+void ModelStore::remove(ModelObject& object) {
+    if (object.store_ != this || !object.core().present) {
+        return;
+    }
+    std::vector<ModelObject*> owned;
+    if (object.live()) {
+        collectOwned(object, owned);
+    } else {
+        owned.push_back(&object);
+    }
+    // Children first, so that no index ever lists a child of an object that is gone.
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        (*it)->core_.change([](ObjectCore& c) { c.present = false; });
+    }
+}
+
+void ModelStore::setParent(ModelObject& child, ObjectId parent) {
+    if (child.store_ != this || child.core().parent == parent || parent == child.id()) {
+        return;
+    }
+    const std::uint64_t order = ++nextChildOrder_;
+    child.core_.change([&](ObjectCore& c) {
+        c.parent = parent;
+        c.childOrder = order;
+    });
+}
+
+std::vector<ModelObject*> ModelStore::trash(ModelObject& object) {
+    std::vector<ModelObject*> changed;
+    if (object.store_ != this || !object.live()) {
+        return changed;
+    }
+    collectOwned(object, changed);
+    for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
+        (*it)->core_.change([](ObjectCore& c) { c.trashed = true; });
+    }
+    return changed;
+}
+
+void ModelStore::untrash(ModelObject& object) {
+    if (object.store_ != this || !object.core().trashed) {
+        return;
+    }
+    object.core_.change([](ObjectCore& c) { c.trashed = false; });
+}
+
+ModelObject* ModelStore::find(ObjectId id) const {
+    const auto found = live_.find(id);
+    return found == live_.end() ? nullptr : found->second;
+}
+
+ModelObject* ModelStore::findAny(ObjectId id) const {
+    if (id < 1 || id > static_cast<ObjectId>(all_.size())) {
+        return nullptr;
+    }
+    return all_[static_cast<std::size_t>(id - 1)];
+}
+
+std::vector<ModelObject*> ModelStore::resolve(const IdSet& ids) const {
+    std::vector<ModelObject*> out;
+    out.reserve(ids.size());
+    for (const ObjectId id : ids) {
+        out.push_back(live_.at(id));
+    }
+    return out;
+}
+
+std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) const {
+    const auto found = byType_.find(typeKey);
+    return found == byType_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+}
+
+std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
+    const auto found = byType_.find(typeKey);
+    return found == byType_.end() ? 0 : found->second.size();
+}
+
+std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+}
+
+std::vector<ModelObject*> ModelStore::children(ObjectId parent) const {
+    std::vector<ModelObject*> out;
+    const auto found = children_.find(parent);
+    if (found == children_.end()) {
+        return out;
+    }
+    out.reserve(found->second.size());
+    for (const auto& [order, id] : found->second) {
+        out.push_back(live_.at(id));
+    }
+    return out;
+}
+
+std::size_t ModelStore::childCount(ObjectId parent) const {
+    const auto found = children_.find(parent);
+    return found == children_.end() ? 0 : found->second.size();
+}
+
+std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
+    const auto found = referrers_.find(target);
+    return found == referrers_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+}
+
+std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
+    std::vector<ModelObject*> out;
+    const auto found = referrers_.find(target);
+    if (found == referrers_.end()) {
+        return out;
+    }
+    for (const ObjectId id : found->second) {
+        ModelObject* object = live_.at(id);
+        if (object->typeKey() == typeKey) {
+            out.push_back(object);
+        }
+    }
+    return out;
+}
+
+void ModelStore::forEach(const std::function<void(ModelObject&)>& visit) const {
+    for (const auto& [id, object] : live_) {
+        visit(*object);
+    }
+}
+
+void ModelStore::fingerprint(Fingerprint& print) const {
+    print.add(static_cast<std::uint64_t>(live_.size()));
+    for (const auto& [id, object] : live_) {
+        object->fingerprint(print);
+    }
+}
+
+void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
+    const ObjectId id = object.id();
+    live_.emplace(id, &object);
+    byType_[object.typeKey()].insert(id);
+    byName_[core.name].insert(id);
+    if (core.parent != NoObject) {
+        children_[core.parent].emplace(core.childOrder, id);
+    }
+    for (const ObjectId target : core.references) {
+        referrers_[target].insert(id);
+    }
+}
+
+void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
+    const ObjectId id = object.id();
+    const auto drop = [id](auto& index, const auto& key, const auto& entry) {
+        const auto found = index.find(key);
+        if (found != index.end()) {
+            found->second.erase(entry);
+            if (found->second.empty()) {
+                index.erase(found);
+            }
+        }
+    };
+    live_.erase(id);
+    drop(byType_, object.typeKey(), id);
+    drop(byName_, core.name, id);
+    if (core.parent != NoObject) {
+        drop(children_, core.parent, std::make_pair(core.childOrder, id));
+    }
+    for (const ObjectId target : core.references) {
+        drop(referrers_, target, id);
+    }
+}
+
+void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
+    const ObjectCore& after = object.core();
+    const bool wasLive = isLive(before);
+    const bool isLiveNow = isLive(after);
+    if (!wasLive && !isLiveNow) {
+        return;
+    }
+    if (wasLive != isLiveNow || before.name != after.name || before.parent != after.parent ||
+        before.childOrder != after.childOrder || before.references != after.references) {
+        if (wasLive) {
+            leave(object, before);
+        }
+        if (isLiveNow) {
+            enter(object, after);
+        }
+    }
+}
+
+}  // namespace host

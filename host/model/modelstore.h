@@ -1,0 +1,102 @@
+#pragma once
+// The model store of the live host: it owns every model object and answers each query from an
+// index (by id, type key, name, parent, referrer), never by scanning the model. Orders are those of
+// creation (ids) or of attachment (children), never of addresses, so that runs repeat.
+//
+// Adding, removing, re-parenting and trashing are writes of the objects' journaled cores, so undo
+// and redo restore them like any other state and the indexes follow.
+
+#include <unicode/unistr.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/api/journal/fingerprint.h"
+#include "host/model/modelobject.h"
+
+namespace host {
+
+struct UnicodeStringHash {
+    std::size_t operator()(const icu::UnicodeString& text) const {
+        return static_cast<std::size_t>(text.hashCode());
+    }
+};
+
+class ModelStore {
+  public:
+    // The new store becomes the live one.
+    ModelStore();
+    ModelStore(const ModelStore&) = delete;
+    ModelStore& operator=(const ModelStore&) = delete;
+    // Releases every object the store holds.
+    ~ModelStore();
+
+    // The store of the live host, or null.
+    static ModelStore* live();
+
+    // Adds the object under `parent` (none when NoObject) and gives it its id. The store holds a
+    // reference to it from then on. Adding an object twice changes nothing.
+    ObjectId add(ModelObject& object, const icu::UnicodeString& name = {}, ObjectId parent = NoObject);
+    // Takes the object and everything it owns (its children, recursively) out of the store.
+    // Removing what is not there changes nothing.
+    void remove(ModelObject& object);
+    // Places the child last under its new parent (NoObject: none). Its own parent again: nothing.
+    void setParent(ModelObject& child, ObjectId parent);
+    // Puts the object and what it owns into the trash or takes them out again; answers the objects
+    // whose state changed, so that the trash bin restores exactly those.
+    std::vector<ModelObject*> trash(ModelObject& object);
+    void untrash(ModelObject& object);
+
+    // The live object with this id, or null.
+    ModelObject* find(ObjectId id) const;
+    // The object with this id whether live, removed or trashed; null for an id never given.
+    ModelObject* findAny(ObjectId id) const;
+    // Live objects of a type key, in creation order.
+    std::vector<ModelObject*> ofType(const icu::UnicodeString& typeKey) const;
+    std::size_t countOfType(const icu::UnicodeString& typeKey) const;
+    // Live objects of this name, in creation order.
+    std::vector<ModelObject*> named(const icu::UnicodeString& name) const;
+    // Live children in the order they were attached.
+    std::vector<ModelObject*> children(ObjectId parent) const;
+    std::size_t childCount(ObjectId parent) const;
+    // Live objects that refer to the target, in creation order; optionally only of one type key.
+    std::vector<ModelObject*> referrers(ObjectId target) const;
+    std::vector<ModelObject*> referrers(ObjectId target, const icu::UnicodeString& typeKey) const;
+    // The id the next added object gets.
+    ObjectId nextFreeId() const { return static_cast<ObjectId>(all_.size()) + 1; }
+    // Number of live objects.
+    std::size_t size() const { return live_.size(); }
+
+    // Calls `visit` for every live object in creation order.
+    void forEach(const std::function<void(ModelObject&)>& visit) const;
+    // Feeds every live object, in creation order.
+    void fingerprint(Fingerprint& print) const;
+
+  private:
+    friend class ModelObject;
+
+    // Brings the indexes in step with the object's core after a write or a restore.
+    void reindex(ModelObject& object, const ObjectCore& before);
+    void enter(ModelObject& object, const ObjectCore& core);
+    void leave(ModelObject& object, const ObjectCore& core);
+    std::vector<ModelObject*> resolve(const std::set<ObjectId>& ids) const;
+    void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
+
+    using IdSet = std::set<ObjectId>;
+    using ChildSet = std::set<std::pair<std::uint64_t, ObjectId>>;
+
+    std::vector<ModelObject*> all_;
+    std::map<ObjectId, ModelObject*> live_;
+    std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byType_;
+    std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
+    std::unordered_map<ObjectId, ChildSet> children_;
+    std::unordered_map<ObjectId, IdSet> referrers_;
+    std::uint64_t nextChildOrder_ = 0;
+};
+
+}  // namespace host

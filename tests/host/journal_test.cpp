@@ -1,0 +1,180 @@
+#include "host/api/journal/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/host/probeobject.h"
+
+namespace host::testing {
+namespace {
+
+struct Held {
+    explicit Held(int* destroyed = nullptr) : probe(Probe::make(destroyed)) {}
+    ~Held() { probe->releaseObject(); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Probe* operator->() const { return probe; }
+    Probe* probe;
+};
+
+TEST(Journal, KeepsTheStateBeforeTheFirstWriteAndAfterTheStep) {
+    Journal journal;
+    Held a;
+    a->setValue(1);
+    journal.takeStep();  // the probe's set-up is a step of its own
+
+    a->setValue(2);
+    a->setValue(3);
+    a->addItem(7);
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->size(), 1U);
+
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(a->value(), 1);
+    EXPECT_TRUE(a->items().empty());
+    step->restore(false, RestorePhase::Complete);
+    EXPECT_EQ(a->value(), 3);
+    EXPECT_EQ(a->items(), std::vector<int>{7});
+}
+
+TEST(Journal, WritesThatChangeNothingMakeNoStep) {
+    Journal journal;
+    Held a;
+    a->setValue(5);
+    journal.takeStep();
+    a->setValue(6);
+    a->setValue(5);
+    EXPECT_EQ(journal.pendingCells(), 1U);
+    EXPECT_FALSE(journal.hasPendingChanges());
+    EXPECT_EQ(journal.takeStep(), nullptr);
+    EXPECT_EQ(journal.pendingCells(), 0U);
+}
+
+TEST(Journal, RollbackReturnsToWhereTheScopeBeganAndKeepsWhatCameBefore) {
+    Journal journal;
+    Held a;
+    Held b;
+    a->setValue(1);  // pending, before any command
+    {
+        Journal::Scope scope(journal);
+        a->setValue(2);
+        b->setValue(9);
+        scope.rollback();
+    }
+    EXPECT_EQ(a->value(), 1);
+    EXPECT_EQ(b->value(), 0);
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(a->value(), 0);
+}
+
+TEST(Journal, NestedScopesJoinOrRollBackOnTheirOwn) {
+    Journal journal;
+    Held a;
+    Held b;
+    {
+        Journal::Scope outer(journal);
+        EXPECT_TRUE(outer.outermost());
+        a->setValue(1);
+        {
+            Journal::Scope inner(journal);
+            EXPECT_FALSE(inner.outermost());
+            a->setValue(2);
+            b->setValue(2);
+            inner.rollback();
+        }
+        EXPECT_EQ(a->value(), 1);
+        EXPECT_EQ(b->value(), 0);
+        {
+            Journal::Scope inner(journal);
+            b->setValue(3);
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(journal.depth(), 0U);
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->size(), 2U);
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_EQ(b->value(), 0);
+    step->restore(false, RestorePhase::Complete);
+    EXPECT_EQ(a->value(), 1);
+    EXPECT_EQ(b->value(), 3);
+}
+
+TEST(Journal, AScopeLeftByAnExceptionRollsBack) {
+    Journal journal;
+    Held a;
+    EXPECT_THROW(
+        {
+            Journal::Scope scope(journal);
+            a->setValue(4);
+            throw std::runtime_error("tool failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_EQ(journal.takeStep(), nullptr);
+}
+
+TEST(Journal, WritesDuringAReplayAreUndoneAndNeverPending) {
+    Journal journal;
+    Held a;
+    Held bystander;
+    a->setValue(1);
+    const auto step = journal.takeStep();
+    {
+        Journal::Replay replay(journal);
+        step->restore(true, RestorePhase::BringBack);
+        a->setValue(42);         // the command's own undo writes a cell of the step
+        bystander->setValue(8);  // and one outside it
+        replay.finish(*step, true);
+    }
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_EQ(bystander->value(), 0);
+    EXPECT_EQ(journal.pendingCells(), 0U);
+    // A later write is recorded afresh.
+    bystander->setValue(2);
+    EXPECT_TRUE(journal.hasPendingChanges());
+}
+
+TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
+    int destroyed = 0;
+    Journal journal;
+    auto* probe = Probe::make(&destroyed);
+    probe->setValue(1);
+    auto step = journal.takeStep();
+    probe->releaseObject();
+    EXPECT_EQ(destroyed, 0);
+    step.reset();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST(Journal, CostFollowsTheChangeNotTheModel) {
+    Journal journal;
+    std::vector<std::unique_ptr<Held>> many;
+    for (int i = 0; i < 10000; ++i) {
+        many.push_back(std::make_unique<Held>());
+    }
+    journal.takeStep();
+    many[1234]->probe->setValue(1);
+    many[1234]->probe->setValue(2);
+    EXPECT_EQ(journal.pendingCells(), 1U);
+}
+
+TEST(Journal, WithoutALiveJournalWritesAreNotRecorded) {
+    Held a;
+    a->setValue(3);
+    EXPECT_EQ(Journal::live(), nullptr);
+    Journal journal;
+    EXPECT_EQ(journal.pendingCells(), 0U);
+}
+
+}  // namespace
+}  // namespace host::testing

@@ -1,0 +1,143 @@
+#include "host/model/modelstore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "host/api/journal/journal.h"
+#include "tests/host/probeobject.h"
+
+namespace host::testing {
+namespace {
+
+// A journal and a store, as the host holds them: the journal goes first.
+struct Host {
+    std::unique_ptr<ModelStore> store = std::make_unique<ModelStore>();
+    std::unique_ptr<Journal> journal = std::make_unique<Journal>();
+    ~Host() {
+        journal.reset();
+        store.reset();
+    }
+
+    // A probe added to the store, which holds it from then on.
+    Probe& add(const char* name, const char* type = "Test.Probe", ObjectId parent = NoObject) {
+        auto* probe = new Probe(nullptr, type);
+        store->add(*probe, u(name), parent);
+        return *probe;
+    }
+    std::string print() const {
+        Fingerprint f;
+        store->fingerprint(f);
+        return f.text();
+    }
+};
+
+std::vector<ObjectId> ids(const std::vector<ModelObject*>& objects) {
+    std::vector<ObjectId> out;
+    for (const auto* object : objects) {
+        out.push_back(object->id());
+    }
+    return out;
+}
+
+TEST(ModelStore, AnswersByIdTypeNameParentAndReferrerInCreationOrder) {
+    Host host;
+    auto& part = host.add("Plate", "Test.Part");
+    auto& load = host.add("g", "Test.Load", part.id());
+    auto& other = host.add("g", "Test.Load", part.id());
+    auto& frame = host.add("Frame", "Test.Frame");
+    load.addReferenceTo(frame.id());
+    other.addReferenceTo(frame.id());
+    other.addReferenceTo(frame.id());  // a repeat is harmless
+
+    EXPECT_EQ(host.store->find(load.id()), &load);
+    EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), (std::vector<ObjectId>{load.id(), other.id()}));
+    EXPECT_EQ(ids(host.store->named(u("g"))), (std::vector<ObjectId>{load.id(), other.id()}));
+    EXPECT_EQ(ids(host.store->children(part.id())), (std::vector<ObjectId>{load.id(), other.id()}));
+    EXPECT_EQ(host.store->childCount(part.id()), 2U);
+    EXPECT_EQ(ids(host.store->referrers(frame.id(), u("Test.Load"))),
+              (std::vector<ObjectId>{load.id(), other.id()}));
+    EXPECT_TRUE(host.store->referrers(frame.id(), u("Test.Part")).empty());
+    EXPECT_EQ(host.store->nextFreeId(), frame.id() + 1);
+
+    load.setName(u("h"));
+    EXPECT_EQ(ids(host.store->named(u("g"))), std::vector<ObjectId>{other.id()});
+    EXPECT_EQ(ids(host.store->named(u("h"))), std::vector<ObjectId>{load.id()});
+}
+
+TEST(ModelStore, UndoAndRedoOfCreationAndRemovalKeepTheIndexesInStep) {
+    Host host;
+    auto& part = host.add("Plate", "Test.Part");
+    host.journal->takeStep();
+    const auto empty = host.print();
+
+    auto& load = host.add("g", "Test.Load", part.id());
+    auto& child = host.add("sub", "Test.Load", load.id());
+    load.setValue(3);
+    const auto created = host.journal->takeStep();
+    const auto full = host.print();
+
+    host.store->remove(load);  // takes its child along
+    EXPECT_EQ(host.store->find(child.id()), nullptr);
+    EXPECT_EQ(host.store->childCount(part.id()), 0U);
+    const auto removed = host.journal->takeStep();
+    EXPECT_EQ(host.print(), empty);
+
+    removed->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(host.print(), full);
+    EXPECT_EQ(ids(host.store->children(load.id())), std::vector<ObjectId>{child.id()});
+    created->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(host.print(), empty);
+    EXPECT_TRUE(host.store->ofType(u("Test.Load")).empty());
+    EXPECT_EQ(host.store->findAny(load.id()), &load);
+    created->restore(false, RestorePhase::Complete);
+    EXPECT_EQ(host.print(), full);
+    EXPECT_EQ(load.value(), 3);
+}
+
+TEST(ModelStore, BringingBackRestoresObjectsButMovesNothingBetweenParents) {
+    Host host;
+    auto& a = host.add("A", "Test.Group");
+    auto& b = host.add("B", "Test.Group");
+    auto& item = host.add("item", "Test.Load", a.id());
+    host.journal->takeStep();
+
+    host.store->setParent(item, b.id());
+    auto& extra = host.add("extra", "Test.Load", b.id());
+    const auto step = host.journal->takeStep();
+
+    step->restore(true, RestorePhase::BringBack);
+    EXPECT_EQ(item.parentId(), b.id());
+    EXPECT_NE(host.store->find(extra.id()), nullptr);  // nothing taken away yet
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(item.parentId(), a.id());
+    EXPECT_EQ(host.store->find(extra.id()), nullptr);
+    EXPECT_EQ(host.store->childCount(b.id()), 0U);
+}
+
+TEST(ModelStore, RepeatsAreHarmless) {
+    Host host;
+    auto& part = host.add("Plate", "Test.Part");
+    auto& load = host.add("g", "Test.Load", part.id());
+    host.journal->takeStep();
+    const auto before = host.print();
+
+    host.store->add(load, u("g"), part.id());
+    host.store->setParent(load, part.id());
+    host.store->untrash(load);
+    EXPECT_EQ(host.journal->takeStep(), nullptr);
+    EXPECT_EQ(host.print(), before);
+
+    EXPECT_EQ(host.store->trash(part).size(), 2U);
+    EXPECT_TRUE(host.store->trash(part).empty());
+    EXPECT_TRUE(load.trashed());
+    EXPECT_EQ(host.store->find(load.id()), nullptr);
+    host.store->remove(load);
+    host.store->remove(load);
+    host.store->untrash(part);
+    EXPECT_NE(host.store->find(part.id()), nullptr);
+}
+
+}  // namespace
+}  // namespace host::testing
