@@ -210,7 +210,7 @@ Journal::Replay::~Replay() {
     }
 }
 
-void Journal::Replay::finish(const JournalStep& step, bool toBefore) {
+void Journal::Replay::finish(const JournalStep* step, bool toBefore) {
     if (!open_) {
         return;
     }
@@ -218,7 +218,18 @@ void Journal::Replay::finish(const JournalStep& step, bool toBefore) {
     --journal_->replayCount_;
     // What the command wrote goes back first; the step's own target state has the last word.
     journal_->restoreLevel(journal_->levels_[level_]);
-    step.restore(toBefore, RestorePhase::Complete);
+    if (step != nullptr) {
+        step->restore(toBefore, RestorePhase::Complete);
+    }
+    journal_->close(level_, false);
+}
+
+void Journal::Replay::keep() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    --journal_->replayCount_;
     journal_->close(level_, false);
 }
 

@@ -26,7 +26,7 @@ void ModelObject::CoreCell::restored(const ObjectCore& before) {
     object_->coreChanged(before);
 }
 
-void ModelObject::setName(const icu::UnicodeString& name) {
+void ModelObject::rename(const icu::UnicodeString& name) {
     if (core().name == name) {
         return;
     }

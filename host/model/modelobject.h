@@ -15,6 +15,10 @@
 #include "host/api/journal/fingerprint.h"
 #include "host/api/journal/journal.h"
 
+namespace Zyn {
+class ZynIServiceInterface;
+}
+
 namespace host {
 
 using ObjectId = std::int64_t;
@@ -57,7 +61,7 @@ class ModelObject : public JournalOwner {
     ModelStore* store() const { return store_; }
 
     // Journaled writes; the store's indexes follow.
-    void setName(const icu::UnicodeString& name);
+    void rename(const icu::UnicodeString& name);
     void setReferences(std::vector<ObjectId> references);
     // Adds a reference; one already there is not added twice.
     void addReferenceTo(ObjectId target);
@@ -66,10 +70,16 @@ class ModelObject : public JournalOwner {
     // Feeds what a user can tell apart. Kinds call this base and then add their own state.
     virtual void fingerprint(Fingerprint& print) const;
 
+    // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
+    // did it), for kinds whose observers must hear of it; `wasLive` is the state before.
+    virtual void changedByHostUndo(bool wasLive) { (void)wasLive; }
+
     // The reference count behind the object, kept by the store and the journal. Kinds built on a
     // framework object forward to its own counting.
     virtual void retainObject() = 0;
     virtual void releaseObject() = 0;
+    // The framework object behind a kind that has one (its root interface), or null.
+    virtual Zyn::ZynIServiceInterface* service() { return nullptr; }
 
   protected:
     explicit ModelObject(icu::UnicodeString typeKey);

@@ -134,7 +134,7 @@ TEST(Journal, WritesDuringAReplayAreUndoneAndNeverPending) {
         step->restore(true, RestorePhase::BringBack);
         a->setValue(42);         // the command's own undo writes a cell of the step
         bystander->setValue(8);  // and one outside it
-        replay.finish(*step, true);
+        replay.finish(step.get(), true);
     }
     EXPECT_EQ(a->value(), 0);
     EXPECT_EQ(bystander->value(), 0);
@@ -142,6 +142,23 @@ TEST(Journal, WritesDuringAReplayAreUndoneAndNeverPending) {
     // A later write is recorded afresh.
     bystander->setValue(2);
     EXPECT_TRUE(journal.hasPendingChanges());
+}
+
+TEST(Journal, AKeptReplayLeavesItsWritesUnrecorded) {
+    Journal journal;
+    Held a;
+    {
+        Journal::Replay replay(journal);
+        a->setValue(5);
+        replay.keep();
+    }
+    EXPECT_EQ(a->value(), 5);
+    EXPECT_EQ(journal.pendingCells(), 0U);
+    a->setValue(6);
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(a->value(), 5);
 }
 
 TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {

@@ -61,7 +61,7 @@ TEST(ModelStore, AnswersByIdTypeNameParentAndReferrerInCreationOrder) {
     EXPECT_TRUE(host.store->referrers(frame.id(), u("Test.Part")).empty());
     EXPECT_EQ(host.store->nextFreeId(), frame.id() + 1);
 
-    load.setName(u("h"));
+    load.rename(u("h"));
     EXPECT_EQ(ids(host.store->named(u("g"))), std::vector<ObjectId>{other.id()});
     EXPECT_EQ(ids(host.store->named(u("h"))), std::vector<ObjectId>{load.id()});
 }

@@ -194,14 +194,17 @@ class Journal {
     };
 
     // Redirects writes while a step is undone or redone. `finish(step, toBefore)` puts back every
-    // cell written during the replay that the step does not cover, then the step's own target state.
+    // cell written during the replay, then the step's own target state (a null step: none).
+    // `keep()` ends the replay and keeps what was written, unrecorded: for logic that runs after
+    // the target state is in place. Leaving the replay otherwise puts back what was written.
     class Replay {
       public:
         explicit Replay(Journal& journal);
         Replay(const Replay&) = delete;
         Replay& operator=(const Replay&) = delete;
         ~Replay();
-        void finish(const JournalStep& step, bool toBefore);
+        void finish(const JournalStep* step, bool toBefore);
+        void keep();
 
       private:
         Journal* journal_;

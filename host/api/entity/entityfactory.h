@@ -1,0 +1,91 @@
+#pragma once
+// How the plug-in makes, finds, wraps and removes entities: the entity factory (with a manager per
+// entity type) and the root manager that turns references and ids back into objects. Both answer
+// from the model store's indexes. Reached through `ServiceHelper::getEntityFactory` and
+// `ServiceHelper::getRootManager`.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/model/entity.h"
+#include "host/api/model/eomobject.h"
+
+namespace drovek::vorla::appfw {
+
+// The entities of one type, and new ones of it.
+class IEntityManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IEntityManager",
+                                                        {0x4ad2825bb4574b83, 0x258ac69c6a448aa5}};
+    virtual icu::UnicodeString getTypeName() = 0;
+    // Live entities of the type in creation order.
+    virtual IEntities getEntities() = 0;
+    virtual std::uint64_t getCount() = 0;
+    // A new entity of the type, named and placed under `parent` (empty: at the root).
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createEntity(
+        const icu::UnicodeString& name, const Zyn::ZynSmartPointer<IEntityInterface>& parent) = 0;
+    ~IEntityManagerInterface() override = default;
+};
+
+class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IEntityFactory",
+                                                        {0x1df71a31a8835f2e, 0xa41fe5167d7c3050}};
+
+    // A new entity of the type key, named, under `parent` (empty: at the root). With `notify` the
+    // observers of the type hear of it (change kind 7). Empty for an empty type key.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createEntity(
+        const icu::UnicodeString& typeKey, const icu::UnicodeString& name,
+        const Zyn::ZynSmartPointer<IEntityInterface>& parent, bool notify) = 0;
+    // A new entity of the type key with the type's default name ("<label>(n)", n counting from 1).
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createEntityOfType(const icu::UnicodeString& typeKey) = 0;
+    // A new entity of the type key whose parent is `related`.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createRelatedEntity(
+        const icu::UnicodeString& typeKey, const icu::UnicodeString& name,
+        const Zyn::ZynSmartPointer<IEntityInterface>& related) = 0;
+    // The entity of a model object, made (of `typeKey`, named as the object) when it has none.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createEntityForObject(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object,
+        const icu::UnicodeString& typeKey) = 0;
+    // The entity of a model object, or empty.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getEntityForObject(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) = 0;
+    virtual Zyn::ZynSmartPointer<IEntityManagerInterface> getEntityManager(
+        const icu::UnicodeString& typeKey) = 0;
+    virtual IEntities getEntitiesOfType(const icu::UnicodeString& typeKey) = 0;
+    // The live entity of a type with the 32-bit id `IBaseEntityInterface::getId` answers, or empty.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getEntity(const icu::UnicodeString& typeKey,
+                                                             std::uint32_t id) = 0;
+    // Takes the entity, and the entities it owns, out of the model; its model object stays.
+    // Removing what is gone changes nothing.
+    virtual Zyn::ZynResult_22_3 removeEntity(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
+    // Removes the entity and its model object with all they own.
+    virtual Zyn::ZynResult_22_3 deleteEntity(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
+    virtual Zyn::ZynResult_22_3 deleteEntities(const IEntities& entities) = 0;
+    // Puts the entities and their model objects into the trash bin; answers the trash key.
+    virtual icu::UnicodeString recycleEntities(const IEntities& entities) = 0;
+    // Takes what a trash key holds out of the trash again; an unknown key changes nothing.
+    virtual Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) = 0;
+    // The reference entities ("Simulation.Modeling.RefEntity") that stand for the entity elsewhere.
+    virtual IEntities getRefEntities(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
+
+    ~IEntityFactoryInterface() override = default;
+};
+
+class IRootManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IRootManager",
+                                                        {0x648d571ff6e01fb9, 0xf28c9bc031904d4d}};
+    // The live object of a store id (entity or model object), or empty.
+    virtual Zyn::ZynIService findObject(std::int64_t id) = 0;
+    // The live entity a reference names, or empty.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getEntity(const host::EntityReference& reference) = 0;
+    ~IRootManagerInterface() override = default;
+};
+
+}  // namespace drovek::vorla::appfw

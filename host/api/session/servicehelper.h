@@ -1,0 +1,18 @@
+#pragma once
+// The plug-in's way to the host's services. Each getter answers the service of the live host.
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/session/persistence.h"
+
+namespace host {
+
+class ServiceHelper {
+  public:
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> getEntityFactory();
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> getRootManager();
+    // The open persistence model, or an empty pointer when none is open.
+    static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface> getCurrentModel();
+};
+
+}  // namespace host

@@ -1,0 +1,243 @@
+#include "host/entity/entityfactory.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/entity/trashbin.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/entity/entitykinds.h"
+#include "host/entity/trashstore.h"
+#include "host/model/entityimpl.h"
+#include "host/model/modelstore.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::appfw::IEntities;
+using drovek::vorla::appfw::IEntityInterface;
+using drovek::vorla::appfw::IEntityManagerInterface;
+using EntityPointer = Zyn::ZynSmartPointer<IEntityInterface>;
+
+constexpr const char16_t* RefEntityType = u"Simulation.Modeling.RefEntity";
+
+ModelStore& store() {
+    ModelStore* live = ModelStore::live();
+    if (live == nullptr) {
+        throw std::logic_error("entities need a live host");
+    }
+    return *live;
+}
+
+IEntities entitiesOf(const std::vector<ModelObject*>& objects) {
+    IEntities out;
+    for (ModelObject* object : objects) {
+        auto pointer = pointerTo<IEntityInterface>(object);
+        if (!pointer.isNull()) {
+            out.push_back(pointer);
+        }
+    }
+    return out;
+}
+
+EntityPointer makeEntity(const icu::UnicodeString& typeKey, const icu::UnicodeString& name, ObjectId parent,
+                         bool notify) {
+    if (typeKey.isEmpty()) {
+        return {};
+    }
+    ModelObject* object = EntityKinds::makeEntity(typeKey);
+    store().add(*object, name, parent);
+    auto pointer = pointerTo<IEntityInterface>(object);
+    if (notify && !pointer.isNull()) {
+        EntityObserverManager::instance().entityAdded(pointer);
+    }
+    return pointer;
+}
+
+ObjectId idOf(const EntityPointer& entity) {
+    ModelObject* object = modelObjectOf(entity);
+    return object == nullptr ? NoObject : object->id();
+}
+
+class EntityManager final : public Zyn::Framework::ZynObjectImpl<IEntityManagerInterface> {
+  public:
+    explicit EntityManager(icu::UnicodeString typeKey) : typeKey_(std::move(typeKey)) {}
+    icu::UnicodeString getTypeName() override { return typeKey_; }
+    IEntities getEntities() override { return entitiesOf(store().ofType(typeKey_)); }
+    std::uint64_t getCount() override { return store().countOfType(typeKey_); }
+    EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
+        return makeEntity(typeKey_, name, idOf(parent), false);
+    }
+
+  private:
+    icu::UnicodeString typeKey_;
+};
+
+class EntityFactory final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityFactoryInterface> {
+  public:
+    EntityPointer createEntity(const icu::UnicodeString& typeKey, const icu::UnicodeString& name,
+                               const EntityPointer& parent, bool notify) override {
+        return makeEntity(typeKey, name, idOf(parent), notify);
+    }
+    EntityPointer createEntityOfType(const icu::UnicodeString& typeKey) override {
+        const auto number = ++defaultNames_[typeKey];
+        icu::UnicodeString name = entityops::typeLabelOf(typeKey);
+        name += icu::UnicodeString::fromUTF8("(" + std::to_string(number) + ")");
+        return makeEntity(typeKey, name, NoObject, false);
+    }
+    EntityPointer createRelatedEntity(const icu::UnicodeString& typeKey, const icu::UnicodeString& name,
+                                      const EntityPointer& related) override {
+        return makeEntity(typeKey, name, idOf(related), false);
+    }
+    EntityPointer createEntityForObject(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object,
+                                        const icu::UnicodeString& typeKey) override {
+        ModelObject* model = modelObjectOf(object);
+        if (model == nullptr || !model->live()) {
+            return {};
+        }
+        if (ModelObject* existing = entityOf(*model)) {
+            return pointerTo<IEntityInterface>(existing);
+        }
+        auto entity = makeEntity(typeKey, model->name(), NoObject, false);
+        if (auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity))) {
+            link->setModelObject(model);
+        }
+        return entity;
+    }
+    EntityPointer getEntityForObject(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) override {
+        ModelObject* model = modelObjectOf(object);
+        ModelObject* entity = model == nullptr ? nullptr : entityOf(*model);
+        return entity != nullptr && entity->live() ? pointerTo<IEntityInterface>(entity) : EntityPointer();
+    }
+    Zyn::ZynSmartPointer<IEntityManagerInterface> getEntityManager(
+        const icu::UnicodeString& typeKey) override {
+        auto& manager = managers_[typeKey];
+        if (manager.isNull()) {
+            manager = Zyn::ZynSmartPointer<IEntityManagerInterface>(new EntityManager(typeKey));
+        }
+        return manager;
+    }
+    IEntities getEntitiesOfType(const icu::UnicodeString& typeKey) override {
+        return entitiesOf(store().ofType(typeKey));
+    }
+    EntityPointer getEntity(const icu::UnicodeString& typeKey, std::uint32_t id) override {
+        ModelObject* object = store().find(static_cast<ObjectId>(id));
+        return object != nullptr && object->typeKey() == typeKey ? pointerTo<IEntityInterface>(object)
+                                                                 : EntityPointer();
+    }
+    Zyn::ZynResult_22_3 removeEntity(const EntityPointer& entity) override {
+        ModelObject* object = modelObjectOf(entity);
+        if (object == nullptr) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        store().remove(*object);
+        return {};
+    }
+    Zyn::ZynResult_22_3 deleteEntity(const EntityPointer& entity) override {
+        ModelObject* object = modelObjectOf(entity);
+        if (object == nullptr) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        auto* link = dynamic_cast<EntityLink*>(object);
+        ModelObject* model = link == nullptr ? nullptr : link->modelObject();
+        store().remove(*object);
+        if (model != nullptr) {
+            store().remove(*model);
+        }
+        return {};
+    }
+    Zyn::ZynResult_22_3 deleteEntities(const IEntities& entities) override {
+        Zyn::ZynResult_22_3 result;
+        for (const auto& entity : entities) {
+            if (!deleteEntity(entity).isOk()) {
+                result = Zyn::ZynResult_22_3::failure();
+            }
+        }
+        return result;
+    }
+    icu::UnicodeString recycleEntities(const IEntities& entities) override {
+        std::vector<ModelObject*> objects;
+        for (const auto& entity : entities) {
+            ModelObject* object = modelObjectOf(entity);
+            if (object == nullptr) {
+                continue;
+            }
+            objects.push_back(object);
+            if (auto* link = dynamic_cast<EntityLink*>(object);
+                link != nullptr && link->modelObject() != nullptr) {
+                objects.push_back(link->modelObject());
+            }
+        }
+        const icu::UnicodeString key = TrashStore::newKey();
+        TrashStore::put(store(), key, objects);
+        return key;
+    }
+    Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) override {
+        return TrashStore::restore(store(), key) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+    }
+    IEntities getRefEntities(const EntityPointer& entity) override {
+        const ObjectId id = idOf(entity);
+        return id == NoObject ? IEntities()
+                              : entitiesOf(store().referrers(id, icu::UnicodeString(RefEntityType)));
+    }
+
+  private:
+    std::unordered_map<icu::UnicodeString, std::uint64_t, UnicodeStringHash> defaultNames_;
+    std::map<icu::UnicodeString, Zyn::ZynSmartPointer<IEntityManagerInterface>> managers_;
+};
+
+class RootManager final : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IRootManagerInterface> {
+  public:
+    Zyn::ZynIService findObject(std::int64_t id) override {
+        ModelObject* object = store().find(id);
+        return object == nullptr ? Zyn::ZynIService() : Zyn::ZynIService(object->service());
+    }
+    EntityPointer getEntity(const EntityReference& reference) override {
+        return pointerTo<IEntityInterface>(store().find(reference.objectId()));
+    }
+};
+
+struct Services {
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> rootManager;
+};
+
+Services& services() {
+    static Services live;
+    return live;
+}
+
+}  // namespace
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> EntityServices::factory() {
+    if (services().factory.isNull()) {
+        startFresh();
+    }
+    return services().factory;
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> EntityServices::rootManager() {
+    if (services().rootManager.isNull()) {
+        startFresh();
+    }
+    return services().rootManager;
+}
+
+void EntityServices::startFresh() {
+    services().factory =
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface>(new EntityFactory());
+    services().rootManager =
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface>(new RootManager());
+}
+
+void EntityServices::shutDown() {
+    services().factory.release();
+    services().rootManager.release();
+}
+
+}  // namespace host

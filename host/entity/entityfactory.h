@@ -1,0 +1,18 @@
+#pragma once
+// The host's entity factory and root manager, one of each per live host.
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityfactory.h"
+
+namespace host {
+
+class EntityServices {
+  public:
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory();
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> rootManager();
+    // New factory and root manager for a new host; `shutDown` releases them.
+    static void startFresh();
+    static void shutDown();
+};
+
+}  // namespace host

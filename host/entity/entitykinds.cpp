@@ -1,0 +1,47 @@
+#include "host/entity/entitykinds.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+#include "host/model/modelstore.h"
+
+namespace host {
+namespace {
+
+using Table = std::unordered_map<icu::UnicodeString, EntityKinds::Maker, UnicodeStringHash>;
+
+Table& entityTable() {
+    static Table table;
+    return table;
+}
+
+Table& objectTable() {
+    static Table table;
+    return table;
+}
+
+}  // namespace
+
+bool EntityKinds::add(const icu::UnicodeString& typeKey, Maker maker) {
+    entityTable()[typeKey] = std::move(maker);
+    return true;
+}
+
+ModelObject* EntityKinds::makeEntity(const icu::UnicodeString& typeKey) {
+    const auto found = entityTable().find(typeKey);
+    return found == entityTable().end() ? new PlainEntity(typeKey) : found->second(typeKey);
+}
+
+bool EntityKinds::addObjectClass(const icu::UnicodeString& className, Maker maker) {
+    objectTable()[className] = std::move(maker);
+    return true;
+}
+
+ModelObject* EntityKinds::makeObject(const icu::UnicodeString& className) {
+    const auto found = objectTable().find(className);
+    return found == objectTable().end() ? new PlainEOMObject(className) : found->second(className);
+}
+
+}  // namespace host

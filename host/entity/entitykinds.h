@@ -1,0 +1,29 @@
+#pragma once
+// Which class makes the entities of a type key and the model objects of a class name. Each host
+// area that has its own kinds adds them here, once, from its own source file:
+//     const bool registered = host::EntityKinds::add(u"Simulation.Modeling.GravityLoad",
+//                                                    [](const icu::UnicodeString& key) { return new
+//                                                    GravityEntity(key); });
+// A type key nobody added is made as a plain entity (or a plain model object).
+
+#include <unicode/unistr.h>
+
+#include <functional>
+
+#include "host/model/modelobject.h"
+
+namespace host {
+
+class EntityKinds {
+  public:
+    // Makes a new object of the key with no reference taken yet.
+    using Maker = std::function<ModelObject*(const icu::UnicodeString& key)>;
+
+    static bool add(const icu::UnicodeString& typeKey, Maker maker);
+    static ModelObject* makeEntity(const icu::UnicodeString& typeKey);
+
+    static bool addObjectClass(const icu::UnicodeString& className, Maker maker);
+    static ModelObject* makeObject(const icu::UnicodeString& className);
+};
+
+}  // namespace host

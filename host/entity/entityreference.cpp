@@ -1,0 +1,43 @@
+#include "host/api/entity/entityreference.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace host {
+namespace {
+
+struct KeyTable {
+    std::mutex mutex;
+    std::unordered_map<std::uint64_t, icu::UnicodeString> keys;
+};
+
+KeyTable& keyTable() {
+    static KeyTable table;
+    return table;
+}
+
+std::uint64_t hashKey(const icu::UnicodeString& key) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (std::int32_t i = 0; i < key.length(); ++i) {
+        hash ^= static_cast<std::uint64_t>(key.charAt(i));
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
+EntityTypeID::EntityTypeID(const icu::UnicodeString& key) : id_(hashKey(key)) {
+    auto& table = keyTable();
+    const std::lock_guard<std::mutex> lock(table.mutex);
+    table.keys.emplace(id_, key);
+}
+
+icu::UnicodeString EntityTypeID::typeName() const {
+    auto& table = keyTable();
+    const std::lock_guard<std::mutex> lock(table.mutex);
+    const auto found = table.keys.find(id_);
+    return found == table.keys.end() ? icu::UnicodeString() : found->second;
+}
+
+}  // namespace host

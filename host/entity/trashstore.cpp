@@ -1,0 +1,193 @@
+#include "host/entity/trashstore.h"
+
+#include <string>
+
+#include "host/api/entity/trashbin.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+namespace {
+
+struct TrashState {
+    std::vector<ObjectId> objects;
+    bool operator==(const TrashState&) const = default;
+};
+
+// One key of the trash: the objects it took, in the order they went in.
+class TrashEntry final : public ModelObject {
+  public:
+    TrashEntry() : ModelObject(icu::UnicodeString(TrashStore::EntryType)) {}
+
+    const std::vector<ObjectId>& objects() const { return state_.state().objects; }
+    void add(ObjectId id) { state_.edit().objects.push_back(id); }
+
+    void fingerprint(Fingerprint& print) const override {
+        ModelObject::fingerprint(print);
+        print.add(static_cast<std::uint64_t>(objects().size()));
+        for (const ObjectId id : objects()) {
+            print.add(id);
+        }
+    }
+    void retainObject() override { ++references_; }
+    void releaseObject() override {
+        if (--references_ == 0) {
+            delete this;
+        }
+    }
+
+  private:
+    Journaled<TrashState> state_{this};
+    int references_ = 0;
+};
+
+TrashEntry* newestEntry(const ModelStore& store, const icu::UnicodeString& key) {
+    const auto named = store.named(key);
+    for (auto it = named.rbegin(); it != named.rend(); ++it) {
+        if (auto* entry = dynamic_cast<TrashEntry*>(*it)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TrashStore::put(ModelStore& store, const icu::UnicodeString& key,
+                     const std::vector<ModelObject*>& objects) {
+    std::vector<ModelObject*> changed;
+    for (ModelObject* object : objects) {
+        for (ModelObject* taken : store.trash(*object)) {
+            changed.push_back(taken);
+        }
+    }
+    if (changed.empty()) {
+        return;
+    }
+    auto* entry = new TrashEntry();
+    store.add(*entry, key);
+    for (ModelObject* taken : changed) {
+        entry->add(taken->id());
+    }
+}
+
+bool TrashStore::restore(ModelStore& store, const icu::UnicodeString& key) {
+    TrashEntry* entry = newestEntry(store, key);
+    if (entry == nullptr) {
+        return false;
+    }
+    for (const ObjectId id : entry->objects()) {
+        if (ModelObject* object = store.findAny(id)) {
+            store.untrash(*object);
+        }
+    }
+    store.remove(*entry);
+    return true;
+}
+
+void TrashStore::drop(ModelStore& store, const icu::UnicodeString& key) {
+    while (TrashEntry* entry = newestEntry(store, key)) {
+        store.remove(*entry);
+    }
+}
+
+std::vector<ModelObject*> TrashStore::contents(const ModelStore& store, const icu::UnicodeString& key) {
+    std::vector<ModelObject*> out;
+    for (ModelObject* object : store.named(key)) {
+        if (auto* entry = dynamic_cast<TrashEntry*>(object)) {
+            for (const ObjectId id : entry->objects()) {
+                if (ModelObject* taken = store.findAny(id)) {
+                    out.push_back(taken);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<icu::UnicodeString> TrashStore::keys(const ModelStore& store) {
+    std::vector<icu::UnicodeString> out;
+    for (ModelObject* entry : store.ofType(icu::UnicodeString(EntryType))) {
+        if (std::find(out.begin(), out.end(), entry->name()) == out.end()) {
+            out.push_back(entry->name());
+        }
+    }
+    return out;
+}
+
+icu::UnicodeString TrashStore::newKey() {
+    static std::uint64_t counter = 0;
+    return icu::UnicodeString::fromUTF8("Trash(" + std::to_string(++counter) + ")");
+}
+
+namespace {
+
+ModelStore& liveStore() {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        throw std::logic_error("the trash bin needs a live host");
+    }
+    return *store;
+}
+
+std::vector<ModelObject*> objectsOf(const Zyn::EOM::IEOMObjectSequence& objects) {
+    std::vector<ModelObject*> out;
+    for (const auto& object : objects) {
+        if (ModelObject* found = modelObjectOf(object)) {
+            out.push_back(found);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+EOMTrashbin& EOMTrashbin::instance() {
+    static EOMTrashbin bin;
+    return bin;
+}
+
+icu::UnicodeString EOMTrashbin::recycle(const Zyn::EOM::IEOMObjectSequence& objects) {
+    const icu::UnicodeString key = TrashStore::newKey();
+    TrashStore::put(liveStore(), key, objectsOf(objects));
+    return key;
+}
+
+icu::UnicodeString EOMTrashbin::softDelete(const Zyn::EOM::IEOMObjectSequence& objects) {
+    const icu::UnicodeString key(SoftDeleteKey);
+    TrashStore::put(liveStore(), key, objectsOf(objects));
+    return key;
+}
+
+bool EOMTrashbin::restore(const icu::UnicodeString& key) {
+    return TrashStore::restore(liveStore(), key);
+}
+
+void EOMTrashbin::removeTrash(const icu::UnicodeString& key) {
+    TrashStore::drop(liveStore(), key);
+}
+
+bool EOMTrashbin::hasKey(const icu::UnicodeString& key) const {
+    for (ModelObject* object : liveStore().named(key)) {
+        if (object->typeKey() == icu::UnicodeString(TrashStore::EntryType)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Zyn::EOM::IEOMObjectSequence EOMTrashbin::contents(const icu::UnicodeString& key) const {
+    Zyn::EOM::IEOMObjectSequence out;
+    for (ModelObject* object : TrashStore::contents(liveStore(), key)) {
+        auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
+        if (!pointer.isNull()) {
+            out.push_back(pointer);
+        }
+    }
+    return out;
+}
+
+std::vector<icu::UnicodeString> EOMTrashbin::keys() const {
+    return TrashStore::keys(liveStore());
+}
+
+}  // namespace host

@@ -1,0 +1,258 @@
+#pragma once
+// The implementation of the entity interfaces over the store's journaled base. An entity may stand
+// for a model object (its "model object", whose interfaces it answers too) or be a group or
+// container of its own. Its parent and children are the store's; its status, the status children
+// its parent notes and its display name are journaled state; the edit mark is view state.
+//
+// A kind of entity lists its own interface first (one deriving from `IBaseEntityInterface`) and
+// answers its own properties by overriding `readProperty` and `writeProperty`.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/api/model/baseentity.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+
+struct EntityState {
+    ObjectId modelObject = NoObject;
+    std::int32_t status = 0;
+    std::vector<ObjectId> statusChildren;
+    std::vector<ObjectId> excludedChildren;
+    icu::UnicodeString displayName;
+    bool operator==(const EntityState&) const = default;
+};
+
+// What the entity operations share, written once for every kind.
+namespace entityops {
+
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+EntityPointer parentOf(const ModelObject& entity);
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> childrenOf(const ModelObject& entity);
+Zyn::ZynResult_22_3 attach(ModelObject& parent, const EntityPointer& child);
+Zyn::ZynResult_22_3 detach(ModelObject& parent, const EntityPointer& child);
+Zyn::ZynResult_22_3 moveUnder(ModelObject& entity, const EntityPointer& parent);
+EntityReference referenceOf(const ModelObject& entity);
+icu::UnicodeString typeLabelOf(const icu::UnicodeString& typeKey);
+// The browser answers the node index of an entity; without a browser no entity has a node.
+using BrowserIndexSource = std::uint32_t (*)(ObjectId entity);
+void setBrowserIndexSource(BrowserIndexSource source);
+std::uint32_t browserIndexOf(const ModelObject& entity);
+void notify(ModelObject& entity, std::int32_t kind);
+void notifyHostUndo(ModelObject& entity, bool wasLive);
+// A command that stands for an edit the journal undoes by itself.
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> editCommand(const icu::UnicodeString& label);
+void addUnique(std::vector<ObjectId>& ids, ObjectId id);
+
+}  // namespace entityops
+
+// What the host's own code needs of every entity, whatever its interfaces.
+class EntityLink {
+  public:
+    virtual ~EntityLink() = default;
+    virtual ModelObject* modelObject() const = 0;
+    // Links the entity to its model object (which it refers to, for the store's index).
+    virtual void setModelObject(ModelObject* object) = 0;
+    virtual void setStatus(std::int32_t status) = 0;
+};
+
+// The entity of a model object, or null.
+ModelObject* entityOf(const ModelObject& object);
+
+template <class Primary, class... Others>
+class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink {
+    using Base = FrameworkObject<Primary, Others...>;
+    using EntityPointer = entityops::EntityPointer;
+
+  public:
+    // Answers the interfaces of the model object, when the entity has one, after its own.
+    std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override {
+        const std::int32_t status = Base::getInterface(id, out);
+        if (status == Zyn::ZynInterfaceFound) {
+            return status;
+        }
+        ModelObject* object = modelObject();
+        if (object == nullptr || object->service() == nullptr) {
+            return status;
+        }
+        return object->service()->getInterface(id, out);
+    }
+
+    icu::UnicodeString getName() const override { return this->name(); }
+    std::wstring getWideName() override {
+        const auto& text = this->name();
+        return std::wstring(text.getBuffer(), text.getBuffer() + text.length());
+    }
+    icu::UnicodeString getTypeName() override { return this->typeKey(); }
+    icu::UnicodeString getTypeLabel() override { return entityops::typeLabelOf(this->typeKey()); }
+    EntityPointer getParent() override { return entityops::parentOf(*this); }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> getChildren() override {
+        return entityops::childrenOf(*this);
+    }
+    std::uint64_t getChildCount() override {
+        return this->store() == nullptr ? 0 : this->store()->childCount(this->id());
+    }
+    Zyn::ZynResult_22_3 addChild(const EntityPointer& child) override {
+        return entityops::attach(*this, child);
+    }
+    Zyn::ZynResult_22_3 removeChild(const EntityPointer& child) override {
+        return entityops::detach(*this, child);
+    }
+    Zyn::ZynResult_22_3 setParent(const EntityPointer& parent) override {
+        return entityops::moveUnder(*this, parent);
+    }
+    EntityReference getEntityReference() override { return entityops::referenceOf(*this); }
+    Zyn::ZynResult_22_3 getProperty(const std::string& key, Zyn::ZynAny_22_3& value) override {
+        if (key == "name") {
+            value <<= this->name();
+            return {};
+        }
+        if (key == "EntityStatus") {
+            value <<= static_cast<int>(state_.state().status);
+            return {};
+        }
+        return readProperty(key, value) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 setProperty(
+        const std::string& key, const Zyn::ZynAny_22_3& value,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override {
+        icu::UnicodeString text;
+        if (key == "name" && (value >>= text)) {
+            if (text != this->name()) {
+                this->rename(text);
+                command = entityops::editCommand(icu::UnicodeString(u"Rename"));
+            }
+            return {};
+        }
+        if (!writeProperty(key, value)) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        command = entityops::editCommand(icu::UnicodeString(u"Edit Property"));
+        return {};
+    }
+    void notifyChanged(std::int32_t kind) override { entityops::notify(*this, kind); }
+
+    std::int32_t getStatus() override { return state_.state().status; }
+    std::uint32_t getBrowserIndex() override { return entityops::browserIndexOf(*this); }
+    void addStatusChild(const EntityPointer& child) override {
+        if (ModelObject* object = modelObjectOf(child)) {
+            const auto& ids = state_.state().statusChildren;
+            if (std::find(ids.begin(), ids.end(), object->id()) == ids.end()) {
+                state_.edit().statusChildren.push_back(object->id());
+            }
+        }
+    }
+    void removeStatusChild(const EntityPointer& child) override {
+        if (ModelObject* object = modelObjectOf(child)) {
+            const auto& ids = state_.state().statusChildren;
+            if (std::find(ids.begin(), ids.end(), object->id()) != ids.end()) {
+                std::erase(state_.edit().statusChildren, object->id());
+            }
+        }
+    }
+    std::uint64_t getStatusChildCount() override { return state_.state().statusChildren.size(); }
+    void setDisplayName(const icu::UnicodeString& name) override {
+        if (state_.state().displayName != name) {
+            state_.edit().displayName = name;
+        }
+    }
+    icu::UnicodeString getDisplayName() override {
+        return state_.state().displayName.isEmpty() ? this->name() : state_.state().displayName;
+    }
+    void setBeingEdited(bool editing) override { beingEdited_ = editing; }
+    bool isBeingEdited() override { return beingEdited_; }
+    void excludeChild(const EntityPointer& child) override {
+        if (ModelObject* object = modelObjectOf(child)) {
+            const auto& ids = state_.state().excludedChildren;
+            if (std::find(ids.begin(), ids.end(), object->id()) == ids.end()) {
+                state_.edit().excludedChildren.push_back(object->id());
+            }
+        }
+    }
+    void includeChild(const EntityPointer& child) override {
+        if (ModelObject* object = modelObjectOf(child)) {
+            const auto& ids = state_.state().excludedChildren;
+            if (std::find(ids.begin(), ids.end(), object->id()) != ids.end()) {
+                std::erase(state_.edit().excludedChildren, object->id());
+            }
+        }
+    }
+    bool isChildExcluded(const EntityPointer& child) override {
+        ModelObject* object = modelObjectOf(child);
+        const auto& ids = state_.state().excludedChildren;
+        return object != nullptr && std::find(ids.begin(), ids.end(), object->id()) != ids.end();
+    }
+    std::uint32_t getId() override { return static_cast<std::uint32_t>(this->id()); }
+
+    // Host side.
+    ModelObject* modelObject() const override {
+        const ObjectId id = state_.state().modelObject;
+        return id == NoObject || this->store() == nullptr ? nullptr : this->store()->findAny(id);
+    }
+    void setModelObject(ModelObject* object) override {
+        const ObjectId id = object == nullptr ? NoObject : object->id();
+        if (state_.state().modelObject == id) {
+            return;
+        }
+        if (state_.state().modelObject != NoObject) {
+            this->removeReferenceTo(state_.state().modelObject);
+        }
+        state_.edit().modelObject = id;
+        this->addReferenceTo(id);
+    }
+    void setStatus(std::int32_t status) override {
+        if (state_.state().status != status) {
+            state_.edit().status = status;
+        }
+    }
+    const EntityState& entityState() const { return state_.state(); }
+
+    void fingerprint(Fingerprint& print) const override {
+        ModelObject::fingerprint(print);
+        const auto& s = state_.state();
+        print.add(s.modelObject).add(s.status).add(static_cast<std::uint64_t>(s.statusChildren.size()));
+        for (const ObjectId id : s.statusChildren) {
+            print.add(id);
+        }
+        print.add(static_cast<std::uint64_t>(s.excludedChildren.size()));
+        for (const ObjectId id : s.excludedChildren) {
+            print.add(id);
+        }
+        print.addUtf16(s.displayName.getBuffer(), static_cast<std::size_t>(s.displayName.length()));
+    }
+    void changedByHostUndo(bool wasLive) override { entityops::notifyHostUndo(*this, wasLive); }
+
+  protected:
+    explicit EntityImpl(icu::UnicodeString typeKey) : Base(std::move(typeKey)) {}
+    ~EntityImpl() override = default;
+
+    // The properties of a kind: true when the kind has the property.
+    virtual bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
+        (void)key;
+        (void)value;
+        return false;
+    }
+    virtual bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
+        (void)key;
+        (void)value;
+        return false;
+    }
+
+  private:
+    Journaled<EntityState> state_{this};
+    bool beingEdited_ = false;
+};
+
+// An entity with no interface or property beyond the common ones: groups, containers, and the
+// entities of model objects whose kind adds nothing of its own.
+class PlainEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
+  public:
+    explicit PlainEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+};
+
+}  // namespace host

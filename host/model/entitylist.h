@@ -1,0 +1,26 @@
+#pragma once
+// A list of entities handed to the plug-in (the children of an entity, the input of a deletion).
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/entity.h"
+
+namespace host {
+
+class EntityList final : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityListInterface> {
+  public:
+    explicit EntityList(drovek::vorla::appfw::IEntities entities) : entities_(std::move(entities)) {}
+
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> make(
+        drovek::vorla::appfw::IEntities entities) {
+        return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface>(
+            new EntityList(std::move(entities)));
+    }
+
+    drovek::vorla::appfw::IEntities getEntities() override { return entities_; }
+    std::uint64_t getCount() override { return entities_.size(); }
+
+  private:
+    drovek::vorla::appfw::IEntities entities_;
+};
+
+}  // namespace host

@@ -1,0 +1,200 @@
+#include "host/api/observers/entityobservermanager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "host/api/utilities/databunch.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::DataBunch;
+
+std::unique_ptr<EntityObserverManager>& liveManager() {
+    static std::unique_ptr<EntityObserverManager> manager = std::make_unique<EntityObserverManager>();
+    return manager;
+}
+
+void addOnce(std::vector<EntityObserver*>& observers, EntityObserver* observer) {
+    if (observer != nullptr && std::find(observers.begin(), observers.end(), observer) == observers.end()) {
+        observers.push_back(observer);
+    }
+}
+
+bool contains(const std::vector<EntityObserver*>& observers, const EntityObserver* observer) {
+    return std::find(observers.begin(), observers.end(), observer) != observers.end();
+}
+
+std::int64_t entityIdOf(const EntityObserverManager::EntityPointer& entity) {
+    ModelObject* object = modelObjectOf(entity);
+    return object == nullptr ? NoObject : object->id();
+}
+
+const char16_t* const ConstraintPrefixes[] = {u"Simulation.Modeling.DisplacementConstraint",
+                                              u"Simulation.Modeling.FixedConstraint"};
+
+}  // namespace
+
+bool EntityObserver::entityChanged(std::int32_t kind,
+                                   const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity,
+                                   const DataBunch& data) {
+    (void)data;
+    return entityChanged(kind, entity);
+}
+
+bool EntityObserver::entityChanged(
+    std::int32_t kind, const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    (void)kind;
+    (void)entity;
+    return false;
+}
+
+EntityObserverManager& EntityObserverManager::instance() {
+    return *liveManager();
+}
+
+void EntityObserverManager::startFresh() {
+    liveManager() = std::make_unique<EntityObserverManager>();
+}
+
+void EntityObserverManager::addObserver(EntityObserver* observer, const icu::UnicodeString& typeKey) {
+    addOnce(byType_[typeKey], observer);
+}
+
+void EntityObserverManager::removeObserver(EntityObserver* observer, const icu::UnicodeString& typeKey) {
+    const auto found = byType_.find(typeKey);
+    if (found != byType_.end()) {
+        std::erase(found->second, observer);
+        if (found->second.empty()) {
+            byType_.erase(found);
+        }
+    }
+}
+
+void EntityObserverManager::addObserver(EntityObserver* observer, const EntityPointer& entity) {
+    const std::int64_t id = entityIdOf(entity);
+    if (id != NoObject) {
+        addOnce(byEntity_[id], observer);
+    }
+}
+
+void EntityObserverManager::removeObserver(EntityObserver* observer, const EntityPointer& entity) {
+    const auto found = byEntity_.find(entityIdOf(entity));
+    if (found != byEntity_.end()) {
+        std::erase(found->second, observer);
+        if (found->second.empty()) {
+            byEntity_.erase(found);
+        }
+    }
+}
+
+void EntityObserverManager::addConstraintObserver(EntityObserver* observer) {
+    addOnce(constraintObservers_, observer);
+}
+
+void EntityObserverManager::removeConstraintObserver(EntityObserver* observer) {
+    std::erase(constraintObservers_, observer);
+}
+
+void EntityObserverManager::entityAdded(const EntityPointer& entity) {
+    entityChanged(entity, ChangeKind::Created);
+}
+
+bool EntityObserverManager::entityChanged(const EntityPointer& entity, const DataBunch& data) {
+    return deliver(entity, data.getValueOr<int>("changeType", ChangeKind::Updated), data);
+}
+
+bool EntityObserverManager::entityChanged(const EntityPointer& entity, std::int32_t kind,
+                                          const DataBunch& data) {
+    return deliver(entity, kind, data);
+}
+
+bool EntityObserverManager::entityChanged(const EntityPointer& entity, std::int32_t kind) {
+    const DataBunch empty;
+    return deliver(entity, kind, empty);
+}
+
+bool EntityObserverManager::isConstraintType(const icu::UnicodeString& typeKey) {
+    return std::any_of(
+        std::begin(ConstraintPrefixes), std::end(ConstraintPrefixes),
+        [&](const char16_t* prefix) { return typeKey.startsWith(icu::UnicodeString(prefix)); });
+}
+
+bool EntityObserverManager::stillRegistered(const EntityObserver* observer, const icu::UnicodeString& typeKey,
+                                            std::int64_t entityId, bool constraint) const {
+    if (constraint) {
+        return contains(constraintObservers_, observer);
+    }
+    if (entityId != NoObject) {
+        const auto found = byEntity_.find(entityId);
+        return found != byEntity_.end() && contains(found->second, observer);
+    }
+    const auto found = byType_.find(typeKey);
+    return found != byType_.end() && contains(found->second, observer);
+}
+
+bool EntityObserverManager::deliver(const EntityPointer& entity, std::int32_t kind, const DataBunch& data) {
+    if (entity.isNull()) {
+        return false;
+    }
+    const icu::UnicodeString typeKey = entity->getTypeName();
+    const std::int64_t entityId = entityIdOf(entity);
+    // Who is told is fixed when the change is sent; each is asked again just before its turn, so
+    // that an observer removed meanwhile is left out.
+    struct Turn {
+        EntityObserver* observer;
+        std::int64_t entityId;
+        bool constraint;
+    };
+    std::vector<Turn> turns;
+    if (const auto found = byType_.find(typeKey); found != byType_.end()) {
+        for (EntityObserver* observer : found->second) {
+            turns.push_back({observer, NoObject, false});
+        }
+    }
+    if (isConstraintType(typeKey)) {
+        for (EntityObserver* observer : constraintObservers_) {
+            turns.push_back({observer, NoObject, true});
+        }
+    }
+    if (const auto found = byEntity_.find(entityId); entityId != NoObject && found != byEntity_.end()) {
+        for (EntityObserver* observer : found->second) {
+            turns.push_back({observer, entityId, false});
+        }
+    }
+    bool answered = false;
+    for (const Turn& turn : turns) {
+        if (!stillRegistered(turn.observer, typeKey, turn.entityId, turn.constraint) ||
+            turn.observer->isSuspended()) {
+            continue;
+        }
+        ++deliveries_;
+        answered = turn.observer->entityChanged(kind, entity, data) || answered;
+    }
+    return answered;
+}
+
+std::size_t EntityObserverManager::registrationCount() const {
+    std::size_t count = constraintObservers_.size();
+    for (const auto& [key, observers] : byType_) {
+        count += observers.size();
+    }
+    for (const auto& [id, observers] : byEntity_) {
+        count += observers.size();
+    }
+    return count;
+}
+
+std::size_t EntityObserverManager::registrationCount(const icu::UnicodeString& typeKey) const {
+    const auto found = byType_.find(typeKey);
+    return found == byType_.end() ? 0 : found->second.size();
+}
+
+bool EntityObserverManager::isRegistered(const EntityObserver* observer,
+                                         const icu::UnicodeString& typeKey) const {
+    const auto found = byType_.find(typeKey);
+    return found != byType_.end() && contains(found->second, observer);
+}
+
+}  // namespace host

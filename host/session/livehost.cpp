@@ -1,0 +1,119 @@
+#include "host/session/livehost.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/sessionmanager.h"
+#include "host/entity/entityfactory.h"
+#include "host/session/persistencesession.h"
+
+namespace host {
+namespace {
+
+struct Parts {
+    std::unique_ptr<ModelStore> store;
+    std::unique_ptr<Journal> journal;
+    std::unique_ptr<UndoStack> undoStack;
+};
+
+Parts& parts() {
+    static Parts live;
+    return live;
+}
+
+std::vector<LiveHost::StartFresh>& areas() {
+    static std::vector<LiveHost::StartFresh> list;
+    return list;
+}
+
+void startAreas() {
+    for (const auto startFresh : areas()) {
+        startFresh();
+    }
+}
+
+template <class T>
+T& require(const std::unique_ptr<T>& part) {
+    if (part == nullptr) {
+        throw std::logic_error("no host is live");
+    }
+    return *part;
+}
+
+}  // namespace
+
+void LiveHost::startFresh() {
+    shutDown();
+    auto& live = parts();
+    live.store = std::make_unique<ModelStore>();
+    live.journal = std::make_unique<Journal>();
+    live.undoStack = std::make_unique<UndoStack>(*live.journal);
+    EntityServices::startFresh();
+    EntityObserverManager::startFresh();
+    SessionManager::startFresh();
+    PersistenceHandle::startFresh();
+    startAreas();
+    openModel();
+}
+
+void LiveHost::shutDown() {
+    auto& live = parts();
+    if (live.store == nullptr) {
+        return;
+    }
+    if (hasModel()) {
+        closeModel();
+    }
+    live.undoStack.reset();
+    // The areas let go of what they hold of the model before the model goes.
+    startAreas();
+    EntityServices::shutDown();
+    PersistenceHandle::shutDown();
+    EntityObserverManager::startFresh();
+    SessionManager::startFresh();
+    live.journal.reset();
+    live.store.reset();
+}
+
+bool LiveHost::isLive() {
+    return parts().store != nullptr;
+}
+
+bool LiveHost::addArea(StartFresh startFresh) {
+    if (startFresh != nullptr) {
+        areas().push_back(startFresh);
+    }
+    return true;
+}
+
+Journal& LiveHost::journal() {
+    return require(parts().journal);
+}
+ModelStore& LiveHost::store() {
+    return require(parts().store);
+}
+UndoStack& LiveHost::undoStack() {
+    return require(parts().undoStack);
+}
+
+void LiveHost::openModel() {
+    if (!PersistenceHandle::hasModel()) {
+        PersistenceHandle::openModel();
+        SessionManager::instance().notify(SessionChange::ModelOpened);
+    }
+}
+
+void LiveHost::closeModel() {
+    if (PersistenceHandle::hasModel()) {
+        SessionManager::instance().notify(SessionChange::ModelClosing);
+        PersistenceHandle::closeModel();
+    }
+}
+
+bool LiveHost::hasModel() {
+    return PersistenceHandle::hasModel();
+}
+
+}  // namespace host

@@ -1,0 +1,202 @@
+#include "host/api/undo/undostack.h"
+
+#include <exception>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "host/model/modelobject.h"
+
+namespace host {
+namespace {
+
+UndoStack* liveStack = nullptr;
+
+}  // namespace
+
+UndoStack::UndoStack(Journal& journal) : journal_(&journal) {
+    liveStack = this;
+}
+
+UndoStack::~UndoStack() {
+    clear();
+    if (liveStack == this) {
+        liveStack = nullptr;
+    }
+}
+
+UndoStack* UndoStack::live() {
+    return liveStack;
+}
+
+UndoStack& UndoStack::instance() {
+    if (liveStack == nullptr) {
+        throw std::logic_error("no host is live");
+    }
+    return *liveStack;
+}
+
+bool UndoStack::push(const Command& command, const icu::UnicodeString& label) {
+    if (journal_->depth() > 0 || journal_->replaying()) {
+        return false;
+    }
+    auto step = journal_->takeStep();
+    if (step == nullptr && command.isNull()) {
+        return false;
+    }
+    Entry entry{std::move(step), command, label};
+    if (entry.label.isEmpty() && !command.isNull()) {
+        entry.label = command->description();
+    }
+    dropRedo();
+    done_.push_back(std::move(entry));
+    return true;
+}
+
+bool UndoStack::closeLeftovers(const icu::UnicodeString& label) {
+    if (journal_->depth() > 0 || journal_->replaying() || !journal_->hasPendingChanges()) {
+        return false;
+    }
+    return push(Command(), label);
+}
+
+bool UndoStack::undo() {
+    if (journal_->depth() > 0 || journal_->replaying()) {
+        return false;
+    }
+    closeLeftovers(icu::UnicodeString(u"Model Change"));
+    if (done_.empty()) {
+        return false;
+    }
+    Entry entry = std::move(done_.back());
+    done_.pop_back();
+    restore(entry, true);
+    undone_.push_back(std::move(entry));
+    for (const auto& listener : listeners_) {
+        listener(true);
+    }
+    return true;
+}
+
+bool UndoStack::redo() {
+    if (journal_->depth() > 0 || journal_->replaying() || journal_->hasPendingChanges() || undone_.empty()) {
+        return false;
+    }
+    // Pending records that changed nothing are dropped with the empty step.
+    journal_->takeStep();
+    Entry entry = std::move(undone_.back());
+    undone_.pop_back();
+    restore(entry, false);
+    done_.push_back(std::move(entry));
+    for (const auto& listener : listeners_) {
+        listener(false);
+    }
+    return true;
+}
+
+void UndoStack::runCommand(Entry& entry, bool undo) {
+    if (entry.command.isNull()) {
+        return;
+    }
+    try {
+        const auto result = undo ? entry.command->undo() : entry.command->execute();
+        if (!result.isOk()) {
+            lastFailure_ = "command answered status " + std::to_string(result.status());
+        }
+    } catch (const std::exception& failure) {
+        // The journal puts the target state in place regardless.
+        lastFailure_ = failure.what();
+    }
+}
+
+void UndoStack::restore(Entry& entry, bool undo) {
+    // Host entries tell the observers of their objects; note who was live before.
+    std::vector<std::pair<ModelObject*, bool>> objects;
+    if (entry.command.isNull() && entry.step != nullptr) {
+        std::set<ModelObject*> seen;
+        for (const auto& change : entry.step->entries()) {
+            auto* object = dynamic_cast<ModelObject*>(change.cell->owner());
+            if (object != nullptr && seen.insert(object).second) {
+                objects.emplace_back(object, object->live());
+            }
+        }
+    }
+    {
+        Journal::Replay replay(*journal_);
+        if (entry.step != nullptr) {
+            entry.step->restore(undo, RestorePhase::BringBack);
+        }
+        runCommand(entry, undo);
+        replay.finish(entry.step.get(), undo);
+    }
+    if (auto* base = dynamic_cast<drovek::vorla::plugin::modeling::URBase*>(entry.command.get())) {
+        Journal::Replay extra(*journal_);
+        base->afterRestore(undo);
+        extra.keep();
+    }
+    for (const auto& [object, wasLive] : objects) {
+        object->changedByHostUndo(wasLive);
+    }
+}
+
+icu::UnicodeString UndoStack::undoLabel() const {
+    return done_.empty() ? icu::UnicodeString() : done_.back().label;
+}
+
+icu::UnicodeString UndoStack::redoLabel() const {
+    return undone_.empty() ? icu::UnicodeString() : undone_.back().label;
+}
+
+std::vector<icu::UnicodeString> UndoStack::undoLabels() const {
+    std::vector<icu::UnicodeString> labels;
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
+        labels.push_back(it->label);
+    }
+    return labels;
+}
+
+std::vector<icu::UnicodeString> UndoStack::redoLabels() const {
+    std::vector<icu::UnicodeString> labels;
+    for (auto it = undone_.rbegin(); it != undone_.rend(); ++it) {
+        labels.push_back(it->label);
+    }
+    return labels;
+}
+
+UndoStack::Command UndoStack::topCommand() const {
+    return done_.empty() ? Command() : done_.back().command;
+}
+
+void UndoStack::removed(Entry& entry) {
+    if (entry.command.isNull()) {
+        return;
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURRemoveCallbackInterface> callback;
+    callback.narrowFrom(entry.command.target(), false);
+    if (!callback.isNull()) {
+        callback->onRemove();
+    }
+}
+
+void UndoStack::dropRedo() {
+    std::vector<Entry> dropped;
+    dropped.swap(undone_);
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+        removed(*it);
+    }
+}
+
+void UndoStack::clear() {
+    dropRedo();
+    std::vector<Entry> dropped;
+    dropped.swap(done_);
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+        removed(*it);
+    }
+}
+
+void UndoStack::addListener(Listener listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+}  // namespace host

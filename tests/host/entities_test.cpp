@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "host/api/entity/trashbin.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/entity/entitykinds.h"
+#include "tests/host/hostfixture.h"
+
+namespace host::testing {
+namespace {
+
+using drovek::vorla::plugin::modeling::IBaseEntityInterface;
+using Zyn::EOM::IEOMObjectInterface;
+using EntityPointer = HostTest::EntityPointer;
+
+class EntitiesTest : public HostTest {
+  protected:
+    static Zyn::ZynSmartPointer<IEOMObjectInterface> modelObject(const char* className, const char* name) {
+        ModelObject* object = EntityKinds::makeObject(u(className));
+        LiveHost::store().add(*object, u(name));
+        return pointerTo<IEOMObjectInterface>(object);
+    }
+};
+
+TEST_F(EntitiesTest, AnEntityAnswersForItsModelObjectAndIsFoundFromIt) {
+    auto load = modelObject("Load::Gravity", "g");
+    auto entity = factory()->createEntityForObject(load, u("Simulation.Modeling.GravityLoad"));
+    ASSERT_FALSE(entity.isNull());
+    EXPECT_EQ(utf8(entity->getName()), "g");
+    EXPECT_EQ(utf8(entity->getTypeName()), "Simulation.Modeling.GravityLoad");
+
+    Zyn::ZynSmartPointer<IEOMObjectInterface> viaEntity;
+    viaEntity.narrowFrom(entity.target(), false);
+    ASSERT_FALSE(viaEntity.isNull());
+    EXPECT_TRUE(viaEntity->isSame(load));
+    EXPECT_EQ(utf8(viaEntity->getTypeName()), "Load::Gravity");
+    EXPECT_EQ(factory()->createEntityForObject(load, u("Simulation.Modeling.GravityLoad")), entity);
+    EXPECT_EQ(factory()->getEntityForObject(load), entity);
+    EXPECT_EQ(factory()->getEntitiesOfType(u("Simulation.Modeling.GravityLoad")).size(), 1U);
+    EXPECT_EQ(ServiceHelper::getRootManager()->getEntity(entity->getEntityReference()), entity);
+}
+
+TEST_F(EntitiesTest, ChildrenStatusAndReferenceEntitiesComeFromTheStore) {
+    auto group = entity("Simulation.Modeling.LoadGroup", "Loads");
+    auto a = entity("Simulation.Modeling.GravityLoad", "a", group);
+    auto b = entity("Simulation.Modeling.GravityLoad", "b");
+    ASSERT_TRUE(group->addChild(b).isOk());
+    ASSERT_TRUE(group->addChild(b).isOk());  // already there: stays where it is
+    EXPECT_EQ(group->getChildCount(), 2U);
+    const auto children = group->getChildren()->getEntities();
+    ASSERT_EQ(children.size(), 2U);
+    EXPECT_EQ(utf8(children[1]->getName()), "b");
+    EXPECT_EQ(b->getParent(), group);
+    EXPECT_FALSE(group->removeChild(group).isOk());
+
+    Zyn::ZynSmartPointer<IBaseEntityInterface> base(group);
+    base->addStatusChild(a);
+    base->addStatusChild(a);
+    EXPECT_EQ(base->getStatusChildCount(), 1U);
+    EXPECT_EQ(base->getBrowserIndex(), drovek::vorla::plugin::modeling::NoBrowserNode);
+
+    auto ref = entity("Simulation.Modeling.RefEntity", "ref");
+    modelObjectOf(ref)->addReferenceTo(modelObjectOf(a)->id());
+    const auto refs = factory()->getRefEntities(a);
+    ASSERT_EQ(refs.size(), 1U);
+    EXPECT_EQ(refs[0], ref);
+}
+
+TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
+    auto part = modelObject("Part::Part", "Plate");
+    auto mass = modelObject("Part::PointMassInertia", "m");
+    settle();
+    const auto before = print();
+
+    Zyn::EOM::IEOMObjectSequence objects;
+    objects.push_back(mass);
+    const auto key = EOMTrashbin::instance().recycle(objects);
+    EXPECT_TRUE(mass->isDeleted());
+    EXPECT_TRUE(LiveHost::store().ofType(u("Part::PointMassInertia")).empty());
+    EXPECT_EQ(EOMTrashbin::instance().contents(key).size(), 1U);
+    const auto again = EOMTrashbin::instance().recycle(objects);  // trashing what is trashed
+    EXPECT_FALSE(EOMTrashbin::instance().hasKey(again));
+    EXPECT_FALSE(EOMTrashbin::instance().restore(u("no such key")));
+
+    settle();
+    LiveHost::undoStack().undo();
+    EXPECT_EQ(print(), before);
+    LiveHost::undoStack().redo();
+    EXPECT_TRUE(EOMTrashbin::instance().restore(key));
+    EXPECT_FALSE(mass->isDeleted());
+    EXPECT_FALSE(EOMTrashbin::instance().restore(key));
+    EXPECT_FALSE(part->isDeleted());
+}
+
+TEST_F(EntitiesTest, DeletingAnEntityTakesItsModelObjectAndWhatItOwns) {
+    auto load = modelObject("Load::Gravity", "g");
+    auto group = entity("Simulation.Modeling.GravityLoadGroup", "Gravity");
+    auto entityOfLoad = factory()->createEntityForObject(load, u("Simulation.Modeling.GravityLoad"));
+    group->addChild(entityOfLoad);
+    ASSERT_TRUE(factory()->deleteEntity(group).isOk());
+    EXPECT_TRUE(factory()->getEntitiesOfType(u("Simulation.Modeling.GravityLoad")).empty());
+    EXPECT_FALSE(load->isDeleted());  // the group had no model object; the load's entity went along
+    ASSERT_TRUE(factory()->deleteEntity(group).isOk());  // a repeat changes nothing
+}
+
+// Observes one type; on its first delivery it notifies again and removes a later observer.
+class Reentrant final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override {
+        seen.push_back(kind);
+        if (kind == 5) {
+            EntityObserverManager::instance().entityChanged(entity, 6);
+            EntityObserverManager::instance().removeObserver(victim, entity->getTypeName());
+        }
+        return false;
+    }
+    std::vector<std::int32_t> seen;
+    EntityObserver* victim = nullptr;
+};
+
+class Counter final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
+        seen.push_back(kind);
+        return true;
+    }
+    std::vector<std::int32_t> seen;
+};
+
+TEST_F(EntitiesTest, ObserversAreCalledSynchronouslyAndReentrantly) {
+    auto load = entity("Simulation.Modeling.GravityLoad", "g");
+    Reentrant first;
+    Counter second;
+    Counter ofEntity;
+    first.victim = &second;
+    auto& manager = EntityObserverManager::instance();
+    manager.addObserver(&first, u("Simulation.Modeling.GravityLoad"));
+    manager.addObserver(&first, u("Simulation.Modeling.GravityLoad"));
+    manager.addObserver(&second, u("Simulation.Modeling.GravityLoad"));
+    manager.addObserver(&ofEntity, load);
+    EXPECT_EQ(manager.registrationCount(u("Simulation.Modeling.GravityLoad")), 2U);
+
+    EXPECT_TRUE(manager.entityChanged(load, 5));
+    EXPECT_EQ(first.seen, (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(second.seen, std::vector<std::int32_t>{6});  // removed before its turn for kind 5
+    EXPECT_EQ(ofEntity.seen, (std::vector<std::int32_t>{6, 5}));
+    EXPECT_FALSE(manager.entityChanged(EntityPointer(), 5));
+    manager.removeObserver(&first, u("Simulation.Modeling.GravityLoad"));
+    manager.removeObserver(&first, u("Simulation.Modeling.GravityLoad"));
+    manager.removeObserver(&ofEntity, load);
+    EXPECT_EQ(manager.registrationCount(), 0U);
+}
+
+TEST_F(EntitiesTest, TheModelLockIsReentrantForItsThreadAndEmptyWithoutAModel) {
+    using Zyn::PersistenceFW::CAEData::IScopedLockInterface;
+    auto model = ServiceHelper::getCurrentModel();
+    ASSERT_FALSE(model.isNull());
+    Zyn::ZynSmartPointer<IScopedLockInterface> outer;
+    Zyn::ZynSmartPointer<IScopedLockInterface> inner;
+    ASSERT_TRUE(model->getScopedLock(1, outer).isOk());
+    ASSERT_TRUE(model->getScopedLock(1, inner).isOk());
+    EXPECT_EQ(inner->getNesting(), 2U);
+
+    std::atomic<bool> taken{false};
+    std::thread other([&] {
+        Zyn::ZynSmartPointer<IScopedLockInterface> lock;
+        (void)model->getScopedLock(1, lock);
+        taken = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(taken);
+    inner.release();
+    EXPECT_EQ(outer->getNesting(), 1U);
+    outer.release();
+    other.join();
+    EXPECT_TRUE(taken);
+
+    LiveHost::closeModel();
+    EXPECT_TRUE(ServiceHelper::getCurrentModel().isNull());
+}
+
+}  // namespace
+}  // namespace host::testing

@@ -1,0 +1,46 @@
+#pragma once
+// A fresh host without the library, for tests of the host's own areas.
+
+#include <gtest/gtest.h>
+#include <unicode/unistr.h>
+
+#include <string>
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/journal/fingerprint.h"
+#include "host/api/session/servicehelper.h"
+#include "host/model/frameworkobject.h"
+#include "host/session/livehost.h"
+
+namespace host::testing {
+
+class HostTest : public ::testing::Test {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+  protected:
+    void SetUp() override { LiveHost::startFresh(); }
+    void TearDown() override { LiveHost::shutDown(); }
+
+  public:
+    static icu::UnicodeString u(const char* text) { return icu::UnicodeString::fromUTF8(text); }
+    static std::string utf8(const icu::UnicodeString& text) {
+        std::string out;
+        return text.toUTF8String(out);
+    }
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory() {
+        return ServiceHelper::getEntityFactory();
+    }
+    static EntityPointer entity(const char* type, const char* name, const EntityPointer& parent = {}) {
+        return factory()->createEntity(u(type), u(name), parent, false);
+    }
+    static std::string print() {
+        Fingerprint f;
+        LiveHost::store().fingerprint(f);
+        return f.text();
+    }
+    // Closes what the test changed so far into a step of its own.
+    static void settle() { LiveHost::undoStack().closeLeftovers(u("set-up")); }
+};
+
+}  // namespace host::testing

@@ -1,0 +1,150 @@
+#include "host/api/undo/undostack.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/undo/urbase.h"
+#include "tests/host/hostfixture.h"
+
+namespace host::testing {
+namespace {
+
+using drovek::vorla::plugin::modeling::URBase;
+using Command = UndoStack::Command;
+
+// A command that writes down when it runs and what the model looked like then.
+class ProbeCommand final : public URBase {
+  public:
+    ProbeCommand(std::vector<std::string>& log, ObjectId watched)
+        : URBase(icu::UnicodeString(u"Probe")), log_(log), watched_(watched) {}
+    Zyn::ZynResult_22_3 execute() override {
+        log_.push_back(std::string("execute:") + (present() ? "present" : "absent"));
+        return {};
+    }
+    Zyn::ZynResult_22_3 undo() override {
+        log_.push_back(std::string("undo:") + (present() ? "present" : "absent"));
+        return {};
+    }
+    void afterRestore(bool undone) override {
+        log_.push_back(std::string(undone ? "after-undo:" : "after-redo:") +
+                       (present() ? "present" : "absent"));
+    }
+    void onRemove() override { log_.push_back("removed"); }
+
+  private:
+    bool present() const { return LiveHost::store().find(watched_) != nullptr; }
+    std::vector<std::string>& log_;
+    ObjectId watched_;
+};
+
+class UndoStackTest : public HostTest {};
+
+TEST_F(UndoStackTest, UndoBringsBackFirstThenRunsTheCommandThenPutsTheTargetInPlace) {
+    settle();
+    const auto before = print();
+    auto group = entity("Test.Group", "G");
+    auto* object = modelObjectOf(group);
+    std::vector<std::string> log;
+    ASSERT_TRUE(LiveHost::undoStack().push(Command(new ProbeCommand(log, object->id()))));
+    const auto after = print();
+    EXPECT_EQ(utf8(LiveHost::undoStack().undoLabel()), "Probe");
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(print(), before);
+    ASSERT_TRUE(LiveHost::undoStack().redo());
+    EXPECT_EQ(print(), after);
+    // The creation is not taken away before the command's own undo runs; it is gone after.
+    LiveHost::undoStack().clear();
+    EXPECT_EQ(log, (std::vector<std::string>{"undo:present", "after-undo:absent", "execute:present",
+                                             "after-redo:present", "removed"}));
+}
+
+TEST_F(UndoStackTest, WhatACommandWritesDuringUndoDoesNotSurviveIt) {
+    auto group = entity("Test.Group", "G");
+    auto* object = modelObjectOf(group);
+    settle();
+    class Renamer final : public URBase {
+      public:
+        explicit Renamer(ModelObject* target) : URBase(icu::UnicodeString(u"Rename")), target_(target) {}
+        Zyn::ZynResult_22_3 execute() override { return {}; }
+        Zyn::ZynResult_22_3 undo() override {
+            target_->rename(icu::UnicodeString(u"renamed while undoing"));
+            throw std::runtime_error("the command's own undo failed");
+        }
+
+      private:
+        ModelObject* target_;
+    };
+    object->rename(u("H"));
+    LiveHost::undoStack().push(Command(new Renamer(object)));
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(utf8(object->name()), "G");
+    EXPECT_EQ(LiveHost::undoStack().lastFailure(), "the command's own undo failed");
+    EXPECT_FALSE(LiveHost::journal().hasPendingChanges());
+}
+
+TEST_F(UndoStackTest, ACommandThatChangesNothingAndHandsBackNothingLeavesTheRedoStackAlone) {
+    entity("Test.Group", "G");
+    settle();
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(LiveHost::undoStack().redoCount(), 1U);
+    EXPECT_FALSE(LiveHost::undoStack().push(Command()));
+    EXPECT_FALSE(LiveHost::undoStack().closeLeftovers(u("nothing")));
+    EXPECT_EQ(LiveHost::undoStack().redoCount(), 1U);
+    // A new change forgets what could be redone, and the dropped command hears of it.
+    std::vector<std::string> log;
+    entity("Test.Group", "K");
+    LiveHost::undoStack().push(Command(new ProbeCommand(log, NoObject)));
+    EXPECT_EQ(LiveHost::undoStack().redoCount(), 0U);
+    LiveHost::undoStack().clear();
+    EXPECT_EQ(log, std::vector<std::string>{"removed"});
+}
+
+TEST_F(UndoStackTest, AFailedCommandScopeLeavesNothing) {
+    settle();
+    const auto before = print();
+    {
+        Journal::Scope scope(LiveHost::journal());
+        auto group = entity("Test.Group", "G");
+        entity("Test.Item", "I", group);
+        // Leaving without commit: the tool failed.
+    }
+    EXPECT_EQ(print(), before);
+    EXPECT_FALSE(LiveHost::undoStack().closeLeftovers(u("nothing")));
+    EXPECT_EQ(LiveHost::undoStack().undoCount(), 0U);
+}
+
+// Tells which change kinds reached it.
+class KindRecorder final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind,
+                       const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& e) override {
+        kinds.push_back(kind);
+        names.push_back(HostTest::utf8(e->getName()));
+        return false;
+    }
+    std::vector<std::int32_t> kinds;
+    std::vector<std::string> names;
+};
+
+TEST_F(UndoStackTest, UndoOfTheHostsOwnStepTellsTheObservers) {
+    settle();
+    KindRecorder recorder;
+    EntityObserverManager::instance().addObserver(&recorder, u("Test.Group"));
+    auto group = entity("Test.Group", "G");
+    ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("Leftovers")));
+    EXPECT_EQ(utf8(LiveHost::undoStack().undoLabel()), "Leftovers");
+    LiveHost::undoStack().undo();
+    LiveHost::undoStack().redo();
+    group->notifyChanged(ChangeKind::Updated);
+    EXPECT_EQ(recorder.kinds,
+              (std::vector<std::int32_t>{ChangeKind::Removed, ChangeKind::Created, ChangeKind::Updated}));
+    EntityObserverManager::instance().removeObserver(&recorder, u("Test.Group"));
+}
+
+}  // namespace
+}  // namespace host::testing
