@@ -1,3 +1,4 @@
+#include "host/api/display/pluginmath.h"
 #include "host/api/display/virtualcamera.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,38 @@ TEST(VirtualCamera, TheRayUnderAPointPassesThroughIt) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(ray.origin[i] + t * ray.direction[i], p[i], 1e-6);
     }
+}
+
+TEST(PluginMath, TheMousePointLiesOnThePlaneThroughTheModelsCentre) {
+    Zyn::ZynFloat3DPoint lower;
+    Zyn::ZynFloat3DPoint upper{7, 7, 7};
+    PluginMath::setBoundsProvider({});
+    EXPECT_FALSE(PluginMath::modelBoundingBox(lower, upper));
+    EXPECT_EQ(upper.x, 7.0F);  // untouched without a model
+
+    PluginMath::setBoundsProvider([](Point3& low, Point3& high) {
+        low = {0, 0, 0};
+        high = {100, 50, 2};
+        return true;
+    });
+    ASSERT_TRUE(PluginMath::modelBoundingBox(lower, upper));
+    EXPECT_EQ(upper.y, 50.0F);
+    const Zyn::ZynFloat3DPoint centre{50, 25, 1};
+    float x = 0;
+    float y = 0;
+    float depth = 0;
+    PluginMath::modelPoint2ScreenPoint(centre, x, y);
+    PluginMath::modelPointDepth(centre, depth);
+    const auto under =
+        PluginMath::mousePoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    float underDepth = 0;
+    PluginMath::modelPointDepth(under, underDepth);
+    EXPECT_NEAR(underDepth, depth, 1e-3);
+    Zyn::ZynFloat3DPoint back;
+    PluginMath::screenPoint2ModelPoint(x, y, depth, back);
+    EXPECT_NEAR(back.x, 50.0F, 1e-3);
+    EXPECT_NEAR(back.z, 1.0F, 1e-3);
+    PluginMath::setBoundsProvider({});
 }
 
 }  // namespace
