@@ -148,6 +148,19 @@ bool ZynException_22::hasCreator(const std::string& typeName) {
     return state.creators.count(typeName) != 0;
 }
 
+int ZynException_22::registrations(const std::string& typeName) {
+    auto& state = ExceptionState::instance();
+    std::lock_guard lock(state.mutex);
+    const auto it = state.creators.find(typeName);
+    int count = 0;
+    if (it != state.creators.end()) {
+        for (const auto& entry : it->second) {
+            count += entry.registrations;
+        }
+    }
+    return count;
+}
+
 ZynException_22* ZynException_22::createByTypeName(const std::string& typeName) {
     ZynExceptionCreator creator = nullptr;
     {

@@ -59,6 +59,8 @@ class ZynException_22 {
     static void registerCreator(const std::string& typeName, ZynExceptionCreator creator);
     static void unregisterCreator(const std::string& typeName, ZynExceptionCreator creator);
     static bool hasCreator(const std::string& typeName);
+    // How many registrations of `typeName` are in force (repeats counted).
+    static int registrations(const std::string& typeName);
     // A new exception of the class registered under `typeName` (heap flag set), or null.
     static ZynException_22* createByTypeName(const std::string& typeName);
     // Re-creates `source` by its type name, fills it from `source` and raises it as its own class.

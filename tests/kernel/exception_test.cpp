@@ -55,6 +55,7 @@ TEST(Exception, RepeatedRegistrationsAreCountedOneByOne) {
     const std::string name = "Test.CountedException";
     ZynException_22::registerCreator(name, &TestException::create);
     ZynException_22::registerCreator(name, &TestException::create);
+    EXPECT_EQ(ZynException_22::registrations(name), 2);
     ZynException_22::unregisterCreator(name, &TestException::create);
     EXPECT_TRUE(ZynException_22::hasCreator(name));
     ZynException_22::unregisterCreator(name, &TestException::create);
