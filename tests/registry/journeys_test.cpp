@@ -76,6 +76,16 @@ TEST_F(Startup, InitPublishesTheFactoryAndTheFirstRequestMakesTheRegistry) {
     EXPECT_EQ(registryService(), service);
 }
 
+TEST_F(Startup, ASecondStartAnswersZeroAndKeepsTheFirstFactory) {
+    ASSERT_EQ(start(), 0);
+    const auto factory = publisher->getFactory(registryServiceName);
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(publisher->getFactory(registryServiceName), factory);
+    EXPECT_EQ(publisher->publishedNames().size(), 1U);
+    // Without a publisher the factory has nobody to hold it and goes again.
+    EXPECT_EQ(library.init({}), 0);
+}
+
 TEST_F(Startup, TheLibraryExportsExactlyItsThreeEntryPoints) {
     const std::set<std::string> expected{"Zyn_Comp_Init", "Zyn_Comp_Info", "Zyn_Get_ServiceVersionTable"};
     EXPECT_EQ(exportedSymbols(builtLibraryPath()), expected);

@@ -26,7 +26,11 @@ class LoadedComponent : public ::testing::Test {
         ASSERT_TRUE(library.load(builtLibraryPath())) << library.error();
         publisher = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
     }
-    void TearDown() override { library.unload(); }
+    // The publisher lets the component's factories go while the library's code is still there.
+    void TearDown() override {
+        publisher->shutdown();
+        library.unload();
+    }
 
     // Starts the component and answers what its init export returned.
     int start() { return library.init(publisher); }

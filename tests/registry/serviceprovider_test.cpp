@@ -10,6 +10,8 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynserviceaccess.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/session/persistence.h"
+#include "host/session/livehost.h"
 
 namespace registry_test {
 namespace {
@@ -86,6 +88,36 @@ TEST_F(ServiceProvider, ALookupWithoutAProviderIsReportedAndFindsNothing) {
     const auto errors = host::LogHelper::instance().entriesAt(static_cast<int>(host::LogLevel::Error));
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors.front().text.find("m_zynServiceProvider != NULLSP"), std::string::npos);
+}
+
+TEST_F(ServiceProvider, TheCurrentModelAndItsLockFollowTheHost) {
+    using Zyn::PersistenceFW::CAEData::IModelInterface;
+    host::LiveHost::startFresh();
+    Zyn::ZynSmartPointer<IModelInterface> model;
+    EXPECT_TRUE(ServiceProviderHelper::getCurrentModel(model).isOk());
+    EXPECT_FALSE(model.isNull());
+    {
+        const auto lock = ServiceProviderHelper::getModelScopedLock(1);
+        ASSERT_FALSE(lock.isNull());
+        EXPECT_EQ(lock->getKind(), 1U);
+        const auto again = ServiceProviderHelper::getModelScopedLock(1);
+        ASSERT_FALSE(again.isNull());
+        EXPECT_EQ(again->getNesting(), 2U);
+    }
+
+    host::LiveHost::closeModel();
+    model.release();
+    EXPECT_FALSE(ServiceProviderHelper::getCurrentModel(model).isOk());
+    EXPECT_TRUE(model.isNull());
+    EXPECT_TRUE(ServiceProviderHelper::getModelScopedLock(1).isNull());
+
+    // Without a host the persistence handle is unset: the failure status and no lock.
+    host::LiveHost::shutDown();
+    const Zyn::ZynResult_22_3 result = ServiceProviderHelper::getCurrentModel(model);
+    EXPECT_EQ(result.status(), Zyn::ZynStatusFailure);
+    EXPECT_FALSE(result.hasData());
+    EXPECT_TRUE(model.isNull());
+    EXPECT_TRUE(ServiceProviderHelper::getModelScopedLock(1).isNull());
 }
 
 }  // namespace

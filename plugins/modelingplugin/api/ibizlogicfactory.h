@@ -9,7 +9,9 @@
 #include <unicode/unistr.h>
 
 // The host's model-change observer and interactive tool interfaces.
+namespace host {
 class EntityObserver;
+}  // namespace host
 class GestureEventHandler;
 
 namespace drovek::vorla::plugin::modeling {
@@ -24,7 +26,7 @@ class IBizlogicFactory {
     virtual ~IBizlogicFactory() = default;
 
     // The observer registered for `type`, or null.
-    virtual EntityObserver* getEntityObserver(const icu::UnicodeString& type) = 0;
+    virtual host::EntityObserver* getEntityObserver(const icu::UnicodeString& type) = 0;
     // A new interactive handler for `gesture`, owned by the caller, or null for an unknown gesture.
     virtual GestureEventHandler* createGestureHandler(const std::string& gesture) = 0;
     // Looks `handler` up among the handlers made by createGestureHandler; changes nothing.

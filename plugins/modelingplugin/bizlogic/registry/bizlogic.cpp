@@ -45,6 +45,20 @@ BizLogic::CurrentRegistration::~CurrentRegistration() {
     }
 }
 
+BizLogic::ObserverRegistrations::~ObserverRegistrations() {
+    for (const auto& [observer, type] : made_) {
+        manager_->removeObserver(observer, type);
+    }
+}
+
+void BizLogic::ObserverRegistrations::add(host::EntityObserver* observer, const icu::UnicodeString& type) {
+    if (manager_ == nullptr) {
+        manager_ = &host::EntityObserverManager::instance();
+    }
+    manager_->addObserver(observer, type);
+    made_.emplace_back(observer, type);
+}
+
 BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access) : BizLogic(access, commandTable()) {}
 
 BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access, std::span<const CommandRow> commands)
@@ -104,16 +118,17 @@ void BizLogic::fillCommandTables(std::span<const CommandRow> commands) {
 }
 
 void BizLogic::fillEntityObservers() {
-    // Registration of the observers with the host's observer manager comes with the observers; the
-    // registry keeps its share of each under its entity types.
+    // The registry keeps its share of each observer under its entity types; the manager only points
+    // at it, and is told to forget it before the share goes.
     for (const auto& row : observerTable()) {
-        std::shared_ptr<EntityObserver> shared;
+        std::shared_ptr<host::EntityObserver> shared;
         for (const auto& type : row.entityTypes) {
             const icu::UnicodeString key = entityTypeKey(type);
             if (row.onePerType || !shared) {
                 shared = row.make(key);
             }
             entityObservers_[key] = shared;
+            registrations_.add(shared.get(), key);
         }
     }
 }
@@ -171,7 +186,7 @@ StageButtonDataServiceBase* BizLogic::getStageButtonDataService(std::string name
     return dynamic_cast<StageButtonDataServiceBase*>(getBizlogic(name));
 }
 
-EntityObserver* BizLogic::getEntityObserver(const icu::UnicodeString& type) {
+host::EntityObserver* BizLogic::getEntityObserver(const icu::UnicodeString& type) {
     const auto found = entityObservers_.find(type);
     return found != entityObservers_.end() ? found->second.get() : nullptr;
 }

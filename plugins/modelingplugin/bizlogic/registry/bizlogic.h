@@ -9,10 +9,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unicode/unistr.h>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogicbase.h"
 #include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
@@ -47,7 +50,7 @@ class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
     StageButtonDataServiceBase* getStageButtonDataService(std::string name) override;
 
     // IBizlogicFactory
-    EntityObserver* getEntityObserver(const icu::UnicodeString& type) override;
+    host::EntityObserver* getEntityObserver(const icu::UnicodeString& type) override;
     GestureEventHandler* createGestureHandler(const std::string& gesture) override;
     void findGestureHandler(GestureEventHandler* handler) override;
     IBizlogic* getBizlogic(const std::string& name) override;
@@ -80,13 +83,28 @@ class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
         BizLogic* registry_;
     };
 
+    // The registry's registrations with the host's observer manager, each withdrawn when it goes.
+    class ObserverRegistrations {
+      public:
+        ObserverRegistrations() = default;
+        ObserverRegistrations(const ObserverRegistrations&) = delete;
+        ObserverRegistrations& operator=(const ObserverRegistrations&) = delete;
+        ~ObserverRegistrations();
+
+        void add(host::EntityObserver* observer, const icu::UnicodeString& type);
+
+      private:
+        host::EntityObserverManager* manager_ = nullptr;
+        std::vector<std::pair<host::EntityObserver*, icu::UnicodeString>> made_;
+    };
+
     void fillGestureFactories();
     void fillCommandTables(std::span<const CommandRow> commands);
     void fillEntityObservers();
     void fillDeleteHandlers();
 
-    // The members are released in the reverse order of their declaration: observers first, the
-    // process-wide designations of the registry next, then the tables, the provider last.
+    // The members are released in the reverse order of their declaration: the observer registrations
+    // first, the process-wide registry next, then the tables, the provider last.
     ProviderRegistration provider_;
     std::map<std::string, std::unique_ptr<IFactory<GestureEventHandler>>> gestureFactories_;
     std::set<GestureEventHandler*> createdHandlers_;
@@ -96,8 +114,9 @@ class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
     Zyn::ZynSmartPointer<ZynIImportBDFBizLogicInterface> importBDF_;
     std::map<icu::UnicodeString, std::unique_ptr<IDeleteEntityBizlogic>> deleteHandlers_;
     std::map<std::string, std::shared_ptr<IBizlogic>> featureObjects_;
-    std::map<icu::UnicodeString, std::shared_ptr<EntityObserver>> entityObservers_;
+    std::map<icu::UnicodeString, std::shared_ptr<host::EntityObserver>> entityObservers_;
     CurrentRegistration current_;
+    ObserverRegistrations registrations_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

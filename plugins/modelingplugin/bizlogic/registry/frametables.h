@@ -43,7 +43,7 @@ struct DeleteHandlerRow {
 // One observer, or one per type when `onePerType` is set (it is then made with its type), filed
 // under each of the entity types of the row.
 struct ObserverRow {
-    std::shared_ptr<EntityObserver> (*make)(const icu::UnicodeString& entityType);
+    std::shared_ptr<host::EntityObserver> (*make)(const icu::UnicodeString& entityType);
     std::span<const std::string_view> entityTypes;
     bool onePerType;
 };

@@ -47,6 +47,39 @@ void ServiceProviderHelper::withdrawServiceProvider(
     }
 }
 
+Zyn::ZynResult_22_3 ServiceProviderHelper::getCurrentModel(
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface>& model) {
+    const auto& persistence = ServiceCacheAppFrame::PFW_;
+    // Without a persistence framework there is no session to ask.
+    if (persistence.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPersistenceSessionInterface> session;
+    Zyn::ZynResult_22_3 result = persistence->getCurrentSession(session);
+    if (!result.isOk()) {
+        return result;
+    }
+    if (session.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    result = session->getCurrentModel(model);
+    if (!result.isOk()) {
+        return result;
+    }
+    return model.isNull() ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+}
+
+Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IScopedLockInterface>
+ServiceProviderHelper::getModelScopedLock(std::uint32_t kind) {
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IScopedLockInterface> lock;
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface> model;
+    (void)getCurrentModel(model);
+    if (!model.isNull()) {
+        (void)model->getScopedLock(kind, lock);
+    }
+    return lock;
+}
+
 Zyn::ZynIService ServiceProviderHelper::getService(const std::string& name, const std::string& parameters) {
     Zyn::ZynIService answer;
     Zyn::Framework::ZynIServiceProviderInterface* provider = currentProvider.load();

@@ -9,6 +9,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/session/persistence.h"
 
 namespace drovek::vorla::appfw {
 
@@ -25,6 +26,16 @@ class ServiceProviderHelper {
     // Looks a service up through the process-wide provider; empty when no provider is set (which is
     // reported in the host's log) or the provider has no such service.
     static Zyn::ZynIService getService(const std::string& name, const std::string& parameters);
+
+    // The current model of the persistence framework in `model`. A failure of the framework or the
+    // session is answered unchanged; no persistence framework, no session or no model is the
+    // failure status, with `model` left empty.
+    static Zyn::ZynResult_22_3 getCurrentModel(
+        Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface>& model);
+    // A holder of the current model's lock of `kind`, which lasts as long as the holder; empty when
+    // there is no model or the model gives no lock.
+    static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IScopedLockInterface> getModelScopedLock(
+        std::uint32_t kind);
 };
 
 }  // namespace drovek::vorla::appfw
