@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace drovek::vorla::plugin::modeling {
+namespace host {
 
 enum class GestureEventType : std::int32_t {
     None = 0,
@@ -78,4 +78,4 @@ enum class GestureKeyCode : std::int32_t {
     Escape = 27,
 };
 
-}  // namespace drovek::vorla::plugin::modeling
+}  // namespace host

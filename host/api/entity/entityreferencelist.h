@@ -1,0 +1,37 @@
+#pragma once
+// Lists of entity references that host and plug-in hand each other as framework objects: the picks
+// of a gesture, the current selection, the members of a region. The constant view only reads; the
+// list itself can be refilled. A list keeps its references in one shared sequence, so handing them
+// on as a sequence copies nothing.
+
+#include <cstddef>
+
+#include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/entity/entityreference.h"
+
+namespace host {
+
+class IEntityReferenceConstListInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{
+        "drovek.vorla.plugin.modeling.IEntityReferenceConstList", {0x23b1527ebcd736e6, 0x8edca8c553de4ee6}};
+
+    virtual std::size_t count() const = 0;
+    // The reference at `index`; an index at or past the count raises std::out_of_range.
+    virtual const EntityReference& at(std::size_t index) const = 0;
+    // All references, in order, sharing the list's data.
+    virtual const EntityReferenceSequence& references() const = 0;
+};
+
+class IEntityReferenceListInterface : public IEntityReferenceConstListInterface {
+  public:
+    using ZynParent = IEntityReferenceConstListInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IEntityReferenceList",
+                                                        {0x4f2a9c61d83e3b05, 0xb7e1d40c2a9f6e18}};
+
+    virtual void reset() = 0;
+    virtual void append(const EntityReference& reference) = 0;
+    virtual void assign(const EntityReferenceSequence& references) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#pragma once
+// The host's domain events: a tool registers for a domain, such as the undo/redo domain, and the
+// host hands it each event of that domain. The undo stack sends the undo/redo events after every
+// undo and redo, so that a running tool can refresh what it shows.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "framework/kernel/zynevent.h"
+
+namespace host {
+
+class IZynEventHandler {
+  public:
+    virtual void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) = 0;
+    virtual ~IZynEventHandler() = default;
+};
+
+// Ids of the undo/redo domain's events.
+enum class UndoRedoEventId : std::int32_t {
+    // After every undo and every redo, last.
+    UndoOrRedo = 2,
+    Undo = 3,
+    Redo = 5,
+};
+
+class EventHandler {
+  public:
+    // The domain events of the live host.
+    static EventHandler& instance();
+    static void startFresh();
+
+    static constexpr std::uint64_t undoRedoDomainId = 3;
+    std::uint64_t getUndoRedoDomainId() const { return undoRedoDomainId; }
+
+    // Registers `handler` for the events of `domainId`; registering it again changes nothing.
+    void addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler);
+    // Withdraws the registration; an unknown handler or domain is ignored.
+    void removeDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler);
+
+    bool isRegistered(std::uint64_t domainId, const IZynEventHandler* handler) const;
+    std::size_t handlerCount(std::uint64_t domainId) const;
+    // Every registration of every domain.
+    std::size_t registrationCount() const { return registrations_.size(); }
+
+    // Hands `event` to every handler of the domain, in the order of registration. A handler that a
+    // handler before it withdrew is not called; one registered meanwhile waits for the next event.
+    void sendDomainEvent(std::uint64_t domainId, const Zyn::ZynEvent& event);
+
+    // What the undo stack calls when an undo or a redo has put the model back: the event of the
+    // direction, then `UndoRedoEventId::UndoOrRedo`.
+    void notifyUndone();
+    void notifyRedone();
+
+  private:
+    struct Registration {
+        std::uint64_t domainId;
+        IZynEventHandler* handler;
+        friend bool operator==(const Registration&, const Registration&) = default;
+    };
+
+    void sendUndoRedo(UndoRedoEventId id);
+
+    std::vector<Registration> registrations_;
+};
+
+}  // namespace host

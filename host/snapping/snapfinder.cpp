@@ -1,0 +1,94 @@
+#include "host/api/snapping/snapfinder.h"
+
+#include <algorithm>
+
+#include "framework/bindings/variantmarshalling.h"
+#include "framework/kernel/zynevent.h"
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/snapping/snappickrecord.h"
+#include "host/api/tools/entconvert.h"
+#include "host/snapping/pickselectcontainer.h"
+
+namespace host {
+
+namespace {
+
+SnapFinder& liveFinder() {
+    static SnapFinder finder;
+    return finder;
+}
+
+}  // namespace
+
+SnapFinder* SnapFinder::instance() {
+    return &liveFinder();
+}
+
+void SnapFinder::startFresh() {
+    liveFinder() = SnapFinder();
+}
+
+void SnapFinder::setSnapHandler(const GesEventInvoker& handler) {
+    handler_ = handler;
+}
+
+void SnapFinder::startSnapping(std::int32_t mode, std::int32_t flags) {
+    snapping_ = true;
+    mode_ = mode;
+    flags_ = flags;
+}
+
+void SnapFinder::stopSnapping() {
+    snapping_ = false;
+}
+
+Zyn::ZynResult_22_3 SnapFinder::initialize() {
+    initialized_ = true;
+    return {};
+}
+
+void SnapFinder::release() {
+    snapping_ = false;
+    initialized_ = false;
+    handler_ = {};
+    selectionTypes_.clear();
+}
+
+void SnapFinder::addSelectionType(std::uint64_t typeId) {
+    if (std::find(selectionTypes_.begin(), selectionTypes_.end(), typeId) == selectionTypes_.end()) {
+        selectionTypes_.push_back(typeId);
+    }
+}
+
+void SnapFinder::clearSelectionType() {
+    selectionTypes_.clear();
+}
+
+Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
+    const EntityReferenceSequence& snapped) {
+    if (!snapping_) {
+        return {};
+    }
+    EntityReferenceSequence found;
+    for (const auto& reference : snapped) {
+        if (selectionTypes_.empty() || std::find(selectionTypes_.begin(), selectionTypes_.end(),
+                                                 reference.typeId()) != selectionTypes_.end()) {
+            found.push_back(reference);
+        }
+    }
+    SnapPickRecord record;
+    record.snapMode = mode_;
+    record.pickContainer = Zyn::Framework::makeObject<PickSelectContainer>(found);
+    record.entities = EntConvert::toEntRefList(found);
+
+    Zyn::ZynEvent event;
+    event.id = snapReportEventId;
+    event.payload <<= record;
+    ++reportsSent_;
+    // The handler may hand the service another handler while it runs.
+    const GesEventInvoker handler = handler_;
+    (void)handler(event);
+    return record.pickContainer;
+}
+
+}  // namespace host

@@ -1,0 +1,79 @@
+#include "host/api/tools/eventhandler.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<EventHandler>& liveEvents() {
+    static std::unique_ptr<EventHandler> events = std::make_unique<EventHandler>();
+    return events;
+}
+
+}  // namespace
+
+EventHandler& EventHandler::instance() {
+    return *liveEvents();
+}
+
+void EventHandler::startFresh() {
+    liveEvents() = std::make_unique<EventHandler>();
+}
+
+void EventHandler::addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler) {
+    if (handler == nullptr || isRegistered(domainId, handler)) {
+        return;
+    }
+    registrations_.push_back({domainId, handler});
+}
+
+void EventHandler::removeDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler) {
+    std::erase(registrations_, Registration{domainId, handler});
+}
+
+bool EventHandler::isRegistered(std::uint64_t domainId, const IZynEventHandler* handler) const {
+    return std::any_of(registrations_.begin(), registrations_.end(), [&](const Registration& registration) {
+        return registration.domainId == domainId && registration.handler == handler;
+    });
+}
+
+std::size_t EventHandler::handlerCount(std::uint64_t domainId) const {
+    return static_cast<std::size_t>(
+        std::count_if(registrations_.begin(), registrations_.end(),
+                      [&](const Registration& r) { return r.domainId == domainId; }));
+}
+
+void EventHandler::sendDomainEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
+    // A handler may withdraw itself or others, or register new ones, while it runs.
+    std::vector<IZynEventHandler*> receivers;
+    for (const Registration& registration : registrations_) {
+        if (registration.domainId == domainId) {
+            receivers.push_back(registration.handler);
+        }
+    }
+    for (IZynEventHandler* receiver : receivers) {
+        if (isRegistered(domainId, receiver)) {
+            receiver->handleEvent(domainId, event);
+        }
+    }
+}
+
+void EventHandler::sendUndoRedo(UndoRedoEventId id) {
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(id);
+    sendDomainEvent(undoRedoDomainId, event);
+}
+
+void EventHandler::notifyUndone() {
+    sendUndoRedo(UndoRedoEventId::Undo);
+    sendUndoRedo(UndoRedoEventId::UndoOrRedo);
+}
+
+void EventHandler::notifyRedone() {
+    sendUndoRedo(UndoRedoEventId::Redo);
+    sendUndoRedo(UndoRedoEventId::UndoOrRedo);
+}
+
+}  // namespace host
