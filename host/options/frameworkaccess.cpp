@@ -6,6 +6,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/options/optionmanager.h"
+#include "host/session/livehost.h"
 
 namespace host {
 
@@ -45,6 +46,9 @@ Zyn::ZynSmartPointer<FrameworkAccess>& liveAccess() {
     static Zyn::ZynSmartPointer<FrameworkAccess> access = Zyn::Framework::makeObject<FrameworkAccess>();
     return access;
 }
+
+// Every host starts from the application's default options.
+[[maybe_unused]] const bool optionsArea = LiveHost::addArea(&startFreshFrameworkAccess);
 
 }  // namespace
 

@@ -1,0 +1,50 @@
+#pragma once
+// One run of a named command as its row sees it: the parameters, the answer besides success or
+// failure, the named outputs, the entity an entity creator made, and the undo commands the tool
+// handed back, which the processor stacks when the outermost command ends.
+
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynany.h"
+#include "host/api/undo/urbase.h"
+#include "host/api/utilities/databunch.h"
+
+namespace host {
+
+class CommandCall {
+  public:
+    using Command = Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>;
+
+    explicit CommandCall(const drovek::vorla::plugin::modeling::DataBunch& parameters)
+        : parameters_(parameters) {}
+
+    const drovek::vorla::plugin::modeling::DataBunch& parameters() const { return parameters_; }
+
+    void setReturnValue(Zyn::ZynAny_22_3 value) { returnValue_ = std::move(value); }
+    const Zyn::ZynAny_22_3& returnValue() const { return returnValue_; }
+
+    drovek::vorla::plugin::modeling::DataBunch& outputs() { return outputs_; }
+    const drovek::vorla::plugin::modeling::DataBunch& outputs() const { return outputs_; }
+
+    void setCreatedEntity(Zyn::ZynIService entity) { createdEntity_ = std::move(entity); }
+    const Zyn::ZynIService& createdEntity() const { return createdEntity_; }
+
+    // Hands a finished undo command to the host; an empty one is ignored.
+    void handBack(const Command& command) {
+        if (command) {
+            commands_.push_back(command);
+        }
+    }
+    const std::vector<Command>& handedBack() const { return commands_; }
+    std::vector<Command> takeHandedBack() { return std::move(commands_); }
+
+  private:
+    const drovek::vorla::plugin::modeling::DataBunch& parameters_;
+    Zyn::ZynAny_22_3 returnValue_;
+    drovek::vorla::plugin::modeling::DataBunch outputs_;
+    Zyn::ZynIService createdEntity_;
+    std::vector<Command> commands_;
+};
+
+}  // namespace host

@@ -1,0 +1,174 @@
+#include "host/commands/commandprocessor.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/kernel/zynexception.h"
+#include "host/api/journal/journal.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/undo/undostack.h"
+#include "host/api/undo/urfirstrun.h"
+#include "host/api/undo/ursequence.h"
+#include "host/commands/commandtable.h"
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+using drovek::vorla::plugin::modeling::runFirstIfPending;
+using drovek::vorla::plugin::modeling::URSequence;
+
+std::unique_ptr<CommandProcessor>& liveProcessor() {
+    static std::unique_ptr<CommandProcessor> processor = std::make_unique<CommandProcessor>();
+    return processor;
+}
+
+// Every host starts with a processor that runs nothing.
+[[maybe_unused]] const bool processorArea = LiveHost::addArea(&CommandProcessor::startFresh);
+
+// Keeps the running command on the processor's stack for exactly the duration of its run.
+class Running {
+  public:
+    Running(std::vector<CommandCall*>& running, CommandCall& call) : running_(running) {
+        running_.push_back(&call);
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() { running_.pop_back(); }
+
+  private:
+    std::vector<CommandCall*>& running_;
+};
+
+// A journal scope around a command, when the host keeps a journal. Leaving it without commit puts
+// the model back to where the command began.
+class CommandScope {
+  public:
+    CommandScope() {
+        if (host::Journal* journal = host::Journal::live()) {
+            scope_.emplace(*journal);
+        }
+    }
+    void commit() {
+        if (scope_) {
+            scope_->commit();
+        }
+    }
+
+  private:
+    std::optional<host::Journal::Scope> scope_;
+};
+
+void logFrameworkException(const char* file, int line, const Zyn::ZynException_22& exception) {
+    const std::string text = std::string(file) + " (" + std::to_string(line) + "): \r\n" +
+                             "host::CommandProcessor::run:\r\n" + exception.what();
+    LogHelper::instance().logMessage(static_cast<int>(LogLevel::Error), "%s", text);
+}
+
+// Runs, inside the command, the commands that do their work when the host receives them.
+Zyn::ZynResult_22_3 runPending(const std::vector<CommandProcessor::Command>& commands) {
+    for (const auto& command : commands) {
+        const auto result = runFirstIfPending(command);
+        if (!result.isOk()) {
+            return result;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+CommandProcessor& CommandProcessor::instance() {
+    return *liveProcessor();
+}
+
+void CommandProcessor::startFresh() {
+    liveProcessor() = std::make_unique<CommandProcessor>();
+}
+
+Zyn::ZynResult_22_3 CommandProcessor::run(std::string_view pluginId, std::string_view name,
+                                          CommandCall& call) {
+    const CommandRow* row = CommandTable::find(pluginId, name);
+    if (row == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    ++commandsRun_;
+    std::vector<Command> commands;
+    {
+        CommandScope scope;
+        Zyn::ZynResult_22_3 result;
+        try {
+            const Running running(running_, call);
+            result = row->run(call);
+            if (result.isOk()) {
+                result = runPending(call.handedBack());
+            }
+        } catch (const Zyn::ZynException_22& exception) {
+            logFrameworkException(__FILE__, __LINE__, exception);
+            result = Zyn::ZynResult_22_3::failure();
+        }
+        if (!result.isOk()) {
+            return result;
+        }
+        scope.commit();
+        commands = call.takeHandedBack();
+    }
+    finish(std::move(commands));
+    return {};
+}
+
+void CommandProcessor::handBack(const Command& command) {
+    if (!command) {
+        return;
+    }
+    if (!running_.empty()) {
+        running_.back()->handBack(command);
+        return;
+    }
+    {
+        CommandScope scope;
+        if (!runFirstIfPending(command).isOk()) {
+            return;
+        }
+        scope.commit();
+    }
+    stack({command});
+}
+
+void CommandProcessor::finish(std::vector<Command> commands) {
+    if (!running_.empty()) {
+        for (const Command& command : commands) {
+            running_.back()->handBack(command);
+        }
+        return;
+    }
+    if (!commands.empty()) {
+        stack(std::move(commands));
+    }
+}
+
+void CommandProcessor::stack(std::vector<Command> commands) {
+    host::UndoStack* undoStack = host::UndoStack::live();
+    if (undoStack == nullptr) {
+        return;
+    }
+    Command step;
+    if (commands.size() == 1) {
+        step = std::move(commands.front());
+    } else {
+        // The step is labelled after the command that ended last: the outermost command's own.
+        auto* sequence = new URSequence(commands.back()->description());
+        step = Command(sequence);
+        for (const Command& command : commands) {
+            sequence->pushStack(command);
+        }
+    }
+    if (undoStack->push(step)) {
+        ++stepsClosed_;
+    }
+}
+
+}  // namespace host

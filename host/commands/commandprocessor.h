@@ -1,0 +1,57 @@
+#pragma once
+// The host's command processor: every named command runs through it, under one undo contract
+// with the journal.
+//
+// - A command runs inside a journal scope. When it answers failure or throws, the scope rolls the
+//   model back to where the command began and nothing it handed back is kept.
+// - The undo commands a command hands back are stacked when the outermost command ends: one undo
+//   step, which also takes what the same user action changed before. Commands run from inside a
+//   command (nested) hand theirs to the enclosing command, so they join its step, in the order
+//   they ended, before the enclosing command's own.
+// - A command that hands back nothing makes no step and leaves the redo stack alone; what it
+//   changed in the model stays with the user action, which makes a step of its own of it when
+//   it ends.
+// - A framework exception of a command is logged at level 3 and answered as failure; any other
+//   exception leaves the processor after the rollback.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "framework/kernel/zynresult.h"
+#include "host/commands/commandcall.h"
+
+namespace host {
+
+class CommandProcessor {
+  public:
+    using Command = CommandCall::Command;
+
+    // The processor of the live host.
+    static CommandProcessor& instance();
+    static void startFresh();
+
+    // Runs the command `name` of `pluginId` (empty for the entity creators) with `call`.
+    Zyn::ZynResult_22_3 run(std::string_view pluginId, std::string_view name, CommandCall& call);
+
+    // Hands a finished undo command to the running command; with none running, it becomes an undo
+    // step of its own at once. An empty command is ignored.
+    void handBack(const Command& command);
+
+    // Number of commands running, the outermost included.
+    std::size_t depth() const { return running_.size(); }
+    // Commands run, and undo steps closed, since the host started.
+    std::size_t commandsRun() const { return commandsRun_; }
+    std::size_t stepsClosed() const { return stepsClosed_; }
+
+  private:
+    Zyn::ZynResult_22_3 runRow(std::string_view pluginId, std::string_view name, CommandCall& call);
+    void finish(std::vector<Command> commands);
+    void stack(std::vector<Command> commands);
+
+    std::vector<CommandCall*> running_;
+    std::size_t commandsRun_ = 0;
+    std::size_t stepsClosed_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,96 @@
+#include "host/commands/registryaccess.h"
+
+#include <array>
+#include <utility>
+
+#include "host/api/commands/bizlogicservice.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+
+namespace host {
+
+namespace {
+
+Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisherSlot() {
+    static Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> publisher;
+    return publisher;
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registryService() {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(drovek::vorla::ServiceHelper::getBizLogicService().target(), false);
+    return registry;
+}
+
+// Command names that the tools invoke under another name than the one the registry files them
+// under.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> UnfiledNames{{
+    {"CreateDisplacementConstraintCmd2", "CreateDisplacementConstraintCmd"},
+    {"CreateConnectionCmd2", "CreateConnectionCmd"},
+    {"CreatePointMassAndInertia2", "CreatePointMassAndInertia"},
+    {"PointSensorCreateCmd2", "CreatePointSensor"},
+    {"ModifyPointSensor", "CreatePointSensor"},
+    {"EditDiscreteTie", "CreateDiscreteTie"},
+    {"CreateGlueEx", "CreateGlueGestureCmd"},
+    {"EditCompositePly", "CreateCompositePly"},
+    // The entity creators reach the tools that make their entities.
+    {"CreateGravityLoad", "GravityLoadCommand"},
+    {"CreatePressureLoad", "PressureLoadCommand"},
+}};
+
+}  // namespace
+
+void setComponentPublisher(
+    const Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisher) {
+    publisherSlot() = publisher;
+}
+
+Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> componentPublisher() {
+    return publisherSlot();
+}
+
+Zyn::ZynIService registryServiceHandle() {
+    const auto publisher = publisherSlot();
+    if (!publisher) {
+        return {};
+    }
+    Zyn::ZynResult_22_3 result;
+    return publisher->getService(RegistryAccess::RegistryServiceName, "", result);
+}
+
+namespace RegistryAccess {
+
+drovek::vorla::plugin::modeling::IBizlogicFactory* factory() {
+    const auto registry = registryService();
+    return registry ? registry->getBizlogicFactory() : nullptr;
+}
+
+std::string_view filedName(std::string_view commandName) {
+    for (const auto& [unfiled, filed] : UnfiledNames) {
+        if (unfiled == commandName) {
+            return filed;
+        }
+    }
+    return commandName;
+}
+
+drovek::vorla::plugin::modeling::IBizlogic* bizlogic(std::string_view commandName) {
+    drovek::vorla::plugin::modeling::IBizlogicFactory* registry = factory();
+    return registry != nullptr ? registry->getBizlogic(std::string(filedName(commandName))) : nullptr;
+}
+
+Zyn::ZynIService featureService(std::string_view commandName) {
+    const auto registry = registryService();
+    return registry ? registry->getFeatureService(std::string(filedName(commandName))) : Zyn::ZynIService();
+}
+
+}  // namespace RegistryAccess
+
+}  // namespace host
+
+namespace drovek::vorla::ServiceHelper {
+
+Zyn::ZynIService getBizLogicService() {
+    return host::registryServiceHandle();
+}
+
+}  // namespace drovek::vorla::ServiceHelper

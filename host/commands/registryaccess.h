@@ -1,0 +1,40 @@
+#pragma once
+// How the host's commands reach the tools: through the registry of the loaded modeling library,
+// which the library publishes as the service "drovek.vorla.plugin.modeling.BizLogic". The host
+// knows the tools only by the interfaces that host and plug-in share.
+//
+// Some command names that the tools invoke are not filed in the registry; they reach the tool
+// filed under another name (`filedName`).
+
+#include <string>
+#include <string_view>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+
+namespace host::RegistryAccess {
+
+inline constexpr const char* RegistryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
+
+// The registry's lookup interface, or null when no modeling library is loaded.
+drovek::vorla::plugin::modeling::IBizlogicFactory* factory();
+
+// The name under which the registry files the tool of a command name; the name itself when it is
+// filed as it stands.
+std::string_view filedName(std::string_view commandName);
+
+// The feature object or service of a command name (mapped by filedName), or null.
+drovek::vorla::plugin::modeling::IBizlogic* bizlogic(std::string_view commandName);
+
+// The feature object of a command name as the interface I that its command needs, or null when
+// none is filed or the object does not offer I.
+template <class I>
+I* feature(std::string_view commandName) {
+    return dynamic_cast<I*>(bizlogic(commandName));
+}
+
+// The feature service of a command name (mapped by filedName), or an empty handle.
+Zyn::ZynIService featureService(std::string_view commandName);
+
+}  // namespace host::RegistryAccess
