@@ -10,6 +10,8 @@
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
+#include <optional>
+
 #include "host/api/geometry/bodygeometry.h"
 
 namespace host {
@@ -23,6 +25,8 @@ struct BodyGeometry::Impl {
     TopTools_IndexedMapOfShape edges;
     TopTools_IndexedMapOfShape vertices;
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
+    // What tells this shape from others, for the model's fingerprint; the model is read on one thread.
+    mutable std::optional<std::uint64_t> hash;
 
     // The piece named by an id; a wrong kind or index throws std::out_of_range.
     const TopoDS_Shape& piece(TopoId id) const;

@@ -1,0 +1,53 @@
+#pragma once
+// The host's body objects in the model store. The shape is kept by pointer in a journaled cell:
+// undo and redo swap pointers, never shapes, and a body whose shape does not change costs the
+// journal nothing.
+
+#include "host/api/geometry/eomgeombody.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+struct GeomBodyState {
+    BodyGeometryPtr geometry;
+    std::int32_t association = Zyn::EOM::IEOMGeomBodyInterface::StandsAlone;
+    ObjectId madeBy = NoObject;  // the object that made the body for itself, if any
+
+    bool operator==(const GeomBodyState&) const = default;
+};
+
+class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface> {
+  public:
+    static constexpr const char16_t* ClassName = u"Part::GeomBody";
+
+    // A new body added to the store under `parent` (a part, or none); the store holds it.
+    static GeomBodyObject& add(ModelStore& store, BodyGeometryPtr geometry, const icu::UnicodeString& name,
+                               ObjectId parent = NoObject, ObjectId madeBy = NoObject);
+    // The body object with this id in the live store, or null.
+    static GeomBodyObject* find(ObjectId id);
+
+    const BodyGeometryPtr& geometry() const { return state_.state().geometry; }
+    // A new shape for the body (a flipped face, a regenerated sweep); journaled.
+    void setGeometry(BodyGeometryPtr geometry);
+    TopoKey key(TopoId piece) const { return {id(), piece}; }
+    ObjectId madeBy() const { return state_.state().madeBy; }
+
+    std::int32_t getBodyState() override { return state_.state().association; }
+    void switchOn() override;
+    void switchOff() override;
+    BodyGeometryPtr getGeometry() override { return geometry(); }
+    Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
+
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    explicit GeomBodyObject(BodyGeometryPtr geometry, ObjectId madeBy);
+
+    Journaled<GeomBodyState> state_{this};
+};
+
+// A hash of what tells two shapes apart (kind, pieces, their sizes, places and directions),
+// computed once per shape.
+std::uint64_t geometryHash(const BodyGeometry& geometry);
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#pragma once
+// The host's mesh objects in the model store, and the meshing of bodies in the model. The arrays
+// are kept by pointer in a journaled cell: undo of a change elsewhere never copies a mesh, and a
+// changed mesh is a new one.
+
+#include "host/api/mesh/eommeshbody.h"
+#include "host/api/mesh/structuredmesher.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+struct MeshBodyState {
+    MeshPtr mesh;
+    bool operator==(const MeshBodyState&) const = default;
+};
+
+class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface> {
+  public:
+    static constexpr const char16_t* ClassName = u"Part::MeshBody";
+
+    // A new mesh object in the store, under the body's parent, referring to the body it was made of
+    // (none for a mesh of its own).
+    static MeshBodyObject& add(ModelStore& store, Mesh mesh, const icu::UnicodeString& name,
+                               const GeomBodyObject* body = nullptr, ObjectId parent = NoObject);
+    static MeshBodyObject* find(ObjectId id);
+
+    const MeshPtr& mesh() const { return state_.state().mesh; }
+    void setMesh(Mesh mesh);
+    ObjectId geomBodyId() const;
+
+    MeshPtr getMesh() override { return mesh(); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
+    std::int32_t getMeshDimension() override { return mesh()->dimension(); }
+
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    explicit MeshBodyObject(Mesh mesh);
+
+    Journaled<MeshBodyState> state_{this};
+};
+
+// Next free node and element ids over every mesh of the model: one past the highest in use.
+NodeId nextFreeNodeId(const ModelStore& store);
+ElementId nextFreeElementId(const ModelStore& store);
+
+// Meshes of bodies in the model, numbered on from the model's next free ids, placed beside the body.
+enum class ShellElements : std::uint8_t { Quadrilaterals, Triangles };
+MeshBodyObject& meshFace(ModelStore& store, const GeomBodyObject& body, std::uint32_t face, std::uint32_t nu,
+                         std::uint32_t nv, ShellElements elements = ShellElements::Quadrilaterals);
+MeshBodyObject& meshBlock(ModelStore& store, const GeomBodyObject& body, std::uint32_t nx, std::uint32_t ny,
+                          std::uint32_t nz);
+MeshBodyObject& meshEdge(ModelStore& store, const GeomBodyObject& body, std::uint32_t edge,
+                         std::uint32_t segments);
+
+}  // namespace host
