@@ -1,0 +1,107 @@
+#pragma once
+// The display groups that gather loads, constraints, sensors, ties, joints, interface points,
+// connectors and coordinate systems in the browser. A query answers the group that exists, or an
+// empty pointer; a get makes the group when there is none. Groups of a part hang under the part's
+// entity, the others at the top of the model. Groups are entities of the model: made and removed
+// like any entity, journaled, and put back by undo.
+//
+// Flags. The first flag of a query or get also finds a group in the trash bin (the embedded host
+// never trashes groups on its own, so it finds none there); of the two flags of a get, the first
+// tells the type's observers of a group it makes (change kind 7) and the second shows the new group
+// in the browser. The tools pass false throughout and place the group themselves.
+
+#include <unicode/unistr.h>
+
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/model/entity.h"
+
+namespace host {
+
+// The type keys of the groups.
+namespace grouptype {
+inline constexpr const char16_t* ConstraintApply = u"Simulation.Modeling.ConstraintApplyGroup";
+inline constexpr const char16_t* LoadApply = u"Simulation.Modeling.ApplyLoadGroup";
+inline constexpr const char16_t* PointSensor = u"Simulation.Modeling.PointSensorGroup";
+inline constexpr const char16_t* DiscreteTie = u"Simulation.Modeling.DiscreteTieContainer";
+inline constexpr const char16_t* Joint = u"Simulation.Modeling.JointGroup";
+inline constexpr const char16_t* InterfacePoint = u"Simulation.Modeling.InterfacePoint.Container";
+inline constexpr const char16_t* Connector = u"Simulation.Modeling.ConnectorsGroup";
+inline constexpr const char16_t* GravityLoad = u"Simulation.Modeling.GravityLoadGroup";
+inline constexpr const char16_t* Load = u"Simulation.Modeling.LoadGroup";
+inline constexpr const char16_t* Constraint = u"Simulation.Modeling.ConstraintGroup";
+inline constexpr const char16_t* Material = u"Simulation.Modeling.MaterialGroup";
+inline constexpr const char16_t* ShellSection = u"Simulation.Modeling.ShellSectionGroup";
+inline constexpr const char16_t* CoordinateSystem = u"Simulation.CoordSystemGroup";
+}  // namespace grouptype
+
+class DisplayNodeManager {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+    using BaseEntityPointer = Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>;
+
+    static DisplayNodeManager& instance();
+    static void startFresh();
+    // Callers write both `instance().x` and `instance()->x`.
+    DisplayNodeManager* operator->() { return this; }
+
+    // Groups of a part (or of the owner entity given).
+    EntityPointer queryConstraintApplyGroup(const EntityPointer& part, bool inTrash = false);
+    EntityPointer getConstraintApplyGroup(const EntityPointer& part, bool notify = false, bool show = false);
+    EntityPointer queryLoadApplyGroup(const EntityPointer& part, bool inTrash = false);
+    EntityPointer getLoadApplyGroup(const EntityPointer& part, bool notify = false, bool show = false);
+    EntityPointer queryPointSensorGroup(const EntityPointer& part, bool inTrash = false);
+    EntityPointer getPointSensorGroup(const EntityPointer& part, bool notify = false, bool show = false);
+    EntityPointer queryDiscreteTieGroup(const EntityPointer& owner, bool inTrash = false);
+    EntityPointer getDiscreteTieGroup(const EntityPointer& owner, bool notify = false, bool show = false);
+    EntityPointer queryJointGroup(const EntityPointer& part, bool inTrash = false);
+    EntityPointer getJointGroup(const EntityPointer& part, bool notify = false, bool show = false);
+    EntityPointer queryInterfacePointGroup(const EntityPointer& part, bool inTrash = false);
+    EntityPointer getInterfacePointGroup(const EntityPointer& part, bool notify = false, bool show = false);
+    EntityPointer queryConnectorGroup(const EntityPointer& owner, bool inTrash = false);
+    EntityPointer getConnectorGroup(const EntityPointer& owner, bool notify = false, bool show = false);
+
+    // Groups of the whole model.
+    EntityPointer queryGravityLoadGroup(bool inTrash = false);
+    // `entity` is the entity the group is made for; the gravity group belongs to the model either way.
+    EntityPointer getGravityLoadGroup(bool notify = false, bool show = false,
+                                      const EntityPointer& entity = {});
+    EntityPointer getLoadGroup(bool notify = false, bool show = false);
+    EntityPointer getConstraintGroup(bool notify = false, bool show = false);
+    EntityPointer queryCoordinateSystemRefGroup(bool inTrash = false);
+    EntityPointer getCoordinateSystemRefGroup(bool notify = false, bool show = false);
+    EntityPointer queryCoordinateSystemUnRefGroup(bool inTrash = false);
+    EntityPointer getCoordinateSystemUnRefGroup(bool notify = false, bool show = false);
+    // The group that shows the attribute nodes of materials or of shell sections, made when missing;
+    // empty for other types.
+    EntityPointer getAttrGroupEntity(const icu::UnicodeString& attributeType);
+
+    // Removes a group entity (with its node); children go with it.
+    void removeGroup(const EntityPointer& group);
+    // Shows the attribute node of a material or shell section under its attribute group while the
+    // entity is in the model, and takes it away when it is not. Suspended while a bulk edit runs:
+    // the entities noted meanwhile are done, in order, when it is resumed.
+    void addRemoveAttributeNodeOnMB(const BaseEntityPointer& entity);
+    void suspendAddRemoveAttributeNodeOnMB();
+    void resumeAddRemoveAttributeNodeOnMB();
+
+    // The part the tools work on: the last one a group was asked for.
+    EntityPointer getCurrentPart() const { return currentPart_; }
+    void setCurrentPart(const EntityPointer& part) { currentPart_ = part; }
+
+  private:
+    EntityPointer queryPartGroup(const EntityPointer& part, const char16_t* type);
+    EntityPointer getPartGroup(const EntityPointer& part, const char16_t* type, const char16_t* name,
+                               bool notify, bool show);
+    EntityPointer queryModelGroup(const char16_t* type, const icu::UnicodeString& name);
+    EntityPointer getModelGroup(const char16_t* type, const icu::UnicodeString& name, bool notify, bool show);
+    void applyAttributeNode(const BaseEntityPointer& entity);
+
+    EntityPointer currentPart_;
+    int suspended_ = 0;
+    std::vector<BaseEntityPointer> pending_;
+};
+
+}  // namespace host

@@ -1,0 +1,79 @@
+#pragma once
+// The user's selection. Clients register under a namespace and get a context id; the selection holds
+// references in the order they were selected, and the pick list the references of the last pick.
+// Tools read both, set, extend or trim the selection, and drop every selected entity of some types.
+// View state, readable.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/entity/entityreference.h"
+
+namespace host {
+
+// How `selectEntities` changes the selection.
+enum class SelectionMode : std::int32_t {
+    Add = 0,
+    AddToo = 1,
+    Toggle = 2,
+    Remove = 3,
+    Replace = 4,
+};
+
+class ISelectionManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Selection.ISelectionManager",
+                                                        {0x1e9a0c6b35d24f71, 0xa4c8e07f92b31d56}};
+
+    // The context id of a client namespace ("drovek.vorla.plugin.modeling"): the same for the same name.
+    virtual std::int32_t getContextId(const icu::UnicodeString& clientNamespace) = 0;
+    virtual EntityReferenceSequence getSelection() = 0;
+    virtual EntityReferenceSequence getPickList() = 0;
+    virtual void selectEntities(std::int32_t mode, const EntityReferenceSequence& entities) = 0;
+    // The selection of a source (a context id, or the host's own 8888), with a mode; `notify` tells
+    // the selection's listeners.
+    virtual void setSelection(std::int32_t source, std::int32_t mode, const EntityReferenceSequence& entities,
+                              bool notify) = 0;
+    // Takes every selected entity of these type ids out of the selection.
+    virtual void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) = 0;
+    virtual void removeEntities(std::int32_t flag, const EntityReferenceSequence& entities) = 0;
+};
+
+// The readable side of the selection.
+class SelectionState {
+  public:
+    static SelectionState& instance();
+    static void startFresh();
+    static Zyn::ZynSmartPointer<ISelectionManagerInterface> service();
+
+    std::int32_t contextId(const std::string& clientNamespace);
+    const std::vector<EntityReference>& selection() const { return selection_; }
+    const std::vector<EntityReference>& pickList() const { return pickList_; }
+    bool isSelected(const EntityReference& entity) const;
+    // The source that set the selection last.
+    std::int32_t lastSource() const { return lastSource_; }
+
+    void select(SelectionMode mode, const EntityReferenceSequence& entities, std::int32_t source);
+    void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds);
+    // The workbench's pick: the references become the pick list.
+    void recordPick(const EntityReferenceSequence& entities);
+    void clear();
+
+    // "selection: <n> [object:sub ...] | picks: <m>"
+    std::string describe() const;
+
+  private:
+    std::vector<EntityReference> selection_;
+    std::vector<EntityReference> pickList_;
+    std::map<std::string, std::int32_t> contexts_;
+    std::int32_t lastSource_ = 0;
+};
+
+}  // namespace host

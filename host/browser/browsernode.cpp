@@ -1,0 +1,27 @@
+#include "host/browser/browsernode.h"
+
+namespace host {
+
+BrowserNode::BrowserNode(ObjectId entity, int tab)
+    : ModelObject(kBrowserNodeType), state_(this, BrowserNodeState{entity, tab, {}}) {}
+
+void BrowserNode::fingerprint(Fingerprint& print) const {
+    ModelObject::fingerprint(print);
+    const auto& s = state();
+    print.add(s.entity).add(s.tab).add(static_cast<std::uint64_t>(s.attributes.size()));
+    for (const auto& [key, value] : s.attributes) {
+        print.add(key).add(value);
+    }
+}
+
+void BrowserNode::retainObject() {
+    references_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void BrowserNode::releaseObject() {
+    if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        delete this;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,241 @@
+#include "host/api/browser/displaynodemanager.h"
+
+#include <memory>
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "host/model/frameworkobject.h"
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+using drovek::vorla::appfw::IEntityInterface;
+using EntityPointer = DisplayNodeManager::EntityPointer;
+
+std::unique_ptr<DisplayNodeManager>& liveManager() {
+    static std::unique_ptr<DisplayNodeManager> manager = std::make_unique<DisplayNodeManager>();
+    return manager;
+}
+
+[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&DisplayNodeManager::startFresh);
+
+// What the groups are called in the browser.
+constexpr const char16_t* kReferencedSystems = u"Referenced Coordinate Systems";
+constexpr const char16_t* kUnreferencedSystems = u"Unreferenced Coordinate Systems";
+
+bool isLive(const EntityPointer& entity) {
+    const ModelObject* object = modelObjectOf(entity);
+    return object != nullptr && object->live();
+}
+
+EntityPointer made(const EntityPointer& group, bool notify, bool show) {
+    if (!group) {
+        return group;
+    }
+    if (notify) {
+        group->notifyChanged(7);
+    }
+    if (show) {
+        ModelBrowserHelper().addNode(group);
+    }
+    return group;
+}
+
+}  // namespace
+
+DisplayNodeManager& DisplayNodeManager::instance() {
+    return *liveManager();
+}
+
+void DisplayNodeManager::startFresh() {
+    liveManager() = std::make_unique<DisplayNodeManager>();
+}
+
+EntityPointer DisplayNodeManager::queryPartGroup(const EntityPointer& part, const char16_t* type) {
+    if (!part) {
+        return {};
+    }
+    currentPart_ = part;
+    const auto children = part->getChildren();
+    if (!children) {
+        return {};
+    }
+    const icu::UnicodeString key(type);
+    for (const auto& child : children->getEntities()) {
+        if (child && child->getTypeName() == key && isLive(child)) {
+            return child;
+        }
+    }
+    return {};
+}
+
+EntityPointer DisplayNodeManager::getPartGroup(const EntityPointer& part, const char16_t* type,
+                                               const char16_t* name, bool notify, bool show) {
+    if (auto group = queryPartGroup(part, type)) {
+        return group;
+    }
+    auto factory = ServiceHelper::getEntityFactory();
+    if (!part || !factory) {
+        return {};
+    }
+    return made(factory->createEntity(icu::UnicodeString(type), icu::UnicodeString(name), part, false),
+                notify, show);
+}
+
+EntityPointer DisplayNodeManager::queryModelGroup(const char16_t* type, const icu::UnicodeString& name) {
+    auto factory = ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return {};
+    }
+    for (const auto& group : factory->getEntitiesOfType(icu::UnicodeString(type))) {
+        if (group && (name.isEmpty() || group->getName() == name) && !group->getParent()) {
+            return group;
+        }
+    }
+    return {};
+}
+
+EntityPointer DisplayNodeManager::getModelGroup(const char16_t* type, const icu::UnicodeString& name,
+                                                bool notify, bool show) {
+    if (auto group = queryModelGroup(type, name)) {
+        return group;
+    }
+    auto factory = ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return {};
+    }
+    return made(factory->createEntity(icu::UnicodeString(type), name, {}, false), notify, show);
+}
+
+EntityPointer DisplayNodeManager::queryConstraintApplyGroup(const EntityPointer& part, bool) {
+    return queryPartGroup(part, grouptype::ConstraintApply);
+}
+EntityPointer DisplayNodeManager::getConstraintApplyGroup(const EntityPointer& part, bool notify, bool show) {
+    return getPartGroup(part, grouptype::ConstraintApply, u"Constraints", notify, show);
+}
+EntityPointer DisplayNodeManager::queryLoadApplyGroup(const EntityPointer& part, bool) {
+    return queryPartGroup(part, grouptype::LoadApply);
+}
+EntityPointer DisplayNodeManager::getLoadApplyGroup(const EntityPointer& part, bool notify, bool show) {
+    return getPartGroup(part, grouptype::LoadApply, u"Loads", notify, show);
+}
+EntityPointer DisplayNodeManager::queryPointSensorGroup(const EntityPointer& part, bool) {
+    return queryPartGroup(part, grouptype::PointSensor);
+}
+EntityPointer DisplayNodeManager::getPointSensorGroup(const EntityPointer& part, bool notify, bool show) {
+    return getPartGroup(part, grouptype::PointSensor, u"Point Sensors", notify, show);
+}
+EntityPointer DisplayNodeManager::queryDiscreteTieGroup(const EntityPointer& owner, bool) {
+    return queryPartGroup(owner, grouptype::DiscreteTie);
+}
+EntityPointer DisplayNodeManager::getDiscreteTieGroup(const EntityPointer& owner, bool notify, bool show) {
+    return getPartGroup(owner, grouptype::DiscreteTie, u"Discrete Ties", notify, show);
+}
+EntityPointer DisplayNodeManager::queryJointGroup(const EntityPointer& part, bool) {
+    return queryPartGroup(part, grouptype::Joint);
+}
+EntityPointer DisplayNodeManager::getJointGroup(const EntityPointer& part, bool notify, bool show) {
+    return getPartGroup(part, grouptype::Joint, u"Joints", notify, show);
+}
+EntityPointer DisplayNodeManager::queryInterfacePointGroup(const EntityPointer& part, bool) {
+    return queryPartGroup(part, grouptype::InterfacePoint);
+}
+EntityPointer DisplayNodeManager::getInterfacePointGroup(const EntityPointer& part, bool notify, bool show) {
+    return getPartGroup(part, grouptype::InterfacePoint, u"Interface Points", notify, show);
+}
+EntityPointer DisplayNodeManager::queryConnectorGroup(const EntityPointer& owner, bool) {
+    return queryPartGroup(owner, grouptype::Connector);
+}
+EntityPointer DisplayNodeManager::getConnectorGroup(const EntityPointer& owner, bool notify, bool show) {
+    return getPartGroup(owner, grouptype::Connector, u"Connectors", notify, show);
+}
+
+EntityPointer DisplayNodeManager::queryGravityLoadGroup(bool) {
+    return queryModelGroup(grouptype::GravityLoad, {});
+}
+EntityPointer DisplayNodeManager::getGravityLoadGroup(bool notify, bool show, const EntityPointer&) {
+    return getModelGroup(grouptype::GravityLoad, u"Gravity Loads", notify, show);
+}
+EntityPointer DisplayNodeManager::getLoadGroup(bool notify, bool show) {
+    return getModelGroup(grouptype::Load, u"Loads", notify, show);
+}
+EntityPointer DisplayNodeManager::getConstraintGroup(bool notify, bool show) {
+    return getModelGroup(grouptype::Constraint, u"Constraints", notify, show);
+}
+EntityPointer DisplayNodeManager::queryCoordinateSystemRefGroup(bool) {
+    return queryModelGroup(grouptype::CoordinateSystem, kReferencedSystems);
+}
+EntityPointer DisplayNodeManager::getCoordinateSystemRefGroup(bool notify, bool show) {
+    return getModelGroup(grouptype::CoordinateSystem, kReferencedSystems, notify, show);
+}
+EntityPointer DisplayNodeManager::queryCoordinateSystemUnRefGroup(bool) {
+    return queryModelGroup(grouptype::CoordinateSystem, kUnreferencedSystems);
+}
+EntityPointer DisplayNodeManager::getCoordinateSystemUnRefGroup(bool notify, bool show) {
+    return getModelGroup(grouptype::CoordinateSystem, kUnreferencedSystems, notify, show);
+}
+
+EntityPointer DisplayNodeManager::getAttrGroupEntity(const icu::UnicodeString& attributeType) {
+    if (attributeType == u"Simulation.Modeling.LineIsoMaterial") {
+        return getModelGroup(grouptype::Material, u"Materials", false, false);
+    }
+    if (attributeType == u"Simulation.Modeling.ShellSectionProperty") {
+        return getModelGroup(grouptype::ShellSection, u"Shell Sections", false, false);
+    }
+    return {};
+}
+
+void DisplayNodeManager::removeGroup(const EntityPointer& group) {
+    if (!group) {
+        return;
+    }
+    ModelBrowserHelper().removeNode(group);
+    if (auto factory = ServiceHelper::getEntityFactory()) {
+        factory->removeEntity(group);
+    }
+}
+
+void DisplayNodeManager::addRemoveAttributeNodeOnMB(const BaseEntityPointer& entity) {
+    if (!entity) {
+        return;
+    }
+    if (suspended_ > 0) {
+        pending_.push_back(entity);
+        return;
+    }
+    applyAttributeNode(entity);
+}
+
+void DisplayNodeManager::suspendAddRemoveAttributeNodeOnMB() {
+    ++suspended_;
+}
+
+void DisplayNodeManager::resumeAddRemoveAttributeNodeOnMB() {
+    if (suspended_ == 0 || --suspended_ > 0) {
+        return;
+    }
+    std::vector<BaseEntityPointer> pending;
+    pending.swap(pending_);
+    for (const auto& entity : pending) {
+        applyAttributeNode(entity);
+    }
+}
+
+void DisplayNodeManager::applyAttributeNode(const BaseEntityPointer& entity) {
+    const EntityPointer asEntity(entity);
+    ModelBrowserHelper browser;
+    if (!isLive(asEntity)) {
+        browser.removeNode(asEntity);
+        return;
+    }
+    if (auto group = getAttrGroupEntity(entity->getTypeName())) {
+        if (!hasBrowserNode(group)) {
+            browser.addNode(group);
+        }
+        browser.addNode(asEntity, group);
+    }
+}
+
+}  // namespace host

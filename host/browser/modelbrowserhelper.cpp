@@ -1,0 +1,194 @@
+#include "host/api/browser/modelbrowserhelper.h"
+
+#include "host/api/messages/anytext.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/session/servicehelper.h"
+#include "host/browser/browsertree.h"
+#include "host/model/entityimpl.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+
+namespace {
+
+using drovek::vorla::appfw::IEntityInterface;
+using drovek::vorla::plugin::modeling::IBaseEntityInterface;
+using EntityPointer = ModelBrowserHelper::EntityPointer;
+
+std::uint32_t browserIndex(ObjectId entity) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return drovek::vorla::plugin::modeling::NoBrowserNode;
+    }
+    const BrowserNode* node = BrowserTree(*store).nodeOf(entity);
+    return node == nullptr ? drovek::vorla::plugin::modeling::NoBrowserNode
+                           : static_cast<std::uint32_t>(node->id());
+}
+
+[[maybe_unused]] const bool kIndexInstalled = (entityops::setBrowserIndexSource(&browserIndex), true);
+
+ObjectId idOf(const EntityPointer& entity) {
+    const ModelObject* object = modelObjectOf(entity);
+    return object == nullptr ? NoObject : object->id();
+}
+
+// What the node of an entity shows: its display name, or its name.
+icu::UnicodeString shownName(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<IBaseEntityInterface> base;
+    base.narrowFrom(entity.target(), false);
+    return base ? base->getDisplayName() : entity->getName();
+}
+
+const char16_t* rootType(MBTab tab) {
+    return tab == MBTab::Simulation ? u"Simulation.Modeling.BrowserRoot.Simulation"
+                                    : u"Simulation.Modeling.BrowserRoot.Model";
+}
+
+void addUnder(ModelStore& store, const EntityPointer& entity, ObjectId parent, MBTab tab) {
+    BrowserTree(store).addNode(idOf(entity), shownName(entity), parent, static_cast<int>(tab));
+}
+
+void addSubtree(ModelStore& store, const EntityPointer& entity, ObjectId parent, MBTab tab) {
+    addUnder(store, entity, parent, tab);
+    const auto children = entity->getChildren();
+    if (!children) {
+        return;
+    }
+    for (const auto& child : children->getEntities()) {
+        if (child) {
+            addSubtree(store, child, idOf(entity), tab);
+        }
+    }
+}
+
+}  // namespace
+
+void ModelBrowserHelper::addNode(const EntityPointer& entity) {
+    if (entity) {
+        addNode(entity, entity->getParent());
+    }
+}
+
+void ModelBrowserHelper::addNode(const EntityPointer& entity, const EntityPointer& parent) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr || !entity) {
+        return;
+    }
+    if (parent && !BrowserTree(*store).hasNode(idOf(parent))) {
+        addNode(parent);
+    }
+    addUnder(*store, entity, parent ? idOf(parent) : NoObject, tab_);
+}
+
+void ModelBrowserHelper::addNodes(const Entities& entities) {
+    for (const auto& entity : entities) {
+        addNode(entity);
+    }
+}
+
+void ModelBrowserHelper::addNodeToRoot(const EntityPointer& entity) {
+    if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
+        addUnder(*store, entity, NoObject, tab_);
+    }
+}
+
+void ModelBrowserHelper::addParts(const Entities& parts) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return;
+    }
+    for (const auto& part : parts) {
+        if (part) {
+            addSubtree(*store, part, NoObject, tab_);
+        }
+    }
+}
+
+EntityPointer ModelBrowserHelper::getRootEntity() {
+    auto factory = ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return {};
+    }
+    const icu::UnicodeString type(rootType(tab_));
+    const auto existing = factory->getEntitiesOfType(type);
+    if (!existing.empty()) {
+        return existing[0];
+    }
+    auto root = factory->createEntity(type, tab_ == MBTab::Simulation ? u"Simulation" : u"Model", {}, false);
+    addNodeToRoot(root);
+    return root;
+}
+
+void ModelBrowserHelper::removeNode(const EntityPointer& entity) {
+    if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
+        BrowserTree(*store).removeNode(idOf(entity));
+    }
+}
+
+void ModelBrowserHelper::removeNodes(const Entities& entities) {
+    for (const auto& entity : entities) {
+        removeNode(entity);
+    }
+}
+
+void ModelBrowserHelper::updateNode(const EntityPointer& entity) {
+    if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
+        BrowserTree(*store).renameNode(idOf(entity), shownName(entity));
+    }
+}
+
+void ModelBrowserHelper::updateNodes(const Entities& entities) {
+    for (const auto& entity : entities) {
+        updateNode(entity);
+    }
+}
+
+void ModelBrowserHelper::updateAttribute(const EntityPointer& entity, const std::string& key,
+                                         const Zyn::ZynAny_22_3& value, bool refresh) {
+    (void)refresh;
+    if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
+        BrowserTree(*store).setAttribute(idOf(entity), key, displayUtf8Of(value));
+    }
+}
+
+std::string describeBrowser() {
+    ModelStore* store = ModelStore::live();
+    return store == nullptr ? std::string() : BrowserTree(*store).describe();
+}
+
+std::string browserAttribute(const EntityPointer& entity, const std::string& key) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr || !entity) {
+        return {};
+    }
+    return BrowserTree(*store).attribute(idOf(entity), key).value_or(std::string());
+}
+
+EntityPointer browserParentOf(const EntityPointer& entity) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr || !entity) {
+        return {};
+    }
+    return pointerTo<IEntityInterface>(store->find(BrowserTree(*store).parentEntityOf(idOf(entity))));
+}
+
+ModelBrowserHelper::Entities browserChildrenOf(const EntityPointer& entity) {
+    ModelBrowserHelper::Entities children;
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr || !entity) {
+        return children;
+    }
+    for (const ObjectId child : BrowserTree(*store).childEntitiesOf(idOf(entity))) {
+        if (auto pointer = pointerTo<IEntityInterface>(store->find(child))) {
+            children.push_back(pointer);
+        }
+    }
+    return children;
+}
+
+bool hasBrowserNode(const EntityPointer& entity) {
+    ModelStore* store = ModelStore::live();
+    return store != nullptr && entity && BrowserTree(*store).hasNode(idOf(entity));
+}
+
+}  // namespace host

@@ -1,0 +1,140 @@
+#include "host/api/selection/highlightmanager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<HighlightManager>& liveManager() {
+    static std::unique_ptr<HighlightManager> manager = std::make_unique<HighlightManager>();
+    return manager;
+}
+
+// Each host starts with a fresh one.
+[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&HighlightManager::startFresh);
+
+int clampByte(int value) {
+    return std::clamp(value, 0, 255);
+}
+
+}  // namespace
+
+HighlightManager& HighlightManager::instance() {
+    return *liveManager();
+}
+
+void HighlightManager::startFresh() {
+    liveManager() = std::make_unique<HighlightManager>();
+}
+
+std::uint32_t HighlightManager::add(HighlightStyle style) {
+    const std::uint32_t index = next_++;
+    styles_.emplace(index, std::move(style));
+    return index;
+}
+
+std::uint32_t HighlightManager::registerHighlightByColor(const std::string& argb) {
+    return add({argb, false, 0});
+}
+
+std::uint32_t HighlightManager::registerHighlightByColor(int red, int green, int blue) {
+    char color[16];
+    std::snprintf(color, sizeof color, "#FF%02X%02X%02X", clampByte(red), clampByte(green), clampByte(blue));
+    return add({color, false, 0});
+}
+
+std::uint32_t HighlightManager::registerGlyphHiglighByColor(const std::string& argb, int size) {
+    return add({argb, true, size});
+}
+
+std::uint32_t HighlightManager::copyHighlightIndex(std::uint32_t index) {
+    const auto found = styles_.find(index);
+    return found == styles_.end() ? kNoIndex : add(found->second);
+}
+
+void HighlightManager::unregisterHighlightIndex(std::uint32_t index) {
+    styles_.erase(index);
+    lit_.erase(index);
+}
+
+const HighlightStyle* HighlightManager::style(std::uint32_t index) const {
+    const auto found = styles_.find(index);
+    return found == styles_.end() ? nullptr : &found->second;
+}
+
+void HighlightManager::highlight(std::uint32_t index, HighlightMode mode,
+                                 const EntityReferenceSequence& entities) {
+    if (!isRegistered(index)) {
+        return;
+    }
+    auto& lit = lit_[index];
+    const std::set<EntityReference> given(entities.begin(), entities.end());
+    switch (mode) {
+        case HighlightMode::Exclusive:
+            for (auto& [other, otherLit] : lit_) {
+                if (other != index) {
+                    std::erase_if(otherLit, [&](const EntityReference& e) { return given.count(e) != 0; });
+                }
+            }
+            [[fallthrough]];
+        case HighlightMode::Replace:
+            lit.clear();
+            [[fallthrough]];
+        case HighlightMode::Add:
+            for (const auto& entity : entities) {
+                if (std::find(lit.begin(), lit.end(), entity) == lit.end()) {
+                    lit.push_back(entity);
+                }
+            }
+            break;
+        case HighlightMode::Remove:
+            std::erase_if(lit, [&](const EntityReference& e) { return given.count(e) != 0; });
+            break;
+    }
+}
+
+void HighlightManager::clear(std::uint32_t index) {
+    lit_.erase(index);
+}
+
+void HighlightManager::clearAllHighlights() {
+    lit_.clear();
+}
+
+EntityReferenceSequence HighlightManager::highlighted(std::uint32_t index) const {
+    const auto found = lit_.find(index);
+    return found == lit_.end() ? EntityReferenceSequence()
+                               : EntityReferenceSequence(found->second.begin(), found->second.end());
+}
+
+bool HighlightManager::isHighlighted(const EntityReference& entity) const {
+    for (const auto& [index, lit] : lit_) {
+        if (std::find(lit.begin(), lit.end(), entity) != lit.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string HighlightManager::describe() const {
+    std::string out;
+    for (const auto& [index, style] : styles_) {
+        const auto found = lit_.find(index);
+        const std::size_t count = found == lit_.end() ? 0 : found->second.size();
+        out += std::to_string(index) + " " + style.color;
+        if (style.glyph) {
+            out += " glyph " + std::to_string(style.size);
+        }
+        out += ": " + std::to_string(count) + " lit\n";
+    }
+    return out;
+}
+
+}  // namespace host

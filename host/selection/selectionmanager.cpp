@@ -1,0 +1,144 @@
+#include "host/api/selection/selectionmanager.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "framework/kernel/zynobjectimpl.h"
+
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<SelectionState>& liveSelection() {
+    static std::unique_ptr<SelectionState> selection = std::make_unique<SelectionState>();
+    return selection;
+}
+
+// Each host starts with a fresh one.
+[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&SelectionState::startFresh);
+
+// Context ids start here, away from the host's own source 8888.
+constexpr std::int32_t kFirstContextId = 100;
+
+class SelectionManagerService final : public Zyn::Framework::ZynObjectImpl<ISelectionManagerInterface> {
+  public:
+    std::int32_t getContextId(const icu::UnicodeString& clientNamespace) override {
+        std::string name;
+        clientNamespace.toUTF8String(name);
+        return SelectionState::instance().contextId(name);
+    }
+    EntityReferenceSequence getSelection() override {
+        const auto& selected = SelectionState::instance().selection();
+        return EntityReferenceSequence(selected.begin(), selected.end());
+    }
+    EntityReferenceSequence getPickList() override {
+        const auto& picks = SelectionState::instance().pickList();
+        return EntityReferenceSequence(picks.begin(), picks.end());
+    }
+    void selectEntities(std::int32_t mode, const EntityReferenceSequence& entities) override {
+        SelectionState::instance().select(static_cast<SelectionMode>(mode), entities, 0);
+    }
+    void setSelection(std::int32_t source, std::int32_t mode, const EntityReferenceSequence& entities,
+                      bool notify) override {
+        (void)notify;  // nothing listens to the selection in the embedded host
+        SelectionState::instance().select(static_cast<SelectionMode>(mode), entities, source);
+    }
+    void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) override {
+        SelectionState::instance().deselectTypes(typeIds);
+    }
+    void removeEntities(std::int32_t flag, const EntityReferenceSequence& entities) override {
+        (void)flag;
+        SelectionState::instance().select(SelectionMode::Remove, entities, 0);
+    }
+};
+
+}  // namespace
+
+SelectionState& SelectionState::instance() {
+    return *liveSelection();
+}
+
+void SelectionState::startFresh() {
+    liveSelection() = std::make_unique<SelectionState>();
+}
+
+Zyn::ZynSmartPointer<ISelectionManagerInterface> SelectionState::service() {
+    return Zyn::ZynSmartPointer<ISelectionManagerInterface>(new SelectionManagerService());
+}
+
+std::int32_t SelectionState::contextId(const std::string& clientNamespace) {
+    const auto [where, added] =
+        contexts_.emplace(clientNamespace, kFirstContextId + static_cast<std::int32_t>(contexts_.size()));
+    (void)added;
+    return where->second;
+}
+
+bool SelectionState::isSelected(const EntityReference& entity) const {
+    return std::find(selection_.begin(), selection_.end(), entity) != selection_.end();
+}
+
+void SelectionState::select(SelectionMode mode, const EntityReferenceSequence& entities,
+                            std::int32_t source) {
+    lastSource_ = source;
+    const auto remove = [&](const EntityReference& entity) { std::erase(selection_, entity); };
+    const auto add = [&](const EntityReference& entity) {
+        if (!isSelected(entity)) {
+            selection_.push_back(entity);
+        }
+    };
+    switch (mode) {
+        case SelectionMode::Replace:
+            selection_.clear();
+            [[fallthrough]];
+        case SelectionMode::Add:
+        case SelectionMode::AddToo:
+            for (const auto& entity : entities) {
+                add(entity);
+            }
+            break;
+        case SelectionMode::Toggle:
+            for (const auto& entity : entities) {
+                if (isSelected(entity)) {
+                    remove(entity);
+                } else {
+                    add(entity);
+                }
+            }
+            break;
+        case SelectionMode::Remove:
+            for (const auto& entity : entities) {
+                remove(entity);
+            }
+            break;
+    }
+}
+
+void SelectionState::deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) {
+    const std::set<std::uint32_t> types(typeIds.begin(), typeIds.end());
+    std::erase_if(selection_, [&](const EntityReference& entity) {
+        return types.count(static_cast<std::uint32_t>(entity.typeId())) != 0;
+    });
+}
+
+void SelectionState::recordPick(const EntityReferenceSequence& entities) {
+    pickList_.assign(entities.begin(), entities.end());
+}
+
+void SelectionState::clear() {
+    selection_.clear();
+    pickList_.clear();
+}
+
+std::string SelectionState::describe() const {
+    std::string out = "selection: " + std::to_string(selection_.size());
+    for (const auto& entity : selection_) {
+        out += " " + std::to_string(entity.objectId()) + ":" + std::to_string(entity.subId());
+    }
+    out += " | picks: " + std::to_string(pickList_.size());
+    return out;
+}
+
+}  // namespace host

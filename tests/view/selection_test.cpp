@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/selection/snapfinder.h"
+
+namespace host {
+namespace {
+
+EntityReference ref(const char16_t* type, std::int64_t object, std::int64_t sub = 0) {
+    return EntityReference(EntityTypeID(icu::UnicodeString(type)).typeID(), object, sub);
+}
+
+class SelectionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SelectFilter::startFresh();
+        SelectionState::startFresh();
+        HighlightManager::startFresh();
+        SnapFinder::startFresh();
+    }
+};
+
+TEST_F(SelectionTest, AStageFilterAcceptsOnlyItsTypes) {
+    auto& filter = SelectFilter::instance();
+    const EntityReference gravity = ref(u"Simulation.Modeling.GravityLoad", 7);
+    const EntityReference face = ref(u"FACE", 3, 12);
+    filter.initStageFilterByID({}, false, "Gesture.Initialize");
+    EXPECT_FALSE(filter.accepts(gravity));
+
+    filter->setFilterByTypeID({filterTypeId(icu::UnicodeString(u"Simulation.Modeling.GravityLoad"))}, true);
+    filter.setPickMode(false, SelectionChangeMode::Replace, false);
+    EXPECT_TRUE(filter.accepts(gravity));
+    EXPECT_FALSE(filter.accepts(face));
+    EXPECT_FALSE(filter.isMultiple());
+
+    filter.initStageFilter({static_cast<std::uint32_t>(SelectFilterType::Face),
+                            static_cast<std::uint32_t>(SelectFilterType::Edge)},
+                           true, "Modeling.Region");
+    EXPECT_TRUE(filter.accepts(face));
+    EXPECT_TRUE(filter.accepts(ref(u"EDGELAMINAR", 3, 4)));
+    EXPECT_EQ(filter.history(), (std::vector<std::string>{"Gesture.Initialize", "", "Modeling.Region"}));
+    EXPECT_EQ(filter.describe(),
+              "filter Modeling.Region (8 types) | pick single, mode 4 | nodes off | vertices off");
+}
+
+TEST_F(SelectionTest, KindTestsAndFilterTypesAgree) {
+    EXPECT_TRUE(SelectFilter::isFace(ref(u"FACE", 1)));
+    EXPECT_TRUE(SelectFilter::isEdge(ref(u"EDGESHARE", 1)));
+    EXPECT_FALSE(SelectFilter::isEdge(ref(u"FACE", 1)));
+    EXPECT_TRUE(SelectFilter::isNode(ref(u"Simulation.FEM.Node", 1)));
+    EXPECT_TRUE(SelectFilter::is2DElement(ref(u"FEM.Simulation.2DElement", 1)));
+    EXPECT_TRUE(SelectFilter::isPFWElement(ref(u"FEM.Simulation.3DElement", 1)));
+    EXPECT_TRUE(SelectFilter::isConstraint(ref(u"Simulation.Modeling.DisplacementConstraint.Pinned", 1)));
+    EXPECT_EQ(SelectFilter::getTypeID(SelectFilterType::Face), filterTypeId(icu::UnicodeString(u"FACE")));
+    EXPECT_TRUE(SelectFilter::isSelectFilter(
+        SelectFilterType::Mesh, filterTypeId(icu::UnicodeString(u"Simulation.FEM.ContinuousMesh"))));
+    EXPECT_EQ(SelectFilter::getTypeID(5), 0u);
+}
+
+TEST_F(SelectionTest, SelectionModesAddToggleRemoveAndReplace) {
+    auto manager = SelectionState::service();
+    const auto a = ref(u"FACE", 1);
+    const auto b = ref(u"FACE", 2);
+    const auto c = ref(u"EDGE", 3);
+    EXPECT_EQ(manager->getContextId("drovek.vorla.plugin.modeling"),
+              manager->getContextId("drovek.vorla.plugin.modeling"));
+    EXPECT_NE(manager->getContextId("drovek.vorla.plugin.modeling"), manager->getContextId("other"));
+
+    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Add), {a, b});
+    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Toggle), {b, c});
+    EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{a, c}));
+    manager->removeEntities(1, {a});
+    manager->setSelection(8888, static_cast<std::int32_t>(SelectionMode::Replace), {b, a}, false);
+    EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{b, a}));
+    EXPECT_EQ(SelectionState::instance().lastSource(), 8888);
+    manager->deselectTypes({filterTypeId(icu::UnicodeString(u"FACE"))});
+    EXPECT_TRUE(manager->getSelection().empty());
+    SelectionState::instance().recordPick({c});
+    EXPECT_EQ(manager->getPickList().size(), 1u);
+}
+
+TEST_F(SelectionTest, HighlightIndicesLightEntitiesByMode) {
+    auto& highlights = HighlightManager::instance();
+    const std::uint32_t red = highlights.registerHighlightByColor(255, 0, 0);
+    const std::uint32_t glyph = highlights->registerGlyphHiglighByColor("#FFFF60B0", 35);
+    EXPECT_EQ(highlights.style(red)->color, "#FFFF0000");
+    EXPECT_EQ(highlights.style(glyph)->size, 35);
+    const auto a = ref(u"FACE", 1);
+    const auto b = ref(u"FACE", 2);
+
+    highlights.highlight(red, HighlightMode::Replace, {a, b});
+    highlights.highlight(red, HighlightMode::Add, {a});
+    EXPECT_EQ(highlights.highlighted(red).size(), 2u);
+    highlights.highlight(glyph, HighlightMode::Exclusive, {b});
+    EXPECT_EQ(highlights.highlighted(red).size(), 1u);
+    highlights.highlight(red, HighlightMode::Remove, {a});
+    EXPECT_FALSE(highlights.isHighlighted(a));
+    EXPECT_TRUE(highlights.isHighlighted(b));
+    highlights.highlight(HighlightManager::kNoIndex, HighlightMode::Add, {a});  // not registered: nothing
+    EXPECT_FALSE(highlights.isHighlighted(a));
+
+    const std::uint32_t copy = highlights.copyHighlightIndex(glyph);
+    EXPECT_EQ(highlights.style(copy)->color, "#FFFF60B0");
+    highlights.unregisterHighlightIndex(glyph);
+    highlights.unregisterHighlightIndex(glyph);
+    EXPECT_FALSE(highlights.isHighlighted(b));
+    SelectFilter::instance().cleanHightlights();
+    EXPECT_EQ(highlights.describe(), "1 #FFFF0000: 0 lit\n3 #FFFF60B0 glyph 35: 0 lit\n");
+}
+
+TEST_F(SelectionTest, SnapReportsReachTheHandlerOnlyWhileSnapping) {
+    auto& snap = SnapFinder::instance();
+    int reports = 0;
+    snap.setSnapHandler([&](const Zyn::ZynEvent& event) {
+        reports += event.id == kSnapReportEvent ? 1 : 0;
+        return Zyn::ZynResult_22_3();
+    });
+    Zyn::ZynEvent event;
+    event.id = kSnapReportEvent;
+    EXPECT_FALSE(snap.report(event));
+    snap.startSnapping(1, 2);
+    EXPECT_TRUE(snap.report(event));
+    snap.stopSnapping();
+    snap.setSnapHandler({});
+    snap.startSnapping(1, 2);
+    EXPECT_FALSE(snap.report(event));
+    EXPECT_EQ(reports, 1);
+    snap.release();
+    EXPECT_EQ(snap.describe(), "snapping off | 0 types | no handler");
+}
+
+}  // namespace
+}  // namespace host
