@@ -18,7 +18,7 @@ namespace Zyn {
 
 // The common pattern: one value after the user-exception part, copied with the exception, read by
 // copyData from another exception of the same class, and a creator that makes the object on the
-// heap with the value's empty state. `Self` names its type with `typeName` and `typeId`.
+// heap with the value's empty state. `Self` names its type with `exceptionTypeName` and `exceptionTypeId`.
 template <class Self, class Value>
 class ZynValueException : public ZynUserException_22 {
   public:
@@ -30,7 +30,9 @@ class ZynValueException : public ZynUserException_22 {
     const Value& value() const noexcept { return value_; }
     void setValue(Value value) { value_ = std::move(value); }
 
-    ZynTypeCode_22_3 getTypeCode() const override { return getCachedTypeCode_22_3(Self::typeName, false); }
+    ZynTypeCode_22_3 getTypeCode() const override {
+        return getCachedTypeCode_22_3(Self::exceptionTypeName, false);
+    }
 
     [[noreturn]] void throwit(const std::string& category) override { raiseAs(self(), category); }
 
@@ -61,10 +63,10 @@ class ZynValueException : public ZynUserException_22 {
 template <class E>
 struct ZynExceptionRegistration {
     ZynExceptionRegistration() {
-        (void)registerTypeCode(E::typeName, E::typeId, ZynTypeKind::Exception);
-        ZynException_22::registerCreator(E::typeName, &E::create);
+        (void)registerTypeCode(E::exceptionTypeName, E::exceptionTypeId, ZynTypeKind::Exception);
+        ZynException_22::registerCreator(E::exceptionTypeName, &E::create);
     }
-    ~ZynExceptionRegistration() { ZynException_22::unregisterCreator(E::typeName, &E::create); }
+    ~ZynExceptionRegistration() { ZynException_22::unregisterCreator(E::exceptionTypeName, &E::create); }
     ZynExceptionRegistration(const ZynExceptionRegistration&) = delete;
     ZynExceptionRegistration& operator=(const ZynExceptionRegistration&) = delete;
 };
@@ -73,8 +75,8 @@ struct ZynExceptionRegistration {
 #define ZYN_VALUE_EXCEPTION(Class, Value, Name, First, Second)           \
     class Class : public ::Zyn::ZynValueException<Class, Value> {        \
       public:                                                            \
-        static constexpr const char* typeName = Name;                    \
-        static constexpr ::Zyn::ZynUUID typeId{First, Second};           \
+        static constexpr const char* exceptionTypeName = Name;           \
+        static constexpr ::Zyn::ZynUUID exceptionTypeId{First, Second};  \
         using ::Zyn::ZynValueException<Class, Value>::ZynValueException; \
         Class(const Class&) = default;                                   \
     };

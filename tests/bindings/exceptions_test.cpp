@@ -54,11 +54,11 @@ bool sameValue(const ZynResult_22_3& a, const ZynResult_22_3& b) {
 TYPED_TEST(FrameworkException, IsRecreatedByItsTypeNameAndCaughtAsItself) {
     using E = TypeParam;
     using V = std::decay_t<decltype(std::declval<E>().value())>;
-    ASSERT_TRUE(ZynException_22::hasCreator(E::typeName));
+    ASSERT_TRUE(ZynException_22::hasCreator(E::exceptionTypeName));
     E source(sampleValue<V>(), false);
     source.setText("raised elsewhere");
     try {
-        ZynException_22::raiseByTypeName(E::typeName, source);
+        ZynException_22::raiseByTypeName(E::exceptionTypeName, source);
         FAIL() << "nothing raised";
     } catch (const E& caught) {
         EXPECT_TRUE(sameValue(caught.value(), source.value()));
@@ -70,7 +70,7 @@ TYPED_TEST(FrameworkException, IsRecreatedByItsTypeNameAndCaughtAsItself) {
 TYPED_TEST(FrameworkException, CreatorMakesTheEmptyValueOnTheHeap) {
     using E = TypeParam;
     using V = std::decay_t<decltype(std::declval<E>().value())>;
-    ZynException_22* made = ZynException_22::createByTypeName(E::typeName);
+    ZynException_22* made = ZynException_22::createByTypeName(E::exceptionTypeName);
     ASSERT_NE(made, nullptr);
     auto* typed = dynamic_cast<E*>(made);
     ASSERT_NE(typed, nullptr);
@@ -95,8 +95,8 @@ TYPED_TEST(FrameworkException, CloneIsASeparateEqualObjectAndTheTypeCodeIsTheCla
     const auto* typed = dynamic_cast<const E*>(clone.get());
     ASSERT_NE(typed, nullptr);
     EXPECT_TRUE(sameValue(typed->value(), original.value()));
-    EXPECT_EQ(original.getTypeCode().name(), E::typeName);
-    EXPECT_EQ(original.getTypeCode().id(), E::typeId);
+    EXPECT_EQ(original.getTypeCode().name(), E::exceptionTypeName);
+    EXPECT_EQ(original.getTypeCode().id(), E::exceptionTypeId);
 }
 
 TEST(FrameworkExceptions, CopyDataOfSharedResultDataKeepsTheCount) {
@@ -113,7 +113,7 @@ TEST(FrameworkExceptions, CopyDataOfSharedResultDataKeepsTheCount) {
 
 TEST(FrameworkExceptions, CreatorMadeResultExceptionKeepsStatusAndDataWhenRaised) {
     const ZynResult_22_3 result(12, "MSG_UNDO_FAILED");
-    ZynException_22* made = ZynException_22::createByTypeName(UndoRedoFWException::typeName);
+    ZynException_22* made = ZynException_22::createByTypeName(UndoRedoFWException::exceptionTypeName);
     static_cast<UndoRedoFWException*>(made)->setValue(result);
     try {
         made->throwit("ZynException");

@@ -2,6 +2,9 @@
 
 #include <string>
 
+// The framework exception classes are declared here, so the component registers their creators
+// with the kernel while it is loaded.
+#include "framework/bindings/zynexceptions.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynserviceinterfaces.h"
