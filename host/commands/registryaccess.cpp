@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/api/commands/bizlogicservice.h"
+#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
 namespace host {
@@ -17,7 +18,7 @@ Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisherSl
 
 Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registryService() {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(drovek::vorla::ServiceHelper::getBizLogicService().target(), false);
+    registry.narrowFrom(ServiceHelper::getBizLogicService().target(), false);
     return registry;
 }
 
@@ -48,7 +49,7 @@ Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> componentPub
     return publisherSlot();
 }
 
-Zyn::ZynIService registryServiceHandle() {
+Zyn::ZynIService ServiceHelper::getBizLogicService() {
     const auto publisher = publisherSlot();
     if (!publisher) {
         return {};
@@ -86,11 +87,3 @@ Zyn::ZynIService featureService(std::string_view commandName) {
 }  // namespace RegistryAccess
 
 }  // namespace host
-
-namespace drovek::vorla::ServiceHelper {
-
-Zyn::ZynIService getBizLogicService() {
-    return host::registryServiceHandle();
-}
-
-}  // namespace drovek::vorla::ServiceHelper

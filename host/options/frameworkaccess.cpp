@@ -5,6 +5,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/session/servicehelper.h"
 #include "host/options/optionmanager.h"
 #include "host/session/livehost.h"
 
@@ -56,16 +57,8 @@ void startFreshFrameworkAccess() {
     liveAccess() = Zyn::Framework::makeObject<FrameworkAccess>();
 }
 
-Zyn::ZynIService liveFrameworkAccess() {
+Zyn::ZynIService ServiceHelper::getFrameworkAccess() {
     return Zyn::ZynIService(liveAccess());
 }
 
 }  // namespace host
-
-namespace drovek::vorla::ServiceHelper {
-
-Zyn::ZynIService getFrameworkAccess() {
-    return host::liveFrameworkAccess();
-}
-
-}  // namespace drovek::vorla::ServiceHelper

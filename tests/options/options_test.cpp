@@ -8,6 +8,7 @@
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/frameworkaccess.h"
 #include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/session/servicehelper.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class Options : public ::testing::Test {
   protected:
     void SetUp() override {
         host::startFreshFrameworkAccess();
-        access_ = drovek::vorla::ServiceHelper::getFrameworkAccess();
+        access_ = host::ServiceHelper::getFrameworkAccess();
         manager_ = access_->getOptionManager();
         ASSERT_TRUE(manager_);
     }
@@ -88,7 +89,7 @@ TEST_F(Options, WritesReplaceAndAFreshHostStartsFromTheDefaults) {
     EXPECT_FALSE(manager_->hasOption(options::GravityMagnitude));
 
     host::startFreshFrameworkAccess();
-    ZynSmartPointer<IFrameworkAccessInterface> fresh(drovek::vorla::ServiceHelper::getFrameworkAccess());
+    ZynSmartPointer<IFrameworkAccessInterface> fresh(host::ServiceHelper::getFrameworkAccess());
     std::int32_t direction = 0;
     ASSERT_TRUE(fresh->getOptionManager()->getIntValue(options::GravityDirection, direction).isOk());
     EXPECT_EQ(direction, 3);

@@ -13,6 +13,10 @@ class ServiceHelper {
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> getRootManager();
     // The open persistence model, or an empty pointer when none is open.
     static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface> getCurrentModel();
+    // The application frame (IFrameworkAccessInterface): its settings, modes and option manager.
+    static Zyn::ZynIService getFrameworkAccess();
+    // The registry service of the loaded modeling library (ZynIBizLogicInterface), or empty.
+    static Zyn::ZynIService getBizLogicService();
 };
 
 }  // namespace host
