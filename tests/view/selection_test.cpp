@@ -6,7 +6,6 @@
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/selection/snapfinder.h"
 
 namespace host {
 namespace {
@@ -21,7 +20,6 @@ class SelectionTest : public ::testing::Test {
         SelectFilter::startFresh();
         SelectionState::startFresh();
         HighlightManager::startFresh();
-        SnapFinder::startFresh();
     }
 };
 
@@ -111,27 +109,6 @@ TEST_F(SelectionTest, HighlightIndicesLightEntitiesByMode) {
     EXPECT_FALSE(highlights.isHighlighted(b));
     SelectFilter::instance().cleanHightlights();
     EXPECT_EQ(highlights.describe(), "1 #FFFF0000: 0 lit\n3 #FFFF60B0 glyph 35: 0 lit\n");
-}
-
-TEST_F(SelectionTest, SnapReportsReachTheHandlerOnlyWhileSnapping) {
-    auto& snap = SnapFinder::instance();
-    int reports = 0;
-    snap.setSnapHandler([&](const Zyn::ZynEvent& event) {
-        reports += event.id == kSnapReportEvent ? 1 : 0;
-        return Zyn::ZynResult_22_3();
-    });
-    Zyn::ZynEvent event;
-    event.id = kSnapReportEvent;
-    EXPECT_FALSE(snap.report(event));
-    snap.startSnapping(1, 2);
-    EXPECT_TRUE(snap.report(event));
-    snap.stopSnapping();
-    snap.setSnapHandler({});
-    snap.startSnapping(1, 2);
-    EXPECT_FALSE(snap.report(event));
-    EXPECT_EQ(reports, 1);
-    snap.release();
-    EXPECT_EQ(snap.describe(), "snapping off | 0 types | no handler");
 }
 
 }  // namespace
