@@ -1,6 +1,7 @@
 #include "host/api/gesture/gesturedelivery.h"
 
 #include "host/api/tools/entconvert.h"
+#include "host/session/livehost.h"
 
 namespace host {
 
@@ -10,6 +11,9 @@ GestureDelivery& liveDelivery() {
     static GestureDelivery delivery;
     return delivery;
 }
+
+// Every host starts with its own.
+const bool registered = LiveHost::addArea(&GestureDelivery::startFresh);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
+#include "host/session/livehost.h"
 #include "host/snapping/pickselectcontainer.h"
 
 namespace host {
@@ -17,6 +18,9 @@ SnapFinder& liveFinder() {
     static SnapFinder finder;
     return finder;
 }
+
+// Every host starts with its own.
+const bool registered = LiveHost::addArea(&SnapFinder::startFresh);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "host/api/tools/entconvert.h"
 
+#include "host/session/livehost.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host {
@@ -10,6 +11,9 @@ std::int64_t& conversionCount() {
     static std::int64_t count = 0;
     return count;
 }
+
+// Every host starts with its own.
+const bool registered = LiveHost::addArea(&EntConvert::startFresh);
 
 }  // namespace
 

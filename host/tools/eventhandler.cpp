@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "host/api/undo/undostack.h"
+#include "host/session/livehost.h"
+
 namespace host {
 
 namespace {
@@ -12,6 +15,9 @@ std::unique_ptr<EventHandler>& liveEvents() {
     return events;
 }
 
+// Every host starts with its own.
+const bool registered = LiveHost::addArea(&EventHandler::startFresh);
+
 }  // namespace
 
 EventHandler& EventHandler::instance() {
@@ -20,6 +26,16 @@ EventHandler& EventHandler::instance() {
 
 void EventHandler::startFresh() {
     liveEvents() = std::make_unique<EventHandler>();
+    // Running tools hear of every undo and redo of the live host's stack.
+    if (UndoStack* stack = UndoStack::live()) {
+        stack->addListener([](bool undone) {
+            if (undone) {
+                EventHandler::instance().notifyUndone();
+            } else {
+                EventHandler::instance().notifyRedone();
+            }
+        });
+    }
 }
 
 void EventHandler::addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler) {

@@ -10,10 +10,12 @@
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
+#include "host/session/livehost.h"
 
 namespace {
 
@@ -211,4 +213,22 @@ TEST(EntityLists, ConversionsShareTheReferencesAndAreCounted) {
     EXPECT_TRUE(back.sharesBlockWith(refs));
     EXPECT_TRUE(host::EntConvert::toEntRefSeq({}).empty());
     EXPECT_EQ(host::EntConvert::conversions(), 4);
+}
+
+TEST(DomainEvents, EveryUndoAndRedoOfTheLiveHostReachesTheUndoRedoDomain) {
+    host::LiveHost::startFresh();
+    auto& events = host::EventHandler::instance();
+    CountingHandler tool;
+    events.addDomainEventHandler(events.getUndoRedoDomainId(), &tool);
+    (void)host::ServiceHelper::getEntityFactory()->createEntity(u"Part::Part", u"Plate", {}, false);
+    ASSERT_TRUE(host::LiveHost::undoStack().closeLeftovers(u"Create Plate"));
+
+    ASSERT_TRUE(host::LiveHost::undoStack().undo());
+    ASSERT_TRUE(host::LiveHost::undoStack().redo());
+    EXPECT_EQ(tool.ids, (std::vector<std::int32_t>{3, 2, 5, 2}));
+
+    // A new host starts with no registrations.
+    host::LiveHost::startFresh();
+    EXPECT_EQ(host::EventHandler::instance().registrationCount(), 0U);
+    host::LiveHost::shutDown();
 }
