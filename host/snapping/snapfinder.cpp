@@ -5,6 +5,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynevent.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
 #include "host/session/livehost.h"
@@ -58,7 +59,7 @@ void SnapFinder::release() {
     selectionTypes_.clear();
 }
 
-void SnapFinder::addSelectionType(std::uint64_t typeId) {
+void SnapFinder::addSelectionType(std::uint32_t typeId) {
     if (std::find(selectionTypes_.begin(), selectionTypes_.end(), typeId) == selectionTypes_.end()) {
         selectionTypes_.push_back(typeId);
     }
@@ -76,7 +77,7 @@ Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
     EntityReferenceSequence found;
     for (const auto& reference : snapped) {
         if (selectionTypes_.empty() || std::find(selectionTypes_.begin(), selectionTypes_.end(),
-                                                 reference.typeId()) != selectionTypes_.end()) {
+                                                 filterTypeId(reference)) != selectionTypes_.end()) {
             found.push_back(reference);
         }
     }
@@ -93,6 +94,21 @@ Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
     const GesEventInvoker handler = handler_;
     (void)handler(event);
     return record.pickContainer;
+}
+
+bool SnapFinder::snapBox(float x, float y) {
+    boxX_ = x;
+    boxY_ = y;
+    return snapping_;
+}
+
+std::string SnapFinder::describe() const {
+    std::string out = snapping_
+                          ? "snapping mode " + std::to_string(mode_) + " flags " + std::to_string(flags_)
+                          : std::string("snapping off");
+    out += " | " + std::to_string(selectionTypes_.size()) + " types";
+    out += handler_.hasHandler() ? " | handler" : " | no handler";
+    return out;
 }
 
 }  // namespace host

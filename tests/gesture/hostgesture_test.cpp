@@ -185,6 +185,7 @@ TEST(SnapService, KeepsItsOwnCopyOfTheHandlerAndReportsOnlyWhileSnapping) {
     }
     EXPECT_TRUE(finder.snapHandler().hasHandler());
     EXPECT_TRUE(finder.reportSnap(someReferences(2, 1)).isNull());
+    EXPECT_FALSE(finder.snapBox(12.0F, 8.0F));
 
     finder.startSnapping(1, 0);
     finder.addSelectionType(7);
@@ -195,11 +196,15 @@ TEST(SnapService, KeepsItsOwnCopyOfTheHandlerAndReportsOnlyWhileSnapping) {
     EXPECT_EQ(container->picks().size(), 2U);
     EXPECT_EQ(reported, (std::vector<std::size_t>{2}));
     EXPECT_EQ(finder.reportsSent(), 1);
+    EXPECT_TRUE(finder.snapBox(12.0F, 8.0F));
+    EXPECT_EQ(finder.boxX(), 12.0F);
+    EXPECT_EQ(finder.describe(), "snapping mode 1 flags 0 | 1 types | handler");
 
     finder.release();
     EXPECT_FALSE(finder.snapHandler().hasHandler());
     EXPECT_FALSE(finder.isSnapping());
     EXPECT_TRUE(finder.selectionTypes().empty());
+    EXPECT_EQ(finder.describe(), "snapping off | 0 types | no handler");
 }
 
 TEST(EntityLists, ConversionsShareTheReferencesAndAreCounted) {

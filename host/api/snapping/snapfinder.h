@@ -5,6 +5,7 @@
 // hands it another (an empty one to stop) or the service is released.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
@@ -33,15 +34,21 @@ class SnapFinder {
     Zyn::ZynResult_22_3 initialize();
     // Ends snapping and lets go of the handler and of every selection type.
     void release();
-    // Entity types that snapping may find; none means every type.
-    void addSelectionType(std::uint64_t typeId);
+    // Entity types that snapping may find, as the pick filters name them; none means every type.
+    void addSelectionType(std::uint32_t typeId);
     void clearSelectionType();
+    // Moves the snap box to the pointer; answers whether snapping is on.
+    bool snapBox(float x, float y);
 
     bool isSnapping() const { return snapping_; }
     bool isInitialized() const { return initialized_; }
     std::int32_t mode() const { return mode_; }
     std::int32_t flags() const { return flags_; }
-    const std::vector<std::uint64_t>& selectionTypes() const { return selectionTypes_; }
+    const std::vector<std::uint32_t>& selectionTypes() const { return selectionTypes_; }
+    float boxX() const { return boxX_; }
+    float boxY() const { return boxY_; }
+    // "snapping mode <m> flags <f> | <n> types | handler", or "snapping off | ...".
+    std::string describe() const;
 
     // What the view does when the pointer rests over `snapped`: while snapping, report those of the
     // selection types to the handler in a fresh pick container, and answer the container; else
@@ -55,7 +62,9 @@ class SnapFinder {
     bool initialized_ = false;
     std::int32_t mode_ = 0;
     std::int32_t flags_ = 0;
-    std::vector<std::uint64_t> selectionTypes_;
+    std::vector<std::uint32_t> selectionTypes_;
+    float boxX_ = 0.0F;
+    float boxY_ = 0.0F;
     std::int32_t reportsSent_ = 0;
 };
 
