@@ -8,22 +8,16 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynserviceinterfaces.h"
-#include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogicfactory.h"
 #include "plugins/modelingplugin/bizlogic/generated/componentinfo.h"
 
 #define ZYN_COMPONENT_EXPORT extern "C" __attribute__((visibility("default")))
 
 using drovek::vorla::plugin::modeling::generated::BizLogicFactory;
-using drovek::vorla::plugin::modeling::generated::registryServiceName;
 
 // Starts the component: its factory publishes itself with `publisher`, which holds it from then on.
-// A publisher that has the service already would refuse a second factory, so none is made for it.
 ZYN_COMPONENT_EXPORT int Zyn_Comp_Init(
     const Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisher) {
-    if (!publisher.isNull() && !publisher->getFactory(registryServiceName).isNull()) {
-        return 0;
-    }
     // The handle keeps the factory alive until the publisher has taken its own reference, and lets it
     // go when there is no publisher to take one.
     const Zyn::ZynSmartPointer<BizLogicFactory> factory(new BizLogicFactory(publisher));

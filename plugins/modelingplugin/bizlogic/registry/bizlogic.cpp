@@ -84,6 +84,7 @@ void BizLogic::fillGestureFactories() {
 void BizLogic::fillCommandTables(std::span<const CommandRow> commands) {
     // The objects made so far, by maker, so that the rows of one maker share its object.
     std::vector<std::pair<CommandMaker, MadeObject>> made;
+    made.reserve(commands.size());
     const auto objectOf = [&](const CommandMaker& maker) -> const MadeObject& {
         for (const auto& [known, object] : made) {
             if (known == maker) {
