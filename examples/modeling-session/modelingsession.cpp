@@ -205,6 +205,10 @@ void printServices(Zyn::Framework::ZynServicePublisher& publisher) {
         }
     }
     std::printf("\n");
+    const Zyn::ZynSmartPointer<Zyn::Framework::Scripting::ZynITypeProviderInterface> types(registry);
+    Zyn::ZynSequence<Zyn::ZynTypeCode_22_3> codes;
+    types->getTypeCodes(codes);
+    std::printf("  type codes for scripting: %zu\n", codes.size());
 }
 
 void printCommandNames(Zyn::Framework::ZynServicePublisher& publisher) {

@@ -176,6 +176,11 @@ TEST_F(RegistryService, AnswersEachOfItsInterfacesOnOneObject) {
     EXPECT_TRUE(info->getComponentName(name).isOk());
     EXPECT_EQ(name, "drovek.vorla.plugin.modeling.Quarnix");
     EXPECT_EQ(info->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogic");
+
+    const Zyn::ZynSmartPointer<Zyn::Framework::Scripting::ZynITypeProviderInterface> types(service);
+    Zyn::ZynSequence<Zyn::ZynTypeCode_22_3> codes;
+    types->getTypeCodes(codes);
+    EXPECT_EQ(codes.size(), 690U);
 }
 
 TEST_F(RegistryService, ACastToAnInterfaceItLacksFailsWithTheFrameworkText) {
