@@ -27,6 +27,7 @@ struct BodyGeometry::Impl {
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
     // What tells this shape from others, for the model's fingerprint; the model is read on one thread.
     mutable std::optional<std::uint64_t> hash;
+    mutable std::optional<Box3> box;
 
     // The piece named by an id; a wrong kind or index throws std::out_of_range.
     const TopoDS_Shape& piece(TopoId id) const;
@@ -60,5 +61,7 @@ inline Vector3 fromOcc(const gp_Dir& d) {
 gp_Vec outwardNormalAt(const TopoDS_Face& face, double u, double v);
 
 BodyGeometryPtr makeBody(const TopoDS_Shape& shape);
+// The exact box of a shape, without the kernel's tolerance margins.
+Box3 tightBox(const TopoDS_Shape& shape);
 
 }  // namespace host

@@ -109,8 +109,19 @@ Point3 BodyGeometry::midPoint(TopoId id) const {
 }
 
 Box3 BodyGeometry::boundingBox(TopoId id) const {
+    if (id.isBody() && impl_->box.has_value()) {
+        return impl_->box.value();
+    }
+    const Box3 found = tightBox(impl_->piece(id));
+    if (id.isBody()) {
+        impl_->box = found;
+    }
+    return found;
+}
+
+Box3 tightBox(const TopoDS_Shape& shape) {
     Bnd_Box box;
-    BRepBndLib::AddOptimal(impl_->piece(id), box, false, false);
+    BRepBndLib::AddOptimal(shape, box, false, false);
     if (box.IsVoid()) {
         return {};
     }

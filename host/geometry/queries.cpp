@@ -2,6 +2,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Section.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass3d.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
@@ -114,6 +115,24 @@ NearestPoint BodyGeometry::nearestPoint(TopoId id, const Point3& query) const {
     BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(query)).Vertex(), boundaryOf(*impl_, id));
     if (!dist.IsDone() || dist.NbSolution() == 0) {
         throw std::runtime_error("no nearest point found for " + query.text());
+    }
+    const TopoId on = impl_->idOf(dist.SupportOnShape2(1));
+    return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};
+}
+
+NearestPoint BodyGeometry::nearestToLine(TopoId id, const Point3& origin, const Vector3& direction) const {
+    const Vector3 d = direction.normalized();
+    if (d.length() == 0.0) {
+        throw std::invalid_argument("a line needs a direction");
+    }
+    // A segment of the line long enough to pass the whole piece.
+    const Box3 box = boundingBox(id);
+    const double reach = (box.center() - origin).length() + box.diagonal() + 1.0;
+    const TopoDS_Edge segment =
+        BRepBuilderAPI_MakeEdge(toOcc(origin - d * reach), toOcc(origin + d * reach)).Edge();
+    BRepExtrema_DistShapeShape dist(segment, boundaryOf(*impl_, id));
+    if (!dist.IsDone() || dist.NbSolution() == 0) {
+        throw std::runtime_error("no point near the line found");
     }
     const TopoId on = impl_->idOf(dist.SupportOnShape2(1));
     return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};

@@ -151,6 +151,8 @@ class BodyGeometry {
     double volume() const;
 
     NearestPoint nearestPoint(TopoId id, const Point3& query) const;
+    // The point of a piece nearest to the line through `origin` along `direction`.
+    NearestPoint nearestToLine(TopoId id, const Point3& origin, const Vector3& direction) const;
     // Every face the ray (origin, direction, from 0 to maxDistance) enters, nearest first.
     std::vector<RayHit> intersectRay(const Point3& origin, const Vector3& direction,
                                      double maxDistance = kUnboundedRay) const;

@@ -1,0 +1,73 @@
+#pragma once
+// One piece of a body in the model (the body itself, a face, an edge or a vertex), as the tools
+// handle it: what kind it is, what bounds it and what it bounds, where it is, and the meshes made
+// of it. A GeomTopo is a name, cheap to copy; every question is answered from the live model, and
+// a piece whose body has left the model answers as not valid.
+
+#include <optional>
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/geometry/eomgeombody.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/mesh/mesh.h"
+
+namespace host {
+
+class GeomTopo {
+  public:
+    GeomTopo() = default;
+    explicit GeomTopo(const TopoKey& key) : key_(key) {}
+    // The piece a reference names; not valid for any other reference.
+    explicit GeomTopo(const EntityReference& reference);
+
+    const TopoKey& key() const { return key_; }
+    EntityReference reference() const;
+    // The body's shape, or null when the body is not in the model.
+    BodyGeometryPtr geometry() const;
+    bool isValid() const;
+
+    bool isBody() const { return isValid() && key_.id.isBody(); }
+    bool isFace() const { return isValid() && key_.id.isFace(); }
+    bool isEdge() const { return isValid() && key_.id.isEdge(); }
+    bool isVertex() const { return isValid() && key_.id.isVertex(); }
+    bool isSheetBody() const;
+    bool isSolidBody() const;
+
+    std::vector<GeomTopo> getChildFaces() const;
+    std::vector<GeomTopo> getChildEdges() const;
+    std::vector<GeomTopo> getChildVertices() const;
+    GeomTopo getParentBody() const { return GeomTopo(TopoKey{key_.body, TopoId::body()}); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getIGeomBody() const;
+
+    // Location: a vertex's point, an edge's or face's middle, a body's centre.
+    std::optional<Point3> getMidPoint() const;
+    // A face's outward normal at its middle, or at the point of the face nearest to `near`.
+    std::optional<Vector3> getNormal() const;
+    std::optional<Vector3> getNormal(const Point3& near) const;
+    std::optional<double> getArea() const;
+    // The point of the piece under a screen position: where the view's ray enters a face, else the
+    // point of the piece nearest to that ray.
+    bool getNearestPoint(float x, float y, Point3& point) const;
+
+    // Meshes made of the piece's body; elements and nodes of its meshes that lie on this face (all
+    // of them for the body), as ids.
+    bool isMeshed() const;
+    bool has2DMesh() const;
+    std::vector<ElementId> getElementIds() const;
+    std::vector<NodeId> getNodes() const;
+
+    // Groups of the given faces joined by shared edges; faces of different bodies never join.
+    static std::vector<std::vector<GeomTopo>> getContinuousFaces(const std::vector<GeomTopo>& faces);
+
+    friend bool operator==(const GeomTopo&, const GeomTopo&) = default;
+    friend auto operator<=>(const GeomTopo& a, const GeomTopo& b) { return a.key_ <=> b.key_; }
+
+  private:
+    std::vector<GeomTopo> childrenOf(TopoKind kind) const;
+
+    TopoKey key_;
+};
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+// How nodes and elements of meshes are named by entity references: the entity type says node or
+// element, the object id is the mesh body's and the sub id is the node's or element's own id.
+
+#include <optional>
+
+#include "host/api/entity/entityreference.h"
+#include "host/api/mesh/mesh.h"
+
+namespace host {
+
+struct MeshTypeKeys {
+    static constexpr const char16_t* Node = u"Simulation.FEM.Node";
+    static constexpr const char16_t* Element = u"Simulation.FEM.Element";
+    static constexpr const char16_t* MeshBody = u"Simulation.FEM.MeshBody";
+};
+
+enum class MeshItemKind : std::uint8_t { Node, Element };
+
+struct MeshItem {
+    std::int64_t meshBody = 0;
+    MeshItemKind kind = MeshItemKind::Node;
+    std::int32_t id = 0;
+    friend bool operator==(const MeshItem&, const MeshItem&) = default;
+};
+
+EntityReference nodeReference(std::int64_t meshBody, NodeId node);
+EntityReference elementReference(std::int64_t meshBody, ElementId element);
+std::optional<MeshItem> meshItemOf(const EntityReference& reference);
+
+}  // namespace host

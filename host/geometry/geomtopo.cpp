@@ -1,0 +1,221 @@
+// Pieces of bodies in the live model, and the meshes made of them.
+
+#include "host/api/geometry/geomtopo.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/mesh/meshbodyobject.h"
+
+namespace host {
+
+namespace {
+
+std::vector<const MeshBodyObject*> meshesOf(const GeomBodyObject& body) {
+    std::vector<const MeshBodyObject*> out;
+    if (body.store() == nullptr) {
+        return out;
+    }
+    for (ModelObject* object : body.store()->referrers(body.id(), MeshBodyObject::ClassName)) {
+        if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object)) {
+            out.push_back(mesh);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+GeomTopo::GeomTopo(const EntityReference& reference) {
+    if (const auto key = topoKeyOf(reference)) {
+        key_ = *key;
+    }
+}
+
+EntityReference GeomTopo::reference() const {
+    return topoReference(key_);
+}
+
+BodyGeometryPtr GeomTopo::geometry() const {
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    return body == nullptr ? nullptr : body->geometry();
+}
+
+bool GeomTopo::isValid() const {
+    const auto g = geometry();
+    return g != nullptr && g->contains(key_.id);
+}
+
+bool GeomTopo::isSheetBody() const {
+    return isBody() && geometry()->kind() == BodyKind::Sheet;
+}
+bool GeomTopo::isSolidBody() const {
+    return isBody() && geometry()->kind() == BodyKind::Solid;
+}
+
+std::vector<GeomTopo> GeomTopo::childrenOf(TopoKind kind) const {
+    std::vector<GeomTopo> out;
+    if (!isValid()) {
+        return out;
+    }
+    for (const TopoId piece : geometry()->children(key_.id, kind)) {
+        out.emplace_back(TopoKey{key_.body, piece});
+    }
+    return out;
+}
+
+std::vector<GeomTopo> GeomTopo::getChildFaces() const {
+    return childrenOf(TopoKind::Face);
+}
+std::vector<GeomTopo> GeomTopo::getChildEdges() const {
+    return childrenOf(TopoKind::Edge);
+}
+std::vector<GeomTopo> GeomTopo::getChildVertices() const {
+    return childrenOf(TopoKind::Vertex);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> GeomTopo::getIGeomBody() const {
+    return pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(GeomBodyObject::find(key_.body));
+}
+
+std::optional<Point3> GeomTopo::getMidPoint() const {
+    if (!isValid()) {
+        return std::nullopt;
+    }
+    return geometry()->midPoint(key_.id);
+}
+
+std::optional<Vector3> GeomTopo::getNormal() const {
+    if (!isFace()) {
+        return std::nullopt;
+    }
+    return geometry()->normal(key_.id.index);
+}
+
+std::optional<Vector3> GeomTopo::getNormal(const Point3& near) const {
+    if (!isFace()) {
+        return std::nullopt;
+    }
+    return geometry()->normalNear(key_.id.index, near);
+}
+
+std::optional<double> GeomTopo::getArea() const {
+    if (!isFace()) {
+        return std::nullopt;
+    }
+    return geometry()->area(key_.id.index);
+}
+
+bool GeomTopo::getNearestPoint(float x, float y, Point3& point) const {
+    if (!isValid()) {
+        return false;
+    }
+    const BodyGeometryPtr g = geometry();
+    const CameraRay ray = VirtualCamera::rayAt({static_cast<double>(x), static_cast<double>(y)});
+    const Point3 origin = Point3::of(ray.origin);
+    const Vector3 direction = Point3::of(ray.direction);
+    std::vector<std::uint32_t> faces;
+    if (key_.id.isFace()) {
+        faces.push_back(key_.id.index);
+    }
+    if (key_.id.isFace() || key_.id.isBody()) {
+        for (const RayHit& hit : g->lineHits(origin, direction, faces)) {
+            if (hit.distance >= 0.0) {
+                point = hit.point;
+                return true;
+            }
+        }
+    }
+    point = key_.id.isVertex() ? g->vertexLocation(key_.id.index)
+                               : g->nearestToLine(key_.id, origin, direction).point;
+    return true;
+}
+
+bool GeomTopo::isMeshed() const {
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    return body != nullptr && !meshesOf(*body).empty();
+}
+
+bool GeomTopo::has2DMesh() const {
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    if (body == nullptr) {
+        return false;
+    }
+    const auto meshes = meshesOf(*body);
+    return std::any_of(meshes.begin(), meshes.end(),
+                       [](const MeshBodyObject* m) { return m->mesh()->dimension() == 2; });
+}
+
+std::vector<ElementId> GeomTopo::getElementIds() const {
+    std::vector<ElementId> ids;
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    if (body == nullptr || !(key_.id.isFace() || key_.id.isBody())) {
+        return ids;
+    }
+    for (const MeshBodyObject* object : meshesOf(*body)) {
+        const Mesh& mesh = *object->mesh();
+        if (key_.id.isBody()) {
+            ids.insert(ids.end(), mesh.elementIds().begin(), mesh.elementIds().end());
+            continue;
+        }
+        for (const std::uint32_t e : mesh.elementsOfFace(key_.id.index)) {
+            ids.push_back(mesh.elementId(e));
+        }
+    }
+    return ids;
+}
+
+std::vector<NodeId> GeomTopo::getNodes() const {
+    std::vector<NodeId> ids;
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    if (body == nullptr || !(key_.id.isFace() || key_.id.isBody())) {
+        return ids;
+    }
+    for (const MeshBodyObject* object : meshesOf(*body)) {
+        const Mesh& mesh = *object->mesh();
+        std::vector<bool> seen(mesh.nodeCount(), false);
+        auto take = [&](std::uint32_t e) {
+            for (const std::uint32_t n : mesh.elementNodes(e)) {
+                if (!seen[n]) {
+                    seen[n] = true;
+                    ids.push_back(mesh.nodeId(n));
+                }
+            }
+        };
+        if (key_.id.isBody()) {
+            ids.insert(ids.end(), mesh.nodeIds().begin(), mesh.nodeIds().end());
+        } else {
+            for (const std::uint32_t e : mesh.elementsOfFace(key_.id.index)) {
+                take(e);
+            }
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+std::vector<std::vector<GeomTopo>> GeomTopo::getContinuousFaces(const std::vector<GeomTopo>& faces) {
+    std::map<std::int64_t, std::vector<TopoId>> byBody;
+    for (const GeomTopo& f : faces) {
+        if (f.isFace()) {
+            byBody[f.key().body].push_back(f.key().id);
+        }
+    }
+    std::vector<std::vector<GeomTopo>> groups;
+    for (const auto& [body, pieces] : byBody) {
+        const BodyGeometryPtr g = GeomBodyObject::find(body)->geometry();
+        for (const auto& group : g->connectedFaceGroups(pieces)) {
+            auto& out = groups.emplace_back();
+            for (const TopoId piece : group) {
+                out.emplace_back(TopoKey{body, piece});
+            }
+        }
+    }
+    return groups;
+}
+
+}  // namespace host

@@ -1,0 +1,88 @@
+// The model's extent, and the view's bounds taken from it.
+
+#include "host/api/geometry/modelextent.h"
+
+#include "host/api/display/pluginmath.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+void addMeshItem(Box3& box, const MeshItem& item) {
+    const MeshBodyObject* object = MeshBodyObject::find(item.meshBody);
+    if (object == nullptr) {
+        return;
+    }
+    const Mesh& mesh = *object->mesh();
+    if (item.kind == MeshItemKind::Node) {
+        if (const auto at = mesh.nodeLocationById(item.id)) {
+            box.add(*at);
+        }
+    } else if (const auto element = mesh.elementIndex(item.id)) {
+        for (const std::uint32_t n : mesh.elementNodes(*element)) {
+            box.add(mesh.nodeLocation(n));
+        }
+    }
+}
+
+void addObject(Box3& box, ObjectId id) {
+    if (const GeomBodyObject* body = GeomBodyObject::find(id)) {
+        box.add(body->geometry()->boundingBox());
+    } else if (const MeshBodyObject* mesh = MeshBodyObject::find(id)) {
+        box.add(mesh->mesh()->bounds());
+    }
+}
+
+void startFresh() {
+    PluginMath::setBoundsProvider([](Point3& lower, Point3& upper) {
+        const Box3 box = ModelExtent::ofModel();
+        if (box.isEmpty()) {
+            return false;
+        }
+        lower = box.min;
+        upper = box.max;
+        return true;
+    });
+}
+
+[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&startFresh);
+
+}  // namespace
+
+Box3 ModelExtent::ofModel() {
+    Box3 box;
+    if (!LiveHost::isLive()) {
+        return box;
+    }
+    const ModelStore& store = LiveHost::store();
+    for (ModelObject* object : store.ofType(GeomBodyObject::ClassName)) {
+        addObject(box, object->id());
+    }
+    for (ModelObject* object : store.ofType(MeshBodyObject::ClassName)) {
+        addObject(box, object->id());
+    }
+    return box;
+}
+
+Box3 ModelExtent::of(const std::vector<EntityReference>& references) {
+    Box3 box;
+    for (const EntityReference& ref : references) {
+        if (const auto key = topoKeyOf(ref)) {
+            const GeomBodyObject* body = GeomBodyObject::find(key->body);
+            if (body != nullptr && body->geometry()->contains(key->id)) {
+                box.add(body->geometry()->boundingBox(key->id));
+            }
+        } else if (const auto item = meshItemOf(ref)) {
+            addMeshItem(box, *item);
+        } else {
+            addObject(box, ref.objectId());
+        }
+    }
+    return box;
+}
+
+}  // namespace host

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "host/api/display/pluginmath.h"
+#include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/geometry/modelextent.h"
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+class GeomTopoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LiveHost::startFresh();
+        plate_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
+        top_ = GeomTopo(plate_->key(*plate_->geometry()->faceFacing({0, 0, 1})));
+    }
+    void TearDown() override { LiveHost::shutDown(); }
+
+    static std::array<float, 2> screenOf(const Point3& p) {
+        const auto s = VirtualCamera::toScreen(p.array());
+        return {static_cast<float>(s[0]), static_cast<float>(s[1])};
+    }
+
+    GeomBodyObject* plate_ = nullptr;
+    GeomTopo top_;
+};
+
+TEST_F(GeomTopoTest, ReferencesNameFacesEdgesAndVertices) {
+    const EntityReference ref = top_.reference();
+    EXPECT_EQ(ref.objectId(), plate_->id());
+    EXPECT_EQ(GeomTopo(ref), top_);
+    EXPECT_TRUE(GeomTopo(ref).isFace());
+    const EntityReference edge = topoReference(plate_->key(TopoId::edge(3)));
+    EXPECT_TRUE(GeomTopo(edge).isEdge());
+    // The same numbers under another type name nothing.
+    EXPECT_FALSE(topoKeyOf(EntityReference(geometryTypeId(TopoKind::Edge), ref.objectId(), ref.subId())));
+    EXPECT_FALSE(topoKeyOf(EntityReference(12345, ref.objectId(), ref.subId())));
+    EXPECT_FALSE(GeomTopo(EntityReference()).isValid());
+    EXPECT_FALSE(GeomTopo(plate_->key(TopoId::face(7))).isValid());
+
+    const auto node = nodeReference(9, 42);
+    EXPECT_EQ(meshItemOf(node), (MeshItem{9, MeshItemKind::Node, 42}));
+    EXPECT_EQ(meshItemOf(elementReference(9, 7))->kind, MeshItemKind::Element);
+    EXPECT_FALSE(meshItemOf(ref));
+    EXPECT_FALSE(topoKeyOf(node));
+}
+
+TEST_F(GeomTopoTest, AFaceKnowsItsBoundariesAndPlace) {
+    EXPECT_EQ(top_.getChildEdges().size(), 4U);
+    EXPECT_EQ(top_.getChildVertices().size(), 4U);
+    EXPECT_TRUE(top_.getParentBody().isBody());
+    EXPECT_TRUE(top_.getParentBody().isSolidBody());
+    EXPECT_FALSE(top_.getParentBody().isSheetBody());
+    EXPECT_EQ(top_.getParentBody().getChildFaces().size(), 6U);
+    EXPECT_TRUE(top_.getNormal()->isNear({0, 0, 1}, 1e-12));
+    EXPECT_NEAR(*top_.getArea(), 5000, 1e-6);
+    EXPECT_TRUE(top_.getMidPoint()->isNear({50, 25, 2}, 1e-9));
+    EXPECT_FALSE(top_.getChildEdges().front().getNormal().has_value());
+    EXPECT_EQ(top_.getIGeomBody()->getGeometry(), plate_->geometry());
+}
+
+TEST_F(GeomTopoTest, ThePointUnderTheCursor) {
+    const Point3 target{30, 20, 2};
+    const auto [x, y] = screenOf(target);
+    Point3 found;
+    ASSERT_TRUE(top_.getNearestPoint(x, y, found));
+    EXPECT_TRUE(found.isNear(target, 0.5)) << found.text() << " (a pixel is a quarter unit)";
+    // Off the face the answer is the face's point nearest to the ray, on its boundary.
+    const auto [ox, oy] = screenOf({150, 25, 2});
+    ASSERT_TRUE(top_.getNearestPoint(ox, oy, found));
+    EXPECT_NEAR(found.z, 2.0, 1e-6);
+    EXPECT_TRUE(plate_->geometry()->boundingBox(top_.key().id).contains(found, 1e-6));
+    LiveHost::store().remove(*plate_);
+    EXPECT_FALSE(top_.getNearestPoint(x, y, found));
+}
+
+TEST_F(GeomTopoTest, MeshesOfAFace) {
+    EXPECT_FALSE(top_.isMeshed());
+    meshFace(LiveHost::store(), *plate_, top_.key().id.index, 4, 2);
+    EXPECT_TRUE(top_.isMeshed());
+    EXPECT_TRUE(top_.has2DMesh());
+    EXPECT_EQ(top_.getElementIds(), (std::vector<ElementId>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(top_.getNodes().size(), 15U);
+    EXPECT_EQ(top_.getParentBody().getElementIds().size(), 8U);
+    const GeomTopo bottom(plate_->key(*plate_->geometry()->faceFacing({0, 0, -1})));
+    EXPECT_TRUE(bottom.getElementIds().empty());
+}
+
+TEST_F(GeomTopoTest, ContinuousFacesStayWithinOneBody) {
+    auto& other = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 2}), u"Block");
+    const GeomTopo bottom(plate_->key(*plate_->geometry()->faceFacing({0, 0, -1})));
+    const GeomTopo side(plate_->key(*plate_->geometry()->faceFacing({1, 0, 0})));
+    const GeomTopo touching(other.key(*other.geometry()->faceFacing({0, 0, -1})));
+    EXPECT_EQ(GeomTopo::getContinuousFaces({top_, bottom}).size(), 2U);
+    EXPECT_EQ(GeomTopo::getContinuousFaces({top_, side, bottom}).size(), 1U);
+    EXPECT_EQ(GeomTopo::getContinuousFaces({top_, touching}).size(), 2U);
+}
+
+TEST_F(GeomTopoTest, TheModelsExtent) {
+    auto& block =
+        GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({10, 10, 10}, {-20, 0, 0}), u"Block");
+    auto& mesh = meshBlock(LiveHost::store(), block, 2, 2, 2);
+    EXPECT_EQ(ModelExtent::ofModel(), Box3::of({-20, 0, 0}, {100, 50, 10}));
+    EXPECT_EQ(ModelExtent::of({top_.reference()}), Box3::of({0, 0, 2}, {100, 50, 2}));
+    EXPECT_EQ(ModelExtent::of({nodeReference(mesh.id(), 1), elementReference(mesh.id(), 8)}),
+              Box3::of({-20, 0, 0}, {-10, 10, 10}));
+    EXPECT_TRUE(ModelExtent::of({nodeReference(mesh.id(), 999), EntityReference()}).isEmpty());
+    Zyn::ZynFloat3DPoint low;
+    Zyn::ZynFloat3DPoint high;
+    ASSERT_TRUE(PluginMath::modelBoundingBox(low, high));
+    EXPECT_EQ(low.x, -20.0F);
+    EXPECT_EQ(high.y, 50.0F);
+}
+
+}  // namespace
+}  // namespace host
