@@ -5,6 +5,8 @@
 #include <set>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/session/servicehelper.h"
+#include "host/tools/entityreferencelist.h"
 
 #include "host/session/livehost.h"
 
@@ -23,6 +25,16 @@ std::unique_ptr<SelectionState>& liveSelection() {
 // Context ids start here, away from the host's own source 8888.
 constexpr std::int32_t kFirstContextId = 100;
 
+EntityReferenceSequence referencesOf(const ISelectionManagerInterface::ConstList& list) {
+    return list ? list->references() : EntityReferenceSequence();
+}
+
+ISelectionManagerInterface::ConstList listOf(const std::vector<EntityReference>& references) {
+    const auto list = Zyn::Framework::makeObject<EntityReferenceList>(
+        EntityReferenceSequence(references.begin(), references.end()));
+    return ISelectionManagerInterface::ConstList(list.get());
+}
+
 class SelectionManagerService final : public Zyn::Framework::ZynObjectImpl<ISelectionManagerInterface> {
   public:
     std::int32_t getContextId(const icu::UnicodeString& clientNamespace) override {
@@ -30,28 +42,22 @@ class SelectionManagerService final : public Zyn::Framework::ZynObjectImpl<ISele
         clientNamespace.toUTF8String(name);
         return SelectionState::instance().contextId(name);
     }
-    EntityReferenceSequence getSelection() override {
-        const auto& selected = SelectionState::instance().selection();
-        return EntityReferenceSequence(selected.begin(), selected.end());
+    ConstList getSelection() override { return listOf(SelectionState::instance().selection()); }
+    ConstList getPickList() override { return listOf(SelectionState::instance().pickList()); }
+    void selectEntities(std::int32_t mode, const ConstList& entities) override {
+        SelectionState::instance().select(static_cast<SelectionMode>(mode), referencesOf(entities), 0);
     }
-    EntityReferenceSequence getPickList() override {
-        const auto& picks = SelectionState::instance().pickList();
-        return EntityReferenceSequence(picks.begin(), picks.end());
-    }
-    void selectEntities(std::int32_t mode, const EntityReferenceSequence& entities) override {
-        SelectionState::instance().select(static_cast<SelectionMode>(mode), entities, 0);
-    }
-    void setSelection(std::int32_t source, std::int32_t mode, const EntityReferenceSequence& entities,
+    void setSelection(std::int32_t source, std::int32_t mode, const ConstList& entities,
                       bool notify) override {
-        (void)notify;  // nothing listens to the selection in the embedded host
-        SelectionState::instance().select(static_cast<SelectionMode>(mode), entities, source);
+        (void)notify;
+        SelectionState::instance().select(static_cast<SelectionMode>(mode), referencesOf(entities), source);
     }
     void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) override {
         SelectionState::instance().deselectTypes(typeIds);
     }
-    void removeEntities(std::int32_t flag, const EntityReferenceSequence& entities) override {
+    void removeEntities(std::int32_t flag, const ConstList& entities) override {
         (void)flag;
-        SelectionState::instance().select(SelectionMode::Remove, entities, 0);
+        SelectionState::instance().select(SelectionMode::Remove, referencesOf(entities), 0);
     }
 };
 
@@ -63,6 +69,10 @@ SelectionState& SelectionState::instance() {
 
 void SelectionState::startFresh() {
     liveSelection() = std::make_unique<SelectionState>();
+}
+
+Zyn::ZynIService ServiceHelper::getSelectionManager() {
+    return SelectionState::service();
 }
 
 Zyn::ZynSmartPointer<ISelectionManagerInterface> SelectionState::service() {

@@ -6,6 +6,8 @@
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
 
 namespace host {
 namespace {
@@ -61,7 +63,10 @@ TEST_F(SelectionTest, KindTestsAndFilterTypesAgree) {
 }
 
 TEST_F(SelectionTest, SelectionModesAddToggleRemoveAndReplace) {
-    auto manager = SelectionState::service();
+    const Zyn::ZynSmartPointer<ISelectionManagerInterface> manager(ServiceHelper::getSelectionManager());
+    const auto list = [](const EntityReferenceSequence& refs) {
+        return ISelectionManagerInterface::ConstList(EntConvert::toEntRefList(refs));
+    };
     const auto a = ref(u"FACE", 1);
     const auto b = ref(u"FACE", 2);
     const auto c = ref(u"EDGE", 3);
@@ -69,17 +74,17 @@ TEST_F(SelectionTest, SelectionModesAddToggleRemoveAndReplace) {
               manager->getContextId("drovek.vorla.plugin.modeling"));
     EXPECT_NE(manager->getContextId("drovek.vorla.plugin.modeling"), manager->getContextId("other"));
 
-    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Add), {a, b});
-    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Toggle), {b, c});
+    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Add), list({a, b}));
+    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Toggle), list({b, c}));
     EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{a, c}));
-    manager->removeEntities(1, {a});
-    manager->setSelection(8888, static_cast<std::int32_t>(SelectionMode::Replace), {b, a}, false);
+    manager->removeEntities(1, list({a}));
+    manager->setSelection(8888, static_cast<std::int32_t>(SelectionMode::Replace), list({b, a}), false);
     EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{b, a}));
     EXPECT_EQ(SelectionState::instance().lastSource(), 8888);
     manager->deselectTypes({filterTypeId(icu::UnicodeString(u"FACE"))});
-    EXPECT_TRUE(manager->getSelection().empty());
+    EXPECT_EQ(manager->getSelection()->count(), 0u);
     SelectionState::instance().recordPick({c});
-    EXPECT_EQ(manager->getPickList().size(), 1u);
+    EXPECT_EQ(manager->getPickList()->count(), 1u);
 }
 
 TEST_F(SelectionTest, HighlightIndicesLightEntitiesByMode) {

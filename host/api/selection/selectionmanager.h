@@ -15,6 +15,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/entity/entityreferencelist.h"
 
 namespace host {
 
@@ -29,21 +30,26 @@ enum class SelectionMode : std::int32_t {
 
 class ISelectionManagerInterface : public Zyn::ZynIServiceInterface {
   public:
-    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Selection.ISelectionManager",
+    using ConstList = Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.ISelectionManager",
                                                         {0x1e9a0c6b35d24f71, 0xa4c8e07f92b31d56}};
 
     // The context id of a client namespace ("drovek.vorla.plugin.modeling"): the same for the same name.
     virtual std::int32_t getContextId(const icu::UnicodeString& clientNamespace) = 0;
-    virtual EntityReferenceSequence getSelection() = 0;
-    virtual EntityReferenceSequence getPickList() = 0;
-    virtual void selectEntities(std::int32_t mode, const EntityReferenceSequence& entities) = 0;
-    // The selection of a source (a context id, or the host's own 8888), with a mode; `notify` tells
-    // the selection's listeners.
-    virtual void setSelection(std::int32_t source, std::int32_t mode, const EntityReferenceSequence& entities,
+    // The selection, in the order it was selected.
+    virtual ConstList getSelection() = 0;
+    // The references of the last pick.
+    virtual ConstList getPickList() = 0;
+    // Changes the selection by a `SelectionMode`.
+    virtual void selectEntities(std::int32_t mode, const ConstList& entities) = 0;
+    // The same for a source (a context id, or the host's own 8888); `notify` tells the selection's
+    // listeners, of which the embedded host has none.
+    virtual void setSelection(std::int32_t source, std::int32_t mode, const ConstList& entities,
                               bool notify) = 0;
     // Takes every selected entity of these type ids out of the selection.
     virtual void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) = 0;
-    virtual void removeEntities(std::int32_t flag, const EntityReferenceSequence& entities) = 0;
+    // Takes the listed entities out of the selection; `flag` is the caller's.
+    virtual void removeEntities(std::int32_t flag, const ConstList& entities) = 0;
 };
 
 // The readable side of the selection.

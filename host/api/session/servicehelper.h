@@ -17,6 +17,10 @@ class ServiceHelper {
     static Zyn::ZynIService getFrameworkAccess();
     // The registry service of the loaded modeling library (ZynIBizLogicInterface), or empty.
     static Zyn::ZynIService getBizLogicService();
+    // The selection manager (ISelectionManagerInterface) and the display data manager
+    // (ZynIDisplay3DDataManagerInterface) of the live host's view.
+    static Zyn::ZynIService getSelectionManager();
+    static Zyn::ZynIService getDisplayDataManager();
 };
 
 }  // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+// The display data manager of the 3-D view, as the tools reach it (`ServiceHelper::getDisplayDataManager`):
+// the pick container that snapping shows, highlights by index and mode, shown and hidden entities,
+// entity colours and marker directions. Everything lands in the host's readable view state
+// (HighlightManager, DisplayState); none of it is journaled.
+
+#include <cstdint>
+#include <map>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/snapping/zynipickselectcontainerinterface.h"
+
+namespace host {
+
+class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.ZynIDisplay3DDataManager",
+                                                        {0x7c3e91a0d25b4f18, 0xb06d2e8f4c1a9573}};
+
+    // The picks the view shows as snapped; an empty pointer shows none.
+    virtual void setPickContainer(
+        const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& container) = 0;
+    // Lights entities under a registered highlight index (modes as `HighlightMode`).
+    virtual void highlightEntitySequence(std::uint32_t index, std::int32_t mode,
+                                         const EntityReferenceSequence& entities) = 0;
+    // Takes the light of the listed indices away; `flag` is the caller's.
+    virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;
+    virtual void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) = 0;
+    virtual void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) = 0;
+    // 0 for an entity without a colour of its own.
+    virtual std::uint32_t getEntityColor(const EntityReference& entity) = 0;
+    // The directions in which the markers of the entities point.
+    virtual void setMarkerDirections(const EntityReferenceSequence& entities,
+                                     const Zyn::ZynFloat3DPointSequence& directions) = 0;
+};
+
+// The readable side of what the display data manager holds beyond highlights and visibility.
+class DisplayDataState {
+  public:
+    static DisplayDataState& instance();
+    static void startFresh();
+    static Zyn::ZynSmartPointer<ZynIDisplay3DDataManagerInterface> service();
+
+    const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
+        return pickContainer_;
+    }
+    void setPickContainer(const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& c) {
+        pickContainer_ = c;
+    }
+    // The marker direction of an entity; false when none was set.
+    bool markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const;
+    void setMarkerDirection(const EntityReference& entity, const Zyn::ZynFloat3DPoint& direction);
+    std::size_t markerCount() const { return markers_.size(); }
+
+  private:
+    Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
+    std::map<EntityReference, Zyn::ZynFloat3DPoint> markers_;
+};
+
+}  // namespace host

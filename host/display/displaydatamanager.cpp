@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <memory>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/display/displaystate.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<DisplayDataState>& liveState() {
+    static std::unique_ptr<DisplayDataState> state = std::make_unique<DisplayDataState>();
+    return state;
+}
+
+// Each host starts with a fresh one.
+[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&DisplayDataState::startFresh);
+
+class DisplayDataManagerService final
+    : public Zyn::Framework::ZynObjectImpl<ZynIDisplay3DDataManagerInterface> {
+  public:
+    void setPickContainer(const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& container) override {
+        DisplayDataState::instance().setPickContainer(container);
+    }
+    void highlightEntitySequence(std::uint32_t index, std::int32_t mode,
+                                 const EntityReferenceSequence& entities) override {
+        HighlightManager::instance().highlight(index, static_cast<HighlightMode>(mode), entities);
+    }
+    void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) override {
+        (void)flag;
+        for (const std::uint32_t index : indices) {
+            HighlightManager::instance().clear(index);
+        }
+    }
+    void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) override {
+        DisplayState::instance().setEntitiesVisible(entities, shown);
+    }
+    void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) override {
+        for (const auto& entity : entities) {
+            DisplayState::instance().setEntityColor(entity, argb);
+        }
+    }
+    std::uint32_t getEntityColor(const EntityReference& entity) override {
+        return DisplayState::instance().entityColor(entity);
+    }
+    void setMarkerDirections(const EntityReferenceSequence& entities,
+                             const Zyn::ZynFloat3DPointSequence& directions) override {
+        const std::size_t count = std::min(entities.size(), directions.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            DisplayDataState::instance().setMarkerDirection(entities[i], directions[i]);
+        }
+    }
+};
+
+}  // namespace
+
+Zyn::ZynIService ServiceHelper::getDisplayDataManager() {
+    return DisplayDataState::service();
+}
+
+DisplayDataState& DisplayDataState::instance() {
+    return *liveState();
+}
+
+void DisplayDataState::startFresh() {
+    liveState() = std::make_unique<DisplayDataState>();
+}
+
+Zyn::ZynSmartPointer<ZynIDisplay3DDataManagerInterface> DisplayDataState::service() {
+    return Zyn::ZynSmartPointer<ZynIDisplay3DDataManagerInterface>(new DisplayDataManagerService());
+}
+
+bool DisplayDataState::markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const {
+    const auto found = markers_.find(entity);
+    if (found == markers_.end()) {
+        return false;
+    }
+    direction = found->second;
+    return true;
+}
+
+void DisplayDataState::setMarkerDirection(const EntityReference& entity,
+                                          const Zyn::ZynFloat3DPoint& direction) {
+    markers_[entity] = direction;
+}
+
+}  // namespace host
