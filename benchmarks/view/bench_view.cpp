@@ -1,0 +1,100 @@
+// Figures of the browser: showing n entities costs n additions, so twice the nodes take about twice
+// the time, and looking an entity's node up hardly grows with the tree.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/session/servicehelper.h"
+#include "host/session/livehost.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using drovek::vorla::appfw::IEntities;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool report(const char* name, double measured, double target, const char* unit) {
+    const bool ok = measured <= target;
+    std::printf("%-44s %10.4f %s  %10.4f %s  %s\n", name, measured, unit, target, unit, ok ? "ok" : "MISS");
+    return ok;
+}
+
+struct Run {
+    double add = 0.0;
+    double lookup = 0.0;
+};
+
+// A fresh host with a group and `count` loads under it; the time to show them all, and to ask each
+// for its node index.
+Run showLoads(int count) {
+    host::LiveHost::startFresh();
+    auto factory = host::ServiceHelper::getEntityFactory();
+    const auto group = host::DisplayNodeManager::instance().getGravityLoadGroup(false, false, {});
+    IEntities loads;
+    for (int i = 0; i < count; ++i) {
+        loads.push_back(factory->createEntity(u"Simulation.Modeling.GravityLoad",
+                                              icu::UnicodeString::fromUTF8("g" + std::to_string(i)), group,
+                                              false));
+    }
+    Run run;
+    run.add = secondsOf([&] {
+        host::ModelBrowserHelper helper;
+        helper.addNode(group);
+        helper.addNodes(loads);
+    });
+    std::uint64_t sum = 0;
+    constexpr int kLookupRounds = 10;
+    run.lookup =
+        secondsOf([&] {
+            for (int round = 0; round < kLookupRounds; ++round) {
+                for (const auto& load : loads) {
+                    sum += Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>(load)
+                               ->getBrowserIndex();
+                }
+            }
+        }) /
+        (kLookupRounds * count);
+    if (sum == 0) {
+        std::printf("no node was shown\n");
+    }
+    host::LiveHost::shutDown();
+    return run;
+}
+
+Run bestOf(int runs, int count) {
+    Run best{1e300, 1e300};
+    for (int i = 0; i < runs; ++i) {
+        const Run run = showLoads(count);
+        best.add = std::min(best.add, run.add);
+        best.lookup = std::min(best.lookup, run.lookup);
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    constexpr int kRuns = 3;
+    constexpr int kSmall = 10'000;
+    constexpr double kRatioTarget = 2.3;
+    const Run small = bestOf(kRuns, kSmall);
+    const Run large = bestOf(kRuns, 2 * kSmall);
+    bool ok = true;
+    ok &= report("browser: 2n nodes / n nodes, time to add", large.add / small.add, kRatioTarget, "x");
+    constexpr double kLookupGrowthTarget = 1.5;
+    ok &= report("browser: one node lookup, 2n nodes / n nodes", large.lookup / small.lookup,
+                 kLookupGrowthTarget, "x");
+    std::printf("%-44s %10.4f s\n", "browser: 20k nodes added in", large.add);
+    return ok ? 0 : 1;
+}
