@@ -3,6 +3,8 @@
 // failure, the named outputs, the entity an entity creator made, and the undo commands the tool
 // handed back, which the processor stacks when the outermost command ends.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
@@ -18,6 +20,10 @@ class CommandCall {
 
     explicit CommandCall(const drovek::vorla::plugin::modeling::DataBunch& parameters)
         : parameters_(parameters) {}
+
+    // The name the command was invoked by, set by the processor when it runs the command.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     const drovek::vorla::plugin::modeling::DataBunch& parameters() const { return parameters_; }
 
@@ -40,6 +46,7 @@ class CommandCall {
     std::vector<Command> takeHandedBack() { return std::move(commands_); }
 
   private:
+    std::string name_;
     const drovek::vorla::plugin::modeling::DataBunch& parameters_;
     Zyn::ZynAny_22_3 returnValue_;
     drovek::vorla::plugin::modeling::DataBunch outputs_;

@@ -96,6 +96,7 @@ Zyn::ZynResult_22_3 CommandProcessor::run(std::string_view pluginId, std::string
         return Zyn::ZynResult_22_3::failure();
     }
     ++commandsRun_;
+    call.setName(std::string(name));
     std::vector<Command> commands;
     {
         CommandScope scope;

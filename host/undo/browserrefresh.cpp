@@ -1,19 +1,64 @@
 #include "host/undo/browserrefresh.h"
 
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling::undoredo {
 
 namespace {
 
-// The change kind that tells an entity's observers to bring what they show of it up to date.
-constexpr std::int32_t UpdateChangeKind = 2;
-
 Zyn::ZynSmartPointer<appfw::IEntityFactoryInterface> factory() {
     return host::ServiceHelper::getEntityFactory();
 }
 
+// A helper on the tab that shows entities of the entity's type.
+host::ModelBrowserHelper browserFor(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    return host::ModelBrowserHelper(host::ModelBrowserHelper::getMBTab(entity->getTypeName()));
+}
+
 }  // namespace
+
+void addNodes(const appfw::IEntities& entities) {
+    for (const auto& entity : entities) {
+        if (entity) {
+            browserFor(entity).addNode(entity);
+        }
+    }
+}
+
+void removeNodes(const appfw::IEntities& entities) {
+    for (const auto& entity : entities) {
+        if (entity) {
+            browserFor(entity).removeNode(entity);
+        }
+    }
+}
+
+void updateNodes(const appfw::IEntities& entities) {
+    for (const auto& entity : entities) {
+        if (entity) {
+            browserFor(entity).updateNode(entity);
+        }
+    }
+}
+
+void refreshFolder(const icu::UnicodeString& folderType) {
+    const auto entityFactory = factory();
+    if (!entityFactory || folderType.isEmpty()) {
+        return;
+    }
+    for (const auto& folder : entityFactory->getEntitiesOfType(folderType)) {
+        auto browser = browserFor(folder);
+        if (folder->getChildCount() == 0) {
+            browser.removeNode(folder);
+        } else if (!host::hasBrowserNode(folder)) {
+            browser.addNode(folder);
+        } else {
+            browser.updateNode(folder);
+        }
+    }
+}
 
 void removeFromManagers(const appfw::IEntities& entities) {
     const auto entityFactory = factory();
@@ -50,7 +95,7 @@ void generate(const Zyn::EOM::IEOMObjectSequence& objects) {
             continue;
         }
         if (const auto entity = entityFactory->getEntityForObject(object)) {
-            entity->notifyChanged(UpdateChangeKind);
+            entity->notifyChanged(host::ChangeKind::Updated);
         }
     }
 }
@@ -82,19 +127,3 @@ Zyn::ZynSmartPointer<appfw::IEntityInterface> containerEntity(
 
 }  // namespace drovek::vorla::plugin::modeling::undoredo
 
-namespace drovek::vorla::plugin::modeling::undoredo {
-
-void addNodes(const appfw::IEntities& entities) {
-    (void)entities;
-}
-void removeNodes(const appfw::IEntities& entities) {
-    (void)entities;
-}
-void updateNodes(const appfw::IEntities& entities) {
-    (void)entities;
-}
-void refreshFolder(const icu::UnicodeString& folderType) {
-    (void)folderType;
-}
-
-}  // namespace drovek::vorla::plugin::modeling::undoredo

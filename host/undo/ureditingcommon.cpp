@@ -1,5 +1,6 @@
 #include "host/api/undo/ureditingcommon.h"
 
+#include "host/api/observers/entityobservermanager.h"
 #include "host/undo/browserrefresh.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -13,7 +14,7 @@ Zyn::ZynResult_22_3 UREditingCommon::refresh() {
         return {};
     }
     undoredo::updateNodes(appfw::IEntities{entity_});
-    entity_->notifyChanged(EditedChangeKind);
+    entity_->notifyChanged(host::ChangeKind::Updated);
     return {};
 }
 

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/undo/ureditingcommon.h"
 #include "host/api/undo/urfactory.h"
+#include "host/api/undo/urlbcdeletion.h"
+#include "host/api/undo/urmodelingcommon.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "host/api/undo/ursequence.h"
 #include "tests/commands/commandtestsupport.h"
@@ -111,6 +116,149 @@ TEST_F(Records, TheFactoryMakesARecordOfEachKind) {
     }
     EXPECT_EQ(utf8(cases[4].record->virtualFolder()), "Simulation.Modeling.PointSensor");
     EXPECT_EQ(utf8(cases[1].record->description()), "CMD_GRAVITY_LOAD_CREATE");
+}
+
+}  // namespace
+}  // namespace host::testing
+
+namespace host::testing {
+namespace {
+
+using drovek::vorla::plugin::modeling::UREditingCommon;
+using drovek::vorla::plugin::modeling::URLBCDeletion;
+using drovek::vorla::plugin::modeling::URModelingCommon;
+using Entities = drovek::vorla::appfw::IEntities;
+
+// Counts the changes that reach the observers of one type.
+class CountingObserver final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
+        kinds.push_back(kind);
+        return false;
+    }
+    std::vector<std::int32_t> kinds;
+};
+
+class RecordsOwnWork : public FreshHost {
+  protected:
+    EntityPointer shown(const char* name, const EntityPointer& parent = {}) {
+        auto made = entity("Test.Group", name, parent);
+        ModelBrowserHelper().addNode(made);
+        return made;
+    }
+};
+
+// What a record does itself, besides what the journal puts back: run directly, outside the stack.
+TEST_F(RecordsOwnWork, ACreationRecordTakesItsNodesAndEntitiesAwayAndShowsThemAgain) {
+    const auto group = shown("G");
+    auto record = URFactory::getCommonCreationUR(u("CMD_GRAVITY_LOAD_CREATE"));
+    record->addEntitiesAddTOMB(Entities{group});
+    record->addEntitiesAddTomMgr(Entities{group});
+
+    ASSERT_TRUE(record->undo().isOk());
+    EXPECT_FALSE(hasBrowserNode(group));
+    EXPECT_EQ(countOf("Test.Group"), 0u);
+    ASSERT_TRUE(record->execute().isOk());
+    EXPECT_TRUE(hasBrowserNode(group));
+}
+
+TEST_F(RecordsOwnWork, ARemovalRecordShowsWhatWentAgainOnUndo) {
+    const auto container = shown("Container");
+    const auto member = shown("Member", container);
+    ModelBrowserHelper().removeNodes(Entities{container, member});
+    auto record = URFactory::getURFull(u("Delete Entity"));
+    record->addEntitiesRemoveFromMB(Entities{container, member});
+    record->addEntitiesRemoveFromMgr(Entities{container, member});
+
+    ASSERT_TRUE(record->undo().isOk());
+    EXPECT_TRUE(hasBrowserNode(container));
+    EXPECT_TRUE(hasBrowserNode(member));
+    EXPECT_EQ(browserParentOf(member), container);
+    ASSERT_TRUE(record->execute().isOk());
+    EXPECT_FALSE(hasBrowserNode(container));
+    EXPECT_EQ(countOf("Test.Group"), 0u);
+}
+
+TEST_F(RecordsOwnWork, RefreshedEntitiesAndGeneratedObjectsTellTheirObservers) {
+    CountingObserver observer;
+    EntityObserverManager::instance().addObserver(&observer, u("Test.Group"));
+    const auto group = shown("G");
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
+    object.narrowFrom(group.target(), false);
+
+    auto record = URFactory::getCommonEditingUR(u("Edit"));
+    record->addEntitiesNeedToUpdate(Entities{group});
+    if (object) {
+        record->addObjectsNeedToBulkGenerate(Zyn::EOM::IEOMObjectSequence{object});
+    }
+    observer.kinds.clear();
+    ASSERT_TRUE(record->undo().isOk());
+    EXPECT_EQ(observer.kinds, std::vector<std::int32_t>(object ? 1 : 0, ChangeKind::Updated));
+    EntityObserverManager::instance().removeObserver(&observer, u("Test.Group"));
+}
+
+TEST_F(RecordsOwnWork, AVirtualFolderNodeGoesWithItsLastEntityAndComesBackWithTheFirst) {
+    const auto folder = entity("Test.Folder", "Ties");
+    ModelBrowserHelper().addNode(folder);
+    auto record = URFactory::getURForVirtualFolder(u("Remove Ties"), u("Test.Folder"));
+    ASSERT_TRUE(record->undo().isOk());
+    EXPECT_FALSE(hasBrowserNode(folder));
+    entity("Test.Group", "Tie", folder);
+    ASSERT_TRUE(record->execute().isOk());
+    EXPECT_TRUE(hasBrowserNode(folder));
+}
+
+TEST_F(RecordsOwnWork, TheCreationAndRemovalBasesMoveTheirEntities) {
+    const auto made = shown("Made");
+    CommandPointer creation(new URModelingCommon(u("creation"), true));
+    auto* creating = dynamic_cast<URModelingCommon*>(creation.get());
+    creating->addEntities(Entities{made, made});
+    EXPECT_EQ(creating->entities().size(), 1u);
+    ASSERT_TRUE(creation->undo().isOk());
+    EXPECT_FALSE(hasBrowserNode(made));
+
+    const auto doomed = shown("Doomed");
+    auto* removing = new URModelingCommon(u("Remove CoordinateSystems"), false);
+    CommandPointer removal(removing);
+    removing->addEntities(Entities{doomed});
+    ASSERT_TRUE(removing->orphan().isOk());
+    EXPECT_FALSE(hasBrowserNode(doomed));
+    EXPECT_FALSE(removing->trashKey().isEmpty());
+    // The creation's undo took "Made" out already.
+    EXPECT_EQ(countOf("Test.Group"), 0u);
+    ASSERT_TRUE(removal->undo().isOk());
+    EXPECT_TRUE(hasBrowserNode(doomed));
+    EXPECT_EQ(countOf("Test.Group"), 1u);
+}
+
+TEST_F(RecordsOwnWork, ALoadDeletionDeletesWhenTheHostRunsItFirst) {
+    const auto load = shown("Load");
+    auto* deleting = new URLBCDeletion(u("Remove Force Moments"), u("StudyManager::ModelLoadEvent"));
+    CommandPointer deletion(deleting);
+    ASSERT_TRUE(deleting->setEntities(Entities{load, load}).isOk());
+    EXPECT_EQ(deleting->entities().size(), 1u);
+    EXPECT_EQ(countOf("Test.Group"), 1u);
+
+    ASSERT_TRUE(deleting->runFirst().isOk());
+    EXPECT_TRUE(deleting->hasRun());
+    EXPECT_EQ(countOf("Test.Group"), 0u);
+    EXPECT_FALSE(hasBrowserNode(load));
+    ASSERT_TRUE(deleting->runFirst().isOk());
+    ASSERT_TRUE(deletion->undo().isOk());
+    EXPECT_EQ(countOf("Test.Group"), 1u);
+    EXPECT_TRUE(hasBrowserNode(load));
+}
+
+TEST_F(RecordsOwnWork, AnEditingBaseRefreshesItsEntity) {
+    CountingObserver observer;
+    EntityObserverManager::instance().addObserver(&observer, u("Test.Group"));
+    const auto edited = shown("Edited");
+    CommandPointer edit(new UREditingCommon(u("modify"), edited));
+    observer.kinds.clear();
+    ASSERT_TRUE(edit->undo().isOk());
+    ASSERT_TRUE(edit->execute().isOk());
+    EXPECT_EQ(observer.kinds, (std::vector<std::int32_t>{ChangeKind::Updated, ChangeKind::Updated}));
+    EntityObserverManager::instance().removeObserver(&observer, u("Test.Group"));
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ namespace drovek::vorla::plugin::modeling {
 
 class UREditingCommon : public URBase {
   public:
-    // The change kind the entity's observers hear after an undo or redo of the edit.
-    static constexpr std::int32_t EditedChangeKind = 2;
-
     UREditingCommon(const icu::UnicodeString& description,
                     const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);
 
