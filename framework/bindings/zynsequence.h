@@ -245,20 +245,19 @@ class ZynSequence {
     // without being copied; an own block's storage is reused when the range fits.
     template <class InputIt>
     void assign(InputIt first, InputIt last) {
-        if (isShared()) {
-            ZynSequence fresh(first, last);
-            swapBlocks(fresh);
-            return;
+        constexpr bool forward = std::is_base_of_v<std::forward_iterator_tag,
+                                                   typename std::iterator_traits<InputIt>::iterator_category>;
+        if constexpr (forward) {
+            const auto count = static_cast<size_type>(std::distance(first, last));
+            if (!isShared() && count <= capacity() && !pointsIntoStorage(first)) {
+                std::destroy(block_->first, block_->last);
+                block_->last = block_->first;
+                block_->last = std::uninitialized_copy(first, last, block_->first);
+                return;
+            }
         }
         ZynSequence fresh(first, last);
-        const size_type count = fresh.size();
-        if (count <= capacity()) {
-            std::destroy(block_->first, block_->last);
-            block_->last = block_->first;
-            block_->last = std::uninitialized_copy(fresh.block_->first, fresh.block_->last, block_->first);
-        } else {
-            swapBlocks(fresh);
-        }
+        swapBlocks(fresh);
     }
 
     // Empties the sequence: a shared block stays with its other holders and this handle takes a new
@@ -335,6 +334,18 @@ class ZynSequence {
     }
 
     void swapBlocks(ZynSequence& other) noexcept { std::swap(block_, other.block_); }
+
+    // Whether a range starts inside this handle's own storage, which an in-place assign would destroy.
+    template <class It>
+    bool pointsIntoStorage(const It& position) const noexcept {
+        if constexpr (std::is_pointer_v<It>) {
+            const auto at = reinterpret_cast<std::uintptr_t>(position);
+            return at >= reinterpret_cast<std::uintptr_t>(block_->first) &&
+                   at < reinterpret_cast<std::uintptr_t>(block_->endOfStorage);
+        } else {
+            return false;
+        }
+    }
 
     // Gives an empty own block storage for exactly `count` elements.
     void reserveExactly(size_type count) {

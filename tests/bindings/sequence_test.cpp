@@ -99,6 +99,19 @@ TEST(Sequence, AssignOnACopyCopiesNoneOfTheOldElements) {
     EXPECT_FALSE(copy.sharesBlockWith(source));
 }
 
+TEST(Sequence, AssignOnAnOwnBlockReusesItsStorage) {
+    ZynSequence<int> values{1, 2, 3, 4};
+    const int* storage = static_cast<const ZynSequence<int>&>(values).begin();
+    const std::vector<int> range{7, 8};
+    values.assign(range.begin(), range.end());
+    EXPECT_EQ(static_cast<const ZynSequence<int>&>(values).begin(), storage);
+    EXPECT_EQ(values, (ZynSequence<int>{7, 8}));
+    // A range out of the sequence's own storage is copied before the old elements go.
+    const auto& view = values;
+    values.assign(view.begin() + 1, view.end());
+    EXPECT_EQ(values, (ZynSequence<int>{8}));
+}
+
 TEST(Sequence, SelfAndSharedAssignmentChangeNoCount) {
     ZynSequence<int> a{1};
     ZynSequence<int> b(a);
