@@ -109,8 +109,8 @@ Point3 BodyGeometry::midPoint(TopoId id) const {
 }
 
 Box3 BodyGeometry::boundingBox(TopoId id) const {
-    if (id.isBody() && impl_->box.has_value()) {
-        return impl_->box.value();
+    if (const std::optional<Box3>& cached = impl_->box; id.isBody() && cached) {
+        return *cached;
     }
     const Box3 found = tightBox(impl_->piece(id));
     if (id.isBody()) {

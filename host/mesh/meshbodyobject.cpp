@@ -53,6 +53,50 @@ void MeshBodyObject::fingerprint(Fingerprint& print) const {
 
 namespace {
 
+struct NodeIdCount {
+    NodeId handedOut = 0;  // the highest node id given to a point
+    bool operator==(const NodeIdCount&) const = default;
+};
+
+// The model's count of node ids handed out to points, one object per model, made on first use.
+class NodeIdCounter final : public ModelObject {
+  public:
+    static constexpr const char16_t* TypeKey = u"Host.NodeIdCounter";
+
+    static NodeIdCounter* find(const ModelStore& store) {
+        const auto found = store.ofType(TypeKey);
+        return found.empty() ? nullptr : static_cast<NodeIdCounter*>(found.front());
+    }
+    static NodeIdCounter& of(ModelStore& store) {
+        if (NodeIdCounter* counter = find(store)) {
+            return *counter;
+        }
+        auto* counter = new NodeIdCounter;
+        store.add(*counter);
+        return *counter;
+    }
+
+    NodeId handedOut() const { return count_.state().handedOut; }
+    void set(NodeId id) { count_.edit().handedOut = id; }
+
+    void fingerprint(Fingerprint& print) const override {
+        ModelObject::fingerprint(print);
+        print.add(handedOut());
+    }
+    void retainObject() override { ++references_; }
+    void releaseObject() override {
+        if (--references_ == 0) {
+            delete this;
+        }
+    }
+
+  private:
+    NodeIdCounter() : ModelObject(TypeKey) {}
+
+    Journaled<NodeIdCount> count_{this};
+    int references_ = 0;
+};
+
 template <typename Highest>
 std::int32_t nextOver(const ModelStore& store, Highest highest) {
     std::int32_t top = 0;
@@ -75,7 +119,22 @@ icu::UnicodeString meshName(const GeomBodyObject& body) {
 }  // namespace
 
 NodeId nextFreeNodeId(const ModelStore& store) {
-    return nextOver(store, [](const Mesh& m) { return m.maxNodeId(); });
+    const NodeIdCounter* counter = NodeIdCounter::find(store);
+    return std::max(nextOver(store, [](const Mesh& m) { return m.maxNodeId(); }),
+                    counter == nullptr ? 1 : counter->handedOut() + 1);
+}
+
+NodeId reserveNodeId(ModelStore& store) {
+    const NodeId id = nextFreeNodeId(store);
+    NodeIdCounter::of(store).set(id);
+    return id;
+}
+
+void releaseNodeId(ModelStore& store, NodeId id) {
+    NodeIdCounter* counter = NodeIdCounter::find(store);
+    if (counter != nullptr && id == counter->handedOut()) {
+        counter->set(id - 1);
+    }
 }
 
 ElementId nextFreeElementId(const ModelStore& store) {

@@ -1,0 +1,48 @@
+#pragma once
+// What the tools ask of the meshes in the model through entity references: node locations and
+// whether elements use a node, element centres and normals, whether a node or element is still
+// there, and node ids for new points. Every answer comes from a mesh's indexes.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/geometry/point3.h"
+#include "host/api/mesh/mesh.h"
+
+namespace host {
+
+class MeshHelper {
+  public:
+    // True when the reference names a node of a mesh in the model that at least one element uses.
+    static bool isConnectedNode(const EntityReference& node);
+    // True when the node or element, or its mesh, is no longer in the model.
+    static bool isDeleted(const EntityReference& item);
+    static std::optional<Point3> getNodeLocation(const EntityReference& node);
+    // An element's centre and its normal (zero for an element that is not a shell); false when the
+    // reference names no element in the model.
+    static bool getElemLocNormal(const EntityReference& element, Point3& location, Vector3& normal);
+    // Node ids of an element, or of every node of a mesh body.
+    static std::vector<NodeId> getNodes(const EntityReference& elementOrMesh);
+
+    // A node id no mesh uses and no point was given, for a new point; the model keeps the count,
+    // so undo takes it back. Releasing the last id handed out makes it free again; releasing any
+    // other changes nothing.
+    static std::int64_t getNextAvailableNodeId();
+    static void releaseNodeId(std::int64_t id);
+    // The element id a new element gets: one past the highest in the model's meshes.
+    static std::int32_t getNextAvailableElementId();
+};
+
+class GeometryHelp {
+  public:
+    // A vertex's point, an edge's or face's middle, a body's centre; a node's location; the origin
+    // for anything else.
+    static Zyn::ZynDouble3DPoint getLocation(const EntityReference& reference);
+    // A face's outward normal at its middle; zero for anything else.
+    static Zyn::ZynDouble3DPoint getFaceNormal(const EntityReference& face);
+};
+
+}  // namespace host

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+class MeshHelperTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LiveHost::startFresh();
+        plate_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
+        top_ = plate_->geometry()->faceFacing({0, 0, 1})->index;
+        mesh_ = &meshFace(LiveHost::store(), *plate_, top_, 2, 1);
+    }
+    void TearDown() override { LiveHost::shutDown(); }
+
+    EntityReference node(NodeId id) const { return nodeReference(mesh_->id(), id); }
+    EntityReference element(ElementId id) const { return elementReference(mesh_->id(), id); }
+
+    GeomBodyObject* plate_ = nullptr;
+    std::uint32_t top_ = 0;
+    MeshBodyObject* mesh_ = nullptr;
+};
+
+TEST_F(MeshHelperTest, NodesAndElementsByReference) {
+    EXPECT_TRUE(MeshHelper::isConnectedNode(node(1)));
+    EXPECT_FALSE(MeshHelper::isConnectedNode(node(99)));
+    EXPECT_FALSE(MeshHelper::isConnectedNode(element(1)));
+    EXPECT_EQ(MeshHelper::getNodeLocation(node(1)), (Point3{0, 0, 2}));
+    EXPECT_FALSE(MeshHelper::getNodeLocation(element(1)).has_value());
+    Point3 at;
+    Vector3 normal;
+    ASSERT_TRUE(MeshHelper::getElemLocNormal(element(2), at, normal));
+    EXPECT_EQ(at, (Point3{75, 25, 2}));
+    EXPECT_TRUE(normal.isNear({0, 0, 1}, 1e-12));
+    EXPECT_FALSE(MeshHelper::getElemLocNormal(element(3), at, normal));
+    EXPECT_EQ(MeshHelper::getNodes(element(1)).size(), 4U);
+    EXPECT_EQ(MeshHelper::getNodes(EntityReference(1, mesh_->id())).size(), 6U);
+    EXPECT_FALSE(MeshHelper::isDeleted(node(6)));
+    EXPECT_TRUE(MeshHelper::isDeleted(node(7)));
+    EXPECT_TRUE(MeshHelper::isDeleted(topoReference(plate_->key(TopoId::face(top_)))));
+}
+
+TEST_F(MeshHelperTest, AFreeNodeIsNotConnected) {
+    Mesh::Arrays a;
+    a.nodeIds = {50};
+    a.coordinates = {1, 2, 3};
+    auto& points = MeshBodyObject::add(LiveHost::store(), Mesh(std::move(a)), u"Points");
+    EXPECT_FALSE(MeshHelper::isConnectedNode(nodeReference(points.id(), 50)));
+    EXPECT_FALSE(MeshHelper::isDeleted(nodeReference(points.id(), 50)));
+    LiveHost::store().remove(points);
+    EXPECT_TRUE(MeshHelper::isDeleted(nodeReference(points.id(), 50)));
+}
+
+TEST_F(MeshHelperTest, NodeIdsForPointsAreTakenBackByUndo) {
+    LiveHost::undoStack().closeLeftovers(u"set-up");
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 7);
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 8);
+    LiveHost::undoStack().closeLeftovers(u"two points");
+    MeshHelper::releaseNodeId(7);  // not the last one: stays taken
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 9);
+    MeshHelper::releaseNodeId(9);
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 9);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 3);
+    // A mesh made now numbers past the ids given to points.
+    auto& block = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 5}), u"Block");
+    EXPECT_EQ(meshBlock(LiveHost::store(), block, 1, 1, 1).mesh()->nodeIds().front(), 10);
+    LiveHost::undoStack().closeLeftovers(u"more");
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 7);
+}
+
+TEST_F(MeshHelperTest, LocationsOfPiecesAndNodes) {
+    const auto g = plate_->geometry();
+    const auto vertex = GeometryHelp::getLocation(topoReference(plate_->key(TopoId::vertex(1))));
+    EXPECT_EQ((Point3{vertex.x, vertex.y, vertex.z}), g->vertexLocation(1));
+    const auto middle = GeometryHelp::getLocation(topoReference(plate_->key(TopoId::face(top_))));
+    EXPECT_EQ((Point3{middle.x, middle.y, middle.z}), (Point3{50, 25, 2}));
+    const auto nodeAt = GeometryHelp::getLocation(node(6));
+    EXPECT_EQ((Point3{nodeAt.x, nodeAt.y, nodeAt.z}), (Point3{100, 50, 2}));
+    EXPECT_EQ(GeometryHelp::getLocation(EntityReference()), Zyn::ZynDouble3DPoint{});
+    const auto n = GeometryHelp::getFaceNormal(topoReference(plate_->key(TopoId::face(top_))));
+    EXPECT_NEAR(n.z, 1.0, 1e-12);
+    EXPECT_EQ(GeometryHelp::getFaceNormal(node(1)), Zyn::ZynDouble3DPoint{});
+}
+
+}  // namespace
+}  // namespace host
