@@ -7,22 +7,14 @@
 namespace host::testing {
 namespace {
 
-// True once the built library carries the component's exports.
-bool libraryIsAComponent() {
-    Zyn::Framework::ZynLibraryLoader loader;
-    return loader.open(Workbench::defaultLibraryPath()) &&
-           loader.symbol(Zyn::Framework::ZynCompInitName) != nullptr;
-}
-
 TEST(Workbench, LoadsTheBuiltLibraryAndStartsTheComponent) {
-    if (!libraryIsAComponent()) {
-        GTEST_SKIP() << "the library does not export the component's entry points yet";
-    }
     Workbench bench;
     EXPECT_TRUE(bench.library().isLoaded());
     EXPECT_EQ(bench.initResult(), 0);
     EXPECT_TRUE(LiveHost::isLive());
     EXPECT_TRUE(LiveHost::hasModel());
+    ASSERT_FALSE(bench.registry().isNull());
+    EXPECT_EQ(bench.registry()->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogic");
 }
 
 TEST(Workbench, RefusesALibraryThatIsNotThere) {

@@ -13,8 +13,9 @@
 #include <cstdint>
 
 #include "framework/kernel/zyniserviceinterface.h"
-#include "framework/kernel/zynobjectimpl.h"
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/undo/zynserviceobjectimpl.h"
 
 namespace drovek::vorla::appfw {
 
@@ -51,21 +52,21 @@ class IModelingURInterface : public Zyn::ZynIServiceInterface {
     ~IModelingURInterface() override = default;
 };
 
+// The service name every undo/redo command answers.
+inline constexpr char URTName[] = "drovek.vorla.appfw.URCommand";
+
 // The base of every undo/redo command. Made with `new`, count 0; the first smart pointer takes the
 // first reference and the undo stack, once it has the command, the last.
-class URBase : public Zyn::Framework::ZynObjectImpl<appfw::IURCommandInterface,
-                                                    appfw::IURRemoveCallbackInterface, IModelingURInterface> {
+class URBase : public Zyn::Framework::ZynServiceObjectImpl3<Zyn::ZynSmartPointer<appfw::IURCommandInterface>,
+                                                            Zyn::ZynSmartPointer<appfw::IURRemoveCallbackInterface>,
+                                                            Zyn::ZynSmartPointer<IModelingURInterface>, URTName> {
   public:
-    // The service name every command answers.
-    static constexpr const char* ServiceName = "drovek.vorla.appfw.URCommand";
-
     explicit URBase(const icu::UnicodeString& description);
     // A numeric label: the text of the message with that id.
     explicit URBase(int labelId);
 
     icu::UnicodeString description() override;
     void onRemove() override {}
-    std::string getName() override { return ServiceName; }
 
     // Runs after the host has put the whole target state of an undo (`undone`) or redo in place.
     virtual void afterRestore(bool undone) { (void)undone; }
