@@ -13,6 +13,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 
 #ifndef MODELING_BIZLOGIC_DEFAULT_PATH
@@ -117,6 +118,133 @@ UndoStack& Workbench::undoStack() {
 
 ModelStore& Workbench::model() {
     return LiveHost::store();
+}
+
+namespace {
+
+EntityReference pieceOf(const BenchPart& part, TopoId piece) {
+    const TopoKey key{part.bodyId, piece};
+    return EntityReference(EntityTypeID(icu::UnicodeString(modelkeys::GeomBody)).typeID(), part.bodyId,
+                           static_cast<std::int64_t>(key.packedPiece()));
+}
+
+icu::UnicodeString text(const std::string& utf8) {
+    return icu::UnicodeString::fromUTF8(utf8);
+}
+
+}  // namespace
+
+EntityReference BenchPart::bodyRef() const {
+    return pieceOf(*this, TopoId::body());
+}
+EntityReference BenchPart::face(std::uint32_t index) const {
+    return pieceOf(*this, TopoId::face(index));
+}
+EntityReference BenchPart::edge(std::uint32_t index) const {
+    return pieceOf(*this, TopoId::edge(index));
+}
+EntityReference BenchPart::vertex(std::uint32_t index) const {
+    return pieceOf(*this, TopoId::vertex(index));
+}
+
+EntityReference BenchPart::topFace() const {
+    const auto found = body->geometry()->faceFacing(Vector3{0.0, 0.0, 1.0});
+    return found ? pieceOf(*this, *found) : EntityReference();
+}
+
+EntityReference BenchPart::bottomFace() const {
+    const auto found = body->geometry()->faceFacing(Vector3{0.0, 0.0, -1.0});
+    return found ? pieceOf(*this, *found) : EntityReference();
+}
+
+BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry) {
+    BenchPart made;
+    act(
+        [&] {
+            const auto built = ModelBuilder::addPart(text(name), std::move(geometry));
+            made.part = built.part;
+            made.body = built.body;
+            made.partId = built.part->id();
+            made.partEntityId = built.partEntity->id();
+            made.instanceId = built.instance->id();
+            made.instanceEntityId = built.instanceEntity->id();
+            made.bodyId = built.body->id();
+        },
+        text("Add " + name));
+    return made;
+}
+
+BenchPart Workbench::addPlate(const std::string& name, const PlateSize& size, const Point3& corner) {
+    return addPart(name, ShapeBuilder::plate(size, corner));
+}
+
+BenchPart Workbench::addBlock(const std::string& name, const BlockSize& size, const Point3& corner) {
+    return addPart(name, ShapeBuilder::block(size, corner));
+}
+
+BenchPart Workbench::addCylinder(const std::string& name, const CylinderSize& size,
+                                 const Point3& baseCentre) {
+    return addPart(name, ShapeBuilder::cylinder(size, baseCentre));
+}
+
+BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size, const Point3& corner) {
+    return addPart(name, ShapeBuilder::sheet(size, corner));
+}
+
+MeshNumbering Workbench::nextNumbering() const {
+    MeshNumbering numbering;
+    for (ModelObject* object : LiveHost::store().ofType(icu::UnicodeString(modelkeys::MeshBody))) {
+        const auto& mesh = static_cast<MeshBodyObject*>(object)->mesh();
+        if (mesh != nullptr) {
+            numbering.firstNode = std::max(numbering.firstNode, mesh->maxNodeId() + 1);
+            numbering.firstElement = std::max(numbering.firstElement, mesh->maxElementId() + 1);
+        }
+    }
+    return numbering;
+}
+
+MeshBodyObject* Workbench::addMesh(const BenchPart& part, Mesh mesh) {
+    MeshBodyObject* made = nullptr;
+    act([&] { made = ModelBuilder::addMesh(*part.body, std::move(mesh), part.part->name() + u" Mesh"); },
+        icu::UnicodeString(u"Mesh"));
+    return made;
+}
+
+MeshBodyObject* Workbench::meshQuads(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
+                                     std::uint32_t nv) {
+    return addMesh(part, StructuredMesher::quads(*part.body->geometry(), face, nu, nv, nextNumbering()));
+}
+
+MeshBodyObject* Workbench::meshTriangles(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
+                                         std::uint32_t nv) {
+    return addMesh(part, StructuredMesher::triangles(*part.body->geometry(), face, nu, nv, nextNumbering()));
+}
+
+MeshBodyObject* Workbench::meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny,
+                                     std::uint32_t nz) {
+    return addMesh(part, StructuredMesher::hexes(*part.body->geometry(), nx, ny, nz, nextNumbering()));
+}
+
+void Workbench::closeModel() {
+    act([] { LiveHost::closeModel(); });
+}
+
+void Workbench::openModel() {
+    act([] { LiveHost::openModel(); });
+}
+
+void Workbench::answerDialogs(std::initializer_list<DialogAnswer> answers) {
+    for (const DialogAnswer answer : answers) {
+        MessageArea::instance().scriptAnswer(answer);
+    }
+}
+
+const std::vector<ShownMessage>& Workbench::messages() const {
+    return MessageArea::instance().messages();
+}
+
+std::string Workbench::describeMessages() const {
+    return MessageArea::instance().describe();
 }
 
 std::string Workbench::fingerprint() const {

@@ -11,17 +11,47 @@
 
 #include <unicode/unistr.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynlibraryloader.h"
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/mesh/structuredmesher.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/undo/undostack.h"
 #include "host/model/modelstore.h"
 
 namespace host {
+
+class GeomBodyObject;
+class MeshBodyObject;
+class PartObject;
+
+// A part the workbench built: its model objects and how a user would pick its pieces.
+struct BenchPart {
+    PartObject* part = nullptr;
+    GeomBodyObject* body = nullptr;
+    ObjectId partId = NoObject;
+    ObjectId partEntityId = NoObject;
+    ObjectId instanceId = NoObject;
+    ObjectId instanceEntityId = NoObject;
+    ObjectId bodyId = NoObject;
+
+    // References to the whole body and to its pieces, as picks carry them.
+    EntityReference bodyRef() const;
+    EntityReference face(std::uint32_t index) const;
+    EntityReference edge(std::uint32_t index) const;
+    EntityReference vertex(std::uint32_t index) const;
+    // The face whose outward normal is +Z (-Z for the bottom).
+    EntityReference topFace() const;
+    EntityReference bottomFace() const;
+};
 
 class Workbench {
   public:
@@ -56,6 +86,27 @@ class Workbench {
 
     bool undo();
     bool redo();
+
+    // Parts built in code, each one user action. Sizes must be positive.
+    BenchPart addPlate(const std::string& name, const PlateSize& size, const Point3& corner = {});
+    BenchPart addBlock(const std::string& name, const BlockSize& size, const Point3& corner = {});
+    BenchPart addCylinder(const std::string& name, const CylinderSize& size, const Point3& baseCentre = {});
+    BenchPart addSheet(const std::string& name, const SheetSize& size, const Point3& corner = {});
+    // Structured meshes of a part's body; each answers the mesh body. Node and element ids follow
+    // on those the model has already.
+    MeshBodyObject* meshQuads(const BenchPart& part, std::uint32_t face, std::uint32_t nu, std::uint32_t nv);
+    MeshBodyObject* meshTriangles(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
+                                  std::uint32_t nv);
+    MeshBodyObject* meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
+
+    // The user closes the model (tools then find none) or opens a new, empty one.
+    void closeModel();
+    void openModel();
+
+    // The next dialogs are answered in this order; the messages shown so far.
+    void answerDialogs(std::initializer_list<DialogAnswer> answers);
+    const std::vector<ShownMessage>& messages() const;
+    std::string describeMessages() const;
     UndoStack& undoStack();
     ModelStore& model();
 
@@ -65,6 +116,9 @@ class Workbench {
 
   private:
     void start(const std::string& libraryPath);
+    BenchPart addPart(const std::string& name, BodyGeometryPtr geometry);
+    MeshBodyObject* addMesh(const BenchPart& part, Mesh mesh);
+    MeshNumbering nextNumbering() const;
 
     Zyn::Framework::ZynComponentLibrary library_;
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> publisher_;

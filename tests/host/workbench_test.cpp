@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/geometry/topokey.h"
+#include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 
 namespace host::testing {
@@ -20,6 +22,51 @@ TEST(Workbench, LoadsTheBuiltLibraryAndStartsTheComponent) {
 TEST(Workbench, RefusesALibraryThatIsNotThere) {
     EXPECT_THROW(Workbench("/nonexistent/libnothing.so"), std::runtime_error);
     EXPECT_FALSE(LiveHost::isLive());
+}
+
+}  // namespace
+}  // namespace host::testing
+
+namespace host::testing {
+namespace {
+
+TEST(Workbench, BuildsAMeshedPlateWhoseStepsUndoAndRedoExactly) {
+    Workbench bench;
+    const auto empty = bench.fingerprint();
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto unmeshed = bench.fingerprint();
+    EXPECT_NE(unmeshed, empty);
+    EXPECT_FALSE(plate.topFace().isNull());
+    EXPECT_NE(plate.topFace(), plate.bottomFace());
+
+    const auto top = TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    auto* mesh = bench.meshQuads(plate, top.id.index, 10, 5);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->getElementCount(), 50U);
+    const auto meshed = bench.fingerprint();
+    EXPECT_EQ(bench.undoStack().undoLabels().size(), 2U);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), unmeshed);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), meshed);
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), empty);
+
+    // A second mesh continues the numbering of the first.
+    ASSERT_TRUE(bench.redo());
+    ASSERT_TRUE(bench.redo());
+    auto* second = bench.meshQuads(plate, top.id.index, 2, 2);
+    EXPECT_EQ(second->mesh()->elementId(0), 51);
+}
+
+TEST(Workbench, ClosingTheModelLeavesNoModelForTools) {
+    Workbench bench;
+    bench.closeModel();
+    EXPECT_FALSE(LiveHost::hasModel());
+    bench.openModel();
+    EXPECT_TRUE(LiveHost::hasModel());
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// Parts, their bodies and meshes, and the assembly that instantiates them. A part ("Part::Part")
+// owns its geometry bodies ("Part::GeomBody") and mesh bodies ("Part::MeshBody"); the model's one
+// assembly ("Assembly::Assembly") holds an instance ("Assembly::Instance") of each part. The
+// entity side shows them in the browser: "Simulation.Part", "Simulation.PartInstance" and
+// "Simulation.AssemblyInstance".
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/model/eomobject.h"
+
+namespace Zyn::EOM {
+
+class IEOMInstanceInterface;
+
+class IEOMPartInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMPart",
+                                                   {0x1fef6b362cc1f0a8, 0x2b4040391936e237}};
+    // Geometry and mesh bodies, in creation order.
+    virtual IEOMObjectSequence getGeomBodies() = 0;
+    virtual IEOMObjectSequence getMeshBodies() = 0;
+    // The instances of the part in the model's assembly.
+    virtual IEOMObjectSequence getInstances() = 0;
+    ~IEOMPartInterface() override = default;
+};
+
+class IEOMInstanceInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMInstance",
+                                                   {0x38157fc6b7197004, 0xb2f4865ce1ea9f56}};
+    virtual ZynSmartPointer<IEOMPartInterface> getPart() = 0;
+    ~IEOMInstanceInterface() override = default;
+};
+
+class IEOMAssemblyInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMAssembly",
+                                                   {0xe694cc7a34cdca33, 0x5752cfce02e72342}};
+    virtual IEOMObjectSequence getInstances() = 0;
+    ~IEOMAssemblyInterface() override = default;
+};
+
+class IEOMGeomBodyInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMGeomBody",
+                                                   {0xa45c4223b3be316b, 0x2eb15429570418b9}};
+    // 3 solid, 2 sheet, 1 wire.
+    virtual std::int32_t getDimension() = 0;
+    // A body switched off takes no part in the analysis.
+    virtual bool isSwitchedOn() = 0;
+    virtual void switchOn() = 0;
+    virtual void switchOff() = 0;
+    ~IEOMGeomBodyInterface() override = default;
+};
+
+class IEOMMeshBodyInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMMeshBody",
+                                                   {0xcd1479cf47e2ea1d, 0xfd42a0fc181a0847}};
+    virtual std::uint32_t getNodeCount() = 0;
+    virtual std::uint32_t getElementCount() = 0;
+    // 1, 2 or 3: the dimension of the mesh's elements.
+    virtual std::int32_t getDimension() = 0;
+    // The geometry body the mesh was made on, or empty.
+    virtual ZynSmartPointer<IEOMGeomBodyInterface> getGeomBody() = 0;
+    ~IEOMMeshBodyInterface() override = default;
+};
+
+}  // namespace Zyn::EOM
+
+namespace drovek::vorla::appfw {
+
+class IPartInterface : public plugin::modeling::IBaseEntityInterface {
+  public:
+    using ZynParent = plugin::modeling::IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IPart",
+                                                        {0xe9fe65f3b7ceaeda, 0x596bd0eced74b364}};
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> getPart() = 0;
+    ~IPartInterface() override = default;
+};
+
+class IInstanceInterface : public plugin::modeling::IBaseEntityInterface {
+  public:
+    using ZynParent = plugin::modeling::IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IInstance",
+                                                        {0x26c4c310bb4415e4, 0x73275abc57328d2d}};
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() = 0;
+    // The entity of the instantiated part.
+    virtual Zyn::ZynSmartPointer<IPartInterface> getPartEntity() = 0;
+    ~IInstanceInterface() override = default;
+};
+
+class IAssemblyInterface : public plugin::modeling::IBaseEntityInterface {
+  public:
+    using ZynParent = plugin::modeling::IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IAssembly",
+                                                        {0x60173c2b9a0119c5, 0xecbdbf2d59991b54}};
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface> getAssembly() = 0;
+    ~IAssemblyInterface() override = default;
+};
+
+}  // namespace drovek::vorla::appfw
