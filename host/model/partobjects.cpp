@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "host/entity/entitykinds.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/mesh/meshbodyobject.h"
 
 namespace host {
 namespace {
@@ -17,8 +19,6 @@ const bool registered = [] {
     EntityKinds::addObjectClass(modelkeys::Part, maker<PartObject>());
     EntityKinds::addObjectClass(modelkeys::Instance, maker<InstanceObject>());
     EntityKinds::addObjectClass(modelkeys::Assembly, maker<AssemblyObject>());
-    EntityKinds::addObjectClass(modelkeys::GeomBody, maker<GeomBodyObject>());
-    EntityKinds::addObjectClass(modelkeys::MeshBody, maker<MeshBodyObject>());
     EntityKinds::add(modelkeys::PartEntity, maker<PartEntity>());
     EntityKinds::add(modelkeys::InstanceEntity, maker<InstanceEntity>());
     EntityKinds::add(modelkeys::AssemblyEntity, maker<AssemblyEntity>());
@@ -78,11 +78,11 @@ ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId pa
 }  // namespace
 
 Zyn::EOM::IEOMObjectSequence PartObject::getGeomBodies() {
-    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, modelkeys::GeomBody));
+    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, GeomBodyObject::ClassName));
 }
 
 Zyn::EOM::IEOMObjectSequence PartObject::getMeshBodies() {
-    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, modelkeys::MeshBody));
+    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, MeshBodyObject::ClassName));
 }
 
 Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
@@ -103,79 +103,6 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
 
 Zyn::EOM::IEOMObjectSequence AssemblyObject::getInstances() {
     return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, modelkeys::Instance));
-}
-
-std::int32_t GeomBodyObject::getDimension() {
-    return geometry() == nullptr ? 0 : geometry()->dimension();
-}
-
-void GeomBodyObject::switchOn() {
-    if (!state_.state().switchedOn) {
-        state_.edit().switchedOn = true;
-    }
-}
-
-void GeomBodyObject::switchOff() {
-    if (state_.state().switchedOn) {
-        state_.edit().switchedOn = false;
-    }
-}
-
-void GeomBodyObject::setGeometry(BodyGeometryPtr geometry) {
-    if (state_.state().geometry != geometry) {
-        state_.edit().geometry = std::move(geometry);
-    }
-}
-
-void GeomBodyObject::fingerprint(Fingerprint& print) const {
-    ModelObject::fingerprint(print);
-    print.add(state_.state().switchedOn);
-    const auto& body = geometry();
-    if (body == nullptr) {
-        return;
-    }
-    print.add(body->dimension())
-        .add(body->count(TopoKind::Face))
-        .add(body->count(TopoKind::Edge))
-        .add(body->count(TopoKind::Vertex));
-    const Box3 box = body->boundingBox();
-    print.add(box.min.x).add(box.min.y).add(box.min.z).add(box.max.x).add(box.max.y).add(box.max.z);
-}
-
-std::uint32_t MeshBodyObject::getNodeCount() {
-    return mesh() == nullptr ? 0 : mesh()->nodeCount();
-}
-
-std::uint32_t MeshBodyObject::getElementCount() {
-    return mesh() == nullptr ? 0 : mesh()->elementCount();
-}
-
-std::int32_t MeshBodyObject::getDimension() {
-    return mesh() == nullptr ? 0 : mesh()->dimension();
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBody() {
-    return store() == nullptr
-               ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>()
-               : pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(store()->find(state_.state().geomBody));
-}
-
-void MeshBodyObject::setMesh(Mesh mesh) {
-    state_.edit().mesh = std::make_shared<const Mesh>(std::move(mesh));
-}
-
-void MeshBodyObject::setGeomBody(const GeomBodyObject* body) {
-    const ObjectId id = body == nullptr ? NoObject : body->id();
-    if (state_.state().geomBody != id) {
-        state_.edit().geomBody = id;
-        setReferences(id == NoObject ? std::vector<ObjectId>{} : std::vector<ObjectId>{id});
-    }
-}
-
-void MeshBodyObject::fingerprint(Fingerprint& print) const {
-    ModelObject::fingerprint(print);
-    print.add(state_.state().geomBody);
-    print.add(mesh() == nullptr ? std::uint64_t{0} : mesh()->contentHash());
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPartEntity() {
@@ -203,21 +130,13 @@ ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, Bo
     AssemblyObject& root = assembly();
     built.part = &make<PartObject>(modelkeys::Part, name, NoObject);
     built.partEntity = entityFor(*built.part, modelkeys::PartEntity, NoObject);
-    built.body = &make<GeomBodyObject>(modelkeys::GeomBody, name, built.part->id());
-    built.body->setGeometry(std::move(geometry));
+    built.body = &GeomBodyObject::add(liveStore(), std::move(geometry), name, built.part->id());
     built.instance = &make<InstanceObject>(modelkeys::Instance, name, root.id());
     built.instance->setPart(*built.part);
     ModelObject* rootEntity = entityOf(root);
     built.instanceEntity = entityFor(*built.instance, modelkeys::InstanceEntity,
                                      rootEntity == nullptr ? NoObject : rootEntity->id());
     return built;
-}
-
-MeshBodyObject* ModelBuilder::addMesh(GeomBodyObject& body, Mesh mesh, const icu::UnicodeString& name) {
-    auto& made = make<MeshBodyObject>(modelkeys::MeshBody, name, body.parentId());
-    made.setMesh(std::move(mesh));
-    made.setGeomBody(&body);
-    return &made;
 }
 
 }  // namespace host

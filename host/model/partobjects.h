@@ -1,26 +1,24 @@
 #pragma once
-// The model objects of parts, bodies, meshes and the assembly, with their entities, and the
-// builder the workbench models with. Geometry and meshes are held as shared, immutable values, so
-// that the journal keeps a body's or a mesh's state at the cost of one pointer.
+// The model objects of parts, instances and the assembly, with their entities, and the builder
+// the workbench models with.
 
 #include <unicode/unistr.h>
 
 #include <memory>
 
 #include "host/api/geometry/bodygeometry.h"
-#include "host/api/mesh/mesh.h"
 #include "host/api/model/part.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {
 
+class GeomBodyObject;
+
 namespace modelkeys {
 inline constexpr const char16_t* Part = u"Part::Part";
 inline constexpr const char16_t* Instance = u"Assembly::Instance";
 inline constexpr const char16_t* Assembly = u"Assembly::Assembly";
-inline constexpr const char16_t* GeomBody = u"Part::GeomBody";
-inline constexpr const char16_t* MeshBody = u"Part::MeshBody";
 inline constexpr const char16_t* PartEntity = u"Simulation.Part";
 inline constexpr const char16_t* InstanceEntity = u"Simulation.PartInstance";
 inline constexpr const char16_t* AssemblyEntity = u"Simulation.AssemblyInstance";
@@ -46,53 +44,6 @@ class AssemblyObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssemblyInterfac
   public:
     explicit AssemblyObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::EOM::IEOMObjectSequence getInstances() override;
-};
-
-struct GeomBodyState {
-    BodyGeometryPtr geometry;
-    bool switchedOn = true;
-    bool operator==(const GeomBodyState&) const = default;
-};
-
-class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface> {
-  public:
-    explicit GeomBodyObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
-    std::int32_t getDimension() override;
-    bool isSwitchedOn() override { return state_.state().switchedOn; }
-    void switchOn() override;
-    void switchOff() override;
-
-    const BodyGeometryPtr& geometry() const { return state_.state().geometry; }
-    void setGeometry(BodyGeometryPtr geometry);
-    void fingerprint(Fingerprint& print) const override;
-
-  private:
-    Journaled<GeomBodyState> state_{this};
-};
-
-struct MeshBodyState {
-    std::shared_ptr<const Mesh> mesh;
-    ObjectId geomBody = NoObject;
-    bool operator==(const MeshBodyState&) const = default;
-};
-
-class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface> {
-  public:
-    explicit MeshBodyObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
-    std::uint32_t getNodeCount() override;
-    std::uint32_t getElementCount() override;
-    std::int32_t getDimension() override;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
-
-    // The mesh, never null once the mesh body is built.
-    const std::shared_ptr<const Mesh>& mesh() const { return state_.state().mesh; }
-    // Puts a new mesh in place (an edit of the model, undone by the journal).
-    void setMesh(Mesh mesh);
-    void setGeomBody(const GeomBodyObject* body);
-    void fingerprint(Fingerprint& print) const override;
-
-  private:
-    Journaled<MeshBodyState> state_{this};
 };
 
 class PartEntity final : public EntityImpl<drovek::vorla::appfw::IPartInterface> {
@@ -133,8 +84,6 @@ class ModelBuilder {
 
     // A part named `name` with one body of the given geometry, and its instance in the assembly.
     static BuiltPart addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry);
-    // A mesh body on `body`, in the body's part.
-    static MeshBodyObject* addMesh(GeomBodyObject& body, Mesh mesh, const icu::UnicodeString& name);
     // The model's assembly, made with its entity on first use.
     static AssemblyObject& assembly();
 };

@@ -13,6 +13,8 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 
@@ -124,7 +126,7 @@ namespace {
 
 EntityReference pieceOf(const BenchPart& part, TopoId piece) {
     const TopoKey key{part.bodyId, piece};
-    return EntityReference(EntityTypeID(icu::UnicodeString(modelkeys::GeomBody)).typeID(), part.bodyId,
+    return EntityReference(EntityTypeID(icu::UnicodeString(GeomBodyObject::ClassName)).typeID(), part.bodyId,
                            static_cast<std::int64_t>(key.packedPiece()));
 }
 
@@ -191,38 +193,26 @@ BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size, co
     return addPart(name, ShapeBuilder::sheet(size, corner));
 }
 
-MeshNumbering Workbench::nextNumbering() const {
-    MeshNumbering numbering;
-    for (ModelObject* object : LiveHost::store().ofType(icu::UnicodeString(modelkeys::MeshBody))) {
-        const auto& mesh = static_cast<MeshBodyObject*>(object)->mesh();
-        if (mesh != nullptr) {
-            numbering.firstNode = std::max(numbering.firstNode, mesh->maxNodeId() + 1);
-            numbering.firstElement = std::max(numbering.firstElement, mesh->maxElementId() + 1);
-        }
-    }
-    return numbering;
-}
-
-MeshBodyObject* Workbench::addMesh(const BenchPart& part, Mesh mesh) {
-    MeshBodyObject* made = nullptr;
-    act([&] { made = ModelBuilder::addMesh(*part.body, std::move(mesh), part.part->name() + u" Mesh"); },
-        icu::UnicodeString(u"Mesh"));
-    return made;
-}
-
 MeshBodyObject* Workbench::meshQuads(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
                                      std::uint32_t nv) {
-    return addMesh(part, StructuredMesher::quads(*part.body->geometry(), face, nu, nv, nextNumbering()));
+    MeshBodyObject* made = nullptr;
+    act([&] { made = &meshFace(LiveHost::store(), *part.body, face, nu, nv); }, icu::UnicodeString(u"Mesh"));
+    return made;
 }
 
 MeshBodyObject* Workbench::meshTriangles(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
                                          std::uint32_t nv) {
-    return addMesh(part, StructuredMesher::triangles(*part.body->geometry(), face, nu, nv, nextNumbering()));
+    MeshBodyObject* made = nullptr;
+    act([&] { made = &meshFace(LiveHost::store(), *part.body, face, nu, nv, ShellElements::Triangles); },
+        icu::UnicodeString(u"Mesh"));
+    return made;
 }
 
 MeshBodyObject* Workbench::meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny,
                                      std::uint32_t nz) {
-    return addMesh(part, StructuredMesher::hexes(*part.body->geometry(), nx, ny, nz, nextNumbering()));
+    MeshBodyObject* made = nullptr;
+    act([&] { made = &meshBlock(LiveHost::store(), *part.body, nx, ny, nz); }, icu::UnicodeString(u"Mesh"));
+    return made;
 }
 
 void Workbench::closeModel() {

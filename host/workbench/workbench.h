@@ -117,8 +117,6 @@ class Workbench {
   private:
     void start(const std::string& libraryPath);
     BenchPart addPart(const std::string& name, BodyGeometryPtr geometry);
-    MeshBodyObject* addMesh(const BenchPart& part, Mesh mesh);
-    MeshNumbering nextNumbering() const;
 
     Zyn::Framework::ZynComponentLibrary library_;
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> publisher_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/topokey.h"
+#include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 
@@ -42,7 +43,7 @@ TEST(Workbench, BuildsAMeshedPlateWhoseStepsUndoAndRedoExactly) {
     const auto top = TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
     auto* mesh = bench.meshQuads(plate, top.id.index, 10, 5);
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(mesh->getElementCount(), 50U);
+    EXPECT_EQ(mesh->mesh()->elementCount(), 50U);
     const auto meshed = bench.fingerprint();
     EXPECT_EQ(bench.undoStack().undoLabels().size(), 2U);
 

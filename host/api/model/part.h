@@ -1,6 +1,6 @@
 #pragma once
-// Parts, their bodies and meshes, and the assembly that instantiates them. A part ("Part::Part")
-// owns its geometry bodies ("Part::GeomBody") and mesh bodies ("Part::MeshBody"); the model's one
+// Parts and the assembly that instantiates them. A part ("Part::Part") owns its geometry bodies
+// ("Part::GeomBody") and mesh bodies ("Part::MeshBody"); the model's one
 // assembly ("Assembly::Assembly") holds an instance ("Assembly::Instance") of each part. The
 // entity side shows them in the browser: "Simulation.Part", "Simulation.PartInstance" and
 // "Simulation.AssemblyInstance".
@@ -46,34 +46,6 @@ class IEOMAssemblyInterface : public IEOMObjectInterface {
                                                    {0xe694cc7a34cdca33, 0x5752cfce02e72342}};
     virtual IEOMObjectSequence getInstances() = 0;
     ~IEOMAssemblyInterface() override = default;
-};
-
-class IEOMGeomBodyInterface : public IEOMObjectInterface {
-  public:
-    using ZynParent = IEOMObjectInterface;
-    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMGeomBody",
-                                                   {0xa45c4223b3be316b, 0x2eb15429570418b9}};
-    // 3 solid, 2 sheet, 1 wire.
-    virtual std::int32_t getDimension() = 0;
-    // A body switched off takes no part in the analysis.
-    virtual bool isSwitchedOn() = 0;
-    virtual void switchOn() = 0;
-    virtual void switchOff() = 0;
-    ~IEOMGeomBodyInterface() override = default;
-};
-
-class IEOMMeshBodyInterface : public IEOMObjectInterface {
-  public:
-    using ZynParent = IEOMObjectInterface;
-    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMMeshBody",
-                                                   {0xcd1479cf47e2ea1d, 0xfd42a0fc181a0847}};
-    virtual std::uint32_t getNodeCount() = 0;
-    virtual std::uint32_t getElementCount() = 0;
-    // 1, 2 or 3: the dimension of the mesh's elements.
-    virtual std::int32_t getDimension() = 0;
-    // The geometry body the mesh was made on, or empty.
-    virtual ZynSmartPointer<IEOMGeomBodyInterface> getGeomBody() = 0;
-    ~IEOMMeshBodyInterface() override = default;
 };
 
 }  // namespace Zyn::EOM
