@@ -1,11 +1,24 @@
 #include "host/session/livehost.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/display/displaystate.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/workitems/workitemmanager.h"
 #include "host/entity/entityfactory.h"
 #include "host/session/persistencesession.h"
 
@@ -23,8 +36,14 @@ Parts& parts() {
     return live;
 }
 
+// Every area that keeps state per host; areas added later join through `LiveHost::addArea`.
 std::vector<LiveHost::StartFresh>& areas() {
-    static std::vector<LiveHost::StartFresh> list;
+    static std::vector<LiveHost::StartFresh> list{
+        &LogHelper::startFresh,          &MessageArea::startFresh,        &WorkItemManager::startFresh,
+        &AtMouseInstruction::startFresh, &GuiExecutive::startFresh,       &IPMAccessManager::startFresh,
+        &UIUpdateManager::startFresh,    &DisplayNodeManager::startFresh, &DisplayState::startFresh,
+        &HighlightManager::startFresh,   &SelectFilter::startFresh,       &SelectionState::startFresh,
+    };
     return list;
 }
 
@@ -82,8 +101,9 @@ bool LiveHost::isLive() {
 }
 
 bool LiveHost::addArea(StartFresh startFresh) {
-    if (startFresh != nullptr) {
-        areas().push_back(startFresh);
+    auto& list = areas();
+    if (startFresh != nullptr && std::find(list.begin(), list.end(), startFresh) == list.end()) {
+        list.push_back(startFresh);
     }
     return true;
 }

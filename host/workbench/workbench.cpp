@@ -6,12 +6,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/journal/fingerprint.h"
-#include "host/api/logging/loghelper.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/panels/atmouseinstruction.h"
-#include "host/api/panels/guiexecutive.h"
-#include "host/api/panels/pmaccessmanager.h"
-#include "host/api/panels/uiupdatemanager.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
@@ -23,24 +18,7 @@
 #endif
 
 namespace host {
-namespace {
-
-// The areas of the host that keep state per host, started fresh with every workbench.
-void registerAreas() {
-    static const bool registered = [] {
-        LiveHost::addArea(&LogHelper::startFresh);
-        LiveHost::addArea(&MessageArea::startFresh);
-        LiveHost::addArea(&WorkItemManager::startFresh);
-        LiveHost::addArea(&AtMouseInstruction::startFresh);
-        LiveHost::addArea(&GuiExecutive::startFresh);
-        LiveHost::addArea(&IPMAccessManager::startFresh);
-        LiveHost::addArea(&UIUpdateManager::startFresh);
-        return true;
-    }();
-    (void)registered;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string Workbench::defaultLibraryPath() {
     const char* fromEnvironment = std::getenv("MODELING_BIZLOGIC_LIBRARY");
@@ -59,7 +37,6 @@ Workbench::Workbench(const std::string& libraryPath) {
 }
 
 void Workbench::start(const std::string& libraryPath) {
-    registerAreas();
     LiveHost::startFresh();
     if (!library_.load(libraryPath)) {
         LiveHost::shutDown();
