@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "framework/kernel/zyniserviceinterface.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/undo/zynserviceobjectimpl.h"
 
@@ -57,9 +57,10 @@ inline constexpr char URTName[] = "drovek.vorla.appfw.URCommand";
 
 // The base of every undo/redo command. Made with `new`, count 0; the first smart pointer takes the
 // first reference and the undo stack, once it has the command, the last.
-class URBase : public Zyn::Framework::ZynServiceObjectImpl3<Zyn::ZynSmartPointer<appfw::IURCommandInterface>,
-                                                            Zyn::ZynSmartPointer<appfw::IURRemoveCallbackInterface>,
-                                                            Zyn::ZynSmartPointer<IModelingURInterface>, URTName> {
+class URBase
+    : public Zyn::Framework::ZynServiceObjectImpl3<Zyn::ZynSmartPointer<appfw::IURCommandInterface>,
+                                                   Zyn::ZynSmartPointer<appfw::IURRemoveCallbackInterface>,
+                                                   Zyn::ZynSmartPointer<IModelingURInterface>, URTName> {
   public:
     explicit URBase(const icu::UnicodeString& description);
     // A numeric label: the text of the message with that id.
