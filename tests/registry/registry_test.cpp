@@ -28,7 +28,7 @@ int referenceCount(Zyn::Framework::ZynIServiceAccess& access) {
 
 // A registry made as a creator makes a service: on the heap, held by a handle.
 Zyn::ZynSmartPointer<BizLogic> makeRegistry(std::span<const CommandRow> rows) {
-    return Zyn::ZynSmartPointer<BizLogic>(new BizLogic(nullptr, rows));
+    return Zyn::ZynSmartPointer<BizLogic>(new BizLogic(nullptr, modeling::RegistryTables{rows, {}, {}, {}}));
 }
 
 std::shared_ptr<modeling::IBizlogic> failingObject() {
@@ -126,7 +126,7 @@ TEST(Registry, AFailedConstructionReleasesWhatItMadeAndIsNotCurrent) {
         modeling::featureService("InitSpan", &modeling::directService<ProbeSpanService>),
         modeling::featureObject("Broken", &failingObject),
     };
-    EXPECT_THROW(BizLogic(nullptr, rows), std::runtime_error);
+    EXPECT_THROW(BizLogic(nullptr, modeling::RegistryTables{rows, {}, {}, {}}), std::runtime_error);
     EXPECT_EQ(ProbeObject::alive, 0);
     EXPECT_EQ(ProbeSpanService::alive, 0);
     // The half-built registry had taken the place of the earlier one, and gave it up again.

@@ -8,11 +8,8 @@
 
 #include <unicode/unistr.h>
 
-// The host's model-change observer and interactive tool interfaces.
-namespace host {
-class EntityObserver;
-}  // namespace host
-class GestureEventHandler;
+#include "host/api/gesture/gestureeventhandler.h"
+#include "host/api/observers/entityobserver.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -28,9 +25,9 @@ class IBizlogicFactory {
     // The observer registered for `type`, or null.
     virtual host::EntityObserver* getEntityObserver(const icu::UnicodeString& type) = 0;
     // A new interactive handler for `gesture`, owned by the caller, or null for an unknown gesture.
-    virtual GestureEventHandler* createGestureHandler(const std::string& gesture) = 0;
+    virtual host::GestureEventHandler* createGestureHandler(const std::string& gesture) = 0;
     // Looks `handler` up among the handlers made by createGestureHandler; changes nothing.
-    virtual void findGestureHandler(GestureEventHandler* handler) = 0;
+    virtual void findGestureHandler(host::GestureEventHandler* handler) = 0;
     // The feature object or feature service filed under the command name, or null.
     virtual IBizlogic* getBizlogic(const std::string& name) = 0;
     // The delete handler of `type`, or null.

@@ -59,14 +59,14 @@ void BizLogic::ObserverRegistrations::add(host::EntityObserver* observer, const 
     made_.emplace_back(observer, type);
 }
 
-BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access) : BizLogic(access, commandTable()) {}
+BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access) : BizLogic(access, componentTables()) {}
 
-BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access, std::span<const CommandRow> commands)
+BizLogic::BizLogic(Zyn::Framework::ZynIFactoryAccess* access, const RegistryTables& tables)
     : generated::BizLogicBase(access), provider_(this), current_(this) {
-    fillGestureFactories();
-    fillCommandTables(commands);
-    fillEntityObservers();
-    fillDeleteHandlers();
+    fillGestureFactories(tables.gestureFactories);
+    fillCommandTables(tables.commands);
+    fillEntityObservers(tables.observers);
+    fillDeleteHandlers(tables.deleteHandlers);
 }
 
 BizLogic::~BizLogic() = default;
@@ -75,16 +75,16 @@ BizLogic* BizLogic::current() noexcept {
     return currentRegistry;
 }
 
-void BizLogic::fillGestureFactories() {
-    for (const auto& row : gestureFactoryTable()) {
+void BizLogic::fillGestureFactories(std::span<const GestureFactoryRow> rows) {
+    for (const auto& row : rows) {
         gestureFactories_[std::string(row.gesture)] = row.make();
     }
 }
 
-void BizLogic::fillCommandTables(std::span<const CommandRow> commands) {
+void BizLogic::fillCommandTables(std::span<const CommandRow> rows) {
     // The objects made so far, by maker, so that the rows of one maker share its object.
     std::vector<std::pair<CommandMaker, MadeObject>> made;
-    made.reserve(commands.size());
+    made.reserve(rows.size());
     const auto objectOf = [&](const CommandMaker& maker) -> const MadeObject& {
         for (const auto& [known, object] : made) {
             if (known == maker) {
@@ -104,7 +104,7 @@ void BizLogic::fillCommandTables(std::span<const CommandRow> commands) {
         return made.emplace_back(maker, std::move(object)).second;
     };
 
-    for (const auto& row : commands) {
+    for (const auto& row : rows) {
         const MadeObject& object = objectOf(row.maker);
         const std::string name(row.name);
         if (const auto* feature = std::get_if<std::shared_ptr<IBizlogic>>(&object)) {
@@ -118,10 +118,10 @@ void BizLogic::fillCommandTables(std::span<const CommandRow> commands) {
     }
 }
 
-void BizLogic::fillEntityObservers() {
+void BizLogic::fillEntityObservers(std::span<const ObserverRow> rows) {
     // The registry keeps its share of each observer under its entity types; the manager only points
     // at it, and is told to forget it before the share goes.
-    for (const auto& row : observerTable()) {
+    for (const auto& row : rows) {
         std::shared_ptr<host::EntityObserver> shared;
         for (const auto& type : row.entityTypes) {
             const icu::UnicodeString key = entityTypeKey(type);
@@ -134,9 +134,9 @@ void BizLogic::fillEntityObservers() {
     }
 }
 
-void BizLogic::fillDeleteHandlers() {
+void BizLogic::fillDeleteHandlers(std::span<const DeleteHandlerRow> rows) {
     deleteHandlers_.clear();
-    for (const auto& row : deleteHandlerTable()) {
+    for (const auto& row : rows) {
         const icu::UnicodeString key = entityTypeKey(row.entityType);
         deleteHandlers_[key] = row.make(key);
     }
@@ -192,17 +192,17 @@ host::EntityObserver* BizLogic::getEntityObserver(const icu::UnicodeString& type
     return found != entityObservers_.end() ? found->second.get() : nullptr;
 }
 
-GestureEventHandler* BizLogic::createGestureHandler(const std::string& gesture) {
+host::GestureEventHandler* BizLogic::createGestureHandler(const std::string& gesture) {
     const auto found = gestureFactories_.find(gesture);
     if (found == gestureFactories_.end()) {
         return nullptr;
     }
-    GestureEventHandler* handler = found->second->create();
+    host::GestureEventHandler* handler = found->second->create();
     createdHandlers_.insert(handler);
     return handler;
 }
 
-void BizLogic::findGestureHandler(GestureEventHandler* handler) {
+void BizLogic::findGestureHandler(host::GestureEventHandler* handler) {
     (void)createdHandlers_.find(handler);
 }
 

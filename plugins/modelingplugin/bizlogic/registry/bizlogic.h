@@ -26,8 +26,8 @@ namespace drovek::vorla::plugin::modeling {
 class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
   public:
     explicit BizLogic(Zyn::Framework::ZynIFactoryAccess* access);
-    // A registry filed from `commands` in place of the component's command table.
-    BizLogic(Zyn::Framework::ZynIFactoryAccess* access, std::span<const CommandRow> commands);
+    // A registry filed from `tables` in place of the library's own rows.
+    BizLogic(Zyn::Framework::ZynIFactoryAccess* access, const RegistryTables& tables);
     BizLogic(const BizLogic&) = delete;
     BizLogic& operator=(const BizLogic&) = delete;
     ~BizLogic() override;
@@ -51,8 +51,8 @@ class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
 
     // IBizlogicFactory
     host::EntityObserver* getEntityObserver(const icu::UnicodeString& type) override;
-    GestureEventHandler* createGestureHandler(const std::string& gesture) override;
-    void findGestureHandler(GestureEventHandler* handler) override;
+    host::GestureEventHandler* createGestureHandler(const std::string& gesture) override;
+    void findGestureHandler(host::GestureEventHandler* handler) override;
     IBizlogic* getBizlogic(const std::string& name) override;
     IDeleteEntityBizlogic* getDeleteEntityHandler(const icu::UnicodeString& type) override;
     CoordiSysReparentingBizlogic* createCoordiSysReparentingBizlogic() override;
@@ -98,16 +98,16 @@ class BizLogic final : public generated::BizLogicBase, public IBizlogicFactory {
         std::vector<std::pair<host::EntityObserver*, icu::UnicodeString>> made_;
     };
 
-    void fillGestureFactories();
-    void fillCommandTables(std::span<const CommandRow> commands);
-    void fillEntityObservers();
-    void fillDeleteHandlers();
+    void fillGestureFactories(std::span<const GestureFactoryRow> rows);
+    void fillCommandTables(std::span<const CommandRow> rows);
+    void fillEntityObservers(std::span<const ObserverRow> rows);
+    void fillDeleteHandlers(std::span<const DeleteHandlerRow> rows);
 
     // The members are released in the reverse order of their declaration: the observer registrations
     // first, the process-wide registry next, then the tables, the provider last.
     ProviderRegistration provider_;
-    std::map<std::string, std::unique_ptr<IFactory<GestureEventHandler>>> gestureFactories_;
-    std::set<GestureEventHandler*> createdHandlers_;
+    std::map<std::string, std::unique_ptr<IFactory<host::GestureEventHandler>>> gestureFactories_;
+    std::set<host::GestureEventHandler*> createdHandlers_;
     std::map<std::string, Zyn::ZynIService> featureServices_;
     std::map<std::string, Zyn::ZynIService> panelDataServices_;
     Zyn::ZynSmartPointer<ZynIModeAnalysisBizLogicInterface> modeAnalysis_;

@@ -27,6 +27,11 @@ std::span<const ObserverRow> observerTable() {
     return observers;
 }
 
+RegistryTables componentTables() {
+    return {commandTable(), gestureFactoryTable(), observerTable(), deleteHandlerTable()};
+}
+
+// The coordinate-system tools and the visibility tools replace these answers with their objects.
 CoordiSysReparentingBizlogic* newCoordiSysReparentingBizlogic() {
     return nullptr;
 }

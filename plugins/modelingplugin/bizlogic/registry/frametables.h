@@ -12,6 +12,7 @@
 
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -32,7 +33,7 @@ class FactoryImpl final : public IFactory<T> {
 
 struct GestureFactoryRow {
     std::string_view gesture;
-    std::unique_ptr<IFactory<GestureEventHandler>> (*make)();
+    std::unique_ptr<IFactory<host::GestureEventHandler>> (*make)();
 };
 
 struct DeleteHandlerRow {
@@ -48,9 +49,40 @@ struct ObserverRow {
     bool onePerType;
 };
 
+// The makers that rows name.
+template <class Handler>
+std::unique_ptr<IFactory<host::GestureEventHandler>> gestureFactory() {
+    return std::make_unique<FactoryImpl<host::GestureEventHandler, Handler>>();
+}
+template <class Handler>
+std::unique_ptr<IDeleteEntityBizlogic> deleteHandler(const icu::UnicodeString& entityType) {
+    return std::make_unique<Handler>(entityType);
+}
+// An observer made with no arguments.
+template <class Observer>
+std::shared_ptr<host::EntityObserver> observer(const icu::UnicodeString& /*entityType*/) {
+    return std::make_shared<Observer>();
+}
+// An observer made with the entity type it observes.
+template <class Observer>
+std::shared_ptr<host::EntityObserver> observerOfType(const icu::UnicodeString& entityType) {
+    return std::make_shared<Observer>(entityType);
+}
+
 std::span<const GestureFactoryRow> gestureFactoryTable();
 std::span<const DeleteHandlerRow> deleteHandlerTable();
 std::span<const ObserverRow> observerTable();
+
+// The rows a registry is filed from.
+struct RegistryTables {
+    std::span<const CommandRow> commands;
+    std::span<const GestureFactoryRow> gestureFactories;
+    std::span<const ObserverRow> observers;
+    std::span<const DeleteHandlerRow> deleteHandlers;
+};
+
+// The library's own rows.
+RegistryTables componentTables();
 
 // A new regrouping object owned by the caller, or null while the coordinate-system tools are not part
 // of the library.
