@@ -1,0 +1,170 @@
+#include "host/workbench/tooldriver.h"
+
+#include <utility>
+
+#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/snapping/snapfinder.h"
+#include "host/workbench/workbench.h"
+
+namespace host {
+
+namespace {
+
+// Event names of the keys the tools tell apart by name.
+const char* keyLabel(GestureKeyCode code) {
+    switch (code) {
+        case GestureKeyCode::Escape:
+            return "EscapeKeyDown";
+        case GestureKeyCode::Enter:
+            return "EnterKeyDown";
+    }
+    return "";
+}
+
+GestureEventParameter at(GestureEventParameter event, ViewPoint point) {
+    event.x = point.x;
+    event.y = point.y;
+    return event;
+}
+
+}  // namespace
+
+ToolDriver::ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName)
+    : bench_(&bench), tool_(&tool), commandName_(std::move(commandName)) {}
+
+Zyn::ZynResult_22_3 ToolDriver::asUserAction(const std::function<Zyn::ZynResult_22_3()>& action) {
+    Zyn::ZynResult_22_3 result;
+    bench_->act([&] { result = action(); });
+    return result;
+}
+
+Zyn::ZynResult_22_3 ToolDriver::start() {
+    return asUserAction([this] {
+        GestureDelivery::instance().activate(tool_);
+        return tool_->initialize();
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::terminate() {
+    return asUserAction([this] {
+        GestureDelivery::instance().deactivate(tool_);
+        return tool_->terminate();
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    bool kept = false;
+    for (std::size_t i = 0; i < panelValues_.size() && !kept; ++i) {
+        if (std::as_const(panelValues_)[i].name == key) {
+            panelValues_[i].value = value;
+            kept = true;
+        }
+    }
+    if (!kept) {
+        panelValues_.push_back({key, value});
+    }
+    return asUserAction([&] { return tool_->propertyChanged(key, value); });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, double value) {
+    return set(key, Zyn::ZynAny_22_3(value));
+}
+Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, int value) {
+    return set(key, Zyn::ZynAny_22_3(value));
+}
+Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, bool value) {
+    return set(key, Zyn::ZynAny_22_3(value));
+}
+Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, const char* value) {
+    return set(key, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value)));
+}
+Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, const icu::UnicodeString& value) {
+    return set(key, Zyn::ZynAny_22_3(value));
+}
+
+Zyn::ZynResult_22_3 ToolDriver::send(const GestureEventParameter& event) {
+    return asUserAction([&] { return GestureDelivery::instance().deliver(event); });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, ViewPoint point) {
+    return asUserAction([&] {
+        SelectionState::instance().recordPick(entities);
+        SelectionState::instance().select(SelectionMode::Replace, entities, 0);
+        return GestureDelivery::instance().deliver(
+            at(GestureDelivery::makeEvent(GestureEventType::Pick, GestureKind::Primary, entities), point));
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReference& entity, ViewPoint point) {
+    return pick(EntityReferenceSequence{entity}, point);
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& entities) {
+    return asUserAction([&] {
+        SelectionState::instance().select(SelectionMode::Replace, entities, 0);
+        return GestureDelivery::instance().deliver(
+            GestureDelivery::makeEvent(GestureEventType::PickList, GestureKind::NoButton, entities));
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::hover(const EntityReferenceSequence& entities, ViewPoint point) {
+    return asUserAction([&] {
+        (void)SnapFinder::instance()->reportSnap(entities);
+        auto& delivery = GestureDelivery::instance();
+        Zyn::ZynResult_22_3 result = delivery.deliver(at(
+            GestureDelivery::makeEvent(GestureEventType::MouseMove, GestureKind::NoButton, entities), point));
+        const Zyn::ZynResult_22_3 preSelection = delivery.deliver(
+            at(GestureDelivery::makeEvent(GestureEventType::PreSelection, GestureKind::NoButton, entities),
+               point));
+        return result.isOk() ? preSelection : result;
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::drag(ViewPoint from, ViewPoint to, int steps,
+                                     const EntityReferenceSequence& handle) {
+    return asUserAction([&] {
+        auto& delivery = GestureDelivery::instance();
+        const auto event = [&](GestureEventType type, ViewPoint point) {
+            return at(GestureDelivery::makeEvent(type, GestureKind::Primary, handle), point);
+        };
+        Zyn::ZynResult_22_3 result = delivery.deliver(event(GestureEventType::HandlePress, from));
+        const int moves = steps < 1 ? 1 : steps;
+        for (int step = 1; step <= moves && result.isOk(); ++step) {
+            const ViewPoint point{from.x + (to.x - from.x) * step / moves,
+                                  from.y + (to.y - from.y) * step / moves};
+            result = delivery.deliver(event(GestureEventType::HandleDrag, point));
+        }
+        const Zyn::ZynResult_22_3 released = delivery.deliver(event(GestureEventType::HandleRelease, to));
+        return result.isOk() ? released : result;
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::key(GestureKeyCode code) {
+    return key(static_cast<std::int32_t>(code), keyLabel(code));
+}
+
+Zyn::ZynResult_22_3 ToolDriver::key(std::int32_t code, const std::string& label) {
+    auto event = GestureDelivery::makeEvent(GestureEventType::Key);
+    event.keyCode = code;
+    event.label = label;
+    return send(event);
+}
+
+Zyn::ZynResult_22_3 ToolDriver::confirm() {
+    return send(GestureDelivery::makeEvent(GestureEventType::Click, GestureKind::Secondary));
+}
+
+Zyn::ZynResult_22_3 ToolDriver::stepBack() {
+    auto event = GestureDelivery::makeEvent(GestureEventType::Click, GestureKind::Secondary);
+    event.qualifier = static_cast<std::int32_t>(GestureQualifier::StepBack);
+    return send(event);
+}
+
+Zyn::ZynResult_22_3 ToolDriver::apply() {
+    return asUserAction([this] {
+        return tool_->handleCommandParameters(panelValues_, GestureDelivery::instance().listForm());
+    });
+}
+
+}  // namespace host

@@ -1,0 +1,85 @@
+#pragma once
+// A running tool as the workbench's user drives it: each operation is one user action that sends
+// the tool what the host sends for it (panel values, picks in the view, pointer moves with
+// snapping, drags of a handle, keys, the panel's Apply), then ends the action as the workbench ends
+// every action. Each answers what the tool answered.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/kernel/zynany.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/gesture/gestureeventhandler.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/gesture/gestureeventtype.h"
+
+namespace host {
+
+class Workbench;
+
+struct ViewPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+class ToolDriver {
+  public:
+    ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName);
+
+    const std::string& commandName() const { return commandName_; }
+    GestureEventHandler& tool() const { return *tool_; }
+
+    // Starts the tool's gesture and makes it the tool that the view's gestures reach.
+    Zyn::ZynResult_22_3 start();
+    // Ends it: the tool withdraws what it registered.
+    Zyn::ZynResult_22_3 terminate();
+
+    // A value typed into the tool's panel; the panel keeps it for Apply.
+    Zyn::ZynResult_22_3 set(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Zyn::ZynResult_22_3 set(const std::string& key, double value);
+    Zyn::ZynResult_22_3 set(const std::string& key, int value);
+    Zyn::ZynResult_22_3 set(const std::string& key, bool value);
+    Zyn::ZynResult_22_3 set(const std::string& key, const char* value);
+    Zyn::ZynResult_22_3 set(const std::string& key, const icu::UnicodeString& value);
+    // The panel's values, in the order they were first set.
+    const Zyn::CmdParameters& panelValues() const { return panelValues_; }
+
+    // Picks in the view: the entities become the selection and the pick list, and the tool gets
+    // the pick.
+    Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities, ViewPoint at = {});
+    Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at = {});
+    // A selection handed over from the browser.
+    Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
+    // The pointer rests over `entities`: the snapping service reports them while the tool snaps,
+    // then the tool gets the mouse move and the pre-selection.
+    Zyn::ZynResult_22_3 hover(const EntityReferenceSequence& entities, ViewPoint at = {});
+    // A drag of the tool's transform handle from one point to another, in `steps` moves.
+    Zyn::ZynResult_22_3 drag(ViewPoint from, ViewPoint to, int steps = 1,
+                             const EntityReferenceSequence& handle = {});
+    // A key pressed in the view; Escape and Enter carry their event names.
+    Zyn::ZynResult_22_3 key(GestureKeyCode code);
+    Zyn::ZynResult_22_3 key(std::int32_t code, const std::string& label);
+    // The confirming click ("Next"), and the same with the step-back qualifier.
+    Zyn::ZynResult_22_3 confirm();
+    Zyn::ZynResult_22_3 stepBack();
+    // The panel's Apply: the tool's command runs with the panel's values and the current selection.
+    Zyn::ZynResult_22_3 apply();
+
+    // Any gesture, as one user action.
+    Zyn::ZynResult_22_3 send(const GestureEventParameter& event);
+
+  private:
+    Zyn::ZynResult_22_3 asUserAction(const std::function<Zyn::ZynResult_22_3()>& action);
+
+    Workbench* bench_;
+    GestureEventHandler* tool_;
+    std::string commandName_;
+    Zyn::CmdParameters panelValues_;
+};
+
+}  // namespace host

@@ -1,0 +1,83 @@
+// How a tool's command parameters are decoded: the entity to edit, the panel's values and a gesture
+// from the view are handed on; every other parameter goes into the property cache.
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> currentSelection() {
+    const Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection(
+        host::ServiceHelper::getSelectionManager());
+    return selection->getSelection();
+}
+
+void copyGesture(const Zyn::ZynEvent& event, const host::GestureEventRecord& record,
+                 host::GestureEventParameter& out) {
+    out.eventType = event.id;
+    out.kind = record.codes[host::GestureEventRecord::kindCode];
+    out.x = record.codes[host::GestureEventRecord::xCode];
+    out.y = record.codes[host::GestureEventRecord::yCode];
+    out.detail3 = record.detail3;
+    out.detail4 = record.detail4;
+    out.keyCode = record.codes[host::GestureEventRecord::keyCode];
+    out.qualifier = record.codes[host::GestureEventRecord::qualifierCode];
+    out.entities = record.entities;
+    out.secondEntities = record.secondEntities;
+    out.text.clear();
+    record.text.toUTF8String(out.text);
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 GestureEventHandlerImpl::handleCommandParameters(const Zyn::CmdParameters& parameters,
+                                                                     bool listForm) {
+    cachedValues_.clear();
+    currentParameters_ = parameters;
+
+    host::GestureEventParameter event;
+    event.eventType = static_cast<std::int32_t>(host::GestureEventType::CommandWithSelection);
+    event.entities = currentSelection();
+
+    host::EntityReference editEntity;
+    Zyn::CmdParameters values;
+    bool gestureDecoded = false;
+    for (const auto& [name, value] : parameters) {
+        if (name == editEntityParameter) {
+            host::EntityReference reference;
+            if (value >>= reference) {
+                editEntity = reference;
+            }
+        } else if (name == panelValuesParameter) {
+            (void)(value >>= values);
+        } else if (name == gestureEventParameter) {
+            Zyn::ZynEvent gesture;
+            host::GestureEventRecord record;
+            if ((value >>= gesture) && (gesture.payload >>= record)) {
+                copyGesture(gesture, record, event);
+                gestureDecoded = true;
+            }
+        } else {
+            cachedValues_.insert_or_assign(name, value);
+        }
+    }
+
+    if (editEntity.typeId() != 0 && editEntityCallback_) {
+        editEntityCallback_(editEntity);
+    }
+    if (!values.empty() && valuesCallback_) {
+        valuesCallback_(values);
+    }
+    if (cachedValues_.empty() && !gestureDecoded) {
+        return Zyn::ZynResult_22_3();
+    }
+    return listForm ? dispatchWithList(event) : dispatchWithSequence(event);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,144 @@
+// A probe tool driven as the user drives a tool, inside a workbench that has loaded the library:
+// start, the panel's values, Apply, picks, a pointer resting over entities while the tool snaps,
+// and the end of the tool.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/bindings/ownercheckedlock.h"
+#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/snapping/snapfinder.h"
+#include "host/api/tools/eventhandler.h"
+#include "host/workbench/tooldriver.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gesturelock.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::GestureSlot;
+
+host::EntityReferenceSequence faces(std::size_t count, std::int64_t first) {
+    host::EntityReferenceSequence refs;
+    for (std::size_t i = 0; i < count; ++i) {
+        refs.push_back(host::EntityReference(7, first + static_cast<std::int64_t>(i), 1));
+    }
+    return refs;
+}
+
+// A tool that notes, in order, which of its handlers ran and with how many picks.
+class ProbeTool : public modeling::GestureEventHandlerImpl {
+  public:
+    using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+    ProbeTool() {
+        bindHandler(GestureSlot::Start, this, &ProbeTool::onStart);
+        bindHandler(GestureSlot::Terminate, this, &ProbeTool::onTerminate);
+        bindHandler(GestureSlot::CommandWithSelection, this, &ProbeTool::onApply);
+        bindHandler(GestureSlot::Pick, this, &ProbeTool::onPick);
+        bindHandler(GestureSlot::MouseMove, this, &ProbeTool::onMove);
+        bindHandler(GestureSlot::SnappedPick, this, &ProbeTool::onSnappedPick);
+        bindHandler(GestureSlot::PreSelection, this, &ProbeTool::onPreSelection);
+        bindHandler(GestureSlot::AfterEvent, this, &ProbeTool::onAfterEvent);
+        undoRedoHandler(modeling::UndoRedoSlot::UndoOrRedo) =
+            modeling::bindGestureHandler(this, &ProbeTool::onUndoRedo);
+        propertyHandlers_["Probe.Width"] = modeling::bindGestureHandler(this, &ProbeTool::onWidth);
+    }
+
+    Zyn::ZynResult_22_3 onStart() { return note("start"); }
+    Zyn::ZynResult_22_3 onTerminate() { return note("terminate"); }
+    Zyn::ZynResult_22_3 onUndoRedo() { return note("undoRedo"); }
+    Zyn::ZynResult_22_3 onWidth(const std::string& name, const Zyn::ZynAny_22_3& /*value*/) {
+        return note("property " + name);
+    }
+    Zyn::ZynResult_22_3 onApply(const host::GestureEventParameter& /*event*/, const List& selection) {
+        double width = 0;
+        (void)(getCachedPropertyValue("Probe.Width") >>= width);
+        return note("apply " + std::to_string(selection->count()) + " width " + std::to_string(int(width)));
+    }
+    Zyn::ZynResult_22_3 onPick(const host::GestureEventParameter& /*event*/,
+                               const host::EntityReferenceSequence& picks) {
+        return note("pick " + std::to_string(picks.size()));
+    }
+    Zyn::ZynResult_22_3 onMove(const host::GestureEventParameter& event,
+                               const host::EntityReferenceSequence& /*picks*/) {
+        return note("move " + std::to_string(event.x));
+    }
+    Zyn::ZynResult_22_3 onSnappedPick(const host::GestureEventParameter& /*event*/,
+                                      const host::EntityReferenceSequence& picks) {
+        return note("snapped " + std::to_string(picks.size()));
+    }
+    Zyn::ZynResult_22_3 onPreSelection(const host::GestureEventParameter& /*event*/, const List& under) {
+        return note("preselect " + std::to_string(under->count()));
+    }
+    Zyn::ZynResult_22_3 onAfterEvent(const host::GestureEventParameter& /*event*/,
+                                     const host::EntityReferenceSequence& /*picks*/) {
+        return note("after");
+    }
+
+    using modeling::GestureEventHandlerImpl::startSnapping;
+
+    std::vector<std::string> calls;
+
+  private:
+    Zyn::ZynResult_22_3 note(std::string call) {
+        calls.push_back(std::move(call));
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
+    host::Workbench bench;
+    ProbeTool probe;
+    host::ToolDriver tool(bench, probe, "ProbeCommand");
+    auto& events = host::EventHandler::instance();
+
+    EXPECT_TRUE(tool.start().isOk());
+    EXPECT_TRUE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
+    EXPECT_TRUE(tool.set("Probe.Width", 4.0).isOk());
+    EXPECT_TRUE(tool.set("Probe.Label", "left").isOk());
+    EXPECT_TRUE(tool.pick(faces(2, 10)).isOk());
+    EXPECT_TRUE(tool.apply().isOk());
+    // The command's parameters replaced the cache as a whole, and they are all there.
+    double width = 0;
+    EXPECT_TRUE(probe.getCachedPropertyValue("Probe.Width") >>= width);
+    EXPECT_EQ(width, 4.0);
+    EXPECT_EQ(probe.getCachedPropertyValueOr("Probe.Label", u""), icu::UnicodeString("left"));
+
+    probe.startSnapping(1, 0);
+    EXPECT_TRUE(tool.hover(faces(3, 20), {40, 30}).isOk());
+    bench.act(
+        [] {
+            (void)host::ServiceHelper::getEntityFactory()->createEntity(u"Part::Part", u"Plate", {}, false);
+        },
+        u"Create Plate");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_TRUE(tool.terminate().isOk());
+
+    EXPECT_EQ(probe.calls,
+              (std::vector<std::string>{"start", "property Probe.Width", "pick 2", "after", "apply 2 width 4",
+                                        "after", "snapped 3", "after", "after", "preselect 3", "after",
+                                        "undoRedo", "terminate"}));
+    EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
+    EXPECT_EQ(events.registrationCount(), 0U);
+    EXPECT_FALSE(host::SnapFinder::instance()->snapHandler().hasHandler());
+    EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
+
+    // Nothing reaches the tool any more.
+    probe.calls.clear();
+    EXPECT_EQ(tool.hover(faces(1, 20)).status(), Zyn::ZynStatusFailure);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_TRUE(probe.calls.empty());
+}
+
+TEST(GestureJourney, TheGestureLockRefusesASecondAcquisitionOnOneThread) {
+    auto& lock = modeling::gestureLock();
+    const Zyn::OwnerCheckedLock::Scoped held(lock);
+    EXPECT_THROW(lock.lock(), Zyn::ImproperLock);
+}
