@@ -9,6 +9,7 @@
 #include "framework/bindings/orderedcontainers.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/mesh/eommeshbody.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
@@ -40,6 +41,9 @@ struct ModelingEntityCompare : Zyn::InstanceOrder<IBaseEntityInterface> {};
 // Element ids chosen per body, keyed in persistent-identifier order.
 template <class Body>
 using ElementIdMap = std::map<Zyn::ZynSmartPointer<Body>, Zyn::ZynSequence<std::uint64_t>, POCompare>;
+
+// The element selection per mesh body, as the selection and assignment helpers hand it over.
+using MeshBodyIdMap = ElementIdMap<Zyn::EOM::IEOMMeshBodyInterface>;
 
 // True when the first object, seen as an EOM object, reports the second as the same object; for the
 // removal of adjacent repeats (`std::unique`) from lists of model objects. Empty handles are the
