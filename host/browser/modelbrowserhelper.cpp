@@ -4,6 +4,7 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/session/servicehelper.h"
 #include "host/browser/browsertree.h"
+#include "host/display/previewentity.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 
@@ -44,8 +45,30 @@ const char16_t* rootType(MBTab tab) {
                                     : u"Simulation.Modeling.BrowserRoot.Model";
 }
 
+// Preview entities are the view's: their nodes are a flag of theirs, outside the model's tree.
+PreviewEntity* previewOf(const EntityPointer& entity) {
+    return PreviewEntity::of(entity.target());
+}
+
 void addUnder(ModelStore& store, const EntityPointer& entity, ObjectId parent, MBTab tab) {
+    if (PreviewEntity* preview = previewOf(entity)) {
+        preview->showInBrowser(true);
+        return;
+    }
     BrowserTree(store).addNode(idOf(entity), shownName(entity), parent, static_cast<int>(tab));
+}
+
+void describePreviews(const PreviewEntity& entity, int depth, std::string& out) {
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    entity.getName().toUTF8String(out);
+    out += '\n';
+    const auto children = const_cast<PreviewEntity&>(entity).getChildren();
+    for (const auto& child : children->getEntities()) {
+        if (const PreviewEntity* preview = previewOf(child);
+            preview != nullptr && preview->shownInBrowser()) {
+            describePreviews(*preview, depth + 1, out);
+        }
+    }
 }
 
 void addSubtree(ModelStore& store, const EntityPointer& entity, ObjectId parent, MBTab tab) {
@@ -74,7 +97,7 @@ void ModelBrowserHelper::addNode(const EntityPointer& entity, const EntityPointe
     if (store == nullptr || !entity) {
         return;
     }
-    if (parent && !BrowserTree(*store).hasNode(idOf(parent))) {
+    if (parent && !hasBrowserNode(parent)) {
         addNode(parent);
     }
     addUnder(*store, entity, parent ? idOf(parent) : NoObject, tab_);
@@ -120,6 +143,10 @@ EntityPointer ModelBrowserHelper::getRootEntity() {
 }
 
 void ModelBrowserHelper::removeNode(const EntityPointer& entity) {
+    if (PreviewEntity* preview = previewOf(entity)) {
+        preview->showInBrowser(false);
+        return;
+    }
     if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
         BrowserTree(*store).removeNode(idOf(entity));
     }
@@ -153,7 +180,17 @@ void ModelBrowserHelper::updateAttribute(const EntityPointer& entity, const std:
 
 std::string describeBrowser() {
     ModelStore* store = ModelStore::live();
-    return store == nullptr ? std::string() : BrowserTree(*store).describe();
+    std::string out = store == nullptr ? std::string() : BrowserTree(*store).describe();
+    std::string previews;
+    for (const PreviewEntity* preview : PreviewEntity::all()) {
+        const PreviewEntity* parent =
+            PreviewEntity::of(const_cast<PreviewEntity*>(preview)->getParent().target());
+        const bool top = parent == nullptr || !parent->shownInBrowser();
+        if (preview->shownInBrowser() && top) {
+            describePreviews(*preview, 1, previews);
+        }
+    }
+    return previews.empty() ? out : out + "view\n" + previews;
 }
 
 std::string browserAttribute(const EntityPointer& entity, const std::string& key) {
@@ -187,6 +224,9 @@ ModelBrowserHelper::Entities browserChildrenOf(const EntityPointer& entity) {
 }
 
 bool hasBrowserNode(const EntityPointer& entity) {
+    if (const PreviewEntity* preview = previewOf(entity)) {
+        return preview->shownInBrowser();
+    }
     ModelStore* store = ModelStore::live();
     return store != nullptr && entity && BrowserTree(*store).hasNode(idOf(entity));
 }

@@ -21,6 +21,8 @@ class ServiceHelper {
     // (ZynIDisplay3DDataManagerInterface) of the live host's view.
     static Zyn::ZynIService getSelectionManager();
     static Zyn::ZynIService getDisplayDataManager();
+    // The view's common service (ZynICommonServiceInterface): preview entities.
+    static Zyn::ZynIService getCommonService();
 };
 
 }  // namespace host

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/scene.h"
+#include "host/api/journal/fingerprint.h"
+#include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/session/servicehelper.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+using EntityPointer = ModelBrowserHelper::EntityPointer;
+
+// A glyph part as the tessellators are: it takes the manipulator lock and returns holding it.
+class ProbeGlyph final : public ManipulatorMarker {
+  public:
+    std::uint32_t takeChangeState() override {
+        const std::uint32_t state = state_;
+        state_ = static_cast<std::uint32_t>(GlyphChangeState::UpToDate);
+        return state;
+    }
+    std::uint32_t getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) override {
+        points.push_back({0, 0, 0});
+        points.push_back({10, 0, 0});
+        return 0;
+    }
+    Zyn::ZynResult_22_3 tessellate(EntityReferenceSequence& entities,
+                                   Zyn::ZynSequence<GlyphTessRecord>& records) override {
+        getManipulatorLock().lock();
+        if (fail) {
+            throw std::runtime_error("out of memory");
+        }
+        GlyphTessRecord record;
+        record.primitiveKind = static_cast<std::uint32_t>(GlyphPrimitiveKind::Lines);
+        record.size = 2.0F;
+        entities.push_back(EntityReference(77, 0, 30));
+        records.push_back(record);
+        return {};
+    }
+    Zyn::ZynResult_22_3 getPointPrimitive(const EntityReference&, std::uint32_t&, std::uint32_t&,
+                                          Zyn::ZynSequence<std::uint32_t>&, GlyphPrimitiveStyle&) override {
+        return {};
+    }
+    Zyn::ZynResult_22_3 getLinePrimitive(const EntityReference&, std::uint32_t& count,
+                                         Zyn::ZynSequence<std::uint32_t>& lineSizes,
+                                         Zyn::ZynSequence<std::uint32_t>& indices,
+                                         GlyphPrimitiveStyle& style) override {
+        count = 1;
+        lineSizes.push_back(1);
+        indices.push_back(0);
+        indices.push_back(1);
+        style.primitiveCode = static_cast<std::uint32_t>(GlyphStyleCode::Lines);
+        return {};
+    }
+    void hide() override {}
+    void markChanged() { state_ = static_cast<std::uint32_t>(GlyphChangeState::Changed); }
+
+    bool fail = false;
+
+  private:
+    std::uint32_t state_ = static_cast<std::uint32_t>(GlyphChangeState::Changed);
+};
+
+class SceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override { LiveHost::startFresh(); }
+    void TearDown() override { LiveHost::shutDown(); }
+
+    static EntityPointer preview(PreviewEntityKind kind, const char16_t* name) {
+        const Zyn::ZynSmartPointer<ZynICommonServiceInterface> common(ServiceHelper::getCommonService());
+        return EntityPointer(common->createPreviewEntity(static_cast<std::int32_t>(kind), name));
+    }
+    static std::string print() {
+        Fingerprint f;
+        LiveHost::store().fingerprint(f);
+        return f.text();
+    }
+};
+
+TEST_F(SceneTest, TheScenePullsChangedGlyphsAndReleasesTheLockAfterReading) {
+    ProbeGlyph glyph;
+    const auto spider = preview(PreviewEntityKind::RepresentationPart, u"Spider");
+    const Zyn::ZynSmartPointer<IManipulatorSupport> support(spider);
+    support->setEntityTypeId(77);
+    support->setPartId(3);
+    support->setTessellationProvider(&glyph);
+
+    EXPECT_EQ(Scene::instance().draw(), 1u);
+    EXPECT_FALSE(getManipulatorLock().isLocked());
+    const DrawnEntity* drawn = Scene::instance().find(u"Spider");
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->pieces.size(), 1u);
+    EXPECT_EQ(drawn->pieces[0].record.primitiveKind, static_cast<std::uint32_t>(GlyphPrimitiveKind::Lines));
+    EXPECT_EQ(drawn->pieces[0].lineIndices, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(drawn->anchors.size(), 2u);
+    EXPECT_EQ(glyph.finishedTessellations(), 1u);
+
+    EXPECT_EQ(Scene::instance().draw(), 0u);  // up to date
+    glyph.markChanged();
+    EXPECT_EQ(Scene::instance().draw(), 1u);
+    EXPECT_EQ(Scene::instance().find(u"Spider")->tessellations, 2u);
+}
+
+TEST_F(SceneTest, AFailingProviderKeepsWhatItDrewAndLeavesTheLockFree) {
+    ProbeGlyph glyph;
+    const auto spider = preview(PreviewEntityKind::RepresentationPart, u"Spider");
+    Zyn::ZynSmartPointer<IManipulatorSupport>(spider)->setTessellationProvider(&glyph);
+    Scene::instance().draw();
+    glyph.fail = true;
+    glyph.markChanged();
+    Scene::instance().draw();
+    EXPECT_FALSE(getManipulatorLock().isLocked());
+    const DrawnEntity* drawn = Scene::instance().find(u"Spider");
+    EXPECT_EQ(drawn->pieces.size(), 1u);
+    EXPECT_EQ(drawn->error, "out of memory");
+}
+
+TEST_F(SceneTest, PreviewsShowInTheBrowsersViewAndNotInTheFingerprint) {
+    const std::string before = print();
+    const auto layer = preview(PreviewEntityKind::Layer, u"Layer");
+    const auto group = preview(PreviewEntityKind::Group, u"Group");
+    group->setParent(layer);
+    layer->addChild(group);
+    ModelBrowserHelper browser;
+    browser.addNode(layer);
+    browser.addNode(group);
+    EXPECT_EQ(describeBrowser(), "view\n  Layer\n    Group\n");
+    EXPECT_TRUE(hasBrowserNode(group));
+    EXPECT_EQ(print(), before);
+    EXPECT_EQ(layer->getChildCount(), 1u);
+    EXPECT_LT(layer->getEntityReference().objectId(), 0);  // the view's own numbering
+
+    browser.removeNode(group);
+    group->setParent({});
+    layer->removeChild(group);
+    browser.removeNode(layer);
+    EXPECT_EQ(describeBrowser(), "");
+}
+
+}  // namespace
+}  // namespace host
