@@ -1,0 +1,123 @@
+// The named commands of the base plug-in.
+
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityreferencelist.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/undo/urfactory.h"
+#include "host/commands/commandtable.h"
+#include "host/commands/registryaccess.h"
+#include "host/model/entitylist.h"
+#include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::appfw::IEntities;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+// The label of the host's own deletion step.
+const icu::UnicodeString DeleteEntityLabel(u"Delete Entity");
+
+// The entities of one type among those to delete, in the order they were given.
+struct TypeGroup {
+    icu::UnicodeString type;
+    IEntities entities;
+};
+
+std::vector<TypeGroup> groupByType(const IEntities& entities) {
+    std::vector<TypeGroup> groups;
+    for (const auto& entity : entities) {
+        const icu::UnicodeString type = entity->getTypeName();
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const TypeGroup& g) { return g.type == type; });
+        if (group == groups.end()) {
+            groups.push_back({type, {}});
+            group = std::prev(groups.end());
+        }
+        group->entities.push_back(entity);
+    }
+    return groups;
+}
+
+IEntities resolve(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list) {
+    IEntities entities;
+    const auto rootManager = ServiceHelper::getRootManager();
+    if (!list || !rootManager) {
+        return entities;
+    }
+    for (const auto& reference : list->references()) {
+        if (auto entity = rootManager->getEntity(reference)) {
+            entities.push_back(entity);
+        }
+    }
+    return entities;
+}
+
+// The host's own deletion of entities no tool has a delete handler for: their nodes go, they go
+// into the trash bin, and their observers and those of their parents hear of it.
+Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& call) {
+    std::vector<EntityPointer> parents;
+    for (const auto& entity : entities) {
+        if (auto parent = entity->getParent();
+            parent && std::find(parents.begin(), parents.end(), parent) == parents.end()) {
+            parents.push_back(parent);
+        }
+    }
+    auto record = drovek::vorla::plugin::modeling::URFactory::getURFull(DeleteEntityLabel);
+    record->addEntitiesRemoveFromMB(entities);
+    record->addEntitiesRemoveFromMgr(entities);
+    ModelBrowserHelper().removeNodes(entities);
+    (void)ServiceHelper::getEntityFactory()->recycleEntities(entities);
+    for (const auto& entity : entities) {
+        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Removed);
+    }
+    for (const auto& parent : parents) {
+        EntityObserverManager::instance().entityChanged(parent, ChangeKind::ChildCountChanged);
+    }
+    call.handBack(CommandCall::Command(record));
+    return {};
+}
+
+// "entities": the references of the entities to delete. Entities of a type that a tool deletes
+// itself (its delete handler) go to that tool; the host deletes the others.
+Zyn::ZynResult_22_3 deleteEntities(CommandCall& call) {
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
+    call.parameters().getValue("entities", list);
+    const IEntities entities = resolve(list);
+    if (entities.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
+    for (const TypeGroup& group : groupByType(entities)) {
+        auto* handler = registry != nullptr ? registry->getDeleteEntityHandler(group.type) : nullptr;
+        if (handler == nullptr) {
+            const auto result = deleteOwnEntities(group.entities, call);
+            if (!result.isOk()) {
+                return result;
+            }
+            continue;
+        }
+        CommandCall::Command command;
+        const auto result = handler->deleteEntities(EntityList::make(group.entities), command);
+        if (!result.isOk()) {
+            return result;
+        }
+        call.handBack(command);
+    }
+    return {};
+}
+
+const CommandRows basePluginRows{
+    {plugins::BasePlugin, "DeleteEntities", deleteEntities},
+};
+
+}  // namespace
+}  // namespace host
