@@ -4,7 +4,10 @@
 #include <numbers>
 #include <thread>
 
+#include "host/api/display/virtualcamera.h"
+#include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
 
 namespace host {
@@ -83,6 +86,53 @@ TEST(ManipulatorLock, ATessellatorTakesItAndTheHostReleasesIt) {
     EXPECT_FALSE(otherTook);
     EXPECT_TRUE(releaseManipulatorLockIfHeld());
     EXPECT_FALSE(lock.isLocked());
+}
+
+TransformParam handle(GestureEventType type, const Point3& at) {
+    const auto screen = VirtualCamera::toScreen(at.array());
+    TransformParam parameter;
+    parameter.eventType = static_cast<std::int32_t>(type);
+    parameter.kind = 1;
+    parameter.x = static_cast<std::int32_t>(std::lround(screen[0]));
+    parameter.y = static_cast<std::int32_t>(std::lround(screen[1]));
+    return parameter;
+}
+
+TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) {
+    UTMHelper manipulator("Drovek.Vorla.Modeling.ForceMoment.Region");
+    manipulator.setMode("tytz");
+    manipulator.show();
+    int previews = 0;
+    manipulator.setPreviewCallback([&](const UTMPosition&) { ++previews; });
+    manipulator.setTransformCallback([](UTMPosition& done) {
+        auto at = done.getLocation();
+        at.z = 0;  // the tool may change what it is handed
+        done.setLocation(at);
+    });
+    EntityReferenceSequence targets;
+    targets.push_back(EntityReference(5, 9, 1));
+    auto press = handle(GestureEventType::HandlePress, {0, 0, 0});
+    EXPECT_FALSE(manipulator.transformContinue(targets, press));
+    EXPECT_TRUE(manipulator.isActive());
+    auto drag = handle(GestureEventType::HandleDrag, {0, 0, 40});
+    EXPECT_TRUE(manipulator.transformContinue({}, drag));
+    EXPECT_EQ(previews, 1);
+    const Point3 moved = manipulator.getPosition().getLocation();
+    EXPECT_NEAR(moved.x, 0.0, 1e-12);  // tx is not offered
+    EXPECT_GT(moved.z, 20.0);
+    // With one axis the manipulator follows the pointer along it exactly (to the pixel).
+    manipulator.setMode("tz");
+    auto along = handle(GestureEventType::HandleDrag, {0, 0, 40});
+    manipulator.transformContinue({}, along);
+    EXPECT_NEAR(manipulator.getPosition().getLocation().z, 40.0, 0.5);
+    EXPECT_NEAR(manipulator.getPosition().getLocation().y, 0.0, 1e-12);
+    auto release = handle(GestureEventType::HandleRelease, {0, 0, 40});
+    EXPECT_TRUE(manipulator.transformContinue({}, release));
+    EXPECT_NEAR(manipulator.getPosition().getLocation().z, 0.0, 1e-12);
+    EXPECT_FALSE(manipulator.isDragging());
+    EXPECT_EQ(UTMHelper::all().size(), 1u);
+    manipulator.hide();
+    EXPECT_TRUE(manipulator.getUTMTypeId().empty());
 }
 
 }  // namespace

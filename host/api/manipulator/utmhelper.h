@@ -1,0 +1,89 @@
+#pragma once
+// The transform manipulator a tool shows ("Drovek.Vorla.Modeling.ForceMoment.Region", ...): its mode
+// (which of tx ty tz rx ry rz and the free origin "o" it offers, as "txtytzorxryrz"), its position, whether
+// it is shown, and the two callbacks a tool gives it: the preview while the user drags, the transform when
+// the drag ends. Gesture events reach it through `transformContinue`; a handle pressed and dragged moves
+// the manipulator along the translations its mode allows (the pointer's move at the manipulator's depth,
+// through the view's camera), and releasing it hands the position to the transform callback, which may
+// change it. View state; every live manipulator can be read back.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynsequence.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/manipulator/utmposition.h"
+
+namespace host {
+
+// The gesture fields a manipulator needs.
+struct TransformParam {
+    icu::UnicodeString text;
+    std::string eventName;
+    std::int32_t keyCode = 0;
+    std::int32_t qualifier = 0;
+    std::int32_t eventType = 0;
+    std::int32_t kind = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+class UTMHelper {
+  public:
+    using PreviewCallback = std::function<void(const UTMPosition&)>;
+    using TransformCallback = std::function<void(UTMPosition&)>;
+
+    explicit UTMHelper(const std::string& name);
+    UTMHelper(const UTMHelper&) = delete;
+    UTMHelper& operator=(const UTMHelper&) = delete;
+    ~UTMHelper();
+
+    const std::string& name() const { return name_; }
+    void setMode(const std::string& mode) { mode_ = mode; }
+    const std::string& getCurrentMode() const { return mode_; }
+    void setPosition(const UTMPosition& position) { position_ = position; }
+    const UTMPosition& getPosition() const { return position_; }
+    void show() { visible_ = true; }
+    // Hides the manipulator; a drag in progress ends without its transform.
+    void hide();
+    bool isVisible() const { return visible_; }
+    // True while the manipulator is shown and holds the entities it was attached to.
+    bool isActive() const { return visible_ && !targets_.empty(); }
+    void setPreviewCallback(PreviewCallback callback) { preview_ = std::move(callback); }
+    void setTransformCallback(TransformCallback callback) { transform_ = std::move(callback); }
+
+    // Hands a gesture event to the manipulator: entities given attach it; a handle press starts a drag,
+    // a drag moves it, a release ends the drag. Answers whether the event moved or ended a drag.
+    bool transformContinue(const EntityReferenceSequence& entities, TransformParam& parameter);
+    void clearAllHighlights() { highlighted_ = false; }
+    // The entity type ids of the manipulator's handles, which the tools' filters let through.
+    Zyn::ZynSequence<std::uint32_t> getUTMTypeId() const;
+
+    // Host side.
+    const EntityReferenceSequence& targets() const { return targets_; }
+    bool isDragging() const { return dragging_; }
+    bool allows(const char* axis) const { return mode_.find(axis) != std::string::npos; }
+    std::string describe() const;
+    // The live manipulators, in the order they were made.
+    static std::vector<const UTMHelper*> all();
+
+  private:
+    std::string name_;
+    std::string mode_;
+    UTMPosition position_;
+    bool visible_ = false;
+    bool highlighted_ = true;
+    bool dragging_ = false;
+    UTMPosition dragStart_;
+    std::int32_t startX_ = 0;
+    std::int32_t startY_ = 0;
+    EntityReferenceSequence targets_;
+    PreviewCallback preview_;
+    TransformCallback transform_;
+};
+
+}  // namespace host

@@ -1,0 +1,144 @@
+#include "host/api/manipulator/utmhelper.h"
+
+#include <algorithm>
+
+#include "host/api/display/virtualcamera.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/gesture/gestureeventtype.h"
+
+namespace host {
+
+namespace {
+
+std::vector<const UTMHelper*>& liveManipulators() {
+    static std::vector<const UTMHelper*> all;
+    return all;
+}
+
+// The type key of the manipulator's handles.
+constexpr const char16_t* kHandleType = u"Modeling.UTM.Handle";
+
+// The one translation axis a mode offers, or null when it offers none or several (or the free origin).
+const Point3* singleAxis(const std::string& mode) {
+    static const Point3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    static const char* const names[] = {"tx", "ty", "tz"};
+    const Point3* found = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        if (mode.find(names[i]) != std::string::npos) {
+            if (found != nullptr) {
+                return nullptr;
+            }
+            found = &axes[i];
+        }
+    }
+    return mode.find('o') != std::string::npos ? nullptr : found;
+}
+
+// How far along the axis through `origin` the point nearest the ray under a pixel lies.
+double alongAxis(const Point3& origin, const Point3& axis, std::int32_t x, std::int32_t y) {
+    const auto ray = VirtualCamera::rayAt({double(x), double(y)});
+    const Point3 start = Point3::of(ray.origin);
+    const Point3 direction = Point3::of(ray.direction);
+    const double cosine = axis.dot(direction);
+    const double denominator = 1.0 - cosine * cosine;
+    if (denominator < 1e-12) {
+        return 0.0;  // the axis points at the viewer: the pointer cannot move along it
+    }
+    const Point3 offset = start - origin;
+    return (offset.dot(axis) - offset.dot(direction) * cosine) / denominator;
+}
+
+double alongAxis(const Point3& origin, const Point3& axis, const TransformParam& parameter) {
+    return alongAxis(origin, axis, parameter.x, parameter.y);
+}
+
+}  // namespace
+
+UTMHelper::UTMHelper(const std::string& name) : name_(name) {
+    liveManipulators().push_back(this);
+}
+
+UTMHelper::~UTMHelper() {
+    std::erase(liveManipulators(), this);
+}
+
+void UTMHelper::hide() {
+    visible_ = false;
+    dragging_ = false;
+}
+
+bool UTMHelper::transformContinue(const EntityReferenceSequence& entities, TransformParam& parameter) {
+    if (!entities.empty()) {
+        targets_ = entities;
+    }
+    switch (static_cast<GestureEventType>(parameter.eventType)) {
+        case GestureEventType::HandlePress:
+            dragging_ = true;
+            dragStart_ = position_;
+            startX_ = parameter.x;
+            startY_ = parameter.y;
+            return false;
+        case GestureEventType::HandleDrag: {
+            if (!dragging_) {
+                return false;
+            }
+            const auto& origin = dragStart_.getLocation();
+            if (const Point3* axis = singleAxis(mode_)) {
+                position_ = dragStart_;
+                position_.setLocation(origin + *axis * alongAxis(origin, *axis, parameter) -
+                                      *axis * alongAxis(origin, *axis, startX_, startY_));
+                if (preview_) {
+                    preview_(position_);
+                }
+                return true;
+            }
+            // The pointer's move at the manipulator's depth, kept to the translations the mode offers.
+            const double depth = VirtualCamera::depthOf(origin.array());
+            const auto from = Point3::of(VirtualCamera::toModel({double(startX_), double(startY_)}, depth));
+            const auto to =
+                Point3::of(VirtualCamera::toModel({double(parameter.x), double(parameter.y)}, depth));
+            const Point3 move = to - from;
+            const bool free = allows("o");
+            const Point3 allowed{free || allows("tx") ? move.x : 0.0, free || allows("ty") ? move.y : 0.0,
+                                 free || allows("tz") ? move.z : 0.0};
+            position_ = dragStart_;
+            position_.setLocation(origin + allowed);
+            if (preview_) {
+                preview_(position_);
+            }
+            return true;
+        }
+        case GestureEventType::HandleRelease:
+            if (!dragging_) {
+                return false;
+            }
+            dragging_ = false;
+            if (transform_) {
+                transform_(position_);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+Zyn::ZynSequence<std::uint32_t> UTMHelper::getUTMTypeId() const {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    if (visible_) {
+        ids.push_back(static_cast<std::uint32_t>(EntityTypeID(icu::UnicodeString(kHandleType)).typeID()));
+    }
+    return ids;
+}
+
+std::string UTMHelper::describe() const {
+    const auto& at = position_.getLocation();
+    return name_ + " mode " + (mode_.empty() ? std::string("-") : mode_) + (visible_ ? " shown" : " hidden") +
+           (dragging_ ? " dragging" : "") + " at " + at.text() + " on " + std::to_string(targets_.size()) +
+           " entities";
+}
+
+std::vector<const UTMHelper*> UTMHelper::all() {
+    return liveManipulators();
+}
+
+}  // namespace host
