@@ -23,6 +23,9 @@ class ServiceHelper {
     static Zyn::ZynIService getDisplayDataManager();
     // The view's common service (ZynICommonServiceInterface): preview entities.
     static Zyn::ZynIService getCommonService();
+    // The units service (ZynIUnitsInterface and IUnitsInterface, one object behind both names).
+    static Zyn::ZynIService getUtilUnitsService();
+    static Zyn::ZynIService getUnitsService();
 };
 
 }  // namespace host
