@@ -51,7 +51,8 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::handleCommandParameters(const Zyn::
     for (const auto& [name, value] : parameters) {
         if (name == editEntityParameter) {
             host::EntityReference reference;
-            if (value >>= reference) {
+            const bool isReference = (value >>= reference);
+            if (isReference) {
                 editEntity = reference;
             }
         } else if (name == panelValuesParameter) {
@@ -59,7 +60,8 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::handleCommandParameters(const Zyn::
         } else if (name == gestureEventParameter) {
             Zyn::ZynEvent gesture;
             host::GestureEventRecord record;
-            if ((value >>= gesture) && (gesture.payload >>= record)) {
+            const bool isGesture = (value >>= gesture) && (gesture.payload >>= record);
+            if (isGesture) {
                 copyGesture(gesture, record, event);
                 gestureDecoded = true;
             }

@@ -1,5 +1,7 @@
 // How gesture events and pick codes reach a tool's handler slots.
 
+#include <optional>
+
 #include "framework/bindings/ownercheckedlock.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesturelock.h"
@@ -17,6 +19,91 @@ bool usesSecondList(const host::GestureEventParameter& event) {
 const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& dispatchedList(
     const host::GestureEventParameter& event) {
     return usesSecondList(event) ? event.secondEntities : event.entities;
+}
+
+// Event types that reach one slot whatever their kind.
+std::optional<GestureSlot> singleSlot(host::GestureEventType type) {
+    using Type = host::GestureEventType;
+    switch (type) {
+        case Type::Key:
+            return GestureSlot::Key;
+        case Type::Drag:
+            return GestureSlot::Drag;
+        case Type::DoubleClick:
+            return GestureSlot::DoubleClick;
+        case Type::Wheel:
+            return GestureSlot::Wheel;
+        case Type::ViewChange:
+            return GestureSlot::ViewChange;
+        case Type::HandlePick:
+            return GestureSlot::HandlePick;
+        case Type::ContextMenu:
+            return GestureSlot::ContextMenu;
+        case Type::Pick:
+            return GestureSlot::Pick;
+        case Type::Unpick:
+            return GestureSlot::Unpick;
+        case Type::AreaPick:
+            return GestureSlot::AreaPick;
+        case Type::PreSelection:
+            return GestureSlot::PreSelection;
+        case Type::PreSelectionList:
+            return GestureSlot::PreSelectionList;
+        case Type::PickList:
+            return GestureSlot::PickList;
+        case Type::SelectionChanged:
+            return GestureSlot::SelectionChanged;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Event types that reach a slot, then a second one when the event is of one kind.
+struct SlotPair {
+    GestureSlot first;
+    host::GestureKind secondKind;
+    GestureSlot second;
+};
+
+std::optional<SlotPair> slotPair(host::GestureEventType type) {
+    using Type = host::GestureEventType;
+    using Kind = host::GestureKind;
+    switch (type) {
+        case Type::MouseMove:
+            return SlotPair{GestureSlot::MouseMove, Kind::NoButton, GestureSlot::Hover};
+        case Type::HandlePress:
+            return SlotPair{GestureSlot::HandlePress, Kind::Primary, GestureSlot::TransformHandlePress};
+        case Type::HandleDrag:
+            return SlotPair{GestureSlot::HandleDrag, Kind::Primary, GestureSlot::TransformHandleDrag};
+        case Type::HandleRelease:
+            return SlotPair{GestureSlot::HandleRelease, Kind::Primary, GestureSlot::TransformHandleRelease};
+        default:
+            return std::nullopt;
+    }
+}
+
+// Event types whose kinds 1, 2 and 3 reach a slot each; other kinds reach none.
+struct SlotsByKind {
+    GestureSlot primary;
+    GestureSlot secondary;
+    GestureSlot tertiary;
+};
+
+std::optional<SlotsByKind> slotsByKind(host::GestureEventType type) {
+    using Type = host::GestureEventType;
+    switch (type) {
+        case Type::ManipulatorStep:
+            return SlotsByKind{GestureSlot::ManipulatorStep, GestureSlot::ManipulatorLeave,
+                               GestureSlot::ManipulatorEnter};
+        case Type::ManipulatorEnd:
+            return SlotsByKind{GestureSlot::ManipulatorDragEnd, GestureSlot::ManipulatorShown,
+                               GestureSlot::ManipulatorHidden};
+        case Type::Click:
+            return SlotsByKind{GestureSlot::PrimaryClick, GestureSlot::ConfirmStage,
+                               GestureSlot::ContextClick};
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -58,91 +145,38 @@ template <class Entities>
 Zyn::ZynResult_22_3 GestureEventHandlerImpl::dispatchTable(const host::GestureEventParameter& event,
                                                            const Entities& entities) {
     const auto call = [&](GestureSlot slot) { return handler(slot)(event, entities); };
-    // The first handler, then the second one when the event is of `kind`; the last one called wins.
-    const auto callThen = [&](GestureSlot first, host::GestureKind kind, GestureSlot second) {
-        Zyn::ZynResult_22_3 result = call(first);
-        if (event.isKind(kind)) {
-            result = call(second);
+    if (const auto slot = singleSlot(event.type())) {
+        return call(*slot);
+    }
+    if (const auto pair = slotPair(event.type())) {
+        const bool snappable = event.type() == host::GestureEventType::MouseMove ||
+                               event.type() == host::GestureEventType::HandleDrag;
+        if (snappable && snappedPicksPresent_) {
+            dispatchSnappedPicks(event);
+            return Zyn::ZynResult_22_3();
+        }
+        // The second slot runs only for its kind; the last slot called gives the result.
+        Zyn::ZynResult_22_3 result = call(pair->first);
+        if (event.isKind(pair->secondKind)) {
+            result = call(pair->second);
         }
         return result;
-    };
-    const auto byKind = [&](GestureSlot primary, GestureSlot secondary, GestureSlot tertiary) {
+    }
+    if (event.type() == host::GestureEventType::Click && event.isKind(host::GestureKind::Secondary) &&
+        event.qualifier == static_cast<std::int32_t>(host::GestureQualifier::StepBack)) {
+        return stepBackHandler_(event, entities);
+    }
+    if (const auto byKind = slotsByKind(event.type())) {
         switch (static_cast<host::GestureKind>(event.kind)) {
             case host::GestureKind::Primary:
-                return call(primary);
+                return call(byKind->primary);
             case host::GestureKind::Secondary:
-                return call(secondary);
+                return call(byKind->secondary);
             case host::GestureKind::Tertiary:
-                return call(tertiary);
+                return call(byKind->tertiary);
             case host::GestureKind::NoButton:
                 break;
         }
-        return Zyn::ZynResult_22_3();
-    };
-
-    switch (event.type()) {
-        case host::GestureEventType::Key:
-            return call(GestureSlot::Key);
-        case host::GestureEventType::Drag:
-            return call(GestureSlot::Drag);
-        case host::GestureEventType::ManipulatorStep:
-            return byKind(GestureSlot::ManipulatorStep, GestureSlot::ManipulatorLeave,
-                          GestureSlot::ManipulatorEnter);
-        case host::GestureEventType::ManipulatorEnd:
-            return byKind(GestureSlot::ManipulatorDragEnd, GestureSlot::ManipulatorShown,
-                          GestureSlot::ManipulatorHidden);
-        case host::GestureEventType::Click:
-            if (event.isKind(host::GestureKind::Secondary) &&
-                event.qualifier == static_cast<std::int32_t>(host::GestureQualifier::StepBack)) {
-                return stepBackHandler_(event, entities);
-            }
-            return byKind(GestureSlot::PrimaryClick, GestureSlot::ConfirmStage, GestureSlot::ContextClick);
-        case host::GestureEventType::DoubleClick:
-            return call(GestureSlot::DoubleClick);
-        case host::GestureEventType::MouseMove:
-            if (snappedPicksPresent_) {
-                dispatchSnappedPicks(event);
-                return Zyn::ZynResult_22_3();
-            }
-            return callThen(GestureSlot::MouseMove, host::GestureKind::NoButton, GestureSlot::Hover);
-        case host::GestureEventType::Wheel:
-            return call(GestureSlot::Wheel);
-        case host::GestureEventType::ViewChange:
-            return call(GestureSlot::ViewChange);
-        case host::GestureEventType::HandlePress:
-            return callThen(GestureSlot::HandlePress, host::GestureKind::Primary,
-                            GestureSlot::TransformHandlePress);
-        case host::GestureEventType::HandleDrag:
-            if (snappedPicksPresent_) {
-                dispatchSnappedPicks(event);
-                return Zyn::ZynResult_22_3();
-            }
-            return callThen(GestureSlot::HandleDrag, host::GestureKind::Primary,
-                            GestureSlot::TransformHandleDrag);
-        case host::GestureEventType::HandleRelease:
-            return callThen(GestureSlot::HandleRelease, host::GestureKind::Primary,
-                            GestureSlot::TransformHandleRelease);
-        case host::GestureEventType::HandlePick:
-            return call(GestureSlot::HandlePick);
-        case host::GestureEventType::ContextMenu:
-            return call(GestureSlot::ContextMenu);
-        case host::GestureEventType::Pick:
-            return call(GestureSlot::Pick);
-        case host::GestureEventType::Unpick:
-            return call(GestureSlot::Unpick);
-        case host::GestureEventType::AreaPick:
-            return call(GestureSlot::AreaPick);
-        case host::GestureEventType::PreSelection:
-            return call(GestureSlot::PreSelection);
-        case host::GestureEventType::PreSelectionList:
-            return call(GestureSlot::PreSelectionList);
-        case host::GestureEventType::PickList:
-            return call(GestureSlot::PickList);
-        case host::GestureEventType::SelectionChanged:
-            return call(GestureSlot::SelectionChanged);
-        case host::GestureEventType::None:
-        case host::GestureEventType::CommandWithSelection:
-            break;
     }
     return Zyn::ZynResult_22_3();
 }

@@ -64,7 +64,8 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::onSnapReport(const Zyn::ZynEvent& e
     }
     host::SnapPickRecord record;
     const Zyn::OwnerCheckedLock::Scoped hold(gestureLock());
-    if (event.payload >>= record) {
+    const bool isSnapReport = (event.payload >>= record);
+    if (isSnapReport) {
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> snapped(record.entities);
         host::EntityReferenceSequence fresh = host::EntConvert::toEntRefSeq(snapped);
         std::swap(snappedPicks_, fresh);
