@@ -15,6 +15,10 @@
 
 namespace Zyn {
 
+// How a value type of the bindings travels in an any (framework/bindings/variantmarshalling.h).
+template <class T>
+struct ZynValueMarshalling;
+
 class ZynAny_22_3 {
   public:
     ZynAny_22_3() noexcept = default;
@@ -30,6 +34,12 @@ class ZynAny_22_3 {
     explicit ZynAny_22_3(const std::string& value);
     explicit ZynAny_22_3(const char* value);
     explicit ZynAny_22_3(const icu::UnicodeString& value);
+    // A value of a type that the bindings marshal (panel numbers, parameter lists, interface
+    // pointers, ...); the binding's operator<<= writes it.
+    template <class T, class = decltype(ZynValueMarshalling<T>::typeCode())>
+    explicit ZynAny_22_3(const T& value) {
+        *this <<= value;
+    }
 
     ZynAny_22_3(const ZynAny_22_3& other);
     ZynAny_22_3(ZynAny_22_3&& other) noexcept;

@@ -49,12 +49,12 @@ class Probe final : public Zyn::Framework::ZynObjectImpl<IProbeInterface> {
 TEST(VariantMarshalling, RecordsRoundTrip) {
     const SettedFloatValue value(2.5, 41, 1, 2);
     SettedFloatValue outValue;
-    EXPECT_TRUE(Zyn::makeZynAny(value) >>= outValue);
+    EXPECT_TRUE(ZynAny_22_3(value) >>= outValue);
     EXPECT_EQ(outValue, value);
 
     const SettedFloatValueWraper wraper(true, -7.25, 61);
     SettedFloatValueWraper outWraper;
-    EXPECT_TRUE(Zyn::makeZynAny(wraper) >>= outWraper);
+    EXPECT_TRUE(ZynAny_22_3(wraper) >>= outWraper);
     EXPECT_EQ(outWraper, wraper);
 
     const SettedFloat2DPointValue point{{1.0, 1}, {2.0, 1, 0, 1}};
