@@ -10,11 +10,15 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/commands/icmdcommandinterface.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/import/zyniimportbulkpreviewinterface.h"
 #include "host/api/manipulator/zynitransformobserverinterface.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
+#include "host/api/model/layeredpanel.h"
+#include "host/api/model/part.h"
+#include "host/api/model/scenario.h"
 #include "host/api/solver/zyninalvuserqueryinterface.h"
 #include "host/api/undo/urbase.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -96,23 +100,6 @@ ZynTypeCode_22_3 valueType() {
 
 constexpr auto Record = Zyn::ZynTypeKind::Record;
 constexpr auto Sequence = Zyn::ZynTypeKind::Sequence;
-constexpr auto Interface = Zyn::ZynTypeKind::Interface;
-
-// Types of the host's model and frame.
-constexpr DescribedType bucklingScenario{
-    "Zyn.EOM.IEOMBucklingScenario", {0x2b3f5d7e9a1c3e50, 0x8c4d6e7f0a1b2c3d}, Interface};
-constexpr DescribedType instance{"Zyn.EOM.IEOMInstance", {0x3c4e6f8a0b2d4f61, 0x9d5e7f8a1b2c3d4e}, Interface};
-constexpr DescribedType layeredPanel{
-    "Zyn.EOM.IEOMLayeredPanel", {0x4d5f7a9b1c3e5a72, 0xae6f8a9b2c3d4e5f}, Interface};
-constexpr DescribedType scenario{"Zyn.EOM.IEOMScenario", {0x5e6a8b0c2d4f6b83, 0xbf7a9b0c3d4e5f6a}, Interface};
-constexpr DescribedType command{
-    "drovek.vorla.appfw.ICmdCommand", {0x8b9d1e3f5a7c9eb6, 0xa2ad2e3f6a7b8c9d}, Interface};
-constexpr DescribedType bucklingScenarioEntity{"drovek.vorla.plugin.modeling.IBucklingScenarioEntity",
-                                               {0x9cae2f4a6b8dafc7, 0xb3be3f4a7b8c9dae},
-                                               Interface};
-constexpr DescribedType linearStaticScenarioEntity{"drovek.vorla.plugin.modeling.ILinearStaticScenarioEntity",
-                                                   {0xadbf3a5b7c9eb0d8, 0xc4cf4a5b8c9daebf},
-                                                   Interface};
 
 // Import preview and card selection.
 constexpr DescribedType importRecordA{
@@ -286,13 +273,13 @@ constexpr std::array typeCodeRuns{
     TypeCodeRun{1, &describedType<importRecordE>},
     TypeCodeRun{1, &describedType<listedRecordB>},
     TypeCodeRun{1, &describedType<listedRecordC>},
-    TypeCodeRun{2, &describedType<bucklingScenario>},
+    TypeCodeRun{2, &interfaceType<Zyn::EOM::IEOMBucklingScenarioInterface>},
     TypeCodeRun{3, &describedType<listedRecordD>},
-    TypeCodeRun{1, &describedType<instance>},
+    TypeCodeRun{1, &interfaceType<Zyn::EOM::IEOMInstanceInterface>},
     TypeCodeRun{1, &describedType<listedRecordE>},
-    TypeCodeRun{1, &describedType<layeredPanel>},
+    TypeCodeRun{1, &interfaceType<Zyn::EOM::IEOMLayeredPanelInterface>},
     TypeCodeRun{2, &describedType<listedRecordF>},
-    TypeCodeRun{3, &describedType<scenario>},
+    TypeCodeRun{3, &interfaceType<Zyn::EOM::IEOMScenarioInterface>},
     TypeCodeRun{23, &valueType<host::EntityReference>},
     TypeCodeRun{1, &describedType<tieRecord>},
     TypeCodeRun{5, &interfaceType<host::IEntityReferenceConstListInterface>},
@@ -308,7 +295,7 @@ constexpr std::array typeCodeRuns{
     TypeCodeRun{26, &Zyn::getTC_Zyn_ZynUStringSequence_22_3},
     TypeCodeRun{2, &valueType<Zyn::CmdParameter>},
     TypeCodeRun{33, &valueType<Zyn::CmdParameters>},
-    TypeCodeRun{2, &describedType<command>},
+    TypeCodeRun{2, &interfaceType<drovek::vorla::appfw::ICmdCommandInterface>},
     TypeCodeRun{23, &valueType<Zyn::EOM::IEOMObjectSequence>},
     TypeCodeRun{42, &interfaceType<drovek::vorla::appfw::IEntityInterface>},
     TypeCodeRun{60, &interfaceType<drovek::vorla::appfw::IURCommandInterface>},
@@ -334,9 +321,9 @@ constexpr std::array typeCodeRuns{
     TypeCodeRun{1, &describedType<listedRecordN>},
     TypeCodeRun{7, &interfaceType<IBaseEntityInterface>},
     TypeCodeRun{1, &describedType<listedRecordO>},
-    TypeCodeRun{4, &describedType<bucklingScenarioEntity>},
+    TypeCodeRun{4, &interfaceType<IBucklingScenarioEntityInterface>},
     TypeCodeRun{1, &describedType<listedRecordP>},
-    TypeCodeRun{4, &describedType<linearStaticScenarioEntity>},
+    TypeCodeRun{4, &interfaceType<ILinearStaticScenarioEntityInterface>},
     TypeCodeRun{1, &describedType<listedRecordQ>},
     TypeCodeRun{2, &describedType<loadRecordSequence>},
     TypeCodeRun{10, &describedType<listedRecordR>},
