@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "framework/bindings/zynexceptions.h"
+#include "host/api/commands/cmdhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/undo/undoredoservice.h"
 #include "host/api/undo/urfirstrun.h"
 #include "host/commands/commandtable.h"
@@ -89,6 +91,12 @@ Zyn::ZynResult_22_3 viewOnly(CommandCall& call) {
     return {};
 }
 
+// Answers whether the host showed the wait cursor while it ran.
+Zyn::ZynResult_22_3 reportWait(CommandCall& call) {
+    call.setReturnValue(Zyn::ZynAny_22_3(AtMouseInstruction::instance().isWaiting()));
+    return {};
+}
+
 // A command that does its work when the host receives it.
 class DeferredCommand final : public drovek::vorla::plugin::modeling::URBase,
                               public drovek::vorla::plugin::modeling::URFirstRun {
@@ -120,6 +128,7 @@ const CommandRows testRows{
     {TestPlugin, "ThrowFrameworkException", throwFrameworkException},
     {TestPlugin, "ThrowOtherException", throwOtherException},
     {TestPlugin, "ViewOnly", viewOnly},
+    {TestPlugin, "ReportWait", reportWait},
     {TestPlugin, "HandOverDeferred", handOverDeferred},
     {"", "CreateTestEntity", createGroup},
 };
@@ -217,6 +226,18 @@ TEST_F(CommandProcessorTest, AViewOnlyCommandMakesNoStepAndLeavesRedoAlone) {
     EXPECT_TRUE(stack.redo());
 }
 
+TEST_F(CommandProcessorTest, TheInvokerWithFlagsShowsTheWaitCursorWhileTheCommandRuns) {
+    for (const bool withFlags : {false, true}) {
+        CmdInvoker invoker = withFlags ? CmdInvoker("ReportWait", false, true, TestPlugin)
+                                       : CmdInvoker("ReportWait", TestPlugin);
+        ASSERT_TRUE(invoker.invoke(DataBunch()).isOk());
+        bool waiting = !withFlags;
+        ASSERT_TRUE(invoker.getReturnValue() >>= waiting);
+        EXPECT_EQ(waiting, withFlags);
+    }
+    EXPECT_FALSE(AtMouseInstruction::instance().isWaiting());
+}
+
 TEST_F(CommandProcessorTest, UnknownCommandsAndPlugInsFail) {
     EXPECT_EQ(run("NoSuchCommand").status(), Zyn::ZynStatusFailure);
     EXPECT_EQ(CmdInvoker("CreateGroup", "Drovek.NoSuchPlugin").invoke(DataBunch()).status(),
@@ -244,6 +265,30 @@ TEST_F(CommandProcessorTest, ACommandThatWorksWhenReceivedRunsOnceInsideTheComma
     EXPECT_EQ(countOf(GroupType), 1u);
     EXPECT_EQ(LiveHost::undoStack().undoCount(), 1u);
     EXPECT_EQ(log_, (std::vector<std::string>{"deferred:execute", "deferred:execute"}));
+}
+
+// A tool that describes its own command, as the glue tool does.
+class DescribedCommand final : public ICmdParams {
+  public:
+    explicit DescribedCommand(std::string name) : name_(std::move(name)) {}
+    Zyn::CmdParameters getCmdParams() override {
+        DataBunch bunch;
+        bunch.setValue("name", std::string("described"));
+        return bunch.toCmdParams();
+    }
+    std::string getCmdName() override { return name_; }
+
+  private:
+    std::string name_;
+};
+
+TEST_F(CommandProcessorTest, AToolThatDescribesItsCommandRunsItThroughTheHelper) {
+    DescribedCommand described("CreateTestEntity");
+    ASSERT_TRUE(CmdHelper::call(described).isOk());
+    EXPECT_EQ(countOf(GroupType), 1u);
+    EXPECT_EQ(utf8(LiveHost::undoStack().undoLabel()), "create described");
+    DescribedCommand unknown("NoSuchCommand");
+    EXPECT_EQ(CmdHelper::call(unknown).status(), Zyn::ZynStatusFailure);
 }
 
 // A command of the other interface, as the bulk-data import pushes it.

@@ -22,9 +22,9 @@ namespace host {
 class CmdInvoker {
   public:
     CmdInvoker(std::string name, std::string pluginId);
-    // The two flags are those of the wait indicator around the command: the busy cursor, and input
-    // to the view held back while it runs.
-    CmdInvoker(std::string name, bool showBusyCursor, bool holdBackInput, std::string pluginId);
+    // With the two flags, the host shows the wait cursor while the command runs; they say whether
+    // it blocks the view's input and the panels meanwhile.
+    CmdInvoker(std::string name, bool blockView, bool blockPanels, std::string pluginId);
     CmdInvoker(const CmdInvoker&) = delete;
     CmdInvoker& operator=(const CmdInvoker&) = delete;
     ~CmdInvoker();
@@ -47,8 +47,9 @@ class CmdInvoker {
   private:
     std::string name_;
     std::string pluginId_;
-    bool showBusyCursor_ = false;
-    bool holdBackInput_ = false;
+    bool showsWait_ = false;
+    bool blockView_ = false;
+    bool blockPanels_ = false;
     Zyn::ZynAny_22_3 returnValue_;
     drovek::vorla::plugin::modeling::DataBunch outputs_;
 };
