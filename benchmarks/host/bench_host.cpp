@@ -1,0 +1,100 @@
+// Figures of the journal and the fingerprint: undo and redo cost what the step changed, whatever
+// the size of the model around it, and a fingerprint costs what the model holds.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/session/servicehelper.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The best of a few runs, so that one slow run on a shared machine does not decide.
+double bestOf(int runs, const std::function<void()>& work) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        best = std::min(best, secondsOf(work));
+    }
+    return best;
+}
+
+bool report(const char* name, double measured, double target, const char* unit) {
+    const bool ok = measured <= target;
+    std::printf("%-58s %10.4f %s  %10.4f %s  %s\n", name, measured, unit, target, unit, ok ? "ok" : "MISS");
+    return ok;
+}
+
+// A workbench with a plate meshed by side x side quadrilaterals.
+void meshPlate(host::Workbench& bench, std::uint32_t side) {
+    const auto plate = bench.addPlate("Plate", {1000.0, 1000.0, 2.0});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    bench.meshQuads(plate, top.id.index, side, side);
+}
+
+// Seconds per undo and redo of one step that adds a load entity under its group.
+double undoRedoCycle(std::uint32_t side) {
+    constexpr int kCycles = 200;
+    constexpr int kRuns = 5;
+    host::Workbench bench;
+    meshPlate(bench, side);
+    bench.act([] {
+        const auto factory = host::ServiceHelper::getEntityFactory();
+        const auto group =
+            factory->createEntity(u"Simulation.Modeling.GravityLoadGroup", u"Gravity", {}, true);
+        factory->createEntity(u"Simulation.Modeling.GravityLoad", u"g", group, true);
+    });
+    return bestOf(kRuns,
+                  [&] {
+                      for (int i = 0; i < kCycles; ++i) {
+                          bench.undo();
+                          bench.redo();
+                      }
+                  }) /
+           kCycles;
+}
+
+// Seconds of the first fingerprint of a plate meshed by side x side quadrilaterals.
+double fingerprintOf(std::uint32_t side) {
+    host::Workbench bench;
+    meshPlate(bench, side);
+    std::string print;
+    return secondsOf([&] { print = bench.fingerprint(); });
+}
+
+}  // namespace
+
+int main() {
+    constexpr std::uint32_t kSmall = 32;    // 1 024 elements
+    constexpr std::uint32_t kLarge = 1000;  // 1 000 000 elements
+    constexpr std::uint32_t kTenth = 316;   // 99 856 elements
+    constexpr double kUndoRatioTarget = 1.5;
+    constexpr double kLinearRatioTarget = 10.0 * 1.25;  // ten times the elements, 25 % slack
+    bool ok = true;
+
+    const double small = undoRedoCycle(kSmall);
+    const double large = undoRedoCycle(kLarge);
+    ok &= report("undo+redo of a load, 1M-element model / 1k-element model", large / small, kUndoRatioTarget,
+                 "x ");
+    std::printf("%-58s %10.6f s\n", "  (undo+redo on the 1M-element model)", large);
+
+    const double tenth = fingerprintOf(kTenth);
+    const double full = fingerprintOf(kLarge);
+    const double elementRatio = static_cast<double>(kLarge) * kLarge / (static_cast<double>(kTenth) * kTenth);
+    ok &= report("fingerprint, 1M / 100k elements (linear: about 10)", full / tenth,
+                 kLinearRatioTarget * elementRatio / 10.0, "x ");
+    std::printf("%-58s %10.4f s\n", "  (fingerprint of the 1M-element model)", full);
+    return ok ? 0 : 1;
+}
