@@ -205,6 +205,7 @@ class RootManager final : public Zyn::Framework::ZynObjectImpl<drovek::vorla::ap
 struct Services {
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> rootManager;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> objectFactory;
 };
 
 Services& services() {
@@ -228,7 +229,15 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> EntityServices
     return services().rootManager;
 }
 
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> EntityServices::objectFactory() {
+    if (services().objectFactory.isNull()) {
+        startFresh();
+    }
+    return services().objectFactory;
+}
+
 void EntityServices::startFresh() {
+    services().objectFactory = makeEOMObjectFactory();
     services().factory =
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface>(new EntityFactory());
     services().rootManager =
@@ -238,6 +247,7 @@ void EntityServices::startFresh() {
 void EntityServices::shutDown() {
     services().factory.release();
     services().rootManager.release();
+    services().objectFactory.release();
 }
 
 }  // namespace host

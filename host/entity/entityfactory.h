@@ -3,13 +3,17 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/eommodel.h"
 
 namespace host {
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> makeEOMObjectFactory();
 
 class EntityServices {
   public:
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory();
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> rootManager();
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> objectFactory();
     // New factory and root manager for a new host; `shutDown` releases them.
     static void startFresh();
     static void shutDown();

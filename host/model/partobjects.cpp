@@ -1,5 +1,6 @@
 #include "host/model/partobjects.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -127,16 +128,53 @@ AssemblyObject& ModelBuilder::assembly() {
 
 ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry) {
     BuiltPart built;
-    AssemblyObject& root = assembly();
+    (void)assembly();  // the assembly comes before the first part, as in a model read from a file
     built.part = &make<PartObject>(modelkeys::Part, name, NoObject);
     built.partEntity = entityFor(*built.part, modelkeys::PartEntity, NoObject);
     built.body = &GeomBodyObject::add(liveStore(), std::move(geometry), name, built.part->id());
-    built.instance = &make<InstanceObject>(modelkeys::Instance, name, root.id());
-    built.instance->setPart(*built.part);
-    ModelObject* rootEntity = entityOf(root);
-    built.instanceEntity = entityFor(*built.instance, modelkeys::InstanceEntity,
-                                     rootEntity == nullptr ? NoObject : rootEntity->id());
+    built.instance = addInstance(*built.part);
+    built.instanceEntity = entityOf(*built.instance);
     return built;
+}
+
+InstanceObject* ModelBuilder::addInstance(PartObject& part) {
+    AssemblyObject& root = assembly();
+    auto* instance = &make<InstanceObject>(modelkeys::Instance, part.name(), root.id());
+    instance->setPart(part);
+    ModelObject* rootEntity = entityOf(root);
+    entityFor(*instance, modelkeys::InstanceEntity, rootEntity == nullptr ? NoObject : rootEntity->id());
+    return instance;
+}
+
+std::uint32_t nextNameCounter(const ModelStore& store, const icu::UnicodeString& typeKey,
+                              const icu::UnicodeString& pattern) {
+    const std::int32_t slot = pattern.indexOf(u"%d");
+    if (slot < 0) {
+        return 1;
+    }
+    const icu::UnicodeString prefix(pattern, 0, slot);
+    const icu::UnicodeString suffix(pattern, slot + 2);
+    constexpr std::uint32_t kDecimal = 10;
+    constexpr std::uint32_t kLargest = 100000000;
+    std::uint32_t highest = 0;
+    for (const ModelObject* object : store.ofType(typeKey)) {
+        const icu::UnicodeString& name = object->name();
+        if (!name.startsWith(prefix) || !name.endsWith(suffix) ||
+            name.length() <= prefix.length() + suffix.length()) {
+            continue;
+        }
+        std::uint32_t number = 0;
+        bool digits = true;
+        for (std::int32_t i = prefix.length(); i < name.length() - suffix.length() && digits; ++i) {
+            const char16_t c = name.charAt(i);
+            digits = c >= u'0' && c <= u'9' && number < kLargest;
+            number = number * kDecimal + static_cast<std::uint32_t>(c - u'0');
+        }
+        if (digits) {
+            highest = std::max(highest, number);
+        }
+    }
+    return highest + 1;
 }
 
 }  // namespace host

@@ -84,8 +84,15 @@ class ModelBuilder {
 
     // A part named `name` with one body of the given geometry, and its instance in the assembly.
     static BuiltPart addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry);
+    // A further instance of `part` in the assembly, with its entity.
+    static InstanceObject* addInstance(PartObject& part);
     // The model's assembly, made with its entity on first use.
     static AssemblyObject& assembly();
 };
+
+// One more than the highest number that a live object of `typeKey` carries in a name made with
+// `pattern`, whose "%d" stands for the number ("Gravity(%d)"); 1 when there is none.
+std::uint32_t nextNameCounter(const ModelStore& store, const icu::UnicodeString& typeKey,
+                              const icu::UnicodeString& pattern);
 
 }  // namespace host

@@ -1,9 +1,14 @@
 #include "host/api/session/persistence.h"
 
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/eommodel.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/partobjects.h"
 #include "host/session/persistencesession.h"
 
 namespace drovek::vorla::appfw {
@@ -16,6 +21,25 @@ namespace host {
 namespace {
 
 using namespace Zyn::PersistenceFW::CAEData;
+
+ModelStore& liveStore() {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        throw std::logic_error("the model needs a live host");
+    }
+    return *store;
+}
+
+Zyn::EOM::IEOMObjectSequence sequenceOf(const std::vector<ModelObject*>& objects) {
+    Zyn::EOM::IEOMObjectSequence out;
+    for (ModelObject* object : objects) {
+        auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
+        if (!pointer.isNull()) {
+            out.push_back(pointer);
+        }
+    }
+    return out;
+}
 
 // The lock of one model: re-entrant for its owner thread, which it counts.
 struct ModelLockState {
@@ -44,8 +68,31 @@ class ScopedLock final : public Zyn::Framework::ZynObjectImpl<IScopedLockInterfa
     std::uint32_t kind_;
 };
 
-class PersistenceModel final : public Zyn::Framework::ZynObjectImpl<IModelInterface> {
+class PersistenceModel final
+    : public Zyn::Framework::ZynObjectImpl<IModelInterface, Zyn::EOM::IEOMModelInterface> {
   public:
+    Zyn::EOM::IEOMObjectSequence getObjectsOfKind(const icu::UnicodeString& className) override {
+        return sequenceOf(liveStore().ofType(className));
+    }
+    Zyn::EOM::IEOMObjectSequence getObjectsByName(const icu::UnicodeString& name) override {
+        return sequenceOf(liveStore().named(name));
+    }
+    Zyn::EOM::IEOMObjectSequence getParts() override {
+        return sequenceOf(liveStore().ofType(icu::UnicodeString(modelkeys::Part)));
+    }
+    std::uint32_t getNextNameCounter(const icu::UnicodeString& typeKey,
+                                     const icu::UnicodeString& pattern) override {
+        return nextNameCounter(liveStore(), typeKey, pattern);
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> createInstance(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) override {
+        auto* object = dynamic_cast<PartObject*>(modelObjectOf(part));
+        if (object == nullptr || !object->live()) {
+            return {};
+        }
+        return pointerTo<Zyn::EOM::IEOMInstanceInterface>(ModelBuilder::addInstance(*object));
+    }
+
     Zyn::ZynResult_22_3 getScopedLock(std::uint32_t kind,
                                       Zyn::ZynSmartPointer<IScopedLockInterface>& lock) override {
         lock = Zyn::ZynSmartPointer<IScopedLockInterface>(new ScopedLock(lockState_, kind));

@@ -13,6 +13,10 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> ServiceHelper:
     return EntityServices::rootManager();
 }
 
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> ServiceHelper::getEOMObjectFactory() {
+    return EntityServices::objectFactory();
+}
+
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface> ServiceHelper::getCurrentModel() {
     return PersistenceHandle::currentModel();
 }

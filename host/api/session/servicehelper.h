@@ -3,6 +3,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/session/persistence.h"
 
 namespace host {
@@ -11,8 +12,10 @@ class ServiceHelper {
   public:
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> getEntityFactory();
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> getRootManager();
-    // The open persistence model, or an empty pointer when none is open.
+    // The open persistence model, or an empty pointer when none is open. It answers the entity
+    // object model's `IEOMModelInterface` too.
     static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface> getCurrentModel();
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> getEOMObjectFactory();
     // The application frame (IFrameworkAccessInterface): its settings, modes and option manager.
     static Zyn::ZynIService getFrameworkAccess();
     // The registry service of the loaded modeling library (ZynIBizLogicInterface), or empty.

@@ -1,0 +1,51 @@
+#pragma once
+// Conversions and questions the tools ask of the model: between entities, model objects and
+// service handles; the part, part entity and instance of what a user picked; and whether a model
+// is open at all. Every answer comes from the store's indexes.
+
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/model/entity.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/model/part.h"
+
+namespace host {
+
+class PluginHelper {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+    using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+    using PartPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>;
+    using InstancePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>;
+
+    // True while a model is open.
+    static bool isExistModel();
+
+    // The model object behind a handle (an entity answers its model object), or empty.
+    static ObjectPointer pfwObject2EOMObject(const Zyn::ZynIService& object);
+    // The handle of a model object, which the persistence layer names it by.
+    static Zyn::ZynIService getPFWObject(const ObjectPointer& object);
+    // The model objects of entities, skipping entities without one, in order.
+    static Zyn::EOM::IEOMObjectSequence unwrapEntities(const drovek::vorla::appfw::IEntities& entities);
+
+    // The part of an object, an entity, or a reference to a body or one of its pieces: the object
+    // itself when it is a part, else the nearest part above it; for an instance, its part.
+    static PartPointer getPart(const ObjectPointer& object);
+    static PartPointer getPart(const EntityReference& reference);
+    static EntityPointer getPartEntity(const PartPointer& part);
+    static InstancePointer getPartInstancebyPart(const PartPointer& part);
+    static PartPointer getPartbyPartInstance(const InstancePointer& instance);
+    static PartPointer getPartbyPartInstanceRef(const EntityReference& reference);
+    // The one instance that every reference lies in; empty when they lie in several or none.
+    static InstancePointer getCommonInstance(const EntityReferenceSequence& references);
+
+    // Objects whose derived data the host brings up to date; their entities' observers hear of it
+    // (kind 2). Objects out of the model are skipped.
+    static Zyn::ZynResult_22_3 addToGenerateList(const Zyn::EOM::IEOMObjectSequence& objects);
+    // True for commands of the modeling plug-in's undo/redo framework.
+    static bool isUndoRedoCommand(const Zyn::ZynIService& command);
+};
+
+}  // namespace host

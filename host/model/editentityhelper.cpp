@@ -1,0 +1,80 @@
+#include "host/api/model/editentityhelper.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/undo/ursequence.h"
+#include "host/commands/commandprocessor.h"
+
+namespace host {
+namespace {
+
+std::map<std::string, EditEntityHelper::KeyEdit>& editKeys() {
+    static std::map<std::string, EditEntityHelper::KeyEdit> keys;
+    return keys;
+}
+
+}  // namespace
+
+EditEntityHelper::EditEntityHelper(EntityPointer entity) : entity_(std::move(entity)) {}
+
+bool EditEntityHelper::addEditKey(const std::string& key, KeyEdit edit) {
+    return edit != nullptr && editKeys().emplace(key, edit).second;
+}
+
+Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
+    const drovek::vorla::plugin::modeling::DataBunch& properties, bool refresh, bool compress) {
+    if (entity_.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result;
+    std::vector<Command> commands;
+    for (const auto& [key, value] : properties.entries()) {
+        Command command;
+        const auto owned = editKeys().find(key);
+        const Zyn::ZynResult_22_3 entry = owned != editKeys().end()
+                                              ? owned->second(entity_, value, command)
+                                              : entity_->setProperty(key, value, command);
+        if (!entry.isOk()) {
+            result = entry;
+        }
+        if (!command.isNull()) {
+            commands.push_back(command);
+        }
+    }
+    if (compress && commands.size() > 1) {
+        auto* series = new drovek::vorla::plugin::modeling::URSequence(commands.back()->description());
+        Command step(series);
+        for (const Command& command : commands) {
+            series->pushStack(command);
+        }
+        commands = {step};
+    }
+    for (const Command& command : commands) {
+        CommandProcessor::instance().handBack(command);
+    }
+    if (refresh) {
+        refreshEntity(entity_);
+    }
+    return result;
+}
+
+Zyn::ZynResult_22_3 EditEntityHelper::setPropertiesEx(
+    const drovek::vorla::plugin::modeling::DataBunch& properties) {
+    return setProperties(properties, true, true);
+}
+
+Zyn::ZynResult_22_3 EditEntityHelper::setPropertiesWithoutCompressSequence(
+    const drovek::vorla::plugin::modeling::DataBunch& properties) {
+    return setProperties(properties, true, false);
+}
+
+void EditEntityHelper::refreshEntity(const EntityPointer& entity) {
+    if (!entity.isNull()) {
+        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Updated);
+    }
+}
+
+}  // namespace host

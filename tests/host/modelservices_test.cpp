@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "host/api/geometry/shapebuilder.h"
+#include "host/api/model/editentityhelper.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/partobjects.h"
+#include "tests/host/hostfixture.h"
+
+namespace host::testing {
+namespace {
+
+using drovek::vorla::plugin::modeling::DataBunch;
+using Zyn::EOM::IEOMModelInterface;
+
+class ModelServicesTest : public HostTest {};
+
+class Updates final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind, const HostTest::EntityPointer&) override {
+        kinds.push_back(kind);
+        return false;
+    }
+    std::vector<std::int32_t> kinds;
+};
+
+TEST_F(ModelServicesTest, NamedPropertiesBecomeTheEntitysOwnUndoableChange) {
+    auto load = entity("Simulation.Modeling.GravityLoad", "g");
+    settle();
+    const auto before = print();
+    Updates updates;
+    EntityObserverManager::instance().addObserver(&updates, u("Simulation.Modeling.GravityLoad"));
+
+    DataBunch properties;
+    properties.setValue("name", u("gravity"));
+    ASSERT_TRUE(EditEntityHelper(load).setProperties(properties).isOk());
+    EXPECT_EQ(utf8(load->getName()), "gravity");
+    EXPECT_EQ(updates.kinds, std::vector<std::int32_t>{ChangeKind::Updated});
+    EXPECT_EQ(utf8(LiveHost::undoStack().undoLabel()), "Rename");  // no command ran: a step of its own
+    LiveHost::undoStack().undo();
+    EXPECT_EQ(print(), before);
+
+    DataBunch unknown;
+    unknown.setValue("noSuchProperty", 1);
+    EXPECT_FALSE(EditEntityHelper(load).setProperties(unknown).isOk());
+    EXPECT_FALSE(EditEntityHelper(EntityPointer()).setProperties(properties).isOk());
+    EntityObserverManager::instance().removeObserver(&updates, u("Simulation.Modeling.GravityLoad"));
+}
+
+TEST_F(ModelServicesTest, TheObjectFactoryMakesAndFindsObjectsOfTheModel) {
+    auto factory = ServiceHelper::getEOMObjectFactory();
+    auto model = ServiceHelper::getCurrentModel();
+    auto made = factory->createObject(u("Load::Gravity"), u("Gravity(1)"), model);
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(utf8(made->getTypeName()), "Load::Gravity");
+    EXPECT_EQ(factory->getObjectByName(u("Gravity(1)")), made);
+    EXPECT_EQ(factory->openObjectById(made->getPersistentObject()->getPersistentId()), made);
+    factory->createObject(u("Load::Gravity"), u("Gravity(7)"), model);
+    factory->createObject(u("Load::Gravity"), u("Gravity(x)"), model);
+
+    Zyn::ZynSmartPointer<IEOMModelInterface> eomModel(model);
+    EXPECT_EQ(eomModel->getNextNameCounter(u("Load::Gravity"), u("Gravity(%d)")), 8U);
+    EXPECT_EQ(eomModel->getNextNameCounter(u("Load::Pressure"), u("Pressure(%d)")), 1U);
+    EXPECT_EQ(eomModel->getObjectsOfKind(u("Load::Gravity")).size(), 3U);
+    EXPECT_TRUE(factory->createObject(u("Load::Gravity"), u("g"), {}).isNull());
+}
+
+TEST_F(ModelServicesTest, PicksLeadToTheirPartEntityAndInstance) {
+    const auto plate = ModelBuilder::addPart(u("Plate"), ShapeBuilder::plate({10, 5, 1}));
+    const auto block = ModelBuilder::addPart(u("Block"), ShapeBuilder::block({1, 1, 1}, {20, 0, 0}));
+    const EntityReference face(
+        0, plate.body->id(),
+        static_cast<std::int64_t>(TopoKey{plate.body->id(), TopoId::face(1)}.packedPiece()));
+    const EntityReference otherFace(0, block.body->id(), 1);
+
+    auto part = PluginHelper::getPart(face);
+    ASSERT_FALSE(part.isNull());
+    EXPECT_EQ(utf8(part->getName()), "Plate");
+    EXPECT_EQ(modelObjectOf(PluginHelper::getPartEntity(part)), plate.partEntity);
+    EXPECT_EQ(modelObjectOf(PluginHelper::getPartInstancebyPart(part)), plate.instance);
+    EXPECT_EQ(PluginHelper::getPartbyPartInstance(PluginHelper::getPartInstancebyPart(part)), part);
+
+    EntityReferenceSequence both;
+    both.push_back(face);
+    EXPECT_EQ(modelObjectOf(PluginHelper::getCommonInstance(both)), plate.instance);
+    both.push_back(otherFace);
+    EXPECT_TRUE(PluginHelper::getCommonInstance(both).isNull());
+
+    auto viaFactory = ServiceHelper::getEOMObjectFactory()->getObjectByPath(u("Plate/Plate"));
+    EXPECT_EQ(modelObjectOf(viaFactory), plate.body);
+    EXPECT_TRUE(PluginHelper::isExistModel());
+    LiveHost::closeModel();
+    EXPECT_FALSE(PluginHelper::isExistModel());
+}
+
+}  // namespace
+}  // namespace host::testing
