@@ -2,40 +2,84 @@
 
 #include "host/api/geometry/geomentities.h"
 
+#include <algorithm>
 #include <array>
 
 namespace host {
 
 namespace {
 
-const std::array<std::uint64_t, 4>& typeIds() {
-    static const std::array<std::uint64_t, 4> ids{
-        EntityTypeID(icu::UnicodeString(GeometryTypeKeys::Body)).typeID(),
-        EntityTypeID(icu::UnicodeString(GeometryTypeKeys::Face)).typeID(),
-        EntityTypeID(icu::UnicodeString(GeometryTypeKeys::Edge)).typeID(),
-        EntityTypeID(icu::UnicodeString(GeometryTypeKeys::Vertex)).typeID(),
-    };
-    return ids;
+std::uint64_t idOf(const char16_t* key) {
+    return EntityTypeID(icu::UnicodeString(key)).typeID();
+}
+
+struct TypeIds {
+    std::uint64_t body = idOf(GeometryTypeKeys::Body);
+    std::uint64_t sheetBody = idOf(GeometryTypeKeys::SheetBody);
+    std::uint64_t face = idOf(GeometryTypeKeys::Face);
+    std::uint64_t edge = idOf(GeometryTypeKeys::Edge);
+    std::uint64_t vertex = idOf(GeometryTypeKeys::Vertex);
+    std::vector<std::uint64_t> edgeKinds = [] {
+        std::vector<std::uint64_t> ids;
+        for (const char16_t* key : GeometryTypeKeys::EdgeKinds) {
+            ids.push_back(idOf(key));
+        }
+        return ids;
+    }();
+};
+
+const TypeIds& ids() {
+    static const TypeIds all;
+    return all;
+}
+
+// The kind of piece a type id names, if any.
+std::optional<TopoKind> kindOf(std::uint64_t typeId) {
+    const TypeIds& t = ids();
+    if (typeId == t.body || typeId == t.sheetBody) {
+        return TopoKind::Body;
+    }
+    if (typeId == t.face) {
+        return TopoKind::Face;
+    }
+    if (typeId == t.edge || std::find(t.edgeKinds.begin(), t.edgeKinds.end(), typeId) != t.edgeKinds.end()) {
+        return TopoKind::Edge;
+    }
+    if (typeId == t.vertex) {
+        return TopoKind::Vertex;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::uint64_t geometryTypeId(TopoKind kind) {
-    return typeIds()[static_cast<std::size_t>(kind)];
+std::uint64_t geometryTypeId(TopoKind kind, bool sheet) {
+    const TypeIds& t = ids();
+    switch (kind) {
+        case TopoKind::Face:
+            return t.face;
+        case TopoKind::Edge:
+            return t.edge;
+        case TopoKind::Vertex:
+            return t.vertex;
+        case TopoKind::Body:
+            break;
+    }
+    return sheet ? t.sheetBody : t.body;
 }
 
-EntityReference topoReference(const TopoKey& key) {
-    return {geometryTypeId(key.id.kind), key.body, static_cast<std::int64_t>(key.packedPiece())};
+EntityReference topoReference(const TopoKey& key, bool sheet) {
+    return {geometryTypeId(key.id.kind, sheet), key.body, static_cast<std::int64_t>(key.packedPiece())};
 }
 
 std::optional<TopoKey> topoKeyOf(const EntityReference& reference) {
     if (reference.isNull() || reference.subId() < 0 || reference.subId() > UINT32_MAX) {
         return std::nullopt;
     }
+    const auto kind = kindOf(reference.typeId());
     const TopoKey key =
         TopoKey::fromPacked(reference.objectId(), static_cast<std::uint32_t>(reference.subId()));
-    if (static_cast<std::size_t>(key.id.kind) >= typeIds().size() ||
-        geometryTypeId(key.id.kind) != reference.typeId() || (key.id.isBody() != (key.id.index == 0))) {
+    if (!kind || key.id.kind != *kind || key.id.isBody() != (key.id.index == 0)) {
         return std::nullopt;
     }
     return key;

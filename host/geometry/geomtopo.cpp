@@ -36,7 +36,7 @@ GeomTopo::GeomTopo(const EntityReference& reference) {
 }
 
 EntityReference GeomTopo::reference() const {
-    return topoReference(key_);
+    return topoReference(key_, isSheetBody());
 }
 
 BodyGeometryPtr GeomTopo::geometry() const {

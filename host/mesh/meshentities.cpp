@@ -2,18 +2,27 @@
 
 #include "host/api/mesh/meshentities.h"
 
+#include <algorithm>
+#include <array>
+
 namespace host {
 
 namespace {
 
+std::uint64_t idOf(const char16_t* key) {
+    return EntityTypeID(icu::UnicodeString(key)).typeID();
+}
+
 std::uint64_t nodeType() {
-    static const std::uint64_t id = EntityTypeID(icu::UnicodeString(MeshTypeKeys::Node)).typeID();
+    static const std::uint64_t id = idOf(MeshTypeKeys::Node);
     return id;
 }
 
-std::uint64_t elementType() {
-    static const std::uint64_t id = EntityTypeID(icu::UnicodeString(MeshTypeKeys::Element)).typeID();
-    return id;
+// Element types by dimension, 1 to 3.
+const std::array<std::uint64_t, 3>& elementTypes() {
+    static const std::array<std::uint64_t, 3> ids{
+        idOf(MeshTypeKeys::Element1D), idOf(MeshTypeKeys::Element2D), idOf(MeshTypeKeys::Element3D)};
+    return ids;
 }
 
 }  // namespace
@@ -22,8 +31,10 @@ EntityReference nodeReference(std::int64_t meshBody, NodeId node) {
     return {nodeType(), meshBody, node};
 }
 
-EntityReference elementReference(std::int64_t meshBody, ElementId element) {
-    return {elementType(), meshBody, element};
+EntityReference elementReference(std::int64_t meshBody, ElementId element, int dimension) {
+    const auto& types = elementTypes();
+    const auto at = static_cast<std::size_t>(std::clamp(dimension, 1, static_cast<int>(types.size())) - 1);
+    return {types[at], meshBody, element};
 }
 
 std::optional<MeshItem> meshItemOf(const EntityReference& reference) {
@@ -34,8 +45,10 @@ std::optional<MeshItem> meshItemOf(const EntityReference& reference) {
     if (reference.typeId() == nodeType()) {
         return MeshItem{reference.objectId(), MeshItemKind::Node, id};
     }
-    if (reference.typeId() == elementType()) {
-        return MeshItem{reference.objectId(), MeshItemKind::Element, id};
+    for (const std::uint64_t type : elementTypes()) {
+        if (reference.typeId() == type) {
+            return MeshItem{reference.objectId(), MeshItemKind::Element, id};
+        }
     }
     return std::nullopt;
 }

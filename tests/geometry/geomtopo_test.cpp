@@ -46,7 +46,20 @@ TEST_F(GeomTopoTest, ReferencesNameFacesEdgesAndVertices) {
 
     const auto node = nodeReference(9, 42);
     EXPECT_EQ(meshItemOf(node), (MeshItem{9, MeshItemKind::Node, 42}));
-    EXPECT_EQ(meshItemOf(elementReference(9, 7))->kind, MeshItemKind::Element);
+    EXPECT_EQ(meshItemOf(elementReference(9, 7, 3))->kind, MeshItemKind::Element);
+    EXPECT_EQ(elementReference(9, 7, 1).typeId(),
+              EntityTypeID(icu::UnicodeString(u"FEM.Simulation.1DElement")).typeID());
+
+    // The keys are those the pick filters name; an edge may come as any kind of display edge.
+    EXPECT_EQ(ref.typeId(), EntityTypeID(icu::UnicodeString(u"FACE")).typeID());
+    const EntityReference laminar(EntityTypeID(icu::UnicodeString(u"EDGELAMINAR")).typeID(), edge.objectId(),
+                                  edge.subId());
+    EXPECT_EQ(GeomTopo(laminar), GeomTopo(edge));
+    auto& sheet = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::sheet({10, 10}), u"Sheet");
+    const GeomTopo sheetBody(sheet.key(TopoId::body()));
+    EXPECT_EQ(sheetBody.reference().typeId(), EntityTypeID(icu::UnicodeString(u"SHEETBODY")).typeID());
+    EXPECT_TRUE(GeomTopo(sheetBody.reference()).isSheetBody());
+    EXPECT_EQ(GeomTopo(top_.getParentBody().reference()).key(), top_.getParentBody().key());
     EXPECT_FALSE(meshItemOf(ref));
     EXPECT_FALSE(topoKeyOf(node));
 }
@@ -108,7 +121,7 @@ TEST_F(GeomTopoTest, TheModelsExtent) {
     auto& mesh = meshBlock(LiveHost::store(), block, 2, 2, 2);
     EXPECT_EQ(ModelExtent::ofModel(), Box3::of({-20, 0, 0}, {100, 50, 10}));
     EXPECT_EQ(ModelExtent::of({top_.reference()}), Box3::of({0, 0, 2}, {100, 50, 2}));
-    EXPECT_EQ(ModelExtent::of({nodeReference(mesh.id(), 1), elementReference(mesh.id(), 8)}),
+    EXPECT_EQ(ModelExtent::of({nodeReference(mesh.id(), 1), elementReference(mesh.id(), 8, 3)}),
               Box3::of({-20, 0, 0}, {-10, 10, 10}));
     EXPECT_TRUE(ModelExtent::of({nodeReference(mesh.id(), 999), EntityReference()}).isEmpty());
     Zyn::ZynFloat3DPoint low;

@@ -21,7 +21,7 @@ class MeshHelperTest : public ::testing::Test {
     void TearDown() override { LiveHost::shutDown(); }
 
     EntityReference node(NodeId id) const { return nodeReference(mesh_->id(), id); }
-    EntityReference element(ElementId id) const { return elementReference(mesh_->id(), id); }
+    EntityReference element(ElementId id) const { return elementReference(mesh_->id(), id, 2); }
 
     GeomBodyObject* plate_ = nullptr;
     std::uint32_t top_ = 0;

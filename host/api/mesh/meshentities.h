@@ -1,6 +1,7 @@
 #pragma once
 // How nodes and elements of meshes are named by entity references: the entity type says node or
-// element, the object id is the mesh body's and the sub id is the node's or element's own id.
+// element (of one, two or three dimensions), the object id is the mesh body's and the sub id is the
+// node's or element's own id. The type keys are those the pick filters and tools name.
 
 #include <optional>
 
@@ -11,7 +12,9 @@ namespace host {
 
 struct MeshTypeKeys {
     static constexpr const char16_t* Node = u"Simulation.FEM.Node";
-    static constexpr const char16_t* Element = u"Simulation.FEM.Element";
+    static constexpr const char16_t* Element1D = u"FEM.Simulation.1DElement";
+    static constexpr const char16_t* Element2D = u"FEM.Simulation.2DElement";
+    static constexpr const char16_t* Element3D = u"FEM.Simulation.3DElement";
     static constexpr const char16_t* MeshBody = u"Simulation.FEM.MeshBody";
 };
 
@@ -25,7 +28,8 @@ struct MeshItem {
 };
 
 EntityReference nodeReference(std::int64_t meshBody, NodeId node);
-EntityReference elementReference(std::int64_t meshBody, ElementId element);
+// An element's reference names its dimension (1 to 3) in its type.
+EntityReference elementReference(std::int64_t meshBody, ElementId element, int dimension);
 std::optional<MeshItem> meshItemOf(const EntityReference& reference);
 
 }  // namespace host
