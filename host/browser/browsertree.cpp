@@ -181,7 +181,7 @@ void BrowserTree::describeUnder(const BrowserNode& node, int depth, std::string&
             out += " [";
             bool first = true;
             for (const auto& [key, value] : childNode->state().attributes) {
-                out += (first ? "" : ", ") + key + "=" + value;
+                out.append(first ? "" : ", ").append(key).append("=").append(value);
                 first = false;
             }
             out += "]";

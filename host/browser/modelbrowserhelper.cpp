@@ -60,7 +60,7 @@ void addUnder(ModelStore& store, const EntityPointer& entity, ObjectId parent, M
 
 void describePreviews(const PreviewEntity& entity, int depth, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
-    entity.getName().toUTF8String(out);
+    entity.entityName().toUTF8String(out);
     out += '\n';
     const auto children = const_cast<PreviewEntity&>(entity).getChildren();
     for (const auto& child : children->getEntities()) {

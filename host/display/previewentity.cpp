@@ -126,7 +126,8 @@ Zyn::ZynResult_22_3 PreviewEntity::setProperty(
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>&) {
     // A preview's name is a view matter: no undo command.
     icu::UnicodeString text;
-    if (key == "name" && (value >>= text)) {
+    const bool named = key == "name" && static_cast<bool>(value >>= text);
+    if (named) {
         name_ = text;
         return {};
     }

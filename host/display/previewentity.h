@@ -28,6 +28,8 @@ class PreviewEntity final
     // Forgets the entities of the host before (they may live on in a tool that still holds them).
     static void forgetAll();
 
+    // The service name stays the framework's; this is the entity's.
+    using Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityInterface, IManipulatorSupport>::getName;
     icu::UnicodeString getName() const override { return name_; }
     std::wstring getWideName() override;
     icu::UnicodeString getTypeName() override;
@@ -50,6 +52,7 @@ class PreviewEntity final
     void setTessellationProvider(ManipulatorMarker* provider) override { provider_ = provider; }
     void setText(const icu::UnicodeString& text) override { text_ = text; }
 
+    const icu::UnicodeString& entityName() const { return name_; }
     std::int32_t kind() const { return kind_; }
     std::uint32_t typeId() const { return typeId_; }
     std::uint32_t partId() const { return partId_; }

@@ -42,7 +42,7 @@ std::string utf8(const icu::UnicodeString& text) {
 DrawnEntity describedEntity(const PreviewEntity& entity) {
     DrawnEntity d;
     d.instance = const_cast<PreviewEntity&>(entity).getInstanceID();
-    d.name = entity.getName();
+    d.name = entity.entityName();
     d.kind = entity.kind();
     d.typeId = entity.typeId();
     d.partId = entity.partId();
@@ -145,7 +145,7 @@ std::vector<DrawnEntity> Scene::entities() const {
 const DrawnEntity* Scene::find(const icu::UnicodeString& name) const {
     const auto& drawn = liveScene()->drawn;
     for (PreviewEntity* entity : PreviewEntity::all()) {
-        if (entity->getName() == name) {
+        if (entity->entityName() == name) {
             const auto found = drawn.find(entity->getInstanceID());
             return found == drawn.end() ? nullptr : &found->second;
         }

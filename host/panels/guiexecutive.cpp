@@ -63,7 +63,8 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
             std::string request;
             value >>= request;
             icu::UnicodeString wide;
-            if (request.empty() && (value >>= wide)) {
+            const bool wideText = request.empty() && static_cast<bool>(value >>= wide);
+            if (wideText) {
                 wide.toUTF8String(request);
             }
             note.answer = answerCoordInputPanel(request);
@@ -100,7 +101,8 @@ Zyn::ZynAny_22_3 GuiExecutive::answerCoordInputPanel(const std::string& request)
 
 Zyn::ZynAny_22_3 GuiExecutive::answerDimensionBox(const Zyn::ZynAny_22_3& value) {
     bool shown = false;
-    if (value >>= shown) {
+    const bool given = static_cast<bool>(value >>= shown);
+    if (given) {
         dimensionBoxShown_ = shown;
     } else {
         dimensionBoxShown_ = !dimensionBoxShown_;

@@ -109,6 +109,7 @@ const PresentationModel* IPMAccessManager::findPresentationModel(const std::stri
 
 std::vector<std::string> IPMAccessManager::names() const {
     std::vector<std::string> all;
+    all.reserve(models_.size());
     for (const auto& entry : models_) {
         all.push_back(entry.first);
     }
