@@ -5,6 +5,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
+#include "host/api/commands/bizlogicservice.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -49,6 +50,8 @@ void Workbench::start(const std::string& libraryPath) {
         LiveHost::shutDown();
         throw std::runtime_error("the component refused to start: " + std::to_string(initResult_));
     }
+    // The host's named commands reach the component's registry through the same publisher.
+    setComponentPublisher(publisher_);
     Zyn::ZynResult_22_3 result;
     registry_ = publisher_->getService(RegistryServiceName, "", result);
     // Creating the registry may have changed the model (groups, defaults): that is no user's step.
@@ -58,6 +61,7 @@ void Workbench::start(const std::string& libraryPath) {
 Workbench::~Workbench() {
     WorkItemManager::instance().clear();
     registry_.release();
+    setComponentPublisher({});
     if (!publisher_.isNull()) {
         publisher_->shutdown();
     }
