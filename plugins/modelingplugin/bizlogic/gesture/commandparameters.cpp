@@ -2,6 +2,7 @@
 // from the view are handed on; every other parameter goes into the property cache.
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynstringutility.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -30,8 +31,7 @@ void copyGesture(const Zyn::ZynEvent& event, const host::GestureEventRecord& rec
     out.qualifier = record.codes[host::GestureEventRecord::qualifierCode];
     out.entities = record.entities;
     out.secondEntities = record.secondEntities;
-    out.text.clear();
-    record.text.toUTF8String(out.text);
+    out.text = Zyn::StringUtilityInstance_22_3::stringFromUString(record.text, true);
 }
 
 }  // namespace
