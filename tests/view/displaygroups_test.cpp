@@ -4,7 +4,9 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/viewreport.h"
 #include "host/api/journal/fingerprint.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/session/servicehelper.h"
 #include "host/session/livehost.h"
 
@@ -110,6 +112,19 @@ TEST_F(DisplayGroupsTest, EachTabHasOneRootEntity) {
     study.addNode(scenario, root);
     EXPECT_EQ(ModelBrowserHelper::getMBTab(scenario->getTypeName()), MBTab::Simulation);
     EXPECT_EQ(describeBrowser(), "tab 1\n  Simulation\n    Statics\n");
+}
+
+TEST_F(DisplayGroupsTest, TheViewReportShowsWhatAUserWouldSee) {
+    const auto group = DisplayNodeManager::instance().getGravityLoadGroup(false, false, {});
+    ModelBrowserHelper().addNode(group);
+    MessageHandler::showMessage(LocalStr("STATUS_GRAVITY_LOAD_CREATE_SUCCESSFUL").format("g"),
+                                Severity::Info);
+    const std::string view = describeView();
+    EXPECT_NE(view.find("browser:\ntab 0\n  Gravity Loads\n"), std::string::npos);
+    EXPECT_NE(
+        view.find("messages:\n1 status STATUS_GRAVITY_LOAD_CREATE_SUCCESSFUL(g): Gravity load g created.\n"),
+        std::string::npos);
+    EXPECT_EQ(view.find("log:"), std::string::npos);  // nothing logged
 }
 
 }  // namespace
