@@ -65,26 +65,12 @@ bool ZynMarshaller_extract(T& out, const ZynMarshaller_22_3& stream, ZynMarshall
     return true;
 }
 
-// Announces a nested record's type before its fields; the stream keeps the handle.
-template <ZynMarshalledValue T>
-void announce(ZynMarshaller_22_3& stream) {
-    stream.announceTypeCode(ZynValueMarshalling<T>::typeCode());
-}
-
 // Replaces what `any` holds by `value`. The stream is complete before the any is tagged.
 template <ZynMarshalledValue T>
 ZynAny_22_3& operator<<=(ZynAny_22_3& any, const T& value) {
     ZynMarshaller_22_3* stream = any.initializeStream();
     ZynValueMarshalling<T>::write(*stream, value);
     any.setData(ZynValueMarshalling<T>::typeCode(), stream);
-    return any;
-}
-
-// A new any holding `value`.
-template <ZynMarshalledValue T>
-ZynAny_22_3 makeZynAny(const T& value) {
-    ZynAny_22_3 any;
-    any <<= value;
     return any;
 }
 
@@ -102,14 +88,6 @@ bool operator>>=(const ZynAny_22_3& any, T& out) {
     }
     out = std::move(value);
     return true;
-}
-
-// The value `any` holds when it is a T, else a copy of the fallback.
-template <class T>
-T anyValueOr(const ZynAny_22_3& any, const T& fallback) {
-    T result = fallback;
-    (void)(any >>= result);
-    return result;
 }
 
 // How one element of a sequence is written and read: a value type's own stream form, or for the

@@ -30,7 +30,7 @@ TEST(ModelMarshalling, EntityReferencesKeepTheirServiceAndIds) {
 
     EntityReference out(1, 1, 1, Zyn::ZynIService(resolver.get()));
     EXPECT_EQ(resolver->referenceCount(), held + 1);
-    ASSERT_TRUE(Zyn::makeZynAny(reference) >>= out);
+    ASSERT_TRUE(ZynAny_22_3(reference) >>= out);
     EXPECT_EQ(out, reference);
     EXPECT_EQ(out.service().target(), reference.service().target());
     // The old target was released before the new one was taken.
@@ -45,10 +45,10 @@ TEST(ModelMarshalling, EntityReferencesKeepTheirServiceAndIds) {
 TEST(ModelMarshalling, ObjectListsAndTruncatedReferences) {
     const Zyn::EOM::IEOMObjectSequence objects(2, Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>());
     Zyn::EOM::IEOMObjectSequence out;
-    ASSERT_TRUE(Zyn::makeZynAny(objects) >>= out);
+    ASSERT_TRUE(ZynAny_22_3(objects) >>= out);
     EXPECT_EQ(out.size(), 2U);
 
-    const ZynAny_22_3 full = Zyn::makeZynAny(EntityReference(3, 4, 5));
+    const ZynAny_22_3 full = ZynAny_22_3(EntityReference(3, 4, 5));
     ZynAny_22_3 cut;
     Zyn::ZynMarshaller_22_3* stream = cut.initializeStream();
     stream->writeObjectReference(nullptr);

@@ -59,7 +59,7 @@ TEST(VariantMarshalling, RecordsRoundTrip) {
 
     const SettedFloat2DPointValue point{{1.0, 1}, {2.0, 1, 0, 1}};
     SettedFloat2DPointValue outPoint;
-    EXPECT_TRUE(Zyn::makeZynAny(point) >>= outPoint);
+    EXPECT_TRUE(ZynAny_22_3(point) >>= outPoint);
     EXPECT_EQ(outPoint, point);
 }
 
@@ -91,7 +91,7 @@ TEST(VariantMarshalling, RecordFieldsReadBackOneByOne) {
 
 TEST(VariantMarshalling, AnotherTypeLeavesTheOutputAlone) {
     // A wraper holds a SettedFloatValue, but is not one.
-    const ZynAny_22_3 wraper = Zyn::makeZynAny(SettedFloatValueWraper(true, 3.0, 1));
+    const ZynAny_22_3 wraper = ZynAny_22_3(SettedFloatValueWraper(true, 3.0, 1));
     const SettedFloatValue before(9.0, 5);
     SettedFloatValue out = before;
     EXPECT_FALSE(wraper >>= out);
@@ -104,7 +104,7 @@ TEST(VariantMarshalling, AnotherTypeLeavesTheOutputAlone) {
     EXPECT_FALSE(ZynAny_22_3() >>= out);
     EXPECT_EQ(out, before);
 
-    ZynAny_22_3 flagged = Zyn::makeZynAny(SettedFloatValue(1.0, 1));
+    ZynAny_22_3 flagged = ZynAny_22_3(SettedFloatValue(1.0, 1));
     flagged.setFlag(1);
     EXPECT_FALSE(flagged >>= out);
     EXPECT_EQ(out, before);
@@ -127,36 +127,36 @@ TEST(VariantMarshalling, TruncatedStreamsAreRefusedWithNothingChanged) {
     values.push_back(SettedFloatValue(2.0, 1));
     Zyn::CmdParameters parameters;
     parameters.push_back({"Name", ZynAny_22_3(std::string("Plate"))});
-    parameters.push_back({"Value", Zyn::makeZynAny(SettedFloatValue(4.0, 41))});
+    parameters.push_back({"Value", ZynAny_22_3(SettedFloatValue(4.0, 41))});
 
     // Each case: the full any, and a check that taking the value out of `any` fails and changes nothing.
     const std::vector<std::pair<ZynAny_22_3, std::function<void(const ZynAny_22_3&)>>> cases = {
-        {Zyn::makeZynAny(SettedFloatValue(1.5, 41, 1, 1)),
+        {ZynAny_22_3(SettedFloatValue(1.5, 41, 1, 1)),
          [](const ZynAny_22_3& any) {
              SettedFloatValue out(8.0, 8);
              EXPECT_FALSE(any >>= out);
              EXPECT_EQ(out, SettedFloatValue(8.0, 8));
          }},
-        {Zyn::makeZynAny(SettedFloatValueWraper(true, 1.5, 41)),
+        {ZynAny_22_3(SettedFloatValueWraper(true, 1.5, 41)),
          [](const ZynAny_22_3& any) {
              SettedFloatValueWraper out(false, 8.0, 8);
              EXPECT_FALSE(any >>= out);
              EXPECT_EQ(out, SettedFloatValueWraper(false, 8.0, 8));
          }},
-        {Zyn::makeZynAny(SettedFloat2DPointValue{{1.0, 1}, {2.0, 1}}),
+        {ZynAny_22_3(SettedFloat2DPointValue{{1.0, 1}, {2.0, 1}}),
          [](const ZynAny_22_3& any) {
              SettedFloat2DPointValue out{{8.0, 8}, {9.0, 9}};
              EXPECT_FALSE(any >>= out);
              EXPECT_EQ(out.second, SettedFloatValue(9.0, 9));
          }},
-        {Zyn::makeZynAny(values),
+        {ZynAny_22_3(values),
          [](const ZynAny_22_3& any) {
              SettedFloatValueSequence out(1, SettedFloatValue(8.0, 8));
              EXPECT_FALSE(any >>= out);
              ASSERT_EQ(out.size(), 1U);
              EXPECT_EQ(out[0], SettedFloatValue(8.0, 8));
          }},
-        {Zyn::makeZynAny(parameters),
+        {ZynAny_22_3(parameters),
          [](const ZynAny_22_3& any) {
              Zyn::CmdParameters out;
              out.push_back({"Kept", ZynAny_22_3(1)});
@@ -178,7 +178,7 @@ TEST(VariantMarshalling, SequencesReadIntoAnUnsharedBlock) {
     SettedFloatValueSequence empty;
     SettedFloatValueSequence out(3, SettedFloatValue(1.0, 1));
     const SettedFloatValueSequence other = out;
-    ASSERT_TRUE(Zyn::makeZynAny(empty) >>= out);
+    ASSERT_TRUE(ZynAny_22_3(empty) >>= out);
     EXPECT_EQ(out.size(), 0U);
     EXPECT_EQ(out.referenceCount(), 1);
     EXPECT_EQ(other.size(), 3U);
@@ -188,7 +188,7 @@ TEST(VariantMarshalling, SequencesReadIntoAnUnsharedBlock) {
     values.push_back(SettedFloatValue(2.0, 41, 1));
     SettedFloatValueSequence target(1, SettedFloatValue(5.0, 5));
     const SettedFloatValueSequence sharer = target;
-    ASSERT_TRUE(Zyn::makeZynAny(values) >>= target);
+    ASSERT_TRUE(ZynAny_22_3(values) >>= target);
     ASSERT_EQ(target.size(), 2U);
     EXPECT_EQ(target[1], SettedFloatValue(2.0, 41, 1));
     EXPECT_EQ(target.referenceCount(), 1);
@@ -198,15 +198,15 @@ TEST(VariantMarshalling, SequencesReadIntoAnUnsharedBlock) {
 
 TEST(VariantMarshalling, CommandParametersKeepNestedValues) {
     Zyn::CmdParameters inner;
-    inner.push_back({"Magnitude", Zyn::makeZynAny(SettedFloatValueWraper(true, 2.5, 41))});
+    inner.push_back({"Magnitude", ZynAny_22_3(SettedFloatValueWraper(true, 2.5, 41))});
     Zyn::CmdParameters parameters;
     parameters.push_back({"Name", ZynAny_22_3(icu::UnicodeString(u"Load 1"))});
     parameters.push_back({"Count", ZynAny_22_3(3)});
     parameters.push_back({"Empty", ZynAny_22_3()});
-    parameters.push_back({"Nested", Zyn::makeZynAny(inner)});
+    parameters.push_back({"Nested", ZynAny_22_3(inner)});
 
     Zyn::CmdParameters out;
-    ASSERT_TRUE(Zyn::makeZynAny(parameters) >>= out);
+    ASSERT_TRUE(ZynAny_22_3(parameters) >>= out);
     ASSERT_EQ(out.size(), 4U);
     const Zyn::CmdParameters& read = out;
     icu::UnicodeString name;
@@ -281,7 +281,7 @@ TEST(VariantMarshalling, InterfaceValuesCarryTheObjectAndCountReferences) {
 
 TEST(VariantMarshalling, BasicSequencesTravelUnderTheFrameworkCodes) {
     Zyn::ZynSequence<std::uint32_t> ids{3, 1, 4};
-    const ZynAny_22_3 any = Zyn::makeZynAny(ids);
+    const ZynAny_22_3 any = ZynAny_22_3(ids);
     EXPECT_TRUE(any.typeCode() == Zyn::getTC_Zyn_ZynUInt32Sequence_22_3());
     Zyn::ZynSequence<std::uint32_t> out;
     ASSERT_TRUE(any >>= out);
@@ -294,13 +294,13 @@ TEST(VariantMarshalling, BasicSequencesTravelUnderTheFrameworkCodes) {
     flags.push_back(false);
     flags.push_back(true);
     Zyn::ZynSequence<bool> flagsOut;
-    ASSERT_TRUE(Zyn::makeZynAny(flags) >>= flagsOut);
+    ASSERT_TRUE(ZynAny_22_3(flags) >>= flagsOut);
     ASSERT_EQ(flagsOut.size(), 3U);
     EXPECT_TRUE(static_cast<const Zyn::ZynSequence<bool>&>(flagsOut)[2]);
     EXPECT_FALSE(static_cast<const Zyn::ZynSequence<bool>&>(flagsOut)[1]);
 
     Zyn::ZynSequence<icu::UnicodeString> names{u"Part 1", u""};
     Zyn::ZynSequence<icu::UnicodeString> namesOut;
-    ASSERT_TRUE(Zyn::makeZynAny(names) >>= namesOut);
+    ASSERT_TRUE(ZynAny_22_3(names) >>= namesOut);
     EXPECT_TRUE(namesOut == names);
 }
