@@ -137,18 +137,23 @@ Zyn::ZynResult_22_3 ToolDriver::drag(ViewPoint from, ViewPoint to, int steps,
                                      const EntityReferenceSequence& handle) {
     return asUserAction([&] {
         auto& delivery = GestureDelivery::instance();
-        const auto event = [&](GestureEventType type, ViewPoint point) {
-            return at(GestureDelivery::makeEvent(type, GestureKind::Primary, handle), point);
+        // The pointer goes on whatever the tool answers; the first failure is the drag's answer.
+        Zyn::ZynResult_22_3 result;
+        const auto send = [&](GestureEventType type, ViewPoint point) {
+            const auto answer =
+                delivery.deliver(at(GestureDelivery::makeEvent(type, GestureKind::Primary, handle), point));
+            if (result.isOk()) {
+                result = answer;
+            }
         };
-        Zyn::ZynResult_22_3 result = delivery.deliver(event(GestureEventType::HandlePress, from));
+        send(GestureEventType::HandlePress, from);
         const int moves = steps < 1 ? 1 : steps;
-        for (int step = 1; step <= moves && result.isOk(); ++step) {
-            const ViewPoint point{from.x + (to.x - from.x) * step / moves,
-                                  from.y + (to.y - from.y) * step / moves};
-            result = delivery.deliver(event(GestureEventType::HandleDrag, point));
+        for (int step = 1; step <= moves; ++step) {
+            send(GestureEventType::HandleDrag,
+                 {from.x + (to.x - from.x) * step / moves, from.y + (to.y - from.y) * step / moves});
         }
-        const Zyn::ZynResult_22_3 released = delivery.deliver(event(GestureEventType::HandleRelease, to));
-        return result.isOk() ? released : result;
+        send(GestureEventType::HandleRelease, to);
+        return result;
     });
 }
 

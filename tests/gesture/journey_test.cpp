@@ -10,6 +10,8 @@
 
 #include "framework/bindings/ownercheckedlock.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/eventhandler.h"
@@ -17,6 +19,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesturelock.h"
+#include "tests/gesture/gesturefixture.h"
 
 namespace {
 
@@ -102,6 +105,7 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
 
     EXPECT_TRUE(tool.start().isOk());
     EXPECT_TRUE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "Gesture.Initialize");
     EXPECT_TRUE(tool.set("Probe.Width", 4.0).isOk());
     EXPECT_TRUE(tool.set("Probe.Label", "left").isOk());
     EXPECT_TRUE(tool.pick(faces(2, 10)).isOk());
@@ -147,4 +151,65 @@ TEST(GestureJourney, TheGestureLockRefusesASecondAcquisitionOnOneThread) {
 TEST(GestureJourney, OnlyInteractiveToolsCanBeStartedByTheirCommandName) {
     host::Workbench bench;
     EXPECT_THROW((void)host::ToolDriver::startTool(bench, "NoSuchCommand"), std::runtime_error);
+}
+
+namespace {
+
+// The recording probe, which also keeps the last event the view sent it.
+class ViewProbe : public gesturetest::ProbeTool {
+  public:
+    Zyn::ZynResult_22_3 dispatchWithSequence(const host::GestureEventParameter& event) override {
+        lastEvent = event;
+        return ProbeTool::dispatchWithSequence(event);
+    }
+    host::GestureEventParameter lastEvent;
+};
+
+std::vector<std::string> handlers(const std::vector<gesturetest::Call>& calls) {
+    std::vector<std::string> names;
+    for (const auto& call : calls) {
+        names.push_back(call.handler);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
+    host::Workbench bench;
+    ViewProbe probe;
+    host::ToolDriver tool(bench, probe, "ProbeCommand");
+    (void)tool.start();
+    const auto run = [&probe](const auto& action) {
+        probe.calls.clear();
+        (void)action();
+        return handlers(probe.calls);
+    };
+    using Names = std::vector<std::string>;
+
+    EXPECT_EQ(run([&] { return tool.key(host::GestureKeyCode::Escape); }), (Names{"slot1", "slot0"}));
+    EXPECT_EQ(probe.lastEvent.label, "EscapeKeyDown");
+    EXPECT_EQ(probe.lastEvent.keyCode, 27);
+    EXPECT_EQ(run([&] { return tool.confirm(); }), (Names{"slot10", "slot0"}));
+    EXPECT_EQ(run([&] { return tool.stepBack(); }), (Names{"stepBack", "slot0"}));
+    EXPECT_EQ(run([&] {
+                  return tool.drag({0, 0}, {10, 20}, 2);
+              }),
+              (Names{"slot17", "slot21", "slot0", "slot18", "slot22", "slot0", "slot18", "slot22", "slot0",
+                     "slot19", "slot23", "slot0"}));
+    EXPECT_EQ(probe.lastEvent.x, 10);
+    EXPECT_EQ(probe.lastEvent.y, 20);
+    EXPECT_EQ(run([&] {
+                  return tool.hover(faces(2, 5), {7, 8});
+              }),
+              (Names{"slot13", "slot14", "slot0", "slot28", "slot0"}));
+    EXPECT_EQ(run([&] { return tool.pickFromBrowser(faces(3, 5)); }), (Names{"slot31", "slot0"}));
+    EXPECT_EQ(run([&] { return tool.pick(faces(1, 9), {3, 4}); }), (Names{"slot24", "slot0"}));
+    EXPECT_TRUE(host::SelectionState::instance().isSelected(faces(1, 9)[0]));
+    // Apply runs the command with the current selection.
+    EXPECT_EQ(run([&] { return tool.apply(); }), Names{});
+    (void)tool.set("Probe.Depth", 2);
+    EXPECT_EQ(run([&] { return tool.apply(); }), (Names{"slot36", "slot0"}));
+    EXPECT_EQ(probe.calls.front().firstObject, 9);
+    (void)tool.terminate();
 }
