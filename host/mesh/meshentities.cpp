@@ -25,7 +25,20 @@ const std::array<std::uint64_t, 3>& elementTypes() {
     return ids;
 }
 
+std::uint64_t elementFaceType() {
+    static const std::uint64_t id = idOf(MeshTypeKeys::ElementFace);
+    return id;
+}
+
+constexpr unsigned kSideBits = 4U;
+constexpr std::uint32_t kSideMask = (1U << kSideBits) - 1U;
+
 }  // namespace
+
+EntityReference elementFaceReference(std::int64_t meshBody, ElementId element, std::uint32_t side) {
+    return {elementFaceType(), meshBody,
+            (static_cast<std::int64_t>(element) << kSideBits) | static_cast<std::int64_t>(side & kSideMask)};
+}
 
 EntityReference nodeReference(std::int64_t meshBody, NodeId node) {
     return {nodeType(), meshBody, node};
@@ -38,6 +51,14 @@ EntityReference elementReference(std::int64_t meshBody, ElementId element, int d
 }
 
 std::optional<MeshItem> meshItemOf(const EntityReference& reference) {
+    if (reference.typeId() == elementFaceType() && !reference.isNull() && reference.subId() > 0) {
+        const std::int64_t element = reference.subId() >> kSideBits;
+        if (element <= 0 || element > INT32_MAX) {
+            return std::nullopt;
+        }
+        return MeshItem{reference.objectId(), MeshItemKind::ElementFace, static_cast<std::int32_t>(element),
+                        static_cast<std::uint32_t>(reference.subId()) & kSideMask};
+    }
     if (reference.isNull() || reference.subId() <= 0 || reference.subId() > INT32_MAX) {
         return std::nullopt;
     }

@@ -69,6 +69,30 @@ bool MeshHelper::getElemLocNormal(const EntityReference& element, Point3& locati
     return true;
 }
 
+bool MeshHelper::getElemFaceLocNormal(const EntityReference& elementFace, Point3& location, Vector3& normal) {
+    const auto item = meshItemOf(elementFace);
+    if (!item || item->kind != MeshItemKind::ElementFace) {
+        return false;
+    }
+    const auto found = find(elementFace, MeshItemKind::ElementFace);
+    if (!found || item->side >= sideCountOf(found->mesh->shape(found->index))) {
+        return false;
+    }
+    const Mesh& mesh = *found->mesh;
+    const auto nodes = mesh.sideNodes(found->index, item->side);
+    Point3 sum;
+    Vector3 newell;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Point3 p = mesh.nodeLocation(nodes[i]);
+        const Point3 q = mesh.nodeLocation(nodes[(i + 1) % nodes.size()]);
+        sum += p;
+        newell += Vector3{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y)};
+    }
+    location = sum / static_cast<double>(nodes.size());
+    normal = newell.normalized();
+    return true;
+}
+
 std::vector<NodeId> MeshHelper::getNodes(const EntityReference& elementOrMesh) {
     if (const auto found = find(elementOrMesh, MeshItemKind::Element)) {
         return found->mesh->elementNodeIds(found->index);
@@ -103,6 +127,46 @@ Zyn::ZynDouble3DPoint GeometryHelp::getLocation(const EntityReference& reference
         return toFramework(*node);
     }
     return {};
+}
+
+void GeometryHelp::getDistributedPointsMap(const std::vector<EntityReference>& faces,
+                                           std::map<EntityReference, std::vector<Point3>>& points,
+                                           std::map<EntityReference, std::vector<Vector3>>& normals) {
+    constexpr std::uint32_t kCells = 4;
+    constexpr double kOnFace = 1e-7;
+    for (const EntityReference& ref : faces) {
+        const GeomTopo face(ref);
+        if (!face.isFace()) {
+            continue;
+        }
+        const BodyGeometryPtr g = face.geometry();
+        const std::uint32_t index = face.key().id.index;
+        const FaceGrid grid = g->faceGrid(index, kCells, kCells);
+        auto& at = points[ref];
+        auto& dirs = normals[ref];
+        for (std::uint32_t j = 1; j < kCells; ++j) {
+            for (std::uint32_t i = 1; i < kCells; ++i) {
+                const Point3& p = grid.at(i, j);
+                if (g->nearestPoint(face.key().id, p).distance <= kOnFace) {
+                    at.push_back(p);
+                    dirs.push_back(g->normalNear(index, p));
+                }
+            }
+        }
+    }
+}
+
+bool GeometryHelp::isDuplicateVertexNode(const EntityReference& a, const EntityReference& b,
+                                         double tolerance) {
+    auto locate = [](const EntityReference& r) -> std::optional<Point3> {
+        if (const GeomTopo piece(r); piece.isVertex()) {
+            return piece.getMidPoint();
+        }
+        return MeshHelper::getNodeLocation(r);
+    };
+    const auto pa = locate(a);
+    const auto pb = locate(b);
+    return pa && pb && pa->distanceTo(*pb) <= tolerance;
 }
 
 Zyn::ZynDouble3DPoint GeometryHelp::getFaceNormal(const EntityReference& face) {

@@ -46,6 +46,33 @@ std::span<const LocalEdge> edgesOf(ElementShape shape) {
     return hex;
 }
 
+using Side = std::vector<std::uint8_t>;
+
+const std::vector<Side>& sidesOf(ElementShape shape) {
+    static const std::vector<Side> none;
+    static const std::vector<Side> tri{{0, 1, 2}};
+    static const std::vector<Side> quad{{0, 1, 2, 3}};
+    static const std::vector<Side> tet{{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}};
+    static const std::vector<Side> penta{{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {0, 3, 5, 2}};
+    static const std::vector<Side> hex{{0, 4, 7, 3}, {1, 2, 6, 5}, {0, 1, 5, 4},
+                                       {3, 7, 6, 2}, {0, 3, 2, 1}, {4, 5, 6, 7}};
+    switch (shape) {
+        case ElementShape::Bar2:
+            return none;
+        case ElementShape::Tri3:
+            return tri;
+        case ElementShape::Quad4:
+            return quad;
+        case ElementShape::Tet4:
+            return tet;
+        case ElementShape::Penta6:
+            return penta;
+        case ElementShape::Hex8:
+            break;
+    }
+    return hex;
+}
+
 double degreesBetween(const Vector3& a, const Vector3& b) {
     const double la = a.length();
     const double lb = b.length();
@@ -122,6 +149,23 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 }
 
 }  // namespace
+
+std::uint32_t sideCountOf(ElementShape shape) {
+    return static_cast<std::uint32_t>(sidesOf(shape).size());
+}
+
+std::vector<std::uint32_t> Mesh::sideNodes(std::uint32_t element, std::uint32_t side) const {
+    const auto nodes = elementNodes(element);
+    const auto& sides = sidesOf(shape(element));
+    if (side >= sides.size()) {
+        throw std::out_of_range("no side " + std::to_string(side) + " on element " + std::to_string(element));
+    }
+    std::vector<std::uint32_t> out;
+    for (const std::uint8_t local : sides[side]) {
+        out.push_back(nodes[local]);
+    }
+    return out;
+}
 
 ElementQuality Mesh::quality(std::uint32_t element) const {
     std::vector<Point3> p;

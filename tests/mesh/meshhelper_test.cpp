@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/meshentities.h"
@@ -89,6 +92,80 @@ TEST_F(MeshHelperTest, LocationsOfPiecesAndNodes) {
     const auto n = GeometryHelp::getFaceNormal(topoReference(plate_->key(TopoId::face(top_))));
     EXPECT_NEAR(n.z, 1.0, 1e-12);
     EXPECT_EQ(GeometryHelp::getFaceNormal(node(1)), Zyn::ZynDouble3DPoint{});
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(MeshHelperTest, SidesOfElements) {
+    auto& block =
+        GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({2, 2, 2}, {0, 0, 10}), u"Block");
+    auto& hexes = meshBlock(LiveHost::store(), block, 1, 1, 1);
+    const struct {
+        std::uint32_t side;
+        Point3 centre;
+        Vector3 normal;
+    } cases[] = {{0, {0, 1, 11}, {-1, 0, 0}}, {1, {2, 1, 11}, {1, 0, 0}},  {2, {1, 0, 11}, {0, -1, 0}},
+                 {3, {1, 2, 11}, {0, 1, 0}},  {4, {1, 1, 10}, {0, 0, -1}}, {5, {1, 1, 12}, {0, 0, 1}}};
+    const ElementId hex = hexes.mesh()->elementIds().front();
+    for (const auto& c : cases) {
+        Point3 at;
+        Vector3 normal;
+        ASSERT_TRUE(
+            MeshHelper::getElemFaceLocNormal(elementFaceReference(hexes.id(), hex, c.side), at, normal))
+            << c.side;
+        EXPECT_TRUE(at.isNear(c.centre, 1e-12)) << c.side << " " << at.text();
+        EXPECT_TRUE(normal.isNear(c.normal, 1e-12)) << c.side << " " << normal.text();
+    }
+    Point3 at;
+    Vector3 normal;
+    EXPECT_FALSE(MeshHelper::getElemFaceLocNormal(elementFaceReference(hexes.id(), hex, 6), at, normal));
+    EXPECT_FALSE(MeshHelper::getElemFaceLocNormal(element(1), at, normal));
+    ASSERT_TRUE(MeshHelper::getElemFaceLocNormal(elementFaceReference(mesh_->id(), 1, 0), at, normal));
+    EXPECT_TRUE(normal.isNear({0, 0, 1}, 1e-12)) << "a shell's one side is itself";
+    EXPECT_EQ(meshItemOf(elementFaceReference(hexes.id(), hex, 5))->side, 5U);
+}
+
+TEST_F(MeshHelperTest, PointsSpreadOverFaces) {
+    auto& post = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::cylinder({5, 10}, {0, 0, 20}), u"Post");
+    std::uint32_t side = 1;
+    while (post.geometry()->surfaceKind(side) != SurfaceKind::Cylinder) {
+        ++side;
+    }
+    const EntityReference top = topoReference(plate_->key(TopoId::face(top_)));
+    const EntityReference round = topoReference(post.key(TopoId::face(side)));
+    std::map<EntityReference, std::vector<Point3>> points;
+    std::map<EntityReference, std::vector<Vector3>> normals;
+    GeometryHelp::getDistributedPointsMap({top, round, node(1)}, points, normals);
+    ASSERT_EQ(points.size(), 2U) << "the node names no face";
+    ASSERT_EQ(points[top].size(), 9U);
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(points[top][i].z, 2.0);
+        EXPECT_TRUE(normals[top][i].isNear({0, 0, 1}, 1e-12));
+    }
+    ASSERT_FALSE(points[round].empty());
+    for (std::size_t i = 0; i < points[round].size(); ++i) {
+        const Point3& p = points[round][i];
+        EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-9);
+        EXPECT_TRUE(normals[round][i].isNear(Vector3{p.x, p.y, 0}.normalized(), 1e-9));
+    }
+}
+
+TEST_F(MeshHelperTest, VerticesAndNodesThatCoincide) {
+    const auto g = plate_->geometry();
+    std::uint32_t corner = 1;
+    while (!g->vertexLocation(corner).isNear({0, 0, 2}, 1e-12)) {
+        ++corner;
+    }
+    const EntityReference vertex = topoReference(plate_->key(TopoId::vertex(corner)));
+    EXPECT_TRUE(GeometryHelp::isDuplicateVertexNode(vertex, node(1)));
+    EXPECT_TRUE(GeometryHelp::isDuplicateVertexNode(node(1), vertex));
+    EXPECT_FALSE(GeometryHelp::isDuplicateVertexNode(vertex, node(2)));
+    EXPECT_FALSE(GeometryHelp::isDuplicateVertexNode(vertex, topoReference(plate_->key(TopoId::face(top_)))));
+    EXPECT_TRUE(GeometryHelp::isDuplicateVertexNode(node(2), node(2)));
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ enum class ElementShape : std::uint8_t { Bar2, Tri3, Quad4, Tet4, Penta6, Hex8 }
 
 std::uint32_t nodeCountOf(ElementShape shape);
 int dimensionOf(ElementShape shape);
+// Sides of an element: a solid's faces, a shell's one side (the element itself), none for a bar.
+std::uint32_t sideCountOf(ElementShape shape);
 
 // Shape measures of one element. Aspect ratio: longest over shortest edge. Skew (quadrilaterals and
 // triangles): 90 degrees less the smallest angle between the lines joining the middles of opposite
@@ -88,6 +90,9 @@ class Mesh {
 
     ElementShape shape(std::uint32_t element) const { return a_.shapes.at(element); }
     std::span<const std::uint32_t> elementNodes(std::uint32_t element) const;
+    // The nodes of one side of an element, ordered so that the side's normal points out of it.
+    // Sides of a hexahedron: -X, +X, -Y, +Y, -Z, +Z of its corner numbering; a shell's side 0 is itself.
+    std::vector<std::uint32_t> sideNodes(std::uint32_t element, std::uint32_t side) const;
     std::vector<NodeId> elementNodeIds(std::uint32_t element) const;
 
     // Element indices at a node, ascending; empty for a free node.

@@ -16,20 +16,24 @@ struct MeshTypeKeys {
     static constexpr const char16_t* Element2D = u"FEM.Simulation.2DElement";
     static constexpr const char16_t* Element3D = u"FEM.Simulation.3DElement";
     static constexpr const char16_t* MeshBody = u"Simulation.FEM.MeshBody";
+    static constexpr const char16_t* ElementFace = u"FEM.Simulation.ElementFace";
 };
 
-enum class MeshItemKind : std::uint8_t { Node, Element };
+enum class MeshItemKind : std::uint8_t { Node, Element, ElementFace };
 
 struct MeshItem {
     std::int64_t meshBody = 0;
     MeshItemKind kind = MeshItemKind::Node;
     std::int32_t id = 0;
+    std::uint32_t side = 0;  // of an element face
     friend bool operator==(const MeshItem&, const MeshItem&) = default;
 };
 
 EntityReference nodeReference(std::int64_t meshBody, NodeId node);
 // An element's reference names its dimension (1 to 3) in its type.
 EntityReference elementReference(std::int64_t meshBody, ElementId element, int dimension);
+// A side of an element: the sub id carries the element id and the side (`Mesh::sideNodes`).
+EntityReference elementFaceReference(std::int64_t meshBody, ElementId element, std::uint32_t side);
 std::optional<MeshItem> meshItemOf(const EntityReference& reference);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 // there, and node ids for new points. Every answer comes from a mesh's indexes.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ class MeshHelper {
     // An element's centre and its normal (zero for an element that is not a shell); false when the
     // reference names no element in the model.
     static bool getElemLocNormal(const EntityReference& element, Point3& location, Vector3& normal);
+    // The centre of one side of an element and its outward normal; false when the reference names
+    // no side of an element in the model.
+    static bool getElemFaceLocNormal(const EntityReference& elementFace, Point3& location, Vector3& normal);
     // Node ids of an element, or of every node of a mesh body.
     static std::vector<NodeId> getNodes(const EntityReference& elementOrMesh);
 
@@ -43,6 +47,16 @@ class GeometryHelp {
     static Zyn::ZynDouble3DPoint getLocation(const EntityReference& reference);
     // A face's outward normal at its middle; zero for anything else.
     static Zyn::ZynDouble3DPoint getFaceNormal(const EntityReference& face);
+    // Points spread over each face (a grid of its surface, kept where it lies on the face) with the
+    // outward normal at each; references that name no face are left out.
+    static void getDistributedPointsMap(const std::vector<EntityReference>& faces,
+                                        std::map<EntityReference, std::vector<Point3>>& points,
+                                        std::map<EntityReference, std::vector<Vector3>>& normals);
+    // True when two vertices or nodes (or one of each) lie within `tolerance` of each other.
+    static bool isDuplicateVertexNode(const EntityReference& a, const EntityReference& b,
+                                      double tolerance = kCoincidence);
+
+    static constexpr double kCoincidence = 1e-6;
 };
 
 }  // namespace host
