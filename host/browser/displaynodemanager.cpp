@@ -5,7 +5,6 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -18,8 +17,6 @@ std::unique_ptr<DisplayNodeManager>& liveManager() {
     static std::unique_ptr<DisplayNodeManager> manager = std::make_unique<DisplayNodeManager>();
     return manager;
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&DisplayNodeManager::startFresh);
 
 // What the groups are called in the browser.
 constexpr const char16_t* kReferencedSystems = u"Referenced Coordinate Systems";

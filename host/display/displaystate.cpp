@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "host/session/livehost.h"
-
 namespace host {
 
 namespace {
@@ -12,9 +10,6 @@ std::unique_ptr<DisplayState>& liveDisplay() {
     static std::unique_ptr<DisplayState> display = std::make_unique<DisplayState>();
     return display;
 }
-
-// Each host starts with a fresh one.
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&DisplayState::startFresh);
 
 }  // namespace
 

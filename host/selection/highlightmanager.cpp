@@ -6,8 +6,6 @@
 #include <set>
 #include <utility>
 
-#include "host/session/livehost.h"
-
 namespace host {
 
 namespace {
@@ -16,9 +14,6 @@ std::unique_ptr<HighlightManager>& liveManager() {
     static std::unique_ptr<HighlightManager> manager = std::make_unique<HighlightManager>();
     return manager;
 }
-
-// Each host starts with a fresh one.
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&HighlightManager::startFresh);
 
 int clampByte(int value) {
     return std::clamp(value, 0, 255);

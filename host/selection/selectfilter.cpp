@@ -8,8 +8,6 @@
 
 #include "host/api/selection/highlightmanager.h"
 
-#include "host/session/livehost.h"
-
 namespace host {
 
 namespace {
@@ -18,9 +16,6 @@ std::unique_ptr<SelectFilter>& liveFilter() {
     static std::unique_ptr<SelectFilter> filter = std::make_unique<SelectFilter>();
     return filter;
 }
-
-// Each host starts with a fresh one.
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&SelectFilter::startFresh);
 
 using IdSet = std::unordered_set<std::uint32_t>;
 

@@ -8,8 +8,6 @@
 #include "host/api/session/servicehelper.h"
 #include "host/tools/entityreferencelist.h"
 
-#include "host/session/livehost.h"
-
 namespace host {
 
 namespace {
@@ -18,9 +16,6 @@ std::unique_ptr<SelectionState>& liveSelection() {
     static std::unique_ptr<SelectionState> selection = std::make_unique<SelectionState>();
     return selection;
 }
-
-// Each host starts with a fresh one.
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&SelectionState::startFresh);
 
 // Context ids start here, away from the host's own source 8888.
 constexpr std::int32_t kFirstContextId = 100;
