@@ -136,6 +136,31 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
         return {};
     }
     void notifyChanged(std::int32_t kind) override { entityops::notify(*this, kind); }
+    Zyn::ZynResult_22_3 getParameter(const std::string& key, Zyn::ZynAny_22_3& value) override {
+        return readParameter(key, value) ? Zyn::ZynResult_22_3() : getProperty(key, value);
+    }
+    Zyn::ZynResult_22_3 applyParameters(
+        const Zyn::CmdParameters& parameters,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override {
+        Zyn::ZynResult_22_3 result;
+        bool changed = false;
+        for (const auto& parameter : parameters) {
+            Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> one;
+            if (!setProperty(parameter.name, parameter.value, one).isOk()) {
+                result = Zyn::ZynResult_22_3::failure();
+            }
+            changed = changed || !one.isNull();
+        }
+        if (changed) {
+            command = entityops::editCommand(icu::UnicodeString(u"Edit Properties"));
+        }
+        return result;
+    }
+    Zyn::ZynResult_22_3 invokeOperation(
+        const std::string& name, bool flag,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override {
+        return runOperation(name, flag, command) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+    }
 
     std::int32_t getStatus() override { return state_.state().status; }
     std::uint32_t getBrowserIndex() override { return entityops::browserIndexOf(*this); }
@@ -240,6 +265,20 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     virtual bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
         (void)key;
         (void)value;
+        return false;
+    }
+    // What a kind computes; without a parameter of the key, its property of the key answers.
+    virtual bool readParameter(const std::string& key, Zyn::ZynAny_22_3& value) {
+        (void)key;
+        (void)value;
+        return false;
+    }
+    // The named operations of a kind: true when the kind has the operation.
+    virtual bool runOperation(const std::string& name, bool flag,
+                              Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) {
+        (void)name;
+        (void)flag;
+        (void)command;
         return false;
     }
 

@@ -13,6 +13,9 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
 #ifndef MODELING_BIZLOGIC_DEFAULT_PATH
 #define MODELING_BIZLOGIC_DEFAULT_PATH ""
@@ -60,6 +63,7 @@ void Workbench::start(const std::string& libraryPath) {
 
 Workbench::~Workbench() {
     WorkItemManager::instance().clear();
+    gestureHandlers_.clear();
     registry_.release();
     setComponentPublisher({});
     if (!publisher_.isNull()) {
@@ -93,6 +97,30 @@ bool Workbench::redo() {
     bool redone = false;
     act([&] { redone = LiveHost::undoStack().redo(); });
     return redone;
+}
+
+ToolDriver Workbench::startTool(const std::string& commandName) {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(registry_.target(), false);
+    drovek::vorla::plugin::modeling::IBizlogicFactory* factory =
+        registry.isNull() ? nullptr : registry->getBizlogicFactory();
+    if (factory == nullptr) {
+        throw std::invalid_argument("the library has no registry to start \"" + commandName + "\" from");
+    }
+    GestureEventHandler* tool = dynamic_cast<GestureEventHandler*>(factory->getBizlogic(commandName));
+    if (tool == nullptr) {
+        std::unique_ptr<GestureEventHandler> made(factory->createGestureHandler(commandName));
+        tool = made.get();
+        if (made != nullptr) {
+            gestureHandlers_.push_back(std::move(made));
+        }
+    }
+    if (tool == nullptr) {
+        throw std::invalid_argument("the library has no tool \"" + commandName + "\"");
+    }
+    ToolDriver driver(*this, *tool, commandName);
+    driver.start();
+    return driver;
 }
 
 UndoStack& Workbench::undoStack() {

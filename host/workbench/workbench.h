@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynlibraryloader.h"
@@ -26,6 +27,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/undo/undostack.h"
 #include "host/model/modelstore.h"
+#include "host/workbench/tooldriver.h"
 
 namespace host {
 
@@ -87,6 +89,10 @@ class Workbench {
     bool undo();
     bool redo();
 
+    // Starts the tool filed under `commandName` (a feature object, or a new handler of the gesture
+    // of that name) and answers its driver; std::invalid_argument when the library has none.
+    ToolDriver startTool(const std::string& commandName);
+
     // Parts built in code, each one user action. Sizes must be positive.
     BenchPart addPlate(const std::string& name, const PlateSize& size, const Point3& corner = {});
     BenchPart addBlock(const std::string& name, const BlockSize& size, const Point3& corner = {});
@@ -122,6 +128,8 @@ class Workbench {
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> publisher_;
     Zyn::ZynIService registry_;
     int initResult_ = 0;
+    // Handlers made for gestures, which the workbench owns.
+    std::vector<std::unique_ptr<GestureEventHandler>> gestureHandlers_;
 };
 
 }  // namespace host

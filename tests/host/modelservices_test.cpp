@@ -49,6 +49,22 @@ TEST_F(ModelServicesTest, NamedPropertiesBecomeTheEntitysOwnUndoableChange) {
     EntityObserverManager::instance().removeObserver(&updates, u("Simulation.Modeling.GravityLoad"));
 }
 
+TEST_F(ModelServicesTest, ParametersApplyAsOneEditAndUnknownOperationsFail) {
+    auto load = entity("Simulation.Modeling.GravityLoad", "g");
+    Zyn::CmdParameters parameters;
+    Zyn::ZynAny_22_3 name;
+    name <<= u("h");
+    parameters.push_back({"name", name});
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+    ASSERT_TRUE(load->applyParameters(parameters, command).isOk());
+    EXPECT_FALSE(command.isNull());
+    EXPECT_EQ(utf8(load->getName()), "h");
+    Zyn::ZynAny_22_3 value;
+    EXPECT_TRUE(load->getParameter("name", value).isOk());
+    EXPECT_FALSE(load->getParameter("noSuchParameter", value).isOk());
+    EXPECT_FALSE(load->invokeOperation("NewDefinition", true, command).isOk());
+}
+
 TEST_F(ModelServicesTest, TheObjectFactoryMakesAndFindsObjectsOfTheModel) {
     auto factory = ServiceHelper::getEOMObjectFactory();
     auto model = ServiceHelper::getCurrentModel();

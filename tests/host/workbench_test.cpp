@@ -62,6 +62,11 @@ TEST(Workbench, BuildsAMeshedPlateWhoseStepsUndoAndRedoExactly) {
     EXPECT_EQ(second->mesh()->elementId(0), 51);
 }
 
+TEST(Workbench, RefusesToStartAToolTheLibraryDoesNotHave) {
+    Workbench bench;
+    EXPECT_THROW(bench.startTool("NoSuchCommand"), std::invalid_argument);
+}
+
 TEST(Workbench, ClosingTheModelLeavesNoModelForTools) {
     Workbench bench;
     bench.closeModel();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
@@ -55,6 +56,29 @@ class IEntityInterface : public Zyn::ZynIServiceInterface {
                                             Zyn::ZynSmartPointer<IURCommandInterface>& command) = 0;
     // Tells the observers of the entity's type that it changed in the given way.
     virtual void notifyChanged(std::int32_t kind) = 0;
+    // A value the entity's kind computes rather than keeps; failure when the kind has none.
+    virtual Zyn::ZynResult_22_3 getParameter(const std::string& key, Zyn::ZynAny_22_3& value) {
+        (void)key;
+        (void)value;
+        return Zyn::ZynResult_22_3::failure();
+    }
+    // Sets every named entry as a property, as one edit, and hands back its command (empty when
+    // nothing changed); failure when an entry was refused (the others are set).
+    virtual Zyn::ZynResult_22_3 applyParameters(const Zyn::CmdParameters& parameters,
+                                                Zyn::ZynSmartPointer<IURCommandInterface>& command) {
+        (void)parameters;
+        (void)command;
+        return Zyn::ZynResult_22_3::failure();
+    }
+    // A named operation of the entity's kind (such as "NewDefinition"), which may hand back a
+    // command; failure for an operation the kind does not have.
+    virtual Zyn::ZynResult_22_3 invokeOperation(const std::string& name, bool flag,
+                                                Zyn::ZynSmartPointer<IURCommandInterface>& command) {
+        (void)name;
+        (void)flag;
+        (void)command;
+        return Zyn::ZynResult_22_3::failure();
+    }
 
     ~IEntityInterface() override = default;
 };
