@@ -65,6 +65,28 @@ Zyn::ZynResult_22_3 ToolDriver::terminate() {
     });
 }
 
+Zyn::ZynResult_22_3 ToolDriver::suspend() {
+    return asUserAction([this] {
+        GestureDelivery::instance().deactivate(tool_);
+        return tool_->suspend();
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::resume() {
+    return asUserAction([this] {
+        GestureDelivery::instance().activate(tool_);
+        return tool_->resume();
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::panelValueEvent(const std::string& name, const Zyn::ZynAny_22_3& value) {
+    return asUserAction([&] { return tool_->namedValueEvent(name, value); });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::panelEvent(const std::string& name) {
+    return asUserAction([&] { return tool_->namedEvent(name, Zyn::ZynAny_22_3(), Zyn::ZynAny_22_3()); });
+}
+
 Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, const Zyn::ZynAny_22_3& value) {
     bool kept = false;
     for (std::size_t i = 0; i < panelValues_.size() && !kept; ++i) {

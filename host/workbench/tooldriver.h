@@ -42,6 +42,9 @@ class ToolDriver {
     Zyn::ZynResult_22_3 start();
     // Ends it: the tool withdraws what it registered.
     Zyn::ZynResult_22_3 terminate();
+    // Another tool runs meanwhile, and then this one goes on.
+    Zyn::ZynResult_22_3 suspend();
+    Zyn::ZynResult_22_3 resume();
 
     // A value typed into the tool's panel; the panel keeps it for Apply.
     Zyn::ZynResult_22_3 set(const std::string& key, const Zyn::ZynAny_22_3& value);
@@ -50,6 +53,9 @@ class ToolDriver {
     Zyn::ZynResult_22_3 set(const std::string& key, bool value);
     Zyn::ZynResult_22_3 set(const std::string& key, const char* value);
     Zyn::ZynResult_22_3 set(const std::string& key, const icu::UnicodeString& value);
+    // A named event of the panel, with a value or without.
+    Zyn::ZynResult_22_3 panelValueEvent(const std::string& name, const Zyn::ZynAny_22_3& value);
+    Zyn::ZynResult_22_3 panelEvent(const std::string& name);
     // The panel's values, in the order they were first set.
     const Zyn::CmdParameters& panelValues() const { return panelValues_; }
 

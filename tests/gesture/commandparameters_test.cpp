@@ -173,3 +173,20 @@ TEST_F(CommandParameters, TheCacheAnswersTextsAndFallsBackForOtherValues) {
     EXPECT_EQ(tool.getCachedPropertyValueOr("Count", fallback), fallback);
     EXPECT_EQ(tool.getCachedPropertyValueOr("Missing", fallback), fallback);
 }
+
+TEST_F(CommandParameters, NamedEventsReachTheirHandlerOrTheDefaultAndCacheNothing) {
+    ProbeTool tool;
+    tool.valueEventHandlers_["Modeling.Beam.Shape.Add"] = tool.recorder("shapeAdded", 4);
+    tool.defaultValueEventHandler_ = tool.recorder("otherValue", 5);
+    tool.namedEventHandlers_["System.Damping.DampingTable.Changed"] = tool.recorder("dampingChanged", 6);
+    tool.defaultNamedEventHandler_ = tool.recorder("otherEvent", 7);
+    const Zyn::ZynAny_22_3 none;
+
+    EXPECT_EQ(tool.namedValueEvent("Modeling.Beam.Shape.Add", Zyn::ZynAny_22_3(1)).status(), 0);
+    EXPECT_EQ(tool.namedValueEvent("Modeling.Beam.Shape.Remove", Zyn::ZynAny_22_3(1)).status(), 0);
+    EXPECT_EQ(tool.namedEvent("System.Damping.DampingTable.Changed", none, none).status(), 0);
+    EXPECT_EQ(tool.namedEvent("Unknown", none, none).status(), 0);
+    EXPECT_EQ(tool.calls,
+              (std::vector<Call>{{"shapeAdded"}, {"otherValue"}, {"dampingChanged"}, {"otherEvent"}}));
+    EXPECT_TRUE(tool.cachedValues_.empty());
+}

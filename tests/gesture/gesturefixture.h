@@ -38,6 +38,10 @@ class Recorder : public host::GesEvtFuns {
     Zyn::ZynResult_22_3 onValue(const std::string& /*name*/, const Zyn::ZynAny_22_3& /*value*/) override {
         return note({name_});
     }
+    Zyn::ZynResult_22_3 onNamedEvent(const std::string& /*name*/, const Zyn::ZynAny_22_3& /*first*/,
+                                     const Zyn::ZynAny_22_3& /*second*/) override {
+        return note({name_});
+    }
     Zyn::ZynResult_22_3 onGestureWithList(
         const host::GestureEventParameter& /*event*/,
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& entities) override {
@@ -77,10 +81,14 @@ class ProbeTool : public GestureEventHandlerImpl {
     void emptySlot(GestureSlot slot) { handler(slot) = host::GesEventInvoker(); }
     using GestureEventHandlerImpl::cachedValues_;
     using GestureEventHandlerImpl::currentParameters_;
+    using GestureEventHandlerImpl::defaultNamedEventHandler_;
+    using GestureEventHandlerImpl::defaultValueEventHandler_;
     using GestureEventHandlerImpl::editEntityCallback_;
     using GestureEventHandlerImpl::handler;
+    using GestureEventHandlerImpl::namedEventHandlers_;
     using GestureEventHandlerImpl::propertyHandlers_;
     using GestureEventHandlerImpl::undoRedoHandler;
+    using GestureEventHandlerImpl::valueEventHandlers_;
     using GestureEventHandlerImpl::valuesCallback_;
 
     host::GesEventInvoker recorder(const std::string& name, std::int32_t status) {

@@ -211,5 +211,11 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
     (void)tool.set("Probe.Depth", 2);
     EXPECT_EQ(run([&] { return tool.apply(); }), (Names{"slot36", "slot0"}));
     EXPECT_EQ(probe.calls.front().firstObject, 9);
+
+    // While suspended the tool gets no gestures; resuming starts it again.
+    EXPECT_EQ(run([&] { return tool.suspend(); }), Names{"slot34"});
+    EXPECT_EQ(tool.confirm().status(), Zyn::ZynStatusFailure);
+    EXPECT_EQ(run([&] { return tool.resume(); }), Names{"slot33"});
+    EXPECT_EQ(run([&] { return tool.confirm(); }), (Names{"slot10", "slot0"}));
     (void)tool.terminate();
 }
