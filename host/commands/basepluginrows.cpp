@@ -99,14 +99,14 @@ Zyn::ZynResult_22_3 deleteEntities(CommandCall& call) {
     for (const TypeGroup& group : groupByType(entities)) {
         auto* handler = registry != nullptr ? registry->getDeleteEntityHandler(group.type) : nullptr;
         if (handler == nullptr) {
-            const auto result = deleteOwnEntities(group.entities, call);
+            auto result = deleteOwnEntities(group.entities, call);
             if (!result.isOk()) {
                 return result;
             }
             continue;
         }
         CommandCall::Command command;
-        const auto result = handler->deleteEntities(EntityList::make(group.entities), command);
+        auto result = handler->deleteEntities(EntityList::make(group.entities), command);
         if (!result.isOk()) {
             return result;
         }

@@ -28,7 +28,7 @@ Zyn::ZynResult_22_3 CmdInvoker::invoke(const drovek::vorla::plugin::modeling::Da
         wait.emplace(blockView_, blockPanels_);
     }
     CommandCall call(parameters);
-    const Zyn::ZynResult_22_3 result = CommandProcessor::instance().run(pluginId_, name_, call);
+    Zyn::ZynResult_22_3 result = CommandProcessor::instance().run(pluginId_, name_, call);
     returnValue_ = call.returnValue();
     outputs_ = call.outputs();
     return result;

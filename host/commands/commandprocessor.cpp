@@ -71,7 +71,7 @@ void logFrameworkException(const char* file, int line, const Zyn::ZynException_2
 // Runs, inside the command, the commands that do their work when the host receives them.
 Zyn::ZynResult_22_3 runPending(const std::vector<CommandProcessor::Command>& commands) {
     for (const auto& command : commands) {
-        const auto result = runFirstIfPending(command);
+        auto result = runFirstIfPending(command);
         if (!result.isOk()) {
             return result;
         }

@@ -45,7 +45,7 @@ Zyn::ZynResult_22_3 OptionManager::getUnitValue(const std::string& name, UnitVal
 Zyn::ZynResult_22_3 OptionManager::getRealSequence(const std::string& name,
                                                    Zyn::ZynSequence<double>& values) {
     std::vector<double> held;
-    const auto result = read(name, held);
+    auto result = read(name, held);
     if (result.isOk()) {
         values.assign(held.begin(), held.end());
     }

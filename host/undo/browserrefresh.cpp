@@ -116,7 +116,7 @@ Zyn::ZynSmartPointer<appfw::IEntityInterface> containerEntity(
         }
         const auto entityFactory = factory();
         if (entityFactory) {
-            if (const auto found = entityFactory->getEntityForObject(owner)) {
+            if (auto found = entityFactory->getEntityForObject(owner)) {
                 return found;
             }
         }
@@ -126,4 +126,3 @@ Zyn::ZynSmartPointer<appfw::IEntityInterface> containerEntity(
 }
 
 }  // namespace drovek::vorla::plugin::modeling::undoredo
-

@@ -4,7 +4,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-Zyn::ZynResult_22_3 firstFailure(const Zyn::ZynResult_22_3& sofar, Zyn::ZynResult_22_3 next) {
+Zyn::ZynResult_22_3 firstFailure(const Zyn::ZynResult_22_3& sofar, const Zyn::ZynResult_22_3& next) {
     return sofar.isOk() ? next : sofar;
 }
 
