@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/undo/urfactory.h"
 #include "tests/commands/proberegistry.h"
 
 namespace host::testing {
 namespace {
+
+using drovek::vorla::appfw::IEntities;
 
 class Routing : public WithProbeRegistry {
   protected:
@@ -40,6 +44,58 @@ TEST_F(Routing, ACreatorWhoseToolIsNotFiledFailsAndChangesNothing) {
     EXPECT_EQ(registry_.asked, (std::vector<std::string>{"PressureLoadCommand"}));
     EXPECT_EQ(print(), before);
     EXPECT_EQ(LiveHost::undoStack().undoCount(), 0u);
+}
+
+// Makes a group when there is none and a load under it, shows them, and hands back the common
+// creation record with both, as the gravity tool does.
+class LoadMaker final : public modeling::IBizlogic, public IEntityCreator {
+  public:
+    Zyn::ZynIService createEntity(const DataBunch& bundle, CommandPointer& command) override {
+        std::string name;
+        bundle.getValue("name", name);
+        const auto factory = ServiceHelper::getEntityFactory();
+        IEntities created;
+        auto groups = factory->getEntitiesOfType(u("Test.LoadGroup"));
+        EntityPointer group = groups.empty() ? EntityPointer() : groups[0];
+        if (!group) {
+            group = factory->createEntity(u("Test.LoadGroup"), u("Loads"), {}, false);
+            created.push_back(group);
+        }
+        const auto load = factory->createEntity(u("Test.Load"), u(name.c_str()), group, false);
+        created.push_back(load);
+        ModelBrowserHelper().addNodes(created);
+        auto record = modeling::URFactory::getCommonCreationUR(u("Create Load"));
+        record->addEntitiesAddTOMB(created);
+        record->addEntitiesAddTomMgr(created);
+        command = CommandPointer(record);
+        return Zyn::ZynIService(load);
+    }
+};
+
+TEST_F(Routing, ACreationRecordHandedBackByACreatorIsOneStepThatUndoAndRedoPutBack) {
+    LoadMaker maker;
+    registry_.filed["PressureLoadCommand"] = &maker;
+    const auto before = print();
+    DataBunch first;
+    first.setValue("name", std::string("p1"));
+    ASSERT_FALSE(CreateEntityHelper("CreatePressureLoad").create(first).isNull());
+    const auto afterFirst = print();
+    DataBunch second;
+    second.setValue("name", std::string("p2"));
+    ASSERT_FALSE(CreateEntityHelper("CreatePressureLoad").create(second).isNull());
+    EXPECT_EQ(countOf("Test.LoadGroup"), 1u);
+    EXPECT_EQ(countOf("Test.Load"), 2u);
+
+    auto& stack = LiveHost::undoStack();
+    EXPECT_EQ(stack.undoLabels(), (std::vector<icu::UnicodeString>{u("Create Load"), u("Create Load")}));
+    ASSERT_TRUE(stack.undo());
+    EXPECT_EQ(print(), afterFirst);
+    ASSERT_TRUE(stack.undo());
+    EXPECT_EQ(print(), before);
+    EXPECT_EQ(countOf("Test.LoadGroup"), 0u);
+    ASSERT_TRUE(stack.redo());
+    EXPECT_EQ(print(), afterFirst);
+    EXPECT_EQ(describeBrowser().find("p1") != std::string::npos, true);
 }
 
 TEST(CommandNames, UnfiledNamesMapToTheNamesTheRegistryFiles) {
