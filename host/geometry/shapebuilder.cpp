@@ -5,6 +5,11 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
@@ -18,6 +23,9 @@
 namespace host {
 
 namespace {
+
+constexpr int kFitDegreeMin = 3;
+constexpr int kFitDegreeMax = 8;
 
 void requirePositive(std::initializer_list<double> sizes, const char* what) {
     for (const double s : sizes) {
@@ -58,6 +66,37 @@ BodyGeometryPtr ShapeBuilder::line(const Point3& from, const Point3& to) {
     }
     const TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(toOcc(from), toOcc(to)).Edge();
     return makeBody(BRepBuilderAPI_MakeWire(edge).Wire());
+}
+
+BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Point3>>& rows, double tolerance) {
+    if (rows.size() < 2 || rows.front().size() < 2 || !(tolerance > 0.0)) {
+        throw std::invalid_argument(
+            "a surface needs a grid of at least 2 x 2 points and a positive tolerance");
+    }
+    const auto columns = static_cast<int>(rows.front().size());
+    TColgp_Array2OfPnt grid(1, static_cast<int>(rows.size()), 1, columns);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (static_cast<int>(rows[r].size()) != columns) {
+            throw std::invalid_argument("every row of a surface's grid needs as many points");
+        }
+        for (int c = 0; c < columns; ++c) {
+            grid.SetValue(static_cast<int>(r) + 1, c + 1, toOcc(rows[r][static_cast<std::size_t>(c)]));
+        }
+    }
+    GeomAPI_PointsToBSplineSurface fit;
+    try {
+        fit.Init(grid, kFitDegreeMin, kFitDegreeMax, GeomAbs_C2, tolerance);
+    } catch (const Standard_Failure&) {
+        throw std::invalid_argument("no surface fits that grid");
+    }
+    if (!fit.IsDone()) {
+        throw std::invalid_argument("no surface fits that grid");
+    }
+    BRepBuilderAPI_MakeFace face(fit.Surface(), Precision::Confusion());
+    if (!face.IsDone()) {
+        throw std::invalid_argument("no surface fits that grid");
+    }
+    return makeBody(face.Face());
 }
 
 }  // namespace host

@@ -1,7 +1,9 @@
 // Numbering of a body's pieces and the walks between them.
 
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -44,6 +46,8 @@ BodyKind kindOf(const TopoDS_Shape& shape) {
     }
     return BodyKind::Wire;
 }
+
+constexpr double kOffsetTolerance = 1e-7;
 
 // A copy of a shape's structure in which one piece appears turned; every other piece stays the
 // same kernel object, so the body keeps its numbering.
@@ -237,6 +241,29 @@ std::shared_ptr<const BodyGeometry> BodyGeometry::translated(const Vector3& offs
     gp_Trsf move;
     move.SetTranslation(toOccVec(offset));
     return makeBody(BRepBuilderAPI_Transform(impl_->shape, move, true).Shape());
+}
+
+std::shared_ptr<const BodyGeometry> BodyGeometry::offset(double distance) const {
+    if (!std::isfinite(distance) || impl_->kind == BodyKind::Wire) {
+        throw std::invalid_argument("only sheets and solids are offset, by a finite distance");
+    }
+    if (distance == 0.0) {
+        return makeBody(impl_->shape);
+    }
+    BRepOffsetAPI_MakeOffsetShape maker;
+    try {
+        if (impl_->kind == BodyKind::Solid) {
+            maker.PerformByJoin(impl_->shape, distance, kOffsetTolerance);
+        } else {
+            maker.PerformBySimple(impl_->shape, distance);
+        }
+    } catch (const Standard_Failure&) {
+        throw std::invalid_argument("the shape cannot be offset by that distance");
+    }
+    if (!maker.IsDone()) {
+        throw std::invalid_argument("the shape cannot be offset by that distance");
+    }
+    return makeBody(maker.Shape());
 }
 
 std::string_view topoKindName(TopoKind kind) {

@@ -103,3 +103,50 @@ TEST(Topology, KeysReadBackFromTheirText) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(Topology, OffsetsMoveSurfacesAlongTheirNormals) {
+    const auto sheet = ShapeBuilder::sheet({100, 50});
+    const auto up = sheet->offset(3);
+    EXPECT_EQ(up->kind(), BodyKind::Sheet);
+    EXPECT_TRUE(up->boundingBox().min.isNear({0, 0, 3}, 1e-7)) << up->boundingBox().min.text();
+    EXPECT_TRUE(up->boundingBox().max.isNear({100, 50, 3}, 1e-7));
+    EXPECT_NEAR(sheet->offset(-2)->boundingBox().min.z, -2, 1e-7);
+    const auto grown = ShapeBuilder::block({10, 10, 10})->offset(1);
+    EXPECT_EQ(grown->kind(), BodyKind::Solid);
+    EXPECT_TRUE(grown->boundingBox().min.isNear({-1, -1, -1}, 1e-6)) << grown->boundingBox().min.text();
+    EXPECT_TRUE(grown->boundingBox().max.isNear({11, 11, 11}, 1e-6));
+    EXPECT_THROW(ShapeBuilder::line({0, 0, 0}, {1, 0, 0})->offset(1), std::invalid_argument);
+    EXPECT_THROW(sheet->offset(std::numeric_limits<double>::infinity()), std::invalid_argument);
+}
+
+TEST(Topology, SurfacesThroughGridsOfPoints) {
+    std::vector<std::vector<Point3>> rows;
+    for (int j = 0; j <= 4; ++j) {
+        auto& row = rows.emplace_back();
+        for (int i = 0; i <= 4; ++i) {
+            const double x = 2.5 * i;
+            row.push_back({x, 2.5 * j, 0.01 * x * x});
+        }
+    }
+    const auto surface = ShapeBuilder::surfaceThrough(rows);
+    EXPECT_EQ(surface->kind(), BodyKind::Sheet);
+    EXPECT_EQ(surface->count(TopoKind::Face), 1U);
+    for (const auto& row : rows) {
+        for (const Point3& p : row) {
+            EXPECT_LT(surface->nearestPoint(TopoId::body(), p).distance, 1e-3) << p.text();
+        }
+    }
+    const auto below = surface->lineHits({5, 5, 10}, {0, 0, -1});
+    ASSERT_EQ(below.size(), 1U);
+    EXPECT_NEAR(below[0].point.z, 0.25, 1e-3);
+    EXPECT_THROW(ShapeBuilder::surfaceThrough({rows[0]}), std::invalid_argument);
+    auto ragged = rows;
+    ragged[2].pop_back();
+    EXPECT_THROW(ShapeBuilder::surfaceThrough(ragged), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace host

@@ -184,6 +184,10 @@ class BodyGeometry {
     std::shared_ptr<const BodyGeometry> reversed(TopoId id) const;
     // The body moved by a vector.
     std::shared_ptr<const BodyGeometry> translated(const Vector3& offset) const;
+    // The body's surface moved along its outward normals by `distance` (inwards when negative): a
+    // sheet's offset sheet, a solid grown or shrunk. A distance the shape cannot take throws
+    // std::invalid_argument.
+    std::shared_ptr<const BodyGeometry> offset(double distance) const;
 
     const Impl& impl() const { return *impl_; }
 

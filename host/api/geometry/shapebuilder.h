@@ -3,6 +3,8 @@
 // blocks are boxes from a corner, cylinders stand on their base centre along +Z, sheets are
 // rectangles in the XY plane. Every size must be positive; a bad size throws std::invalid_argument.
 
+#include <vector>
+
 #include "host/api/geometry/bodygeometry.h"
 
 namespace host {
@@ -37,6 +39,10 @@ class ShapeBuilder {
     static BodyGeometryPtr sheet(const SheetSize& size, const Point3& corner = {});
     // A straight wire between two points (a beam's path).
     static BodyGeometryPtr line(const Point3& from, const Point3& to);
+    // A sheet through a grid of points (rows of equal length, at least 2 x 2), the surface
+    // approximating them within `tolerance`; a grid it cannot fit throws std::invalid_argument.
+    static BodyGeometryPtr surfaceThrough(const std::vector<std::vector<Point3>>& rows,
+                                          double tolerance = 1e-3);
 };
 
 }  // namespace host
