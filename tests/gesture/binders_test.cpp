@@ -124,3 +124,15 @@ TEST(GestureBinders, CopiesShareTheHandlerAndMovesTakeItOver) {
     EXPECT_TRUE(target.secondWaitFlag());
     EXPECT_FALSE(target.firstWaitFlag());
 }
+
+TEST(GestureBinders, AToolBindsAFunctionItInherits) {
+    class DerivedTool : public BoundTool {
+      public:
+        DerivedTool() { bindHandler(GestureSlot::Pick, this, &BoundTool::onSequence); }
+    } tool;
+    host::GestureEventParameter event;
+    event.eventType = 24;
+    event.entities = listOf(references(2, 3));
+    EXPECT_EQ(tool.dispatchWithList(event).status(), 8);
+    EXPECT_EQ(tool.received, references(2, 3));
+}

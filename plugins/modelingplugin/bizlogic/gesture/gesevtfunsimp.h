@@ -89,11 +89,13 @@ class GesEvtFunsImp : public host::GesEvtFuns {
     Function function_;
 };
 
-// A slot holding `function` of `object`, with the wait indicator's two flags.
-template <class T, class... Args>
-host::GesEventInvoker bindGestureHandler(T* object, Zyn::ZynResult_22_3 (T::*function)(const Args&...),
+// A slot holding `function` of `object`, with the wait indicator's two flags. The function may be
+// one that the object's class inherits.
+template <class T, class Owner, class... Args>
+host::GesEventInvoker bindGestureHandler(T* object, Zyn::ZynResult_22_3 (Owner::*function)(const Args&...),
                                          bool firstWaitFlag = false, bool secondWaitFlag = false) {
-    std::shared_ptr<host::GesEvtFuns> binder(new GesEvtFunsImp<T, Args...>(object, function));
+    static_assert(std::is_base_of_v<Owner, T>, "the function must be one of the object's class");
+    std::shared_ptr<host::GesEvtFuns> binder(new GesEvtFunsImp<Owner, Args...>(object, function));
     return host::GesEventInvoker(std::move(binder), firstWaitFlag, secondWaitFlag);
 }
 

@@ -5,6 +5,13 @@
 // gesture event, command, property change and undo/redo event. It also keeps the last value of
 // every panel property, and the tool's snapped picks, which the snapping service fills and the
 // dispatcher prefers to the event's own picks for mouse moves and handle drags.
+//
+//     PressureTool::PressureTool() {
+//         bindHandler(GestureSlot::Pick, this, &PressureTool::onPick);
+//         bindHandler(GestureSlot::CommandWithSelection, this, &PressureTool::onApply, true, true);
+//         propertyHandlers_["Modeling.PL.MagValue"] = bindGestureHandler(this, &PressureTool::onMagnitude);
+//         undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &PressureTool::onUndoRedo);
+//     }
 
 #include <array>
 #include <cstdint>
@@ -91,8 +98,8 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
     host::GesEventInvoker& undoRedoHandler(UndoRedoSlot slot) { return undoRedoHandlers_[slotIndex(slot)]; }
 
     // Fills `slot` with `function` of `tool`.
-    template <class T, class... Args>
-    void bindHandler(GestureSlot slot, T* tool, Zyn::ZynResult_22_3 (T::*function)(const Args&...),
+    template <class T, class Owner, class... Args>
+    void bindHandler(GestureSlot slot, T* tool, Zyn::ZynResult_22_3 (Owner::*function)(const Args&...),
                      bool firstWaitFlag = false, bool secondWaitFlag = false) {
         handler(slot) = bindGestureHandler(tool, function, firstWaitFlag, secondWaitFlag);
     }
