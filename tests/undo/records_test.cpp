@@ -8,6 +8,7 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/undo/uredit2.h"
 #include "host/api/undo/ureditingcommon.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/urlbcdeletion.h"
@@ -124,6 +125,8 @@ TEST_F(Records, TheFactoryMakesARecordOfEachKind) {
 namespace host::testing {
 namespace {
 
+using drovek::vorla::plugin::modeling::DataBunch;
+using drovek::vorla::plugin::modeling::UREdit2;
 using drovek::vorla::plugin::modeling::UREditingCommon;
 using drovek::vorla::plugin::modeling::URLBCDeletion;
 using drovek::vorla::plugin::modeling::URModelingCommon;
@@ -141,6 +144,7 @@ class CountingObserver final : public EntityObserver {
 
 class RecordsOwnWork : public FreshHost {
   protected:
+    static void settle() { LiveHost::undoStack().closeLeftovers(u("set-up")); }
     EntityPointer shown(const char* name, const EntityPointer& parent = {}) {
         auto made = entity("Test.Group", name, parent);
         ModelBrowserHelper().addNode(made);
@@ -247,6 +251,31 @@ TEST_F(RecordsOwnWork, ALoadDeletionDeletesWhenTheHostRunsItFirst) {
     ASSERT_TRUE(deletion->undo().isOk());
     EXPECT_EQ(countOf("Test.Group"), 1u);
     EXPECT_TRUE(hasBrowserNode(load));
+}
+
+TEST_F(RecordsOwnWork, AnEditByParametersAppliesThemWhenRunAndIsUndoneWithItsStep) {
+    const auto span = shown("Span");
+    settle();
+    const auto before = print();
+    DataBunch parameters;
+    parameters.setValue("name", icu::UnicodeString(u"Renamed"));
+    auto* edit = new UREdit2(span, parameters.toCmdParams(), u(""));
+    CommandPointer command(edit);
+    ASSERT_TRUE(command->execute().isOk());
+    EXPECT_EQ(utf8(span->getName()), "Renamed");
+    EXPECT_EQ(browserAttribute(span, "name"), "Renamed");
+
+    ASSERT_TRUE(LiveHost::undoStack().push(command));
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(print(), before);
+    EXPECT_EQ(utf8(span->getName()), "Span");
+    ASSERT_TRUE(LiveHost::undoStack().redo());
+    EXPECT_EQ(utf8(span->getName()), "Renamed");
+
+    DataBunch refused;
+    refused.setValue("no such property", 3);
+    CommandPointer failing(new UREdit2(span, refused.toCmdParams(), u("")));
+    EXPECT_FALSE(failing->execute().isOk());
 }
 
 TEST_F(RecordsOwnWork, AnEditingBaseRefreshesItsEntity) {

@@ -1,8 +1,9 @@
 #pragma once
 // The host's deletion command of loads and boundary conditions. A tool's remove makes it with a
 // label and the model type of what is deleted ("StudyManager::ModelLoadEvent"), hands it the
-// entities and hands it over; nothing is deleted before the host receives it and runs it (the
-// command processor does so before the undo step closes). Running it takes the entities' browser
+// entities and hands it over; nothing is deleted before the host receives it and runs it: the
+// command processor does so before the undo step closes, so it is handed over through a named
+// command or `CommandProcessor::handBack`. Running it takes the entities' browser
 // nodes away and puts the entities and their model objects into the trash bin; undo brings them
 // back from the trash bin, redo trashes them again.
 
