@@ -17,6 +17,59 @@ const bool registered = LiveHost::addArea(&GestureDelivery::startFresh);
 
 }  // namespace
 
+const char* gestureEventName(GestureEventType type) {
+    using Type = GestureEventType;
+    switch (type) {
+        case Type::None:
+            return "";
+        case Type::Key:
+            return "KeyDown";
+        case Type::Drag:
+            return "Drag";
+        case Type::ManipulatorStep:
+            return "ManipulatorStep";
+        case Type::ManipulatorEnd:
+            return "ManipulatorEnd";
+        case Type::Click:
+            return "Click";
+        case Type::DoubleClick:
+            return "DoubleClick";
+        case Type::MouseMove:
+            return "MouseMove";
+        case Type::Wheel:
+            return "Wheel";
+        case Type::ViewChange:
+            return "ViewChange";
+        case Type::HandlePress:
+            return "HandlePress";
+        case Type::HandleDrag:
+            return "HandleDrag";
+        case Type::HandleRelease:
+            return "HandleRelease";
+        case Type::HandlePick:
+            return "HandlePick";
+        case Type::ContextMenu:
+            return "ContextMenu";
+        case Type::Pick:
+            return "Pick";
+        case Type::Unpick:
+            return "Unpick";
+        case Type::AreaPick:
+            return "AreaPick";
+        case Type::PreSelection:
+            return "PreSelection";
+        case Type::PreSelectionList:
+            return "PreSelectionList";
+        case Type::PickList:
+            return "PickList";
+        case Type::SelectionChanged:
+            return "SelectionChanged";
+        case Type::CommandWithSelection:
+            return "CommandWithSelection";
+    }
+    return "";
+}
+
 GestureDelivery& GestureDelivery::instance() {
     return liveDelivery();
 }
@@ -43,6 +96,7 @@ GestureEventParameter GestureDelivery::makeEvent(GestureEventType type, GestureK
                                                  const EntityReferenceSequence& entities) {
     GestureEventParameter event;
     event.eventType = static_cast<std::int32_t>(type);
+    event.label = gestureEventName(type);
     event.kind = static_cast<std::int32_t>(kind);
     const bool preSelection =
         type == GestureEventType::PreSelection || type == GestureEventType::PreSelectionList;

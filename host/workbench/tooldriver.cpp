@@ -14,14 +14,14 @@ namespace host {
 namespace {
 
 // Event names of the keys the tools tell apart by name.
-const char* keyLabel(GestureKeyCode code) {
+std::string keyLabel(GestureKeyCode code) {
     switch (code) {
         case GestureKeyCode::Escape:
             return "EscapeKeyDown";
         case GestureKeyCode::Enter:
             return "EnterKeyDown";
     }
-    return "";
+    return gestureEventName(GestureEventType::Key);
 }
 
 GestureEventParameter at(GestureEventParameter event, ViewPoint point) {

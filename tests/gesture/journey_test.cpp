@@ -197,6 +197,7 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
               }),
               (Names{"slot17", "slot21", "slot0", "slot18", "slot22", "slot0", "slot18", "slot22", "slot0",
                      "slot19", "slot23", "slot0"}));
+    EXPECT_EQ(probe.lastEvent.label, "HandleRelease");
     EXPECT_EQ(probe.lastEvent.x, 10);
     EXPECT_EQ(probe.lastEvent.y, 20);
     EXPECT_EQ(run([&] {

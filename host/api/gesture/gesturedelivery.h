@@ -14,6 +14,9 @@
 
 namespace host {
 
+// The name the view gives events of a type ("Pick", "MouseMove"); keys are named by the key.
+const char* gestureEventName(GestureEventType type);
+
 class GestureDelivery {
   public:
     // The delivery of the live host.
@@ -34,7 +37,8 @@ class GestureDelivery {
     Zyn::ZynResult_22_3 deliver(const GestureEventParameter& event);
     std::int64_t delivered() const { return delivered_; }
 
-    // An event as the view makes it: the picks go into the second list for pre-selections.
+    // An event as the view makes it: named after its type, the picks in the second list for
+    // pre-selections.
     static GestureEventParameter makeEvent(GestureEventType type, GestureKind kind = GestureKind::NoButton,
                                            const EntityReferenceSequence& entities = {});
 
