@@ -83,6 +83,12 @@ class EntityFactory final
                                const EntityPointer& parent, bool notify) override {
         return makeEntity(typeKey, name, idOf(parent), notify);
     }
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> createEntity(
+        const icu::UnicodeString& name, const icu::UnicodeString& typeKey, std::int32_t flag,
+        const EntityPointer& parent) override {
+        return pointerTo<drovek::vorla::plugin::modeling::IBaseEntityInterface>(
+            modelObjectOf(makeEntity(typeKey, name, idOf(parent), flag == 1)));
+    }
     EntityPointer createEntityOfType(const icu::UnicodeString& typeKey) override {
         const auto number = ++defaultNames_[typeKey];
         icu::UnicodeString name = entityops::typeLabelOf(typeKey);
@@ -159,6 +165,19 @@ class EntityFactory final
             }
         }
         return result;
+    }
+    icu::UnicodeString deleteEntities(
+        const Zyn::ZynSequence<Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>>&
+            entities) override {
+        IEntities all;
+        for (const auto& entity : entities) {
+            EntityPointer pointer;
+            pointer.narrowFrom(entity.target(), false);
+            if (!pointer.isNull() && modelObjectOf(pointer) != nullptr && modelObjectOf(pointer)->live()) {
+                all.push_back(pointer);
+            }
+        }
+        return all.empty() ? icu::UnicodeString() : recycleEntities(all);
     }
     icu::UnicodeString recycleEntities(const IEntities& entities) override {
         std::vector<ModelObject*> objects;

@@ -77,10 +77,7 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
             return status;
         }
         ModelObject* object = modelObject();
-        if (object == nullptr || object->service() == nullptr) {
-            return status;
-        }
-        return object->service()->getInterface(id, out);
+        return object == nullptr ? status : object->answerOwnInterface(id, out);
     }
 
     icu::UnicodeString getName() const override { return this->name(); }

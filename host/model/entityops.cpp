@@ -3,6 +3,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/entityimpl.h"
 #include "host/model/entitylist.h"
+#include "host/model/objecthandle.h"
 
 namespace host::entityops {
 
@@ -63,7 +64,21 @@ Zyn::ZynResult_22_3 moveUnder(ModelObject& entity, const EntityPointer& parent) 
 }
 
 EntityReference referenceOf(const ModelObject& entity) {
-    return EntityReference(EntityTypeID(entity.typeKey()).typeID(), entity.id());
+    // The handle names the entity's model object, or, for a group of its own, the nearest model
+    // object above it: what the entity belongs to.
+    ObjectId named = NoObject;
+    const ModelStore* store = entity.store();
+    for (const ModelObject* at = &entity; at != nullptr && named == NoObject;) {
+        const auto* link = dynamic_cast<const EntityLink*>(at);
+        if (link != nullptr && link->modelObject() != nullptr) {
+            named = link->modelObject()->id();
+        } else if (link == nullptr && at != &entity) {
+            named = at->id();
+        }
+        at = store == nullptr || at->parentId() == NoObject ? nullptr : store->find(at->parentId());
+    }
+    return EntityReference(EntityTypeID(entity.typeKey()).typeID(), entity.id(), 0,
+                           ObjectHandle::make(named));
 }
 
 namespace {

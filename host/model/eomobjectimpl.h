@@ -13,6 +13,9 @@
 
 namespace host {
 
+// The entity that stands for a model object in the browser, or null.
+ModelObject* entityOf(const ModelObject& object);
+
 // The first word of every persistent id this host gives; the second is the object's id.
 inline constexpr std::uint64_t PersistentIdSession = 0x5a594e484f535431ULL;
 
@@ -21,6 +24,16 @@ class EOMObjectImpl : public FrameworkObject<Primary, Zyn::EOM::IPersistentObjec
     using Base = FrameworkObject<Primary, Zyn::EOM::IPersistentObjectInterface, Others...>;
 
   public:
+    // Answers the interfaces of the object's entity, when it has one, after its own.
+    std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override {
+        const std::int32_t status = Base::getInterface(id, out);
+        if (status == Zyn::ZynInterfaceFound) {
+            return status;
+        }
+        ModelObject* entity = entityOf(*this);
+        return entity == nullptr ? status : entity->answerOwnInterface(id, out);
+    }
+
     icu::UnicodeString getName() const override { return this->name(); }
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override {
         this->rename(name);

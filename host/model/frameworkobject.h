@@ -17,6 +17,9 @@ class FrameworkObject : public Zyn::Framework::ZynObjectImpl<Interfaces...>, pub
   public:
     void retainObject() override { this->addReference(); }
     void releaseObject() override { (void)this->releaseReference(); }
+    std::int32_t answerOwnInterface(const Zyn::ZynUUID& id, void** out) override {
+        return Zyn::Framework::ZynObjectImpl<Interfaces...>::getInterface(id, out);
+    }
     Zyn::ZynIServiceInterface* service() override {
         using Primary = typename Zyn::Framework::ZynObjectImpl<Interfaces...>::ZynPrimaryInterface;
         return static_cast<Zyn::ZynIServiceInterface*>(static_cast<Primary*>(this));

@@ -17,7 +17,8 @@
 
 namespace Zyn {
 class ZynIServiceInterface;
-}
+struct ZynUUID;
+}  // namespace Zyn
 
 namespace host {
 
@@ -80,6 +81,13 @@ class ModelObject : public JournalOwner {
     virtual void releaseObject() = 0;
     // The framework object behind a kind that has one (its root interface), or null.
     virtual Zyn::ZynIServiceInterface* service() { return nullptr; }
+    // Answers an interface of the object's own, without asking the objects it stands with (an
+    // entity and its model object answer each other's interfaces, one step away); 1 when it has none.
+    virtual std::int32_t answerOwnInterface(const Zyn::ZynUUID& id, void** out) {
+        (void)id;
+        (void)out;
+        return 1;
+    }
 
   protected:
     explicit ModelObject(icu::UnicodeString typeKey);

@@ -18,6 +18,15 @@ using drovek::vorla::plugin::modeling::IBaseEntityInterface;
 using Zyn::EOM::IEOMObjectInterface;
 using EntityPointer = HostTest::EntityPointer;
 
+class Counter final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
+        seen.push_back(kind);
+        return true;
+    }
+    std::vector<std::int32_t> seen;
+};
+
 class EntitiesTest : public HostTest {
   protected:
     static Zyn::ZynSmartPointer<IEOMObjectInterface> modelObject(const char* className, const char* name) {
@@ -43,6 +52,49 @@ TEST_F(EntitiesTest, AnEntityAnswersForItsModelObjectAndIsFoundFromIt) {
     EXPECT_EQ(factory()->getEntityForObject(load), entity);
     EXPECT_EQ(factory()->getEntitiesOfType(u("Simulation.Modeling.GravityLoad")).size(), 1U);
     EXPECT_EQ(ServiceHelper::getRootManager()->getEntity(entity->getEntityReference()), entity);
+}
+
+TEST_F(EntitiesTest, AReferenceNamesWhatTheEntityBelongsToWithoutHoldingIt) {
+    using Zyn::EOM::IPersistentObjectInterface;
+    auto instance = modelObject("Assembly::Instance", "Plate");
+    auto instanceEntity = factory()->createEntityForObject(instance, u("Simulation.PartInstance"));
+    auto group = factory()->createEntity(u(""), u("Simulation.Modeling.GlueGroup"), 0, instanceEntity);
+    ASSERT_FALSE(group.isNull());
+    EXPECT_EQ(group->getParent(), instanceEntity);
+
+    // The model object answers its entity's interfaces too, and the entity its model object's.
+    EntityPointer asEntity;
+    asEntity.narrowFrom(instance.target(), false);
+    EXPECT_EQ(asEntity, instanceEntity);
+
+    const auto reference = group->getEntityReference();
+    ASSERT_FALSE(reference.service().isNull());
+    Zyn::ZynSmartPointer<IPersistentObjectInterface> persistent(reference.service());
+    EXPECT_EQ(persistent->getPersistentId(), instance->getPersistentObject()->getPersistentId());
+
+    factory()->deleteEntity(instanceEntity);
+    Zyn::ZynSmartPointer<IPersistentObjectInterface> gone;
+    gone.narrowFrom(reference.service().target(), false);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(EntitiesTest, TheObserversWayOfCreatingAndDeletingEntities) {
+    Counter announced;
+    EntityObserverManager::instance().addObserver(&announced, u("Simulation.Modeling.GlueGroup"));
+    auto quiet = factory()->createEntity(u("a"), u("Simulation.Modeling.GlueGroup"), 0, EntityPointer());
+    auto told = factory()->createEntity(u("b"), u("Simulation.Modeling.GlueGroup"), 1, EntityPointer());
+    EXPECT_EQ(announced.seen, std::vector<std::int32_t>{ChangeKind::Created});
+    EntityObserverManager::instance().removeObserver(&announced, u("Simulation.Modeling.GlueGroup"));
+
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<IBaseEntityInterface>> both;
+    both.push_back(quiet);
+    both.push_back(told);
+    const auto key = factory()->deleteEntities(both);
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_TRUE(factory()->getEntitiesOfType(u("Simulation.Modeling.GlueGroup")).empty());
+    EXPECT_TRUE(factory()->deleteEntities(both).isEmpty());  // nothing left to delete
+    EXPECT_TRUE(factory()->restoreEntities(key).isOk());
+    EXPECT_EQ(factory()->getEntitiesOfType(u("Simulation.Modeling.GlueGroup")).size(), 2U);
 }
 
 TEST_F(EntitiesTest, ChildrenStatusAndReferenceEntitiesComeFromTheStore) {
@@ -121,15 +173,6 @@ class Reentrant final : public EntityObserver {
     }
     std::vector<std::int32_t> seen;
     EntityObserver* victim = nullptr;
-};
-
-class Counter final : public EntityObserver {
-  public:
-    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
-        seen.push_back(kind);
-        return true;
-    }
-    std::vector<std::int32_t> seen;
 };
 
 TEST_F(EntitiesTest, ObserversAreCalledSynchronouslyAndReentrantly) {

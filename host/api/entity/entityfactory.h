@@ -12,6 +12,7 @@
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 
@@ -42,6 +43,11 @@ class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynSmartPointer<IEntityInterface> createEntity(
         const icu::UnicodeString& typeKey, const icu::UnicodeString& name,
         const Zyn::ZynSmartPointer<IEntityInterface>& parent, bool notify) = 0;
+    // The same as the observers call it: name first, then the type key; `flag` 1 announces the new
+    // entity to the observers of its type, 0 does not.
+    virtual Zyn::ZynSmartPointer<plugin::modeling::IBaseEntityInterface> createEntity(
+        const icu::UnicodeString& name, const icu::UnicodeString& typeKey, std::int32_t flag,
+        const Zyn::ZynSmartPointer<IEntityInterface>& parent) = 0;
     // A new entity of the type key with the type's default name ("<label>(n)", n counting from 1).
     virtual Zyn::ZynSmartPointer<IEntityInterface> createEntityOfType(const icu::UnicodeString& typeKey) = 0;
     // A new entity of the type key whose parent is `related`.
@@ -67,6 +73,10 @@ class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
     // Removes the entity and its model object with all they own.
     virtual Zyn::ZynResult_22_3 deleteEntity(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
     virtual Zyn::ZynResult_22_3 deleteEntities(const IEntities& entities) = 0;
+    // Takes the entities and their model objects out of the model into the trash bin and answers
+    // the trash key (empty when none was in the model).
+    virtual icu::UnicodeString deleteEntities(
+        const Zyn::ZynSequence<Zyn::ZynSmartPointer<plugin::modeling::IBaseEntityInterface>>& entities) = 0;
     // Puts the entities and their model objects into the trash bin; answers the trash key.
     virtual icu::UnicodeString recycleEntities(const IEntities& entities) = 0;
     // Takes what a trash key holds out of the trash again; an unknown key changes nothing.
