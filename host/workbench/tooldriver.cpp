@@ -1,12 +1,10 @@
 #include "host/workbench/tooldriver.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/snapping/snapfinder.h"
-#include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 
 namespace host {
@@ -34,16 +32,6 @@ GestureEventParameter at(GestureEventParameter event, ViewPoint point) {
 
 ToolDriver::ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName)
     : bench_(&bench), tool_(&tool), commandName_(std::move(commandName)) {}
-
-ToolDriver ToolDriver::startTool(Workbench& bench, const std::string& commandName) {
-    auto* tool = RegistryAccess::feature<GestureEventHandler>(commandName);
-    if (tool == nullptr) {
-        throw std::runtime_error("no interactive tool is filed under \"" + commandName + "\"");
-    }
-    ToolDriver driver(bench, *tool, commandName);
-    (void)driver.start();
-    return driver;
-}
 
 Zyn::ZynResult_22_3 ToolDriver::asUserAction(const std::function<Zyn::ZynResult_22_3()>& action) {
     Zyn::ZynResult_22_3 result;

@@ -31,10 +31,6 @@ class ToolDriver {
   public:
     ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName);
 
-    // The interactive tool filed under `commandName` in the loaded library, started (what
-    // `Workbench::startTool` answers). std::runtime_error when no interactive tool is filed there.
-    static ToolDriver startTool(Workbench& bench, const std::string& commandName);
-
     const std::string& commandName() const { return commandName_; }
     GestureEventHandler& tool() const { return *tool_; }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,11 +145,6 @@ TEST(GestureJourney, TheGestureLockRefusesASecondAcquisitionOnOneThread) {
     auto& lock = modeling::gestureLock();
     const Zyn::OwnerCheckedLock::Scoped held(lock);
     EXPECT_THROW(lock.lock(), Zyn::ImproperLock);
-}
-
-TEST(GestureJourney, OnlyInteractiveToolsCanBeStartedByTheirCommandName) {
-    host::Workbench bench;
-    EXPECT_THROW((void)host::ToolDriver::startTool(bench, "NoSuchCommand"), std::runtime_error);
 }
 
 namespace {
