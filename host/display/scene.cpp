@@ -106,11 +106,15 @@ std::size_t Scene::draw() {
     for (PreviewEntity* entity : PreviewEntity::all()) {
         ManipulatorMarker* provider = entity->provider();
         if (provider == nullptr) {
+            // A glyph without a provider shows nothing.
+            drawn.erase(entity->getInstanceID());
             continue;
         }
         const auto state = static_cast<GlyphChangeState>(provider->takeChangeState());
         const auto known = drawn.find(entity->getInstanceID());
-        if (state == GlyphChangeState::UpToDate && known != drawn.end()) {
+        const bool asked = entity->notified();
+        entity->clearNotified();
+        if (state == GlyphChangeState::UpToDate && known != drawn.end() && !asked) {
             continue;
         }
         DrawnEntity fresh = describedEntity(*entity);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/previewglyph.h"
 #include "host/api/display/scene.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/manipulator/manipulatorlock.h"
@@ -139,6 +141,50 @@ TEST_F(SceneTest, PreviewsShowInTheBrowsersViewAndNotInTheFingerprint) {
     layer->removeChild(group);
     browser.removeNode(layer);
     EXPECT_EQ(describeBrowser(), "");
+}
+
+TEST_F(SceneTest, ThePreviewGlyphDrawsItsMarkerWhileVisible) {
+    PressurePreviewMarkerAdapter arrow;
+    PreviewGlyph* glyph = PreviewGlyph::instance(0);
+    EXPECT_EQ(PreviewGlyph::instance(0), glyph);
+    glyph->setMarker(arrow.getMarker());
+    glyph->setVisible(false);
+    Scene::instance().draw();
+    EXPECT_EQ(Scene::instance().find(u"PreviewGlyph.0"), nullptr);
+
+    glyph->setVisible(true);
+    glyph->setMatrix({1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7, 0, 0, 0, 1});
+    glyph->update();
+    EXPECT_EQ(Scene::instance().draw(), 1u);
+    EXPECT_FALSE(getManipulatorLock().isLocked());
+    const DrawnEntity* drawn = Scene::instance().find(u"PreviewGlyph.0");
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->pieces.size(), 2u);
+    EXPECT_EQ(drawn->pieces[1].record.markerName, "Arrow");
+    EXPECT_TRUE(drawn->pieces[1].hasPoints);
+    EXPECT_EQ(glyph->matrix()[3], 5.0F);
+    // Asked again without a change: drawn again, since the tool asked for it.
+    glyph->update();
+    EXPECT_EQ(Scene::instance().draw(), 1u);
+    glyph->clean();
+    Scene::instance().draw();
+    EXPECT_EQ(Scene::instance().find(u"PreviewGlyph.0"), nullptr);
+}
+
+TEST_F(SceneTest, ThePointMassMarkerFollowsItsPlacement) {
+    PointMassPreviewMarkerAdapter sphere;
+    PreviewGlyph* glyph = PreviewGlyph::instance(1);
+    glyph->setMarker(sphere.getMarker());
+    glyph->setVisible(true);
+    sphere.setLocation({5, 0, 0});
+    sphere.setOrientation(UTMPosition(std::numbers::pi / 2, 0, 0).getMatrix3());
+    Scene::instance().draw();
+    const DrawnEntity* drawn = Scene::instance().find(u"PreviewGlyph.1");
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->anchors.size(), 4u);
+    EXPECT_EQ(drawn->anchors[0].x, 5.0F);
+    EXPECT_NEAR(drawn->anchors[1].y, 10.0F, 1e-5);  // the turned X axis
+    EXPECT_EQ(drawn->pieces[0].lineIndices.size(), 6u);
 }
 
 }  // namespace

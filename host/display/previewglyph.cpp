@@ -1,0 +1,252 @@
+#include "host/api/display/previewglyph.h"
+
+#include <map>
+
+#include "host/api/manipulator/manipulatorlock.h"
+#include "host/display/previewentity.h"
+#include "host/session/livehost.h"
+
+namespace host {
+
+namespace {
+
+std::map<int, std::unique_ptr<PreviewGlyph>>& liveGlyphs() {
+    static std::map<int, std::unique_ptr<PreviewGlyph>> glyphs;
+    return glyphs;
+}
+
+[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&PreviewGlyph::startFresh);
+
+// The two pieces a host marker draws.
+constexpr std::int64_t kLinesPiece = 1;
+constexpr std::int64_t kMarkerPiece = 2;
+constexpr float kArrowLength = 10.0F;
+constexpr float kAxisLength = 10.0F;
+
+std::vector<float> identity() {
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+}  // namespace
+
+struct PreviewGlyph::Entity {
+    Zyn::ZynSmartPointer<IManipulatorSupport> support;
+    PreviewEntity* entity = nullptr;
+};
+
+PreviewGlyph* PreviewGlyph::instance(int channel) {
+    auto& glyph = liveGlyphs()[channel];
+    if (!glyph) {
+        glyph = std::make_unique<PreviewGlyph>(channel);
+    }
+    return glyph.get();
+}
+
+void PreviewGlyph::startFresh() {
+    liveGlyphs().clear();
+}
+
+PreviewGlyph::PreviewGlyph(int channel)
+    : channel_(channel), matrix_(identity()), entity_(std::make_unique<Entity>()) {
+    auto* made = new PreviewEntity(static_cast<std::int32_t>(PreviewEntityKind::RepresentationPart),
+                                   icu::UnicodeString::fromUTF8("PreviewGlyph." + std::to_string(channel)));
+    entity_->support = Zyn::ZynSmartPointer<IManipulatorSupport>(static_cast<IManipulatorSupport*>(made));
+    entity_->entity = made;
+}
+
+PreviewGlyph::~PreviewGlyph() = default;
+
+void PreviewGlyph::attach() {
+    entity_->entity->setTessellationProvider(visible_ ? marker_ : nullptr);
+}
+
+void PreviewGlyph::setMarker(ManipulatorMarker* marker) {
+    marker_ = marker;
+    attach();
+}
+
+void PreviewGlyph::setVisible(bool visible) {
+    visible_ = visible;
+    attach();
+}
+
+void PreviewGlyph::setMatrix(const std::vector<float>& matrix) {
+    if (matrix.size() >= 16) {
+        matrix_.assign(matrix.begin(), matrix.begin() + 16);
+    }
+}
+
+void PreviewGlyph::update() {
+    ++updates_;
+    entity_->entity->notifyChanged(0);
+}
+
+void PreviewGlyph::clean() {
+    marker_ = nullptr;
+    visible_ = false;
+    matrix_ = identity();
+    attach();
+}
+
+std::string PreviewGlyph::describe() const {
+    return "glyph " + std::to_string(channel_) + (visible_ ? " shown" : " hidden") +
+           (marker_ == nullptr ? " without marker" : " with marker") + " at (" + std::to_string(matrix_[3]) +
+           ", " + std::to_string(matrix_[7]) + ", " + std::to_string(matrix_[11]) + ")";
+}
+
+std::uint32_t HostMarker::takeChangeState() {
+    const std::uint32_t state = state_;
+    state_ = static_cast<std::uint32_t>(GlyphChangeState::UpToDate);
+    return state;
+}
+
+std::uint32_t HostMarker::getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) {
+    for (const Point3& p : drawn_.points) {
+        points.push_back({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    }
+    return 0;
+}
+
+Zyn::ZynResult_22_3 HostMarker::tessellate(EntityReferenceSequence& entities,
+                                           Zyn::ZynSequence<GlyphTessRecord>& records) {
+    getManipulatorLock().lock();
+    drawn_ = shape();
+    GlyphTessRecord lines;
+    lines.lineWordA = 1;
+    lines.lineWordB = 1;
+    lines.group1Factor = 1.0F;
+    lines.primitiveKind = static_cast<std::uint32_t>(GlyphPrimitiveKind::Lines);
+    lines.size = 1.0F;
+    entities.push_back(EntityReference(typeId_, 0, kLinesPiece));
+    records.push_back(lines);
+    if (!drawn_.markerName.empty()) {
+        GlyphTessRecord marker;
+        marker.group1Factor = 1.0F;
+        marker.markerName = drawn_.markerName;
+        marker.primitiveKind = static_cast<std::uint32_t>(GlyphPrimitiveKind::DisplayMarker);
+        marker.size = drawn_.markerSize;
+        entities.push_back(EntityReference(typeId_, 0, kMarkerPiece));
+        records.push_back(marker);
+    }
+    state_ = static_cast<std::uint32_t>(GlyphChangeState::UpToDate);
+    return {};
+}
+
+Zyn::ZynResult_22_3 HostMarker::getPointPrimitive(const EntityReference& entity, std::uint32_t& count,
+                                                  std::uint32_t& answered,
+                                                  Zyn::ZynSequence<std::uint32_t>& indices,
+                                                  GlyphPrimitiveStyle& style) {
+    if (entity.subId() != kMarkerPiece) {
+        return {};
+    }
+    indices = Zyn::ZynSequence<std::uint32_t>();
+    indices.push_back(drawn_.markerAt);
+    count = 1;
+    answered = 1;
+    style.opacity = 1.0F;
+    style.visible = visible_ ? 1 : 0;
+    style.primitiveCode = static_cast<std::uint32_t>(GlyphStyleCode::MarkerPoint);
+    return {};
+}
+
+Zyn::ZynResult_22_3 HostMarker::getLinePrimitive(const EntityReference& entity, std::uint32_t& count,
+                                                 Zyn::ZynSequence<std::uint32_t>& lineSizes,
+                                                 Zyn::ZynSequence<std::uint32_t>& indices,
+                                                 GlyphPrimitiveStyle& style) {
+    if (entity.subId() != kLinesPiece) {
+        return {};
+    }
+    count = 0;
+    lineSizes = Zyn::ZynSequence<std::uint32_t>();
+    indices = Zyn::ZynSequence<std::uint32_t>();
+    for (const auto& [from, to] : drawn_.lines) {
+        ++count;
+        lineSizes.push_back(1);
+        indices.push_back(from);
+        indices.push_back(to);
+    }
+    style.visible = visible_ ? 1 : 0;
+    style.primitiveCode = static_cast<std::uint32_t>(GlyphStyleCode::Lines);
+    return {};
+}
+
+class PressurePreviewMarkerAdapter::Marker final : public HostMarker {
+  public:
+    Marker() {
+        typeId_ = static_cast<std::uint32_t>(
+            EntityTypeID(icu::UnicodeString(u"Modeling.PL.PreviewMarker")).typeID());
+    }
+
+  protected:
+    Shape shape() const override {
+        // The arrow's tail lies back along the glyph's z axis; its head touches the origin.
+        Shape arrow;
+        arrow.points = {{0, 0, 0}, {0, 0, -kArrowLength}};
+        arrow.lines = {{1, 0}};
+        arrow.markerName = "Arrow";
+        arrow.markerAt = 0;
+        return arrow;
+    }
+};
+
+PressurePreviewMarkerAdapter::PressurePreviewMarkerAdapter() : marker_(std::make_unique<Marker>()) {}
+PressurePreviewMarkerAdapter::~PressurePreviewMarkerAdapter() = default;
+ManipulatorMarker* PressurePreviewMarkerAdapter::getMarker() {
+    return marker_.get();
+}
+
+class PointMassPreviewMarkerAdapter::Marker final : public HostMarker {
+  public:
+    Marker() {
+        typeId_ = static_cast<std::uint32_t>(
+            EntityTypeID(icu::UnicodeString(u"Modeling.PointMass.PreviewMarker")).typeID());
+    }
+
+    void place(const UTMPosition& placement) {
+        placement_ = placement;
+        changed();
+    }
+    const UTMPosition& placement() const { return placement_; }
+
+  protected:
+    Shape shape() const override {
+        // The sphere at the location, and the three axes of its orientation.
+        Shape sphere;
+        const Point3 at = placement_.getLocation();
+        sphere.points = {at, at + placement_.getAxialX() * kAxisLength,
+                         at + placement_.getAxialY() * kAxisLength,
+                         at + placement_.getAxialZ() * kAxisLength};
+        sphere.lines = {{0, 1}, {0, 2}, {0, 3}};
+        sphere.markerName = "Sphere";
+        sphere.markerAt = 0;
+        return sphere;
+    }
+
+  private:
+    UTMPosition placement_;
+};
+
+PointMassPreviewMarkerAdapter::PointMassPreviewMarkerAdapter() : marker_(std::make_unique<Marker>()) {}
+PointMassPreviewMarkerAdapter::~PointMassPreviewMarkerAdapter() = default;
+
+void PointMassPreviewMarkerAdapter::setLocation(const Point3& location) {
+    UTMPosition placement = marker_->placement();
+    placement.setLocation(location);
+    marker_->place(placement);
+}
+
+void PointMassPreviewMarkerAdapter::setOrientation(const Matrix3& orientation) {
+    UTMPosition placement = marker_->placement();
+    placement.setMatrix3(orientation);
+    marker_->place(placement);
+}
+
+const UTMPosition& PointMassPreviewMarkerAdapter::placement() const {
+    return marker_->placement();
+}
+
+ManipulatorMarker* PointMassPreviewMarkerAdapter::getMarker() {
+    return marker_.get();
+}
+
+}  // namespace host
