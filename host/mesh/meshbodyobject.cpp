@@ -157,6 +157,13 @@ MeshBodyObject& meshBlock(ModelStore& store, const GeomBodyObject& body, std::ui
                                meshName(body), &body);
 }
 
+MeshBodyObject& meshCylinder(ModelStore& store, const GeomBodyObject& body, std::uint32_t nSide,
+                             std::uint32_t nRadial, std::uint32_t nAxial) {
+    return MeshBodyObject::add(
+        store, StructuredMesher::cylinderHexes(*body.geometry(), nSide, nRadial, nAxial, numberingOf(store)),
+        meshName(body), &body);
+}
+
 MeshBodyObject& meshEdge(ModelStore& store, const GeomBodyObject& body, std::uint32_t edge,
                          std::uint32_t segments) {
     return MeshBodyObject::add(store,

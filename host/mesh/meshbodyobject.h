@@ -56,6 +56,8 @@ MeshBodyObject& meshFace(ModelStore& store, const GeomBodyObject& body, std::uin
                          std::uint32_t nv, ShellElements elements = ShellElements::Quadrilaterals);
 MeshBodyObject& meshBlock(ModelStore& store, const GeomBodyObject& body, std::uint32_t nx, std::uint32_t ny,
                           std::uint32_t nz);
+MeshBodyObject& meshCylinder(ModelStore& store, const GeomBodyObject& body, std::uint32_t nSide,
+                             std::uint32_t nRadial, std::uint32_t nAxial);
 MeshBodyObject& meshEdge(ModelStore& store, const GeomBodyObject& body, std::uint32_t edge,
                          std::uint32_t segments);
 

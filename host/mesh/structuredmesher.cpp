@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace host {
@@ -13,6 +14,7 @@ namespace {
 constexpr double kBoxVolumeTolerance = 1e-9;
 constexpr std::uint32_t kLargestGrid = 1U << 30U;
 constexpr std::size_t kBoxSides = 6;
+constexpr double kHalf = 0.5;
 
 void requireDivisions(std::initializer_list<std::uint32_t> divisions) {
     std::uint64_t product = 1;
@@ -116,6 +118,99 @@ std::array<std::uint32_t, kBoxSides> boxFaces(const BodyGeometry& body) {
     return faces;
 }
 
+// The cylinder a body is: its side's axis (origin at the base, length the height) and the faces of
+// its side and its two ends.
+struct CylinderShape {
+    Axis axis;
+    std::uint32_t side = 0;
+    std::uint32_t base = 0;
+    std::uint32_t top = 0;
+};
+
+CylinderShape cylinderOf(const BodyGeometry& body) {
+    CylinderShape c;
+    if (body.kind() == BodyKind::Solid && body.count(TopoKind::Face) == 3) {
+        for (std::uint32_t f = 1; f <= 3; ++f) {
+            if (body.surfaceKind(f) == SurfaceKind::Cylinder) {
+                c.side = f;
+            }
+        }
+    }
+    const auto axis = c.side != 0 ? body.axis(TopoId::face(c.side)) : std::nullopt;
+    if (!axis) {
+        throw std::invalid_argument("a cylinder's hexahedral mesh is made of a cylinder only");
+    }
+    c.axis = *axis;
+    const auto base = body.faceFacing(-axis->direction);
+    const auto top = body.faceFacing(axis->direction);
+    if (!base || !top) {
+        throw std::invalid_argument("a cylinder's hexahedral mesh needs flat ends across the axis");
+    }
+    c.base = base->index;
+    c.top = top->index;
+    return c;
+}
+
+// One layer of the cylinder's cross-section: points in the plane (x, y) of the axis frame and the
+// quadrilaterals between them, counter-clockwise about the axis.
+struct Section {
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::array<std::uint32_t, 4>> cells;
+    std::vector<bool> onSide;  // per cell: its outer edge lies on the cylinder's side
+};
+
+Section crossSection(double radius, std::uint32_t n, std::uint32_t m) {
+    Section s;
+    const double a = radius / (2.0 * std::numbers::sqrt2);  // the core's corners lie at half the radius
+    auto core = [n](std::uint32_t i, std::uint32_t j) { return j * (n + 1) + i; };
+    for (std::uint32_t j = 0; j <= n; ++j) {
+        for (std::uint32_t i = 0; i <= n; ++i) {
+            s.points.emplace_back(-a + 2 * a * i / n, -a + 2 * a * j / n);
+        }
+    }
+    for (std::uint32_t j = 0; j < n; ++j) {
+        for (std::uint32_t i = 0; i < n; ++i) {
+            s.cells.push_back({core(i, j), core(i + 1, j), core(i + 1, j + 1), core(i, j + 1)});
+            s.onSide.push_back(false);
+        }
+    }
+    // The core's boundary, counter-clockwise from its corner at 45 degrees.
+    std::vector<std::uint32_t> boundary;
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(n - t, n));
+    }
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(0, n - t));
+    }
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(t, 0));
+    }
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(n, t));
+    }
+    const auto round = static_cast<std::uint32_t>(boundary.size());
+    const auto firstRing = static_cast<std::uint32_t>(s.points.size());
+    auto ring = [&](std::uint32_t k, std::uint32_t r) {
+        return r == 0 ? boundary[k % round] : firstRing + (k % round) * m + (r - 1);
+    };
+    for (std::uint32_t k = 0; k < round; ++k) {
+        const double angle = std::numbers::pi / 4 + k * (std::numbers::pi / 2) / n;
+        const auto [x0, y0] = s.points[boundary[k]];
+        for (std::uint32_t r = 1; r <= m; ++r) {
+            const double t = static_cast<double>(r) / m;
+            s.points.emplace_back(x0 + t * (radius * std::cos(angle) - x0),
+                                  y0 + t * (radius * std::sin(angle) - y0));
+        }
+    }
+    for (std::uint32_t k = 0; k < round; ++k) {
+        for (std::uint32_t r = 0; r < m; ++r) {
+            s.cells.push_back({ring(k, r), ring(k, r + 1), ring(k + 1, r + 1), ring(k + 1, r)});
+            s.onSide.push_back(r + 1 == m);
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 Mesh StructuredMesher::quads(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, std::uint32_t nv,
@@ -174,6 +269,53 @@ Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::ui
                         a.facets.push_back({index, static_cast<std::uint8_t>(s), faces[s]});
                     }
                 }
+            }
+        }
+    }
+    return Mesh(std::move(a));
+}
+
+Mesh StructuredMesher::cylinderHexes(const BodyGeometry& body, std::uint32_t nSide, std::uint32_t nRadial,
+                                     std::uint32_t nAxial, MeshNumbering numbering) {
+    requireDivisions({nSide, nSide, nRadial, nAxial});
+    const CylinderShape c = cylinderOf(body);
+    const Section section = crossSection(c.axis.radius, nSide, nRadial);
+    // A right-handed frame with the axis as its third direction.
+    const Vector3 w = c.axis.direction.normalized();
+    const Vector3 helper = std::abs(w.x) < kHalf ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+    const Vector3 u = (helper - w * helper.dot(w)).normalized();
+    const Vector3 v = w.cross(u);
+    Mesh::Arrays a;
+    const auto perLayer = static_cast<std::uint32_t>(section.points.size());
+    for (std::uint32_t l = 0; l <= nAxial; ++l) {
+        const Point3 level = c.axis.origin + w * (c.axis.length * l / nAxial);
+        for (const auto& [x, y] : section.points) {
+            addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), level + u * x + v * y);
+        }
+    }
+    // Hexahedron sides of a cell: the cell's outer edge (nodes 1, 2) is side 1; the ends are 4 and 5.
+    constexpr std::uint8_t kOuterSide = 1;
+    constexpr std::uint8_t kBaseSide = 4;
+    constexpr std::uint8_t kTopSide = 5;
+    for (std::uint32_t l = 0; l < nAxial; ++l) {
+        for (std::size_t q = 0; q < section.cells.size(); ++q) {
+            const auto& cell = section.cells[q];
+            const auto index = static_cast<std::uint32_t>(a.elementIds.size());
+            a.elementIds.push_back(numbering.firstElement + static_cast<ElementId>(index));
+            a.shapes.push_back(ElementShape::Hex8);
+            for (const std::uint32_t layer : {l, l + 1}) {
+                for (const std::uint32_t p : cell) {
+                    a.connectivity.push_back(layer * perLayer + p);
+                }
+            }
+            if (section.onSide[q]) {
+                a.facets.push_back({index, kOuterSide, c.side});
+            }
+            if (l == 0) {
+                a.facets.push_back({index, kBaseSide, c.base});
+            }
+            if (l + 1 == nAxial) {
+                a.facets.push_back({index, kTopSide, c.top});
             }
         }
     }

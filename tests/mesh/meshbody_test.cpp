@@ -75,9 +75,13 @@ TEST_F(MeshBodyTest, NewMeshesNumberOnFromTheModel) {
     auto& second = meshBlock(store(), b, 1, 1, 1);
     EXPECT_EQ(second.mesh()->nodeIds().front(), 28);
     EXPECT_EQ(second.mesh()->elementIds().front(), 9);
+    auto& post = GeomBodyObject::add(store(), ShapeBuilder::cylinder({1, 2}, {0, 0, 20}), u"Post");
+    auto& round = meshCylinder(store(), post, 2, 1, 1);
+    EXPECT_EQ(round.mesh()->elementIds().front(), 10);
     auto& bars = meshEdge(store(), a, 1, 4);
-    EXPECT_EQ(bars.mesh()->elementIds().front(), 10);
+    EXPECT_EQ(bars.mesh()->elementIds().front(), 22);
     store().remove(bars);
+    store().remove(round);
     store().remove(second);
     EXPECT_EQ(nextFreeElementId(store()), 9) << "only meshes in the model count";
     (void)first;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
@@ -140,6 +141,56 @@ TEST(StructuredMesher, BarsAlongAnEdge) {
     EXPECT_EQ(mesh.nodeLocationById(52), (Point3{0, 50, 0}));
     EXPECT_EQ(mesh.elementNodeIds(3), (std::vector<NodeId>{53, 54}));
     EXPECT_EQ(mesh.nextFreeElementId(), 11);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(StructuredMesher, HexesFillACylinder) {
+    const auto post = ShapeBuilder::cylinder({5, 12}, {1, 2, 3});
+    const std::uint32_t n = 4;
+    const std::uint32_t m = 3;
+    const std::uint32_t layers = 3;
+    const Mesh mesh = StructuredMesher::cylinderHexes(*post, n, m, layers);
+    const std::uint32_t perLayerCells = n * n + 4 * n * m;
+    EXPECT_EQ(mesh.elementCount(), perLayerCells * layers);
+    EXPECT_EQ(mesh.nodeCount(), ((n + 1) * (n + 1) + 4 * n * m) * (layers + 1));
+    double volume = 0;
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        ASSERT_GT(mesh.quality(e).jacobianRatio, 0.0) << "element " << e << " is folded";
+        // Six tetrahedra of the hexahedron give its volume.
+        const auto nd = mesh.elementNodes(e);
+        auto p = [&](int i) { return mesh.nodeLocation(nd[static_cast<std::size_t>(i)]); };
+        static constexpr int kTets[6][4] = {{0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6},
+                                            {0, 7, 4, 6}, {0, 4, 5, 6}, {0, 5, 1, 6}};
+        for (const auto& t : kTets) {
+            volume += (p(t[1]) - p(t[0])).cross(p(t[2]) - p(t[0])).dot(p(t[3]) - p(t[0])) / 6.0;
+        }
+    }
+    // The side is cut into 4 n flat panels: the polygon's area is a little less than the circle's.
+    const double polygon = 0.5 * 4 * n * 25 * std::sin(2 * std::numbers::pi / (4 * n));
+    EXPECT_NEAR(volume, polygon * 12, 1e-6);
+    std::uint32_t side = 1;
+    while (post->surfaceKind(side) != SurfaceKind::Cylinder) {
+        ++side;
+    }
+    EXPECT_EQ(mesh.elementsOfFace(side).size(), 4 * n * layers);
+    EXPECT_EQ(mesh.elementsOfFace(post->faceFacing({0, 0, 1})->index).size(), perLayerCells);
+    EXPECT_EQ(mesh.elementsOfFace(post->faceFacing({0, 0, -1})->index).size(), perLayerCells);
+    for (const std::uint32_t e : mesh.elementsOfFace(side)) {
+        for (const std::uint32_t node : mesh.sideNodes(e, 1)) {
+            const Point3 q = mesh.nodeLocation(node);
+            EXPECT_NEAR(std::hypot(q.x - 1, q.y - 2), 5, 1e-9);
+        }
+    }
+    EXPECT_EQ(mesh.bounds().min.z, 3.0);
+    EXPECT_EQ(mesh.bounds().max.z, 15.0);
+    EXPECT_THROW(StructuredMesher::cylinderHexes(*ShapeBuilder::block({1, 1, 1}), 2, 2, 2),
+                 std::invalid_argument);
+    EXPECT_THROW(StructuredMesher::cylinderHexes(*post, 0, 2, 2), std::invalid_argument);
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ class StructuredMesher {
     // std::invalid_argument.
     static Mesh hexes(const BodyGeometry& body, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz,
                       MeshNumbering numbering = {});
+    // Hexahedra filling a cylinder: a square core of nSide x nSide cells, a ring of nRadial cells
+    // between the core and the side (4 nSide cells round), nAxial layers along the axis. A body of
+    // another shape throws std::invalid_argument.
+    static Mesh cylinderHexes(const BodyGeometry& body, std::uint32_t nSide, std::uint32_t nRadial,
+                              std::uint32_t nAxial, MeshNumbering numbering = {});
     // Equal bars along one edge.
     static Mesh bars(const BodyGeometry& body, std::uint32_t edge, std::uint32_t segments,
                      MeshNumbering numbering = {});
