@@ -47,6 +47,14 @@ std::string nameOf(const CommandCall& call) {
     return name;
 }
 
+// Answers failure but hands the tool's result back as its return value.
+Zyn::ZynResult_22_3 reportResult(CommandCall& call) {
+    Zyn::ZynAny_22_3 value;
+    value <<= Zyn::ZynResult_22_3(10675, "MSG_NO_MODEL", {"g", "3"});
+    call.setReturnValue(value);
+    return {};
+}
+
 // Makes a group and hands back a command for it.
 Zyn::ZynResult_22_3 createGroup(CommandCall& call) {
     makeGroup(nameOf(call));
@@ -129,6 +137,7 @@ const CommandRows testRows{
     {TestPlugin, "ThrowOtherException", throwOtherException},
     {TestPlugin, "ViewOnly", viewOnly},
     {TestPlugin, "ReportWait", reportWait},
+    {TestPlugin, "ReportResult", reportResult},
     {TestPlugin, "HandOverDeferred", handOverDeferred},
     {"", "CreateTestEntity", createGroup},
 };
@@ -236,6 +245,25 @@ TEST_F(CommandProcessorTest, TheInvokerWithFlagsShowsTheWaitCursorWhileTheComman
         EXPECT_EQ(waiting, withFlags);
     }
     EXPECT_FALSE(AtMouseInstruction::instance().isWaiting());
+}
+
+TEST_F(CommandProcessorTest, TheToolsResultTravelsInTheReturnValue) {
+    CmdInvoker invoker("ReportResult", TestPlugin);
+    ASSERT_TRUE(invoker.invoke(DataBunch()).isOk());
+    Zyn::ZynResult_22_3 result;
+    ASSERT_TRUE(invoker.getReturnValue() >>= result);
+    EXPECT_EQ(result.status(), 10675);
+    EXPECT_EQ(result.message(), "MSG_NO_MODEL");
+    EXPECT_EQ(result.parameters(), (std::vector<std::string>{"g", "3"}));
+
+    Zyn::ZynAny_22_3 plain;
+    plain <<= Zyn::ZynResult_22_3();
+    Zyn::ZynResult_22_3 success(5);
+    ASSERT_TRUE(plain >>= success);
+    EXPECT_TRUE(success.isOk());
+    EXPECT_FALSE(success.hasData());
+    int notAResult = 0;
+    EXPECT_FALSE(plain >>= notAResult);
 }
 
 TEST_F(CommandProcessorTest, UnknownCommandsAndPlugInsFail) {

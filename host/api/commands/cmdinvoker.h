@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/utilities/databunch.h"
@@ -66,3 +67,16 @@ inline constexpr const char* ModelingPlugin = "Drovek.ModelingPlugin";
 }  // namespace plugins
 
 }  // namespace host
+
+namespace Zyn {
+
+// A result in an any: how a routed command hands the tool's result back as its return value.
+template <>
+struct ZynValueMarshalling<ZynResult_22_3> {
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const ZynResult_22_3& value);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
+                     ZynResult_22_3& out);
+};
+
+}  // namespace Zyn
