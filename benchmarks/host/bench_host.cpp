@@ -1,40 +1,19 @@
 // Figures of the journal and the fingerprint: undo and redo cost what the step changed, whatever
 // the size of the model around it, and a fingerprint costs what the model holds.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 
+#include "benchmarks/support/figure.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The best of a few runs, so that one slow run on a shared machine does not decide.
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        best = std::min(best, secondsOf(work));
-    }
-    return best;
-}
-
-bool report(const char* name, double measured, double target, const char* unit) {
-    const bool ok = measured <= target;
-    std::printf("%-58s %10.4f %s  %10.4f %s  %s\n", name, measured, unit, target, unit, ok ? "ok" : "MISS");
-    return ok;
-}
+using figures::bestOf;
+using figures::report;
+using figures::secondsOf;
 
 // A workbench with a plate meshed by side x side quadrilaterals.
 void meshPlate(host::Workbench& bench, std::uint32_t side) {
