@@ -1,8 +1,10 @@
 #include "host/workbench/tooldriver.h"
 
+#include <optional>
 #include <utility>
 
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/workbench/workbench.h"
@@ -20,6 +22,23 @@ std::string keyLabel(GestureKeyCode code) {
             return "EnterKeyDown";
     }
     return gestureEventName(GestureEventType::Key);
+}
+
+// How a pick changes the selection; none for a filter that keeps it.
+std::optional<SelectionMode> selectionMode(SelectionChangeMode mode) {
+    switch (mode) {
+        case SelectionChangeMode::Keep:
+            return std::nullopt;
+        case SelectionChangeMode::Add:
+            return SelectionMode::Add;
+        case SelectionChangeMode::Toggle:
+            return SelectionMode::Toggle;
+        case SelectionChangeMode::Remove:
+            return SelectionMode::Remove;
+        case SelectionChangeMode::Replace:
+            return SelectionMode::Replace;
+    }
+    return std::nullopt;
 }
 
 GestureEventParameter at(GestureEventParameter event, ViewPoint point) {
@@ -111,10 +130,26 @@ Zyn::ZynResult_22_3 ToolDriver::send(const GestureEventParameter& event) {
 
 Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, ViewPoint point) {
     return asUserAction([&] {
-        SelectionState::instance().recordPick(entities);
-        SelectionState::instance().select(SelectionMode::Replace, entities, 0);
+        const auto& filter = SelectFilter::instance();
+        EntityReferenceSequence picked;
+        for (const auto& entity : entities) {
+            if (filter.accepts(entity)) {
+                picked.push_back(entity);
+                if (!filter.isMultiple()) {
+                    break;
+                }
+            }
+        }
+        if (picked.empty()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        auto& selection = SelectionState::instance();
+        selection.recordPick(picked);
+        if (const auto mode = selectionMode(filter.changeMode())) {
+            selection.select(*mode, picked, 0);
+        }
         return GestureDelivery::instance().deliver(
-            at(GestureDelivery::makeEvent(GestureEventType::Pick, GestureKind::Primary, entities), point));
+            at(GestureDelivery::makeEvent(GestureEventType::Pick, GestureKind::Primary, picked), point));
     });
 }
 

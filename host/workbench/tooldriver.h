@@ -55,8 +55,10 @@ class ToolDriver {
     // The panel's values, in the order they were first set.
     const Zyn::CmdParameters& panelValues() const { return panelValues_; }
 
-    // Picks in the view: the entities become the selection and the pick list, and the tool gets
-    // the pick.
+    // Picks in the view. Only entities that the current pick filter accepts are picked (the first
+    // one alone while the filter picks single entities); they become the pick list, change the
+    // selection as the filter's change mode says, and reach the tool. Answers the generic failure,
+    // and sends nothing, when the filter accepts none of them.
     Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities, ViewPoint at = {});
     Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at = {});
     // A selection handed over from the browser.

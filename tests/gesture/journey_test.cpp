@@ -33,6 +33,13 @@ host::EntityReferenceSequence faces(std::size_t count, std::int64_t first) {
     return refs;
 }
 
+// What a tool does when it starts a stage: let the user pick the probes' faces, several at a time.
+void acceptFaces() {
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(Zyn::ZynSequence<std::uint32_t>{7}, false, "Probe.Faces");
+    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
+}
+
 // A tool that notes, in order, which of its handlers ran and with how many picks.
 class ProbeTool : public modeling::GestureEventHandlerImpl {
   public:
@@ -52,7 +59,10 @@ class ProbeTool : public modeling::GestureEventHandlerImpl {
         propertyHandlers_["Probe.Width"] = modeling::bindGestureHandler(this, &ProbeTool::onWidth);
     }
 
-    Zyn::ZynResult_22_3 onStart() { return note("start"); }
+    Zyn::ZynResult_22_3 onStart() {
+        acceptFaces();
+        return note("start");
+    }
     Zyn::ZynResult_22_3 onTerminate() { return note("terminate"); }
     Zyn::ZynResult_22_3 onUndoRedo() { return note("undoRedo"); }
     Zyn::ZynResult_22_3 onWidth(const std::string& name, const Zyn::ZynAny_22_3& /*value*/) {
@@ -104,7 +114,7 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
 
     EXPECT_TRUE(tool.start().isOk());
     EXPECT_TRUE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
-    EXPECT_EQ(host::SelectFilter::instance().filterName(), "Gesture.Initialize");
+    EXPECT_EQ(host::SelectFilter::instance().history().front(), "Gesture.Initialize");
     EXPECT_TRUE(tool.set("Probe.Width", 4.0).isOk());
     EXPECT_TRUE(tool.set("Probe.Label", "left").isOk());
     EXPECT_TRUE(tool.pick(faces(2, 10)).isOk());
@@ -174,6 +184,7 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
     ViewProbe probe;
     host::ToolDriver tool(bench, probe, "ProbeCommand");
     (void)tool.start();
+    acceptFaces();
     const auto run = [&probe](const auto& action) {
         probe.calls.clear();
         (void)action();
@@ -201,6 +212,14 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
     EXPECT_EQ(run([&] { return tool.pickFromBrowser(faces(3, 5)); }), (Names{"slot31", "slot0"}));
     EXPECT_EQ(run([&] { return tool.pick(faces(1, 9), {3, 4}); }), (Names{"slot24", "slot0"}));
     EXPECT_TRUE(host::SelectionState::instance().isSelected(faces(1, 9)[0]));
+    // Only what the pick filter accepts is picked, the first one alone in single picking.
+    const host::EntityReference edge(8, 30, 2);
+    EXPECT_EQ(run([&] { return tool.pick(edge); }), Names{});
+    EXPECT_EQ(tool.pick(edge).status(), Zyn::ZynStatusFailure);
+    host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Add, false);
+    EXPECT_EQ(run([&] { return tool.pick(faces(3, 40)); }), (Names{"slot24", "slot0"}));
+    EXPECT_EQ(probe.calls.front().count, 1U);
+    EXPECT_EQ(host::SelectionState::instance().selection().size(), 2U);
     // Apply runs the command with the current selection.
     EXPECT_EQ(run([&] { return tool.apply(); }), Names{});
     (void)tool.set("Probe.Depth", 2);
