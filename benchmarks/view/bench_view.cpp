@@ -72,6 +72,41 @@ Run showLoads(int count) {
     return run;
 }
 
+// A part with `count` constraint applications among its children, each placed under the part's
+// constraint-apply group as the placement observer does: query the group, make it once, add the node.
+double placeApplications(int count) {
+    host::LiveHost::startFresh();
+    auto factory = host::ServiceHelper::getEntityFactory();
+    const auto part = factory->createEntity(u"Simulation.Part", u"Plate", {}, false);
+    IEntities applications;
+    for (int i = 0; i < count; ++i) {
+        applications.push_back(factory->createEntity(u"Simulation.Modeling.DisplacementConstraint.Pinned",
+                                                     icu::UnicodeString::fromUTF8("c" + std::to_string(i)),
+                                                     part, false));
+    }
+    auto& groups = host::DisplayNodeManager::instance();
+    const double seconds = secondsOf([&] {
+        for (const auto& application : applications) {
+            auto group = groups.queryConstraintApplyGroup(part, false);
+            if (!group) {
+                group = groups.getConstraintApplyGroup(part, false, false);
+                host::ModelBrowserHelper().addNode(group);
+            }
+            host::ModelBrowserHelper().addNode(application, group);
+        }
+    });
+    host::LiveHost::shutDown();
+    return seconds;
+}
+
+double bestPlacement(int runs, int count) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        best = std::min(best, placeApplications(count));
+    }
+    return best;
+}
+
 Run bestOf(int runs, int count) {
     Run best{1e300, 1e300};
     for (int i = 0; i < runs; ++i) {
@@ -96,5 +131,8 @@ int main() {
     ok &= report("browser: one node lookup, 2n nodes / n nodes", large.lookup / small.lookup,
                  kLookupGrowthTarget, "x");
     std::printf("%-44s %10.4f s\n", "browser: 20k nodes added in", large.add);
+    const double placedSmall = bestPlacement(kRuns, kSmall);
+    const double placedLarge = bestPlacement(kRuns, 2 * kSmall);
+    ok &= report("groups: 2n placements on one part / n", placedLarge / placedSmall, kRatioTarget, "x");
     return ok ? 0 : 1;
 }

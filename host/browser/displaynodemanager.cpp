@@ -55,14 +55,17 @@ EntityPointer DisplayNodeManager::queryPartGroup(const EntityPointer& part, cons
         return {};
     }
     currentPart_ = part;
-    const auto children = part->getChildren();
-    if (!children) {
+    auto factory = ServiceHelper::getEntityFactory();
+    const ModelObject* owner = modelObjectOf(part);
+    if (!factory || owner == nullptr) {
         return {};
     }
-    const icu::UnicodeString key(type);
-    for (const auto& child : children->getEntities()) {
-        if (child && child->getTypeName() == key && isLive(child)) {
-            return child;
+    // The groups of a type are few (one per part at most), and the type index finds them: a part's
+    // own children may be many.
+    for (const auto& group : factory->getEntitiesOfType(icu::UnicodeString(type))) {
+        const ModelObject* object = modelObjectOf(group);
+        if (object != nullptr && object->parentId() == owner->id() && object->live()) {
+            return group;
         }
     }
     return {};
