@@ -99,6 +99,27 @@ double placeApplications(int count) {
     return seconds;
 }
 
+// A group whose `count` children each note their status with it, as the observers do on kind 5.
+double noteStatusChildren(int count) {
+    host::LiveHost::startFresh();
+    auto factory = host::ServiceHelper::getEntityFactory();
+    const auto group = host::DisplayNodeManager::instance().getLoadGroup(false, false);
+    IEntities children;
+    for (int i = 0; i < count; ++i) {
+        children.push_back(factory->createEntity(u"Simulation.Modeling.GravityLoad",
+                                                 icu::UnicodeString::fromUTF8("g" + std::to_string(i)), group,
+                                                 false));
+    }
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> parent(group);
+    const double seconds = secondsOf([&] {
+        for (const auto& child : children) {
+            parent->addStatusChild(child);
+        }
+    });
+    host::LiveHost::shutDown();
+    return seconds;
+}
+
 double bestPlacement(int runs, int count) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
@@ -134,5 +155,12 @@ int main() {
     const double placedSmall = bestPlacement(kRuns, kSmall);
     const double placedLarge = bestPlacement(kRuns, 2 * kSmall);
     ok &= report("groups: 2n placements on one part / n", placedLarge / placedSmall, kRatioTarget, "x");
+    double notedSmall = 1e300;
+    double notedLarge = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        notedSmall = std::min(notedSmall, noteStatusChildren(kSmall));
+        notedLarge = std::min(notedLarge, noteStatusChildren(2 * kSmall));
+    }
+    ok &= report("status notes: 2n children of one parent / n", notedLarge / notedSmall, kRatioTarget, "x");
     return ok ? 0 : 1;
 }
