@@ -6,8 +6,11 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/commands/bizlogicservice.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
@@ -222,6 +225,25 @@ MeshBodyObject* Workbench::meshHexes(const BenchPart& part, std::uint32_t nx, st
     MeshBodyObject* made = nullptr;
     act([&] { made = &meshBlock(LiveHost::store(), *part.body, nx, ny, nz); }, icu::UnicodeString(u"Mesh"));
     return made;
+}
+
+Zyn::ZynResult_22_3 Workbench::deleteEntities(const EntityReferenceSequence& entities) {
+    Zyn::ZynResult_22_3 result;
+    act([&] {
+        // The bundle carries the list as a plain reference: it lives until the command returns.
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list(
+            EntConvert::toEntRefList(entities));
+        drovek::vorla::plugin::modeling::DataBunch bunch;
+        bunch.setValue("entities", list);
+        result = CmdInvoker("DeleteEntities", true, true, plugins::BasePlugin).invoke(bunch);
+    });
+    return result;
+}
+
+Zyn::ZynResult_22_3 Workbench::deleteEntity(const EntityReference& entity) {
+    EntityReferenceSequence one;
+    one.push_back(entity);
+    return deleteEntities(one);
 }
 
 void Workbench::closeModel() {

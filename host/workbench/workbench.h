@@ -105,6 +105,12 @@ class Workbench {
                                   std::uint32_t nv);
     MeshBodyObject* meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
 
+    // The user deletes entities (in the browser or the view): the host's "DeleteEntities" command,
+    // which hands each type that a tool deletes itself to the tool's delete handler. Answers the
+    // command's result.
+    Zyn::ZynResult_22_3 deleteEntities(const EntityReferenceSequence& entities);
+    Zyn::ZynResult_22_3 deleteEntity(const EntityReference& entity);
+
     // The user closes the model (tools then find none) or opens a new, empty one.
     void closeModel();
     void openModel();

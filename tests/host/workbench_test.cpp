@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/topokey.h"
+#include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
@@ -65,6 +66,23 @@ TEST(Workbench, BuildsAMeshedPlateWhoseStepsUndoAndRedoExactly) {
 TEST(Workbench, RefusesToStartAToolTheLibraryDoesNotHave) {
     Workbench bench;
     EXPECT_THROW(bench.startTool("NoSuchCommand"), std::invalid_argument);
+}
+
+TEST(Workbench, DeletesEntitiesAsOneUndoableStep) {
+    Workbench bench;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> group;
+    bench.act([&] {
+        group = ServiceHelper::getEntityFactory()->createEntity(u"Simulation.Modeling.LoadGroup", u"Loads",
+                                                                {}, true);
+    });
+    const auto before = bench.fingerprint();
+    ASSERT_TRUE(bench.deleteEntity(group->getEntityReference()).isOk());
+    EXPECT_TRUE(
+        ServiceHelper::getEntityFactory()->getEntitiesOfType(u"Simulation.Modeling.LoadGroup").empty());
+    EXPECT_NE(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(bench.deleteEntities({}).isOk());
 }
 
 TEST(Workbench, ClosingTheModelLeavesNoModelForTools) {
