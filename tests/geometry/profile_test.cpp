@@ -129,3 +129,85 @@ TEST(Profile, SegmentRelations) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(ThinWalled, ShearCentresAndTorsionOfOpenSections) {
+    const double t = 0.1;
+    struct Case {
+        const char* name;
+        std::vector<Wall> walls;
+        double area, torsion, ixx;
+        Point2 shearCentre;
+    };
+    const Case cases[] = {
+        // A channel 10 deep with 5 wide flanges: its shear centre lies 3 b^2 / (h + 6 b) behind the web.
+        {"channel",
+         {{{0, -5}, {0, 5}, t}, {{0, 5}, {5, 5}, t}, {{0, -5}, {5, -5}, t}},
+         2.0,
+         20 * t * t * t / 3,
+         t * 1000 / 12 + 2 * 5 * t * 25,
+         {-75.0 / 40.0, 0}},
+        // An I beam's flanges join its web at their middles; it is symmetric both ways.
+        {"I beam",
+         {{{0, -5}, {0, 5}, t},
+          {{-3, 5}, {0, 5}, t},
+          {{0, 5}, {3, 5}, t},
+          {{-3, -5}, {0, -5}, t},
+          {{0, -5}, {3, -5}, t}},
+         2.2,
+         22 * t * t * t / 3,
+         t * 1000 / 12 + 2 * 6 * t * 25,
+         {0, 0}},
+        // An angle's legs carry their shear along themselves: its shear centre is the corner.
+        {"angle", {{{0, 0}, {10, 0}, t}, {{0, 0}, {0, 10}, t}}, 2.0, 20 * t * t * t / 3, 0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThinWalledProperties p = thinWalledProperties(c.walls);
+        EXPECT_NEAR(p.area, c.area, 1e-12);
+        EXPECT_NEAR(p.torsion, c.torsion, 1e-12);
+        if (c.ixx > 0) {
+            EXPECT_NEAR(p.ixx, c.ixx, 1e-9);
+        }
+        EXPECT_NEAR(p.shearCentre.x, c.shearCentre.x, 1e-9);
+        EXPECT_NEAR(p.shearCentre.y, c.shearCentre.y, 1e-9);
+    }
+}
+
+TEST(ThinWalled, ClosedCellsTwistByTheirShearFlow) {
+    const double t = 0.5;
+    const std::vector<Wall> tube = {
+        {{0, 0}, {10, 0}, t}, {{10, 0}, {10, 10}, t}, {{10, 10}, {0, 10}, t}, {{0, 10}, {0, 0}, t}};
+    const ThinWalledProperties box = thinWalledProperties(tube);
+    EXPECT_NEAR(box.torsion, 4 * 100.0 * 100.0 / (40 / t), 1e-9) << "Bredt's formula";
+    EXPECT_NEAR(box.shearCentre.x, 5, 1e-9);
+    EXPECT_NEAR(box.shearCentre.y, 5, 1e-9);
+    // The same cell walked the other way round, with a fin: the fin adds its open share.
+    std::vector<Wall> finned = {{{0, 0}, {0, 10}, t},
+                                {{0, 10}, {10, 10}, t},
+                                {{10, 10}, {10, 0}, t},
+                                {{10, 0}, {0, 0}, t},
+                                {{10, 5}, {15, 5}, t}};
+    finned[2] = {{10, 10}, {10, 5}, t};
+    finned.push_back({{10, 5}, {10, 0}, t});
+    const ThinWalledProperties fin = thinWalledProperties(finned);
+    EXPECT_NEAR(fin.torsion, box.torsion + 5 * t * t * t / 3, 1e-9);
+    EXPECT_NEAR(fin.shearCentre.y, 5, 1e-9) << "symmetric about y = 5";
+}
+
+TEST(ThinWalled, SectionsItCannotMeasureAreRefused) {
+    // A box divided by a middle wall into two cells.
+    const std::vector<Wall> twoCells = {{{0, 0}, {5, 0}, 1},    {{5, 0}, {10, 0}, 1},  {{10, 0}, {10, 10}, 1},
+                                        {{10, 10}, {5, 10}, 1}, {{5, 10}, {0, 10}, 1}, {{0, 10}, {0, 0}, 1},
+                                        {{5, 0}, {5, 10}, 1}};
+    EXPECT_THROW(thinWalledProperties(twoCells), std::invalid_argument);
+    EXPECT_THROW(thinWalledProperties({{{0, 0}, {1, 0}, 1}, {{5, 5}, {6, 5}, 1}}), std::invalid_argument);
+    EXPECT_THROW(thinWalledProperties({{{0, 0}, {1, 0}, 0}}), std::invalid_argument);
+    EXPECT_THROW(thinWalledProperties({{{0, 0}, {0, 0}, 1}}), std::invalid_argument);
+    EXPECT_THROW(thinWalledProperties({}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace host

@@ -63,6 +63,31 @@ struct SweepResult {
 SweepResult sweepProfile(const std::vector<ProfileLoop>& loops, const BodyGeometry& path, std::uint32_t edge,
                          const SweepPlacement& placement = {});
 
+// A wall of a thin-walled section: a straight strip of constant thickness from one point to another.
+struct Wall {
+    Point2 from;
+    Point2 to;
+    double thickness = 0.0;
+};
+
+// Properties of a thin-walled section from the centre lines of its walls (terms of the order of
+// the thickness squared neglected): area, centroid and second moments as for `AreaProperties`, the
+// torsion constant and the shear centre.
+struct ThinWalledProperties {
+    double area = 0.0;
+    Point2 centroid;
+    double ixx = 0.0;
+    double iyy = 0.0;
+    double ixy = 0.0;
+    double torsion = 0.0;
+    Point2 shearCentre;
+};
+
+// Walls meet where their ends coincide and must make one connected section, open (no loop) or with
+// one closed cell; a section of several cells, walls that do not connect, or a wall without length
+// or thickness throw std::invalid_argument.
+ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls);
+
 // 1 when segment a-b crosses segment c-d at a point inside both; 2 when they touch or overlap
 // (an end on the other, or collinear with a common part); 0 when they are apart.
 int segmentRelation(Point2 a, Point2 b, Point2 c, Point2 d);

@@ -1,0 +1,260 @@
+// Torsion constant and shear centre of thin-walled sections, from the sectorial coordinate of the
+// walls' centre lines (corrected around a closed cell by its constant shear flow).
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "host/api/geometry/profile.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kJoinTolerance = 1e-9;
+constexpr double kThird = 1.0 / 3.0;
+constexpr double kSixth = 1.0 / 6.0;
+
+double cross(Point2 a, Point2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+Point2 minus(Point2 a, Point2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+
+// The walls as a graph: each end joined to the node of the points it coincides with.
+struct Section {
+    std::vector<Point2> nodes;
+    std::vector<std::pair<std::size_t, std::size_t>> ends;  // per wall
+    std::vector<std::vector<std::size_t>> wallsAt;          // per node
+
+    std::size_t other(std::size_t wall, std::size_t node) const {
+        return ends[wall].first == node ? ends[wall].second : ends[wall].first;
+    }
+};
+
+Section graphOf(const std::vector<Wall>& walls) {
+    Section s;
+    double size = 0.0;
+    for (const Wall& w : walls) {
+        size = std::max({size, std::abs(w.from.x), std::abs(w.from.y), std::abs(w.to.x), std::abs(w.to.y)});
+    }
+    const double join = kJoinTolerance * std::max(1.0, size);
+    auto nodeOf = [&](Point2 p) {
+        for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+            if (std::hypot(p.x - s.nodes[i].x, p.y - s.nodes[i].y) <= join) {
+                return i;
+            }
+        }
+        s.nodes.push_back(p);
+        s.wallsAt.emplace_back();
+        return s.nodes.size() - 1;
+    };
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+        const std::size_t a = nodeOf(walls[w].from);
+        const std::size_t b = nodeOf(walls[w].to);
+        s.ends.emplace_back(a, b);
+        s.wallsAt[a].push_back(w);
+        s.wallsAt[b].push_back(w);
+    }
+    return s;
+}
+
+// The walls of the one closed cell, in order round it, with the node each starts from; empty for an
+// open section.
+std::vector<std::pair<std::size_t, std::size_t>> cellOf(const Section& s) {
+    std::vector<std::size_t> degree(s.nodes.size());
+    std::vector<bool> removed(s.ends.size(), false);
+    for (std::size_t n = 0; n < s.nodes.size(); ++n) {
+        degree[n] = s.wallsAt[n].size();
+    }
+    // Strip branches from their free ends until only the cell is left.
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (std::size_t n = 0; n < s.nodes.size(); ++n) {
+            if (degree[n] != 1) {
+                continue;
+            }
+            for (const std::size_t w : s.wallsAt[n]) {
+                if (!removed[w]) {
+                    removed[w] = true;
+                    --degree[n];
+                    --degree[s.other(w, n)];
+                    stripped = true;
+                }
+            }
+        }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> cell;
+    const auto first = std::find(removed.begin(), removed.end(), false);
+    if (first == removed.end()) {
+        return cell;
+    }
+    const auto start = static_cast<std::size_t>(first - removed.begin());
+    std::size_t node = s.ends[start].first;
+    std::size_t wall = start;
+    do {
+        cell.emplace_back(wall, node);
+        node = s.other(wall, node);
+        const auto next = std::find_if(s.wallsAt[node].begin(), s.wallsAt[node].end(),
+                                       [&](std::size_t w) { return w != wall && !removed[w]; });
+        wall = *next;
+    } while (wall != start);
+    // Round the cell counter-clockwise, so that its enclosed area counts positive.
+    double twiceArea = 0.0;
+    for (const auto& [w, from] : cell) {
+        twiceArea += cross(s.nodes[from], s.nodes[s.other(w, from)]);
+    }
+    if (twiceArea < 0.0) {
+        std::reverse(cell.begin(), cell.end());
+        for (auto& [w, from] : cell) {
+            from = s.other(w, from);
+        }
+    }
+    return cell;
+}
+
+void requireOneSection(const std::vector<Wall>& walls, const Section& s) {
+    for (const Wall& w : walls) {
+        if (!(w.thickness > 0.0) || std::hypot(w.to.x - w.from.x, w.to.y - w.from.y) <= 0.0) {
+            throw std::invalid_argument("every wall needs a length and a thickness");
+        }
+    }
+    std::vector<bool> seen(s.nodes.size(), false);
+    std::vector<std::size_t> stack{0};
+    seen[0] = true;
+    while (!stack.empty()) {
+        const std::size_t n = stack.back();
+        stack.pop_back();
+        for (const std::size_t w : s.wallsAt[n]) {
+            if (const std::size_t o = s.other(w, n); !seen[o]) {
+                seen[o] = true;
+                stack.push_back(o);
+            }
+        }
+    }
+    if (std::find(seen.begin(), seen.end(), false) != seen.end()) {
+        throw std::invalid_argument("the walls do not make one connected section");
+    }
+    const std::size_t loops = s.ends.size() + 1 - s.nodes.size();
+    if (loops > 1) {
+        throw std::invalid_argument("sections of more than one closed cell are not measured");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+double lengthOf(const Wall& w) {
+    return std::hypot(w.to.x - w.from.x, w.to.y - w.from.y);
+}
+
+void addAreaProperties(const std::vector<Wall>& walls, ThinWalledProperties& out) {
+    for (const Wall& w : walls) {
+        const double a = lengthOf(w) * w.thickness;
+        out.area += a;
+        out.centroid.x += a * (w.from.x + w.to.x) / 2;
+        out.centroid.y += a * (w.from.y + w.to.y) / 2;
+    }
+    out.centroid = {out.centroid.x / out.area, out.centroid.y / out.area};
+    for (const Wall& w : walls) {
+        // A straight wall: the integrals of x^2, y^2 and x*y over it, x and y linear along it.
+        const double a = lengthOf(w) * w.thickness;
+        const Point2 p = minus(w.from, out.centroid);
+        const Point2 q = minus(w.to, out.centroid);
+        out.ixx += a * (p.y * p.y + p.y * q.y + q.y * q.y) * kThird;
+        out.iyy += a * (p.x * p.x + p.x * q.x + q.x * q.x) * kThird;
+        out.ixy += a * (2 * p.x * p.y + p.x * q.y + q.x * p.y + 2 * q.x * q.y) * kSixth;
+    }
+}
+
+// The sectorial coordinate about the centroid at each node, from a root node; round a closed cell
+// less the share of the cell's constant shear flow.
+struct Sectorial {
+    std::vector<double> omega;
+    std::vector<bool> inCell;  // per wall
+    double cellArea = 0.0;
+    double cellLength = 0.0;  // the integral of ds / t round the cell
+};
+
+Sectorial sectorialOf(const Section& s, const std::vector<Wall>& walls, Point2 c) {
+    const auto cell = cellOf(s);
+    Sectorial out{std::vector<double>(s.nodes.size(), 0.0), std::vector<bool>(walls.size(), false)};
+    for (const auto& [w, from] : cell) {
+        out.inCell[w] = true;
+        out.cellArea += cross(minus(s.nodes[from], c), minus(s.nodes[s.other(w, from)], c)) / 2;
+        out.cellLength += lengthOf(walls[w]) / walls[w].thickness;
+    }
+    std::vector<bool> known(s.nodes.size(), false);
+    auto step = [&](std::size_t w, std::size_t from) {
+        const std::size_t to = s.other(w, from);
+        const Point2 a = minus(s.nodes[from], c);
+        const Point2 b = minus(s.nodes[to], c);
+        double value = out.omega[from] + cross(a, minus(b, a));
+        if (out.inCell[w]) {
+            value -= 2 * out.cellArea / out.cellLength * lengthOf(walls[w]) / walls[w].thickness;
+        }
+        out.omega[to] = value;
+        known[to] = true;
+        return to;
+    };
+    known[cell.empty() ? 0 : cell.front().second] = true;
+    for (std::size_t k = 0; k + 1 < cell.size(); ++k) {
+        step(cell[k].first, cell[k].second);
+    }
+    std::vector<std::size_t> stack;
+    for (std::size_t n = 0; n < s.nodes.size(); ++n) {
+        if (known[n]) {
+            stack.push_back(n);
+        }
+    }
+    while (!stack.empty()) {
+        const std::size_t n = stack.back();
+        stack.pop_back();
+        for (const std::size_t w : s.wallsAt[n]) {
+            if (!out.inCell[w] && !known[s.other(w, n)]) {
+                stack.push_back(step(w, n));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls) {
+    if (walls.empty()) {
+        throw std::invalid_argument("a thin-walled section needs walls");
+    }
+    const Section s = graphOf(walls);
+    requireOneSection(walls, s);
+    ThinWalledProperties out;
+    addAreaProperties(walls, out);
+    const Point2 c = out.centroid;
+    const Sectorial sect = sectorialOf(s, walls, c);
+    double iwx = 0.0;  // integral of omega * x
+    double iwy = 0.0;  // integral of omega * y
+    double openTorsion = 0.0;
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+        const auto [i, j] = s.ends[w];
+        const Point2 p = minus(s.nodes[i], c);
+        const Point2 q = minus(s.nodes[j], c);
+        const double a = lengthOf(walls[w]) * walls[w].thickness;
+        iwx += a * (sect.omega[i] * (2 * p.x + q.x) + sect.omega[j] * (p.x + 2 * q.x)) * kSixth;
+        iwy += a * (sect.omega[i] * (2 * p.y + q.y) + sect.omega[j] * (p.y + 2 * q.y)) * kSixth;
+        if (!sect.inCell[w]) {
+            openTorsion += lengthOf(walls[w]) * std::pow(walls[w].thickness, 3) * kThird;
+        }
+    }
+    const bool closed = sect.cellLength > 0.0;
+    out.torsion = openTorsion + (closed ? 4 * sect.cellArea * sect.cellArea / sect.cellLength : 0.0);
+    // The shear centre is the pole about which the sectorial coordinate has no product with x or y.
+    const double d = out.ixx * out.iyy - out.ixy * out.ixy;
+    out.shearCentre = {c.x + (out.iyy * iwy - out.ixy * iwx) / d, c.y + (out.ixy * iwy - out.ixx * iwx) / d};
+    return out;
+}
+
+}  // namespace host
