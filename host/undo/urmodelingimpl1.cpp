@@ -56,9 +56,10 @@ void URModelingImpl1::addExtraURLogicHandler(URExtraLogic* handler) {
 }
 
 Zyn::ZynResult_22_3 URModelingImpl1::undo() {
-    // What the change added goes, what it took away comes back.
-    undoredo::removeFromManagers(addedToManager_);
+    // What the change added goes, what it took away comes back; nodes go while their entities
+    // are still in the model.
     undoredo::removeNodes(addedToBrowser_);
+    undoredo::removeFromManagers(addedToManager_);
     undoredo::addNodes(removedFromBrowser_);
     refresh(true);
     return {};
