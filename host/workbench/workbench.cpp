@@ -5,8 +5,10 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/bizlogicservice.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/viewreport.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/messages/messagehandler.h"
@@ -266,6 +268,14 @@ const std::vector<ShownMessage>& Workbench::messages() const {
 
 std::string Workbench::describeMessages() const {
     return MessageArea::instance().describe();
+}
+
+std::string Workbench::describeBrowser() const {
+    return host::describeBrowser();
+}
+
+std::string Workbench::describeView() const {
+    return host::describeView();
 }
 
 std::string Workbench::fingerprint() const {

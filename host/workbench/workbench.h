@@ -119,6 +119,10 @@ class Workbench {
     void answerDialogs(std::initializer_list<DialogAnswer> answers);
     const std::vector<ShownMessage>& messages() const;
     std::string describeMessages() const;
+    // What the user sees, as text: the browser tree alone, or everything (browser, scene,
+    // selection, panels, messages, log).
+    std::string describeBrowser() const;
+    std::string describeView() const;
     UndoStack& undoStack();
     ModelStore& model();
 

@@ -161,6 +161,23 @@ TEST(Journal, AKeptReplayLeavesItsWritesUnrecorded) {
     EXPECT_EQ(a->value(), 5);
 }
 
+TEST(Journal, DefaultsAQueryCreatesAreKeptAndMakeNoStep) {
+    Journal journal;
+    Held a;
+    Held defaults;
+    a->setValue(1);
+    {
+        Journal::Unrecorded query(journal);
+        defaults->setValue(7);
+    }
+    EXPECT_EQ(defaults->value(), 7);
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->size(), 1U);
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(defaults->value(), 7);
+}
+
 TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
     int destroyed = 0;
     Journal journal;

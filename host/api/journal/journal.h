@@ -4,7 +4,7 @@
 // closes, its state after. Undo and redo put those states back. The journal is always on and its
 // cost follows the change: a cell that is not written costs nothing.
 //
-// How the host uses it:
+// How the host uses it (a query that creates defaults writes inside a `Journal::Unrecorded`):
 //   - A command runs inside a `Journal::Scope`. Scopes nest; an inner scope that succeeds joins the
 //     enclosing one, and `rollback()` (or leaving the scope without `commit()`, as when the tool
 //     throws) puts every cell written since the scope began back where it was.
@@ -210,6 +210,19 @@ class Journal {
         Journal* journal_;
         std::size_t level_;
         bool open_ = true;
+    };
+
+    // Writes that are no user's change: defaults that a mere query creates. What is written while
+    // it is open stays, and becomes part of no step.
+    class Unrecorded {
+      public:
+        explicit Unrecorded(Journal& journal) : replay_(journal) {}
+        Unrecorded(const Unrecorded&) = delete;
+        Unrecorded& operator=(const Unrecorded&) = delete;
+        ~Unrecorded() { replay_.keep(); }
+
+      private:
+        Replay replay_;
     };
 
     // Number of open command scopes.
