@@ -85,14 +85,16 @@ void LiveHost::shutDown() {
     if (hasModel()) {
         closeModel();
     }
+    // The steps and the pending changes let go of the states they keep first: those may belong to
+    // areas that are about to start afresh. Then the areas let go of what they hold of the model,
+    // and the model goes last.
     live.undoStack.reset();
-    // The areas let go of what they hold of the model before the model goes.
+    live.journal.reset();
     startAreas();
     EntityServices::shutDown();
     PersistenceHandle::shutDown();
     EntityObserverManager::startFresh();
     SessionManager::startFresh();
-    live.journal.reset();
     live.store.reset();
 }
 
