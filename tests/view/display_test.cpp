@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/api/display/colorargb.h"
+#include "host/api/display/colormanager.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/selection/highlightmanager.h"
@@ -53,6 +55,41 @@ TEST(DisplayDataManager, LandsInTheReadableViewState) {
     Zyn::ZynFloat3DPoint direction;
     ASSERT_TRUE(DisplayDataState::instance().markerDirection(face, direction));
     EXPECT_EQ(direction.z, 1.0F);
+}
+
+TEST(ColorARGB, ParsesWritesAndMixesColours) {
+    struct Case {
+        const char* text;
+        std::uint32_t argb;
+        bool valid;
+    };
+    for (const Case c : {Case{"#FF00FF00", 0xFF00FF00, true}, Case{"#ff60b0", 0xFFFF60B0, true},
+                         Case{"#80FF00FF", 0x80FF00FF, true}, Case{"FF00FF00", 0, false},
+                         Case{"#12345", 0, false}, Case{"#GG00FF00", 0, false}, Case{"", 0, false}}) {
+        const ColorARGB color{std::string(c.text)};
+        EXPECT_EQ(color.argb(), c.argb) << c.text;
+        EXPECT_EQ(color.isValid(), c.valid) << c.text;
+    }
+    const ColorARGB pink("#FFFF60B0");
+    EXPECT_EQ(pink.red(), 0xFF);
+    EXPECT_EQ(pink.green(), 0x60);
+    EXPECT_EQ(pink.blue(), 0xB0);
+    EXPECT_EQ(pink.toString(), "#FFFF60B0");
+    EXPECT_EQ(ColorARGB::fromHSL(0, 1, 0.5).toString(), "#FFFF0000");
+    EXPECT_EQ(ColorARGB::fromHSL(120, 1, 0.5).toString(), "#FF00FF00");
+    EXPECT_EQ(ColorARGB::fromHSL(600, 1, 0.5).toString(), "#FF0000FF");  // 600 degrees is 240
+    EXPECT_EQ(ColorARGB::fromHSL(30, 0, 1).toString(), "#FFFFFFFF");
+}
+
+TEST(ColorManager, EachTypeWalksThePaletteTheSameWayInEveryRun) {
+    ColorManager::startFresh();
+    const Zyn::ZynSmartPointer<ZynIColorManagerInterface> colors(ServiceHelper::getColorManager());
+    const std::uint32_t first = colors->nextColor(u"Simulation.Modeling.CompositePly", 1);
+    const std::uint32_t second = colors->nextColor(u"Simulation.Modeling.CompositePly", 1);
+    EXPECT_NE(first, second);
+    ColorManager::startFresh();
+    EXPECT_EQ(ColorManager::peekColor(u"Simulation.Modeling.CompositePly"), first);
+    EXPECT_EQ(colors->nextColor(u"Simulation.Modeling.CompositePly", 1), first);
 }
 
 }  // namespace

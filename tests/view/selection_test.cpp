@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
@@ -114,6 +115,20 @@ TEST_F(SelectionTest, HighlightIndicesLightEntitiesByMode) {
     EXPECT_FALSE(highlights.isHighlighted(b));
     SelectFilter::instance().cleanHightlights();
     EXPECT_EQ(highlights.describe(), "1 #FFFF0000: 0 lit\n3 #FFFF60B0 glyph 35: 0 lit\n");
+}
+
+TEST_F(SelectionTest, ConnectorHighlightKindsRegisterOnceAndGoTogether) {
+    ConnHighlight::startFresh();
+    auto* kinds = ConnHighlight::inst();
+    const std::uint32_t region = kinds->Region1Type();
+    EXPECT_EQ(kinds->Region1Type(), region);
+    EXPECT_NE(kinds->Loc1Type(), region);
+    EXPECT_EQ(HighlightManager::instance().style(region)->color, "#FF00FF00");
+    EXPECT_EQ(kinds->registeredKinds(), 2u);
+    kinds->Unregister();
+    EXPECT_FALSE(HighlightManager::instance().isRegistered(region));
+    EXPECT_EQ(kinds->registeredKinds(), 0u);
+    EXPECT_TRUE(HighlightManager::instance().isRegistered(kinds->Region1Type()));
 }
 
 }  // namespace

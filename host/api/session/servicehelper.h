@@ -26,6 +26,8 @@ class ServiceHelper {
     static Zyn::ZynIService getDisplayDataManager();
     // The view's common service (ZynICommonServiceInterface): preview entities.
     static Zyn::ZynIService getCommonService();
+    // The colours of new display objects (ZynIColorManagerInterface).
+    static Zyn::ZynIService getColorManager();
     // The units service (ZynIUnitsInterface and IUnitsInterface, one object behind both names).
     static Zyn::ZynIService getUtilUnitsService();
     static Zyn::ZynIService getUnitsService();
