@@ -6,6 +6,7 @@
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionbuffer.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
@@ -129,6 +130,17 @@ TEST_F(SelectionTest, ConnectorHighlightKindsRegisterOnceAndGoTogether) {
     EXPECT_FALSE(HighlightManager::instance().isRegistered(region));
     EXPECT_EQ(kinds->registeredKinds(), 0u);
     EXPECT_TRUE(HighlightManager::instance().isRegistered(kinds->Region1Type()));
+}
+
+TEST_F(SelectionTest, TheHostLeavesNamedListsThatAToolPops) {
+    SelectionBuffer::startFresh();
+    auto& buffer = SelectionBuffer::instance();
+    buffer.pushSelectionList("EditAssign_targets", {ref(u"FACE", 1), ref(u"FACE", 2)});
+    EXPECT_EQ(buffer.getSelectionList("EditAssign_targets")->count(), 2u);
+    EXPECT_EQ(buffer.getSelectionList("EditAssign_Property")->count(), 0u);
+    buffer->popSelectionList("EditAssign_targets");
+    buffer.popSelectionList("EditAssign_targets");
+    EXPECT_FALSE(buffer.hasSelectionList("EditAssign_targets"));
 }
 
 }  // namespace
