@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/modelingplugin/api/zynimodeanalysisbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
 #include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
 #include "tests/registry/probes.h"
@@ -17,6 +18,7 @@ namespace {
 
 using modeling::BizLogic;
 using modeling::CommandRow;
+using modeling::CoordiSysReparentingBizlogic;
 
 int referenceCount(Zyn::Framework::ZynIServiceAccess& access) {
     int count = 0;
@@ -102,7 +104,13 @@ TEST(Registry, ServicesOfFeaturesNotInTheLibraryAreEmptyAndMadeNoMoreThanAsked) 
     EXPECT_TRUE(registry->getObjectOrientationBizLogic().isNull());
     EXPECT_TRUE(registry->createForceMomentBizLogicSS().isNull());
     EXPECT_TRUE(registry->createHDFImportBizLogic().isNull());
-    EXPECT_EQ(registry->createCoordiSysReparentingBizlogic(), nullptr);
+    // The regrouping object is part of the library: each call makes a new one for the caller.
+    const std::unique_ptr<CoordiSysReparentingBizlogic> regrouping(
+        registry->createCoordiSysReparentingBizlogic());
+    const std::unique_ptr<CoordiSysReparentingBizlogic> another(
+        registry->createCoordiSysReparentingBizlogic());
+    EXPECT_NE(regrouping, nullptr);
+    EXPECT_NE(regrouping, another);
     EXPECT_EQ(registry->getODMBizlogicForEntityUsage(), nullptr);
 }
 

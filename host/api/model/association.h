@@ -1,0 +1,70 @@
+#pragma once
+// Associations of the model (a section or material assigned to targets) and the change lists of
+// the analysis-readiness checks, on which a change is recorded so that the affected checks can be
+// run again. A change list belongs to one entity; the check manager hands it out.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/model/entity.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/utilities/databunch.h"
+
+namespace Zyn::EOM {
+
+class IEOMAssociationInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMAssociation",
+                                                   {0x0919f989e0c395ea, 0x66d01dde46a738da}};
+    virtual std::int32_t getAssociationType() = 0;
+    // The model object that owns the association.
+    virtual ZynSmartPointer<IEOMObjectInterface> getParentObject() = 0;
+    ~IEOMAssociationInterface() override = default;
+};
+
+// One recorded change: its number, the data that describes it and two flags.
+struct ChangeRecord {
+    std::uint32_t number = 0;
+    drovek::vorla::plugin::modeling::DataBunch data;
+    bool first = false;
+    bool second = false;
+};
+
+class IEOMChangeListInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMChangeList",
+                                                   {0x9d66499b2d92888f, 0x5b022d10523b65a5}};
+    virtual void addChange(ChangeRecord record) = 0;
+    virtual const std::vector<ChangeRecord>& changes() = 0;
+    ~IEOMChangeListInterface() override = default;
+};
+
+}  // namespace Zyn::EOM
+
+namespace drovek::vorla::appfw {
+
+class IARCheckEntityManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IARCheckEntityManager",
+                                                        {0x4a49e156e7eff4d0, 0x43d3751534774ddf}};
+    // The change list of the entity's checks (an `IEOMChangeListInterface`), made on first use; an
+    // empty entity has the model's own list.
+    virtual Zyn::ZynIService getChangeList(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
+    ~IARCheckEntityManagerInterface() override = default;
+};
+
+}  // namespace drovek::vorla::appfw
+
+namespace host {
+
+class EOMChangeListBaseImpl {
+  public:
+    // Records a change on a change list; a handle that is no change list records nothing.
+    static void setupChanges(const Zyn::ZynIService& changeList, std::uint32_t number,
+                             const drovek::vorla::plugin::modeling::DataBunch& data, bool first, bool second);
+};
+
+}  // namespace host

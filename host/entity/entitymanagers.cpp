@@ -1,0 +1,148 @@
+#include "host/api/entity/entitymanagers.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/association.h"
+#include "host/api/model/glueentities.h"
+#include "host/api/model/part.h"
+#include "host/api/model/representations.h"
+#include "host/model/entityimpl.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelingkinds.h"
+#include "host/model/modelstore.h"
+#include "host/model/partobjects.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::appfw::IEntityInterface;
+using EntityPointer = Zyn::ZynSmartPointer<IEntityInterface>;
+
+// The model object behind a handle: an entity's own model object, or the object itself.
+ModelObject* underlyingObject(ModelObject* object) {
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+        return link->modelObject();
+    }
+    return object;
+}
+
+EntityPointer liveEntityOf(ModelObject* object) {
+    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    return entity != nullptr && entity->live() ? pointerTo<IEntityInterface>(entity) : EntityPointer();
+}
+
+class FEPartRepManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IFEPartRepEntityManagerInterface> {
+  public:
+    EntityPointer getRepresentedEntity(const EntityPointer& representation) override {
+        ModelObject* object = underlyingObject(modelObjectOf(representation));
+        if (object == nullptr || object == modelObjectOf(representation) || object->store() == nullptr) {
+            return {};
+        }
+        // The represented object is the one the representation's model object refers to first.
+        const auto& references = object->core().references;
+        return references.empty() ? EntityPointer() : liveEntityOf(object->store()->find(references.front()));
+    }
+};
+
+class GlueContainerManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IGlueContainerEntityManagerInterface> {
+  public:
+    EntityPointer getContainer(const Zyn::ZynIService& handle) override {
+        ModelObject* object = underlyingObject(modelObjectOf(handle.target()));
+        if (auto* glue = dynamic_cast<GlueObject*>(object)) {
+            object = glue->instance();
+        }
+        if (object == nullptr || object->typeKey() != modelkeys::Instance || object->store() == nullptr) {
+            return {};
+        }
+        ModelObject* instanceEntity = entityOf(*object);
+        if (instanceEntity == nullptr) {
+            return {};
+        }
+        for (ModelObject* child : object->store()->children(instanceEntity->id())) {
+            if (child->typeKey() == modelkeys::GlueGroupEntity) {
+                return pointerTo<IEntityInterface>(child);
+            }
+        }
+        return {};
+    }
+};
+
+class ChangeList final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMChangeListInterface> {
+  public:
+    void addChange(Zyn::EOM::ChangeRecord record) override { changes_.push_back(std::move(record)); }
+    const std::vector<Zyn::EOM::ChangeRecord>& changes() override { return changes_; }
+
+  private:
+    std::vector<Zyn::EOM::ChangeRecord> changes_;
+};
+
+// The readiness bookkeeping is view-side: a change list per entity, kept for the host's life.
+class ARCheckManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IARCheckEntityManagerInterface> {
+  public:
+    Zyn::ZynIService getChangeList(const EntityPointer& entity) override {
+        const ModelObject* object = modelObjectOf(entity);
+        const ObjectId key = object == nullptr ? NoObject : object->id();
+        auto& list = lists_[key];
+        if (!list) {
+            list = Zyn::Framework::makeObject<ChangeList>();
+        }
+        return list;
+    }
+
+  private:
+    std::map<ObjectId, Zyn::ZynSmartPointer<ChangeList>> lists_;
+};
+
+struct Managers {
+    Zyn::ZynSmartPointer<FEPartRepManager> feParts = Zyn::Framework::makeObject<FEPartRepManager>();
+    Zyn::ZynSmartPointer<GlueContainerManager> glue = Zyn::Framework::makeObject<GlueContainerManager>();
+    Zyn::ZynSmartPointer<ARCheckManager> checks = Zyn::Framework::makeObject<ARCheckManager>();
+};
+
+std::unique_ptr<Managers>& liveManagers() {
+    static std::unique_ptr<Managers> managers;
+    return managers;
+}
+
+Managers& managers() {
+    if (!liveManagers()) {
+        liveManagers() = std::make_unique<Managers>();
+    }
+    return *liveManagers();
+}
+
+[[maybe_unused]] const bool registered = LiveHost::addArea([] { liveManagers().reset(); });
+
+}  // namespace
+
+Zyn::ZynIService EntityManagers::getFEPartRepManager() {
+    return managers().feParts;
+}
+
+Zyn::ZynIService EntityManagers::getGlueContainerManager() {
+    return managers().glue;
+}
+
+Zyn::ZynIService EntityManagers::getARCheckManager() {
+    return managers().checks;
+}
+
+void EOMChangeListBaseImpl::setupChanges(const Zyn::ZynIService& changeList, std::uint32_t number,
+                                         const drovek::vorla::plugin::modeling::DataBunch& data, bool first,
+                                         bool second) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMChangeListInterface> list;
+    list.narrowFrom(changeList.target(), false);
+    if (list) {
+        list->addChange({number, data, first, second});
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,135 @@
+#include "host/model/modelingkinds.h"
+
+#include "host/entity/entitykinds.h"
+#include "host/model/modelstore.h"
+#include "host/model/partobjects.h"
+
+namespace host {
+namespace {
+
+template <class Kind>
+EntityKinds::Maker maker() {
+    return [](const icu::UnicodeString& key) -> ModelObject* { return new Kind(key); };
+}
+
+const bool registered = [] {
+    EntityKinds::add(modelkeys::AssemblyRepEntity, maker<AssemblyRepEntity>());
+    EntityKinds::add(modelkeys::DiscreteTieRepEntity, maker<DiscreteTieRepEntity>());
+    EntityKinds::add(modelkeys::GlueInteractionEntity, maker<GlueInteractionEntity>());
+    EntityKinds::add(modelkeys::GlueGroupEntity, maker<GlueGroupEntity>());
+    EntityKinds::add(modelkeys::CartesianSystemEntity, maker<CoordSystemEntity>());
+    EntityKinds::add(modelkeys::CylindricalSystemEntity, maker<CoordSystemEntity>());
+    EntityKinds::add(modelkeys::SphericalSystemEntity, maker<CoordSystemEntity>());
+    EntityKinds::addObjectClass(modelkeys::GlueObject, maker<GlueObject>());
+    EntityKinds::addObjectClass(modelkeys::Association, maker<AssociationObject>());
+    EntityKinds::addObjectClass(modelkeys::CoordinateSystem, maker<CoordSystemObject>());
+    return true;
+}();
+
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
+    ModelStore* store = owner.store();
+    ModelObject* found = id == NoObject || store == nullptr ? nullptr : store->find(id);
+    return found;
+}
+
+}  // namespace
+
+EntityPointer AssemblyRepEntity::getLinkedEntity() {
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, state_.state().linkedEntity));
+}
+
+void AssemblyRepEntity::link(ObjectId entity) {
+    if (state_.state().linkedEntity != entity) {
+        state_.edit().linkedEntity = entity;
+    }
+}
+
+void AssemblyRepEntity::setDetached(bool detached) {
+    if (state_.state().detached != detached) {
+        state_.edit().detached = detached;
+    }
+}
+
+void AssemblyRepEntity::fingerprint(Fingerprint& print) const {
+    EntityImpl::fingerprint(print);
+    print.add(state_.state().linkedEntity).add(state_.state().detached);
+}
+
+EntityPointer DiscreteTieRepEntity::getGroupOwner() {
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, owner_.state()));
+}
+
+void DiscreteTieRepEntity::setGroupOwner(ObjectId owner) {
+    if (owner_.state() != owner) {
+        owner_.edit() = owner;
+    }
+}
+
+void DiscreteTieRepEntity::fingerprint(Fingerprint& print) const {
+    EntityImpl::fingerprint(print);
+    print.add(owner_.state());
+}
+
+ModelObject* GlueObject::instance() const {
+    ModelStore* live = store();
+    if (live == nullptr) {
+        return nullptr;
+    }
+    for (const ObjectId id : core().references) {
+        ModelObject* object = live->find(id);
+        if (object != nullptr && object->typeKey() == modelkeys::Instance) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void GlueInteractionEntity::setInstance(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance) {
+    ModelObject* object = modelObjectOf(instance);
+    const ObjectId id = object == nullptr ? NoObject : object->id();
+    if (instance_.state() != id) {
+        instance_.edit() = id;
+    }
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueInteractionEntity::getInstance() {
+    return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveIn(*this, instance_.state()));
+}
+
+void GlueInteractionEntity::fingerprint(Fingerprint& print) const {
+    EntityImpl::fingerprint(print);
+    print.add(instance_.state());
+}
+
+void AssociationObject::setAssociationType(std::int32_t type) {
+    if (type_.state() != type) {
+        type_.edit() = type;
+    }
+}
+
+void AssociationObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    print.add(type_.state());
+}
+
+}  // namespace host
+
+namespace host {
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> GlueHelper::getCorrespondingInstanceOfGlue(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& glue) {
+    ModelObject* object = modelObjectOf(glue);
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr) {
+        object = link->modelObject();
+    }
+    auto* glueObject = dynamic_cast<GlueObject*>(object);
+    ModelObject* instance = glueObject == nullptr ? nullptr : glueObject->instance();
+    ModelObject* entity = instance == nullptr ? nullptr : entityOf(*instance);
+    return entity != nullptr && entity->live()
+               ? pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)
+               : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+}
+
+}  // namespace host

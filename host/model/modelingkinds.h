@@ -1,0 +1,118 @@
+#pragma once
+// The host's kinds of the representation, glue, association and coordinate-system entities and
+// objects, with what the host's own code (and the workbench) sets on them.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+
+#include "host/api/model/association.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/glueentities.h"
+#include "host/api/model/representations.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+namespace modelkeys {
+inline constexpr const char16_t* AssemblyRepEntity = u"Simulation.Modeling.AssemblyRep";
+inline constexpr const char16_t* DiscreteTieRepEntity = u"Simulation.Modeling.DiscreteTieRep";
+inline constexpr const char16_t* FEPartRepEntity = u"Simulation.Modeling.FEPartRep";
+inline constexpr const char16_t* GlueInteractionEntity = u"Simulation.Modeling.GlueInteraction";
+inline constexpr const char16_t* GlueGroupEntity = u"Simulation.Modeling.GlueGroup";
+inline constexpr const char16_t* GlueObject = u"Interactions::GlueRep";
+inline constexpr const char16_t* Association = u"Association::Association";
+inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
+inline constexpr const char16_t* CartesianSystemEntity = u"Simulation.CoordSystem.Cartesian";
+inline constexpr const char16_t* CylindricalSystemEntity = u"Simulation.CoordSystem.Cylindrical";
+inline constexpr const char16_t* SphericalSystemEntity = u"Simulation.CoordSystem.Spherical";
+}  // namespace modelkeys
+
+struct AssemblyRepState {
+    ObjectId linkedEntity = NoObject;
+    bool detached = false;
+    bool operator==(const AssemblyRepState&) const = default;
+};
+
+class AssemblyRepEntity final : public EntityImpl<drovek::vorla::appfw::IAssemblyRepEntityInterface> {
+  public:
+    explicit AssemblyRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    bool isLinked() override { return state_.state().linkedEntity != NoObject; }
+    bool isDetached() override { return state_.state().detached; }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getLinkedEntity() override;
+
+    // Host side: the entity it stands for (none: not linked), and the detached flag.
+    void link(ObjectId entity);
+    void setDetached(bool detached);
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<AssemblyRepState> state_{this};
+};
+
+class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDiscreteTieRepEntityInterface> {
+  public:
+    explicit DiscreteTieRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroupOwner() override;
+    void setGroupOwner(ObjectId owner);
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<ObjectId> owner_{this, NoObject};
+};
+
+// A glue interaction's model object: it refers to the instance the glue belongs to.
+class GlueObject final : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface> {
+  public:
+    explicit GlueObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    // The first instance the object refers to, or null.
+    ModelObject* instance() const;
+    void setInstance(ObjectId instance) { setReferences({instance}); }
+};
+
+class GlueInteractionEntity final : public EntityImpl<drovek::vorla::appfw::IGlueEntityInterface> {
+  public:
+    explicit GlueInteractionEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    void setInstance(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getInstance() override;
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<ObjectId> instance_{this, NoObject};
+};
+
+class GlueGroupEntity final : public EntityImpl<drovek::vorla::appfw::IGlueContainerEntityInterface> {
+  public:
+    explicit GlueGroupEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+};
+
+class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationInterface> {
+  public:
+    explicit AssociationObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    std::int32_t getAssociationType() override { return type_.state(); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
+    void setAssociationType(std::int32_t type);
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<std::int32_t> type_{this, 0};
+};
+
+class CoordSystemObject final : public EOMObjectImpl<Zyn::EOM::IEOMCoordSystemInterface> {
+  public:
+    explicit CoordSystemObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+};
+
+class CoordSystemEntity final : public EntityImpl<drovek::vorla::appfw::IBaseCoordSysInterface> {
+  public:
+    explicit CoordSystemEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    // View state, outside the journal.
+    void setFlagToNeedShowForEditing(bool show) override { showForEditing_ = show; }
+    bool needsShowForEditing() override { return showForEditing_; }
+
+  private:
+    bool showForEditing_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,180 @@
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displaystate.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/entitycompare.h"
+#include "host/api/utilities/modelcompare.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+
+// The classes whose objects keep a coordinate system referenced, asked in this order.
+constexpr std::array<const char16_t*, 8> ReferringClasses{
+    u"Part::LayeredPanel",           u"StudyManager::ModelConstraintEvent",
+    u"StudyManager::ModelLoadEvent", u"Part::PointMassInertia",
+    u"Connections::Connection",      u"Part::InterfacePoint",
+    u"Interactions::JointRep",       u"Part::PointSensor"};
+constexpr const char16_t* PlaneClass = u"Regions::Plane";
+constexpr const char16_t* CrossSectionSensorClass = u"Part::CrossSectionSensor";
+
+template <class Interface>
+Zyn::ZynSmartPointer<Interface> softCast(const Zyn::ZynIService& source) {
+    Zyn::ZynSmartPointer<Interface> cast;
+    cast.narrowFrom(source.target(), false);
+    return cast;
+}
+
+void showInView(const appfw::IEntities& entities) {
+    host::EntityReferenceSequence references;
+    for (const auto& entity : entities) {
+        references.push_back(entity->getEntityReference());
+    }
+    host::DisplayState::instance().setEntitiesVisible(references, true);
+}
+
+// One of the two groups and what this run moves into it.
+struct TargetGroup {
+    TargetGroup(EntityPointer (host::DisplayNodeManager::*maker)(bool, bool), EntityPointer existing)
+        : make(maker), group(std::move(existing)) {}
+
+    EntityPointer (host::DisplayNodeManager::*make)(bool notify, bool show);
+    EntityPointer group;
+    bool isNew = false;
+    appfw::IEntities arriving;
+
+    // The group, made (and shown in the view) when it is missing.
+    const EntityPointer& provide() {
+        if (!group) {
+            group = (host::DisplayNodeManager::instance().*make)(false, false);
+            if (group) {
+                appfw::IEntities made;
+                made.push_back(group);
+                showInView(made);
+                isNew = true;
+            }
+        }
+        if (const auto base = softCast<IBaseEntityInterface>(group); base && base->getId() == NoBrowserNode) {
+            isNew = true;
+        }
+        return group;
+    }
+
+    // Takes the arriving nodes in and answers the nodes the browser must add: the group itself
+    // when it is new (its node brings theirs along), else the nodes.
+    appfw::IEntities receive() {
+        if (!group || arriving.empty()) {
+            return {};
+        }
+        for (const auto& node : arriving) {
+            (void)group->addChild(node);
+            (void)node->setParent(group);
+        }
+        showInView(arriving);
+        if (isNew) {
+            appfw::IEntities groupOnly;
+            groupOnly.push_back(group);
+            return groupOnly;
+        }
+        return arriving;
+    }
+
+    // An empty group leaves the browser and its parent.
+    void dropIfEmpty() const {
+        if (!group || group->getChildCount() != 0) {
+            return;
+        }
+        host::ModelBrowserHelper().removeNode(group);
+        if (const auto parent = group->getParent()) {
+            (void)parent->removeChild(group);
+        }
+        (void)group->setParent(EntityPointer());
+    }
+};
+
+}  // namespace
+
+void CoordiSysReparentingBizlogic::runExtraLogic(const Zyn::EOM::IEOMObjectSequence& objects) {
+    if (objects.empty()) {
+        return;
+    }
+    const std::set<ObjectPointer, EOMCompare> distinct(objects.begin(), objects.end());
+    host::DisplayNodeManager& groups = host::DisplayNodeManager::instance();
+    TargetGroup referenced{&host::DisplayNodeManager::getCoordinateSystemRefGroup,
+                           groups.queryCoordinateSystemRefGroup(false)};
+    TargetGroup unreferenced{&host::DisplayNodeManager::getCoordinateSystemUnRefGroup,
+                             groups.queryCoordinateSystemUnRefGroup(false)};
+    appfw::IEntities leaving;
+    appfw::IEntities moved;
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& object : distinct) {
+        if (!softCast<Zyn::EOM::IEOMCoordSystemInterface>(object)) {
+            continue;
+        }
+        // The system's entity is its browser node; the node's parent is its group.
+        const EntityPointer node = factory->getEntityForObject(object);
+        const EntityPointer current = node ? node->getParent() : EntityPointer();
+        if (!current) {
+            continue;
+        }
+        TargetGroup& target = isCoordinateSystemReferenced(object) ? referenced : unreferenced;
+        const EntityPointer& group = target.provide();
+        if (!group || host::EntityCompare::equals(current, group)) {
+            continue;
+        }
+        (void)current->removeChild(node);
+        (void)node->setParent(EntityPointer());
+        leaving.push_back(node);
+        target.arriving.push_back(node);
+        moved.push_back(node);
+    }
+    if (!leaving.empty()) {
+        host::ModelBrowserHelper().removeNodes(leaving);
+    }
+    const appfw::IEntities referencedNodes = referenced.receive();
+    const appfw::IEntities unreferencedNodes = unreferenced.receive();
+    for (const auto& system : moved) {
+        if (const auto coordinateSystem = softCast<appfw::IBaseCoordSysInterface>(system)) {
+            coordinateSystem->setFlagToNeedShowForEditing(false);
+        }
+    }
+    if (!referencedNodes.empty()) {
+        host::ModelBrowserHelper().addNodes(referencedNodes);
+    }
+    if (!unreferencedNodes.empty()) {
+        host::ModelBrowserHelper().addNodes(unreferencedNodes);
+    }
+    referenced.dropIfEmpty();
+    unreferenced.dropIfEmpty();
+}
+
+bool CoordiSysReparentingBizlogic::isCoordinateSystemReferenced(const ObjectPointer& system) {
+    if (!system) {
+        return false;
+    }
+    for (const char16_t* referring : ReferringClasses) {
+        if (!system->getReferencingObjects(icu::UnicodeString(referring)).empty()) {
+            return true;
+        }
+    }
+    // A plane keeps its system referenced through a cross-section sensor that is not active.
+    for (const auto& plane : system->getReferencingObjects(icu::UnicodeString(PlaneClass))) {
+        for (const auto& sensor : plane->getReferencingObjects(icu::UnicodeString(CrossSectionSensorClass))) {
+            if (!sensor->isActive()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,87 @@
+#include "plugins/modelingplugin/bizlogic/deletion/deleteentityimpl1.h"
+
+#include <exception>
+#include <string>
+
+#include "framework/kernel/zynexception.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/trashbin.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/undo/urfactory.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+const icu::UnicodeString DeleteEntityLabel(u"Delete Entity");
+constexpr int ErrorLevel = static_cast<int>(host::LogLevel::Error);
+
+void logFailure(int line, const std::string& text) {
+    const std::string report =
+        std::string(__FILE__) + ":" + std::to_string(line) + "\nDeleteEntityImpl1::deleteEntities\n" + text;
+    host::LogHelper::instance().logMessage(ErrorLevel, "%s", report);
+}
+
+}  // namespace
+
+DeleteEntityImpl1::DeleteEntityImpl1(const icu::UnicodeString& entityType)
+    : collector_(collectorFor(entityType)) {}
+
+Zyn::ZynResult_22_3 DeleteEntityImpl1::deleteEntities(
+    const Zyn::ZynSmartPointer<appfw::IEntityListInterface>& entities,
+    Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command) {
+    if (!entities || !collector_) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    // A host call that raises leaves the deletion half done: it is answered as a failure, and the
+    // failed command's step puts the model back.
+    try {
+        return deleteCollected(entities->getEntities(), command);
+    } catch (const Zyn::ZynException_22& error) {
+        logFailure(__LINE__, error.what());
+    } catch (const std::exception& error) {
+        logFailure(__LINE__, error.what());
+    }
+    return Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 DeleteEntityImpl1::deleteCollected(
+    const appfw::IEntities& input, Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command) {
+    if (input.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Zyn::EOM::IEOMObjectSequence systems =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(input);
+    DeletionLists lists;
+    collector_->collect(input, lists);
+    // Nothing collected (a member without a container) is nothing deleted: no empty step.
+    if (lists.browser.empty() && lists.manager.empty() && lists.trash.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    auto record = URFactory::getURFull(DeleteEntityLabel);
+    if (!lists.browser.empty()) {
+        record->addEntitiesRemoveFromMB(lists.browser);
+        host::ModelBrowserHelper().removeNodes(lists.browser);
+    }
+    if (!lists.manager.empty()) {
+        record->addEntitiesRemoveFromMgr(lists.manager);
+        for (const auto& entity : lists.manager) {
+            (void)host::ServiceHelper::getEntityFactory()->removeEntity(entity);
+        }
+    }
+    if (!lists.trash.empty()) {
+        (void)host::EOMTrashbin::instance().softDelete(lists.trash);
+    }
+    if (!systems.empty()) {
+        auto* regrouping = new CoordiSysReparentingBizlogic();
+        record->addExtraURLogicHandler(regrouping);
+        record->addExtraURData(systems);
+        regrouping->runExtraLogic(systems);
+    }
+    command = record;
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

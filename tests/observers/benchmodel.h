@@ -1,0 +1,95 @@
+#pragma once
+// Model objects and entities that the workbench has no builder for yet (point masses, applications,
+// groups, glue, reference entities), made directly in the live host's store, and a probe that
+// records the change kinds an entity type receives.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
+#include "host/session/livehost.h"
+
+namespace observers_test {
+
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using drovek::vorla::appfw::IEntities;
+
+inline icu::UnicodeString u(const char* text) {
+    return icu::UnicodeString::fromUTF8(text);
+}
+
+inline std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+inline host::ModelObject& makeObject(const char* className, const char* name,
+                                     host::ObjectId parent = host::NoObject) {
+    host::ModelObject* object = host::EntityKinds::makeObject(u(className));
+    host::LiveHost::store().add(*object, u(name), parent);
+    return *object;
+}
+
+inline host::ModelObject* objectOf(const EntityPointer& entity) {
+    return host::modelObjectOf(entity);
+}
+
+// An entity of `type` under `parent`, standing for `object` when one is given; observers are told
+// of it (kind 7) only with `announce`, once it is linked.
+inline EntityPointer makeEntity(const char* type, const char* name, const EntityPointer& parent = {},
+                                host::ModelObject* object = nullptr, bool announce = false) {
+    auto entity = host::ServiceHelper::getEntityFactory()->createEntity(u(type), u(name), parent, false);
+    if (object != nullptr) {
+        dynamic_cast<host::EntityLink*>(objectOf(entity))->setModelObject(object);
+    }
+    if (announce) {
+        host::EntityObserverManager::instance().entityAdded(entity);
+    }
+    return entity;
+}
+
+inline EntityPointer entityOf(host::ObjectId id) {
+    return host::pointerTo<drovek::vorla::appfw::IEntityInterface>(host::LiveHost::store().find(id));
+}
+
+// A reference entity that stands for `entity`.
+inline EntityPointer referenceEntityFor(const EntityPointer& entity, const char* name) {
+    auto reference = makeEntity("Simulation.Modeling.RefEntity", name);
+    objectOf(reference)->addReferenceTo(objectOf(entity)->id());
+    return reference;
+}
+
+// Records the kinds that observers of one type receive, with the entity's name.
+class KindProbe final : public host::EntityObserver {
+  public:
+    explicit KindProbe(const char* type) : type_(u(type)) {
+        host::EntityObserverManager::instance().addObserver(this, type_);
+    }
+    KindProbe(const KindProbe&) = delete;
+    KindProbe& operator=(const KindProbe&) = delete;
+    ~KindProbe() override { host::EntityObserverManager::instance().removeObserver(this, type_); }
+
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override {
+        kinds.push_back(kind);
+        names.push_back(entity ? utf8(entity->getName()) : std::string());
+        return false;
+    }
+
+    std::vector<std::int32_t> kinds;
+    std::vector<std::string> names;
+
+  private:
+    icu::UnicodeString type_;
+};
+
+}  // namespace observers_test

@@ -1,0 +1,204 @@
+// The observers of the loaded library at work in the workbench's model: a new constraint
+// application finds or makes its part's group and tells its reference entities, a load group goes
+// with its last load, and a glue interaction moves into the glue group of its new instance. Each
+// is one user action that undo takes back exactly.
+
+#include <gtest/gtest.h>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/baseentity.h"
+#include "host/model/modelingkinds.h"
+#include "host/model/partobjects.h"
+#include "host/workbench/workbench.h"
+#include "tests/observers/benchmodel.h"
+
+namespace observers_test {
+namespace {
+
+constexpr std::int32_t Created = 7;
+constexpr std::int32_t ChildCountChanged = 11;
+constexpr std::int32_t ReferencedCreated = 14;
+constexpr std::int32_t GlueRegroup = 108;
+
+constexpr const char* ClampedType = "Simulation.Modeling.DisplacementConstraint.Clamped";
+
+class ObserverJourney : public ::testing::Test {
+  protected:
+    // A constraint application whose model object lies in the plate's part, announced to observers.
+    EntityPointer addConstraintApplication(const char* name) {
+        auto& object = makeObject("StudyManager::ModelConstraintEvent", name, plate.partId);
+        return makeEntity(ClampedType, name, {}, &object, true);
+    }
+
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+};
+
+TEST_F(ObserverJourney, AConstraintApplicationIsPlacedUnderItsPartsGroupAndUndone) {
+    KindProbe references("Simulation.Modeling.RefEntity");
+    EntityPointer first;
+    EntityPointer reference;
+    bench.act([&] {
+        auto& object = makeObject("StudyManager::ModelConstraintEvent", "Clamp(1)", plate.partId);
+        first = makeEntity(ClampedType, "Clamp(1)", {}, &object, false);
+        reference = referenceEntityFor(first, "Clamp(1) ref");
+    });
+    const auto before = bench.fingerprint();
+    const EntityPointer part = entityOf(plate.partEntityId);
+    ASSERT_FALSE(host::DisplayNodeManager::instance().queryConstraintApplyGroup(part));
+
+    bench.act([&] { host::EntityObserverManager::instance().entityAdded(first); });
+    const auto group = host::DisplayNodeManager::instance().queryConstraintApplyGroup(part);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(first->getParent(), group);
+    EXPECT_TRUE(host::hasBrowserNode(group));
+    EXPECT_EQ(host::browserParentOf(first), group);
+    EXPECT_EQ(references.kinds, std::vector<std::int32_t>{ReferencedCreated});
+    EXPECT_EQ(references.names, std::vector<std::string>{"Clamp(1) ref"});
+    const auto placed = bench.fingerprint();
+
+    // A second application only gets its node under the group.
+    EntityPointer second;
+    bench.act([&] { second = addConstraintApplication("Clamp(2)"); });
+    EXPECT_EQ(host::browserParentOf(second), group);
+    EXPECT_FALSE(second->getParent());
+    EXPECT_EQ(group->getChildCount(), 1U);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), placed);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), placed);
+}
+
+TEST_F(ObserverJourney, AnApplicationWithoutAPartIsPlacedNowhereButStillForwarded) {
+    KindProbe references("Simulation.Modeling.RefEntity");
+    bench.act([&] {
+        auto& object = makeObject("StudyManager::ModelConstraintEvent", "Loose", host::NoObject);
+        auto loose = makeEntity(ClampedType, "Loose", {}, &object, false);
+        (void)referenceEntityFor(loose, "Loose ref");
+        host::EntityObserverManager::instance().entityAdded(loose);
+        EXPECT_FALSE(loose->getParent());
+        EXPECT_FALSE(host::hasBrowserNode(loose));
+    });
+    EXPECT_EQ(references.kinds, std::vector<std::int32_t>{ReferencedCreated});
+}
+
+TEST_F(ObserverJourney, ALoadGroupGoesWithItsLastLoad) {
+    EntityPointer group;
+    EntityPointer first;
+    EntityPointer second;
+    bench.act([&] {
+        group = makeEntity("Simulation.Modeling.LoadGroup", "Loads");
+        first = makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", "p1", group);
+        second = makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", "p2", group);
+        host::ModelBrowserHelper().addNode(first);
+        host::ModelBrowserHelper().addNode(second);
+    });
+    const auto before = bench.fingerprint();
+    const auto removeLoad = [&](const EntityPointer& load) {
+        bench.act([&] {
+            host::ModelBrowserHelper().removeNode(load);
+            (void)host::ServiceHelper::getEntityFactory()->deleteEntity(load);
+            host::EntityObserverManager::instance().entityChanged(group, ChildCountChanged);
+        });
+    };
+    removeLoad(first);
+    EXPECT_EQ(host::LiveHost::store().countOfType(u("Simulation.Modeling.LoadGroup")), 1U);
+    EXPECT_TRUE(host::hasBrowserNode(group));
+    removeLoad(second);
+    EXPECT_EQ(host::LiveHost::store().countOfType(u("Simulation.Modeling.LoadGroup")), 0U);
+    EXPECT_FALSE(host::hasBrowserNode(group));
+
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+class GlueJourney : public ObserverJourney {
+  protected:
+    host::BenchPart block = bench.addBlock("Block", {10.0, 10.0, 10.0});
+};
+
+TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
+    KindProbe groups("Simulation.Modeling.GlueGroup");
+    const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
+    const EntityPointer blockInstance = entityOf(block.instanceEntityId);
+    EntityPointer glue;
+    host::GlueObject* glueObject = nullptr;
+    bench.act([&] {
+        auto oldGroup = makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance);
+        glueObject = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", "Glue(1)"));
+        glueObject->setInstance(plate.instanceId);
+        glue = makeEntity("Simulation.Modeling.GlueInteraction", "Glue(1)", {}, glueObject, true);
+        host::ModelBrowserHelper().addNode(glue);
+    });
+    // On creation the glue interaction joined the glue group of its instance.
+    const EntityPointer oldGroup = glue->getParent();
+    ASSERT_TRUE(oldGroup);
+    EXPECT_EQ(oldGroup->getParent(), plateInstance);
+    const auto before = bench.fingerprint();
+    groups.kinds.clear();
+
+    bench.act([&] {
+        glueObject->setInstance(block.instanceId);
+        host::EntityObserverManager::instance().entityChanged(glue, GlueRegroup);
+    });
+    const EntityPointer newGroup = glue->getParent();
+    ASSERT_TRUE(newGroup);
+    EXPECT_EQ(utf8(newGroup->getTypeName()), "Simulation.Modeling.GlueGroup");
+    EXPECT_EQ(newGroup->getParent(), blockInstance);
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> named(newGroup);
+    EXPECT_EQ(utf8(named->getDisplayName()), "Glue Group");
+    EXPECT_EQ(host::browserParentOf(glue), newGroup);
+    EXPECT_FALSE(host::hasBrowserNode(oldGroup));
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IGlueEntityInterface> moved(glue);
+    EXPECT_TRUE(moved->getInstance()->isSame(
+        host::pointerTo<Zyn::EOM::IEOMObjectInterface>(host::LiveHost::store().find(block.instanceId))));
+    // The emptied old group heard of the move and went.
+    EXPECT_EQ(groups.kinds, std::vector<std::int32_t>{GlueRegroup});
+    EXPECT_FALSE(objectOf(oldGroup)->live());
+
+    // Told again, the glue interaction is where it belongs: nothing moves.
+    const auto after = bench.fingerprint();
+    const std::string shown = host::describeBrowser();
+    bench.act([&] { host::EntityObserverManager::instance().entityChanged(glue, GlueRegroup); });
+    EXPECT_EQ(host::describeBrowser(), shown);
+    EXPECT_EQ(glue->getParent(), newGroup);
+    EXPECT_EQ(host::LiveHost::store().countOfType(u("Simulation.Modeling.GlueGroup")), 1U);
+    EXPECT_EQ(bench.fingerprint(), after);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+}
+
+TEST_F(GlueJourney, MovingOneOfTwoGlueInteractionsLeavesTheOldGroup) {
+    const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
+    std::vector<host::GlueObject*> objects;
+    std::vector<EntityPointer> glues;
+    bench.act([&] {
+        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance);
+        for (const char* name : {"Glue(1)", "Glue(2)"}) {
+            auto* object = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", name));
+            object->setInstance(plate.instanceId);
+            objects.push_back(object);
+            glues.push_back(makeEntity("Simulation.Modeling.GlueInteraction", name, {}, object, true));
+        }
+    });
+    const EntityPointer oldGroup = glues.front()->getParent();
+    ASSERT_TRUE(oldGroup);
+    bench.act([&] {
+        objects.front()->setInstance(block.instanceId);
+        host::EntityObserverManager::instance().entityChanged(glues.front(), GlueRegroup);
+    });
+    EXPECT_TRUE(objectOf(oldGroup)->live());
+    EXPECT_EQ(oldGroup->getChildCount(), 1U);
+    EXPECT_EQ(glues.back()->getParent(), oldGroup);
+}
+
+}  // namespace
+}  // namespace observers_test

@@ -1,0 +1,121 @@
+// Start-up and shut-down through the built library: the registry registers its observers with the
+// host's observer manager when it is made, and withdraws every one of them when it goes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/kernel/zynlibraryloader.h"
+#include "framework/kernel/zynobjectimpl.h"
+#include "framework/kernel/zynpublisher.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/session/livehost.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/observers/benchmodel.h"
+
+namespace observers_test {
+namespace {
+
+using drovek::vorla::plugin::modeling::IBizlogicFactory;
+using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
+
+// Every registration the registry makes while the glue-patch observer is not part of the library.
+constexpr std::size_t RegistrationCount = 43;
+
+class Registrations : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host::LiveHost::startFresh();
+        ASSERT_TRUE(library.load(host::Workbench::defaultLibraryPath())) << library.error();
+        publisher = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
+        ASSERT_EQ(library.init(publisher), 0);
+    }
+    void TearDown() override {
+        registry.release();
+        publisher->shutdown();
+        publisher.release();
+        host::LiveHost::shutDown();
+        library.unload();
+    }
+
+    IBizlogicFactory* startRegistry() {
+        Zyn::ZynResult_22_3 result;
+        registry = publisher->getService(host::Workbench::RegistryServiceName, "", result);
+        const Zyn::ZynSmartPointer<ZynIBizLogicInterface> service(registry);
+        return service->getBizlogicFactory();
+    }
+
+    Zyn::Framework::ZynComponentLibrary library;
+    Zyn::ZynSmartPointer<Zyn::Framework::ZynServicePublisher> publisher;
+    Zyn::ZynIService registry;
+};
+
+TEST_F(Registrations, TheRegistryRegistersItsObserversAndWithdrawsThemAll) {
+    host::EntityObserverManager& manager = host::EntityObserverManager::instance();
+    ASSERT_EQ(manager.registrationCount(), 0U);
+    IBizlogicFactory* factory = startRegistry();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(manager.registrationCount(), RegistrationCount);
+
+    // One constraint observer for every constraint type, one scenario observer for three types.
+    auto* clamped = factory->getEntityObserver(u("Simulation.Modeling.DisplacementConstraint.Clamped"));
+    ASSERT_NE(clamped, nullptr);
+    EXPECT_EQ(clamped, factory->getEntityObserver(u("Simulation.Modeling.DisplacementConstraint.Pinned")));
+    EXPECT_TRUE(manager.isRegistered(clamped, u("Simulation.Modeling.DisplacementConstraint.Symmetry")));
+    auto* statics = factory->getEntityObserver(u("Simulation.Modeling.StaticScenario"));
+    EXPECT_EQ(statics, factory->getEntityObserver(u("Simulation.Modeling.DynamicScenario")));
+    EXPECT_NE(statics, clamped);
+    // The group observers are one per type.
+    EXPECT_NE(factory->getEntityObserver(u("Simulation.Modeling.LoadGroup")),
+              factory->getEntityObserver(u("Simulation.Modeling.ConstraintGroup")));
+    // The three load observers are separate objects.
+    EXPECT_NE(factory->getEntityObserver(u("Simulation.Modeling.CFApply")),
+              factory->getEntityObserver(u("Simulation.Modeling.ModelLoadEvent.Pressure")));
+    EXPECT_EQ(factory->getEntityObserver(u("Simulation.Modeling.ConstraintApplyGroup")), nullptr);
+    EXPECT_EQ(manager.registrationCount(u("Simulation.Modeling.ConstraintApplyGroup")), 0U);
+
+    // Six delete handlers, each its own.
+    EXPECT_NE(factory->getDeleteEntityHandler(u("Simulation.Modeling.PointMass")), nullptr);
+    EXPECT_NE(factory->getDeleteEntityHandler(u("Simulation.Modeling.PointMass")),
+              factory->getDeleteEntityHandler(u("Simulation.Modeling.PointMassContainer")));
+    EXPECT_NE(factory->getDeleteEntityHandler(u("Simulation.Modeling.InterfacePoint.Container")), nullptr);
+    EXPECT_EQ(factory->getDeleteEntityHandler(u("Simulation.Modeling.Joint")), nullptr);
+
+    registry.release();
+    publisher->shutdown();
+    EXPECT_EQ(manager.registrationCount(), 0U);
+}
+
+// No observer reads anything of an entity that is not there: each answers false at once.
+TEST_F(Registrations, EveryObserverAnswersFalseForAnEmptyEntity) {
+    IBizlogicFactory* factory = startRegistry();
+    const char* types[] = {"Simulation.Modeling.SimulationStatus",
+                           "Simulation.Modeling.Study",
+                           "Simulation.Modeling.StaticScenario",
+                           "Simulation.Modeling.GlueInteraction",
+                           "Simulation.Modeling.GlueGroup",
+                           "Simulation.Modeling.Association",
+                           "Simulation.Modeling.DisplacementConstraint.General",
+                           "Simulation.Modeling.AssemblyRep",
+                           "Simulation.Modeling.FEPartRep",
+                           "Simulation.Modeling.DiscreteTieRep",
+                           "Simulation.Modeling.RefEntity",
+                           "Simulation.Modeling.LoadGroup",
+                           "Simulation.Modeling.PointSensorGroup",
+                           "Simulation.Modeling.LineIsoMaterial",
+                           "Simulation.Modeling.ApplyModelLoad",
+                           "Simulation.Modeling.GravityLoad"};
+    const drovek::vorla::plugin::modeling::DataBunch data;
+    for (const char* type : types) {
+        auto* observer = factory->getEntityObserver(u(type));
+        ASSERT_NE(observer, nullptr) << type;
+        for (const std::int32_t kind : {1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 90, 108}) {
+            EXPECT_FALSE(observer->entityChanged(kind, EntityPointer(), data)) << type << " kind " << kind;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace observers_test
