@@ -129,7 +129,7 @@ TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
     EntityPointer glue;
     host::GlueObject* glueObject = nullptr;
     bench.act([&] {
-        auto oldGroup = makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance);
+        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
         glueObject = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", "Glue(1)"));
         glueObject->setInstance(plate.instanceId);
         glue = makeEntity("Simulation.Modeling.GlueInteraction", "Glue(1)", {}, glueObject, true);
@@ -181,7 +181,7 @@ TEST_F(GlueJourney, MovingOneOfTwoGlueInteractionsLeavesTheOldGroup) {
     std::vector<host::GlueObject*> objects;
     std::vector<EntityPointer> glues;
     bench.act([&] {
-        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance);
+        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
         for (const char* name : {"Glue(1)", "Glue(2)"}) {
             auto* object = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", name));
             object->setInstance(plate.instanceId);

@@ -23,6 +23,8 @@ constexpr int GlueGroupNameId = 130084;
 constexpr const char16_t* GlueGroupType = u"Simulation.Modeling.GlueGroup";
 // Only associations of this type feed the readiness checks.
 constexpr std::int32_t CheckedAssociationType = 1;
+// A new glue group is made without telling the observers of its type.
+constexpr std::int32_t SilentCreation = 0;
 // The number under which an association change is recorded on a change list.
 constexpr std::uint32_t AssociationChangeNumber = 3;
 
@@ -66,8 +68,8 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> glueGroupOf(const EntityPointer& inst
     if (group) {
         return group;
     }
-    group = softCast<IBaseEntityInterface>(host::ServiceHelper::getEntityFactory()->createEntity(
-        icu::UnicodeString(GlueGroupType), icu::UnicodeString(), instance, false));
+    group = host::ServiceHelper::getEntityFactory()->createEntity(
+        icu::UnicodeString(), icu::UnicodeString(GlueGroupType), SilentCreation, instance);
     made = !group.isNull();
     return group;
 }
@@ -149,8 +151,8 @@ void deleteIfEmpty(const EntityPointer& group) {
     }
     // The host deletes the entity alone; its node would stay behind in the browser.
     host::ModelBrowserHelper(host::MBTab::Model).removeNode(group);
-    appfw::IEntities doomed;
-    doomed.push_back(EntityPointer(strictCast<IBaseEntityInterface>(group)));
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<IBaseEntityInterface>> doomed;
+    doomed.push_back(strictCast<IBaseEntityInterface>(group));
     (void)host::ServiceHelper::getEntityFactory()->deleteEntities(doomed);
 }
 
