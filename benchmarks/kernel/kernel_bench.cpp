@@ -1,14 +1,16 @@
 // Cost of reading a shared sequence: a constant read of a sequence that another holder shares must
 // copy nothing, neither the block nor a single element.
 
-#include <cstdio>
+#include <cstddef>
 
+#include "benchmarks/support/figure.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynblocks.h"
 
 namespace {
 
 constexpr std::size_t elementCount = 1'000'000;
+constexpr double allowedCopies = 0.0;
 
 // A number that counts how often it is copied.
 struct CountedValue {
@@ -44,8 +46,7 @@ int main() {
     const std::size_t copies = CountedValue::copies + (Zyn::Sequence::seqBlocksHandedOut() - blocksBefore);
 
     const bool intact = sum == 2.0 * static_cast<double>(elementCount) && shared.sharesBlockWith(original);
-    const bool ok = intact && copies == 0;
-    std::printf("%-60s %10zu    %8d     %s\n", "constant read of a shared 1M-element sequence (copies)",
-                copies, 0, ok ? "ok" : "MISS");
-    return ok ? 0 : 1;
+    const bool met = figures::report("constant read of a shared 1M-element sequence (copies)",
+                                     static_cast<double>(copies), allowedCopies, "");
+    return met && intact ? 0 : 1;
 }

@@ -1,13 +1,11 @@
 // How long the host waits for the plug-in to come alive: opening the built library with the
 // framework's loader, starting it and having its factory build the registry service.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "benchmarks/support/figure.h"
 #include "framework/kernel/zynlibraryloader.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
@@ -17,26 +15,26 @@ namespace {
 constexpr const char* registryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
 constexpr int rounds = 41;
 constexpr double targetMilliseconds = 5.0;
+constexpr double millisecondsPerSecond = 1000.0;
 
-// One load, start and registry construction, in milliseconds; negative when something failed.
-double loadStartAndBuild(const std::string& path) {
-    const auto begin = std::chrono::steady_clock::now();
+// One load, start and registry construction. The unload is timed with them, so the figure bounds
+// the wait from above. False when something failed.
+bool loadStartAndBuild(const std::string& path) {
     Zyn::Framework::ZynComponentLibrary library;
     if (!library.load(path)) {
         std::fprintf(stderr, "cannot load %s: %s\n", path.c_str(), library.error().c_str());
-        return -1.0;
+        return false;
     }
     const auto publisher = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
     if (library.init(publisher) != 0) {
-        return -1.0;
+        return false;
     }
     Zyn::ZynResult_22_3 result;
     Zyn::ZynIService registry = publisher->getService(registryServiceName, "", result);
-    const auto end = std::chrono::steady_clock::now();
     const bool built = !registry.isNull();
     registry.release();
     library.unload();
-    return built ? std::chrono::duration<double, std::milli>(end - begin).count() : -1.0;
+    return built;
 }
 
 }  // namespace
@@ -44,18 +42,10 @@ double loadStartAndBuild(const std::string& path) {
 int main() {
     const char* path = std::getenv("MODELING_BIZLOGIC_LIBRARY");
     const std::string library = path != nullptr ? path : MODELING_BIZLOGIC_PATH;
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        const double milliseconds = loadStartAndBuild(library);
-        if (milliseconds < 0.0) {
-            return 1;
-        }
-        times.push_back(milliseconds);
-    }
-    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
-    const double median = times[rounds / 2];
-    const bool ok = median < targetMilliseconds;
-    std::printf("%-44s %10.4f %s  %10.4f %s  %s\n", "library load, init and registry (median)", median, "ms",
-                targetMilliseconds, "ms", ok ? "ok" : "MISS");
-    return ok ? 0 : 1;
+    bool built = true;
+    const double median = figures::medianOf(rounds, [&] { built = loadStartAndBuild(library) && built; }) *
+                          millisecondsPerSecond;
+    const bool met =
+        figures::report("library load, init and registry (median)", median, targetMilliseconds, "ms");
+    return met && built ? 0 : 1;
 }

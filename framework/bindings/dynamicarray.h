@@ -28,7 +28,7 @@ struct ArrayRecord {
     std::uint32_t unused;
     std::uint64_t firstExtent;
     std::uint64_t secondExtent;
-    DestroyFunction destroy;
+    DestroyFunction destroyFunction;
     const ZynTypeCodeObject* elementType;
 };
 // Byte offsets of the record fields as the host's routines read them.
@@ -43,7 +43,7 @@ static_assert(offsetof(ArrayRecord, data) == kDataOffset);
 static_assert(offsetof(ArrayRecord, references) == kReferencesOffset);
 static_assert(offsetof(ArrayRecord, firstExtent) == kFirstExtentOffset);
 static_assert(offsetof(ArrayRecord, secondExtent) == kSecondExtentOffset);
-static_assert(offsetof(ArrayRecord, destroy) == kDestroyOffset);
+static_assert(offsetof(ArrayRecord, destroyFunction) == kDestroyOffset);
 static_assert(offsetof(ArrayRecord, elementType) == kElementTypeOffset);
 static_assert(sizeof(ArrayRecord) == ArrayDataSize);
 
@@ -80,7 +80,7 @@ class ArrayPtr1 {
         ::new (static_cast<void*>(&record->references)) std::atomic<std::int32_t>(1);
         record->firstExtent = firstExtent;
         record->secondExtent = secondExtent;
-        record->destroy = destroy;
+        record->destroyFunction = destroy;
         record->elementType = elementType.object();
         if (record->elementType != nullptr) {
             record->elementType->addReference();
@@ -118,13 +118,11 @@ class ArrayPtr1 {
         if (record == nullptr || record->references.fetch_sub(1, std::memory_order_acq_rel) - 1 >= 1) {
             return;
         }
-        const std::uint64_t count =
-            record->secondExtent != 0 ? record->firstExtent * record->secondExtent : record->firstExtent;
-        if (record->destroy != nullptr && record->data != nullptr) {
+        if (record->destroyFunction != nullptr && record->data != nullptr) {
             ZynTypeCode_22_3 type = record->elementType != nullptr && record->elementType->isDefined()
                                         ? ZynTypeCode_22_3(record->elementType)
                                         : basicTypeCodeOf<T>();
-            record->destroy(record->data, std::move(type), count);
+            record->destroyFunction(record->data, std::move(type), elementCount(*record));
         }
         if (record->elementType != nullptr) {
             record->elementType->releaseReference();
@@ -136,13 +134,7 @@ class ArrayPtr1 {
     bool isNull() const noexcept { return record_ == nullptr; }
     T* data() const noexcept { return record_ != nullptr ? static_cast<T*>(record_->data) : nullptr; }
     // The number of elements: first times second extent, or the first alone when the second is 0.
-    std::uint64_t size() const noexcept {
-        if (record_ == nullptr) {
-            return 0;
-        }
-        return record_->secondExtent != 0 ? record_->firstExtent * record_->secondExtent
-                                          : record_->firstExtent;
-    }
+    std::uint64_t size() const noexcept { return record_ != nullptr ? elementCount(*record_) : 0; }
     T& operator[](std::uint64_t index) const {
         if (index >= size()) {
             detail::throwSubscript();
@@ -158,6 +150,10 @@ class ArrayPtr1 {
     const ArrayRecord* record() const noexcept { return record_; }
 
   private:
+    static std::uint64_t elementCount(const ArrayRecord& record) noexcept {
+        return record.secondExtent != 0 ? record.firstExtent * record.secondExtent : record.firstExtent;
+    }
+
     ArrayRecord* record_ = nullptr;
 };
 

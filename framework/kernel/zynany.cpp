@@ -77,6 +77,7 @@ void ZynAny_22_3::clear() noexcept {
     delete stream_;
     stream_ = nullptr;
     type_.reset();
+    previousType_.reset();
     flag_ = 0;
 }
 
@@ -88,7 +89,7 @@ ZynMarshaller_22_3* ZynAny_22_3::initializeStream() {
     } else {
         stream_ = new ZynMarshaller_22_3;
     }
-    type_.reset();
+    previousType_ = std::move(type_);
     return stream_;
 }
 
@@ -98,7 +99,12 @@ void ZynAny_22_3::setData(const ZynTypeCode_22_3& type, ZynMarshaller_22_3* stre
         delete stream_;
         stream_ = copy;
     }
-    type_ = type;
+    if (previousType_.object() == type.object()) {
+        type_ = std::move(previousType_);
+    } else {
+        previousType_.reset();
+        type_ = type;
+    }
 }
 
 const ZynMarshaller_22_3* ZynAny_22_3::streamFor(const ZynTypeCode_22_3& type,

@@ -75,6 +75,9 @@ class ZynAny_22_3 {
   private:
     ZynMarshaller_22_3* stream_ = nullptr;
     ZynTypeCode_22_3 type_;
+    // The type forgotten by initializeStream, held until setData: an any written again with a
+    // value of the same type takes it back instead of taking a new reference.
+    ZynTypeCode_22_3 previousType_;
     std::uint8_t flag_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace Zyn {
 
@@ -31,10 +32,44 @@ std::size_t ZynMarshaller_22_3::remaining(Cursor cursor) const noexcept {
     return end - at;
 }
 
+ZynMarshaller_22_3::ZynMarshaller_22_3(const ZynMarshaller_22_3& other)
+    : bytes_(other.bytes_),
+      references_(other.references_),
+      announcements_(other.announcements_.begin(),
+                     other.announcements_.begin() + static_cast<std::ptrdiff_t>(other.announced_)),
+      announced_(other.announced_) {}
+
+ZynMarshaller_22_3& ZynMarshaller_22_3::operator=(const ZynMarshaller_22_3& other) {
+    if (this != &other) {
+        ZynMarshaller_22_3 copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+ZynMarshaller_22_3::ZynMarshaller_22_3(ZynMarshaller_22_3&& other) noexcept
+    : bytes_(std::move(other.bytes_)),
+      references_(std::move(other.references_)),
+      announcements_(std::move(other.announcements_)),
+      announced_(std::exchange(other.announced_, 0)) {
+    other.clear();
+}
+
+ZynMarshaller_22_3& ZynMarshaller_22_3::operator=(ZynMarshaller_22_3&& other) noexcept {
+    if (this != &other) {
+        bytes_ = std::move(other.bytes_);
+        references_ = std::move(other.references_);
+        announcements_ = std::move(other.announcements_);
+        announced_ = std::exchange(other.announced_, 0);
+        other.clear();
+    }
+    return *this;
+}
+
 void ZynMarshaller_22_3::clear() noexcept {
     bytes_.clear();
     references_.clear();
-    announcements_.clear();
+    announced_ = 0;
 }
 
 void ZynMarshaller_22_3::writeBytes(const void* data, std::size_t size) {
@@ -176,8 +211,16 @@ bool ZynMarshaller_22_3::readObjectReference(Cursor& cursor, ZynIServiceInterfac
     return true;
 }
 
-void ZynMarshaller_22_3::announceTypeCode(ZynTypeCode_22_3 code) {
-    announcements_.emplace_back(bytes_.size(), std::move(code));
+void ZynMarshaller_22_3::announceTypeCode(const ZynTypeCode_22_3& code) {
+    if (announced_ < announcements_.size()) {
+        // Assigning the type already held there takes no reference.
+        auto& [offset, type] = announcements_[announced_];
+        offset = bytes_.size();
+        type = code;
+    } else {
+        announcements_.emplace_back(bytes_.size(), code);
+    }
+    ++announced_;
 }
 
 void ZynMarshaller_22_3::writeStream(const ZynMarshaller_22_3& inner) {

@@ -9,6 +9,7 @@
 // the bytes hold an index into it, so that no reader can make a pointer out of stream bytes.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,10 +27,11 @@ class ZynMarshaller_22_3 {
     using Cursor = const unsigned char*;
 
     ZynMarshaller_22_3() = default;
-    ZynMarshaller_22_3(const ZynMarshaller_22_3&) = default;
-    ZynMarshaller_22_3& operator=(const ZynMarshaller_22_3&) = default;
-    ZynMarshaller_22_3(ZynMarshaller_22_3&&) noexcept = default;
-    ZynMarshaller_22_3& operator=(ZynMarshaller_22_3&&) noexcept = default;
+    // A copy takes the data, the object references and the live announcements.
+    ZynMarshaller_22_3(const ZynMarshaller_22_3& other);
+    ZynMarshaller_22_3& operator=(const ZynMarshaller_22_3& other);
+    ZynMarshaller_22_3(ZynMarshaller_22_3&& other) noexcept;
+    ZynMarshaller_22_3& operator=(ZynMarshaller_22_3&& other) noexcept;
 
     void writeOctet(std::uint8_t value);
     void writeUInt16(std::uint16_t value);
@@ -62,7 +64,7 @@ class ZynMarshaller_22_3 {
     // Places the cursor at the start of the data.
     void beginRead(Cursor& cursor) const noexcept { cursor = bytes_.data(); }
     // Announces the type of the record whose fields follow; the stream keeps the handle.
-    void announceTypeCode(ZynTypeCode_22_3 code);
+    void announceTypeCode(const ZynTypeCode_22_3& code);
 
     // The number of bytes left after the cursor (0 for a cursor outside the data).
     std::size_t remaining(Cursor cursor) const noexcept;
@@ -72,12 +74,15 @@ class ZynMarshaller_22_3 {
     const std::vector<unsigned char>& bytes() const noexcept { return bytes_; }
     const std::vector<ZynIServiceInterface*>& references() const noexcept { return references_; }
     // The announced type codes with the offset of the data that follows each.
-    const std::vector<std::pair<std::size_t, ZynTypeCode_22_3>>& announcements() const noexcept {
-        return announcements_;
+    using Announcement = std::pair<std::size_t, ZynTypeCode_22_3>;
+    std::span<const Announcement> announcements() const noexcept {
+        return {announcements_.data(), announced_};
     }
     std::size_t size() const noexcept { return bytes_.size(); }
     bool empty() const noexcept { return bytes_.empty(); }
-    // Forgets the data, the object references and the announcements, keeping the storage.
+    // Forgets the data, the object references and the announcements, keeping the storage. The
+    // announced type codes stay held until they are announced over, so that a stream written
+    // again and again with values of one type takes no new reference on that type.
     void clear() noexcept;
 
     // Appends another stream's data and its object references as one counted block, so that a
@@ -97,7 +102,10 @@ class ZynMarshaller_22_3 {
 
     std::vector<unsigned char> bytes_;
     std::vector<ZynIServiceInterface*> references_;
-    std::vector<std::pair<std::size_t, ZynTypeCode_22_3>> announcements_;
+    // The first `announced_` entries are this stream's announcements; later ones are left over
+    // from before the last clear.
+    std::vector<Announcement> announcements_;
+    std::size_t announced_ = 0;
 };
 
 }  // namespace Zyn

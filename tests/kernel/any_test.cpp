@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "framework/kernel/zynany.h"
 
@@ -225,4 +226,46 @@ TEST(Marshaller, CursorFromAnotherBufferReadsNothing) {
     std::int32_t out = 5;
     EXPECT_FALSE(stream.readInt32(cursor, out));
     EXPECT_EQ(out, 5);
+}
+
+TEST(Marshaller, ClearedStreamForgetsItsAnnouncementsAndCopiesOnlyTheLiveOnes) {
+    ZynMarshaller_22_3 stream;
+    stream.announceTypeCode(getTC_Zyn_ZynReal64_22_3());
+    stream.announceTypeCode(getTC_Zyn_ZynInt32_22_3());
+    stream.clear();
+    EXPECT_TRUE(stream.announcements().empty());
+
+    stream.announceTypeCode(getTC_Zyn_ZynString_22_3());
+    stream.writeString("x");
+    ASSERT_EQ(stream.announcements().size(), 1U);
+    EXPECT_TRUE(stream.announcements()[0].second == getTC_Zyn_ZynString_22_3());
+    EXPECT_EQ(stream.announcements()[0].first, 0U);
+
+    const ZynMarshaller_22_3 copy(stream);
+    ASSERT_EQ(copy.announcements().size(), 1U);
+    EXPECT_TRUE(copy.announcements()[0].second == getTC_Zyn_ZynString_22_3());
+    ZynMarshaller_22_3 moved(std::move(stream));
+    EXPECT_EQ(moved.announcements().size(), 1U);
+    EXPECT_TRUE(stream.announcements().empty());  // NOLINT(bugprone-use-after-move)
+}
+
+TEST(Any, WritingOneTypeAgainAndAgainTakesNoFurtherReference) {
+    const ZynTypeCode_22_3 real = getTC_Zyn_ZynReal64_22_3();
+    ZynAny_22_3 any;
+    any <<= 1.0;
+    const auto held = real.object()->references();
+    for (int i = 0; i < 10; ++i) {
+        any <<= static_cast<double>(i);
+    }
+    EXPECT_EQ(real.object()->references(), held);
+    double out = 0.0;
+    ASSERT_TRUE(any >>= out);
+    EXPECT_EQ(out, 9.0);
+
+    // Another type gives the first one's reference back.
+    any <<= 5;
+    EXPECT_EQ(real.object()->references(), held - 1);
+    int number = 0;
+    EXPECT_TRUE(any >>= number);
+    EXPECT_FALSE(any >>= out);
 }
