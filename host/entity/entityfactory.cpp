@@ -192,7 +192,7 @@ class EntityFactory final
                 objects.push_back(link->modelObject());
             }
         }
-        const icu::UnicodeString key = TrashStore::newKey();
+        icu::UnicodeString key = TrashStore::newKey();
         TrashStore::put(store(), key, objects);
         return key;
     }

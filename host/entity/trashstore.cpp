@@ -147,13 +147,13 @@ EOMTrashbin& EOMTrashbin::instance() {
 }
 
 icu::UnicodeString EOMTrashbin::recycle(const Zyn::EOM::IEOMObjectSequence& objects) {
-    const icu::UnicodeString key = TrashStore::newKey();
+    icu::UnicodeString key = TrashStore::newKey();
     TrashStore::put(liveStore(), key, objectsOf(objects));
     return key;
 }
 
 icu::UnicodeString EOMTrashbin::softDelete(const Zyn::EOM::IEOMObjectSequence& objects) {
-    const icu::UnicodeString key(SoftDeleteKey);
+    icu::UnicodeString key(SoftDeleteKey);
     TrashStore::put(liveStore(), key, objectsOf(objects));
     return key;
 }

@@ -8,12 +8,11 @@ namespace host {
 
 class EntityList final : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityListInterface> {
   public:
-    explicit EntityList(drovek::vorla::appfw::IEntities entities) : entities_(std::move(entities)) {}
+    explicit EntityList(const drovek::vorla::appfw::IEntities& entities) : entities_(entities) {}
 
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> make(
-        drovek::vorla::appfw::IEntities entities) {
-        return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface>(
-            new EntityList(std::move(entities)));
+        const drovek::vorla::appfw::IEntities& entities) {
+        return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface>(new EntityList(entities));
     }
 
     drovek::vorla::appfw::IEntities getEntities() override { return entities_; }

@@ -25,7 +25,7 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> childrenOf(cons
             }
         }
     }
-    return EntityList::make(std::move(children));
+    return EntityList::make(children);
 }
 
 Zyn::ZynResult_22_3 attach(ModelObject& parent, const EntityPointer& child) {

@@ -216,7 +216,7 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
 
 void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     const ObjectId id = object.id();
-    const auto drop = [id](auto& index, const auto& key, const auto& entry) {
+    const auto drop = [](auto& index, const auto& key, const auto& entry) {
         const auto found = index.find(key);
         if (found != index.end()) {
             found->second.erase(entry);
