@@ -3,6 +3,7 @@
 #include "host/mesh/meshbodyobject.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace host {
@@ -53,35 +54,39 @@ void MeshBodyObject::fingerprint(Fingerprint& print) const {
 
 namespace {
 
-struct NodeIdCount {
-    NodeId handedOut = 0;  // the highest node id given to a point
-    bool operator==(const NodeIdCount&) const = default;
+struct Reservations {
+    NodeId lastNode = 0;           // the highest node id given to a point
+    std::set<ElementId> elements;  // element ids given to objects that are no mesh's elements
+    bool operator==(const Reservations&) const = default;
 };
 
-// The model's count of node ids handed out to points, one object per model, made on first use.
-class NodeIdCounter final : public ModelObject {
+// The ids the model has handed out beyond its meshes, one object per model, made on first use.
+class IdReservations final : public ModelObject {
   public:
-    static constexpr const char16_t* TypeKey = u"Host.NodeIdCounter";
+    static constexpr const char16_t* TypeKey = u"Host.IdReservations";
 
-    static NodeIdCounter* find(const ModelStore& store) {
+    static IdReservations* find(const ModelStore& store) {
         const auto found = store.ofType(TypeKey);
-        return found.empty() ? nullptr : static_cast<NodeIdCounter*>(found.front());
+        return found.empty() ? nullptr : static_cast<IdReservations*>(found.front());
     }
-    static NodeIdCounter& of(ModelStore& store) {
-        if (NodeIdCounter* counter = find(store)) {
-            return *counter;
+    static IdReservations& of(ModelStore& store) {
+        if (IdReservations* reservations = find(store)) {
+            return *reservations;
         }
-        auto* counter = new NodeIdCounter;
-        store.add(*counter);
-        return *counter;
+        auto* reservations = new IdReservations;
+        store.add(*reservations);
+        return *reservations;
     }
 
-    NodeId handedOut() const { return count_.state().handedOut; }
-    void set(NodeId id) { count_.edit().handedOut = id; }
+    const Reservations& state() const { return state_.state(); }
+    Reservations& edit() { return state_.edit(); }
 
     void fingerprint(Fingerprint& print) const override {
         ModelObject::fingerprint(print);
-        print.add(handedOut());
+        print.add(state().lastNode).add(static_cast<std::uint64_t>(state().elements.size()));
+        for (const ElementId id : state().elements) {
+            print.add(id);
+        }
     }
     void retainObject() override { ++references_; }
     void releaseObject() override {
@@ -91,11 +96,21 @@ class NodeIdCounter final : public ModelObject {
     }
 
   private:
-    NodeIdCounter() : ModelObject(TypeKey) {}
+    IdReservations() : ModelObject(TypeKey) {}
 
-    Journaled<NodeIdCount> count_{this};
+    Journaled<Reservations> state_{this};
     int references_ = 0;
 };
+
+bool meshUsesElement(const ModelStore& store, ElementId id) {
+    for (ModelObject* object : store.ofType(MeshBodyObject::ClassName)) {
+        if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object);
+            mesh && mesh->mesh()->elementIndex(id)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <typename Highest>
 std::int32_t nextOver(const ModelStore& store, Highest highest) {
@@ -119,26 +134,45 @@ icu::UnicodeString meshName(const GeomBodyObject& body) {
 }  // namespace
 
 NodeId nextFreeNodeId(const ModelStore& store) {
-    const NodeIdCounter* counter = NodeIdCounter::find(store);
+    const IdReservations* reserved = IdReservations::find(store);
     return std::max(nextOver(store, [](const Mesh& m) { return m.maxNodeId(); }),
-                    counter == nullptr ? 1 : counter->handedOut() + 1);
+                    reserved == nullptr ? 1 : reserved->state().lastNode + 1);
 }
 
 NodeId reserveNodeId(ModelStore& store) {
     const NodeId id = nextFreeNodeId(store);
-    NodeIdCounter::of(store).set(id);
+    IdReservations::of(store).edit().lastNode = id;
     return id;
 }
 
 void releaseNodeId(ModelStore& store, NodeId id) {
-    NodeIdCounter* counter = NodeIdCounter::find(store);
-    if (counter != nullptr && id == counter->handedOut()) {
-        counter->set(id - 1);
+    IdReservations* reserved = IdReservations::find(store);
+    if (reserved != nullptr && id == reserved->state().lastNode) {
+        reserved->edit().lastNode = id - 1;
+    }
+}
+
+ElementId reserveElementId(ModelStore& store, ElementId requested) {
+    const IdReservations* reserved = IdReservations::find(store);
+    const bool taken = requested <= 0 || meshUsesElement(store, requested) ||
+                       (reserved != nullptr && reserved->state().elements.count(requested) != 0);
+    const ElementId id = taken ? nextFreeElementId(store) : requested;
+    IdReservations::of(store).edit().elements.insert(id);
+    return id;
+}
+
+void releaseElementId(ModelStore& store, ElementId id) {
+    IdReservations* reserved = IdReservations::find(store);
+    if (reserved != nullptr && reserved->state().elements.count(id) != 0) {
+        reserved->edit().elements.erase(id);
     }
 }
 
 ElementId nextFreeElementId(const ModelStore& store) {
-    return nextOver(store, [](const Mesh& m) { return m.maxElementId(); });
+    const IdReservations* reserved = IdReservations::find(store);
+    const ElementId highestReserved =
+        reserved == nullptr || reserved->state().elements.empty() ? 0 : *reserved->state().elements.rbegin();
+    return std::max(nextOver(store, [](const Mesh& m) { return m.maxElementId(); }), highestReserved + 1);
 }
 
 MeshBodyObject& meshFace(ModelStore& store, const GeomBodyObject& body, std::uint32_t face, std::uint32_t nu,

@@ -41,14 +41,18 @@ class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterfac
     Journaled<MeshBodyState> state_{this};
 };
 
-// Next free node and element ids over every mesh of the model: one past the highest in use (for
-// nodes, also past the highest given to a point).
+// Next free node and element ids over every mesh of the model: one past the highest in use, and
+// past the highest handed out to objects that are not in a mesh.
 NodeId nextFreeNodeId(const ModelStore& store);
 ElementId nextFreeElementId(const ModelStore& store);
 // A node id for a point that belongs to no mesh; the model keeps the count in a journaled object,
 // so undo takes it back. Releasing the last id handed out makes it free again; others stay taken.
 NodeId reserveNodeId(ModelStore& store);
 void releaseNodeId(ModelStore& store, NodeId id);
+// An element id for an object that is no mesh's element (a connector, a joint, a load's element):
+// the requested one while no mesh element and no earlier reservation has it, else the next free.
+ElementId reserveElementId(ModelStore& store, ElementId requested = 0);
+void releaseElementId(ModelStore& store, ElementId id);
 
 // Meshes of bodies in the model, numbered on from the model's next free ids, placed beside the body.
 enum class ShellElements : std::uint8_t { Quadrilaterals, Triangles };

@@ -115,6 +115,14 @@ void MeshHelper::releaseNodeId(std::int64_t id) {
     }
 }
 
+std::int32_t MeshHelper::reserveElementId(std::int32_t requested) {
+    return host::reserveElementId(LiveHost::store(), requested);
+}
+
+void MeshHelper::releaseElementId(std::int32_t id) {
+    host::releaseElementId(LiveHost::store(), id);
+}
+
 std::int32_t MeshHelper::getNextAvailableElementId() {
     return nextFreeElementId(LiveHost::store());
 }

@@ -170,3 +170,28 @@ TEST_F(MeshHelperTest, VerticesAndNodesThatCoincide) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(MeshHelperTest, ElementIdsForObjectsOutsideMeshes) {
+    LiveHost::undoStack().closeLeftovers(u"set-up");
+    EXPECT_EQ(MeshHelper::reserveElementId(), 3) << "past the mesh's two elements";
+    EXPECT_EQ(MeshHelper::reserveElementId(50), 50) << "a free id asked for is given";
+    EXPECT_EQ(MeshHelper::reserveElementId(50), 51) << "taken now";
+    EXPECT_EQ(MeshHelper::reserveElementId(2), 52) << "a mesh element has it";
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 53);
+    MeshHelper::releaseElementId(52);
+    EXPECT_EQ(MeshHelper::reserveElementId(2), 52);
+    LiveHost::undoStack().closeLeftovers(u"ids");
+    // A mesh made now numbers past them, and undo takes them all back.
+    auto& block = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 5}), u"Block");
+    EXPECT_EQ(meshBlock(LiveHost::store(), block, 1, 1, 1).mesh()->elementIds().front(), 53);
+    LiveHost::undoStack().closeLeftovers(u"mesh");
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 3);
+}
+
+}  // namespace
+}  // namespace host

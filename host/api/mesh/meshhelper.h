@@ -36,8 +36,12 @@ class MeshHelper {
     // other changes nothing.
     static std::int64_t getNextAvailableNodeId();
     static void releaseNodeId(std::int64_t id);
-    // The element id a new element gets: one past the highest in the model's meshes.
+    // The element id a new element gets: one past the highest in the model's meshes and reservations.
     static std::int32_t getNextAvailableElementId();
+    // Hands out an element id for an object that is no mesh's element: the requested one while it
+    // is free, else the next free one; kept by the model like the node ids. Releasing makes it free.
+    static std::int32_t reserveElementId(std::int32_t requested = 0);
+    static void releaseElementId(std::int32_t id);
 };
 
 class GeometryHelp {
