@@ -69,8 +69,8 @@ struct TargetGroup {
         return group;
     }
 
-    // Takes the arriving nodes in and answers the nodes the browser must add: the group itself
-    // when it is new (its node brings theirs along), else the nodes.
+    // Takes the arriving nodes in and answers the nodes the browser must add: a new group first,
+    // then the nodes (the browser shows a group's node without its children).
     appfw::IEntities receive() {
         if (!group || arriving.empty()) {
             return {};
@@ -80,12 +80,15 @@ struct TargetGroup {
             (void)node->setParent(group);
         }
         showInView(arriving);
-        if (isNew) {
-            appfw::IEntities groupOnly;
-            groupOnly.push_back(group);
-            return groupOnly;
+        if (!isNew) {
+            return arriving;
         }
-        return arriving;
+        appfw::IEntities withGroup;
+        withGroup.push_back(group);
+        for (const auto& node : arriving) {
+            withGroup.push_back(node);
+        }
+        return withGroup;
     }
 
     // An empty group leaves the browser and its parent.
@@ -166,10 +169,10 @@ bool CoordiSysReparentingBizlogic::isCoordinateSystemReferenced(const ObjectPoin
             return true;
         }
     }
-    // A plane keeps its system referenced through a cross-section sensor that is not active.
+    // A plane keeps its system referenced through a cross-section sensor that is still in the model.
     for (const auto& plane : system->getReferencingObjects(icu::UnicodeString(PlaneClass))) {
         for (const auto& sensor : plane->getReferencingObjects(icu::UnicodeString(CrossSectionSensorClass))) {
-            if (!sensor->isActive()) {
+            if (!sensor->isDeleted()) {
                 return true;
             }
         }

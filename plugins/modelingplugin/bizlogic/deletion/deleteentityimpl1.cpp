@@ -8,6 +8,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
@@ -73,6 +74,9 @@ Zyn::ZynResult_22_3 DeleteEntityImpl1::deleteCollected(
     }
     if (!lists.trash.empty()) {
         (void)host::EOMTrashbin::instance().softDelete(lists.trash);
+    }
+    if (!lists.regenerate.empty()) {
+        (void)host::PluginHelper::addToGenerateList(lists.regenerate);
     }
     if (!systems.empty()) {
         auto* regrouping = new CoordiSysReparentingBizlogic();

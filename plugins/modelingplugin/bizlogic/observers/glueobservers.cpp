@@ -8,6 +8,7 @@
 #include "host/api/model/glueentities.h"
 #include "host/api/model/part.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
@@ -37,13 +38,13 @@ Zyn::ZynSmartPointer<appfw::IGlueContainerEntityManagerInterface> glueContainers
         host::EntityManagers::getGlueContainerManager());
 }
 
-// The model object of an entity: through the service its reference names when it names one, else
-// through the entity itself, which answers its model object.
+// The model object of what an entity's reference names (the entity's own model object, or for a
+// group the nearest object above it), else of the entity itself.
 ObjectPointer modelObjectOf(const EntityPointer& entity) {
     const host::EntityReference reference = entity->getEntityReference();
     const Zyn::ZynIService handle =
         reference.service().isNull() ? Zyn::ZynIService(entity) : reference.service();
-    return softCast<Zyn::EOM::IEOMObjectInterface>(softCast<Zyn::EOM::IPersistentObjectInterface>(handle));
+    return host::PluginHelper::pfwObject2EOMObject(softCast<Zyn::EOM::IPersistentObjectInterface>(handle));
 }
 
 bool attachToContainer(const EntityPointer& entity) {

@@ -4,9 +4,9 @@
 #include "host/api/entity/entitymanagers.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 #include "host/api/model/representations.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
@@ -17,22 +17,9 @@ namespace {
 using EntityPointer = TypeObserversBaseImpl::EntityPointer;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
-// The entity of the part that holds the object a reference names: the object itself when it is a
-// part, the part of an instance, else the nearest part above it.
+// The entity of the part that holds the object a reference names.
 EntityPointer partEntityOf(const host::EntityReference& reference) {
-    const auto rootManager = host::ServiceHelper::getRootManager();
-    if (!rootManager) {
-        return {};
-    }
-    auto object = softCast<Zyn::EOM::IEOMObjectInterface>(rootManager->getEntity(reference));
-    while (object && !softCast<Zyn::EOM::IEOMPartInterface>(object)) {
-        if (const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(object)) {
-            object = ObjectPointer(instance->getPart());
-            break;
-        }
-        object = object->getParent();
-    }
-    return object ? host::ServiceHelper::getEntityFactory()->getEntityForObject(object) : EntityPointer();
+    return host::PluginHelper::getPartEntity(host::PluginHelper::getPart(reference));
 }
 
 }  // namespace

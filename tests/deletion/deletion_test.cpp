@@ -1,0 +1,198 @@
+// Deleting point masses and their containers through the built library: what goes with what,
+// the one "Delete Entity" step that undo and redo take back and forth exactly, the regrouping of
+// the coordinate system the point mass used, and the refusals that change nothing.
+
+#include <gtest/gtest.h>
+
+#include "framework/kernel/zynresult.h"
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityreferencelist.h"
+#include "host/api/entity/trashbin.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/model/entitylist.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/observers/benchmodel.h"
+
+namespace deletion_test {
+namespace {
+
+using namespace observers_test;
+namespace modeling = drovek::vorla::plugin::modeling;
+
+constexpr std::int32_t FrameFailure = 0x7FFFFFFF;
+
+class PointMassDeletion : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        bench.act([&] {
+            system = &makeObject("CoordSys::CoordinateSystem", "Frame(1)");
+            const auto refGroup =
+                host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
+            systemEntity = makeEntity("Simulation.CoordSystem.Cartesian", "Frame(1)", refGroup, system);
+            host::ModelBrowserHelper().addNode(systemEntity);
+            containerObject = &makeObject("Part::PointMassInertiaContainer", "Masses", plate.partId);
+            container = makeEntity("Simulation.Modeling.PointMassContainer", "Masses", {}, containerObject);
+            host::ModelBrowserHelper().addNode(container);
+        });
+    }
+
+    EntityPointer addMass(const char* name, bool usesFrame) {
+        EntityPointer mass;
+        bench.act([&] {
+            auto& object = makeObject("Part::PointMassInertia", name, containerObject->id());
+            if (usesFrame) {
+                object.addReferenceTo(system->id());
+            }
+            mass = makeEntity("Simulation.Modeling.PointMass", name, container, &object);
+            host::ModelBrowserHelper().addNode(mass);
+        });
+        return mass;
+    }
+
+    // The user deletes the entities: the base plug-in's command hands them to their delete handler.
+    Zyn::ZynResult_22_3 deleteThem(const IEntities& entities) {
+        Zyn::ZynResult_22_3 result;
+        bench.act([&] {
+            host::EntityReferenceSequence references;
+            for (const auto& entity : entities) {
+                references.push_back(entity->getEntityReference());
+            }
+            const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list(
+                host::EntConvert::toEntRefList(references));
+            drovek::vorla::plugin::modeling::DataBunch bunch;
+            bunch.setValue("entities", list);
+            result = host::CmdInvoker("DeleteEntities", true, true, host::plugins::BasePlugin).invoke(bunch);
+        });
+        return result;
+    }
+
+    modeling::IDeleteEntityBizlogic* handlerOf(const char* type) {
+        const Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry(bench.registry());
+        return registry->getBizlogicFactory()->getDeleteEntityHandler(u(type));
+    }
+
+    static std::vector<std::string> trashNames() {
+        std::vector<std::string> names;
+        for (const auto& object :
+             host::EOMTrashbin::instance().contents(icu::UnicodeString(host::EOMTrashbin::SoftDeleteKey))) {
+            names.push_back(utf8(object->getName()));
+        }
+        return names;
+    }
+
+    static bool live(const EntityPointer& entity) { return objectOf(entity)->live(); }
+
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    host::ModelObject* system = nullptr;
+    host::ModelObject* containerObject = nullptr;
+    EntityPointer systemEntity;
+    EntityPointer container;
+};
+
+TEST_F(PointMassDeletion, TheOnlyPointMassTakesItsContainerAlongAndItsFrameBecomesUnreferenced) {
+    const auto mass = addMass("Mass(1)", true);
+    const auto before = bench.fingerprint();
+
+    ASSERT_TRUE(deleteThem({mass}).isOk());
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Delete Entity");
+    EXPECT_FALSE(live(mass));
+    EXPECT_FALSE(live(container));
+    EXPECT_FALSE(host::hasBrowserNode(mass));
+    EXPECT_FALSE(host::hasBrowserNode(container));
+    EXPECT_EQ(trashNames(), (std::vector<std::string>{"Mass(1)", "Masses"}));
+    // The frame moved to the group of unreferenced systems; the emptied group left the browser.
+    const auto unreferenced = host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false);
+    ASSERT_TRUE(unreferenced);
+    EXPECT_EQ(systemEntity->getParent(), unreferenced);
+    EXPECT_EQ(host::browserParentOf(systemEntity), unreferenced);
+    const auto referenced = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
+    EXPECT_FALSE(referenced && host::hasBrowserNode(referenced));
+    const auto after = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(host::browserParentOf(systemEntity)->getName(), systemEntity->getParent()->getName());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+TEST_F(PointMassDeletion, OneOfTwoPointMassesLeavesTheContainer) {
+    const auto first = addMass("Mass(1)", false);
+    const auto second = addMass("Mass(2)", false);
+    ASSERT_TRUE(deleteThem({first}).isOk());
+    EXPECT_FALSE(live(first));
+    EXPECT_TRUE(live(container));
+    EXPECT_TRUE(live(second));
+    EXPECT_EQ(trashNames(), std::vector<std::string>{"Mass(1)"});
+}
+
+TEST_F(PointMassDeletion, AContainerTakesAllItsMembersAlong) {
+    const std::vector<EntityPointer> masses{addMass("Mass(1)", false), addMass("Mass(2)", false),
+                                            addMass("Mass(3)", true)};
+    const auto before = bench.fingerprint();
+    ASSERT_TRUE(deleteThem({container}).isOk());
+    EXPECT_FALSE(live(container));
+    for (const auto& mass : masses) {
+        EXPECT_FALSE(live(mass));
+        EXPECT_FALSE(host::hasBrowserNode(mass));
+    }
+    EXPECT_EQ(trashNames(), (std::vector<std::string>{"Masses", "Mass(1)", "Mass(2)", "Mass(3)"}));
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+TEST_F(PointMassDeletion, NothingToDeleteIsAFailureWithNoCommandAndNoChange) {
+    const auto mass = addMass("Mass(1)", false);
+    const auto loose = makeEntity("Simulation.Modeling.Connection", "Spring(1)");
+    bench.act([] {});
+    const auto before = bench.fingerprint();
+    const auto steps = bench.undoStack().undoCount();
+
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+    const auto empty =
+        handlerOf("Simulation.Modeling.PointMass")->deleteEntities(host::EntityList::make({}), command);
+    EXPECT_EQ(empty.status(), FrameFailure);
+    const auto none = handlerOf("Simulation.Modeling.PointMass")->deleteEntities({}, command);
+    EXPECT_EQ(none.status(), FrameFailure);
+    // A connection without a container is not deleted, and no empty step is made for it.
+    const auto lonely =
+        handlerOf("Simulation.Modeling.Connection")->deleteEntities(host::EntityList::make({loose}), command);
+    EXPECT_EQ(lonely.status(), FrameFailure);
+    EXPECT_FALSE(command);
+    EXPECT_FALSE(deleteThem({loose}).isOk());
+
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(live(mass));
+}
+
+// A host call that raises inside the deletion (here the cast of an entity without a model object)
+// is logged as an error and answered as a failure; the failed command leaves the model as it was.
+TEST_F(PointMassDeletion, ARaisingHostCallIsLoggedAndLeavesNothing) {
+    const auto mass = addMass("Mass(1)", false);
+    EntityPointer bare;
+    bench.act([&] { bare = makeEntity("Simulation.Modeling.PointMass", "Bare", container); });
+    const auto before = bench.fingerprint();
+    const auto steps = bench.undoStack().undoCount();
+    host::LogHelper::instance().clear();
+
+    EXPECT_FALSE(deleteThem({mass, bare}).isOk());
+    const auto errors = host::LogHelper::instance().entriesAt(3);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors.front().text.find("DeleteEntityImpl1::deleteEntities"), std::string::npos);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(live(mass));
+}
+
+}  // namespace
+}  // namespace deletion_test
