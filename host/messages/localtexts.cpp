@@ -77,6 +77,15 @@ constexpr LocalText kTexts[] = {
     {"MSG_NODETIE_REFPOINT_REMOVE", "The reference point of the node tie was removed."},
     {"MSG_SINGLE_NODETIE_REFPOINT", "A node tie takes one reference point."},
 
+    // Undo descriptions.
+    {"110003", "Create {0}"},
+    {"110004", "Remove {0}"},
+    {"110009", "Unassign Property"},
+    {"110013", "Change Thickness"},
+    {"110020", "Modify"},
+    {"110022", "Create Coordinate System"},
+    {"110023", "Edit Coordinate System"},
+
     // Glue.
     {"130084", "Glue Group"},
 };
