@@ -66,14 +66,18 @@ void Workbench::start(const std::string& libraryPath) {
     (void)LiveHost::journal().takeStep();
 }
 
-Workbench::~Workbench() {
-    WorkItemManager::instance().clear();
+void Workbench::releaseComponent() {
     gestureHandlers_.clear();
     registry_.release();
     setComponentPublisher({});
     if (!publisher_.isNull()) {
         publisher_->shutdown();
     }
+}
+
+Workbench::~Workbench() {
+    WorkItemManager::instance().clear();
+    releaseComponent();
     publisher_.release();
     // The undo stack and the model may hold the component's objects: they go before its code.
     LiveHost::shutDown();

@@ -79,6 +79,9 @@ class Workbench {
     const Zyn::ZynIService& registry() const { return registry_; }
     // What `Zyn_Comp_Init` answered.
     int initResult() const { return initResult_; }
+    // Lets the registry service and the component's factories go, as the host does when it shuts
+    // the component down; the host and the library stay. Repeats change nothing.
+    void releaseComponent();
 
     // Runs `action` as one user action: afterwards the work items are drained and what the action
     // changed without handing back a command becomes a step labelled `label`.

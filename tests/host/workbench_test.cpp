@@ -21,6 +21,15 @@ TEST(Workbench, LoadsTheBuiltLibraryAndStartsTheComponent) {
     EXPECT_EQ(bench.registry()->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogic");
 }
 
+TEST(Workbench, ReleasingTheComponentLeavesNoToolToStart) {
+    Workbench bench;
+    bench.releaseComponent();
+    bench.releaseComponent();
+    EXPECT_TRUE(bench.registry().isNull());
+    EXPECT_THROW(bench.startTool("GravityLoadCommand"), std::invalid_argument);
+    EXPECT_TRUE(LiveHost::isLive());
+}
+
 TEST(Workbench, RefusesALibraryThatIsNotThere) {
     EXPECT_THROW(Workbench("/nonexistent/libnothing.so"), std::runtime_error);
     EXPECT_FALSE(LiveHost::isLive());
