@@ -6,8 +6,9 @@
 //   model back to where the command began and nothing it handed back is kept.
 // - The undo commands a command hands back are stacked when the outermost command ends: one undo
 //   step, which also takes what the same user action changed before. Commands run from inside a
-//   command (nested) hand theirs to the enclosing command, so they join its step, in the order
-//   they ended, before the enclosing command's own.
+//   command (nested) hand theirs to the enclosing command when they end, so they join its step in
+//   the order they reached it; the step is labelled after the last one. A command that does its
+//   work only when the host receives it is run once, inside the command that handed it over.
 // - A command that hands back nothing makes no step and leaves the redo stack alone; what it
 //   changed in the model stays with the user action, which makes a step of its own of it when
 //   it ends.
