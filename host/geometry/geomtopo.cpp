@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomentities.h"
@@ -196,6 +197,49 @@ std::vector<NodeId> GeomTopo::getNodes() const {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+}
+
+std::vector<GeomTopo> GeomTopo::toGTFaces(const std::vector<EntityReference>& references) {
+    std::vector<GeomTopo> faces;
+    std::set<TopoKey> seen;
+    auto add = [&](const GeomTopo& face) {
+        if (seen.insert(face.key()).second) {
+            faces.push_back(face);
+        }
+    };
+    for (const EntityReference& ref : references) {
+        const GeomTopo piece(ref);
+        if (piece.isFace()) {
+            add(piece);
+        } else if (piece.isBody()) {
+            for (const GeomTopo& face : piece.getChildFaces()) {
+                add(face);
+            }
+        }
+    }
+    return faces;
+}
+
+bool GeomTopo::getNearestPointAndNormal(const Point3& from, const std::vector<GeomTopo>& faces, Point3& point,
+                                        Vector3& normal) {
+    std::optional<NearestPoint> best;
+    const GeomTopo* bestFace = nullptr;
+    for (const GeomTopo& face : faces) {
+        if (!face.isFace()) {
+            continue;
+        }
+        const NearestPoint near = face.geometry()->nearestPoint(face.key().id, from);
+        if (!best || near.distance < best->distance) {
+            best = near;
+            bestFace = &face;
+        }
+    }
+    if (!best) {
+        return false;
+    }
+    point = best->point;
+    normal = bestFace->geometry()->normalNear(bestFace->key().id.index, best->point);
+    return true;
 }
 
 std::vector<std::vector<GeomTopo>> GeomTopo::getContinuousFaces(const std::vector<GeomTopo>& faces) {

@@ -133,3 +133,29 @@ TEST_F(GeomTopoTest, TheModelsExtent) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(GeomTopoTest, FacesOfReferencesAndTheNearestOfThem) {
+    auto& block =
+        GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({10, 10, 10}, {0, 0, 20}), u"Block");
+    const GeomTopo blockBody(block.key(TopoId::body()));
+    const auto faces = GeomTopo::toGTFaces({top_.reference(), blockBody.reference(), top_.reference(),
+                                            topoReference(plate_->key(TopoId::edge(1)))});
+    ASSERT_EQ(faces.size(), 7U) << "the top once, the block's six, no edge";
+    EXPECT_EQ(faces.front(), top_);
+    Point3 point;
+    Vector3 normal;
+    ASSERT_TRUE(GeomTopo::getNearestPointAndNormal({5, 5, 10}, faces, point, normal));
+    EXPECT_TRUE(point.isNear({5, 5, 2}, 1e-9)) << "the plate's top is nearer than the block's bottom";
+    EXPECT_TRUE(normal.isNear({0, 0, 1}, 1e-12));
+    ASSERT_TRUE(GeomTopo::getNearestPointAndNormal({5, 5, 19}, faces, point, normal));
+    EXPECT_TRUE(normal.isNear({0, 0, -1}, 1e-12));
+    const Point3 kept = point;
+    EXPECT_FALSE(GeomTopo::getNearestPointAndNormal({0, 0, 0}, {}, point, normal));
+    EXPECT_EQ(point, kept);
+}
+
+}  // namespace
+}  // namespace host

@@ -58,6 +58,13 @@ class GeomTopo {
     std::vector<ElementId> getElementIds() const;
     std::vector<NodeId> getNodes() const;
 
+    // The faces named by references: a face itself, a body's faces; other references name none.
+    // Each face once, in the order first named.
+    static std::vector<GeomTopo> toGTFaces(const std::vector<EntityReference>& references);
+    // The point of the given faces nearest to `from`, with the outward normal there; false, and
+    // the outputs untouched, when no face is valid.
+    static bool getNearestPointAndNormal(const Point3& from, const std::vector<GeomTopo>& faces,
+                                         Point3& point, Vector3& normal);
     // Groups of the given faces joined by shared edges; faces of different bodies never join.
     static std::vector<std::vector<GeomTopo>> getContinuousFaces(const std::vector<GeomTopo>& faces);
 
