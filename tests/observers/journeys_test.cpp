@@ -8,6 +8,8 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/eomobjectimpl.h"
 #include "host/model/modelingkinds.h"
 #include "host/model/partobjects.h"
 #include "host/workbench/workbench.h"
@@ -174,6 +176,53 @@ TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
     EXPECT_EQ(bench.fingerprint(), before);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+}
+
+// A host that cannot make glue groups: what it makes for the type is no modeling entity.
+class NoGlueGroups {
+  public:
+    NoGlueGroups() {
+        host::EntityKinds::add(u"Simulation.Modeling.GlueGroup",
+                               [](const icu::UnicodeString&) -> host::ModelObject* {
+                                   return new host::PlainEOMObject(u"Test::NotAGroup");
+                               });
+    }
+    NoGlueGroups(const NoGlueGroups&) = delete;
+    NoGlueGroups& operator=(const NoGlueGroups&) = delete;
+    ~NoGlueGroups() {
+        host::EntityKinds::add(u"Simulation.Modeling.GlueGroup",
+                               [](const icu::UnicodeString& key) -> host::ModelObject* {
+                                   return new host::GlueGroupEntity(key);
+                               });
+    }
+};
+
+TEST_F(GlueJourney, WithoutATargetGroupTheGlueInteractionStaysWhereItIs) {
+    KindProbe groups("Simulation.Modeling.GlueGroup");
+    const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
+    host::GlueObject* glueObject = nullptr;
+    EntityPointer glue;
+    bench.act([&] {
+        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
+        glueObject = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", "Glue(1)"));
+        glueObject->setInstance(plate.instanceId);
+        glue = makeEntity("Simulation.Modeling.GlueInteraction", "Glue(1)", {}, glueObject, true);
+        host::ModelBrowserHelper().addNode(glue);
+    });
+    const EntityPointer oldGroup = glue->getParent();
+    ASSERT_TRUE(oldGroup);
+    const std::string shown = host::describeBrowser();
+    groups.kinds.clear();
+
+    const NoGlueGroups refusing;
+    bench.act([&] {
+        glueObject->setInstance(block.instanceId);
+        EXPECT_TRUE(host::EntityObserverManager::instance().entityChanged(glue, GlueRegroup));
+    });
+    EXPECT_EQ(glue->getParent(), oldGroup);
+    EXPECT_EQ(oldGroup->getChildCount(), 1U);
+    EXPECT_EQ(host::describeBrowser(), shown);
+    EXPECT_TRUE(groups.kinds.empty());
 }
 
 TEST_F(GlueJourney, MovingOneOfTwoGlueInteractionsLeavesTheOldGroup) {
