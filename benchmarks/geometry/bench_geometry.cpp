@@ -1,42 +1,14 @@
 // Figures of the structured meshes and the geometry queries: a mesh of a million elements is built
 // well under a second, and its index lookups do not grow with its size.
 
-#include <chrono>
-#include <cstdio>
-#include <functional>
-
+#include "benchmarks/support/figure.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The best of a few runs, so that one slow run on a shared machine does not decide.
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        best = std::min(best, secondsOf(work));
-    }
-    return best;
-}
-
-bool report(const char* name, double measured, double target, const char* unit) {
-    const bool ok = measured <= target;
-    std::printf("%-44s %10.4f %s  %10.4f %s  %s\n", name, measured, unit, target, unit, ok ? "ok" : "MISS");
-    return ok;
-}
-
-}  // namespace
-
 int main() {
     using namespace host;
+    using figures::bestOf;
+    using figures::report;
     constexpr int kRuns = 3;
     constexpr std::uint32_t kSide = 1000;
     constexpr std::uint32_t kCube = 100;
