@@ -43,13 +43,31 @@ IEntities entitiesOf(const std::vector<ModelObject*>& objects) {
     return out;
 }
 
+// Whether a new entity comes with the model object its type registered.
+enum class ModelObjectToo : bool { No, Yes };
+
+// The model object of a new entity of a type that has one, made under the same name and linked.
+void addModelObject(ModelObject& entity, const icu::UnicodeString& name) {
+    const icu::UnicodeString className = EntityKinds::modelObjectClassOf(entity.typeKey());
+    auto* link = dynamic_cast<EntityLink*>(&entity);
+    if (className.isEmpty() || link == nullptr) {
+        return;
+    }
+    ModelObject* object = EntityKinds::makeObject(className);
+    store().add(*object, name, NoObject);
+    link->setModelObject(object);
+}
+
 EntityPointer makeEntity(const icu::UnicodeString& typeKey, const icu::UnicodeString& name, ObjectId parent,
-                         bool notify) {
+                         bool notify, ModelObjectToo withObject = ModelObjectToo::Yes) {
     if (typeKey.isEmpty()) {
         return {};
     }
     ModelObject* object = EntityKinds::makeEntity(typeKey);
     store().add(*object, name, parent);
+    if (withObject == ModelObjectToo::Yes) {
+        addModelObject(*object, name);
+    }
     auto pointer = pointerTo<IEntityInterface>(object);
     if (notify && !pointer.isNull()) {
         EntityObserverManager::instance().entityAdded(pointer);
@@ -108,7 +126,7 @@ class EntityFactory final
         if (ModelObject* existing = entityOf(*model)) {
             return pointerTo<IEntityInterface>(existing);
         }
-        auto entity = makeEntity(typeKey, model->name(), NoObject, false);
+        auto entity = makeEntity(typeKey, model->name(), NoObject, false, ModelObjectToo::No);
         if (auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity))) {
             link->setModelObject(model);
         }

@@ -22,6 +22,13 @@ Table& objectTable() {
     return table;
 }
 
+using ClassTable = std::unordered_map<icu::UnicodeString, icu::UnicodeString, UnicodeStringHash>;
+
+ClassTable& modelObjectClasses() {
+    static ClassTable table;
+    return table;
+}
+
 }  // namespace
 
 bool EntityKinds::add(const icu::UnicodeString& typeKey, Maker maker) {
@@ -42,6 +49,17 @@ bool EntityKinds::addObjectClass(const icu::UnicodeString& className, Maker make
 ModelObject* EntityKinds::makeObject(const icu::UnicodeString& className) {
     const auto found = objectTable().find(className);
     return found == objectTable().end() ? new PlainEOMObject(className) : found->second(className);
+}
+
+bool EntityKinds::addModelObjectClass(const icu::UnicodeString& typeKey,
+                                      const icu::UnicodeString& className) {
+    modelObjectClasses()[typeKey] = className;
+    return true;
+}
+
+icu::UnicodeString EntityKinds::modelObjectClassOf(const icu::UnicodeString& typeKey) {
+    const auto found = modelObjectClasses().find(typeKey);
+    return found == modelObjectClasses().end() ? icu::UnicodeString() : found->second;
 }
 
 }  // namespace host

@@ -24,6 +24,12 @@ class EntityKinds {
 
     static bool addObjectClass(const icu::UnicodeString& className, Maker maker);
     static ModelObject* makeObject(const icu::UnicodeString& className);
+
+    // The class of the model object that every new entity of the type key comes with: the entity
+    // factory makes it beside the entity and links the two. Empty for types whose entities are
+    // made alone (groups, containers) or wrapped around an existing object.
+    static bool addModelObjectClass(const icu::UnicodeString& typeKey, const icu::UnicodeString& className);
+    static icu::UnicodeString modelObjectClassOf(const icu::UnicodeString& typeKey);
 };
 
 }  // namespace host

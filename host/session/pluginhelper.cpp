@@ -1,5 +1,6 @@
 #include "host/api/session/pluginhelper.h"
 
+#include "host/api/display/displaystate.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urbase.h"
 #include "host/model/entityimpl.h"
@@ -133,6 +134,14 @@ Zyn::ZynResult_22_3 PluginHelper::addToGenerateList(const Zyn::EOM::IEOMObjectSe
         }
     }
     return {};
+}
+
+void PluginHelper::setShellVisibleCell(const EntityReferenceSequence& references, bool visible) {
+    DisplayState::instance().setEntitiesVisible(references, visible);
+}
+
+bool PluginHelper::getShellVisibleCell(const EntityReference& reference) {
+    return DisplayState::instance().isEntityVisible(reference);
 }
 
 bool PluginHelper::isUndoRedoCommand(const Zyn::ZynIService& command) {

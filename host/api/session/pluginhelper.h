@@ -44,6 +44,11 @@ class PluginHelper {
     // Objects whose derived data the host brings up to date; their entities' observers hear of it
     // (kind 2). Objects out of the model are skipped.
     static Zyn::ZynResult_22_3 addToGenerateList(const Zyn::EOM::IEOMObjectSequence& objects);
+    // Shows or hides the entities in the view (view state: outside the journal); the display
+    // state answers which are shown.
+    static void setShellVisibleCell(const EntityReferenceSequence& references, bool visible);
+    static bool getShellVisibleCell(const EntityReference& reference);
+
     // True for commands of the modeling plug-in's undo/redo framework.
     static bool isUndoRedoCommand(const Zyn::ZynIService& command);
 };

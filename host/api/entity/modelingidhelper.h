@@ -1,0 +1,22 @@
+#pragma once
+// The ids that solvers know model things by. Attribute ids (of loads, constraints, properties)
+// are counted once per live host: each answer is one more than the last, and an id once given is
+// never given again, not even after the undo of what it was given to.
+
+#include <cstdint>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/eomobject.h"
+
+namespace host {
+
+class ModelingIDHelper {
+  public:
+    // The next attribute id for `object`; 0 (no id) for an empty object or without a live host.
+    static std::int64_t getNextGlobalAttributeID(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);
+    // Host side: a new host counts from the first id again.
+    static void startFresh();
+};
+
+}  // namespace host

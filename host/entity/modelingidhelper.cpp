@@ -1,0 +1,31 @@
+#include "host/api/entity/modelingidhelper.h"
+
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+constexpr std::int64_t FirstAttributeId = 1;
+
+std::int64_t& nextAttributeId() {
+    static std::int64_t next = FirstAttributeId;
+    return next;
+}
+
+[[maybe_unused]] const bool kAreaAdded = LiveHost::addArea(&ModelingIDHelper::startFresh);
+
+}  // namespace
+
+std::int64_t ModelingIDHelper::getNextGlobalAttributeID(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    if (object.isNull() || !LiveHost::isLive()) {
+        return 0;
+    }
+    return nextAttributeId()++;
+}
+
+void ModelingIDHelper::startFresh() {
+    nextAttributeId() = FirstAttributeId;
+}
+
+}  // namespace host

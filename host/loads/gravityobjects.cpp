@@ -1,0 +1,175 @@
+#include "host/loads/gravityobjects.h"
+
+#include "host/entity/entitykinds.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+namespace {
+
+template <class Kind>
+EntityKinds::Maker maker() {
+    return [](const icu::UnicodeString& key) -> ModelObject* { return new Kind(key); };
+}
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(loadtype::GravityObject, maker<GravityLoadObject>());
+    EntityKinds::addObjectClass(loadtype::ApplyModelLoadObject, maker<ApplyModelLoadObject>());
+    EntityKinds::add(loadtype::GravityLoad, maker<GravityEntity>());
+    EntityKinds::add(loadtype::ApplyModelLoad, maker<ApplyModelLoadEntity>());
+    // A load entity is never without its model object: the factory makes them together.
+    EntityKinds::addModelObjectClass(loadtype::GravityLoad, loadtype::GravityObject);
+    EntityKinds::addModelObjectClass(loadtype::ApplyModelLoad, loadtype::ApplyModelLoadObject);
+    return true;
+}();
+
+void addPoint(Fingerprint& print, const Zyn::ZynDouble3DPoint& point) {
+    print.add(point.x).add(point.y).add(point.z);
+}
+
+void addValue(Fingerprint& print, const drovek::vorla::plugin::modeling::SettedFloatValue& value) {
+    print.add(value.unitCode).add(value.firstFlag).add(value.secondFlag).add(value.value);
+}
+
+// The live store object of an entity handle, or null.
+ModelObject* liveObjectOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    ModelObject* object = modelObjectOf(entity);
+    return object != nullptr && object->live() ? object : nullptr;
+}
+
+}  // namespace
+
+void GravityLoadObject::setAttributeId(std::uint32_t id) {
+    if (attributeId_.state() != id) {
+        attributeId_.edit() = id;
+    }
+}
+
+void GravityLoadObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    print.add(attributeId_.state());
+}
+
+template <class Change>
+void GravityEntity::change(Change&& apply) {
+    GravityState next = gravity_.state();
+    apply(next);
+    // An unchanged value writes nothing, so that it costs the journal nothing either.
+    if (next != gravity_.state()) {
+        gravity_.edit() = std::move(next);
+    }
+}
+
+void GravityEntity::setDescription(const icu::UnicodeString& description) {
+    change([&](GravityState& s) { s.description = description; });
+}
+
+GravityEntity::EntityPointer GravityEntity::getGroup() {
+    const ObjectId group = gravity_.state().group;
+    return group == NoObject || store() == nullptr
+               ? EntityPointer()
+               : pointerTo<drovek::vorla::appfw::IEntityInterface>(store()->find(group));
+}
+
+void GravityEntity::setGroup(const EntityPointer& group) {
+    ModelObject* object = liveObjectOf(group);
+    const ObjectId id = object == nullptr ? NoObject : object->id();
+    const ObjectId before = gravity_.state().group;
+    if (id == before) {
+        return;
+    }
+    if (before != NoObject) {
+        removeReferenceTo(before);
+    }
+    change([&](GravityState& s) { s.group = id; });
+    if (id != NoObject) {
+        addReferenceTo(id);
+    }
+}
+
+void GravityEntity::setConstant(const SettedFloatValue& constant) {
+    change([&](GravityState& s) { s.constant = constant; });
+}
+
+void GravityEntity::setUnitMode(std::int32_t mode) {
+    change([&](GravityState& s) { s.unitMode = mode; });
+}
+
+void GravityEntity::setColor(std::uint32_t argb) {
+    change([&](GravityState& s) { s.color = argb; });
+}
+
+void GravityEntity::setAcceleration(const SettedFloatValue& magnitude, const Zyn::ZynDouble3DPoint& direction,
+                                    std::int32_t directionIndex) {
+    change([&](GravityState& s) {
+        s.magnitude = magnitude;
+        s.direction = direction;
+        s.directionIndex = directionIndex;
+    });
+}
+
+bool GravityEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
+    if (key == "description") {
+        value <<= gravity_.state().description;
+        return true;
+    }
+    return false;
+}
+
+bool GravityEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    icu::UnicodeString text;
+    if (key == "description" && (value >>= text)) {
+        setDescription(text);
+        return true;
+    }
+    return false;
+}
+
+void GravityEntity::fingerprint(Fingerprint& print) const {
+    EntityImpl::fingerprint(print);
+    const auto& s = gravity_.state();
+    print.addUtf16(s.description.getBuffer(), static_cast<std::size_t>(s.description.length()));
+    print.add(s.group);
+    addValue(print, s.constant);
+    print.add(s.unitMode).add(s.color);
+    addValue(print, s.magnitude);
+    addPoint(print, s.direction);
+    print.add(s.directionIndex);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> ApplyModelLoadObject::getLoad() {
+    auto* entity = dynamic_cast<ApplyModelLoadEntity*>(entityOf(*this));
+    ModelObject* load = entity == nullptr ? nullptr : entity->loadEntity();
+    auto* link = dynamic_cast<EntityLink*>(load);
+    return pointerTo<Zyn::EOM::IEOMLoadInterface>(link == nullptr ? nullptr : link->modelObject());
+}
+
+ModelObject* ApplyModelLoadEntity::loadEntity() const {
+    const ObjectId load = load_.state();
+    return load == NoObject || store() == nullptr ? nullptr : store()->find(load);
+}
+
+ApplyModelLoadEntity::EntityPointer ApplyModelLoadEntity::getLoad() {
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(loadEntity());
+}
+
+void ApplyModelLoadEntity::setLoad(const EntityPointer& load) {
+    ModelObject* object = liveObjectOf(load);
+    const ObjectId id = object == nullptr ? NoObject : object->id();
+    if (id == load_.state()) {
+        return;
+    }
+    if (load_.state() != NoObject) {
+        removeReferenceTo(load_.state());
+    }
+    load_.edit() = id;
+    if (id != NoObject) {
+        addReferenceTo(id);
+    }
+}
+
+void ApplyModelLoadEntity::fingerprint(Fingerprint& print) const {
+    EntityImpl::fingerprint(print);
+    print.add(load_.state());
+}
+
+}  // namespace host

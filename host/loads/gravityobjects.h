@@ -1,0 +1,96 @@
+#pragma once
+// The gravity load and the application of a load to the whole model, as the store holds them: each
+// entity over its model object, with its values in journaled cells.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+
+#include "host/api/loads/gravityload.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+class GravityLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadInterface> {
+  public:
+    explicit GravityLoadObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    std::uint32_t getAttributeId() override { return attributeId_.state(); }
+    void setAttributeId(std::uint32_t id) override;
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<std::uint32_t> attributeId_{this};
+};
+
+struct GravityState {
+    icu::UnicodeString description;
+    ObjectId group = NoObject;
+    drovek::vorla::plugin::modeling::SettedFloatValue constant;
+    std::int32_t unitMode = 0;
+    std::uint32_t color = 0;
+    drovek::vorla::plugin::modeling::SettedFloatValue magnitude;
+    Zyn::ZynDouble3DPoint direction;
+    std::int32_t directionIndex = 0;
+    bool operator==(const GravityState&) const = default;
+};
+
+class GravityEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IGravityEntityInterface> {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+    using SettedFloatValue = drovek::vorla::plugin::modeling::SettedFloatValue;
+
+    explicit GravityEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+
+    icu::UnicodeString getDescription() override { return gravity_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override;
+    EntityPointer getGroup() override;
+    void setGroup(const EntityPointer& group) override;
+    SettedFloatValue getConstant() override { return gravity_.state().constant; }
+    void setConstant(const SettedFloatValue& constant) override;
+    std::int32_t getUnitMode() override { return gravity_.state().unitMode; }
+    void setUnitMode(std::int32_t mode) override;
+    std::uint32_t getColor() override { return gravity_.state().color; }
+    void setColor(std::uint32_t argb) override;
+    void setAcceleration(const SettedFloatValue& magnitude, const Zyn::ZynDouble3DPoint& direction,
+                         std::int32_t directionIndex) override;
+    SettedFloatValue getMagnitude() override { return gravity_.state().magnitude; }
+    Zyn::ZynDouble3DPoint getDirection() override { return gravity_.state().direction; }
+    std::int32_t getDirectionIndex() override { return gravity_.state().directionIndex; }
+
+    void fingerprint(Fingerprint& print) const override;
+
+  protected:
+    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
+    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+
+  private:
+    template <class Change>
+    void change(Change&& apply);
+
+    Journaled<GravityState> gravity_{this};
+};
+
+class ApplyModelLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyModelLoadInterface> {
+  public:
+    explicit ApplyModelLoadObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> getLoad() override;
+};
+
+class ApplyModelLoadEntity final
+    : public EntityImpl<drovek::vorla::plugin::modeling::IApplyModelLoadEntityInterface> {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+    explicit ApplyModelLoadEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    EntityPointer getLoad() override;
+    void setLoad(const EntityPointer& load) override;
+    // The store object of the applied load entity, or null.
+    ModelObject* loadEntity() const;
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<ObjectId> load_{this, NoObject};
+};
+
+}  // namespace host
