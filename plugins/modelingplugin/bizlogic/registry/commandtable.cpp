@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // Each feature adds the rows of its command names here, in the order of registration, with the
 // include of its public header above. A name filed twice in one table keeps its last row.
-const std::array<CommandRow, 0> rows{};
+const std::array rows{
+    featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
+};
 
 }  // namespace
 

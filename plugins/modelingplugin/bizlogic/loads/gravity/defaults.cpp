@@ -1,0 +1,154 @@
+// Where a gravity load's values come from: the gravity panel's present values, or the host's
+// gravity options.
+
+#include <cstddef>
+#include <string>
+
+#include "framework/bindings/zynsequence.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/options/defaultoptions.h"
+#include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/units/zyniunitsinterface.h"
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitydirection.h"
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace keys {
+constexpr const char* name = "Gravity_Name_Value";
+constexpr const char* description = "Gravity_Description_Value";
+constexpr const char* constant = "Gravity_Constant";
+constexpr const char* unitMode = "Gravity_UnitValue";
+constexpr const char* magnitude = "Gravity_MagnitudeValue";
+constexpr const char* acceleration = "Gravity_AccelerationValue";
+constexpr const char* direction = "Gravity_DirectionValue";
+constexpr const char* vector = "Gravity_Vector";
+}  // namespace keys
+
+// The numeric id of the default gravity load's name.
+constexpr int defaultNameText = 10658;
+constexpr const char* defaultDescription = "description";
+constexpr const char* shortVectorMessage = "MSG_GRAVITY_VECTOR_INCOMPLETE";
+// The precision of an acceleration made as a multiple of the constant.
+constexpr std::int32_t multipleOfConstantPrecision = 12;
+constexpr std::size_t vectorLength = 3;
+
+// The host's gravity options; an option the manager does not hold keeps the application default.
+struct GravityOptions {
+    std::int32_t directionIndex = host::options::DefaultGravityDirection;
+    std::int32_t unitMode = host::options::DefaultGravityUnit;
+    SettedFloatValue constant{host::options::StandardGravity, host::options::AccelerationUnitCode};
+    SettedFloatValue acceleration{host::options::StandardGravity * host::options::DefaultGravityMagnitude,
+                                  host::options::AccelerationUnitCode};
+    double magnitude = host::options::DefaultGravityMagnitude;
+    Zyn::ZynSequence<double> vector;
+};
+
+GravityOptions readOptions() {
+    GravityOptions options;
+    Zyn::ZynSmartPointer<appfw::IFrameworkAccessInterface> access;
+    access.narrowFrom(host::ServiceHelper::getFrameworkAccess().target(), false);
+    const auto manager =
+        access ? access->getOptionManager() : Zyn::ZynSmartPointer<Zyn::ZynIOptionManagerInterface>();
+    if (!manager) {
+        return options;
+    }
+    (void)manager->getIntValue(host::options::GravityDirection, options.directionIndex);
+    (void)manager->getIntValue(host::options::GravityUnit, options.unitMode);
+    (void)manager->getUnitValue(host::options::GravityConstant, options.constant);
+    (void)manager->getUnitValue(host::options::GravityAcceleration, options.acceleration);
+    (void)manager->getRealValue(host::options::GravityMagnitude, options.magnitude);
+    (void)manager->getRealSequence(host::options::GravityVector, options.vector);
+    return options;
+}
+
+// The acceleration of a unit mode: a multiple of the constant, or the acceleration as given. Any
+// other mode leaves it unset.
+SettedFloatValue accelerationOf(std::int32_t unitMode, double multiplier, const SettedFloatValue& constant,
+                                const SettedFloatValue& acceleration) {
+    switch (static_cast<GravityUnitMode>(unitMode)) {
+        case GravityUnitMode::MultipleOfConstant:
+            return host::makeUnitFloatValue(multiplier * constant.value, multipleOfConstantPrecision,
+                                            constant.unitCode, 0);
+        case GravityUnitMode::Acceleration:
+            return host::makeUnitFloatValue(acceleration);
+    }
+    return {};
+}
+
+// Sets direction, sign and colour. Only a free vector reads the vector, which must then have three
+// numbers; a shorter one is refused with an error message.
+bool finishDirection(GravityLoadParaData& param, const Zyn::ZynSequence<double>& vector) {
+    Zyn::ZynDouble3DPoint freeVector;
+    if (param.directionIndex == static_cast<std::int32_t>(GravityDirection::FreeVector)) {
+        if (vector.size() < vectorLength) {
+            host::MessageHandler::showMessage(
+                host::LocalStr(shortVectorMessage)
+                    .format(icu::UnicodeString::fromUTF8(std::to_string(vector.size()))),
+                host::Severity::Error);
+            return false;
+        }
+        freeVector = {vector[0], vector[1], vector[2]};
+    }
+    param.direction = {};
+    computeDirection(param.directionIndex, freeVector, param.direction);
+    normalizeSign(param);
+    return true;
+}
+
+template <class T>
+T cachedOr(const GestureEventHandlerImpl& tool, const char* key, const T& fallback) {
+    T value = fallback;
+    (void)(tool.getCachedPropertyValue(key) >>= value);
+    return value;
+}
+
+// The panel gives the multiplier as a float; a double is taken as well.
+double cachedMultiplier(const GestureEventHandlerImpl& tool, double fallback) {
+    const Zyn::ZynAny_22_3 value = tool.getCachedPropertyValue(keys::magnitude);
+    float single = 0.0F;
+    if (value >>= single) {
+        return static_cast<double>(single);
+    }
+    double wide = fallback;
+    (void)(value >>= wide);
+    return wide;
+}
+
+}  // namespace
+
+std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const {
+    // Numbers the panel never reported take the host's defaults, as the panel shows them.
+    const GravityOptions defaults = readOptions();
+    GravityLoadParaData param;
+    param.name = getCachedPropertyValueOr(keys::name, {});
+    param.description = getCachedPropertyValueOr(keys::description, {});
+    param.constant = cachedOr(*this, keys::constant, defaults.constant);
+    param.unitMode = cachedOr(*this, keys::unitMode, defaults.unitMode);
+    param.acceleration =
+        accelerationOf(param.unitMode, cachedMultiplier(*this, defaults.magnitude), param.constant,
+                       cachedOr(*this, keys::acceleration, defaults.acceleration));
+    param.directionIndex = cachedOr(*this, keys::direction, defaults.directionIndex);
+    const auto vector = cachedOr(*this, keys::vector, Zyn::ZynSequence<double>());
+    if (!finishDirection(param, vector)) {
+        return std::nullopt;
+    }
+    return param;
+}
+
+bool GravityGestureHandler::getDefaultParam(GravityLoadParaData& param) {
+    const GravityOptions options = readOptions();
+    param.directionIndex = options.directionIndex;
+    param.unitMode = options.unitMode;
+    param.constant = options.constant;
+    param.acceleration =
+        accelerationOf(options.unitMode, options.magnitude, options.constant, options.acceleration);
+    param.name = host::LocalStr(defaultNameText).getUStr();
+    param.description = icu::UnicodeString::fromUTF8(defaultDescription);
+    return finishDirection(param, options.vector);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

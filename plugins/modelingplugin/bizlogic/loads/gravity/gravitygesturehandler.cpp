@@ -1,0 +1,83 @@
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+
+#include "host/api/commands/createentityhelper.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/loads/gravityload.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/pluginhelper.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// The message of numeric id 10675: there is no model to apply a load to.
+constexpr int noModelMessage = 10675;
+
+}  // namespace
+
+GravityGestureHandler::GravityGestureHandler() {
+    bindHandler(GestureSlot::Start, this, &GravityGestureHandler::onToolStart);
+    bindHandler(GestureSlot::Suspend, this, &GravityGestureHandler::onSuspend);
+    bindHandler(GestureSlot::Terminate, this, &GravityGestureHandler::onToolEnd);
+    bindHandler(GestureSlot::CommandWithSelection, this, &GravityGestureHandler::onApply);
+    bindHandler(GestureSlot::ConfirmStage, this, &GravityGestureHandler::onAdvance);
+}
+
+Zyn::ZynResult_22_3 GravityGestureHandler::onToolStart() {
+    // Only gravity loads can be picked while the tool runs, one at a time, each replacing the
+    // selection.
+    const Zyn::ZynSequence<std::uint32_t> types{static_cast<std::uint32_t>(
+        host::EntityTypeID(icu::UnicodeString(host::loadtype::GravityLoad)).typeID())};
+    auto& filter = host::SelectFilter::instance();
+    filter.setFilterByTypeID(types, true);
+    filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
+    setODMVisibility(true, loadsAndConstraintsCategory);
+    return {};
+}
+
+Zyn::ZynResult_22_3 GravityGestureHandler::onSuspend() {
+    return {};
+}
+
+Zyn::ZynResult_22_3 GravityGestureHandler::onToolEnd() {
+    setODMVisibility(false, loadsAndConstraintsCategory);
+    host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
+    return {};
+}
+
+Zyn::ZynResult_22_3 GravityGestureHandler::onApply(const host::GestureEventParameter& /*event*/,
+                                                   const EntityList& /*selection*/) {
+    if (!host::PluginHelper::isExistModel()) {
+        host::MessageHandler::showMessage(host::LocalStr(noModelMessage), host::Severity::Error);
+        return {};
+    }
+    const auto param = readPanelParam();
+    if (!param) {
+        return {};
+    }
+    DataBunch bunch;
+    bunch.setValue(gravityParamKey, *param);
+    bunch.setValue(gravityAutoCreateKey, false);
+    (void)host::CreateEntityHelper(gravityCreatorName).create(bunch);
+    return {};
+}
+
+Zyn::ZynResult_22_3 GravityGestureHandler::onAdvance(const host::GestureEventParameter& event,
+                                                     const EntityList& selection) {
+    (void)onApply(event, selection);
+    return {};
+}
+
+Zyn::ZynIService GravityGestureHandler::createEntity(const DataBunch& bundle, Command& command) {
+    command.release();
+    GravityLoadParaData param;
+    if (!bundle.getValue(gravityParamKey, param)) {
+        return {};
+    }
+    const bool autoCreate = bundle.getValueOr(gravityAutoCreateKey, false);
+    return create(param, autoCreate, command);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

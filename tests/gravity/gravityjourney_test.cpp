@@ -1,0 +1,278 @@
+// The gravity tool in a workbench that has loaded the library: a load from the panel with its undo
+// and redo, a load from the host's default options, an Apply without a model, and a free vector
+// too short to give a direction.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displaystate.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/loads/gravityload.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/undo/urmodelingimpl1.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/loads/gravity/igravityloadbizlogic.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::SettedFloatValue;
+using Gravity = Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>;
+
+constexpr std::uint16_t accelerationUnit = 236;
+constexpr std::uint32_t loadsCategory = 4;
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
+    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+}
+
+Gravity onlyGravityLoad() {
+    const auto loads = entitiesOf(host::loadtype::GravityLoad);
+    Gravity load;
+    if (loads.size() == 1) {
+        load.narrowFrom(loads[0].target(), false);
+    }
+    return load;
+}
+
+// A workbench with a meshed plate, as the engineer has it before applying gravity.
+struct MeshedPlate {
+    MeshedPlate() {
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        const auto top =
+            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+        bench.meshQuads(plate, top.id.index, 4, 2);
+    }
+    host::Workbench bench;
+};
+
+std::vector<std::string> keysFrom(const host::Workbench& bench, std::size_t first) {
+    std::vector<std::string> keys;
+    for (std::size_t i = first; i < bench.messages().size(); ++i) {
+        keys.push_back(bench.messages()[i].key);
+    }
+    return keys;
+}
+
+modeling::IGravityLoadBizlogic& gravityTool(host::Workbench& bench) {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(bench.registry().target(), false);
+    auto* tool = dynamic_cast<modeling::IGravityLoadBizlogic*>(
+        registry->getBizlogicFactory()->getBizlogic("GravityLoadCommand"));
+    if (tool == nullptr) {
+        throw std::logic_error("no gravity tool filed");
+    }
+    return *tool;
+}
+
+Zyn::ZynSmartPointer<Zyn::ZynIOptionManagerInterface> options() {
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IFrameworkAccessInterface> access;
+    access.narrowFrom(host::ServiceHelper::getFrameworkAccess().target(), false);
+    return access->getOptionManager();
+}
+
+TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+    const std::size_t undoSteps = bench.undoStack().undoCount();
+
+    auto tool = bench.startTool("GravityLoadCommand");
+    tool.set("Gravity_Name_Value", "g");
+    tool.set("Gravity_UnitValue", 1);
+    tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(SettedFloatValue(-9.81, accelerationUnit)));
+    tool.set("Gravity_DirectionValue", 3);
+    const std::size_t shown = bench.messages().size();
+    ASSERT_TRUE(tool.apply().isOk());
+
+    const Gravity load = onlyGravityLoad();
+    ASSERT_TRUE(load);
+    EXPECT_EQ(utf8(load->getName()), "g");
+    EXPECT_DOUBLE_EQ(load->getMagnitude().value, 9.81);
+    EXPECT_EQ(load->getDirection(), (Zyn::ZynDouble3DPoint{0, 1, 0}));
+    EXPECT_EQ(load->getDirectionIndex(), 2);
+    EXPECT_EQ(load->getUnitMode(), 1);
+    EXPECT_EQ(load->getColor(), 0xFF00FF00U);
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> object;
+    object.narrowFrom(load.target(), false);
+    ASSERT_TRUE(object);
+    EXPECT_NE(object->getAttributeId(), 0U);
+
+    const auto applications = entitiesOf(host::loadtype::ApplyModelLoad);
+    ASSERT_EQ(applications.size(), 1U);
+    Zyn::ZynSmartPointer<modeling::IApplyModelLoadEntityInterface> application;
+    application.narrowFrom(applications[0].target(), false);
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->getLoad()->getEntityReference(), load->getEntityReference());
+
+    const auto group = host::DisplayNodeManager::instance().queryGravityLoadGroup(false);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(load->getGroup()->getEntityReference(), group->getEntityReference());
+    EXPECT_EQ(load->getParent()->getEntityReference(), group->getEntityReference());
+    EXPECT_EQ(host::browserParentOf(load)->getEntityReference(), group->getEntityReference());
+
+    // What only the command does: its label, its entity list with the new group first, its messages.
+    EXPECT_EQ(bench.undoStack().undoCount(), undoSteps + 1);
+    EXPECT_EQ(bench.undoStack().undoLabel(), host::LocalStr("CMD_GRAVITY_LOAD_CREATE").getUStr());
+    auto* record = dynamic_cast<modeling::URModelingImpl1*>(bench.undoStack().topCommand().target());
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->entitiesAddedToBrowser().size(), 3U);
+    EXPECT_EQ(record->entitiesAddedToBrowser()[0]->getEntityReference(), group->getEntityReference());
+    EXPECT_EQ(record->entitiesAddedToBrowser()[1]->getEntityReference(), load->getEntityReference());
+    EXPECT_EQ(record->entitiesAddedToManager().size(), 3U);
+    EXPECT_EQ(record->objectsToGenerate().size(), 2U);
+    EXPECT_EQ(keysFrom(bench, shown), (std::vector<std::string>{"STATUS_GRAVITY_LOAD_CREATE_PROGRESS",
+                                                                "STATUS_GRAVITY_LOAD_CREATE_SUCCESSFUL"}));
+    for (std::size_t i = shown; i < bench.messages().size(); ++i) {
+        EXPECT_EQ(bench.messages()[i].severity, host::Severity::Info);
+    }
+    ASSERT_EQ(bench.messages().back().arguments.size(), 1U);
+    EXPECT_EQ(utf8(bench.messages().back().arguments[0]), "g");
+
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+
+    // A second Apply makes a second load in the same group, which the command does not list.
+    tool.set("Gravity_Name_Value", "g2");
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 2U);
+    record = dynamic_cast<modeling::URModelingImpl1*>(bench.undoStack().topCommand().target());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(utf8(record->entitiesAddedToBrowser()[0]->getName()), "g2");
+}
+
+TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads) {
+    MeshedPlate model;
+    host::DisplayState::instance().setCategoryVisible(loadsCategory, false);
+    auto tool = model.bench.startTool("GravityLoadCommand");
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
+    EXPECT_FALSE(host::SelectFilter::instance().isMultiple());
+    tool.terminate();
+    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
+    ASSERT_FALSE(model.bench.messages().empty());
+    EXPECT_TRUE(model.bench.messages().back().text.isEmpty());
+}
+
+TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    auto& tool = gravityTool(bench);
+
+    modeling::GravityLoadParaData param;
+    ASSERT_TRUE(tool.getDefaultParam(param));
+    EXPECT_EQ(utf8(param.name), utf8(host::LocalStr(10658).getUStr()));
+    EXPECT_EQ(utf8(param.description), "description");
+    EXPECT_EQ(param.unitMode, 0);
+    EXPECT_NEAR(param.acceleration.value, 9.80665, 1e-12);
+    EXPECT_EQ(param.acceleration.unitCode, accelerationUnit);
+    EXPECT_EQ(param.direction, (Zyn::ZynDouble3DPoint{0, -1, 0}));
+    EXPECT_EQ(param.directionIndex, 3);
+
+    modeling::IGravityLoadBizlogic::BaseEntityPointer made;
+    bench.act([&] { made = tool.autoCreateGravityLoad(); });
+    ASSERT_TRUE(made);
+    const Gravity load = onlyGravityLoad();
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->getDirectionIndex(), 3);
+    const std::size_t steps = bench.undoStack().undoCount();
+    bench.act([&] { made = tool.autoCreateGravityLoad(); });
+    EXPECT_FALSE(made);
+    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 1U);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+
+    // Options that ask for twice the constant along a free vector.
+    options()->setIntValue("ModelingPlugin.GravitySettings.Direction", 6);
+    options()->setRealValue("ModelingPlugin.GravitySettings.Magnitude", 2.0);
+    options()->setRealSequence("ModelingPlugin.GravitySettings.Vector",
+                               Zyn::ZynSequence<double>{0.0, 0.0, 2.0});
+    ASSERT_TRUE(tool.getDefaultParam(param));
+    EXPECT_NEAR(param.acceleration.value, 2 * 9.80665, 1e-12);
+    EXPECT_EQ(param.direction, (Zyn::ZynDouble3DPoint{0, 0, 2}));
+}
+
+TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    auto tool = bench.startTool("GravityLoadCommand");
+    tool.set("Gravity_Name_Value", "g");
+    bench.closeModel();
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    EXPECT_TRUE(tool.apply().isOk());
+    ASSERT_FALSE(bench.messages().empty());
+    EXPECT_EQ(bench.messages().back().key, "10675");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+// The free vector is read for a free direction only; one that is too short is refused with a message
+// instead of an exception into the host.
+TEST(GravityJourney, FreeVectorIsReadOnlyForAFreeDirection) {
+    struct Case {
+        int direction;
+        std::vector<double> vector;
+        bool made;
+        Zyn::ZynDouble3DPoint expected;
+    };
+    const std::vector<Case> cases = {
+        {2, {}, true, {0, 1, 0}},
+        {6, {0, 0, 2}, true, {0, 0, 2}},
+        {6, {1, 2}, false, {}},
+        {6, {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        MeshedPlate model;
+        auto& bench = model.bench;
+        auto tool = bench.startTool("GravityLoadCommand");
+        tool.set("Gravity_Name_Value", "g");
+        tool.set("Gravity_DirectionValue", c.direction);
+        if (!c.vector.empty()) {
+            Zyn::ZynSequence<double> vector;
+            for (const double x : c.vector) {
+                vector.push_back(x);
+            }
+            Zyn::ZynAny_22_3 any;
+            any <<= vector;
+            tool.set("Gravity_Vector", any);
+        }
+        const std::string before = bench.fingerprint();
+        const std::size_t steps = bench.undoStack().undoCount();
+        EXPECT_NO_THROW(tool.apply()) << c.direction;
+        const Gravity load = onlyGravityLoad();
+        EXPECT_EQ(static_cast<bool>(load), c.made) << c.direction;
+        if (c.made) {
+            EXPECT_EQ(load->getDirection(), c.expected);
+            continue;
+        }
+        EXPECT_EQ(bench.messages().back().key, "MSG_GRAVITY_VECTOR_INCOMPLETE");
+        EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    }
+}
+
+}  // namespace
