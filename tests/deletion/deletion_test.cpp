@@ -135,6 +135,20 @@ TEST_F(PointMassDeletion, OneOfTwoPointMassesLeavesTheContainer) {
     EXPECT_EQ(trashNames(), std::vector<std::string>{"Mass(1)"});
 }
 
+// Containers are worked through in the order they were made, whatever the order of the picks.
+TEST_F(PointMassDeletion, MassesOfTwoContainersGoContainerByContainer) {
+    EntityPointer later;
+    bench.act([&] {
+        auto& otherObject = makeObject("Part::PointMassInertiaContainer", "Others", plate.partId);
+        auto others = makeEntity("Simulation.Modeling.PointMassContainer", "Others", {}, &otherObject);
+        auto& object = makeObject("Part::PointMassInertia", "Mass(2)", otherObject.id());
+        later = makeEntity("Simulation.Modeling.PointMass", "Mass(2)", others, &object);
+    });
+    const auto first = addMass("Mass(1)", false);
+    ASSERT_TRUE(deleteThem({later, first, first}).isOk());
+    EXPECT_EQ(trashNames(), (std::vector<std::string>{"Mass(1)", "Masses", "Mass(2)", "Others"}));
+}
+
 TEST_F(PointMassDeletion, AContainerTakesAllItsMembersAlong) {
     const std::vector<EntityPointer> masses{addMass("Mass(1)", false), addMass("Mass(2)", false),
                                             addMass("Mass(3)", true)};

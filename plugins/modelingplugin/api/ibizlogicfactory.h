@@ -32,8 +32,7 @@ class IBizlogicFactory {
     virtual IBizlogic* getBizlogic(const std::string& name) = 0;
     // The delete handler of `type`, or null.
     virtual IDeleteEntityBizlogic* getDeleteEntityHandler(const icu::UnicodeString& type) = 0;
-    // A new coordinate-system regrouping object on every call, owned by the caller (null while the
-    // coordinate-system tools are not part of the library).
+    // A new coordinate-system regrouping object on every call, owned by the caller.
     virtual CoordiSysReparentingBizlogic* createCoordiSysReparentingBizlogic() = 0;
     // The one process-wide entity-usage visibility object, never destroyed (null while the preview
     // and visibility tools are not part of the library).

@@ -84,8 +84,7 @@ struct RegistryTables {
 // The library's own rows.
 RegistryTables componentTables();
 
-// A new regrouping object owned by the caller, or null while the coordinate-system tools are not part
-// of the library.
+// A new regrouping object owned by the caller.
 CoordiSysReparentingBizlogic* newCoordiSysReparentingBizlogic();
 // The process-wide entity-usage visibility object, or null while the visibility tools are not part of
 // the library.
