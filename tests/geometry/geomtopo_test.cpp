@@ -3,6 +3,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtess.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/geometry/modelextent.h"
 #include "host/api/geometry/shapebuilder.h"
@@ -155,6 +156,42 @@ TEST_F(GeomTopoTest, FacesOfReferencesAndTheNearestOfThem) {
     const Point3 kept = point;
     EXPECT_FALSE(GeomTopo::getNearestPointAndNormal({0, 0, 0}, {}, point, normal));
     EXPECT_EQ(point, kept);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(GeomTopoTest, TrianglesOfFacesInTheModel) {
+    GeomTess tess;
+    tess.addGeometries({top_.reference(), top_.reference(), topoReference(plate_->key(TopoId::edge(1)))});
+    ASSERT_EQ(tess.faces().size(), 1U);
+    const auto& corners = tess.getTriVertices();
+    ASSERT_FALSE(corners.empty());
+    ASSERT_EQ(corners.size() % 3, 0U);
+    ASSERT_EQ(tess.getTriNormals().size(), corners.size());
+    Box3 box;
+    double area = 0;
+    for (std::size_t k = 0; k < corners.size(); k += 3) {
+        const Point3 a{corners[k].x, corners[k].y, corners[k].z};
+        const Point3 b{corners[k + 1].x, corners[k + 1].y, corners[k + 1].z};
+        const Point3 c{corners[k + 2].x, corners[k + 2].y, corners[k + 2].z};
+        const Vector3 n = (b - a).cross(c - a);
+        EXPECT_GT(n.z, 0.0) << "wound about the outward normal";
+        area += n.length() / 2;
+        box.add(a);
+        box.add(b);
+        box.add(c);
+        EXPECT_EQ(tess.getTriNormals()[k].z, 1.0F);
+    }
+    EXPECT_NEAR(area, 5000, 1e-3);
+    EXPECT_EQ(box, Box3::of({0, 0, 2}, {100, 50, 2}));
+
+    GeomTess whole;
+    whole.addGeometries({top_.getParentBody().reference()});
+    EXPECT_EQ(whole.faces().size(), 6U);
 }
 
 }  // namespace
