@@ -36,7 +36,10 @@ const ZynTypeCode_22_3& FloatValue::typeCode() {
 // integer, two octets and a double would put them, so they go in and out as one block of bytes.
 namespace {
 
-constexpr std::size_t floatValueBytes = sizeof(std::uint16_t) + 2 * sizeof(std::uint8_t) + sizeof(double);
+constexpr std::size_t firstFlagAt = sizeof(std::uint16_t);
+constexpr std::size_t secondFlagAt = firstFlagAt + sizeof(std::uint8_t);
+constexpr std::size_t valueAt = secondFlagAt + sizeof(std::uint8_t);
+constexpr std::size_t floatValueBytes = valueAt + sizeof(double);
 
 }  // namespace
 
@@ -44,9 +47,9 @@ void FloatValue::write(ZynMarshaller_22_3& stream, const Value& value) {
     stream.announceTypeCode(typeCode());
     std::array<unsigned char, floatValueBytes> bytes{};
     std::memcpy(bytes.data(), &value.unitCode, sizeof(value.unitCode));
-    bytes[2] = value.firstFlag;
-    bytes[3] = value.secondFlag;
-    std::memcpy(bytes.data() + 4, &value.value, sizeof(value.value));
+    bytes[firstFlagAt] = value.firstFlag;
+    bytes[secondFlagAt] = value.secondFlag;
+    std::memcpy(bytes.data() + valueAt, &value.value, sizeof(value.value));
     stream.writeBytes(bytes.data(), bytes.size());
 }
 
@@ -56,9 +59,9 @@ bool FloatValue::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Curs
         return false;
     }
     std::memcpy(&out.unitCode, bytes.data(), sizeof(out.unitCode));
-    out.firstFlag = bytes[2];
-    out.secondFlag = bytes[3];
-    std::memcpy(&out.value, bytes.data() + 4, sizeof(out.value));
+    out.firstFlag = bytes[firstFlagAt];
+    out.secondFlag = bytes[secondFlagAt];
+    std::memcpy(&out.value, bytes.data() + valueAt, sizeof(out.value));
     return true;
 }
 

@@ -25,12 +25,28 @@ namespace detail {
 
 inline constexpr const char* SubscriptError = "invalid vector<T> subscript";
 inline constexpr const char* LengthError = "vector<T> too long";
+// A block with this many holders or more is shared, and a write first copies it.
+inline constexpr std::int32_t SharedHolders = 2;
+// Storage grows by this factor, so that appending one element at a time stays linear.
+inline constexpr std::size_t GrowthFactor = 2;
 
 [[noreturn]] inline void throwSubscript() {
     throw std::out_of_range(SubscriptError);
 }
 [[noreturn]] inline void throwLength() {
     throw std::length_error(LengthError);
+}
+
+// Runs a constructor's filling of its new block; when that throws, `giveBack` returns the block
+// to the kernel before the exception leaves the constructor.
+template <class Fill, class GiveBack>
+void fillOrGiveBack(Fill&& fill, GiveBack&& giveBack) {
+    try {
+        fill();
+    } catch (...) {
+        giveBack();
+        throw;
+    }
 }
 
 // The data block of a sequence of T, laid out as the framework exchanges it.
@@ -80,21 +96,15 @@ class ZynSequence {
     ZynSequence() : block_(newBlock()) {}
     template <class InputIt, class = std::enable_if_t<!std::is_integral_v<InputIt>>>
     ZynSequence(InputIt first, InputIt last) : block_(newBlock()) {
-        try {
-            appendRange(first, last, true);
-        } catch (...) {
-            destroyBlock(block_);
-            throw;
-        }
+        detail::fillOrGiveBack([&] { appendRange(first, last, true); }, [this] { destroyBlock(block_); });
     }
     ZynSequence(size_type count, const T& value) : block_(newBlock()) {
-        try {
-            reserveExactly(count);
-            block_->last = std::uninitialized_fill_n(block_->first, count, value);
-        } catch (...) {
-            destroyBlock(block_);
-            throw;
-        }
+        detail::fillOrGiveBack(
+            [&] {
+                reserveExactly(count);
+                block_->last = std::uninitialized_fill_n(block_->first, count, value);
+            },
+            [this] { destroyBlock(block_); });
     }
     ZynSequence(std::initializer_list<T> values) : ZynSequence(values.begin(), values.end()) {}
     // Shares the block. There is no move: a moved handle is copied and keeps its reference.
@@ -123,7 +133,7 @@ class ZynSequence {
 
     // Copy before write: a handle of a shared block takes a private copy of the elements.
     void detach() {
-        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < 2) {
+        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < detail::SharedHolders) {
             return;
         }
         Block* copy = newBlock();
@@ -292,7 +302,7 @@ class ZynSequence {
     std::int32_t referenceCount() const noexcept {
         return block_ != nullptr ? block_->references.load(std::memory_order_relaxed) : 0;
     }
-    bool isShared() const noexcept { return referenceCount() >= 2; }
+    bool isShared() const noexcept { return referenceCount() >= detail::SharedHolders; }
     bool sharesBlockWith(const ZynSequence& other) const noexcept { return block_ == other.block_; }
     // The block itself, as it passes through an interface.
     const void* block() const noexcept { return block_; }
@@ -366,7 +376,9 @@ class ZynSequence {
             detail::throwLength();
         }
         const size_type current = capacity();
-        size_type wanted = current > max_size() / 2 ? max_size() : std::max<size_type>(current * 2, 1);
+        size_type wanted = current > max_size() / detail::GrowthFactor
+                               ? max_size()
+                               : std::max<size_type>(current * detail::GrowthFactor, 1);
         wanted = std::max(wanted, needed);
         T* storage = std::allocator<T>().allocate(wanted);
         T* last = storage;
@@ -463,23 +475,17 @@ class ZynSequence<bool> {
 
     ZynSequence() : block_(newBlock()) {}
     ZynSequence(size_type count, bool value) : block_(newBlock()) {
-        try {
-            resize(count, value);
-        } catch (...) {
-            destroyBlock(block_);
-            throw;
-        }
+        detail::fillOrGiveBack([&] { resize(count, value); }, [this] { destroyBlock(block_); });
     }
     template <class InputIt, class = std::enable_if_t<!std::is_integral_v<InputIt>>>
     ZynSequence(InputIt first, InputIt last) : block_(newBlock()) {
-        try {
-            for (; first != last; ++first) {
-                push_back(static_cast<bool>(*first));
-            }
-        } catch (...) {
-            destroyBlock(block_);
-            throw;
-        }
+        detail::fillOrGiveBack(
+            [&] {
+                for (; first != last; ++first) {
+                    push_back(static_cast<bool>(*first));
+                }
+            },
+            [this] { destroyBlock(block_); });
     }
     ZynSequence(std::initializer_list<bool> values) : ZynSequence(values.begin(), values.end()) {}
     ZynSequence(const ZynSequence& other) noexcept : block_(other.block_) { addReference(block_); }
@@ -500,7 +506,7 @@ class ZynSequence<bool> {
     }
 
     void detach() {
-        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < 2) {
+        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < detail::SharedHolders) {
             return;
         }
         Block* copy = newBlock();
@@ -570,7 +576,8 @@ class ZynSequence<bool> {
     }
 
     void clear() {
-        if (block_ != nullptr && block_->references.load(std::memory_order_acquire) >= 2) {
+        if (block_ != nullptr &&
+            block_->references.load(std::memory_order_acquire) >= detail::SharedHolders) {
             releaseData(std::exchange(block_, newBlock()));
             return;
         }
@@ -580,7 +587,7 @@ class ZynSequence<bool> {
     std::int32_t referenceCount() const noexcept {
         return block_ != nullptr ? block_->references.load(std::memory_order_relaxed) : 0;
     }
-    bool isShared() const noexcept { return referenceCount() >= 2; }
+    bool isShared() const noexcept { return referenceCount() >= detail::SharedHolders; }
     bool sharesBlockWith(const ZynSequence& other) const noexcept { return block_ == other.block_; }
     const void* block() const noexcept { return block_; }
 
@@ -639,7 +646,7 @@ class ZynSequence<bool> {
         const size_type needed = wordsFor(bits);
         const auto have = static_cast<size_type>(block_->endOfStorage - block_->first);
         if (needed > have) {
-            const size_type wanted = std::max(needed, have * 2);
+            const size_type wanted = std::max(needed, have * detail::GrowthFactor);
             Word* storage = std::allocator<Word>().allocate(wanted);
             const auto used = static_cast<size_type>(block_->last - block_->first);
             std::fill(std::copy(block_->first, block_->last, storage), storage + wanted, Word{0});

@@ -7,6 +7,10 @@ namespace Zyn::Framework {
 namespace {
 
 constexpr std::size_t kHexDigitsPerWord = 16;
+constexpr unsigned kBitsPerHexDigit = 4;
+constexpr std::uint64_t kValueOfDigitA = 10;
+// The probe's own reference and the factory's: with no more, nobody else holds the instance.
+constexpr int kReferencesOfAnUnusedInstance = 2;
 
 bool parseWord(const std::string& text, std::size_t offset, std::uint64_t& out) {
     std::uint64_t value = 0;
@@ -15,8 +19,10 @@ bool parseWord(const std::string& text, std::size_t offset, std::uint64_t& out) 
         if (std::isxdigit(c) == 0) {
             return false;
         }
-        const std::uint64_t digit = std::isdigit(c) != 0 ? c - '0' : std::tolower(c) - 'a' + 10;
-        value = (value << 4U) | digit;
+        const std::uint64_t digit = std::isdigit(c) != 0
+                                        ? c - '0'
+                                        : static_cast<std::uint64_t>(std::tolower(c) - 'a') + kValueOfDigitA;
+        value = (value << kBitsPerHexDigit) | digit;
     }
     out = value;
     return true;
@@ -86,8 +92,7 @@ bool ZynFactory_22_3::checkServiceUnpublish() {
     }
     ZynSmartPointer<ZynIServiceAccess> access;
     access.narrowFrom(sharedInstance_.target(), false);
-    // The probe's own reference and the factory's: nobody else holds it.
-    return access.isNull() || access->compareReferenceCount(2) <= 0;
+    return access.isNull() || access->compareReferenceCount(kReferencesOfAnUnusedInstance) <= 0;
 }
 
 ZynSmartPointer<ZynIServiceFactoryInterface> ZynFactory_22_3::getFactory() {
