@@ -1,6 +1,9 @@
-// Loads the plug-in through the framework's loader, as the host does, and prints what it publishes:
-// its component information, its services with their names and interfaces, and which of the command
-// names that the host's commands ask the registry for are filed, and in which table.
+// A modeling session in the embedded host. A workbench loads the plug-in through the framework's
+// loader, as the host does, and the program prints what the plug-in publishes: its component
+// information, its services with their names and interfaces, and which of the command names that
+// the host's commands ask the registry for are filed, and in which table. Then the user models: a
+// meshed plate, a gravity load applied from the gravity panel, the browser tree and the messages,
+// and an undo and a redo whose fingerprints must match the model's before and after.
 
 #include <algorithm>
 #include <cstdio>
@@ -9,10 +12,17 @@
 #include <string>
 #include <vector>
 
+#include <exception>
+
+#include "framework/bindings/settedfloatvalue.h"
 #include "framework/kernel/zynlibraryloader.h"
-#include "framework/kernel/zynobjectimpl.h"
-#include "framework/kernel/zynpublisher.h"
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/loads/gravityload.h"
+#include "host/api/session/servicehelper.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibeambizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -186,7 +196,7 @@ void printComponentInformation(const Zyn::Framework::ZynComponentLibrary& librar
     }
 }
 
-void printServices(Zyn::Framework::ZynServicePublisher& publisher) {
+void printServices(Zyn::Framework::ZynIServicePublisherInterface& publisher) {
     std::printf("\nServices\n");
     for (const auto& name : publisher.publishedNames()) {
         std::printf("  %s, made by %s\n", name.c_str(), publisher.getFactory(name)->getName().c_str());
@@ -211,7 +221,7 @@ void printServices(Zyn::Framework::ZynServicePublisher& publisher) {
     std::printf("  type codes for scripting: %zu\n", codes.size());
 }
 
-void printCommandNames(Zyn::Framework::ZynServicePublisher& publisher) {
+void printCommandNames(Zyn::Framework::ZynIServicePublisherInterface& publisher) {
     Zyn::ZynResult_22_3 result;
     const Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry(
         publisher.getService(registryServiceName, "", result));
@@ -248,6 +258,85 @@ void printCommandNames(Zyn::Framework::ZynServicePublisher& publisher) {
     std::printf("  not filed: %zu\n", unfiled);
 }
 
+// The gravity panel's values of the session: "g", an acceleration of -9.81 along -Y.
+constexpr std::uint16_t accelerationUnit = 236;
+constexpr double panelAcceleration = -9.81;
+constexpr int accelerationMode = 1;
+constexpr int minusY = 3;
+// The plate and its mesh.
+constexpr double plateLength = 100.0;
+constexpr double plateWidth = 50.0;
+constexpr double plateThickness = 2.0;
+constexpr std::uint32_t elementsAlong = 20;
+constexpr std::uint32_t elementsAcross = 10;
+
+std::string text(const icu::UnicodeString& value) {
+    std::string out;
+    return value.toUTF8String(out);
+}
+
+void printIndented(const std::string& lines) {
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        std::printf("  %s\n", lines.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+}
+
+// The gravity loads as the model holds them.
+void printGravityLoads() {
+    const auto loads = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::loadtype::GravityLoad));
+    for (const auto& entity : loads) {
+        Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IGravityEntityInterface> load;
+        load.narrowFrom(entity.target(), false);
+        if (!load) {
+            continue;
+        }
+        const auto direction = load->getDirection();
+        std::printf("  gravity load %s: acceleration %g (unit %u) along (%g, %g, %g), direction index %d\n",
+                    text(load->getName()).c_str(), load->getMagnitude().value, load->getMagnitude().unitCode,
+                    direction.x, direction.y, direction.z, load->getDirectionIndex());
+    }
+}
+
+// Answers whether undo and redo gave back the model from before and after the load.
+bool runGravitySession(host::Workbench& bench) {
+    std::printf("\nModeling session\n");
+    const auto plate = bench.addPlate("Plate", {plateLength, plateWidth, plateThickness});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, elementsAlong, elementsAcross);
+    std::printf("  plate %g x %g x %g meshed with %u quadrilaterals\n", plateLength, plateWidth,
+                plateThickness, mesh->mesh()->elementCount());
+    const std::string before = bench.fingerprint();
+
+    auto tool = bench.startTool("GravityLoadCommand");
+    tool.set("Gravity_Name_Value", "g");
+    tool.set("Gravity_UnitValue", accelerationMode);
+    tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
+                                              panelAcceleration, accelerationUnit)));
+    tool.set("Gravity_DirectionValue", minusY);
+    std::printf("  gravity panel: name g, acceleration %g, direction -Y; Apply\n", panelAcceleration);
+    tool.apply();
+    tool.terminate();
+    const std::string after = bench.fingerprint();
+    printGravityLoads();
+
+    std::printf("\nBrowser\n");
+    printIndented(host::describeBrowser());
+    std::printf("\nMessages\n");
+    printIndented(bench.describeMessages());
+    std::printf("\nUndo list: %s\n", text(bench.undoStack().undoLabel()).c_str());
+
+    const bool undone = bench.undo() && bench.fingerprint() == before;
+    std::printf("  undo: the fingerprint %s the one before the load\n", undone ? "matches" : "DIFFERS FROM");
+    const bool redone = bench.redo() && bench.fingerprint() == after;
+    std::printf("  redo: the fingerprint %s the one after the load\n", redone ? "matches" : "DIFFERS FROM");
+    return undone && redone && before != after;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,20 +345,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: modeling-session\n");
         return 2;
     }
-    Zyn::Framework::ZynComponentLibrary library;
-    if (!library.load(libraryPath())) {
-        std::fprintf(stderr, "cannot load the plug-in: %s\n", library.error().c_str());
+    try {
+        host::Workbench bench(libraryPath());
+        printComponentInformation(bench.library());
+        std::printf("\nZyn_Comp_Init answered %d\n", bench.initResult());
+        printServices(*bench.publisher());
+        printCommandNames(*bench.publisher());
+        return runGravitySession(bench) ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;
     }
-    printComponentInformation(library);
-    const auto publisher = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
-    const int started = library.init(publisher);
-    std::printf("\nZyn_Comp_Init answered %d\n", started);
-    if (started != 0) {
-        return 1;
-    }
-    printServices(*publisher);
-    printCommandNames(*publisher);
-    library.unload();
-    return 0;
 }

@@ -62,7 +62,8 @@ void computeDirection(std::int32_t directionIndex, const Zyn::ZynDouble3DPoint& 
 void normalizeSign(GravityLoadParaData& param) {
     if (param.acceleration.value < 0.0) {
         param.acceleration.value = -param.acceleration.value;
-        param.direction = {-param.direction.x, -param.direction.y, -param.direction.z};
+        // Subtracting from zero keeps zero components positive, as a user reads them.
+        param.direction = {0.0 - param.direction.x, 0.0 - param.direction.y, 0.0 - param.direction.z};
         param.directionIndex = oppositeDirection(param.directionIndex);
     }
     param.color = gravityGlyphColor;
