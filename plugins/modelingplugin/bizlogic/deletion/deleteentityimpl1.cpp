@@ -1,29 +1,18 @@
 #include "plugins/modelingplugin/bizlogic/deletion/deleteentityimpl1.h"
 
-#include <exception>
-#include <string>
-
-#include "framework/kernel/zynexception.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/logging/loghelper.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
 const icu::UnicodeString DeleteEntityLabel(u"Delete Entity");
-constexpr int ErrorLevel = static_cast<int>(host::LogLevel::Error);
-
-void logFailure(int line, const std::string& text) {
-    const std::string report =
-        std::string(__FILE__) + ":" + std::to_string(line) + "\nDeleteEntityImpl1::deleteEntities\n" + text;
-    host::LogHelper::instance().logMessage(ErrorLevel, "%s", report);
-}
 
 }  // namespace
 
@@ -38,14 +27,9 @@ Zyn::ZynResult_22_3 DeleteEntityImpl1::deleteEntities(
     }
     // A host call that raises leaves the deletion half done: it is answered as a failure, and the
     // failed command's step puts the model back.
-    try {
-        return deleteCollected(entities->getEntities(), command);
-    } catch (const Zyn::ZynException_22& error) {
-        logFailure(__LINE__, error.what());
-    } catch (const std::exception& error) {
-        logFailure(__LINE__, error.what());
-    }
-    return Zyn::ZynResult_22_3::failure();
+    return guardOperation(
+        "DeleteEntityImpl1::deleteEntities", Zyn::ZynResult_22_3::failure(),
+        [&] { return deleteCollected(entities->getEntities(), command); }, GuardScope::AllExceptions);
 }
 
 Zyn::ZynResult_22_3 DeleteEntityImpl1::deleteCollected(

@@ -1,0 +1,19 @@
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+
+#include <string>
+
+#include "host/api/logging/loghelper.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+void logCaughtException(const std::source_location& where, std::string_view operation,
+                        std::string_view text) {
+    std::string report(where.file_name());
+    report += ":" + std::to_string(where.line()) + "\n";
+    report += operation;
+    report += "\n";
+    report += text;
+    host::LogHelper::instance().logMessage(static_cast<int>(host::LogLevel::Error), "%s", report);
+}
+
+}  // namespace drovek::vorla::plugin::modeling
