@@ -18,6 +18,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urmodelingimpl1.h"
+#include "host/api/units/zyniunitsinterface.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -160,6 +161,67 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     record = dynamic_cast<modeling::URModelingImpl1*>(bench.undoStack().topCommand().target());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(utf8(record->entitiesAddedToBrowser()[0]->getName()), "g2");
+}
+
+TEST(GravityJourney, MultipleOfTheConstantAndAFreshAttributeIdAfterUndo) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    auto tool = bench.startTool("GravityLoadCommand");
+    tool.set("Gravity_Name_Value", "g");
+    tool.set("Gravity_UnitValue", 0);
+    tool.set("Gravity_Constant", Zyn::ZynAny_22_3(SettedFloatValue(9.81, accelerationUnit)));
+    tool.set("Gravity_MagnitudeValue", Zyn::ZynAny_22_3(2.0F));
+    tool.set("Gravity_DirectionValue", 4);
+    ASSERT_TRUE(tool.apply().isOk());
+    Gravity load = onlyGravityLoad();
+    ASSERT_TRUE(load);
+    const SettedFloatValue expected = host::makeUnitFloatValue(19.62, 12, accelerationUnit, 0);
+    EXPECT_DOUBLE_EQ(load->getMagnitude().value, expected.value);
+    EXPECT_EQ(load->getMagnitude(), expected);
+    EXPECT_EQ(load->getConstant(), SettedFloatValue(9.81, accelerationUnit));
+    EXPECT_EQ(load->getDirection(), (Zyn::ZynDouble3DPoint{0, 0, 1}));
+
+    const auto attributeId = [](const Gravity& gravity) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> object;
+        object.narrowFrom(gravity.target(), false);
+        return object ? object->getAttributeId() : 0U;
+    };
+    const std::uint32_t first = attributeId(load);
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(tool.apply().isOk());
+    load = onlyGravityLoad();
+    ASSERT_TRUE(load);
+    EXPECT_NE(attributeId(load), 0U);
+    EXPECT_NE(attributeId(load), first);
+}
+
+// The factory makes a gravity entity with its model object; the trash bin takes and gives back both.
+TEST(GravityHost, EntityComesWithItsModelObject) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    Gravity load;
+    bench.act([&] {
+        load.narrowFrom(
+            factory->createEntity(icu::UnicodeString(host::loadtype::GravityLoad), u"g", {}, false).target(),
+            false);
+    });
+    ASSERT_TRUE(load);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
+    object.narrowFrom(load.target(), false);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(utf8(object->getTypeName()), "Load::Gravity");
+    EXPECT_EQ(factory->getEntityForObject(object)->getEntityReference(), load->getEntityReference());
+
+    drovek::vorla::appfw::IEntities entities;
+    entities.push_back(load);
+    icu::UnicodeString key;
+    bench.act([&] { key = factory->recycleEntities(entities); });
+    EXPECT_TRUE(object->isDeleted());
+    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    bench.act([&] { (void)factory->restoreEntities(key); });
+    EXPECT_FALSE(object->isDeleted());
+    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 1U);
 }
 
 TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads) {
