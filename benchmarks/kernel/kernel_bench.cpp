@@ -38,6 +38,8 @@ double sumThroughConstantHandle(const Zyn::ZynSequence<CountedValue>& values) {
 
 int main() {
     Zyn::ZynSequence<CountedValue> original(elementCount, CountedValue(1.0));
+    // A second holder, so that the block is shared while it is read.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Zyn::ZynSequence<CountedValue> shared(original);
 
     CountedValue::copies = 0;

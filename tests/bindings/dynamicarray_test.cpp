@@ -15,6 +15,8 @@ struct Disposal {
 };
 Disposal disposal;
 
+// The signature is the framework's: the callee owns the type code it is passed.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void recordDisposal(void*, ZynTypeCode_22_3 type, std::uint64_t count) {
     ++disposal.calls;
     disposal.count = count;
@@ -34,6 +36,8 @@ TEST(DynamicArray, HandleOverASequenceOwnsNothingAndKeepsTheTypeCount) {
         EXPECT_EQ(array[2], 3.0);
         EXPECT_EQ(array.data(), static_cast<const ZynSequence<double>&>(values).begin());
         EXPECT_EQ(type.object()->references(), references + 1);
+        // A second holder of the record.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const ArrayPtr1<double> copy(array);
         EXPECT_EQ(array.referenceCount(), 2);
     }
@@ -64,7 +68,8 @@ TEST(DynamicArray, DestroyFunctionGetsTheNumberOfElements) {
 
 TEST(DynamicArray, MissingOrUndefinedElementTypeFallsBackToTheBasicType) {
     std::int64_t storage[2] = {};
-    for (ZynTypeCode_22_3 type : {ZynTypeCode_22_3(), ZynTypeCode_22_3::placeholder("Test.NotLoaded")}) {
+    for (const ZynTypeCode_22_3& type :
+         {ZynTypeCode_22_3(), ZynTypeCode_22_3::placeholder("Test.NotLoaded")}) {
         disposal = {};
         { const ArrayPtr1<std::int64_t> array(storage, 2, recordDisposal, type); }
         EXPECT_EQ(disposal.typeName, "Zyn.ZynInt64");

@@ -153,7 +153,10 @@ TEST(Sequence, LastHandleDestroysEachElementOnceAndReturnsTheBlock) {
         ZynSequence<Counted> first(3, Counted(5));
         Counted::destroyed = 0;
         {
+            // Two more holders of the one block.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const ZynSequence<Counted> second(first);
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const ZynSequence<Counted> third(second);
         }
         EXPECT_EQ(Counted::destroyed, 0);

@@ -51,6 +51,7 @@ TEST(ObjectImpl, MakeObjectHoldsTheFirstReferenceAndTheLastReleaseDeletes) {
         EXPECT_EQ(plate->referenceCount(), 1);
         EXPECT_EQ(plate->area(), 50.0);
         {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second holder
             const auto copy = plate;
             EXPECT_EQ(plate->referenceCount(), 2);
         }

@@ -25,6 +25,7 @@ TEST(Result, CopiesShareTheMessageDataAndTheLastOneFreesIt) {
     ZynResult_22_3 original(5, "MSG_SOMETHING_FAILED", {"Plate", "3"});
     EXPECT_EQ(original.dataReferences(), 1);
     {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy shares the data
         const ZynResult_22_3 copy(original);
         EXPECT_EQ(copy.data(), original.data());
         EXPECT_EQ(original.dataReferences(), 2);

@@ -36,9 +36,18 @@ extern "C" __attribute__((visibility("default"))) int Zyn_Comp_Init(
     return 0;
 }
 
+// The framework's entry point takes the key by value and answers a C++ string.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 extern "C" __attribute__((visibility("default"))) std::string Zyn_Comp_Info(std::string key) {
     return key == "Name" ? "test.Counter" : std::string();
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 extern "C" __attribute__((visibility("default"))) void Zyn_Get_ServiceVersionTable(
     ZynSequence<std::string>& table) {

@@ -19,6 +19,7 @@ TEST(TypeCode, HandlesCountTheirReferences) {
     const auto code = registerTypeCode("Test.Counted", {0x1111, 0x2222}, ZynTypeKind::Record);
     const auto before = code.object()->references();
     {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second handle
         const ZynTypeCode_22_3 copy(code);
         EXPECT_EQ(code.object()->references(), before + 1);
     }
