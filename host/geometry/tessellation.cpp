@@ -2,6 +2,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
@@ -10,6 +11,8 @@
 #include <Poly_Triangulation.hxx>
 #include <TopLoc_Location.hxx>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "host/geometry/bodygeometryimpl.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr double kClosedTolerance = 1e-9;
 constexpr double kAngularDeflection = 0.5;
+constexpr double kClassifyTolerance = 1e-7;
+constexpr double kHalf = 0.5;
 
 void appendFace(const BodyGeometry::Impl& impl, std::uint32_t index, Tessellation& out) {
     const TopoDS_Face& face = impl.face(index);
@@ -86,6 +91,24 @@ bool isSeam(const BodyGeometry::Impl& impl, std::uint32_t edge) {
     return false;
 }
 
+// Whether the corners and the middles of the sides of the face's parameter rectangle lie on it.
+bool fillsRectangle(const TopoDS_Face& face, const ParameterRange& r) {
+    const double uMid = (r.uMin + r.uMax) * kHalf;
+    const double vMid = (r.vMin + r.vMax) * kHalf;
+    const std::array<gp_Pnt2d, 8> probes{{{r.uMin, r.vMin},
+                                          {r.uMax, r.vMin},
+                                          {r.uMax, r.vMax},
+                                          {r.uMin, r.vMax},
+                                          {uMid, r.vMin},
+                                          {r.uMax, vMid},
+                                          {uMid, r.vMax},
+                                          {r.uMin, vMid}}};
+    return std::all_of(probes.begin(), probes.end(), [&face](const gp_Pnt2d& uv) {
+        BRepClass_FaceClassifier classifier(face, uv, kClassifyTolerance);
+        return classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON;
+    });
+}
+
 }  // namespace
 
 Tessellation BodyGeometry::tessellate(double deflection) const {
@@ -123,6 +146,7 @@ FaceGrid BodyGeometry::faceGrid(std::uint32_t face, std::uint32_t nu, std::uint3
     const double vMid = (range.vMin + range.vMax) / 2.0;
     grid.uClosed =
         surface.Value(range.uMin, vMid).Distance(surface.Value(range.uMax, vMid)) < kClosedTolerance;
+    grid.fillsFace = fillsRectangle(f, range);
     grid.points.reserve(static_cast<std::size_t>(nu + 1) * (nv + 1));
     const double du = (range.uMax - range.uMin) / nu;
     const double dv = (range.vMax - range.vMin) / nv;

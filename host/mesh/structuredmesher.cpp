@@ -65,6 +65,10 @@ Mesh shellMesh(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, s
                MeshNumbering numbering, bool triangles) {
     requireDivisions({nu, nv});
     const FaceGrid grid = body.faceGrid(face, nu, nv);
+    if (!grid.fillsFace) {
+        throw std::invalid_argument(
+            "a structured mesh is laid only on faces that fill their parameter rectangle");
+    }
     Mesh::Arrays a;
     const std::uint32_t columns = addGridNodes(a, grid, numbering.firstNode);
     const std::size_t elements = static_cast<std::size_t>(nu) * nv * (triangles ? 2 : 1);

@@ -131,6 +131,11 @@ TEST(StructuredMesher, RefusesWhatItCannotMesh) {
     EXPECT_THROW(StructuredMesher::quads(*plate, 1, 0, 3), std::invalid_argument);
     EXPECT_THROW(StructuredMesher::quads(*plate, 9, 2, 2), std::out_of_range);
     EXPECT_THROW(StructuredMesher::hexes(*plate, 2000, 2000, 2000), std::invalid_argument);
+    // A cylinder's round end does not fill its parameter rectangle: no grid of nodes fits it.
+    const std::uint32_t end = cylinder->faceFacing({0, 0, 1})->index;
+    EXPECT_FALSE(cylinder->faceGrid(end, 2, 2).fillsFace);
+    EXPECT_THROW(StructuredMesher::quads(*cylinder, end, 2, 2), std::invalid_argument);
+    EXPECT_THROW(StructuredMesher::triangles(*cylinder, end, 2, 2), std::invalid_argument);
 }
 
 TEST(StructuredMesher, BarsAlongAnEdge) {

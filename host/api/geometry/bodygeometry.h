@@ -72,6 +72,9 @@ struct FaceGrid {
     std::uint32_t nv = 0;
     bool reversed = false;
     bool uClosed = false;
+    // False for a face trimmed inside its parameter rectangle (a disk on a plane): grid points then
+    // fall outside the face.
+    bool fillsFace = true;
     std::vector<Point3> points;
 
     const Point3& at(std::uint32_t i, std::uint32_t j) const { return points[j * (nu + 1) + i]; }

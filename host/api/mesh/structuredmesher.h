@@ -18,7 +18,8 @@ struct MeshNumbering {
 class StructuredMesher {
   public:
     // nu x nv elements on one face, ordered so that their normals follow the body's outward normal.
-    // On a closed surface (a cylinder's side) the seam's nodes are shared.
+    // On a closed surface (a cylinder's side) the seam's nodes are shared. A face trimmed inside its
+    // parameter rectangle (a cylinder's round end) throws std::invalid_argument.
     static Mesh quads(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, std::uint32_t nv,
                       MeshNumbering numbering = {});
     // The same grid with each quadrilateral cut into two triangles along its first diagonal.
