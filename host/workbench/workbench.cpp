@@ -16,6 +16,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/frameworkobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -189,6 +190,8 @@ BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry) 
             made.instanceId = built.instance->id();
             made.instanceEntityId = built.instanceEntity->id();
             made.bodyId = built.body->id();
+        // The user sees the new part in the model browser.
+        ModelBrowserHelper().addNode(pointerTo<drovek::vorla::appfw::IEntityInterface>(built.partEntity));
         },
         text("Add " + name));
     return made;
