@@ -13,7 +13,7 @@ struct InfoRow {
 
 // "VersionNumbers" joins major, minor, kernel major and kernel minor version; "?" lists the keys a
 // caller may ask for, without itself and "VersionNumbers".
-constexpr std::array<InfoRow, 11> componentInfo{{
+constexpr auto componentInfo = std::to_array<InfoRow>({
     {"VersionNumbers", ",,22,3"},
     {"BuildDate", "11/08/2018"},
     {"BuildTime", "15:36:36"},
@@ -27,7 +27,7 @@ constexpr std::array<InfoRow, 11> componentInfo{{
     {"?",
      "BuildDate,BuildTime,KernelMajorVersion,KernelMinorVersion,Platform,Name,MajorVersion,MinorVersion,"
      "BuildNumber"},
-}};
+});
 
 }  // namespace
 
