@@ -271,6 +271,12 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
     ASSERT_TRUE(tool.getDefaultParam(param));
     EXPECT_NEAR(param.acceleration.value, 2 * 9.80665, 1e-12);
     EXPECT_EQ(param.direction, (Zyn::ZynDouble3DPoint{0, 0, 2}));
+
+    // A free vector too short in the options is refused as it is from the panel.
+    options()->setRealSequence("ModelingPlugin.GravitySettings.Vector", Zyn::ZynSequence<double>{1.0});
+    EXPECT_FALSE(tool.getDefaultParam(param));
+    EXPECT_EQ(bench.messages().back().key, "MSG_GRAVITY_VECTOR_INCOMPLETE");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
 }
 
 TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
