@@ -161,6 +161,11 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     record = dynamic_cast<modeling::URModelingImpl1*>(bench.undoStack().topCommand().target());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(utf8(record->entitiesAddedToBrowser()[0]->getName()), "g2");
+
+    // The confirming click in the view applies as well.
+    tool.set("Gravity_Name_Value", "g3");
+    EXPECT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 3U);
 }
 
 TEST(GravityJourney, MultipleOfTheConstantAndAFreshAttributeIdAfterUndo) {
