@@ -65,7 +65,7 @@ int main() {
 
     const double small = undoRedoCycle(kSmall);
     const double large = undoRedoCycle(kLarge);
-    ok &= report("undo+redo of a load, 1M-element model / 1k-element model", large / small, kUndoRatioTarget,
+    ok &= report("undo+redo of a plain journaled change, 1M / 1k elements", large / small, kUndoRatioTarget,
                  "x ");
     std::printf("%-58s %10.6f s\n", "  (undo+redo on the 1M-element model)", large);
 
