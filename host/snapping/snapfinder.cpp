@@ -5,6 +5,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynevent.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/display/zynidisplayviewportadapterinterface.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
@@ -83,6 +84,9 @@ Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
     }
     SnapPickRecord record;
     record.snapMode = mode_;
+    record.viewport = DisplayViewport::service();
+    record.pointerX = static_cast<std::int32_t>(boxX_);
+    record.pointerY = static_cast<std::int32_t>(boxY_);
     record.pickContainer = Zyn::Framework::makeObject<PickSelectContainer>(found);
     record.entities = EntConvert::toEntRefList(found);
 

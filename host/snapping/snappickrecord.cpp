@@ -37,15 +37,6 @@ bool readPairs(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cur
     return true;
 }
 
-bool readViewport(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, ZynIService& out) {
-    ZynIServiceInterface* object = nullptr;
-    if (!stream.readObjectReference(cursor, object)) {
-        return false;
-    }
-    out = ZynIService(object);
-    return true;
-}
-
 }  // namespace
 
 const ZynTypeCode_22_3& ZynValueMarshalling<host::SnapPickRecord>::typeCode() {
@@ -75,7 +66,7 @@ bool ZynValueMarshalling<host::SnapPickRecord>::read(const ZynMarshaller_22_3& s
                                                      host::SnapPickRecord& out) {
     if (!readPairs(stream, cursor, out.pixels, &ZynMarshaller_22_3::readInt32) ||
         !readPairs(stream, cursor, out.depths, &ZynMarshaller_22_3::readFloat) ||
-        !stream.readInt32(cursor, out.snapMode) || !readViewport(stream, cursor, out.viewport) ||
+        !stream.readInt32(cursor, out.snapMode) || !host::readInterface(stream, cursor, out.viewport) ||
         !stream.readInt32(cursor, out.pointerX) || !stream.readInt32(cursor, out.pointerY) ||
         !host::readInterface(stream, cursor, out.pickContainer) ||
         !host::readInterface(stream, cursor, out.entities)) {

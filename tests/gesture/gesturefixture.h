@@ -102,6 +102,10 @@ class ProbeTool : public GestureEventHandlerImpl {
 host::EntityReferenceSequence references(std::size_t count, std::int64_t first = 1);
 Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> listOf(
     const host::EntityReferenceSequence& refs);
+// A snap report written field by field, with any objects in the places of the viewport, the pick
+// container and the entity list.
+Zyn::ZynAny_22_3 snapReport(Zyn::ZynIServiceInterface* viewport, Zyn::ZynIServiceInterface* container,
+                            Zyn::ZynIServiceInterface* list);
 host::GestureEventParameter gesture(std::int32_t eventType, std::int32_t kind = 0, std::int32_t qualifier = 0,
                                     std::size_t picks = 0);
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/display/virtualcamera.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
@@ -16,6 +18,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/session/livehost.h"
+#include "tests/gesture/gesturefixture.h"
 
 namespace {
 
@@ -43,6 +46,19 @@ class Stranger : public Zyn::Framework::ZynObjectImpl<host::ZynIPickSelectContai
   private:
     host::EntityReferenceSequence picks_;
     Zyn::ZynSequence<bool> flags_;
+};
+
+// A snap handler that hands each report to a function.
+class RecordKeeper : public host::GesEvtFuns {
+  public:
+    explicit RecordKeeper(std::function<void(const Zyn::ZynEvent&)> keep) : keep_(std::move(keep)) {}
+    Zyn::ZynResult_22_3 onEvent(const Zyn::ZynEvent& event) override {
+        keep_(event);
+        return {};
+    }
+
+  private:
+    std::function<void(const Zyn::ZynEvent&)> keep_;
 };
 
 }  // namespace
@@ -101,22 +117,39 @@ TEST(SnapReport, TravelsInAnAnyAndRefusesAListThatIsNone) {
     EXPECT_EQ(out.point, record.point);
 
     // The same report with the container where the list belongs: the checked cast refuses it.
-    Zyn::ZynAny_22_3 wrong;
-    Zyn::ZynMarshaller_22_3* stream = wrong.initializeStream();
-    stream->writeUInt32(0);
-    stream->writeUInt32(0);
-    stream->writeInt32(0);
-    stream->writeObjectReference(nullptr);
-    stream->writeInt32(0);
-    stream->writeInt32(0);
-    stream->writeObjectReference(record.pickContainer.target());
-    stream->writeObjectReference(record.pickContainer.target());
-    for (int i = 0; i < 3; ++i) {
-        stream->writeFloat(0.0F);
-    }
-    wrong.setData(Zyn::ZynValueMarshalling<host::SnapPickRecord>::typeCode(), stream);
     host::SnapPickRecord refused;
-    EXPECT_THROW((void)(wrong >>= refused), Zyn::ZynSystemException_22);
+    EXPECT_THROW((void)(gesturetest::snapReport(nullptr, record.pickContainer.target(),
+                                                record.pickContainer.target()) >>= refused),
+                 Zyn::ZynSystemException_22);
+}
+
+TEST(SnapReport, CarriesTheViewportUnderThePointerAndRefusesAnotherObjectInItsPlace) {
+    host::SnapFinder::startFresh();
+    auto& finder = *host::SnapFinder::instance();
+    host::SnapPickRecord received;
+    finder.setSnapHandler(
+        host::GesEventInvoker(std::make_shared<RecordKeeper>(
+                                  [&](const Zyn::ZynEvent& event) { (void)(event.payload >>= received); }),
+                              false, false));
+    finder.startSnapping(0, 0);
+    EXPECT_TRUE(finder.snapBox(400.0F, 300.0F));
+    (void)finder.reportSnap(someReferences(1, 1));
+
+    ASSERT_FALSE(received.viewport.isNull());
+    EXPECT_EQ(received.viewport->width(), host::VirtualCamera::kViewportWidth);
+    EXPECT_EQ(received.viewport->toScreen({0.0, 0.0, 0.0}),
+              (std::array<double, 2>{host::VirtualCamera::kViewportWidth / 2.0,
+                                     host::VirtualCamera::kViewportHeight / 2.0}));
+    EXPECT_TRUE(received.viewport->contains(received.pointerX, received.pointerY));
+    EXPECT_EQ(received.pointerX, 400);
+    EXPECT_EQ(received.pointerY, 300);
+
+    const auto stranger = Zyn::Framework::makeObject<Stranger>();
+    const auto list = host::EntConvert::toEntRefList(someReferences(1, 1));
+    host::SnapPickRecord refused;
+    EXPECT_THROW((void)(gesturetest::snapReport(stranger.target(), nullptr, list.target()) >>= refused),
+                 Zyn::ZynSystemException_22);
+    EXPECT_TRUE(refused.viewport.isNull());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/bindings/ownercheckedlock.h"
+#include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/snapping/snappickrecord.h"
@@ -149,4 +150,20 @@ TEST_F(Snapping, ADispatchFromInsideTheReportRaisesImproperLock) {
     EXPECT_FALSE(drovek::vorla::plugin::modeling::gestureLock().isLocked());
     // The new picks were swapped in before the container was told.
     EXPECT_EQ(tool.snappedPicks().size(), 2U);
+}
+
+TEST_F(Snapping, AReportWithAStrangerForTheViewportRaisesAndKeepsThePicks) {
+    ProbeTool tool;
+    tool.startSnapping(0, 0);
+    (void)finder().reportSnap(references(2, 20));
+
+    // A list object where the viewport belongs.
+    const auto stranger = host::EntConvert::toEntRefList(references(1));
+    const auto list = host::EntConvert::toEntRefList(references(3, 40));
+    Zyn::ZynEvent report;
+    report.id = host::SnapFinder::snapReportEventId;
+    report.payload = snapReport(stranger.target(), nullptr, list.target());
+    EXPECT_THROW((void)tool.onSnapReport(report), Zyn::ZynSystemException_22);
+    EXPECT_FALSE(drovek::vorla::plugin::modeling::gestureLock().isLocked());
+    EXPECT_EQ(tool.snappedPicks(), references(2, 20));
 }

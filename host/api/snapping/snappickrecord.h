@@ -11,6 +11,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynuuid.h"
+#include "host/api/display/zynidisplayviewportadapterinterface.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
 
@@ -24,8 +25,8 @@ struct SnapPickRecord {
     Zyn::ZynSequence<std::pair<std::int32_t, std::int32_t>> pixels;
     Zyn::ZynSequence<std::pair<float, float>> depths;
     std::int32_t snapMode = 0;
-    // The viewport the pointer is in, as the display hands it over.
-    Zyn::ZynIService viewport;
+    // The viewport the pointer is in.
+    Zyn::ZynSmartPointer<ZynIDisplayViewportAdapterInterface> viewport;
     std::int32_t pointerX = 0;
     std::int32_t pointerY = 0;
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer;
@@ -37,7 +38,8 @@ struct SnapPickRecord {
 
 namespace Zyn {
 
-// Read field by field; a reference that is not of its interface raises the interface cast's failure.
+// Read field by field; a reference that is not of its interface (viewport, pick container, entity
+// list) raises the interface cast's failure.
 template <>
 struct ZynValueMarshalling<host::SnapPickRecord> {
     static const ZynTypeCode_22_3& typeCode();
