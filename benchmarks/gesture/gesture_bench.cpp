@@ -1,10 +1,10 @@
-// Speed of gesture dispatch: a pick of many references reaching a tool's handler.
+// Speed of gesture dispatch: a pick of many references reaching a tool's handler, with at most one
+// conversion between the list and the sequence form on the way.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
+#include "benchmarks/support/figure.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
@@ -15,8 +15,9 @@ namespace modeling = drovek::vorla::plugin::modeling;
 
 constexpr std::size_t pickCount = 100'000;
 constexpr double targetMilliseconds = 20.0;
-constexpr std::int64_t conversionLimit = 1;
+constexpr double conversionLimit = 1.0;
 constexpr int rounds = 7;
+constexpr double millisecondsPerSecond = 1000.0;
 
 // A tool that takes picks as a sequence and reads every reference, as a tool that filters its picks.
 class PickingTool : public modeling::GestureEventHandlerImpl {
@@ -48,27 +49,22 @@ int main() {
     const auto expected = static_cast<std::int64_t>(pickCount * (pickCount + 1) / 2);
 
     PickingTool tool;
-    std::vector<double> times;
     std::int64_t mostConversions = 0;
     bool intact = true;
-    for (int round = 0; round < rounds; ++round) {
+    const double seconds = figures::medianOf(rounds, [&] {
         tool.checksum = 0;
         const auto before = host::EntConvert::conversions();
-        const auto start = std::chrono::steady_clock::now();
         const auto result = tool.dispatchWithSequence(event);
-        const auto stop = std::chrono::steady_clock::now();
         mostConversions = std::max(mostConversions, host::EntConvert::conversions() - before);
         intact = intact && result.isOk() && tool.checksum == expected;
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    });
+    if (!intact) {
+        std::printf("the handler did not receive every pick\n");
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    const bool fast = intact && median < targetMilliseconds;
-    const bool lean = mostConversions <= conversionLimit;
-    std::printf("%-60s %10.3f ms %8.0f ms  %s\n", "pick of 100k references dispatched to a handler (median)",
-                median, targetMilliseconds, fast ? "ok" : "MISS");
-    std::printf("%-60s %10lld    %8lld     %s\n", "list conversions in that dispatch (most)",
-                static_cast<long long>(mostConversions), static_cast<long long>(conversionLimit),
-                lean ? "ok" : "MISS");
-    return fast && lean ? 0 : 1;
+    bool ok = intact;
+    ok &= figures::report("pick of 100k references dispatched to a handler (median)",
+                          seconds * millisecondsPerSecond, targetMilliseconds, "ms");
+    ok &= figures::report("list conversions in that dispatch (most)", static_cast<double>(mostConversions),
+                          conversionLimit, "");
+    return ok ? 0 : 1;
 }

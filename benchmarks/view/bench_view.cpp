@@ -2,11 +2,11 @@
 // the time, and looking an entity's node up hardly grows with the tree.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
+#include <limits>
 #include <string>
 
+#include "benchmarks/support/figure.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
@@ -15,20 +15,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using drovek::vorla::appfw::IEntities;
+using figures::report;
+using figures::secondsOf;
 
-double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-bool report(const char* name, double measured, double target, const char* unit) {
-    const bool ok = measured <= target;
-    std::printf("%-44s %10.4f %s  %10.4f %s  %s\n", name, measured, unit, target, unit, ok ? "ok" : "MISS");
-    return ok;
-}
+constexpr double never = std::numeric_limits<double>::infinity();
 
 struct Run {
     double add = 0.0;
@@ -120,16 +111,17 @@ double noteStatusChildren(int count) {
     return seconds;
 }
 
-double bestPlacement(int runs, int count) {
-    double best = 1e300;
+// The best of a few runs of `measure` on `count` entities, each on a fresh host outside the timing.
+double bestOf(int runs, int count, double (*measure)(int)) {
+    double best = never;
     for (int i = 0; i < runs; ++i) {
-        best = std::min(best, placeApplications(count));
+        best = std::min(best, measure(count));
     }
     return best;
 }
 
-Run bestOf(int runs, int count) {
-    Run best{1e300, 1e300};
+Run bestShown(int runs, int count) {
+    Run best{never, never};
     for (int i = 0; i < runs; ++i) {
         const Run run = showLoads(count);
         best.add = std::min(best.add, run.add);
@@ -144,23 +136,19 @@ int main() {
     constexpr int kRuns = 3;
     constexpr int kSmall = 10'000;
     constexpr double kRatioTarget = 2.3;
-    const Run small = bestOf(kRuns, kSmall);
-    const Run large = bestOf(kRuns, 2 * kSmall);
+    const Run small = bestShown(kRuns, kSmall);
+    const Run large = bestShown(kRuns, 2 * kSmall);
     bool ok = true;
     ok &= report("browser: 2n nodes / n nodes, time to add", large.add / small.add, kRatioTarget, "x");
     constexpr double kLookupGrowthTarget = 1.5;
     ok &= report("browser: one node lookup, 2n nodes / n nodes", large.lookup / small.lookup,
                  kLookupGrowthTarget, "x");
-    std::printf("%-44s %10.4f s\n", "browser: 20k nodes added in", large.add);
-    const double placedSmall = bestPlacement(kRuns, kSmall);
-    const double placedLarge = bestPlacement(kRuns, 2 * kSmall);
+    std::printf("%-60s %12.4f s\n", "browser: 20k nodes added in", large.add);
+    const double placedSmall = bestOf(kRuns, kSmall, &placeApplications);
+    const double placedLarge = bestOf(kRuns, 2 * kSmall, &placeApplications);
     ok &= report("groups: 2n placements on one part / n", placedLarge / placedSmall, kRatioTarget, "x");
-    double notedSmall = 1e300;
-    double notedLarge = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        notedSmall = std::min(notedSmall, noteStatusChildren(kSmall));
-        notedLarge = std::min(notedLarge, noteStatusChildren(2 * kSmall));
-    }
+    const double notedSmall = bestOf(kRuns, kSmall, &noteStatusChildren);
+    const double notedLarge = bestOf(kRuns, 2 * kSmall, &noteStatusChildren);
     ok &= report("status notes: 2n children of one parent / n", notedLarge / notedSmall, kRatioTarget, "x");
     return ok ? 0 : 1;
 }
