@@ -1,5 +1,7 @@
 #include "host/api/tools/entconvert.h"
 
+#include "host/api/entity/entityfactory.h"
+#include "host/api/session/servicehelper.h"
 #include "host/session/livehost.h"
 #include "host/tools/entityreferencelist.h"
 
@@ -31,6 +33,38 @@ EntityReferenceSequence EntConvert::toEntRefSeq(
         return {};
     }
     return list->references();
+}
+
+drovek::vorla::appfw::IEntities EntConvert::toEntities(
+    const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list) {
+    if (!list) {
+        return {};
+    }
+    return toEntities(list->references());
+}
+
+drovek::vorla::appfw::IEntities EntConvert::toEntities(const EntityReferenceSequence& references) {
+    drovek::vorla::appfw::IEntities entities;
+    if (references.empty()) {
+        return entities;
+    }
+    const auto roots = ServiceHelper::getRootManager();
+    for (const EntityReference& reference : references) {
+        if (auto entity = roots->getEntity(reference)) {
+            entities.push_back(std::move(entity));
+        }
+    }
+    return entities;
+}
+
+EntityReferenceSequence EntConvert::toEntRefSeq(const drovek::vorla::appfw::IEntities& entities) {
+    EntityReferenceSequence references;
+    for (const auto& entity : entities) {
+        if (entity) {
+            references.push_back(entity->getEntityReference());
+        }
+    }
+    return references;
 }
 
 std::int64_t EntConvert::conversions() {

@@ -11,6 +11,7 @@
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/virtualcamera.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
@@ -249,8 +250,31 @@ TEST(EntityLists, ConversionsShareTheReferencesAndAreCounted) {
     EXPECT_THROW((void)list->at(1000), std::out_of_range);
     const auto back = host::EntConvert::toEntRefSeq(constList(refs));
     EXPECT_TRUE(back.sharesBlockWith(refs));
-    EXPECT_TRUE(host::EntConvert::toEntRefSeq({}).empty());
-    EXPECT_EQ(host::EntConvert::conversions(), 4);
+    EXPECT_TRUE(host::EntConvert::toEntRefSeq(constList({})).empty());
+    EXPECT_EQ(host::EntConvert::conversions(), 5);
+}
+
+TEST(EntityLists, ReferencesTurnIntoTheLiveEntitiesTheyNameAndBack) {
+    host::LiveHost::startFresh();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const auto plate = factory->createEntity(u"Simulation.Part", u"Plate", {}, false);
+    const auto load = factory->createEntity(u"Simulation.Modeling.GravityLoad", u"g", {}, false);
+    host::EntityReferenceSequence refs;
+    refs.push_back(load->getEntityReference());
+    refs.push_back(host::EntityReference(7, 999'999));
+    refs.push_back(plate->getEntityReference());
+
+    const auto entities = host::EntConvert::toEntities(constList(refs));
+    ASSERT_EQ(entities.size(), 2U);
+    EXPECT_EQ(entities[0], load);
+    EXPECT_EQ(entities[1], plate);
+    const auto back = host::EntConvert::toEntRefSeq(entities);
+    ASSERT_EQ(back.size(), 2U);
+    EXPECT_EQ(back[0], refs[0]);
+    EXPECT_EQ(back[1], refs[2]);
+    EXPECT_TRUE(host::EntConvert::toEntities(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>())
+                    .empty());
+    host::LiveHost::shutDown();
 }
 
 TEST(DomainEvents, EveryUndoAndRedoOfTheLiveHostReachesTheUndoRedoDomain) {

@@ -1,14 +1,16 @@
 #pragma once
 // Conversions between the forms in which entity references travel: a sequence, and a list object
 // that host and plug-in hand each other. A list keeps its references as a shared sequence, so a
-// conversion either way shares the data instead of copying it. Each conversion is counted, so that
-// a caller's cost can be checked.
+// conversion either way shares the data instead of copying it. Each conversion between list and
+// sequence is counted, so that a caller's cost can be checked. References also turn into the live
+// entities they name, through the root manager, and entities back into their references.
 
 #include <cstdint>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/model/entity.h"
 
 namespace host {
 
@@ -21,7 +23,14 @@ class EntConvert {
     static EntityReferenceSequence toEntRefSeq(
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list);
 
-    // Conversions made since the host started, either way.
+    // The live entities the references name, in their order; a reference to nothing is left out.
+    static drovek::vorla::appfw::IEntities toEntities(
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list);
+    static drovek::vorla::appfw::IEntities toEntities(const EntityReferenceSequence& references);
+    // The references of the entities, in their order; an empty pointer is left out.
+    static EntityReferenceSequence toEntRefSeq(const drovek::vorla::appfw::IEntities& entities);
+
+    // Conversions between list and sequence made since the host started, either way.
     static std::int64_t conversions();
     static void startFresh();
 };
