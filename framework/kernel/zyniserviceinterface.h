@@ -29,7 +29,7 @@ inline constexpr std::int32_t ZynInterfaceNotImplemented = 1;
 class ZynIServiceInterface {
   public:
     static constexpr ZynInterfaceIdentity identity{"Zyn.ZynIService",
-                                                   {0x9a3f1c2e7b4d3a10, 0x8e61f0d2c5b7a394}};
+                                                   {0x2f3e0c2315203494, 0x97dd8c68fad5821e}};
 
     virtual void addReference() = 0;
     // Drops one reference; the object deletes itself with the last one. The result is the caller's

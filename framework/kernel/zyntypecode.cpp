@@ -110,7 +110,7 @@ constexpr BasicType kBasicTypes[] = {
     {"Zyn.ZynString", {0x5a796e0b8a5e000a, 0x9d2f6c1e4b7a000a}, ZynTypeKind::Basic},
     {"Zyn.ZynUString", {0x5a796e0b8a5e000b, 0x9d2f6c1e4b7a000b}, ZynTypeKind::Basic},
     {"Zyn.ZynAny", {0x5a796e0b8a5e000c, 0x9d2f6c1e4b7a000c}, ZynTypeKind::Basic},
-    {"Zyn.ZynIService", {0x9a3f1c2e7b4d3a10, 0x8e61f0d2c5b7a394}, ZynTypeKind::Interface},
+    {"Zyn.ZynIService", {0x2f3e0c2315203494, 0x97dd8c68fad5821e}, ZynTypeKind::Interface},
     {"Zyn.ZynBoolSequence", {0x5a796e0b8a5e0101, 0x9d2f6c1e4b7a0101}, ZynTypeKind::Sequence},
     {"Zyn.ZynInt32Sequence", {0x5a796e0b8a5e0102, 0x9d2f6c1e4b7a0102}, ZynTypeKind::Sequence},
     {"Zyn.ZynUInt32Sequence", {0x5a796e0b8a5e0103, 0x9d2f6c1e4b7a0103}, ZynTypeKind::Sequence},
