@@ -10,6 +10,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/viewreport.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/geometry/geomentities.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
@@ -143,10 +144,11 @@ ModelStore& Workbench::model() {
 
 namespace {
 
+// A piece is named as the pick filters and the geometry lookups know it: a face, an edge, a vertex,
+// or the body as a solid or a sheet.
 EntityReference pieceOf(const BenchPart& part, TopoId piece) {
-    const TopoKey key{part.bodyId, piece};
-    return EntityReference(EntityTypeID(icu::UnicodeString(GeomBodyObject::ClassName)).typeID(), part.bodyId,
-                           static_cast<std::int64_t>(key.packedPiece()));
+    const bool sheet = part.body->geometry()->kind() == BodyKind::Sheet;
+    return topoReference(TopoKey{part.bodyId, piece}, sheet);
 }
 
 icu::UnicodeString text(const std::string& utf8) {

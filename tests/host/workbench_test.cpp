@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
@@ -51,6 +52,9 @@ TEST(Workbench, BuildsAMeshedPlateWhoseStepsUndoAndRedoExactly) {
     EXPECT_NE(plate.topFace(), plate.bottomFace());
 
     const auto top = TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    // The references are those the pick filters and the geometry lookups read.
+    EXPECT_EQ(topoKeyOf(plate.topFace()), std::optional<TopoKey>(top));
+    EXPECT_EQ(topoKeyOf(plate.bodyRef()), std::optional<TopoKey>(TopoKey{plate.bodyId, TopoId::body()}));
     auto* mesh = bench.meshQuads(plate, top.id.index, 10, 5);
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->mesh()->elementCount(), 50U);
