@@ -23,13 +23,13 @@ bool isLength(char c) {
     return c == 'h' || c == 'l' || c == 'L' || c == 'z' || c == 'j' || c == 't' || c == 'q';
 }
 
-// Writes one numeric conversion through the C library with a specification built here from checked
-// pieces, so the value's type always matches what the specification asks for.
+// Writes one numeric conversion through the C library with a directive built here from checked
+// pieces, so the value's type always matches what the directive asks for.
 template <typename T>
 std::string printNumber(const std::string& flagsWidthPrecision, const char* lengthAndConversion, T value) {
-    const std::string spec = "%" + flagsWidthPrecision + lengthAndConversion;
+    const std::string directive = "%" + flagsWidthPrecision + lengthAndConversion;
     char buffer[512];
-    const int written = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    const int written = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
     if (written < 0) {
         return {};
     }
@@ -37,7 +37,7 @@ std::string printNumber(const std::string& flagsWidthPrecision, const char* leng
         return std::string(buffer, static_cast<std::size_t>(written));
     }
     std::string large(static_cast<std::size_t>(written) + 1, '\0');
-    std::snprintf(large.data(), large.size(), spec.c_str(), value);
+    std::snprintf(large.data(), large.size(), directive.c_str(), value);
     large.resize(static_cast<std::size_t>(written));
     return large;
 }
@@ -55,12 +55,12 @@ std::string writeText(const std::string& flags, int width, int precision, std::s
 
 std::string convert(char conversion, const std::string& flags, int width, int precision,
                     const LogArgument& argument) {
-    std::string spec = flags;
+    std::string directive = flags;
     if (width > 0) {
-        spec += std::to_string(width);
+        directive += std::to_string(width);
     }
     if (precision >= 0) {
-        spec += "." + std::to_string(precision);
+        directive += "." + std::to_string(precision);
     }
     switch (conversion) {
         case 's':
@@ -73,26 +73,26 @@ std::string convert(char conversion, const std::string& flags, int width, int pr
         }
         case 'd':
         case 'i':
-            return printNumber(spec, "lld", static_cast<long long>(argument.asSigned()));
+            return printNumber(directive, "lld", static_cast<long long>(argument.asSigned()));
         case 'u':
-            return printNumber(spec, "llu", static_cast<unsigned long long>(argument.asUnsigned()));
+            return printNumber(directive, "llu", static_cast<unsigned long long>(argument.asUnsigned()));
         case 'x':
-            return printNumber(spec, "llx", static_cast<unsigned long long>(argument.asUnsigned()));
+            return printNumber(directive, "llx", static_cast<unsigned long long>(argument.asUnsigned()));
         case 'X':
-            return printNumber(spec, "llX", static_cast<unsigned long long>(argument.asUnsigned()));
+            return printNumber(directive, "llX", static_cast<unsigned long long>(argument.asUnsigned()));
         case 'o':
-            return printNumber(spec, "llo", static_cast<unsigned long long>(argument.asUnsigned()));
+            return printNumber(directive, "llo", static_cast<unsigned long long>(argument.asUnsigned()));
         case 'f':
         case 'F':
-            return printNumber(spec, "f", argument.asReal());
+            return printNumber(directive, "f", argument.asReal());
         case 'e':
-            return printNumber(spec, "e", argument.asReal());
+            return printNumber(directive, "e", argument.asReal());
         case 'E':
-            return printNumber(spec, "E", argument.asReal());
+            return printNumber(directive, "E", argument.asReal());
         case 'g':
-            return printNumber(spec, "g", argument.asReal());
+            return printNumber(directive, "g", argument.asReal());
         case 'G':
-            return printNumber(spec, "G", argument.asReal());
+            return printNumber(directive, "G", argument.asReal());
         default:
             return {};
     }
