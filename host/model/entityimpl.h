@@ -25,6 +25,8 @@ struct EntityState {
     std::vector<ObjectId> excludedChildren;
     icu::UnicodeString displayName;
     bool operator==(const EntityState&) const = default;
+    // Values come back; noted children are added back, none taken away yet.
+    void bringBack(const EntityState& target);
 };
 
 // What the entity operations share, written once for every kind.

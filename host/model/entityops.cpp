@@ -140,6 +140,18 @@ void addUnique(std::vector<ObjectId>& ids, ObjectId id) {
 
 namespace host {
 
+void EntityState::bringBack(const EntityState& target) {
+    modelObject = target.modelObject;
+    status = target.status;
+    displayName = target.displayName;
+    for (const ObjectId id : target.statusChildren) {
+        entityops::addUnique(statusChildren, id);
+    }
+    for (const ObjectId id : target.excludedChildren) {
+        entityops::addUnique(excludedChildren, id);
+    }
+}
+
 ModelObject* entityOf(const ModelObject& object) {
     ModelStore* store = object.store();
     if (store == nullptr) {
