@@ -192,8 +192,8 @@ BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry) 
             made.instanceId = built.instance->id();
             made.instanceEntityId = built.instanceEntity->id();
             made.bodyId = built.body->id();
-        // The user sees the new part in the model browser.
-        ModelBrowserHelper().addNode(pointerTo<drovek::vorla::appfw::IEntityInterface>(built.partEntity));
+            // The user sees the new part in the model browser.
+            ModelBrowserHelper().addNode(pointerTo<drovek::vorla::appfw::IEntityInterface>(built.partEntity));
         },
         text("Add " + name));
     return made;
