@@ -20,19 +20,25 @@ constexpr const char16_t* kHandleType = u"Modeling.UTM.Handle";
 
 // The one translation axis a mode offers, or null when it offers none or several (or the free origin).
 const Point3* singleAxis(const std::string& mode) {
-    static const Point3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    static const char* const names[] = {"tx", "ty", "tz"};
+    struct Translation {
+        const char* name;
+        Point3 axis;
+    };
+    static const Translation translations[] = {{"tx", {1, 0, 0}}, {"ty", {0, 1, 0}}, {"tz", {0, 0, 1}}};
     const Point3* found = nullptr;
-    for (int i = 0; i < 3; ++i) {
-        if (mode.find(names[i]) != std::string::npos) {
+    for (const Translation& translation : translations) {
+        if (mode.find(translation.name) != std::string::npos) {
             if (found != nullptr) {
                 return nullptr;
             }
-            found = &axes[i];
+            found = &translation.axis;
         }
     }
     return mode.find('o') != std::string::npos ? nullptr : found;
 }
+
+// Below this, the squared sine between axis and ray counts as zero.
+constexpr double kParallelTolerance = 1e-12;
 
 // How far along the axis through `origin` the point nearest the ray under a pixel lies.
 double alongAxis(const Point3& origin, const Point3& axis, std::int32_t x, std::int32_t y) {
@@ -41,15 +47,11 @@ double alongAxis(const Point3& origin, const Point3& axis, std::int32_t x, std::
     const Point3 direction = Point3::of(ray.direction);
     const double cosine = axis.dot(direction);
     const double denominator = 1.0 - cosine * cosine;
-    if (denominator < 1e-12) {
+    if (denominator < kParallelTolerance) {
         return 0.0;  // the axis points at the viewer: the pointer cannot move along it
     }
     const Point3 offset = start - origin;
     return (offset.dot(axis) - offset.dot(direction) * cosine) / denominator;
-}
-
-double alongAxis(const Point3& origin, const Point3& axis, const TransformParam& parameter) {
-    return alongAxis(origin, axis, parameter.x, parameter.y);
 }
 
 }  // namespace
@@ -65,61 +67,75 @@ UTMHelper::~UTMHelper() {
 void UTMHelper::hide() {
     visible_ = false;
     dragging_ = false;
+    highlighted_ = false;
 }
 
 bool UTMHelper::transformContinue(const EntityReferenceSequence& entities, TransformParam& parameter) {
     if (!entities.empty()) {
         targets_ = entities;
+        highlighted_ = true;
     }
     switch (static_cast<GestureEventType>(parameter.eventType)) {
         case GestureEventType::HandlePress:
-            dragging_ = true;
-            dragStart_ = position_;
-            startX_ = parameter.x;
-            startY_ = parameter.y;
+            startDrag(parameter);
             return false;
-        case GestureEventType::HandleDrag: {
-            if (!dragging_) {
-                return false;
-            }
-            const auto& origin = dragStart_.getLocation();
-            if (const Point3* axis = singleAxis(mode_)) {
-                position_ = dragStart_;
-                position_.setLocation(origin + *axis * alongAxis(origin, *axis, parameter) -
-                                      *axis * alongAxis(origin, *axis, startX_, startY_));
-                if (preview_) {
-                    preview_(position_);
-                }
-                return true;
-            }
-            // The pointer's move at the manipulator's depth, kept to the translations the mode offers.
-            const double depth = VirtualCamera::depthOf(origin.array());
-            const auto from = Point3::of(VirtualCamera::toModel({double(startX_), double(startY_)}, depth));
-            const auto to =
-                Point3::of(VirtualCamera::toModel({double(parameter.x), double(parameter.y)}, depth));
-            const Point3 move = to - from;
-            const bool free = allows("o");
-            const Point3 allowed{free || allows("tx") ? move.x : 0.0, free || allows("ty") ? move.y : 0.0,
-                                 free || allows("tz") ? move.z : 0.0};
-            position_ = dragStart_;
-            position_.setLocation(origin + allowed);
-            if (preview_) {
-                preview_(position_);
-            }
-            return true;
-        }
+        case GestureEventType::HandleDrag:
+            return dragTo(parameter);
         case GestureEventType::HandleRelease:
-            if (!dragging_) {
-                return false;
-            }
-            dragging_ = false;
-            if (transform_) {
-                transform_(position_);
-            }
-            return true;
+            return endDrag();
         default:
             return false;
     }
+}
+
+void UTMHelper::startDrag(const TransformParam& parameter) {
+    dragging_ = true;
+    dragStart_ = position_;
+    startX_ = parameter.x;
+    startY_ = parameter.y;
+}
+
+bool UTMHelper::dragTo(const TransformParam& parameter) {
+    if (!dragging_) {
+        return false;
+    }
+    const auto& origin = dragStart_.getLocation();
+    position_ = dragStart_;
+    position_.setLocation(origin + dragMove(origin, parameter));
+    if (preview_) {
+        preview_(position_);
+    }
+    return true;
+}
+
+Point3 UTMHelper::dragMove(const Point3& origin, const TransformParam& parameter) const {
+    if (const Point3* axis = singleAxis(mode_)) {
+        return *axis * (alongAxis(origin, *axis, parameter.x, parameter.y) -
+                        alongAxis(origin, *axis, startX_, startY_));
+    }
+    // The pointer's move at the manipulator's depth, kept to the translations the mode offers.
+    const double depth = VirtualCamera::depthOf(origin.array());
+    const auto from = Point3::of(VirtualCamera::toModel({double(startX_), double(startY_)}, depth));
+    const auto to = Point3::of(VirtualCamera::toModel({double(parameter.x), double(parameter.y)}, depth));
+    const Point3 move = to - from;
+    const bool free = allows("o");
+    return {free || allows("tx") ? move.x : 0.0, free || allows("ty") ? move.y : 0.0,
+            free || allows("tz") ? move.z : 0.0};
+}
+
+bool UTMHelper::endDrag() {
+    if (!dragging_) {
+        return false;
+    }
+    dragging_ = false;
+    if (transform_) {
+        transform_(position_);
+    }
+    return true;
+}
+
+EntityReferenceSequence UTMHelper::litTargets() const {
+    return highlighted_ ? targets_ : EntityReferenceSequence();
 }
 
 Zyn::ZynSequence<std::uint32_t> UTMHelper::getUTMTypeId() const {
@@ -133,8 +149,8 @@ Zyn::ZynSequence<std::uint32_t> UTMHelper::getUTMTypeId() const {
 std::string UTMHelper::describe() const {
     const auto& at = position_.getLocation();
     return name_ + " mode " + (mode_.empty() ? std::string("-") : mode_) + (visible_ ? " shown" : " hidden") +
-           (dragging_ ? " dragging" : "") + " at " + at.text() + " on " + std::to_string(targets_.size()) +
-           " entities";
+           (dragging_ ? " dragging" : "") + (highlighted_ ? " lit" : "") + " at " + at.text() + " on " +
+           std::to_string(targets_.size()) + " entities";
 }
 
 std::vector<const UTMHelper*> UTMHelper::all() {

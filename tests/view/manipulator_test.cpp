@@ -114,6 +114,7 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     auto press = handle(GestureEventType::HandlePress, {0, 0, 0});
     EXPECT_FALSE(manipulator.transformContinue(targets, press));
     EXPECT_TRUE(manipulator.isActive());
+    EXPECT_EQ(manipulator.litTargets(), targets);
     auto drag = handle(GestureEventType::HandleDrag, {0, 0, 40});
     EXPECT_TRUE(manipulator.transformContinue({}, drag));
     EXPECT_EQ(previews, 1);
@@ -131,6 +132,10 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     EXPECT_NEAR(manipulator.getPosition().getLocation().z, 0.0, 1e-12);
     EXPECT_FALSE(manipulator.isDragging());
     EXPECT_EQ(UTMHelper::all().size(), 1u);
+    // A tool that lights its own picks first takes the manipulator's light off them.
+    manipulator.clearAllHighlights();
+    EXPECT_TRUE(manipulator.litTargets().empty());
+    EXPECT_EQ(manipulator.targets(), targets);
     manipulator.hide();
     EXPECT_TRUE(manipulator.getUTMTypeId().empty());
 }

@@ -56,15 +56,19 @@ class UTMHelper {
     void setPreviewCallback(PreviewCallback callback) { preview_ = std::move(callback); }
     void setTransformCallback(TransformCallback callback) { transform_ = std::move(callback); }
 
-    // Hands a gesture event to the manipulator: entities given attach it; a handle press starts a drag,
-    // a drag moves it, a release ends the drag. Answers whether the event moved or ended a drag.
+    // Hands a gesture event to the manipulator: entities given attach it and are lit; a handle press
+    // starts a drag, a drag moves it, a release ends the drag. Answers whether the event moved or
+    // ended a drag.
     bool transformContinue(const EntityReferenceSequence& entities, TransformParam& parameter);
+    // Takes the light off the entities the manipulator is attached to, which stay attached.
     void clearAllHighlights() { highlighted_ = false; }
     // The entity type ids of the manipulator's handles, which the tools' filters let through.
     Zyn::ZynSequence<std::uint32_t> getUTMTypeId() const;
 
     // Host side.
     const EntityReferenceSequence& targets() const { return targets_; }
+    // The attached entities while the manipulator lights them, else none.
+    EntityReferenceSequence litTargets() const;
     bool isDragging() const { return dragging_; }
     bool allows(const char* axis) const { return mode_.find(axis) != std::string::npos; }
     std::string describe() const;
@@ -72,11 +76,17 @@ class UTMHelper {
     static std::vector<const UTMHelper*> all();
 
   private:
+    void startDrag(const TransformParam& parameter);
+    bool dragTo(const TransformParam& parameter);
+    bool endDrag();
+    // The move of a drag from its start, along the translations the mode offers.
+    Point3 dragMove(const Point3& origin, const TransformParam& parameter) const;
+
     std::string name_;
     std::string mode_;
     UTMPosition position_;
     bool visible_ = false;
-    bool highlighted_ = true;
+    bool highlighted_ = false;
     bool dragging_ = false;
     UTMPosition dragStart_;
     std::int32_t startX_ = 0;
