@@ -103,6 +103,52 @@ bool isConversion(char c) {
     return conversions.find(c) != std::string_view::npos;
 }
 
+// A width or precision stops growing here, so that no specification asks for a huge field.
+constexpr int kMaxFieldWidth = 1000;
+constexpr int kDecimalBase = 10;
+
+// Reads the digits at `at`, moving past them.
+int readNumber(std::string_view format, std::size_t& at) {
+    int number = 0;
+    while (at < format.size() && isDigit(format[at]) && number < kMaxFieldWidth) {
+        number = number * kDecimalBase + (format[at++] - '0');
+    }
+    return number;
+}
+
+// One conversion specification of a format: flags, width, precision and conversion character.
+struct Specification {
+    std::string flags;
+    int width = 0;
+    int precision = -1;
+    // 0 when the text is no complete specification.
+    char conversion = 0;
+    // One past the last character read.
+    std::size_t end = 0;
+};
+
+// The specification whose '%' stands at `start`.
+Specification readSpecification(std::string_view format, std::size_t start) {
+    Specification spec;
+    std::size_t j = start + 1;
+    while (j < format.size() && isFlag(format[j])) {
+        spec.flags += format[j++];
+    }
+    spec.width = readNumber(format, j);
+    if (j < format.size() && format[j] == '.') {
+        ++j;
+        spec.precision = readNumber(format, j);
+    }
+    while (j < format.size() && isLength(format[j])) {
+        ++j;
+    }
+    if (j < format.size() && isConversion(format[j])) {
+        spec.conversion = format[j++];
+    }
+    spec.end = j;
+    return spec;
+}
+
 }  // namespace
 
 std::int64_t LogArgument::asSigned() const {
@@ -176,35 +222,14 @@ std::string formatLogText(std::string_view format, const std::vector<LogArgument
             i += 2;
             continue;
         }
-        // Read one specification; anything that is not a complete one is copied as text.
-        std::size_t j = i + 1;
-        std::string flags;
-        while (j < format.size() && isFlag(format[j])) {
-            flags += format[j++];
+        const Specification spec = readSpecification(format, i);
+        if (spec.conversion == 0 || next >= arguments.size()) {
+            // Anything that is not a complete specification with an argument is copied as text.
+            out.append(format.substr(i, spec.end - i));
+        } else {
+            out += convert(spec.conversion, spec.flags, spec.width, spec.precision, arguments[next++]);
         }
-        int width = 0;
-        while (j < format.size() && isDigit(format[j]) && width < 1000) {
-            width = width * 10 + (format[j++] - '0');
-        }
-        int precision = -1;
-        if (j < format.size() && format[j] == '.') {
-            ++j;
-            precision = 0;
-            while (j < format.size() && isDigit(format[j]) && precision < 1000) {
-                precision = precision * 10 + (format[j++] - '0');
-            }
-        }
-        while (j < format.size() && isLength(format[j])) {
-            ++j;
-        }
-        if (j >= format.size() || !isConversion(format[j]) || next >= arguments.size()) {
-            const std::size_t end = j < format.size() && isConversion(format[j]) ? j + 1 : j;
-            out.append(format.substr(i, end - i));
-            i = end;
-            continue;
-        }
-        out += convert(format[j], flags, width, precision, arguments[next++]);
-        i = j + 1;
+        i = spec.end;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "host/api/messages/anytext.h"
 
 #include <cstdio>
+#include <type_traits>
 
 namespace host {
 
@@ -16,10 +17,29 @@ bool holds(const Zyn::ZynAny_22_3& value, T& out) {
     return static_cast<bool>(value >>= out);
 }
 
+// Fifteen significant digits: every double printed this way reads back as itself.
+constexpr int kRealDigits = 15;
+constexpr std::size_t kRealTextSize = 64;
+
 std::string realText(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    char buffer[kRealTextSize];
+    std::snprintf(buffer, sizeof buffer, "%.*g", kRealDigits, value);
     return buffer;
+}
+
+// The text of the value when it holds a number of type T.
+template <typename T>
+bool numberText(const Zyn::ZynAny_22_3& value, icu::UnicodeString& out) {
+    T number{};
+    if (!holds(value, number)) {
+        return false;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        out = fromUtf8(realText(static_cast<double>(number)));
+    } else {
+        out = fromUtf8(std::to_string(number));
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,29 +60,10 @@ icu::UnicodeString displayTextOf(const Zyn::ZynAny_22_3& value) {
     if (holds(value, flag)) {
         return flag ? u"true" : u"false";
     }
-    long long whole = 0;
-    int small = 0;
-    if (holds(value, small)) {
-        return fromUtf8(std::to_string(small));
-    }
-    unsigned int smallUnsigned = 0;
-    if (holds(value, smallUnsigned)) {
-        return fromUtf8(std::to_string(smallUnsigned));
-    }
-    if (holds(value, whole)) {
-        return fromUtf8(std::to_string(whole));
-    }
-    unsigned long long wholeUnsigned = 0;
-    if (holds(value, wholeUnsigned)) {
-        return fromUtf8(std::to_string(wholeUnsigned));
-    }
-    double real = 0.0;
-    if (holds(value, real)) {
-        return fromUtf8(realText(real));
-    }
-    float single = 0.0F;
-    if (holds(value, single)) {
-        return fromUtf8(realText(static_cast<double>(single)));
+    if (numberText<int>(value, text) || numberText<unsigned int>(value, text) ||
+        numberText<long long>(value, text) || numberText<unsigned long long>(value, text) ||
+        numberText<double>(value, text) || numberText<float>(value, text)) {
+        return text;
     }
     Zyn::ZynAny_22_3 nested;
     if (holds(value, nested)) {
