@@ -167,7 +167,9 @@ Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& e
 
 Zyn::ZynResult_22_3 ToolDriver::hover(const EntityReferenceSequence& entities, ViewPoint point) {
     return asUserAction([&] {
-        (void)SnapFinder::instance()->reportSnap(entities);
+        auto& snapping = *SnapFinder::instance();
+        (void)snapping.snapBox(static_cast<float>(point.x), static_cast<float>(point.y));
+        (void)snapping.reportSnap(entities);
         auto& delivery = GestureDelivery::instance();
         Zyn::ZynResult_22_3 result = delivery.deliver(at(
             GestureDelivery::makeEvent(GestureEventType::MouseMove, GestureKind::NoButton, entities), point));

@@ -127,6 +127,9 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
 
     probe.startSnapping(1, 0);
     EXPECT_TRUE(tool.hover(faces(3, 20), {40, 30}).isOk());
+    // The snap box follows the pointer.
+    EXPECT_EQ(host::SnapFinder::instance()->boxX(), 40.0F);
+    EXPECT_EQ(host::SnapFinder::instance()->boxY(), 30.0F);
     bench.act(
         [] {
             (void)host::ServiceHelper::getEntityFactory()->createEntity(u"Part::Part", u"Plate", {}, false);
