@@ -1,6 +1,7 @@
 #include "host/api/selection/selectfilter.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -30,51 +31,43 @@ IdSet idsOf(std::initializer_list<const char16_t*> keys) {
 const char16_t* const kEdgeKeys[] = {u"EDGE",       u"EDGEUNKNOW",  u"EDGEWIREFRAME", u"EDGELAMINAR",
                                      u"EDGENORMAL", u"EDGEGENERAL", u"EDGESHARE"};
 
-IdSet edgeIds() {
-    IdSet ids;
-    for (const char16_t* key : kEdgeKeys) {
-        ids.insert(filterTypeId(icu::UnicodeString(key)));
-    }
-    return ids;
-}
-
 // The entity type keys of each filter type; the first is the type's own id (getTypeID).
-const std::map<std::uint32_t, std::vector<const char16_t*>>& filterKeys() {
-    static const std::map<std::uint32_t, std::vector<const char16_t*>> keys = {
-        {0, {u"VERTEX"}},
-        {1,
-         {kEdgeKeys[0], kEdgeKeys[1], kEdgeKeys[2], kEdgeKeys[3], kEdgeKeys[4], kEdgeKeys[5], kEdgeKeys[6]}},
-        {2, {u"FACE"}},
-        {3, {u"BODY", u"SHEETBODY"}},
-        {4, {u"SHEETBODY"}},
-        {9, {u"Simulation.FEM.Node"}},
-        {10, {u"FEM.Simulation.1DElement"}},
-        {11, {u"FEM.Simulation.2DElement"}},
-        {12, {u"FEM.Simulation.3DElement"}},
-        {13, {u"FEM.Simulation.ElementFace"}},
-        {14, {u"FEM.Simulation.1DMesh"}},
-        {17, {u"FEM.Simulation.2DContinuousMesh"}},
-        {18,
+const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
+    using Type = SelectFilterType;
+    static const std::map<SelectFilterType, std::vector<const char16_t*>> keys = {
+        {Type::Vertex, {u"VERTEX"}},
+        {Type::Edge, {std::begin(kEdgeKeys), std::end(kEdgeKeys)}},
+        {Type::Face, {u"FACE"}},
+        {Type::Body, {u"BODY", u"SHEETBODY"}},
+        {Type::SheetBody, {u"SHEETBODY"}},
+        {Type::Node, {u"Simulation.FEM.Node"}},
+        {Type::Element1D, {u"FEM.Simulation.1DElement"}},
+        {Type::Element2D, {u"FEM.Simulation.2DElement"}},
+        {Type::Element3D, {u"FEM.Simulation.3DElement"}},
+        {Type::ElementFace, {u"FEM.Simulation.ElementFace"}},
+        {Type::Mesh1D, {u"FEM.Simulation.1DMesh"}},
+        {Type::ContinuousMesh2D, {u"FEM.Simulation.2DContinuousMesh"}},
+        {Type::Mesh,
          {u"Simulation.FEM.MeshBody", u"Simulation.FEM.ContinuousMesh", u"FEM.Simulation.2DContinuousMesh",
           u"FEM.Simulation.1DMesh"}},
-        {19, {u"Simulation.PartInstance"}},
-        {20, {u"Simulation.AssemblyInstance"}},
-        {25, {u"Simulation.Modeling.AveragePoint"}},
-        {26,
+        {Type::PartInstance, {u"Simulation.PartInstance"}},
+        {Type::AssemblyInstance, {u"Simulation.AssemblyInstance"}},
+        {Type::AveragePoint, {u"Simulation.Modeling.AveragePoint"}},
+        {Type::TieReferencePoint,
          {u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint",
           u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint"}},
-        {27, {u"Simulation.Part"}},
-        {29, {u"Simulation.Modeling.InterfacePoint"}},
-        {61, {u"Simulation.FEM.ContinuousMesh"}},
-        {64, {u"FEM.Simulation.ElementEdge"}},
-        {66, {u"BODY", u"SHEETBODY", u"Simulation.FEM.MeshBody"}},
+        {Type::Part, {u"Simulation.Part"}},
+        {Type::InterfacePoint, {u"Simulation.Modeling.InterfacePoint"}},
+        {Type::ContinuousMesh, {u"Simulation.FEM.ContinuousMesh"}},
+        {Type::ElementEdge, {u"FEM.Simulation.ElementEdge"}},
+        {Type::GeomBody, {u"BODY", u"SHEETBODY", u"Simulation.FEM.MeshBody"}},
     };
     return keys;
 }
 
-const std::map<std::uint32_t, IdSet>& filterIds() {
+const std::map<SelectFilterType, IdSet>& filterIds() {
     static const auto ids = [] {
-        std::map<std::uint32_t, IdSet> byType;
+        std::map<SelectFilterType, IdSet> byType;
         for (const auto& [type, keys] : filterKeys()) {
             for (const char16_t* key : keys) {
                 byType[type].insert(filterTypeId(icu::UnicodeString(key)));
@@ -85,7 +78,7 @@ const std::map<std::uint32_t, IdSet>& filterIds() {
     return ids;
 }
 
-bool inFilter(std::uint32_t filterType, std::uint32_t typeId) {
+bool inFilter(SelectFilterType filterType, std::uint32_t typeId) {
     const auto found = filterIds().find(filterType);
     return found != filterIds().end() && found->second.count(typeId) != 0;
 }
@@ -128,7 +121,7 @@ void SelectFilter::initStageFilter(const Zyn::ZynSequence<std::uint32_t>& filter
                                    const std::string& name) {
     std::set<std::uint32_t> ids;
     for (const std::uint32_t type : filterTypes) {
-        const auto found = filterIds().find(type);
+        const auto found = filterIds().find(static_cast<SelectFilterType>(type));
         if (found != filterIds().end()) {
             ids.insert(found->second.begin(), found->second.end());
         }
@@ -176,62 +169,61 @@ void SelectFilter::cleanHightlights() {
 }
 
 std::uint32_t SelectFilter::getTypeID(std::uint32_t filterType) {
-    const auto found = filterKeys().find(filterType);
+    const auto found = filterKeys().find(static_cast<SelectFilterType>(filterType));
     return found == filterKeys().end() ? 0 : filterTypeId(icu::UnicodeString(found->second.front()));
 }
 
 bool SelectFilter::isSelectFilter(std::uint32_t filterType, std::uint32_t typeId) {
-    return inFilter(filterType, typeId);
+    return inFilter(static_cast<SelectFilterType>(filterType), typeId);
 }
 
 bool SelectFilter::isVertex(std::uint32_t typeId) {
-    return inFilter(0, typeId);
+    return inFilter(SelectFilterType::Vertex, typeId);
 }
 bool SelectFilter::isNode(std::uint32_t typeId) {
-    return inFilter(9, typeId);
+    return inFilter(SelectFilterType::Node, typeId);
 }
 bool SelectFilter::isEdge(std::uint32_t typeId) {
-    static const IdSet ids = edgeIds();
-    return among(ids, typeId);
+    return inFilter(SelectFilterType::Edge, typeId);
 }
 bool SelectFilter::isFace(std::uint32_t typeId) {
-    return inFilter(2, typeId);
+    return inFilter(SelectFilterType::Face, typeId);
 }
 bool SelectFilter::isBody(std::uint32_t typeId) {
-    return inFilter(3, typeId);
+    return inFilter(SelectFilterType::Body, typeId);
 }
 bool SelectFilter::isSheetBody(std::uint32_t typeId) {
-    return inFilter(4, typeId);
+    return inFilter(SelectFilterType::SheetBody, typeId);
 }
 bool SelectFilter::isMesh(std::uint32_t typeId) {
-    return inFilter(18, typeId);
+    return inFilter(SelectFilterType::Mesh, typeId);
 }
 bool SelectFilter::is2dMesh(std::uint32_t typeId) {
-    return inFilter(17, typeId);
+    return inFilter(SelectFilterType::ContinuousMesh2D, typeId);
 }
 bool SelectFilter::is1DElement(std::uint32_t typeId) {
-    return inFilter(10, typeId);
+    return inFilter(SelectFilterType::Element1D, typeId);
 }
 bool SelectFilter::is2DElement(std::uint32_t typeId) {
-    return inFilter(11, typeId);
+    return inFilter(SelectFilterType::Element2D, typeId);
 }
 bool SelectFilter::is3DElement(std::uint32_t typeId) {
-    return inFilter(12, typeId);
+    return inFilter(SelectFilterType::Element3D, typeId);
 }
 bool SelectFilter::isAveragePoint(std::uint32_t typeId) {
-    return inFilter(25, typeId);
+    return inFilter(SelectFilterType::AveragePoint, typeId);
 }
 bool SelectFilter::isPart(std::uint32_t typeId) {
-    return inFilter(27, typeId);
+    return inFilter(SelectFilterType::Part, typeId);
 }
 bool SelectFilter::isPartInstance(std::uint32_t typeId) {
-    return inFilter(19, typeId);
+    return inFilter(SelectFilterType::PartInstance, typeId);
 }
 bool SelectFilter::isAssemblyInstance(std::uint32_t typeId) {
-    return inFilter(20, typeId);
+    return inFilter(SelectFilterType::AssemblyInstance, typeId);
 }
 bool SelectFilter::isTieReferencePoint(std::uint32_t typeId) {
-    return inFilter(26, typeId);
+    return inFilter(SelectFilterType::TieReferencePoint, typeId);
 }
 
 bool SelectFilter::isAssemblyRep(std::uint32_t typeId) {

@@ -51,7 +51,7 @@ drovek::vorla::appfw::IEntities EntConvert::toEntities(const EntityReferenceSequ
     const auto roots = ServiceHelper::getRootManager();
     for (const EntityReference& reference : references) {
         if (auto entity = roots->getEntity(reference)) {
-            entities.push_back(std::move(entity));
+            entities.push_back(entity);
         }
     }
     return entities;

@@ -92,6 +92,7 @@ TEST_P(GestureDispatch, EveryEventTypeReachesItsSlotsAndTheClosingSlotLast) {
 
         const std::int64_t first = usesSecondList(route.eventType) ? 500 : 1;
         std::vector<Call> expected;
+        expected.reserve(route.handlers.size() + 1);
         for (const auto& name : route.handlers) {
             expected.push_back({name, first, 2});
         }

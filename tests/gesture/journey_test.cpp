@@ -174,6 +174,7 @@ class ViewProbe : public gesturetest::ProbeTool {
 
 std::vector<std::string> handlers(const std::vector<gesturetest::Call>& calls) {
     std::vector<std::string> names;
+    names.reserve(calls.size());
     for (const auto& call : calls) {
         names.push_back(call.handler);
     }
