@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
 
@@ -32,7 +33,7 @@ EntityPointer made(const EntityPointer& group, bool notify, bool show) {
         return group;
     }
     if (notify) {
-        group->notifyChanged(7);
+        group->notifyChanged(ChangeKind::Created);
     }
     if (show) {
         ModelBrowserHelper().addNode(group);

@@ -8,21 +8,24 @@ namespace host {
 
 namespace {
 
+constexpr int kHexLetterBase = 10;
+constexpr double kByteMax = 255.0;
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
     if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
+        return c - 'a' + kHexLetterBase;
     }
     if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
+        return c - 'A' + kHexLetterBase;
     }
     return -1;
 }
 
 std::uint8_t toByte(double unit) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * kByteMax));
 }
 
 }  // namespace

@@ -15,8 +15,12 @@ std::unique_ptr<HighlightManager>& liveManager() {
     return manager;
 }
 
+constexpr int kByteMax = 255;
+// "#AARRGGBB" and its closing zero.
+constexpr std::size_t kArgbTextSize = 10;
+
 int clampByte(int value) {
-    return std::clamp(value, 0, 255);
+    return std::clamp(value, 0, kByteMax);
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ std::uint32_t HighlightManager::registerHighlightByColor(const std::string& argb
 }
 
 std::uint32_t HighlightManager::registerHighlightByColor(int red, int green, int blue) {
-    char color[16];
+    char color[kArgbTextSize];
     std::snprintf(color, sizeof color, "#FF%02X%02X%02X", clampByte(red), clampByte(green), clampByte(blue));
     return add({color, false, 0});
 }
