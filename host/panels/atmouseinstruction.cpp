@@ -108,9 +108,22 @@ void AtMouseInstruction::setInstructionIcon(const std::string& file) {
     instructionIcon_ = file;
 }
 
-void AtMouseInstruction::endWait() {
-    if (waits_ > 0) {
-        --waits_;
+void AtMouseInstruction::beginWait(bool blockView, bool blockPanels) {
+    ++waits_;
+    viewBlocks_ += blockView ? 1 : 0;
+    panelBlocks_ += blockPanels ? 1 : 0;
+}
+
+void AtMouseInstruction::endWait(bool blockView, bool blockPanels) {
+    if (waits_ == 0) {
+        return;
+    }
+    --waits_;
+    if (blockView && viewBlocks_ > 0) {
+        --viewBlocks_;
+    }
+    if (blockPanels && panelBlocks_ > 0) {
+        --panelBlocks_;
     }
 }
 
@@ -135,11 +148,11 @@ std::string AtMouseInstruction::describe() const {
 }
 
 ScopeWait::ScopeWait(bool blockView, bool blockPanels) : blockView_(blockView), blockPanels_(blockPanels) {
-    AtMouseInstruction::instance().beginWait();
+    AtMouseInstruction::instance().beginWait(blockView_, blockPanels_);
 }
 
 ScopeWait::~ScopeWait() {
-    AtMouseInstruction::instance().endWait();
+    AtMouseInstruction::instance().endWait(blockView_, blockPanels_);
 }
 
 }  // namespace host

@@ -44,11 +44,20 @@ TEST_F(PanelsTest, TheInstructionShowsTextsOfTheTableAndClosesInTwoWays) {
     EXPECT_EQ(mouse.resultKey(), "");
     EXPECT_EQ(mouse.cursor(), "pick.cur");
     {
-        ScopeWait outer(true, true);
-        ScopeWait inner(true, false);
+        ScopeWait outer(false, true);
+        {
+            ScopeWait inner(true, false);
+            EXPECT_TRUE(mouse.isWaiting());
+            EXPECT_TRUE(mouse.isViewBlocked());
+            EXPECT_TRUE(mouse.arePanelsBlocked());
+        }
+        // The outer wait still blocks what it blocked, and only that.
         EXPECT_TRUE(mouse.isWaiting());
+        EXPECT_FALSE(mouse.isViewBlocked());
+        EXPECT_TRUE(mouse.arePanelsBlocked());
     }
     EXPECT_FALSE(mouse.isWaiting());
+    EXPECT_FALSE(mouse.arePanelsBlocked());
     mouse.resetCursor();
     mouse.terminate();
     EXPECT_EQ(mouse.describe(), "instruction: none | cursor default");

@@ -61,9 +61,12 @@ class AtMouseInstruction {
     // The cursor file; empty for the default cursor.
     const std::string& cursor() const { return cursor_; }
     // The cursor shows "wait" while work runs (`ScopeWait`); counted, so that nested waits end once.
-    void beginWait() { ++waits_; }
-    void endWait();
+    // A wait may also block the view's input, the panels, or both, until it ends.
+    void beginWait(bool blockView = false, bool blockPanels = false);
+    void endWait(bool blockView = false, bool blockPanels = false);
     bool isWaiting() const { return waits_ > 0; }
+    bool isViewBlocked() const { return viewBlocks_ > 0; }
+    bool arePanelsBlocked() const { return panelBlocks_ > 0; }
     // Every instruction key shown since the host started, in order.
     const std::vector<std::string>& history() const { return history_; }
 
@@ -85,6 +88,8 @@ class AtMouseInstruction {
     std::string instructionIcon_;
     std::string cursor_;
     int waits_ = 0;
+    int viewBlocks_ = 0;
+    int panelBlocks_ = 0;
     std::vector<std::string> history_;
 };
 
