@@ -1,7 +1,6 @@
 // Figure of the gravity tool: undoing and redoing a gravity load applied from the panel costs
 // what the load changed, whatever the size of the meshed model around it.
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "benchmarks/support/figure.h"
@@ -71,6 +70,6 @@ int main() {
     const double large = undoRedoCycle(kLarge);
     const bool ok = report("undo+redo of a gravity load, 1M-element model / 1k-element model", large / small,
                            kRatioTarget, "x ");
-    std::printf("%-60s %12.6f s\n", "  (undo+redo on the 1M-element model)", large);
+    figures::detail("(undo+redo on the 1M-element model)", large);
     return ok ? 0 : 1;
 }

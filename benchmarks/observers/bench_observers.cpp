@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,7 @@ int main() {
         single = run == 0 ? one : std::min(single, one);
         twice = run == 0 ? two : std::min(twice, two);
     }
-    std::printf("%-60s %12.4f s\n", "  (placing 10k constraint applications)", single);
+    figures::detail("(placing 10k constraint applications)", single);
     const bool linear =
         figures::report("observers: placing 20k / 10k applications", twice / single, kGrowthTarget, "x");
     return linear ? 0 : 1;

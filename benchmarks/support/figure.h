@@ -43,4 +43,10 @@ inline bool report(const char* name, double measured, double target, const char*
     return ok;
 }
 
+// Prints a line of context under a figure: what was measured and how long it took. It sets no
+// target and meets or misses nothing.
+inline void detail(const char* name, double seconds) {
+    std::printf("  %-58s %12.6f s\n", name, seconds);
+}
+
 }  // namespace figures

@@ -18,7 +18,6 @@
 namespace observers_test {
 namespace {
 
-constexpr std::int32_t Created = 7;
 constexpr std::int32_t ChildCountChanged = 11;
 constexpr std::int32_t ReferencedCreated = 14;
 constexpr std::int32_t GlueRegroup = 108;
@@ -189,11 +188,11 @@ class NoGlueGroups {
     }
     NoGlueGroups(const NoGlueGroups&) = delete;
     NoGlueGroups& operator=(const NoGlueGroups&) = delete;
-    ~NoGlueGroups() {
-        host::EntityKinds::add(u"Simulation.Modeling.GlueGroup",
-                               [](const icu::UnicodeString& key) -> host::ModelObject* {
-                                   return new host::GlueGroupEntity(key);
-                               });
+    ~NoGlueGroups() { host::EntityKinds::add(u"Simulation.Modeling.GlueGroup", &makeGlueGroup); }
+
+  private:
+    static host::ModelObject* makeGlueGroup(const icu::UnicodeString& key) {
+        return new host::GlueGroupEntity(key);
     }
 };
 

@@ -104,6 +104,30 @@ struct TargetGroup {
     }
 };
 
+// Takes the moved nodes off the browser, into their groups and back onto the browser, then lets a
+// group that is left empty go.
+void settle(TargetGroup& referenced, TargetGroup& unreferenced, const appfw::IEntities& leaving,
+            const appfw::IEntities& moved) {
+    if (!leaving.empty()) {
+        host::ModelBrowserHelper().removeNodes(leaving);
+    }
+    const appfw::IEntities referencedNodes = referenced.receive();
+    const appfw::IEntities unreferencedNodes = unreferenced.receive();
+    for (const auto& system : moved) {
+        if (const auto coordinateSystem = softCast<appfw::IBaseCoordSysInterface>(system)) {
+            coordinateSystem->setFlagToNeedShowForEditing(false);
+        }
+    }
+    if (!referencedNodes.empty()) {
+        host::ModelBrowserHelper().addNodes(referencedNodes);
+    }
+    if (!unreferencedNodes.empty()) {
+        host::ModelBrowserHelper().addNodes(unreferencedNodes);
+    }
+    referenced.dropIfEmpty();
+    unreferenced.dropIfEmpty();
+}
+
 }  // namespace
 
 void CoordiSysReparentingBizlogic::runExtraLogic(const Zyn::EOM::IEOMObjectSequence& objects) {
@@ -140,24 +164,7 @@ void CoordiSysReparentingBizlogic::runExtraLogic(const Zyn::EOM::IEOMObjectSeque
         target.arriving.push_back(node);
         moved.push_back(node);
     }
-    if (!leaving.empty()) {
-        host::ModelBrowserHelper().removeNodes(leaving);
-    }
-    const appfw::IEntities referencedNodes = referenced.receive();
-    const appfw::IEntities unreferencedNodes = unreferenced.receive();
-    for (const auto& system : moved) {
-        if (const auto coordinateSystem = softCast<appfw::IBaseCoordSysInterface>(system)) {
-            coordinateSystem->setFlagToNeedShowForEditing(false);
-        }
-    }
-    if (!referencedNodes.empty()) {
-        host::ModelBrowserHelper().addNodes(referencedNodes);
-    }
-    if (!unreferencedNodes.empty()) {
-        host::ModelBrowserHelper().addNodes(unreferencedNodes);
-    }
-    referenced.dropIfEmpty();
-    unreferenced.dropIfEmpty();
+    settle(referenced, unreferenced, leaving, moved);
 }
 
 bool CoordiSysReparentingBizlogic::isCoordinateSystemReferenced(const ObjectPointer& system) {

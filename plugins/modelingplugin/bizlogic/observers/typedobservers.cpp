@@ -69,18 +69,7 @@ bool SimStatusObserver::entityChanged(std::int32_t kind, const EntityPointer& en
     return false;
 }
 
-bool MaterialObserver::entityChanged(std::int32_t kind, const EntityPointer& entity) {
-    if (!entity) {
-        return false;
-    }
-    if (kind == changekind::Created) {
-        placeAttributeNode(entity);
-        return false;
-    }
-    return TypeObserversBaseImpl::entityChanged(kind, entity);
-}
-
-bool ShellSectionObserver::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+bool AttributeNodeObserver::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     if (!entity) {
         return false;
     }

@@ -43,16 +43,15 @@ class SimStatusObserver final : public TypeObserversBaseImpl {
     bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
 };
 
-// A new material or shell section gets its attribute node in the browser.
-class MaterialObserver final : public TypeObserversBaseImpl {
+// A new attribute (a material or a shell section) gets its node in the browser; other changes
+// as the base.
+class AttributeNodeObserver : public TypeObserversBaseImpl {
   public:
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
 };
 
-class ShellSectionObserver final : public TypeObserversBaseImpl {
-  public:
-    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
-};
+class MaterialObserver final : public AttributeNodeObserver {};
+class ShellSectionObserver final : public AttributeNodeObserver {};
 
 // A load, constraint, material, section, span or gravity group: shown when made, removed with
 // its last child, its status attribute refreshed on changes.

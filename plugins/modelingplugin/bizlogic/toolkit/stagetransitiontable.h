@@ -45,6 +45,13 @@ class StageAction {
     std::int32_t order_;
 };
 
+// One entry of a table: from a stage matching `from` to one matching `to`, run `action`.
+struct StageTransition {
+    StageStateSet from;
+    StageStateSet to;
+    StageAction action;
+};
+
 class StageTransitionTable {
   public:
     StageTransitionTable() = default;
@@ -58,16 +65,8 @@ class StageTransitionTable {
     // may fire the table again.
     void fire(std::int32_t from, std::int32_t to, bool force) const;
 
-    std::size_t size() const { return transitions_.size(); }
-
   private:
-    struct Transition {
-        StageStateSet from;
-        StageStateSet to;
-        StageAction action;
-    };
-
-    std::vector<Transition> transitions_;
+    std::vector<StageTransition> transitions_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
