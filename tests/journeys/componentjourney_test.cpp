@@ -1,0 +1,74 @@
+// The component as the host starts and stops it, seen through a workbench: what its init answers,
+// the services it publishes under their names, the observers its registry registers and withdraws,
+// and the refusal of a command the library does not have.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+
+namespace journeys_test {
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+
+// Every registration the registry makes while the glue-patch observer is not part of the library.
+constexpr std::size_t RegistrationCount = 43;
+
+TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
+    host::Workbench bench;
+    EXPECT_EQ(bench.initResult(), 0);
+    ASSERT_FALSE(bench.registry().isNull());
+    EXPECT_EQ(bench.registry()->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogic");
+
+    const auto& publisher = bench.publisher();
+    ASSERT_FALSE(publisher.isNull());
+    const auto factory = publisher->getFactory(host::Workbench::RegistryServiceName);
+    ASSERT_FALSE(factory.isNull());
+    EXPECT_EQ(factory->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogicFactory");
+}
+
+TEST(ComponentJourney, TheRegistryRegistersItsObserversAndTheirReleaseWithdrawsEveryOne) {
+    host::Workbench bench;
+    host::EntityObserverManager& manager = host::EntityObserverManager::instance();
+    EXPECT_EQ(manager.registrationCount(), RegistrationCount);
+    {
+        // This handle to the registry goes before the host lets the component go.
+        const Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry(bench.registry());
+        modeling::IBizlogicFactory* factory = registry->getBizlogicFactory();
+        ASSERT_NE(factory, nullptr);
+        auto* clamped = factory->getEntityObserver(
+            icu::UnicodeString(u"Simulation.Modeling.DisplacementConstraint.Clamped"));
+        ASSERT_NE(clamped, nullptr);
+        EXPECT_TRUE(manager.isRegistered(
+            clamped, icu::UnicodeString(u"Simulation.Modeling.DisplacementConstraint.Clamped")));
+    }
+
+    bench.releaseComponent();
+    EXPECT_EQ(manager.registrationCount(), 0U);
+    bench.releaseComponent();
+    EXPECT_EQ(manager.registrationCount(), 0U);
+}
+
+TEST(ComponentJourney, AnUnknownCommandStartsNothingAndChangesNothing) {
+    host::Workbench bench;
+    (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    const std::size_t shown = bench.messages().size();
+    for (const char* name : {"NoSuchCommand", "gravityloadcommand", "", "GravityLoadCommand "}) {
+        EXPECT_THROW((void)bench.startTool(name), std::invalid_argument) << "'" << name << "'";
+    }
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.messages().size(), shown);
+}
+
+}  // namespace
+}  // namespace journeys_test
