@@ -19,58 +19,37 @@ constexpr double kHalf = 0.5;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 using LocalEdge = std::array<std::uint8_t, 2>;
-
-std::span<const LocalEdge> edgesOf(ElementShape shape) {
-    static constexpr LocalEdge bar[] = {{0, 1}};
-    static constexpr LocalEdge tri[] = {{0, 1}, {1, 2}, {2, 0}};
-    static constexpr LocalEdge quad[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
-    static constexpr LocalEdge tet[] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
-    static constexpr LocalEdge penta[] = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5},
-                                          {5, 3}, {0, 3}, {1, 4}, {2, 5}};
-    static constexpr LocalEdge hex[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                        {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    switch (shape) {
-        case ElementShape::Bar2:
-            return bar;
-        case ElementShape::Tri3:
-            return tri;
-        case ElementShape::Quad4:
-            return quad;
-        case ElementShape::Tet4:
-            return tet;
-        case ElementShape::Penta6:
-            return penta;
-        case ElementShape::Hex8:
-            break;
-    }
-    return hex;
-}
-
 using Side = std::vector<std::uint8_t>;
 
+// The edges and sides of an element shape by its local node numbers.
+struct ShapeTopology {
+    std::vector<LocalEdge> edges;
+    std::vector<Side> sides;
+};
+
+constexpr std::size_t kShapeCount = static_cast<std::size_t>(ElementShape::Hex8) + 1;
+
+const ShapeTopology& topologyOf(ElementShape shape) {
+    // In the order of ElementShape.
+    static const std::array<ShapeTopology, kShapeCount> table{{
+        {{{0, 1}}, {}},
+        {{{0, 1}, {1, 2}, {2, 0}}, {{0, 1, 2}}},
+        {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}, {{0, 1, 2, 3}}},
+        {{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}}, {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}}},
+        {{{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}},
+         {{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {0, 3, 5, 2}}},
+        {{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}},
+         {{0, 4, 7, 3}, {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 7, 6, 2}, {0, 3, 2, 1}, {4, 5, 6, 7}}},
+    }};
+    return table.at(static_cast<std::size_t>(shape));
+}
+
+const std::vector<LocalEdge>& edgesOf(ElementShape shape) {
+    return topologyOf(shape).edges;
+}
+
 const std::vector<Side>& sidesOf(ElementShape shape) {
-    static const std::vector<Side> none;
-    static const std::vector<Side> tri{{0, 1, 2}};
-    static const std::vector<Side> quad{{0, 1, 2, 3}};
-    static const std::vector<Side> tet{{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}};
-    static const std::vector<Side> penta{{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {0, 3, 5, 2}};
-    static const std::vector<Side> hex{{0, 4, 7, 3}, {1, 2, 6, 5}, {0, 1, 5, 4},
-                                       {3, 7, 6, 2}, {0, 3, 2, 1}, {4, 5, 6, 7}};
-    switch (shape) {
-        case ElementShape::Bar2:
-            return none;
-        case ElementShape::Tri3:
-            return tri;
-        case ElementShape::Quad4:
-            return quad;
-        case ElementShape::Tet4:
-            return tet;
-        case ElementShape::Penta6:
-            return penta;
-        case ElementShape::Hex8:
-            break;
-    }
-    return hex;
+    return topologyOf(shape).sides;
 }
 
 double degreesBetween(const Vector3& a, const Vector3& b) {
