@@ -99,7 +99,7 @@ Mesh::Mesh(Arrays arrays) : a_(std::move(arrays)) {
 }
 
 void Mesh::checkArrays() const {
-    if (a_.coordinates.size() != a_.nodeIds.size() * 3) {
+    if (a_.coordinates.size() != a_.nodeIds.size() * kCoordinatesPerNode) {
         throw std::invalid_argument("a mesh needs three coordinates per node");
     }
     if (a_.shapes.size() != a_.elementIds.size()) {
@@ -214,7 +214,7 @@ std::optional<std::uint32_t> Mesh::elementIndex(ElementId id) const {
 }
 
 Point3 Mesh::nodeLocation(std::uint32_t node) const {
-    const double* c = &a_.coordinates.at(static_cast<std::size_t>(node) * 3);
+    const double* c = &a_.coordinates.at(static_cast<std::size_t>(node) * kCoordinatesPerNode);
     return {c[0], c[1], c[2]};
 }
 

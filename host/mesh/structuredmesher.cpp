@@ -15,6 +15,9 @@ constexpr double kBoxVolumeTolerance = 1e-9;
 constexpr std::uint32_t kLargestGrid = 1U << 30U;
 constexpr std::size_t kBoxSides = 6;
 constexpr double kHalf = 0.5;
+// A cylinder solid: its side and its two caps.
+constexpr std::uint32_t kCylinderFaces = 3;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 void requireDivisions(std::initializer_list<std::uint32_t> divisions) {
     std::uint64_t product = 1;
@@ -38,7 +41,7 @@ void addNode(Mesh::Arrays& a, NodeId id, const Point3& p) {
 std::uint32_t addGridNodes(Mesh::Arrays& a, const FaceGrid& grid, NodeId firstNode) {
     const std::uint32_t columns = grid.uClosed ? grid.nu : grid.nu + 1;
     a.nodeIds.reserve(static_cast<std::size_t>(columns) * (grid.nv + 1));
-    a.coordinates.reserve(a.nodeIds.capacity() * 3);
+    a.coordinates.reserve(a.nodeIds.capacity() * Mesh::kCoordinatesPerNode);
     for (std::uint32_t j = 0; j <= grid.nv; ++j) {
         for (std::uint32_t i = 0; i < columns; ++i) {
             addNode(a, firstNode + static_cast<NodeId>(a.nodeIds.size()), grid.at(i, j));
@@ -74,7 +77,7 @@ Mesh shellMesh(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, s
     const std::size_t elements = static_cast<std::size_t>(nu) * nv * (triangles ? 2 : 1);
     a.elementIds.reserve(elements);
     a.shapes.reserve(elements);
-    a.connectivity.reserve(elements * (triangles ? 3 : 4));
+    a.connectivity.reserve(elements * nodeCountOf(triangles ? ElementShape::Tri3 : ElementShape::Quad4));
     a.facets.reserve(elements);
     auto addElement = [&](ElementShape s, std::initializer_list<std::uint32_t> nodes) {
         const auto index = static_cast<std::uint32_t>(a.elementIds.size());
@@ -133,8 +136,8 @@ struct CylinderShape {
 
 CylinderShape cylinderOf(const BodyGeometry& body) {
     CylinderShape c;
-    if (body.kind() == BodyKind::Solid && body.count(TopoKind::Face) == 3) {
-        for (std::uint32_t f = 1; f <= 3; ++f) {
+    if (body.kind() == BodyKind::Solid && body.count(TopoKind::Face) == kCylinderFaces) {
+        for (std::uint32_t f = 1; f <= kCylinderFaces; ++f) {
             if (body.surfaceKind(f) == SurfaceKind::Cylinder) {
                 c.side = f;
             }
@@ -198,7 +201,7 @@ Section crossSection(double radius, std::uint32_t n, std::uint32_t m) {
         return r == 0 ? boundary[k % round] : firstRing + (k % round) * m + (r - 1);
     };
     for (std::uint32_t k = 0; k < round; ++k) {
-        const double angle = std::numbers::pi / 4 + k * (std::numbers::pi / 2) / n;
+        const double angle = kQuarterTurn * (kHalf + static_cast<double>(k) / n);
         const auto [x0, y0] = s.points[boundary[k]];
         for (std::uint32_t r = 1; r <= m; ++r) {
             const double t = static_cast<double>(r) / m;
@@ -239,7 +242,7 @@ Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::ui
     Mesh::Arrays a;
     const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1) * (nz + 1);
     a.nodeIds.reserve(nodes);
-    a.coordinates.reserve(nodes * 3);
+    a.coordinates.reserve(nodes * Mesh::kCoordinatesPerNode);
     for (std::uint32_t k = 0; k <= nz; ++k) {
         for (std::uint32_t j = 0; j <= ny; ++j) {
             for (std::uint32_t i = 0; i <= nx; ++i) {
@@ -253,7 +256,7 @@ Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::ui
     const std::size_t elements = static_cast<std::size_t>(nx) * ny * nz;
     a.elementIds.reserve(elements);
     a.shapes.assign(elements, ElementShape::Hex8);
-    a.connectivity.reserve(elements * 8);
+    a.connectivity.reserve(elements * nodeCountOf(ElementShape::Hex8));
     const auto node = [nx, ny](std::uint32_t i, std::uint32_t j, std::uint32_t k) {
         return (k * (ny + 1) + j) * (nx + 1) + i;
     };

@@ -57,6 +57,8 @@ struct ElementFacet {
 
 class Mesh {
   public:
+    static constexpr std::size_t kCoordinatesPerNode = 3;
+
     struct Arrays {
         std::vector<NodeId> nodeIds;
         std::vector<double> coordinates;  // x, y, z per node
