@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kRightAngle = 90.0;
 constexpr double kHalf = 0.5;
+constexpr int kSolidDimension = 3;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 using LocalEdge = std::array<std::uint8_t, 2>;
@@ -127,6 +128,22 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h ^ (h >> kShift);
 }
 
+// Orders a solid's cut points around their middle, seen along the plane's normal `n`, so that
+// they run round the polygon.
+void orderAroundMiddle(std::vector<Point3>& points, const Vector3& n) {
+    Point3 middle;
+    for (const Point3& p : points) {
+        middle += p;
+    }
+    middle = middle / static_cast<double>(points.size());
+    const Vector3 u = (points.front() - middle).normalized();
+    const Vector3 v = n.cross(u);
+    std::sort(points.begin(), points.end(), [&](const Point3& a, const Point3& b) {
+        return std::atan2((a - middle).dot(v), (a - middle).dot(u)) <
+               std::atan2((b - middle).dot(v), (b - middle).dot(u));
+    });
+}
+
 }  // namespace
 
 std::uint32_t sideCountOf(ElementShape shape) {
@@ -210,19 +227,8 @@ std::vector<ElementCut> Mesh::cutByPlane(const Point3& origin, const Vector3& no
                 cut.points.push_back(nodeLocation(a) + (nodeLocation(b) - nodeLocation(a)) * t);
             }
         }
-        if (dimensionOf(shape(e)) == 3) {
-            // Order a solid's cut points around their middle, so that they run round the polygon.
-            Point3 middle;
-            for (const Point3& p : cut.points) {
-                middle += p;
-            }
-            middle = middle / static_cast<double>(cut.points.size());
-            const Vector3 u = (cut.points.front() - middle).normalized();
-            const Vector3 v = n.cross(u);
-            std::sort(cut.points.begin(), cut.points.end(), [&](const Point3& a, const Point3& b) {
-                return std::atan2((a - middle).dot(v), (a - middle).dot(u)) <
-                       std::atan2((b - middle).dot(v), (b - middle).dot(u));
-            });
+        if (dimensionOf(shape(e)) == kSolidDimension) {
+            orderAroundMiddle(cut.points, n);
         }
         cuts.push_back(std::move(cut));
     }
