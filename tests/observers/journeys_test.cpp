@@ -120,6 +120,29 @@ TEST_F(ObserverJourney, ALoadGroupGoesWithItsLastLoad) {
 
 class GlueJourney : public ObserverJourney {
   protected:
+    struct Glue {
+        EntityPointer entity;
+        host::GlueObject* object = nullptr;
+    };
+
+    // Glue interactions on the plate's instance, which has a glue group, each shown in the browser.
+    std::vector<Glue> glueOnPlate(std::initializer_list<const char*> names) {
+        const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
+        std::vector<Glue> glues;
+        bench.act([&] {
+            (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
+            for (const char* name : names) {
+                auto* object = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", name));
+                object->setInstance(plate.instanceId);
+                const EntityPointer entity =
+                    makeEntity("Simulation.Modeling.GlueInteraction", name, {}, object, true);
+                host::ModelBrowserHelper().addNode(entity);
+                glues.push_back({entity, object});
+            }
+        });
+        return glues;
+    }
+
     host::BenchPart block = bench.addBlock("Block", {10.0, 10.0, 10.0});
 };
 
@@ -127,15 +150,7 @@ TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
     KindProbe groups("Simulation.Modeling.GlueGroup");
     const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
     const EntityPointer blockInstance = entityOf(block.instanceEntityId);
-    EntityPointer glue;
-    host::GlueObject* glueObject = nullptr;
-    bench.act([&] {
-        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
-        glueObject = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", "Glue(1)"));
-        glueObject->setInstance(plate.instanceId);
-        glue = makeEntity("Simulation.Modeling.GlueInteraction", "Glue(1)", {}, glueObject, true);
-        host::ModelBrowserHelper().addNode(glue);
-    });
+    const auto [glue, glueObject] = glueOnPlate({"Glue(1)"}).front();
     // On creation the glue interaction joined the glue group of its instance.
     const EntityPointer oldGroup = glue->getParent();
     ASSERT_TRUE(oldGroup);
@@ -198,16 +213,7 @@ class NoGlueGroups {
 
 TEST_F(GlueJourney, WithoutATargetGroupTheGlueInteractionStaysWhereItIs) {
     KindProbe groups("Simulation.Modeling.GlueGroup");
-    const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
-    host::GlueObject* glueObject = nullptr;
-    EntityPointer glue;
-    bench.act([&] {
-        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
-        glueObject = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", "Glue(1)"));
-        glueObject->setInstance(plate.instanceId);
-        glue = makeEntity("Simulation.Modeling.GlueInteraction", "Glue(1)", {}, glueObject, true);
-        host::ModelBrowserHelper().addNode(glue);
-    });
+    const auto [glue, glueObject] = glueOnPlate({"Glue(1)"}).front();
     const EntityPointer oldGroup = glue->getParent();
     ASSERT_TRUE(oldGroup);
     const std::string shown = host::describeBrowser();
@@ -225,27 +231,16 @@ TEST_F(GlueJourney, WithoutATargetGroupTheGlueInteractionStaysWhereItIs) {
 }
 
 TEST_F(GlueJourney, MovingOneOfTwoGlueInteractionsLeavesTheOldGroup) {
-    const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
-    std::vector<host::GlueObject*> objects;
-    std::vector<EntityPointer> glues;
-    bench.act([&] {
-        (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
-        for (const char* name : {"Glue(1)", "Glue(2)"}) {
-            auto* object = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", name));
-            object->setInstance(plate.instanceId);
-            objects.push_back(object);
-            glues.push_back(makeEntity("Simulation.Modeling.GlueInteraction", name, {}, object, true));
-        }
-    });
-    const EntityPointer oldGroup = glues.front()->getParent();
+    const auto glues = glueOnPlate({"Glue(1)", "Glue(2)"});
+    const EntityPointer oldGroup = glues.front().entity->getParent();
     ASSERT_TRUE(oldGroup);
     bench.act([&] {
-        objects.front()->setInstance(block.instanceId);
-        host::EntityObserverManager::instance().entityChanged(glues.front(), GlueRegroup);
+        glues.front().object->setInstance(block.instanceId);
+        host::EntityObserverManager::instance().entityChanged(glues.front().entity, GlueRegroup);
     });
     EXPECT_TRUE(objectOf(oldGroup)->live());
     EXPECT_EQ(oldGroup->getChildCount(), 1U);
-    EXPECT_EQ(glues.back()->getParent(), oldGroup);
+    EXPECT_EQ(glues.back().entity->getParent(), oldGroup);
 }
 
 }  // namespace

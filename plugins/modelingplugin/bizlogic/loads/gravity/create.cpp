@@ -1,20 +1,17 @@
 // How the gravity tool makes a gravity load: the load under the model's gravity group, its
 // application to the model, its browser node and the creation's undo command.
 
-#include <string>
-
-#include "framework/kernel/zynexception.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/gravityload.h"
-#include "host/api/logging/loghelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -41,29 +38,21 @@ bool modelHasGravityLoad() {
     return factory && !factory->getEntitiesOfType(icu::UnicodeString(host::loadtype::GravityLoad)).empty();
 }
 
-// Logs a framework exception that an operation survives: where, which operation, and what.
-void logSurvived(const Zyn::ZynException_22& exception, const char* file, int line, const char* operation) {
-    const std::string text =
-        std::string(file) + "(" + std::to_string(line) + ")\n" + operation + "\n" + exception.what();
-    host::LogHelper::instance().logMessage(static_cast<int>(host::LogLevel::Error), "%s", text);
-}
-
-// Gives the load the next attribute id; a framework exception on the way costs the load its id
-// and nothing else.
+// Gives the load the next attribute id; a framework exception on the way is logged and costs the
+// load its id and nothing else.
 void assignAttributeId(const GravityPointer& load) {
     const auto object = as<Zyn::EOM::IEOMLoadInterface>(load);
     if (!object) {
         return;
     }
-    try {
+    (void)guardOperation("GravityGestureHandler::create", false, [&] {
         const std::int64_t id =
             host::ModelingIDHelper::getNextGlobalAttributeID(as<Zyn::EOM::IEOMObjectInterface>(object));
         if (id != 0) {
             object->setAttributeId(static_cast<std::uint32_t>(id & attributeIdMask));
         }
-    } catch (const Zyn::ZynException_22& exception) {
-        logSurvived(exception, __FILE__, __LINE__, "GravityGestureHandler::create");
-    }
+        return true;
+    });
 }
 
 // The model's gravity group, made when there is none; a group made here joins `created` first.
