@@ -1,6 +1,7 @@
 #include "host/api/display/previewglyph.h"
 
 #include <map>
+#include <utility>
 
 #include "host/api/manipulator/manipulatorlock.h"
 #include "host/display/previewentity.h"
@@ -23,13 +24,81 @@ constexpr std::int64_t kMarkerPiece = 2;
 constexpr float kArrowLength = 10.0F;
 constexpr float kAxisLength = 10.0F;
 
+constexpr std::size_t kMatrixValues = 16;
+
 std::vector<float> identity() {
     return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 }
 
+// A point moved and turned by a matrix given row by row.
+Zyn::ZynFloat3DPoint placed(const std::vector<float>& m, const Zyn::ZynFloat3DPoint& p) {
+    return {m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3], m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
+            m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};
+}
+
+// What the scene draws of a glyph: its marker, placed by the glyph's matrix. A new placement makes
+// the marker drawn again.
+class PlacedMarker final : public ManipulatorMarker {
+  public:
+    void show(ManipulatorMarker* marker) {
+        marker_ = marker;
+        moved_ = true;
+    }
+    void place(const std::vector<float>& matrix) {
+        matrix_ = matrix;
+        moved_ = true;
+    }
+
+    std::uint32_t takeChangeState() override {
+        const std::uint32_t state = marker_->takeChangeState();
+        const bool moved = std::exchange(moved_, false);
+        return moved && state == static_cast<std::uint32_t>(GlyphChangeState::UpToDate)
+                   ? static_cast<std::uint32_t>(GlyphChangeState::Changed)
+                   : state;
+    }
+    std::uint32_t getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) override {
+        Zyn::ZynFloat3DPointSequence own;
+        const std::uint32_t answer = marker_->getAnchorPoints(own);
+        for (const auto& point : std::as_const(own)) {
+            points.push_back(placed(matrix_, point));
+        }
+        return answer;
+    }
+    Zyn::ZynResult_22_3 tessellate(EntityReferenceSequence& entities,
+                                   Zyn::ZynSequence<GlyphTessRecord>& records) override {
+        return marker_->tessellate(entities, records);
+    }
+    Zyn::ZynResult_22_3 getPointPrimitive(const EntityReference& entity, std::uint32_t& count,
+                                          std::uint32_t& answered, Zyn::ZynSequence<std::uint32_t>& indices,
+                                          GlyphPrimitiveStyle& style) override {
+        return marker_->getPointPrimitive(entity, count, answered, indices, style);
+    }
+    Zyn::ZynResult_22_3 getLinePrimitive(const EntityReference& entity, std::uint32_t& count,
+                                         Zyn::ZynSequence<std::uint32_t>& lineSizes,
+                                         Zyn::ZynSequence<std::uint32_t>& indices,
+                                         GlyphPrimitiveStyle& style) override {
+        return marker_->getLinePrimitive(entity, count, lineSizes, indices, style);
+    }
+    EntityReference mapEntityReference(const EntityReference& entity) override {
+        return marker_->mapEntityReference(entity);
+    }
+    void finishedTessellation() override {
+        ManipulatorMarker::finishedTessellation();
+        marker_->finishedTessellation();
+    }
+    void hide() override { marker_->hide(); }
+
+  private:
+    ManipulatorMarker* marker_ = nullptr;
+    std::vector<float> matrix_ = identity();
+    bool moved_ = true;
+};
+
 }  // namespace
 
 struct PreviewGlyph::Entity {
+    // First, so that it outlives the preview entity that draws it.
+    PlacedMarker placed;
     Zyn::ZynSmartPointer<IManipulatorSupport> support;
     PreviewEntity* entity = nullptr;
 };
@@ -57,7 +126,9 @@ PreviewGlyph::PreviewGlyph(int channel)
 PreviewGlyph::~PreviewGlyph() = default;
 
 void PreviewGlyph::attach() {
-    entity_->entity->setTessellationProvider(visible_ ? marker_ : nullptr);
+    entity_->placed.show(marker_);
+    entity_->placed.place(matrix_);
+    entity_->entity->setTessellationProvider(visible_ && marker_ != nullptr ? &entity_->placed : nullptr);
 }
 
 void PreviewGlyph::setMarker(ManipulatorMarker* marker) {
@@ -71,8 +142,9 @@ void PreviewGlyph::setVisible(bool visible) {
 }
 
 void PreviewGlyph::setMatrix(const std::vector<float>& matrix) {
-    if (matrix.size() >= 16) {
-        matrix_.assign(matrix.begin(), matrix.begin() + 16);
+    if (matrix.size() >= kMatrixValues) {
+        matrix_.assign(matrix.begin(), matrix.begin() + kMatrixValues);
+        entity_->placed.place(matrix_);
     }
 }
 

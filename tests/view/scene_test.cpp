@@ -163,9 +163,20 @@ TEST_F(SceneTest, ThePreviewGlyphDrawsItsMarkerWhileVisible) {
     EXPECT_EQ(drawn->pieces[1].record.markerName, "Arrow");
     EXPECT_TRUE(drawn->pieces[1].hasPoints);
     EXPECT_EQ(glyph->matrix()[3], 5.0F);
+    // The arrow is drawn where the matrix puts it: its head at the translation.
+    ASSERT_EQ(drawn->anchors.size(), 2u);
+    EXPECT_EQ(drawn->anchors[0], (Zyn::ZynFloat3DPoint{5, 6, 7}));
+    EXPECT_EQ(drawn->anchors[1], (Zyn::ZynFloat3DPoint{5, 6, -3}));
     // Asked again without a change: drawn again, since the tool asked for it.
     glyph->update();
     EXPECT_EQ(Scene::instance().draw(), 1u);
+    EXPECT_EQ(Scene::instance().draw(), 0u);
+    // Moved, and turned onto -x: drawn again at once.
+    glyph->setMatrix({0, 0, -1, 1, 0, 1, 0, 2, 1, 0, 0, 3, 0, 0, 0, 1});
+    EXPECT_EQ(Scene::instance().draw(), 1u);
+    drawn = Scene::instance().find(u"PreviewGlyph.0");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->anchors[1], (Zyn::ZynFloat3DPoint{11, 2, 3}));
     glyph->clean();
     Scene::instance().draw();
     EXPECT_EQ(Scene::instance().find(u"PreviewGlyph.0"), nullptr);
