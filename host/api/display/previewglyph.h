@@ -72,12 +72,15 @@ class HostMarker : public ManipulatorMarker {
     void hide() override { visible_ = false; }
 
   protected:
+    // The size of a display marker the host draws, in pixels.
+    static constexpr float kDefaultMarkerSize = 6.0F;
+
     struct Shape {
         std::vector<Point3> points;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> lines;
         std::string markerName;
         std::uint32_t markerAt = 0;
-        float markerSize = 6.0F;
+        float markerSize = kDefaultMarkerSize;
     };
     // The marker's shape in model space.
     virtual Shape shape() const = 0;
