@@ -1,6 +1,7 @@
 // The user's model changed through the loaded library and checked as the user sees it: the point
-// mass's delete handler answering the host directly, with the one step it hands back, and a load
-// group that goes with its last load, each taken back and forth by undo and redo.
+// mass's delete handler answering the host directly, with the one step it hands back; a deletion
+// that fails inside and leaves nothing; and a load group that goes with its last load, each taken
+// back and forth by undo and redo.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/logging/loghelper.h"
 #include "host/commands/commandprocessor.h"
 #include "host/model/entitylist.h"
 #include "host/workbench/workbench.h"
@@ -103,6 +105,38 @@ TEST_F(ModelingJourney, ThePointMassHandlerAnswersZeroAndItsCommandIsTheStep) {
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 0U);
+}
+
+// A host call that raises inside the handler (an entity without a model object) ends the deletion
+// at its boundary: the host's command answers the failure status, one error is logged, and the
+// model, the browser and the undo stack are as they were.
+TEST_F(ModelingJourney, ARaisingHostCallInTheDeletionAnswersTheFailureStatusAndLeavesNothing) {
+    EntityPointer mass;
+    EntityPointer bare;
+    bench.act([&] {
+        auto& containerObject = makeObject("Part::PointMassInertiaContainer", "Masses", plate.partId);
+        const auto container =
+            makeEntity("Simulation.Modeling.PointMassContainer", "Masses", {}, &containerObject);
+        host::ModelBrowserHelper().addNode(container);
+        auto& massObject = makeObject("Part::PointMassInertia", "Mass(1)", containerObject.id());
+        mass = makeEntity("Simulation.Modeling.PointMass", "Mass(1)", container, &massObject);
+        host::ModelBrowserHelper().addNode(mass);
+        bare = makeEntity("Simulation.Modeling.PointMass", "Bare", container);
+    });
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    host::LogHelper::instance().clear();
+
+    host::EntityReferenceSequence picks;
+    picks.push_back(mass->getEntityReference());
+    picks.push_back(bare->getEntityReference());
+    const Zyn::ZynResult_22_3 result = bench.deleteEntities(picks);
+    EXPECT_EQ(result.status(), 0x7FFFFFFF);
+    EXPECT_EQ(host::LogHelper::instance().entriesAt(3).size(), 1U);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(host::hasBrowserNode(mass));
+    EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 2U);
 }
 
 TEST_F(ModelingJourney, ALoadGroupThatGoesWithItsLastLoadComesBackAndGoesAgain) {
