@@ -10,8 +10,8 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "host/api/model/baseentity.h"
 #include "host/model/frameworkobject.h"
@@ -21,8 +21,9 @@ namespace host {
 struct EntityState {
     ObjectId modelObject = NoObject;
     std::int32_t status = 0;
-    std::vector<ObjectId> statusChildren;
-    std::vector<ObjectId> excludedChildren;
+    // Sets, so that noting or finding one child of many costs O(log n).
+    std::set<ObjectId> statusChildren;
+    std::set<ObjectId> excludedChildren;
     icu::UnicodeString displayName;
     bool operator==(const EntityState&) const = default;
     // Values come back; noted children are added back, none taken away yet.
@@ -49,7 +50,6 @@ void notify(ModelObject& entity, std::int32_t kind);
 void notifyHostUndo(ModelObject& entity, bool wasLive);
 // A command that stands for an edit the journal undoes by itself.
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> editCommand(const icu::UnicodeString& label);
-void addUnique(std::vector<ObjectId>& ids, ObjectId id);
 
 }  // namespace entityops
 
@@ -164,20 +164,10 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     std::int32_t getStatus() override { return state_.state().status; }
     std::uint32_t getBrowserIndex() override { return entityops::browserIndexOf(*this); }
     void addStatusChild(const EntityPointer& child) override {
-        if (ModelObject* object = modelObjectOf(child)) {
-            const auto& ids = state_.state().statusChildren;
-            if (std::find(ids.begin(), ids.end(), object->id()) == ids.end()) {
-                state_.edit().statusChildren.push_back(object->id());
-            }
-        }
+        note(&EntityState::statusChildren, child, true);
     }
     void removeStatusChild(const EntityPointer& child) override {
-        if (ModelObject* object = modelObjectOf(child)) {
-            const auto& ids = state_.state().statusChildren;
-            if (std::find(ids.begin(), ids.end(), object->id()) != ids.end()) {
-                std::erase(state_.edit().statusChildren, object->id());
-            }
-        }
+        note(&EntityState::statusChildren, child, false);
     }
     std::uint64_t getStatusChildCount() override { return state_.state().statusChildren.size(); }
     void setDisplayName(const icu::UnicodeString& name) override {
@@ -191,25 +181,14 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     void setBeingEdited(bool editing) override { beingEdited_ = editing; }
     bool isBeingEdited() override { return beingEdited_; }
     void excludeChild(const EntityPointer& child) override {
-        if (ModelObject* object = modelObjectOf(child)) {
-            const auto& ids = state_.state().excludedChildren;
-            if (std::find(ids.begin(), ids.end(), object->id()) == ids.end()) {
-                state_.edit().excludedChildren.push_back(object->id());
-            }
-        }
+        note(&EntityState::excludedChildren, child, true);
     }
     void includeChild(const EntityPointer& child) override {
-        if (ModelObject* object = modelObjectOf(child)) {
-            const auto& ids = state_.state().excludedChildren;
-            if (std::find(ids.begin(), ids.end(), object->id()) != ids.end()) {
-                std::erase(state_.edit().excludedChildren, object->id());
-            }
-        }
+        note(&EntityState::excludedChildren, child, false);
     }
     bool isChildExcluded(const EntityPointer& child) override {
         ModelObject* object = modelObjectOf(child);
-        const auto& ids = state_.state().excludedChildren;
-        return object != nullptr && std::find(ids.begin(), ids.end(), object->id()) != ids.end();
+        return object != nullptr && state_.state().excludedChildren.contains(object->id());
     }
     std::uint32_t getId() override { return static_cast<std::uint32_t>(this->id()); }
 
@@ -282,6 +261,19 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     }
 
   private:
+    // Adds the child to the set of children, or takes it away; the journal sees only real changes.
+    void note(std::set<ObjectId> EntityState::*children, const EntityPointer& child, bool noted) {
+        ModelObject* object = modelObjectOf(child);
+        if (object == nullptr || (state_.state().*children).contains(object->id()) == noted) {
+            return;
+        }
+        if (noted) {
+            (state_.edit().*children).insert(object->id());
+        } else {
+            (state_.edit().*children).erase(object->id());
+        }
+    }
+
     Journaled<EntityState> state_{this};
     bool beingEdited_ = false;
 };

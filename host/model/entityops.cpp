@@ -130,12 +130,6 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> editCommand(cons
     return Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>(new JournaledEdit(label));
 }
 
-void addUnique(std::vector<ObjectId>& ids, ObjectId id) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-        ids.push_back(id);
-    }
-}
-
 }  // namespace host::entityops
 
 namespace host {
@@ -144,12 +138,8 @@ void EntityState::bringBack(const EntityState& target) {
     modelObject = target.modelObject;
     status = target.status;
     displayName = target.displayName;
-    for (const ObjectId id : target.statusChildren) {
-        entityops::addUnique(statusChildren, id);
-    }
-    for (const ObjectId id : target.excludedChildren) {
-        entityops::addUnique(excludedChildren, id);
-    }
+    statusChildren.insert(target.statusChildren.begin(), target.statusChildren.end());
+    excludedChildren.insert(target.excludedChildren.begin(), target.excludedChildren.end());
 }
 
 ModelObject* entityOf(const ModelObject& object) {
