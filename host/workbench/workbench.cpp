@@ -8,6 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/bizlogicservice.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/scene.h"
 #include "host/api/display/viewreport.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/geometry/geomentities.h"
@@ -96,6 +97,8 @@ void Workbench::act(const std::function<void()>& action, const icu::UnicodeStrin
     }
     drainWorkItems();
     LiveHost::undoStack().closeLeftovers(label);
+    // As the real host does after each user action, the view pulls the previews that changed.
+    Scene::instance().draw();
 }
 
 bool Workbench::undo() {

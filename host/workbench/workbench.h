@@ -2,9 +2,9 @@
 // The user, for tests, examples and benchmarks alike. A workbench starts a fresh host, loads the
 // built library with the framework's loader, starts the component and asks it for its registry
 // service, as the real host does. It then acts as the user would: every action it takes runs as
-// one user action, after which the work-item queue is drained and what the action changed without
-// a command becomes an undo step of the host's own. `fingerprint()` of model and browser is how
-// undo is checked.
+// one user action, after which the work-item queue is drained, what the action changed without a
+// command becomes an undo step of the host's own, and the scene pulls the previews that changed.
+// `fingerprint()` of model and browser is how undo is checked.
 //
 // The library is the one named by the environment variable MODELING_BIZLOGIC_LIBRARY (CTest sets
 // it), else the one this build made.
@@ -83,8 +83,9 @@ class Workbench {
     // the component down; the host and the library stay. Repeats change nothing.
     void releaseComponent();
 
-    // Runs `action` as one user action: afterwards the work items are drained and what the action
-    // changed without handing back a command becomes a step labelled `label`.
+    // Runs `action` as one user action: afterwards the work items are drained, what the action
+    // changed without handing back a command becomes a step labelled `label`, and the scene is
+    // drawn.
     void act(const std::function<void()>& action, const icu::UnicodeString& label = u"Model Change");
     // Runs the queued work items, including those they queue.
     void drainWorkItems();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/display/manipulatormarker.h"
+#include "host/api/display/scene.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/session/servicehelper.h"
@@ -104,6 +106,49 @@ TEST(Workbench, ClosingTheModelLeavesNoModelForTools) {
     EXPECT_FALSE(LiveHost::hasModel());
     bench.openModel();
     EXPECT_TRUE(LiveHost::hasModel());
+}
+
+}  // namespace
+}  // namespace host::testing
+
+namespace host::testing {
+namespace {
+
+// A preview that always has something new to draw, and draws nothing.
+class ChangingGlyph final : public ManipulatorMarker {
+  public:
+    std::uint32_t takeChangeState() override { return static_cast<std::uint32_t>(GlyphChangeState::Changed); }
+    std::uint32_t getAnchorPoints(Zyn::ZynFloat3DPointSequence&) override { return 0; }
+    Zyn::ZynResult_22_3 tessellate(EntityReferenceSequence&, Zyn::ZynSequence<GlyphTessRecord>&) override {
+        return {};
+    }
+    Zyn::ZynResult_22_3 getPointPrimitive(const EntityReference&, std::uint32_t&, std::uint32_t&,
+                                          Zyn::ZynSequence<std::uint32_t>&, GlyphPrimitiveStyle&) override {
+        return {};
+    }
+    Zyn::ZynResult_22_3 getLinePrimitive(const EntityReference&, std::uint32_t&,
+                                         Zyn::ZynSequence<std::uint32_t>&, Zyn::ZynSequence<std::uint32_t>&,
+                                         GlyphPrimitiveStyle&) override {
+        return {};
+    }
+    void hide() override {}
+};
+
+TEST(Workbench, EveryUserActionEndsWithTheScenePullingItsPreviews) {
+    Workbench bench;
+    ChangingGlyph glyph;
+    Zyn::ZynIService preview;
+    bench.act([&] {
+        const Zyn::ZynSmartPointer<ZynICommonServiceInterface> common(ServiceHelper::getCommonService());
+        preview = common->createPreviewEntity(
+            static_cast<std::int32_t>(PreviewEntityKind::RepresentationPart), u"Arrow");
+        Zyn::ZynSmartPointer<IManipulatorSupport>(preview)->setTessellationProvider(&glyph);
+    });
+    ASSERT_NE(Scene::instance().find(u"Arrow"), nullptr);
+    EXPECT_EQ(Scene::instance().find(u"Arrow")->tessellations, 1u);
+    bench.act({});
+    EXPECT_EQ(Scene::instance().find(u"Arrow")->tessellations, 2u);
+    EXPECT_EQ(glyph.finishedTessellations(), 2u);
 }
 
 }  // namespace
