@@ -2,8 +2,7 @@
 // Which class makes the entities of a type key and the model objects of a class name. Each host
 // area that has its own kinds adds them here, once, from its own source file:
 //     const bool registered = host::EntityKinds::add(u"Simulation.Modeling.GravityLoad",
-//                                                    [](const icu::UnicodeString& key) { return new
-//                                                    GravityEntity(key); });
+//                                                    host::EntityKinds::makerOf<GravityEntity>());
 // A type key nobody added is made as a plain entity (or a plain model object).
 
 #include <unicode/unistr.h>
@@ -18,6 +17,12 @@ class EntityKinds {
   public:
     // Makes a new object of the key with no reference taken yet.
     using Maker = std::function<ModelObject*(const icu::UnicodeString& key)>;
+
+    // The maker of a kind constructed from its key alone.
+    template <class Kind>
+    static Maker makerOf() {
+        return [](const icu::UnicodeString& key) -> ModelObject* { return new Kind(key); };
+    }
 
     static bool add(const icu::UnicodeString& typeKey, Maker maker);
     static ModelObject* makeEntity(const icu::UnicodeString& typeKey);

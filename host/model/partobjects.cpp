@@ -11,18 +11,13 @@
 namespace host {
 namespace {
 
-template <class Kind>
-EntityKinds::Maker maker() {
-    return [](const icu::UnicodeString& key) -> ModelObject* { return new Kind(key); };
-}
-
 const bool registered = [] {
-    EntityKinds::addObjectClass(modelkeys::Part, maker<PartObject>());
-    EntityKinds::addObjectClass(modelkeys::Instance, maker<InstanceObject>());
-    EntityKinds::addObjectClass(modelkeys::Assembly, maker<AssemblyObject>());
-    EntityKinds::add(modelkeys::PartEntity, maker<PartEntity>());
-    EntityKinds::add(modelkeys::InstanceEntity, maker<InstanceEntity>());
-    EntityKinds::add(modelkeys::AssemblyEntity, maker<AssemblyEntity>());
+    EntityKinds::addObjectClass(modelkeys::Part, EntityKinds::makerOf<PartObject>());
+    EntityKinds::addObjectClass(modelkeys::Instance, EntityKinds::makerOf<InstanceObject>());
+    EntityKinds::addObjectClass(modelkeys::Assembly, EntityKinds::makerOf<AssemblyObject>());
+    EntityKinds::add(modelkeys::PartEntity, EntityKinds::makerOf<PartEntity>());
+    EntityKinds::add(modelkeys::InstanceEntity, EntityKinds::makerOf<InstanceEntity>());
+    EntityKinds::add(modelkeys::AssemblyEntity, EntityKinds::makerOf<AssemblyEntity>());
     return true;
 }();
 
