@@ -6,16 +6,11 @@
 namespace host {
 namespace {
 
-template <class Kind>
-EntityKinds::Maker maker() {
-    return [](const icu::UnicodeString& key) -> ModelObject* { return new Kind(key); };
-}
-
 const bool registered = [] {
-    EntityKinds::addObjectClass(loadtype::GravityObject, maker<GravityLoadObject>());
-    EntityKinds::addObjectClass(loadtype::ApplyModelLoadObject, maker<ApplyModelLoadObject>());
-    EntityKinds::add(loadtype::GravityLoad, maker<GravityEntity>());
-    EntityKinds::add(loadtype::ApplyModelLoad, maker<ApplyModelLoadEntity>());
+    EntityKinds::addObjectClass(loadtype::GravityObject, EntityKinds::makerOf<GravityLoadObject>());
+    EntityKinds::addObjectClass(loadtype::ApplyModelLoadObject, EntityKinds::makerOf<ApplyModelLoadObject>());
+    EntityKinds::add(loadtype::GravityLoad, EntityKinds::makerOf<GravityEntity>());
+    EntityKinds::add(loadtype::ApplyModelLoad, EntityKinds::makerOf<ApplyModelLoadEntity>());
     // A load entity is never without its model object: the factory makes them together.
     EntityKinds::addModelObjectClass(loadtype::GravityLoad, loadtype::GravityObject);
     EntityKinds::addModelObjectClass(loadtype::ApplyModelLoad, loadtype::ApplyModelLoadObject);

@@ -7,22 +7,17 @@
 namespace host {
 namespace {
 
-template <class Kind>
-EntityKinds::Maker maker() {
-    return [](const icu::UnicodeString& key) -> ModelObject* { return new Kind(key); };
-}
-
 const bool registered = [] {
-    EntityKinds::add(modelkeys::AssemblyRepEntity, maker<AssemblyRepEntity>());
-    EntityKinds::add(modelkeys::DiscreteTieRepEntity, maker<DiscreteTieRepEntity>());
-    EntityKinds::add(modelkeys::GlueInteractionEntity, maker<GlueInteractionEntity>());
-    EntityKinds::add(modelkeys::GlueGroupEntity, maker<GlueGroupEntity>());
-    EntityKinds::add(modelkeys::CartesianSystemEntity, maker<CoordSystemEntity>());
-    EntityKinds::add(modelkeys::CylindricalSystemEntity, maker<CoordSystemEntity>());
-    EntityKinds::add(modelkeys::SphericalSystemEntity, maker<CoordSystemEntity>());
-    EntityKinds::addObjectClass(modelkeys::GlueObject, maker<GlueObject>());
-    EntityKinds::addObjectClass(modelkeys::Association, maker<AssociationObject>());
-    EntityKinds::addObjectClass(modelkeys::CoordinateSystem, maker<CoordSystemObject>());
+    EntityKinds::add(modelkeys::AssemblyRepEntity, EntityKinds::makerOf<AssemblyRepEntity>());
+    EntityKinds::add(modelkeys::DiscreteTieRepEntity, EntityKinds::makerOf<DiscreteTieRepEntity>());
+    EntityKinds::add(modelkeys::GlueInteractionEntity, EntityKinds::makerOf<GlueInteractionEntity>());
+    EntityKinds::add(modelkeys::GlueGroupEntity, EntityKinds::makerOf<GlueGroupEntity>());
+    EntityKinds::add(modelkeys::CartesianSystemEntity, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::add(modelkeys::CylindricalSystemEntity, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::add(modelkeys::SphericalSystemEntity, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::addObjectClass(modelkeys::GlueObject, EntityKinds::makerOf<GlueObject>());
+    EntityKinds::addObjectClass(modelkeys::Association, EntityKinds::makerOf<AssociationObject>());
+    EntityKinds::addObjectClass(modelkeys::CoordinateSystem, EntityKinds::makerOf<CoordSystemObject>());
     return true;
 }();
 
