@@ -1,6 +1,6 @@
 // The component as the host starts and stops it, seen through a workbench: what its init answers,
 // the services it publishes under their names, the observers its registry registers and withdraws,
-// and the refusal of a command the library does not have.
+// and the refusal of a command the library does not have, as a tool and as a named command.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <string>
 
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -64,6 +66,13 @@ TEST(ComponentJourney, AnUnknownCommandStartsNothingAndChangesNothing) {
     const std::size_t shown = bench.messages().size();
     for (const char* name : {"NoSuchCommand", "gravityloadcommand", "", "GravityLoadCommand "}) {
         EXPECT_THROW((void)bench.startTool(name), std::invalid_argument) << "'" << name << "'";
+        // Asked of the plug-in by name, as the host's command processor routes it.
+        Zyn::ZynResult_22_3 result;
+        bench.act([&] {
+            drovek::vorla::plugin::modeling::DataBunch parameters;
+            result = host::CmdInvoker(name, host::plugins::ModelingPlugin).invoke(parameters);
+        });
+        EXPECT_EQ(result.status(), Zyn::ZynStatusFailure) << "'" << name << "'";
     }
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
