@@ -14,23 +14,26 @@ int main() {
     constexpr std::uint32_t kCube = 100;
     constexpr double kBuildTarget = 0.5;
     constexpr double kLookupRatioTarget = 3.0;
+    constexpr PlateSize kPlate{1000, 1000, 2};
+    constexpr BlockSize kBlock{100, 100, 100};
+    constexpr std::uint32_t kSmallSide = 32;
     bool ok = true;
 
-    const auto plate = ShapeBuilder::plate({1000, 1000, 2});
+    const auto plate = ShapeBuilder::plate(kPlate);
     const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
     Mesh quads;
     ok &= report("quad mesh of 1M elements, build",
                  bestOf(kRuns, [&] { quads = StructuredMesher::quads(*plate, top, kSide, kSide); }),
                  kBuildTarget, "s");
 
-    const auto block = ShapeBuilder::block({100, 100, 100});
+    const auto block = ShapeBuilder::block(kBlock);
     Mesh hexes;
     ok &= report("hex mesh of 1M elements, build",
                  bestOf(kRuns, [&] { hexes = StructuredMesher::hexes(*block, kCube, kCube, kCube); }),
                  kBuildTarget, "s");
 
     // Elements at every node of a small and of a large mesh: the time per node must not grow.
-    const Mesh small = StructuredMesher::quads(*plate, top, 32, 32);
+    const Mesh small = StructuredMesher::quads(*plate, top, kSmallSide, kSmallSide);
     auto perNode = [](const Mesh& mesh) {
         std::size_t total = 0;
         const double t = bestOf(kRuns, [&] {
