@@ -185,7 +185,15 @@ void Mesh::buildIndexes() {
             add(f.face, f.element);
         }
     });
-    // Faces of an element: keyed by element, each face once (the values need not ascend here).
+    buildFacesOfElement();
+    bounds_ = {};
+    for (std::uint32_t n = 0; n < nodeCount(); ++n) {
+        bounds_.add(nodeLocation(n));
+    }
+}
+
+// Faces of an element: keyed by element, each face once (the values need not ascend here).
+void Mesh::buildFacesOfElement() {
     facesOfElement_.offsets.assign(static_cast<std::size_t>(elementCount()) + 1, 0);
     facesOfElement_.values.clear();
     std::size_t next = 0;
@@ -199,10 +207,6 @@ void Mesh::buildIndexes() {
             }
         }
         facesOfElement_.offsets[e + 1] = static_cast<std::uint32_t>(facesOfElement_.values.size());
-    }
-    bounds_ = {};
-    for (std::uint32_t n = 0; n < nodeCount(); ++n) {
-        bounds_.add(nodeLocation(n));
     }
 }
 

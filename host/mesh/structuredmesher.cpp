@@ -37,6 +37,27 @@ void addNode(Mesh::Arrays& a, NodeId id, const Point3& p) {
     a.coordinates.insert(a.coordinates.end(), {p.x, p.y, p.z});
 }
 
+// The nodes of a box's grid of nx by ny by nz cells, x fastest; the last layer each way lies on
+// the box's far side exactly.
+void addBoxNodes(Mesh::Arrays& a, const Box3& box, const std::array<std::uint32_t, 3>& cells,
+                 NodeId firstNode) {
+    const auto [nx, ny, nz] = cells;
+    const Vector3 step{box.size().x / nx, box.size().y / ny, box.size().z / nz};
+    const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1) * (nz + 1);
+    a.nodeIds.reserve(nodes);
+    a.coordinates.reserve(nodes * Mesh::kCoordinatesPerNode);
+    for (std::uint32_t k = 0; k <= nz; ++k) {
+        for (std::uint32_t j = 0; j <= ny; ++j) {
+            for (std::uint32_t i = 0; i <= nx; ++i) {
+                const Point3 p{i == nx ? box.max.x : box.min.x + i * step.x,
+                               j == ny ? box.max.y : box.min.y + j * step.y,
+                               k == nz ? box.max.z : box.min.z + k * step.z};
+                addNode(a, firstNode + static_cast<NodeId>(a.nodeIds.size()), p);
+            }
+        }
+    }
+}
+
 // The nodes of a face grid; on a closed surface the last column is the first one again.
 std::uint32_t addGridNodes(Mesh::Arrays& a, const FaceGrid& grid, NodeId firstNode) {
     const std::uint32_t columns = grid.uClosed ? grid.nu : grid.nu + 1;
@@ -237,22 +258,8 @@ Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::ui
         throw std::invalid_argument("a hexahedral mesh is made of box-shaped solids only");
     }
     const auto faces = boxFaces(body);
-    const Box3 box = body.boundingBox();
-    const Vector3 step{box.size().x / nx, box.size().y / ny, box.size().z / nz};
     Mesh::Arrays a;
-    const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1) * (nz + 1);
-    a.nodeIds.reserve(nodes);
-    a.coordinates.reserve(nodes * Mesh::kCoordinatesPerNode);
-    for (std::uint32_t k = 0; k <= nz; ++k) {
-        for (std::uint32_t j = 0; j <= ny; ++j) {
-            for (std::uint32_t i = 0; i <= nx; ++i) {
-                const Point3 p{i == nx ? box.max.x : box.min.x + i * step.x,
-                               j == ny ? box.max.y : box.min.y + j * step.y,
-                               k == nz ? box.max.z : box.min.z + k * step.z};
-                addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), p);
-            }
-        }
-    }
+    addBoxNodes(a, body.boundingBox(), {nx, ny, nz}, numbering.firstNode);
     const std::size_t elements = static_cast<std::size_t>(nx) * ny * nz;
     a.elementIds.reserve(elements);
     a.shapes.assign(elements, ElementShape::Hex8);

@@ -146,6 +146,7 @@ class Mesh {
 
     void checkArrays() const;
     void buildIndexes();
+    void buildFacesOfElement();
 
     Arrays a_;
     std::vector<std::uint32_t> elementOffsets_;
