@@ -62,15 +62,14 @@ Section graphOf(const std::vector<Wall>& walls) {
     return s;
 }
 
-// The walls of the one closed cell, in order round it, with the node each starts from; empty for an
-// open section.
-std::vector<std::pair<std::size_t, std::size_t>> cellOf(const Section& s) {
+// The walls that belong to branches: stripped from their free ends until only the closed cell, if
+// any, is left.
+std::vector<bool> branchWalls(const Section& s) {
     std::vector<std::size_t> degree(s.nodes.size());
     std::vector<bool> removed(s.ends.size(), false);
     for (std::size_t n = 0; n < s.nodes.size(); ++n) {
         degree[n] = s.wallsAt[n].size();
     }
-    // Strip branches from their free ends until only the cell is left.
     for (bool stripped = true; stripped;) {
         stripped = false;
         for (std::size_t n = 0; n < s.nodes.size(); ++n) {
@@ -87,6 +86,13 @@ std::vector<std::pair<std::size_t, std::size_t>> cellOf(const Section& s) {
             }
         }
     }
+    return removed;
+}
+
+// The walls of the one closed cell, in order round it, with the node each starts from; empty for an
+// open section.
+std::vector<std::pair<std::size_t, std::size_t>> cellOf(const Section& s) {
+    const std::vector<bool> removed = branchWalls(s);
     std::vector<std::pair<std::size_t, std::size_t>> cell;
     const auto first = std::find(removed.begin(), removed.end(), false);
     if (first == removed.end()) {

@@ -187,6 +187,26 @@ struct Section {
     std::vector<bool> onSide;  // per cell: its outer edge lies on the cylinder's side
 };
 
+// The nodes on the boundary of the core's grid of n by n cells, counter-clockwise from its corner
+// at 45 degrees: along the top, down the left, along the bottom and up the right.
+std::vector<std::uint32_t> coreBoundary(std::uint32_t n) {
+    auto core = [n](std::uint32_t i, std::uint32_t j) { return j * (n + 1) + i; };
+    std::vector<std::uint32_t> boundary;
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(n - t, n));
+    }
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(0, n - t));
+    }
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(t, 0));
+    }
+    for (std::uint32_t t = 0; t < n; ++t) {
+        boundary.push_back(core(n, t));
+    }
+    return boundary;
+}
+
 Section crossSection(double radius, std::uint32_t n, std::uint32_t m) {
     Section s;
     const double a = radius / (2.0 * std::numbers::sqrt2);  // the core's corners lie at half the radius
@@ -202,20 +222,7 @@ Section crossSection(double radius, std::uint32_t n, std::uint32_t m) {
             s.onSide.push_back(false);
         }
     }
-    // The core's boundary, counter-clockwise from its corner at 45 degrees.
-    std::vector<std::uint32_t> boundary;
-    for (std::uint32_t t = 0; t < n; ++t) {
-        boundary.push_back(core(n - t, n));
-    }
-    for (std::uint32_t t = 0; t < n; ++t) {
-        boundary.push_back(core(0, n - t));
-    }
-    for (std::uint32_t t = 0; t < n; ++t) {
-        boundary.push_back(core(t, 0));
-    }
-    for (std::uint32_t t = 0; t < n; ++t) {
-        boundary.push_back(core(n, t));
-    }
+    const std::vector<std::uint32_t> boundary = coreBoundary(n);
     const auto round = static_cast<std::uint32_t>(boundary.size());
     const auto firstRing = static_cast<std::uint32_t>(s.points.size());
     auto ring = [&](std::uint32_t k, std::uint32_t r) {
