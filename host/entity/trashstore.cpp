@@ -121,14 +121,6 @@ icu::UnicodeString TrashStore::newKey() {
 
 namespace {
 
-ModelStore& liveStore() {
-    ModelStore* store = ModelStore::live();
-    if (store == nullptr) {
-        throw std::logic_error("the trash bin needs a live host");
-    }
-    return *store;
-}
-
 std::vector<ModelObject*> objectsOf(const Zyn::EOM::IEOMObjectSequence& objects) {
     std::vector<ModelObject*> out;
     for (const auto& object : objects) {
@@ -148,26 +140,26 @@ EOMTrashbin& EOMTrashbin::instance() {
 
 icu::UnicodeString EOMTrashbin::recycle(const Zyn::EOM::IEOMObjectSequence& objects) {
     icu::UnicodeString key = TrashStore::newKey();
-    TrashStore::put(liveStore(), key, objectsOf(objects));
+    TrashStore::put(ModelStore::requireLive(), key, objectsOf(objects));
     return key;
 }
 
 icu::UnicodeString EOMTrashbin::softDelete(const Zyn::EOM::IEOMObjectSequence& objects) {
     icu::UnicodeString key(SoftDeleteKey);
-    TrashStore::put(liveStore(), key, objectsOf(objects));
+    TrashStore::put(ModelStore::requireLive(), key, objectsOf(objects));
     return key;
 }
 
 bool EOMTrashbin::restore(const icu::UnicodeString& key) {
-    return TrashStore::restore(liveStore(), key);
+    return TrashStore::restore(ModelStore::requireLive(), key);
 }
 
 void EOMTrashbin::removeTrash(const icu::UnicodeString& key) {
-    TrashStore::drop(liveStore(), key);
+    TrashStore::drop(ModelStore::requireLive(), key);
 }
 
 bool EOMTrashbin::hasKey(const icu::UnicodeString& key) const {
-    for (ModelObject* object : liveStore().named(key)) {
+    for (ModelObject* object : ModelStore::requireLive().named(key)) {
         if (object->typeKey() == icu::UnicodeString(TrashStore::EntryType)) {
             return true;
         }
@@ -177,7 +169,7 @@ bool EOMTrashbin::hasKey(const icu::UnicodeString& key) const {
 
 Zyn::EOM::IEOMObjectSequence EOMTrashbin::contents(const icu::UnicodeString& key) const {
     Zyn::EOM::IEOMObjectSequence out;
-    for (ModelObject* object : TrashStore::contents(liveStore(), key)) {
+    for (ModelObject* object : TrashStore::contents(ModelStore::requireLive(), key)) {
         auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
         if (!pointer.isNull()) {
             out.push_back(pointer);
@@ -187,7 +179,7 @@ Zyn::EOM::IEOMObjectSequence EOMTrashbin::contents(const icu::UnicodeString& key
 }
 
 std::vector<icu::UnicodeString> EOMTrashbin::keys() const {
-    return TrashStore::keys(liveStore());
+    return TrashStore::keys(ModelStore::requireLive());
 }
 
 }  // namespace host

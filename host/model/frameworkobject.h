@@ -5,8 +5,11 @@
 
 #include <unicode/unistr.h>
 
+#include <vector>
+
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/eomobject.h"
 #include "host/model/modelobject.h"
 #include "host/model/modelstore.h"
 
@@ -39,6 +42,9 @@ Zyn::ZynSmartPointer<I> pointerTo(ModelObject* object) {
     }
     return pointer;
 }
+
+// The objects that answer the object interface, in their order.
+Zyn::EOM::IEOMObjectSequence eomSequenceOf(const std::vector<ModelObject*>& objects);
 
 // The store object behind a framework handle of this host, or null.
 ModelObject* modelObjectOf(Zyn::ZynIServiceInterface* service);

@@ -1,6 +1,7 @@
 #include "host/model/modelstore.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace host {
 namespace {
@@ -32,6 +33,13 @@ ModelStore::~ModelStore() {
 
 ModelStore* ModelStore::live() {
     return liveStore;
+}
+
+ModelStore& ModelStore::requireLive() {
+    if (liveStore == nullptr) {
+        throw std::logic_error("the model needs a live host");
+    }
+    return *liveStore;
 }
 
 ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, ObjectId parent) {

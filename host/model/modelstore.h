@@ -38,6 +38,8 @@ class ModelStore {
 
     // The store of the live host, or null.
     static ModelStore* live();
+    // The store of the live host; std::logic_error when no host is live.
+    static ModelStore& requireLive();
 
     // Adds the object under `parent` (none when NoObject) and gives it its id. The store holds a
     // reference to it from then on. Adding an object twice changes nothing.

@@ -21,26 +21,6 @@ const bool registered = [] {
     return true;
 }();
 
-ModelStore& liveStore() {
-    ModelStore* store = ModelStore::live();
-    if (store == nullptr) {
-        throw std::logic_error("the model needs a live host");
-    }
-    return *store;
-}
-
-template <class I>
-Zyn::EOM::IEOMObjectSequence sequenceOf(const std::vector<ModelObject*>& objects) {
-    Zyn::EOM::IEOMObjectSequence out;
-    for (ModelObject* object : objects) {
-        auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
-        if (!pointer.isNull()) {
-            out.push_back(pointer);
-        }
-    }
-    return out;
-}
-
 std::vector<ModelObject*> childrenOfType(const ModelObject& parent, const char16_t* type) {
     std::vector<ModelObject*> out;
     if (parent.store() == nullptr) {
@@ -58,13 +38,13 @@ std::vector<ModelObject*> childrenOfType(const ModelObject& parent, const char16
 template <class Kind>
 Kind& make(const char16_t* className, const icu::UnicodeString& name, ObjectId parent) {
     auto* object = static_cast<Kind*>(EntityKinds::makeObject(icu::UnicodeString(className)));
-    liveStore().add(*object, name, parent);
+    ModelStore::requireLive().add(*object, name, parent);
     return *object;
 }
 
 ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId parent) {
     ModelObject* entity = EntityKinds::makeEntity(icu::UnicodeString(typeKey));
-    liveStore().add(*entity, object.name(), parent);
+    ModelStore::requireLive().add(*entity, object.name(), parent);
     if (auto* link = dynamic_cast<EntityLink*>(entity)) {
         link->setModelObject(&object);
     }
@@ -74,19 +54,18 @@ ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId pa
 }  // namespace
 
 Zyn::EOM::IEOMObjectSequence PartObject::getGeomBodies() {
-    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, GeomBodyObject::ClassName));
+    return eomSequenceOf(childrenOfType(*this, GeomBodyObject::ClassName));
 }
 
 Zyn::EOM::IEOMObjectSequence PartObject::getMeshBodies() {
-    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, MeshBodyObject::ClassName));
+    return eomSequenceOf(childrenOfType(*this, MeshBodyObject::ClassName));
 }
 
 Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
     if (store() == nullptr) {
         return {};
     }
-    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(
-        store()->referrers(id(), icu::UnicodeString(modelkeys::Instance)));
+    return eomSequenceOf(store()->referrers(id(), icu::UnicodeString(modelkeys::Instance)));
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
@@ -98,7 +77,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
 }
 
 Zyn::EOM::IEOMObjectSequence AssemblyObject::getInstances() {
-    return sequenceOf<Zyn::EOM::IEOMObjectInterface>(childrenOfType(*this, modelkeys::Instance));
+    return eomSequenceOf(childrenOfType(*this, modelkeys::Instance));
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPartEntity() {
@@ -112,7 +91,7 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPa
 }
 
 AssemblyObject& ModelBuilder::assembly() {
-    const auto existing = liveStore().ofType(icu::UnicodeString(modelkeys::Assembly));
+    const auto existing = ModelStore::requireLive().ofType(icu::UnicodeString(modelkeys::Assembly));
     if (!existing.empty()) {
         return *static_cast<AssemblyObject*>(existing.front());
     }
@@ -126,7 +105,7 @@ ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, Bo
     (void)assembly();  // the assembly comes before the first part, as in a model read from a file
     built.part = &make<PartObject>(modelkeys::Part, name, NoObject);
     built.partEntity = entityFor(*built.part, modelkeys::PartEntity, NoObject);
-    built.body = &GeomBodyObject::add(liveStore(), std::move(geometry), name, built.part->id());
+    built.body = &GeomBodyObject::add(ModelStore::requireLive(), std::move(geometry), name, built.part->id());
     built.instance = addInstance(*built.part);
     built.instanceEntity = entityOf(*built.instance);
     return built;

@@ -22,25 +22,6 @@ namespace {
 
 using namespace Zyn::PersistenceFW::CAEData;
 
-ModelStore& liveStore() {
-    ModelStore* store = ModelStore::live();
-    if (store == nullptr) {
-        throw std::logic_error("the model needs a live host");
-    }
-    return *store;
-}
-
-Zyn::EOM::IEOMObjectSequence sequenceOf(const std::vector<ModelObject*>& objects) {
-    Zyn::EOM::IEOMObjectSequence out;
-    for (ModelObject* object : objects) {
-        auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
-        if (!pointer.isNull()) {
-            out.push_back(pointer);
-        }
-    }
-    return out;
-}
-
 // The lock of one model: re-entrant for its owner thread, which it counts.
 struct ModelLockState {
     std::recursive_mutex mutex;
@@ -72,17 +53,17 @@ class PersistenceModel final
     : public Zyn::Framework::ZynObjectImpl<IModelInterface, Zyn::EOM::IEOMModelInterface> {
   public:
     Zyn::EOM::IEOMObjectSequence getObjectsOfKind(const icu::UnicodeString& className) override {
-        return sequenceOf(liveStore().ofType(className));
+        return eomSequenceOf(ModelStore::requireLive().ofType(className));
     }
     Zyn::EOM::IEOMObjectSequence getObjectsByName(const icu::UnicodeString& name) override {
-        return sequenceOf(liveStore().named(name));
+        return eomSequenceOf(ModelStore::requireLive().named(name));
     }
     Zyn::EOM::IEOMObjectSequence getParts() override {
-        return sequenceOf(liveStore().ofType(icu::UnicodeString(modelkeys::Part)));
+        return eomSequenceOf(ModelStore::requireLive().ofType(icu::UnicodeString(modelkeys::Part)));
     }
     std::uint32_t getNextNameCounter(const icu::UnicodeString& typeKey,
                                      const icu::UnicodeString& pattern) override {
-        return nextNameCounter(liveStore(), typeKey, pattern);
+        return nextNameCounter(ModelStore::requireLive(), typeKey, pattern);
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> createInstance(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) override {
