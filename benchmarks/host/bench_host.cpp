@@ -1,7 +1,6 @@
 // Figures of the journal and the fingerprint: undo and redo cost what the step changed, whatever
 // the size of the model around it, and a fingerprint costs what the model holds.
 
-#include <cstdio>
 #include <string>
 
 #include "benchmarks/support/figure.h"
@@ -67,13 +66,13 @@ int main() {
     const double large = undoRedoCycle(kLarge);
     ok &= report("undo+redo of a plain journaled change, 1M / 1k elements", large / small, kUndoRatioTarget,
                  "x ");
-    std::printf("%-58s %10.6f s\n", "  (undo+redo on the 1M-element model)", large);
+    figures::detail("undo+redo on the 1M-element model", large);
 
     const double tenth = fingerprintOf(kTenth);
     const double full = fingerprintOf(kLarge);
     const double elementRatio = static_cast<double>(kLarge) * kLarge / (static_cast<double>(kTenth) * kTenth);
     ok &= report("fingerprint, 1M / 100k elements (linear: about 10)", full / tenth,
                  kLinearRatioTarget * elementRatio / 10.0, "x ");
-    std::printf("%-58s %10.4f s\n", "  (fingerprint of the 1M-element model)", full);
+    figures::detail("fingerprint of the 1M-element model", full);
     return ok ? 0 : 1;
 }

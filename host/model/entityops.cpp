@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/entityimpl.h"
 #include "host/model/entitylist.h"
