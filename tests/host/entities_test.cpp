@@ -123,6 +123,44 @@ TEST_F(EntitiesTest, ChildrenStatusAndReferenceEntitiesComeFromTheStore) {
     EXPECT_EQ(refs[0], ref);
 }
 
+TEST_F(EntitiesTest, NotedAndExcludedChildrenAreJournaledAndRepeatsCountOnce) {
+    auto group = entity("Simulation.Modeling.GravityLoadGroup", "Gravity");
+    auto a = entity("Simulation.Modeling.GravityLoad", "a", group);
+    auto b = entity("Simulation.Modeling.GravityLoad", "b", group);
+    Zyn::ZynSmartPointer<IBaseEntityInterface> base(group);
+    settle();
+    const auto before = print();
+
+    base->addStatusChild(a);
+    base->addStatusChild(b);
+    base->excludeChild(b);
+    base->excludeChild(b);
+    EXPECT_EQ(base->getStatusChildCount(), 2U);
+    EXPECT_TRUE(base->isChildExcluded(b));
+    EXPECT_FALSE(base->isChildExcluded(a));
+    EXPECT_FALSE(base->isChildExcluded(EntityPointer()));
+    settle();
+    const auto noted = print();
+    EXPECT_NE(noted, before);
+
+    base->removeStatusChild(a);
+    base->removeStatusChild(a);
+    base->includeChild(b);
+    EXPECT_EQ(base->getStatusChildCount(), 1U);
+    EXPECT_FALSE(base->isChildExcluded(b));
+    settle();
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(print(), noted);
+    EXPECT_TRUE(base->isChildExcluded(b));
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(print(), before);
+    EXPECT_EQ(base->getStatusChildCount(), 0U);
+    ASSERT_TRUE(LiveHost::undoStack().redo());
+    EXPECT_EQ(print(), noted);
+    EXPECT_EQ(base->getStatusChildCount(), 2U);
+}
+
 TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
     auto part = modelObject("Part::Part", "Plate");
     auto mass = modelObject("Part::PointMassInertia", "m");
