@@ -10,6 +10,7 @@
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -34,6 +35,15 @@ TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
     const auto factory = publisher->getFactory(host::Workbench::RegistryServiceName);
     ASSERT_FALSE(factory.isNull());
     EXPECT_EQ(factory->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogicFactory");
+}
+
+TEST(ComponentJourney, FeatureCodeReachesTheRegistryThroughTheUtilityLibrary) {
+    EXPECT_EQ(host::InterfaceStub::getIBizlogicFactory(), nullptr);
+    host::Workbench bench;
+    modeling::IBizlogicFactory* factory = host::InterfaceStub::getIBizlogicFactory();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_NE(factory->getBizlogic("GravityLoadCommand"), nullptr);
+    EXPECT_EQ(factory->getBizlogic("NoSuchCommand"), nullptr);
 }
 
 TEST(ComponentJourney, TheRegistryRegistersItsObserversAndTheirReleaseWithdrawsEveryOne) {

@@ -15,6 +15,10 @@
 
 #include "framework/kernel/zynany.h"
 
+namespace drovek::vorla::plugin::modeling {
+class IBizlogicFactory;
+}  // namespace drovek::vorla::plugin::modeling
+
 namespace host {
 
 class PresentationModel {
@@ -109,10 +113,13 @@ class IPMAccessManager {
     std::map<std::string, std::unique_ptr<PresentationModel>> models_;
 };
 
-// The utility library's access to the host's user-interface services.
+// The utility library's access to the host's user-interface services and to the registry of the
+// loaded modeling library, through which feature code reaches another feature's object.
 class InterfaceStub {
   public:
     static IPMAccessManager* getPMAccessManager() { return &IPMAccessManager::instance(); }
+    // The registry's lookup interface, or null while no modeling library is loaded.
+    static drovek::vorla::plugin::modeling::IBizlogicFactory* getIBizlogicFactory();
 };
 
 }  // namespace host

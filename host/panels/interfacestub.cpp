@@ -1,0 +1,10 @@
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/commands/registryaccess.h"
+
+namespace host {
+
+drovek::vorla::plugin::modeling::IBizlogicFactory* InterfaceStub::getIBizlogicFactory() {
+    return RegistryAccess::factory();
+}
+
+}  // namespace host
