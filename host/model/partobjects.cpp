@@ -122,12 +122,13 @@ InstanceObject* ModelBuilder::addInstance(PartObject& part) {
 
 std::uint32_t nextNameCounter(const ModelStore& store, const icu::UnicodeString& typeKey,
                               const icu::UnicodeString& pattern) {
-    const std::int32_t slot = pattern.indexOf(u"%d");
+    const icu::UnicodeString placeholder(u"%d");
+    const std::int32_t slot = pattern.indexOf(placeholder);
     if (slot < 0) {
         return 1;
     }
     const icu::UnicodeString prefix(pattern, 0, slot);
-    const icu::UnicodeString suffix(pattern, slot + 2);
+    const icu::UnicodeString suffix(pattern, slot + placeholder.length());
     constexpr std::uint32_t kDecimal = 10;
     constexpr std::uint32_t kLargest = 100000000;
     std::uint32_t highest = 0;

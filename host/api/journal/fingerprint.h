@@ -17,7 +17,7 @@ class Fingerprint {
   public:
     Fingerprint& add(std::uint64_t value) {
         a_ = mix(a_ ^ value);
-        b_ = mix(b_ + value * 0x9e3779b97f4a7c15ULL + 0x632be59bd9b4e019ULL);
+        b_ = mix(b_ + value * kGoldenRatio + kSecondLaneOffset);
         return *this;
     }
     template <class T>
@@ -60,7 +60,8 @@ class Fingerprint {
 
     // The hash so far as 32 hexadecimal digits.
     std::string text() const {
-        char buffer[33];
+        constexpr std::size_t kHexDigits = 32;
+        char buffer[kHexDigits + 1];
         std::snprintf(buffer, sizeof(buffer), "%016llx%016llx", static_cast<unsigned long long>(a_),
                       static_cast<unsigned long long>(b_));
         return buffer;
@@ -69,6 +70,12 @@ class Fingerprint {
     friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
 
   private:
+    // The second lane weighs each value by the 64-bit golden ratio and shifts it, so that the two
+    // lanes never collide together.
+    static constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15ULL;
+    static constexpr std::uint64_t kSecondLaneOffset = 0x632be59bd9b4e019ULL;
+
+    // The finaliser of the splitmix64 generator: every input bit reaches every output bit.
     static std::uint64_t mix(std::uint64_t x) {
         x ^= x >> 30U;
         x *= 0xbf58476d1ce4e5b9ULL;
