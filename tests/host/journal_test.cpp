@@ -192,8 +192,10 @@ TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
 
 TEST(Journal, CostFollowsTheChangeNotTheModel) {
     Journal journal;
+    constexpr int kObjects = 10000;
     std::vector<std::unique_ptr<Held>> many;
-    for (int i = 0; i < 10000; ++i) {
+    many.reserve(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
         many.push_back(std::make_unique<Held>());
     }
     journal.takeStep();

@@ -35,6 +35,7 @@ struct Host {
 
 std::vector<ObjectId> ids(const std::vector<ModelObject*>& objects) {
     std::vector<ObjectId> out;
+    out.reserve(objects.size());
     for (const auto* object : objects) {
         out.push_back(object->id());
     }
