@@ -1,7 +1,6 @@
 #include "host/model/partobjects.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "host/entity/entitykinds.h"

@@ -1,9 +1,8 @@
 #include "host/api/session/persistence.h"
 
+#include <memory>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
-#include <vector>
+#include <utility>
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/model/eommodel.h"
