@@ -53,20 +53,12 @@ class EOMObjectImpl : public FrameworkObject<Primary, Zyn::EOM::IPersistentObjec
         return {PersistentIdSession, static_cast<std::uint64_t>(this->id())};
     }
     Zyn::EOM::IEOMObjectSequence getReferencingObjects(const icu::UnicodeString& typeName) override {
-        Zyn::EOM::IEOMObjectSequence out;
         ModelStore* store = this->store();
         if (store == nullptr) {
-            return out;
+            return {};
         }
-        const auto referrers =
-            typeName.isEmpty() ? store->referrers(this->id()) : store->referrers(this->id(), typeName);
-        for (ModelObject* referrer : referrers) {
-            auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(referrer);
-            if (!pointer.isNull()) {
-                out.push_back(pointer);
-            }
-        }
-        return out;
+        return eomSequenceOf(typeName.isEmpty() ? store->referrers(this->id())
+                                                : store->referrers(this->id(), typeName));
     }
     bool isSame(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& other) override {
         return modelObjectOf(other) == static_cast<ModelObject*>(this);
