@@ -14,30 +14,20 @@ struct TrashState {
 };
 
 // One key of the trash: the objects it took, in the order they went in.
-class TrashEntry final : public ModelObject {
+class TrashEntry final : public CountedModelObject {
   public:
-    TrashEntry() : ModelObject(icu::UnicodeString(TrashStore::EntryType)) {}
+    TrashEntry() : CountedModelObject(icu::UnicodeString(TrashStore::EntryType)) {}
 
     const std::vector<ObjectId>& objects() const { return state_.state().objects; }
     void add(ObjectId id) { state_.edit().objects.push_back(id); }
 
     void fingerprint(Fingerprint& print) const override {
         ModelObject::fingerprint(print);
-        print.add(static_cast<std::uint64_t>(objects().size()));
-        for (const ObjectId id : objects()) {
-            print.add(id);
-        }
-    }
-    void retainObject() override { ++references_; }
-    void releaseObject() override {
-        if (--references_ == 0) {
-            delete this;
-        }
+        print.addAll(objects());
     }
 
   private:
     Journaled<TrashState> state_{this};
-    int references_ = 0;
 };
 
 TrashEntry* newestEntry(const ModelStore& store, const icu::UnicodeString& key) {

@@ -218,14 +218,7 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     void fingerprint(Fingerprint& print) const override {
         ModelObject::fingerprint(print);
         const auto& s = state_.state();
-        print.add(s.modelObject).add(s.status).add(static_cast<std::uint64_t>(s.statusChildren.size()));
-        for (const ObjectId id : s.statusChildren) {
-            print.add(id);
-        }
-        print.add(static_cast<std::uint64_t>(s.excludedChildren.size()));
-        for (const ObjectId id : s.excludedChildren) {
-            print.add(id);
-        }
+        print.add(s.modelObject).add(s.status).addAll(s.statusChildren).addAll(s.excludedChildren);
         print.addUtf16(s.displayName.getBuffer(), static_cast<std::size_t>(s.displayName.length()));
     }
     void changedByHostUndo(bool wasLive) override { entityops::notifyHostUndo(*this, wasLive); }

@@ -118,6 +118,24 @@ class ModelObject : public JournalOwner {
     CoreCell core_;
 };
 
+// A model object of the host's own, behind no framework interface, which counts its references
+// itself and goes with the last.
+class CountedModelObject : public ModelObject {
+  public:
+    void retainObject() final { ++references_; }
+    void releaseObject() final {
+        if (--references_ == 0) {
+            delete this;
+        }
+    }
+
+  protected:
+    using ModelObject::ModelObject;
+
+  private:
+    int references_ = 0;
+};
+
 template <class Change>
 void ModelObject::CoreCell::change(Change&& apply) {
     const ObjectCore before = state();

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +45,15 @@ class Fingerprint {
         }
         if (filled != 0) {
             add(word);
+        }
+        return *this;
+    }
+    // Feeds the count of a range of integral values, then each in order.
+    template <class Range>
+    Fingerprint& addAll(const Range& values) {
+        add(static_cast<std::uint64_t>(std::size(values)));
+        for (const auto& value : values) {
+            add(value);
         }
         return *this;
     }
