@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/session/servicehelper.h"
@@ -10,44 +11,26 @@
 
 namespace {
 
-using figures::bestOf;
 using figures::report;
 using figures::secondsOf;
 
-// A workbench with a plate meshed by side x side quadrilaterals.
-void meshPlate(host::Workbench& bench, std::uint32_t side) {
-    const auto plate = bench.addPlate("Plate", {1000.0, 1000.0, 2.0});
-    const auto top =
-        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-    bench.meshQuads(plate, top.id.index, side, side);
-}
-
 // Seconds per undo and redo of one step that adds a load entity under its group.
-double undoRedoCycle(std::uint32_t side) {
-    constexpr int kCycles = 200;
-    constexpr int kRuns = 5;
+double undoRedoOfAPlainChange(std::uint32_t side) {
     host::Workbench bench;
-    meshPlate(bench, side);
+    figures::meshPlate(bench, side);
     bench.act([] {
         const auto factory = host::ServiceHelper::getEntityFactory();
         const auto group =
             factory->createEntity(u"Simulation.Modeling.GravityLoadGroup", u"Gravity", {}, true);
         factory->createEntity(u"Simulation.Modeling.GravityLoad", u"g", group, true);
     });
-    return bestOf(kRuns,
-                  [&] {
-                      for (int i = 0; i < kCycles; ++i) {
-                          bench.undo();
-                          bench.redo();
-                      }
-                  }) /
-           kCycles;
+    return figures::undoRedoCycle(bench);
 }
 
 // Seconds of the first fingerprint of a plate meshed by side x side quadrilaterals.
 double fingerprintOf(std::uint32_t side) {
     host::Workbench bench;
-    meshPlate(bench, side);
+    figures::meshPlate(bench, side);
     std::string print;
     return secondsOf([&] { print = bench.fingerprint(); });
 }
@@ -62,8 +45,8 @@ int main() {
     constexpr double kLinearRatioTarget = 10.0 * 1.25;  // ten times the elements, 25 % slack
     bool ok = true;
 
-    const double small = undoRedoCycle(kSmall);
-    const double large = undoRedoCycle(kLarge);
+    const double small = undoRedoOfAPlainChange(kSmall);
+    const double large = undoRedoOfAPlainChange(kLarge);
     ok &= report("undo+redo of a plain journaled change, 1M / 1k elements", large / small, kUndoRatioTarget,
                  "x ");
     figures::detail("undo+redo on the 1M-element model", large);

@@ -1,0 +1,43 @@
+#pragma once
+// The models the workbench's figures measure on: a plate meshed by side x side quadrilaterals, and
+// the time one undo and redo of the model's last step takes on it.
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "benchmarks/support/figure.h"
+#include "host/api/geometry/topokey.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/workbench/workbench.h"
+
+namespace figures {
+
+// Meshes a plate of the workbench with side x side quadrilaterals; throws when the mesh is not the
+// one asked for, which no figure should measure.
+inline void meshPlate(host::Workbench& bench, std::uint32_t side) {
+    constexpr double plateSide = 1000.0;
+    constexpr double plateThickness = 2.0;
+    const auto plate = bench.addPlate("Plate", {plateSide, plateSide, plateThickness});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
+    if (mesh == nullptr || mesh->mesh()->elementCount() != static_cast<std::size_t>(side) * side) {
+        throw std::runtime_error("the plate is not meshed as asked");
+    }
+}
+
+// Seconds per undo and redo of the workbench's last step, the best of a few runs.
+inline double undoRedoCycle(host::Workbench& bench) {
+    constexpr int cycles = 200;
+    constexpr int runs = 5;
+    return bestOf(runs,
+                  [&] {
+                      for (int i = 0; i < cycles; ++i) {
+                          bench.undo();
+                          bench.redo();
+                      }
+                  }) /
+           cycles;
+}
+
+}  // namespace figures
