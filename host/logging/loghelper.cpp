@@ -103,7 +103,7 @@ bool isConversion(char c) {
     return conversions.find(c) != std::string_view::npos;
 }
 
-// A width or precision stops growing here, so that no specification asks for a huge field.
+// A width or precision stops growing here, so that no directive asks for a huge field.
 constexpr int kMaxFieldWidth = 1000;
 constexpr int kDecimalBase = 10;
 
@@ -116,37 +116,37 @@ int readNumber(std::string_view format, std::size_t& at) {
     return number;
 }
 
-// One conversion specification of a format: flags, width, precision and conversion character.
-struct Specification {
+// One conversion directive of a format: flags, width, precision and conversion character.
+struct Directive {
     std::string flags;
     int width = 0;
     int precision = -1;
-    // 0 when the text is no complete specification.
+    // 0 when the text is no complete directive.
     char conversion = 0;
     // One past the last character read.
     std::size_t end = 0;
 };
 
-// The specification whose '%' stands at `start`.
-Specification readSpecification(std::string_view format, std::size_t start) {
-    Specification spec;
+// The directive whose '%' stands at `start`.
+Directive readDirective(std::string_view format, std::size_t start) {
+    Directive directive;
     std::size_t j = start + 1;
     while (j < format.size() && isFlag(format[j])) {
-        spec.flags += format[j++];
+        directive.flags += format[j++];
     }
-    spec.width = readNumber(format, j);
+    directive.width = readNumber(format, j);
     if (j < format.size() && format[j] == '.') {
         ++j;
-        spec.precision = readNumber(format, j);
+        directive.precision = readNumber(format, j);
     }
     while (j < format.size() && isLength(format[j])) {
         ++j;
     }
     if (j < format.size() && isConversion(format[j])) {
-        spec.conversion = format[j++];
+        directive.conversion = format[j++];
     }
-    spec.end = j;
-    return spec;
+    directive.end = j;
+    return directive;
 }
 
 }  // namespace
@@ -222,14 +222,15 @@ std::string formatLogText(std::string_view format, const std::vector<LogArgument
             i += 2;
             continue;
         }
-        const Specification spec = readSpecification(format, i);
-        if (spec.conversion == 0 || next >= arguments.size()) {
-            // Anything that is not a complete specification with an argument is copied as text.
-            out.append(format.substr(i, spec.end - i));
+        const Directive directive = readDirective(format, i);
+        if (directive.conversion == 0 || next >= arguments.size()) {
+            // Anything that is not a complete directive with an argument is copied as text.
+            out.append(format.substr(i, directive.end - i));
         } else {
-            out += convert(spec.conversion, spec.flags, spec.width, spec.precision, arguments[next++]);
+            out += convert(directive.conversion, directive.flags, directive.width, directive.precision,
+                           arguments[next++]);
         }
-        i = spec.end;
+        i = directive.end;
     }
     return out;
 }
