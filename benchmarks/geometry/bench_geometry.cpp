@@ -20,7 +20,11 @@ int main() {
     bool ok = true;
 
     const auto plate = ShapeBuilder::plate(kPlate);
-    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    const auto topFace = plate->faceFacing({0, 0, 1});
+    if (!topFace) {
+        return 1;
+    }
+    const std::uint32_t top = topFace->index;
     Mesh quads;
     ok &= report("quad mesh of 1M elements, build",
                  bestOf(kRuns, [&] { quads = StructuredMesher::quads(*plate, top, kSide, kSide); }),

@@ -10,6 +10,7 @@
 #include "host/api/mesh/meshentities.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -19,7 +20,7 @@ class GeomTopoTest : public ::testing::Test {
     void SetUp() override {
         LiveHost::startFresh();
         plate_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
-        top_ = GeomTopo(plate_->key(*plate_->geometry()->faceFacing({0, 0, 1})));
+        top_ = GeomTopo(plate_->key(required(plate_->geometry()->faceFacing({0, 0, 1}))));
     }
     void TearDown() override { LiveHost::shutDown(); }
 
@@ -47,7 +48,7 @@ TEST_F(GeomTopoTest, ReferencesNameFacesEdgesAndVertices) {
 
     const auto node = nodeReference(9, 42);
     EXPECT_EQ(meshItemOf(node), (MeshItem{9, MeshItemKind::Node, 42}));
-    EXPECT_EQ(meshItemOf(elementReference(9, 7, 3))->kind, MeshItemKind::Element);
+    EXPECT_EQ(required(meshItemOf(elementReference(9, 7, 3))).kind, MeshItemKind::Element);
     EXPECT_EQ(elementReference(9, 7, 1).typeId(),
               EntityTypeID(icu::UnicodeString(u"FEM.Simulation.1DElement")).typeID());
 
@@ -72,9 +73,9 @@ TEST_F(GeomTopoTest, AFaceKnowsItsBoundariesAndPlace) {
     EXPECT_TRUE(top_.getParentBody().isSolidBody());
     EXPECT_FALSE(top_.getParentBody().isSheetBody());
     EXPECT_EQ(top_.getParentBody().getChildFaces().size(), 6U);
-    EXPECT_TRUE(top_.getNormal()->isNear({0, 0, 1}, 1e-12));
-    EXPECT_NEAR(*top_.getArea(), 5000, 1e-6);
-    EXPECT_TRUE(top_.getMidPoint()->isNear({50, 25, 2}, 1e-9));
+    EXPECT_TRUE(required(top_.getNormal()).isNear({0, 0, 1}, 1e-12));
+    EXPECT_NEAR(required(top_.getArea()), 5000, 1e-6);
+    EXPECT_TRUE(required(top_.getMidPoint()).isNear({50, 25, 2}, 1e-9));
     EXPECT_FALSE(top_.getChildEdges().front().getNormal().has_value());
     EXPECT_EQ(top_.getIGeomBody()->getGeometry(), plate_->geometry());
 }
@@ -102,15 +103,15 @@ TEST_F(GeomTopoTest, MeshesOfAFace) {
     EXPECT_EQ(top_.getElementIds(), (std::vector<ElementId>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(top_.getNodes().size(), 15U);
     EXPECT_EQ(top_.getParentBody().getElementIds().size(), 8U);
-    const GeomTopo bottom(plate_->key(*plate_->geometry()->faceFacing({0, 0, -1})));
+    const GeomTopo bottom(plate_->key(required(plate_->geometry()->faceFacing({0, 0, -1}))));
     EXPECT_TRUE(bottom.getElementIds().empty());
 }
 
 TEST_F(GeomTopoTest, ContinuousFacesStayWithinOneBody) {
     auto& other = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 2}), u"Block");
-    const GeomTopo bottom(plate_->key(*plate_->geometry()->faceFacing({0, 0, -1})));
-    const GeomTopo side(plate_->key(*plate_->geometry()->faceFacing({1, 0, 0})));
-    const GeomTopo touching(other.key(*other.geometry()->faceFacing({0, 0, -1})));
+    const GeomTopo bottom(plate_->key(required(plate_->geometry()->faceFacing({0, 0, -1}))));
+    const GeomTopo side(plate_->key(required(plate_->geometry()->faceFacing({1, 0, 0}))));
+    const GeomTopo touching(other.key(required(other.geometry()->faceFacing({0, 0, -1}))));
     EXPECT_EQ(GeomTopo::getContinuousFaces({top_, bottom}).size(), 2U);
     EXPECT_EQ(GeomTopo::getContinuousFaces({top_, side, bottom}).size(), 1U);
     EXPECT_EQ(GeomTopo::getContinuousFaces({top_, touching}).size(), 2U);

@@ -4,6 +4,7 @@
 
 #include "host/api/geometry/proximity.h"
 #include "host/api/geometry/shapebuilder.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -38,8 +39,8 @@ TEST(Proximity, ContactFacesOfTwoBlocks) {
     const auto b = ShapeBuilder::block({10, 10, 10}, {10, 2, 0});
     const auto faces = findContactFaces(*a, *b, 0.01);
     ASSERT_EQ(faces.size(), 1U);
-    EXPECT_EQ(faces[0].faceOfFirst, a->faceFacing({1, 0, 0})->index);
-    EXPECT_EQ(faces[0].faceOfSecond, b->faceFacing({-1, 0, 0})->index);
+    EXPECT_EQ(faces[0].faceOfFirst, required(a->faceFacing({1, 0, 0})).index);
+    EXPECT_EQ(faces[0].faceOfSecond, required(b->faceFacing({-1, 0, 0})).index);
     // The top faces meet the other block only along an edge.
     const auto withEdges = findContactFaces(*a, *b, 0.01, true);
     EXPECT_GT(withEdges.size(), faces.size());
@@ -49,7 +50,7 @@ TEST(Proximity, ContactFacesOfTwoBlocks) {
     const auto post = ShapeBuilder::cylinder({2, 5}, {5, 5, 10.005});
     const auto onTop = findContactFaces(*a, *post, 0.01);
     ASSERT_EQ(onTop.size(), 1U);
-    EXPECT_EQ(onTop[0].faceOfFirst, a->faceFacing({0, 0, 1})->index);
+    EXPECT_EQ(onTop[0].faceOfFirst, required(a->faceFacing({0, 0, 1})).index);
     EXPECT_NEAR(onTop[0].distance, 0.005, 1e-9);
     EXPECT_TRUE(findContactFaces(*a, *post, 0.001).empty());
 }
@@ -59,8 +60,8 @@ TEST(Proximity, OpposedFacesOfAPlate) {
     const auto pairs = findOpposedFaces(*plate, 5.0);
     ASSERT_EQ(pairs.size(), 1U) << "only top and bottom are close enough";
     const std::set<std::uint32_t> both{pairs[0].face, pairs[0].opposite};
-    EXPECT_EQ(both, (std::set<std::uint32_t>{plate->faceFacing({0, 0, 1})->index,
-                                             plate->faceFacing({0, 0, -1})->index}));
+    EXPECT_EQ(both, (std::set<std::uint32_t>{required(plate->faceFacing({0, 0, 1})).index,
+                                             required(plate->faceFacing({0, 0, -1})).index}));
     EXPECT_NEAR(pairs[0].distance, 2.0, 1e-9);
     EXPECT_EQ(findOpposedFaces(*plate, 200.0).size(), 3U);
     EXPECT_TRUE(findOpposedFaces(*ShapeBuilder::cylinder({5, 10}), 5.0).empty());
@@ -81,7 +82,7 @@ TEST(Proximity, TwoSidedDistancesThroughTheWall) {
     EXPECT_EQ(d[3].second, -1.0);
     EXPECT_THROW(plate->twoSidedDistances(points, std::span(up).first(2)), std::invalid_argument);
 
-    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    const std::uint32_t top = required(plate->faceFacing({0, 0, 1})).index;
     const auto onlyTop = plate->lineHits({50, 25, 10}, {0, 0, 1}, std::vector{top});
     ASSERT_EQ(onlyTop.size(), 1U);
     EXPECT_NEAR(onlyTop[0].distance, -8.0, 1e-9);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/shapebuilder.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -48,7 +49,7 @@ TEST(Topology, PiecesOutsideTheBodyAreRefused) {
 
 TEST(Topology, ChildrenAndParentsFollowTheBoundaries) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = *plate->faceFacing({0, 0, 1});
+    const TopoId top = required(plate->faceFacing({0, 0, 1}));
     EXPECT_EQ(plate->children(top, TopoKind::Edge).size(), 4U);
     EXPECT_EQ(plate->children(top, TopoKind::Vertex).size(), 4U);
     EXPECT_EQ(plate->children(TopoId::body(), TopoKind::Face).size(), 6U);
@@ -61,9 +62,9 @@ TEST(Topology, ChildrenAndParentsFollowTheBoundaries) {
 
 TEST(Topology, FacesGroupByTheEdgesTheyShare) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = *plate->faceFacing({0, 0, 1});
-    const TopoId bottom = *plate->faceFacing({0, 0, -1});
-    const TopoId side = *plate->faceFacing({1, 0, 0});
+    const TopoId top = required(plate->faceFacing({0, 0, 1}));
+    const TopoId bottom = required(plate->faceFacing({0, 0, -1}));
+    const TopoId side = required(plate->faceFacing({1, 0, 0}));
     EXPECT_EQ(plate->connectedFaceGroups({top, bottom}).size(), 2U);
     const auto joined = plate->connectedFaceGroups({top, bottom, side});
     ASSERT_EQ(joined.size(), 1U);
@@ -72,7 +73,7 @@ TEST(Topology, FacesGroupByTheEdgesTheyShare) {
 
 TEST(Topology, ReversingAFaceKeepsTheNumberingAndTurnsItsNormal) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = *plate->faceFacing({0, 0, 1});
+    const TopoId top = required(plate->faceFacing({0, 0, 1}));
     const auto flipped = plate->reversed(top);
     EXPECT_EQ(flipped->count(TopoKind::Face), 6U);
     EXPECT_TRUE(flipped->normal(top.index).isNear({0, 0, -1}, 1e-12));

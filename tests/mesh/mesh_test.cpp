@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/mesh/mesh.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -50,7 +51,7 @@ TEST(Mesh, CentroidsAndNormals) {
     EXPECT_EQ(mesh.centroid(0), (Point3{0.5, 0.5, 0}));
     EXPECT_TRUE(mesh.normal(0).isNear({0, 0, 1}, 1e-12));
     EXPECT_TRUE(mesh.normal(2).isNear({0, 0, 1}, 1e-12));
-    EXPECT_TRUE(mesh.nodeNormal(*mesh.nodeIndex(30)).isNear({0, 0, 1}, 1e-12));
+    EXPECT_TRUE(mesh.nodeNormal(required(mesh.nodeIndex(30))).isNear({0, 0, 1}, 1e-12));
 }
 
 TEST(Mesh, FreeNodesAreNotConnected) {

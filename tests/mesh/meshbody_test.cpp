@@ -3,6 +3,7 @@
 #include "host/api/geometry/shapebuilder.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -24,7 +25,7 @@ class MeshBodyTest : public ::testing::Test {
 TEST_F(MeshBodyTest, BodiesAndMeshesAreModelObjectsThatUndoTakesBack) {
     const std::string empty = print();
     auto& plate = GeomBodyObject::add(store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
-    const std::uint32_t top = plate.geometry()->faceFacing({0, 0, 1})->index;
+    const std::uint32_t top = required(plate.geometry()->faceFacing({0, 0, 1})).index;
     auto& mesh = meshFace(store(), plate, top, 10, 5);
     settle("Add Plate");
     const std::string built = print();
@@ -55,7 +56,7 @@ TEST_F(MeshBodyTest, AChangedShapeIsUndoneBySwappingPointers) {
     settle("Add Plate");
     const BodyGeometryPtr before = plate.geometry();
     const std::string printBefore = print();
-    const std::uint32_t top = before->faceFacing({0, 0, 1})->index;
+    const std::uint32_t top = required(before->faceFacing({0, 0, 1})).index;
     plate.setGeometry(before->reversed(TopoId::face(top)));
     settle("Flip Face");
     EXPECT_NE(print(), printBefore) << "a flipped face is told apart";

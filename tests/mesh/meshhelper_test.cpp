@@ -9,6 +9,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -18,7 +19,7 @@ class MeshHelperTest : public ::testing::Test {
     void SetUp() override {
         LiveHost::startFresh();
         plate_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
-        top_ = plate_->geometry()->faceFacing({0, 0, 1})->index;
+        top_ = required(plate_->geometry()->faceFacing({0, 0, 1})).index;
         mesh_ = &meshFace(LiveHost::store(), *plate_, top_, 2, 1);
     }
     void TearDown() override { LiveHost::shutDown(); }

@@ -4,6 +4,7 @@
 
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -69,7 +70,7 @@ TEST(MeshMeasures, QualityOfShapes) {
 
 TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const Mesh shell = StructuredMesher::quads(*plate, plate->faceFacing({0, 0, 1})->index, 10, 5);
+    const Mesh shell = StructuredMesher::quads(*plate, required(plate->faceFacing({0, 0, 1})).index, 10, 5);
     const auto cuts = shell.cutByPlane({35, 0, 0}, {1, 0, 0});
     ASSERT_EQ(cuts.size(), 5U) << "one column of elements";
     for (const auto& cut : cuts) {
@@ -95,7 +96,7 @@ TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
 
 TEST(MeshMeasures, EditsMakeNewMeshes) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    const std::uint32_t top = required(plate->faceFacing({0, 0, 1})).index;
     const Mesh mesh = StructuredMesher::quads(*plate, top, 4, 2);
     const Mesh moved = mesh.renumbered(1000, 500);
     EXPECT_EQ(moved.nodeIds().front(), 1001);
@@ -110,7 +111,7 @@ TEST(MeshMeasures, EditsMakeNewMeshes) {
     EXPECT_FALSE(fewer.elementIndex(1).has_value());
     EXPECT_FALSE(fewer.isConnectedNode(0)) << "the corner of the first element is free now";
     EXPECT_EQ(fewer.elementsOfFace(top).size(), 6U);
-    EXPECT_EQ(fewer.elementNodeIds(*fewer.elementIndex(2)), mesh.elementNodeIds(1));
+    EXPECT_EQ(fewer.elementNodeIds(required(fewer.elementIndex(2))), mesh.elementNodeIds(1));
     EXPECT_THROW(mesh.withoutElements(std::vector<std::uint32_t>{8}), std::out_of_range);
 
     EXPECT_EQ(mesh.contentHash(), StructuredMesher::quads(*plate, top, 4, 2).contentHash());

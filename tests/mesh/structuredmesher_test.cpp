@@ -6,6 +6,7 @@
 
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -39,7 +40,7 @@ TEST(StructuredMesher, QuadsOnAPlateFace) {
 
 TEST(StructuredMesher, TopFaceGridNumberingAndNeighbours) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const std::uint32_t top = plate->faceFacing({0, 0, 1})->index;
+    const std::uint32_t top = required(plate->faceFacing({0, 0, 1})).index;
     const Mesh mesh = StructuredMesher::quads(*plate, top, 4, 2, {101, 11});
     EXPECT_EQ(mesh.nodeIds().front(), 101);
     EXPECT_EQ(mesh.elementIds().front(), 11);
@@ -132,7 +133,7 @@ TEST(StructuredMesher, RefusesWhatItCannotMesh) {
     EXPECT_THROW(StructuredMesher::quads(*plate, 9, 2, 2), std::out_of_range);
     EXPECT_THROW(StructuredMesher::hexes(*plate, 2000, 2000, 2000), std::invalid_argument);
     // A cylinder's round end does not fill its parameter rectangle: no grid of nodes fits it.
-    const std::uint32_t end = cylinder->faceFacing({0, 0, 1})->index;
+    const std::uint32_t end = required(cylinder->faceFacing({0, 0, 1})).index;
     EXPECT_FALSE(cylinder->faceGrid(end, 2, 2).fillsFace);
     EXPECT_THROW(StructuredMesher::quads(*cylinder, end, 2, 2), std::invalid_argument);
     EXPECT_THROW(StructuredMesher::triangles(*cylinder, end, 2, 2), std::invalid_argument);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "host/api/numerics/ffthelper.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -18,14 +19,13 @@ TEST(FFTHelper, ACosineHasOneLine) {
         t.push_back(j / 16.0);
         x.push_back(std::cos(kTwoPi * 3 * t.back()));
     }
-    const auto s = FFTHelper::forward(t, x);
-    ASSERT_TRUE(s.has_value());
-    ASSERT_EQ(s->frequencies.size(), 9U);
-    EXPECT_DOUBLE_EQ(s->frequencies[1], 1.0);
-    EXPECT_DOUBLE_EQ(s->frequencies.back(), 8.0);
+    const auto s = required(FFTHelper::forward(t, x));
+    ASSERT_EQ(s.frequencies.size(), 9U);
+    EXPECT_DOUBLE_EQ(s.frequencies[1], 1.0);
+    EXPECT_DOUBLE_EQ(s.frequencies.back(), 8.0);
     for (std::size_t k = 0; k < 9; ++k) {
-        EXPECT_NEAR(s->real[k], k == 3 ? 8.0 : 0.0, 1e-9) << k;
-        EXPECT_NEAR(s->imaginary[k], 0.0, 1e-9) << k;
+        EXPECT_NEAR(s.real[k], k == 3 ? 8.0 : 0.0, 1e-9) << k;
+        EXPECT_NEAR(s.imaginary[k], 0.0, 1e-9) << k;
     }
 }
 
@@ -36,14 +36,12 @@ TEST(FFTHelper, TheInverseGivesTheSamplesBack) {
         t.push_back(0.5 * j);
         x.push_back(1.5 + std::sin(0.3 * j) + 0.2 * std::cos(1.1 * j));
     }
-    const auto s = FFTHelper::forward(t, x);
-    ASSERT_TRUE(s.has_value());
-    const auto back = FFTHelper::inverse(s->frequencies, s->real, s->imaginary);
-    ASSERT_TRUE(back.has_value());
-    ASSERT_EQ(back->values.size(), x.size());
+    const auto s = required(FFTHelper::forward(t, x));
+    const auto back = required(FFTHelper::inverse(s.frequencies, s.real, s.imaginary));
+    ASSERT_EQ(back.values.size(), x.size());
     for (std::size_t j = 0; j < x.size(); ++j) {
-        EXPECT_NEAR(back->values[j], x[j], 1e-9) << j;
-        EXPECT_NEAR(back->times[j], t[j], 1e-9) << j;
+        EXPECT_NEAR(back.values[j], x[j], 1e-9) << j;
+        EXPECT_NEAR(back.times[j], t[j], 1e-9) << j;
     }
 }
 
@@ -52,14 +50,13 @@ TEST(FFTHelper, UnevenFrequenciesAreResampledFromZero) {
     const std::vector<double> f{1, 2, 4};
     const std::vector<double> re{2, 2, 2};
     const std::vector<double> im{0, 0, 0};
-    const auto s = FFTHelper::inverse(f, re, im);
-    ASSERT_TRUE(s.has_value());
-    ASSERT_EQ(s->times.size(), 8U);
-    EXPECT_DOUBLE_EQ(s->times[1], 0.125);
+    const auto s = required(FFTHelper::inverse(f, re, im));
+    ASSERT_EQ(s.times.size(), 8U);
+    EXPECT_DOUBLE_EQ(s.times[1], 0.125);
     // A flat spectrum of 2 is a pulse of height 2 at t = 0.
-    EXPECT_NEAR(s->values[0], 2.0, 1e-12);
+    EXPECT_NEAR(s.values[0], 2.0, 1e-12);
     for (std::size_t j = 1; j < 8; ++j) {
-        EXPECT_NEAR(s->values[j], 0.0, 1e-12) << j;
+        EXPECT_NEAR(s.values[j], 0.0, 1e-12) << j;
     }
 }
 
