@@ -1,6 +1,6 @@
 #include "host/api/undo/urbase.h"
 
-#include <string>
+#include "host/api/messages/localstr.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -9,8 +9,10 @@ URBase::URBase(const icu::UnicodeString& description) : description_(description
 URBase::URBase(int labelId) : labelId_(labelId) {}
 
 icu::UnicodeString URBase::description() {
+    // A numeric label is shown as its text in the string table (the number itself when the table
+    // has none).
     if (labelId_ != 0 && description_.isEmpty()) {
-        return icu::UnicodeString::fromUTF8(std::to_string(labelId_));
+        return host::LocalizationHelper::getLocaleStringByIntId(labelId_);
     }
     return description_;
 }

@@ -51,7 +51,7 @@ TEST_F(Records, ASeriesRedoesInOrderAndUndoesInReverse) {
                                               "b:removed", "a:destroyed", "b:destroyed"}));
 }
 
-TEST_F(Records, ASerialCommandIsASeriesAndASeriesWithoutLabelHasItsId) {
+TEST_F(Records, ASerialCommandIsASeriesAndANumberedLabelShowsItsText) {
     auto* serial = new SerialUndoRedo(u("CMD_BEAM_SPAN_REVERSE"));
     CommandPointer command(serial);
     serial->add(logging("flip"));
@@ -59,7 +59,11 @@ TEST_F(Records, ASerialCommandIsASeriesAndASeriesWithoutLabelHasItsId) {
     EXPECT_EQ(utf8(command->description()), "CMD_BEAM_SPAN_REVERSE");
 
     CommandPointer numbered(new URSequence());
-    EXPECT_FALSE(numbered->description().isEmpty());
+    EXPECT_EQ(utf8(numbered->description()), "Modify");
+    CommandPointer thickness(new URSequence(110013));
+    EXPECT_EQ(utf8(thickness->description()), "Change Thickness");
+    CommandPointer unknown(new URSequence(4242));
+    EXPECT_EQ(utf8(unknown->description()), "4242");
 }
 
 // Reads what undo and redo left of the model, by counting the groups.
