@@ -1,0 +1,79 @@
+// Deletion in the soak: the user deletes what the browser shows (loads, their applications, their
+// group, parts), one or several at once, and tries to delete nothing or what is not there.
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/loads/gravityload.h"
+#include "host/model/partobjects.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+using soak::Context;
+
+// An object id no model of a soak run reaches.
+constexpr std::int64_t unknownObject = 1'000'000'000;
+constexpr double takeEachChance = 0.5;
+
+// What the browser shows that a user may delete.
+host::EntityReferenceSequence deletable() {
+    host::EntityReferenceSequence all;
+    for (const char16_t* type :
+         {host::loadtype::GravityLoad, host::loadtype::ApplyModelLoad, host::modelkeys::PartEntity}) {
+        for (const auto& reference : Context::entitiesOfType(type)) {
+            all.push_back(reference);
+        }
+    }
+    return all;
+}
+
+soak::Outcome deleteOne(Context& context) {
+    const auto candidates = deletable();
+    if (candidates.empty()) {
+        return soak::answered(context.bench().deleteEntities({}));
+    }
+    return soak::answered(context.bench().deleteEntity(context.oneOf(candidates)));
+}
+
+soak::Outcome deleteSeveral(Context& context) {
+    host::EntityReferenceSequence chosen;
+    for (const auto& reference : deletable()) {
+        if (context.chance(takeEachChance)) {
+            chosen.push_back(reference);
+        }
+    }
+    return soak::answered(context.bench().deleteEntities(chosen));
+}
+
+soak::Outcome deleteTheGravityGroup(Context& context) {
+    const auto group = host::DisplayNodeManager::instance().queryGravityLoadGroup(false);
+    if (!group) {
+        return deleteOne(context);
+    }
+    // The group is the loads' parent; deleting it takes every load along.
+    return soak::answered(context.bench().deleteEntity(group->getEntityReference()));
+}
+
+soak::Outcome deleteNothing(Context& context) {
+    return soak::answered(context.bench().deleteEntities({}), soak::Verdict::Refused);
+}
+
+soak::Outcome deleteWhatIsNotThere(Context& context) {
+    const host::EntityReference missing(0, unknownObject);
+    return soak::answered(context.bench().deleteEntity(missing), soak::Verdict::Refused);
+}
+
+const bool registered = soak::registerTool({
+    .name = "deletion",
+    .command = {},
+    .panel = {},
+    .actions =
+        {
+            {"delete one", false, deleteOne},
+            {"delete several", false, deleteSeveral},
+            {"delete the gravity group", false, deleteTheGravityGroup},
+            {"delete nothing", false, deleteNothing},
+            {"delete what is not there", false, deleteWhatIsNotThere},
+        },
+});
+
+}  // namespace

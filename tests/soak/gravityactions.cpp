@@ -1,0 +1,123 @@
+// The gravity tool in the soak: its panel's fields with the values a user may type into them,
+// good and bad, and its picks (gravity loads only; anything else is refused by the pick filter).
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/loads/gravityload.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValue;
+using soak::Context;
+using soak::PanelValue;
+
+constexpr std::uint16_t accelerationUnit = 236;
+constexpr double largestAcceleration = 50.0;
+constexpr float largestMultiplier = 5.0F;
+constexpr std::int32_t firstDirection = 0;
+constexpr std::int32_t freeVectorDirection = 6;
+constexpr std::size_t hugeTextLength = 100000;
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double huge = std::numeric_limits<double>::max();
+
+Zyn::ZynAny_22_3 anyOf(const Zyn::ZynSequence<double>& vector) {
+    Zyn::ZynAny_22_3 any;
+    any <<= vector;
+    return any;
+}
+
+PanelValue acceleration(Context& context) {
+    const double value = context.number(-largestAcceleration, largestAcceleration);
+    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit))};
+}
+
+PanelValue accelerationOf(const char* label, double value) {
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit))};
+}
+
+PanelValue text(const std::string& label, const std::string& value) {
+    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
+}
+
+// The numbers no acceleration can be, for any field that takes one.
+std::vector<PanelValue> badAccelerations() {
+    return {accelerationOf("NaN", nan),
+            accelerationOf("+inf", infinity),
+            accelerationOf("-inf", -infinity),
+            accelerationOf("huge", huge),
+            {"a plain number", Zyn::ZynAny_22_3(9.81)},
+            text("a text", "fast"),
+            {"empty", Zyn::ZynAny_22_3()}};
+}
+
+std::vector<soak::PanelField> panel() {
+    const std::vector<PanelValue> badTexts = {
+        text("empty", ""), text("huge", std::string(hugeTextLength, 'g')), {"a number", Zyn::ZynAny_22_3(3)}};
+    return {
+        {"Gravity_Name_Value",
+         [](Context& context) { return text("a name", "g" + std::to_string(context.integer(1, 99))); },
+         badTexts},
+        {"Gravity_Description_Value", [](Context&) { return text("a description", "down"); }, badTexts},
+        {"Gravity_UnitValue",
+         [](Context& context) {
+             const std::int32_t mode = context.integer(0, 1);
+             return PanelValue{std::to_string(mode), Zyn::ZynAny_22_3(mode)};
+         },
+         {{"-1", Zyn::ZynAny_22_3(-1)}, {"2", Zyn::ZynAny_22_3(2)}, text("a text", "g")}},
+        {"Gravity_AccelerationValue", acceleration, badAccelerations()},
+        {"Gravity_Constant", acceleration, badAccelerations()},
+        {"Gravity_MagnitudeValue",
+         [](Context& context) {
+             const auto value = static_cast<float>(context.number(0.0, largestMultiplier));
+             return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(value)};
+         },
+         {{"NaN", Zyn::ZynAny_22_3(std::numeric_limits<float>::quiet_NaN())},
+          {"+inf", Zyn::ZynAny_22_3(std::numeric_limits<float>::infinity())},
+          {"huge", Zyn::ZynAny_22_3(std::numeric_limits<float>::max())},
+          text("a text", "twice")}},
+        {"Gravity_DirectionValue",
+         [](Context& context) {
+             const std::int32_t index = context.integer(firstDirection, freeVectorDirection);
+             return PanelValue{std::to_string(index), Zyn::ZynAny_22_3(index)};
+         },
+         {{"-1", Zyn::ZynAny_22_3(-1)}, {"7", Zyn::ZynAny_22_3(7)}, text("a text", "down")}},
+        {"Gravity_Vector",
+         [](Context& context) {
+             const double z = context.number(-1.0, 1.0);
+             return PanelValue{"0, 0, " + std::to_string(z), anyOf({0.0, 0.0, z})};
+         },
+         {{"short", anyOf({1.0, 2.0})},
+          {"empty", anyOf({})},
+          {"NaN", anyOf({0.0, nan, 1.0})},
+          {"+inf", anyOf({0.0, 0.0, infinity})},
+          {"a number", Zyn::ZynAny_22_3(1.0)}}},
+    };
+}
+
+soak::Outcome pickGravityLoad(Context& context) {
+    const auto loads = Context::entitiesOfType(host::loadtype::GravityLoad);
+    if (loads.empty()) {
+        return soak::answered(context.tool()->pick(context.parts().front().topFace()));
+    }
+    return soak::answered(context.tool()->pick(context.oneOf(loads)));
+}
+
+soak::Outcome pickAFace(Context& context) {
+    // The tool picks gravity loads only, so the filter lets no face through.
+    return soak::answered(context.tool()->pick(context.parts().front().topFace()), soak::Verdict::Refused);
+}
+
+const bool registered = soak::registerTool({
+    .name = "gravity",
+    .command = "GravityLoadCommand",
+    .panel = panel(),
+    .actions = {{"pick a gravity load", true, pickGravityLoad}, {"pick a face", true, pickAFace}},
+});
+
+}  // namespace

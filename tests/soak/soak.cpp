@@ -1,0 +1,438 @@
+#include "tests/soak/soak.h"
+
+#include <deque>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "host/api/geometry/topokey.h"
+#include "host/api/session/servicehelper.h"
+
+namespace soak {
+
+namespace {
+
+// How often the soak undoes and redoes instead of taking a tool's action.
+constexpr double undoChance = 0.15;
+constexpr double redoChance = 0.10;
+// How often a typed value is one of the field's bad values.
+constexpr double badValueChance = 0.3;
+// How much more often than starting, suspending or ending a running tool the soak types into its
+// panel and presses Apply.
+constexpr int typingWeight = 6;
+constexpr int applyWeight = 3;
+// How many of the last actions a failure report lists.
+constexpr std::size_t recentActionsShown = 25;
+// How often the log shows the run's progress.
+constexpr std::size_t progressEvery = 500;
+constexpr std::uint32_t plateMeshColumns = 4;
+constexpr std::uint32_t plateMeshRows = 2;
+
+std::vector<Tool>& toolTable() {
+    static std::vector<Tool> tools;
+    return tools;
+}
+
+enum class ToolState { Stopped, Running, Suspended };
+
+// A tool as the run drives it: whether it runs, its driver, and what its panel holds now.
+struct ToolRun {
+    const Tool* tool = nullptr;
+    ToolState state = ToolState::Stopped;
+    std::unique_ptr<host::ToolDriver> driver;
+    std::map<std::string, Verdict> typed;
+};
+
+// An action the soak may take now; `run` answers what it must have done and whether the tool
+// answered failure.
+struct Candidate {
+    std::string name;
+    std::function<Outcome()> run;
+    int weight = 1;
+};
+
+// What the soak compares across an action.
+struct Snapshot {
+    std::string fingerprint;
+    std::size_t undoCount = 0;
+    std::size_t redoCount = 0;
+    std::size_t messageCount = 0;
+};
+
+class Soak {
+  public:
+    explicit Soak(const Settings& settings);
+    Report run();
+
+  private:
+    // What each tool offers now; a tool that offers nothing is left out.
+    std::vector<std::vector<Candidate>> candidates();
+    // One of a tool's candidates, the more likely the heavier.
+    const Candidate& choose(const std::vector<Candidate>& offered);
+    void addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out);
+    Outcome typeValue(ToolRun& run, bool bad);
+    Outcome startTool(ToolRun& run);
+    Outcome stopTool(ToolRun& run, ToolState next);
+    static Verdict panelVerdict(const ToolRun& run);
+
+    bool takeAction();
+    bool takeCandidate(const Candidate& candidate);
+    bool undo();
+    bool redo();
+    // Checks that undo or redo put model and stack where they were at this point.
+    bool arrivedAt(const std::string& after);
+    bool unwind();
+    Snapshot snapshot();
+    bool errorShownSince(std::size_t messageCount);
+    bool fail(const std::string& what);
+    void note(const std::string& name);
+
+    Settings settings_;
+    host::Workbench bench_;
+    Context context_;
+    std::vector<Tool> tools_;
+    std::vector<ToolRun> runs_;
+    // The fingerprint at each point of the undo stack since the start: index 0 is the start,
+    // `level_` is where the stack is now, and those above it are what redo brings back.
+    std::vector<std::string> history_;
+    std::size_t level_ = 0;
+    std::size_t baseUndoCount_ = 0;
+    std::size_t actionIndex_ = 0;
+    std::deque<std::string> recent_;
+    Report report_;
+};
+
+Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, settings.seed) {
+    tools_ = registeredTools();
+    tools_.insert(tools_.end(), settings.extraTools.begin(), settings.extraTools.end());
+    runs_.reserve(tools_.size());
+    for (const Tool& tool : tools_) {
+        runs_.push_back(ToolRun{&tool, ToolState::Stopped, nullptr, {}});
+    }
+    // The model the engineer starts from: one meshed plate and one block.
+    const auto plate = bench_.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    bench_.meshQuads(plate, top.id.index, plateMeshColumns, plateMeshRows);
+    context_.addPart(plate);
+    context_.addPart(bench_.addBlock("Block", {20.0, 20.0, 20.0}, {0.0, 0.0, 10.0}));
+    report_.seed = settings.seed;
+}
+
+Snapshot Soak::snapshot() {
+    return {bench_.fingerprint(), bench_.undoStack().undoCount(), bench_.undoStack().redoCount(),
+            bench_.messages().size()};
+}
+
+bool Soak::errorShownSince(std::size_t messageCount) {
+    const auto& messages = bench_.messages();
+    for (std::size_t i = messageCount; i < messages.size(); ++i) {
+        if (messages[i].severity == host::Severity::Error) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Soak::note(const std::string& name) {
+    std::ostringstream line;
+    line << '#' << actionIndex_ << ' ' << name;
+    recent_.push_back(line.str());
+    if (recent_.size() > recentActionsShown) {
+        recent_.pop_front();
+    }
+}
+
+bool Soak::fail(const std::string& what) {
+    std::ostringstream text;
+    text << "soak failed at action #" << actionIndex_ << " of seed " << settings_.seed << ": " << what
+         << "\nthe actions before it:\n";
+    for (const auto& line : recent_) {
+        text << "  " << line << '\n';
+    }
+    text << "run it again with: ./dev soak " << settings_.actions << ' ' << settings_.seed << '\n';
+    report_.passed = false;
+    report_.failure = text.str();
+    return false;
+}
+
+Verdict Soak::panelVerdict(const ToolRun& run) {
+    for (const auto& [key, verdict] : run.typed) {
+        if (verdict == Verdict::Refused) {
+            return Verdict::Refused;
+        }
+    }
+    return Verdict::Either;
+}
+
+Outcome Soak::startTool(ToolRun& run) {
+    run.driver = std::make_unique<host::ToolDriver>(bench_.startTool(run.tool->command));
+    run.state = ToolState::Running;
+    run.typed.clear();
+    context_.setTool(run.driver.get());
+    return {};
+}
+
+Outcome Soak::stopTool(ToolRun& run, ToolState next) {
+    const auto answer = next == ToolState::Suspended ? run.driver->suspend() : run.driver->terminate();
+    run.state = next;
+    context_.setTool(nullptr);
+    return answered(answer);
+}
+
+Outcome Soak::typeValue(ToolRun& run, bool bad) {
+    const PanelField& field = context_.oneOf(run.tool->panel);
+    const PanelValue value = bad && !field.bad.empty() ? context_.oneOf(field.bad) : field.good(context_);
+    note("  " + field.key + " = " + value.label);
+    const auto answer = run.driver->set(field.key, value.value);
+    if (answer.isOk()) {
+        run.typed[field.key] = value.verdict;
+    }
+    return answered(answer);
+}
+
+void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out) {
+    const std::string& name = run.tool->name;
+    const bool hasCommand = !run.tool->command.empty();
+    if (hasCommand && run.state == ToolState::Stopped && !anotherToolActive) {
+        out.push_back({"start " + name, [this, &run] { return startTool(run); }});
+    }
+    if (hasCommand && run.state == ToolState::Suspended) {
+        out.push_back({"resume " + name, [this, &run] {
+                           run.state = ToolState::Running;
+                           context_.setTool(run.driver.get());
+                           return answered(run.driver->resume());
+                       }});
+    }
+    const bool running = hasCommand && run.state == ToolState::Running;
+    if (running) {
+        out.push_back({"end " + name, [this, &run] { return stopTool(run, ToolState::Stopped); }});
+        out.push_back({"suspend " + name, [this, &run] { return stopTool(run, ToolState::Suspended); }});
+        out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
+                       applyWeight});
+        out.push_back(
+            {"confirm " + name, [&run] { return answered(run.driver->confirm(), panelVerdict(run)); }});
+        if (!run.tool->panel.empty()) {
+            out.push_back({"type into " + name,
+                           [this, &run] { return typeValue(run, context_.chance(badValueChance)); },
+                           typingWeight});
+        }
+    }
+    for (const Action& action : run.tool->actions) {
+        if (action.needsTool && !running) {
+            continue;
+        }
+        out.push_back(
+            {name + ": " + action.name, [this, &action] { return action.run(context_); }, action.weight});
+    }
+}
+
+std::vector<std::vector<Candidate>> Soak::candidates() {
+    bool active = false;
+    for (const ToolRun& run : runs_) {
+        active = active || run.state != ToolState::Stopped;
+    }
+    std::vector<std::vector<Candidate>> byTool;
+    for (ToolRun& run : runs_) {
+        std::vector<Candidate> offered;
+        addToolCandidates(run, active, offered);
+        if (!offered.empty()) {
+            byTool.push_back(std::move(offered));
+        }
+    }
+    return byTool;
+}
+
+const Candidate& Soak::choose(const std::vector<Candidate>& offered) {
+    std::vector<int> weights;
+    weights.reserve(offered.size());
+    for (const Candidate& candidate : offered) {
+        weights.push_back(candidate.weight);
+    }
+    return offered[std::discrete_distribution<std::size_t>(weights.begin(),
+                                                           weights.end())(context_.random())];
+}
+
+bool Soak::takeCandidate(const Candidate& candidate) {
+    note(candidate.name);
+    const Snapshot before = snapshot();
+    const Outcome outcome = candidate.run();
+    const Snapshot after = snapshot();
+    const bool refused = outcome.failed || errorShownSince(before.messageCount);
+    if (outcome.verdict == Verdict::Refused && !refused) {
+        return fail("\"" + candidate.name + "\" was taken, but it must be refused");
+    }
+    const bool stepMade = after.undoCount != before.undoCount || after.redoCount != before.redoCount;
+    if (refused || !stepMade) {
+        if (after.fingerprint != before.fingerprint) {
+            return fail(refused ? "\"" + candidate.name + "\" was refused but changed the model"
+                                : "\"" + candidate.name + "\" changed the model without an undo step");
+        }
+        if (stepMade) {
+            return fail("\"" + candidate.name + "\" was refused but changed the undo stack");
+        }
+        ++(refused ? report_.refusals : report_.unchanged)[candidate.name];
+        return true;
+    }
+    if (after.undoCount != before.undoCount + 1 || after.redoCount != 0) {
+        std::ostringstream what;
+        what << '"' << candidate.name << "\" left " << after.undoCount << " undo and " << after.redoCount
+             << " redo steps after " << before.undoCount << " and " << before.redoCount
+             << "; one user action makes one step";
+        return fail(what.str());
+    }
+    history_.resize(level_ + 1);
+    history_.push_back(after.fingerprint);
+    ++level_;
+    ++report_.steps[candidate.name];
+    return true;
+}
+
+bool Soak::undo() {
+    note("undo");
+    ++report_.undos;
+    if (!bench_.undo()) {
+        return fail("undo refused with steps to undo");
+    }
+    --level_;
+    return arrivedAt("undo");
+}
+
+bool Soak::redo() {
+    note("redo");
+    ++report_.redos;
+    const bool canRedo = level_ + 1 < history_.size();
+    const bool redone = bench_.redo();
+    if (redone != canRedo) {
+        return fail(redone ? "redo brought back a step the soak never made"
+                           : "redo refused with steps to redo");
+    }
+    if (redone) {
+        ++level_;
+    }
+    return arrivedAt(redone ? "redo" : "a redo with nothing to redo");
+}
+
+bool Soak::arrivedAt(const std::string& after) {
+    if (bench_.undoStack().undoCount() != baseUndoCount_ + level_ ||
+        bench_.undoStack().redoCount() + level_ + 1 != history_.size()) {
+        return fail("after " + after + " the undo stack is not where the soak's steps put it");
+    }
+    if (bench_.fingerprint() != history_[level_]) {
+        return fail("after " + after + " the model differs from what it was at that point");
+    }
+    return true;
+}
+
+bool Soak::takeAction() {
+    const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(context_.random());
+    // Below the start lie the steps that built the model; the soak leaves them alone.
+    if (roll < undoChance && level_ > 0) {
+        return undo();
+    }
+    if (roll < undoChance + redoChance) {
+        return redo();
+    }
+    const auto choices = candidates();
+    if (choices.empty()) {
+        return redo();
+    }
+    // Each tool is as likely as the next, however many actions it offers.
+    return takeCandidate(choose(context_.oneOf(choices)));
+}
+
+bool Soak::unwind() {
+    while (level_ > 0) {
+        if (!undo()) {
+            return false;
+        }
+    }
+    while (level_ + 1 < history_.size()) {
+        if (!redo()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Report Soak::run() {
+    baseUndoCount_ = bench_.undoStack().undoCount();
+    history_.push_back(bench_.fingerprint());
+    for (actionIndex_ = 1; actionIndex_ <= settings_.actions; ++actionIndex_) {
+        if (!takeAction()) {
+            report_.actionsRun = actionIndex_;
+            return report_;
+        }
+        if (settings_.log != nullptr && actionIndex_ % progressEvery == 0) {
+            std::fprintf(settings_.log, "soak: %zu actions, %zu steps on the stack\n", actionIndex_, level_);
+        }
+    }
+    report_.actionsRun = settings_.actions;
+    (void)unwind();
+    return report_;
+}
+
+}  // namespace
+
+Outcome answered(const Zyn::ZynResult_22_3& answer, Verdict verdict) {
+    return {!answer.isOk(), verdict};
+}
+
+bool registerTool(Tool tool) {
+    toolTable().push_back(std::move(tool));
+    return true;
+}
+
+const std::vector<Tool>& registeredTools() {
+    return toolTable();
+}
+
+Context::Context(host::Workbench& bench, std::uint64_t seed) : bench_(&bench), random_(seed) {}
+
+bool Context::chance(double p) {
+    return std::bernoulli_distribution(p)(random_);
+}
+
+double Context::number(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random_);
+}
+
+std::int32_t Context::integer(std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
+}
+
+host::EntityReferenceSequence Context::entitiesOfType(const char16_t* typeKey) {
+    host::EntityReferenceSequence references;
+    for (const auto& entity :
+         host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(typeKey))) {
+        references.push_back(entity->getEntityReference());
+    }
+    return references;
+}
+
+Report run(const Settings& settings) {
+    Soak soak(settings);
+    return soak.run();
+}
+
+void printSummary(const Report& report, std::FILE* out) {
+    std::fprintf(out, "soak: seed %llu, %zu actions, %zu undos, %zu redos\n",
+                 static_cast<unsigned long long>(report.seed), report.actionsRun, report.undos, report.redos);
+    std::map<std::string, bool> names;
+    for (const auto* counts : {&report.steps, &report.refusals, &report.unchanged}) {
+        for (const auto& [name, count] : *counts) {
+            names[name] = true;
+        }
+    }
+    const auto countOf = [](const std::map<std::string, std::size_t>& counts, const std::string& name) {
+        const auto found = counts.find(name);
+        return found == counts.end() ? std::size_t{0} : found->second;
+    };
+    std::fprintf(out, "  %-44s %8s %8s %8s\n", "action", "steps", "refused", "no change");
+    for (const auto& [name, unused] : names) {
+        std::fprintf(out, "  %-44s %8zu %8zu %8zu\n", name.c_str(), countOf(report.steps, name),
+                     countOf(report.refusals, name), countOf(report.unchanged, name));
+    }
+}
+
+}  // namespace soak

@@ -1,0 +1,161 @@
+#pragma once
+// The soak: thousands of random user actions through the workbench, with undo and redo at random
+// between them, checked as they go. After every undo and redo the model's fingerprint must equal
+// the one recorded when the stack was last at that point; after every refused action nothing may
+// have changed; a run ends by undoing to the start and redoing to the end. A run repeats exactly
+// from its seed.
+//
+// Every tool joins with one registration in a file of its own, `tests/soak/<tool>actions.cpp`:
+//
+//     const bool registered = soak::registerTool({
+//         .name = "pressure",
+//         .command = "PressureLoadCommand",
+//         .panel = {{"Modeling.PL.MagValue", someNumber, {nanValue, emptyText}}},
+//         .actions = {{"pick a face", true, pickAFace}},
+//     });
+//
+// The soak starts, suspends, resumes and ends a tool that names its command, types its panel
+// fields (good and bad values) and presses Apply and the confirming click; the tool's own actions
+// (picks, edits, deletions) come on top.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynany.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreference.h"
+#include "host/workbench/workbench.h"
+
+namespace soak {
+
+// What an action must have done. A refusal is a failure answer or an error message; after one,
+// model, browser and undo stack must be as they were.
+enum class Verdict {
+    // The tool may take it or refuse it; either way the soak checks that what happened is whole.
+    Either,
+    // The tool must refuse it.
+    Refused,
+};
+
+// What came of an action: whether the tool answered failure, and what the action must have done.
+struct Outcome {
+    bool failed = false;
+    Verdict verdict = Verdict::Either;
+};
+
+// The outcome of a tool's answer.
+Outcome answered(const Zyn::ZynResult_22_3& answer, Verdict verdict = Verdict::Either);
+
+// A value a user may type into a panel field, with the label the soak's log shows.
+struct PanelValue {
+    std::string label;
+    Zyn::ZynAny_22_3 value;
+    // What Apply must do while this value is in the panel.
+    Verdict verdict = Verdict::Either;
+};
+
+class Context;
+
+// One panel field: how to make a good value at random, and the bad values a user may type
+// (empty, of the wrong type, NaN, huge, short).
+struct PanelField {
+    std::string key;
+    std::function<PanelValue(Context&)> good;
+    std::vector<PanelValue> bad;
+};
+
+// One action of a tool's own.
+struct Action {
+    std::string name;
+    // Offered only while the tool runs (started and not suspended).
+    bool needsTool = false;
+    std::function<Outcome(Context&)> run;
+    // How much more often than a tool's other actions of weight 1 it runs.
+    int weight = 1;
+};
+
+struct Tool {
+    std::string name;
+    // The command the workbench starts the tool with; empty for actions that need no tool.
+    std::string command;
+    std::vector<PanelField> panel;
+    std::vector<Action> actions;
+};
+
+// Files a tool's actions for every soak of this program; answers true so that it can initialise a
+// constant at namespace scope.
+bool registerTool(Tool tool);
+const std::vector<Tool>& registeredTools();
+
+// What actions see of the run: the workbench, the run's random numbers, the parts of the model it
+// started from, and the running tool's driver.
+class Context {
+  public:
+    Context(host::Workbench& bench, std::uint64_t seed);
+
+    host::Workbench& bench() { return *bench_; }
+    std::mt19937_64& random() { return random_; }
+    // True with probability `p`.
+    bool chance(double p);
+    // A number in [low, high].
+    double number(double low, double high);
+    std::int32_t integer(std::int32_t low, std::int32_t high);
+    // One of a non-empty range, at random.
+    template <class Range>
+    const auto& oneOf(const Range& choices) {
+        return choices[static_cast<std::size_t>(integer(0, static_cast<std::int32_t>(choices.size()) - 1))];
+    }
+
+    const std::vector<host::BenchPart>& parts() const { return parts_; }
+    void addPart(const host::BenchPart& part) { parts_.push_back(part); }
+
+    // The driver of the tool that runs, or null when none does.
+    host::ToolDriver* tool() { return tool_; }
+    void setTool(host::ToolDriver* tool) { tool_ = tool; }
+
+    // The live entities of a type, as a user finds them in the browser.
+    static host::EntityReferenceSequence entitiesOfType(const char16_t* typeKey);
+
+  private:
+    host::Workbench* bench_;
+    std::mt19937_64 random_;
+    std::vector<host::BenchPart> parts_;
+    host::ToolDriver* tool_ = nullptr;
+};
+
+struct Settings {
+    std::size_t actions = 2000;
+    std::uint64_t seed = 7;
+    // Tools beyond the registered ones, for this run alone.
+    std::vector<Tool> extraTools;
+    // Where the run writes its progress and, on failure, the actions that led there; none when
+    // null.
+    std::FILE* log = nullptr;
+};
+
+struct Report {
+    bool passed = true;
+    std::uint64_t seed = 0;
+    std::size_t actionsRun = 0;
+    // On failure: what did not hold, at which action, and the actions just before it.
+    std::string failure;
+    // How often each action ran, and what came of it.
+    std::map<std::string, std::size_t> steps;
+    std::map<std::string, std::size_t> refusals;
+    std::map<std::string, std::size_t> unchanged;
+    std::size_t undos = 0;
+    std::size_t redos = 0;
+};
+
+// Runs `settings.actions` random actions in a fresh workbench and checks them as they go.
+Report run(const Settings& settings);
+
+// Prints what the report counted, one line per action.
+void printSummary(const Report& report, std::FILE* out);
+
+}  // namespace soak
