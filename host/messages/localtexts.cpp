@@ -14,6 +14,11 @@ constexpr LocalText kTexts[] = {
     {"10658", "Gravity"},
     {"10675", "There is no model to apply the load to. Open or create a model first."},
 
+    // Panels.
+    {"MSG_PANEL_NO_SUCH_FIELD", "The panel {0} has no field {1}; the value was not taken."},
+    {"MSG_PANEL_VALUE_OF_WRONG_KIND",
+     "The field {1} of the panel {0} takes {2}; the value typed was not taken."},
+
     // Loads, load events and their definitions.
     {"CMD_FORCE_MOMENT_CREATION", "Create Force/Moment Load"},
     {"CMD_PRESSURE_LOAD_CREATE", "Create Pressure Load"},

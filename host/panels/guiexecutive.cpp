@@ -4,6 +4,9 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/messages/anytext.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "host/gesture/runningtools.h"
 
 namespace host {
 
@@ -43,6 +46,15 @@ bool asksTheUser(const std::string& name) {
     return questions.count(name) != 0;
 }
 
+bool endsTheRunningTool(const std::string& name) {
+    static const std::set<std::string> exits = {
+        kPrefix + "ExitCommand",
+        kPrefix + "ExitAssignProperityCmd",
+        kPrefix + "ExitPointMassCommand",
+    };
+    return exits.count(name) != 0;
+}
+
 GuiExecutive& GuiExecutive::instance() {
     return *liveExecutive();
 }
@@ -53,6 +65,10 @@ void GuiExecutive::startFresh() {
 
 Zyn::ZynSmartPointer<ZynIGuiExecutiveInterface> GuiExecutive::service() {
     return Zyn::ZynSmartPointer<ZynIGuiExecutiveInterface>(new GuiExecutiveService());
+}
+
+Zyn::ZynIService ServiceHelper::getGuiExeutive() {
+    return GuiExecutive::service();
 }
 
 Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny_22_3& value) {
@@ -70,6 +86,9 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
             note.answer = answerCoordInputPanel(request);
         } else if (name == kShowHideDimensionBox) {
             note.answer = answerDimensionBox(value);
+        } else if (endsTheRunningTool(name)) {
+            // The tool may still be inside its own handler: it ends once that has returned.
+            WorkItemManager::instance().push([] { (void)RunningTools::instance().endActive(); });
         }
     }
     notifications_.push_back(note);

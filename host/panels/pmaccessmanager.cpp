@@ -1,17 +1,73 @@
 #include "host/api/panels/pmaccessmanager.h"
 
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
 #include "host/api/messages/anytext.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/panels/panellayouts.h"
 
 namespace host {
 
 namespace {
+
+constexpr const char* noSuchFieldMessage = "MSG_PANEL_NO_SUCH_FIELD";
+constexpr const char* wrongKindMessage = "MSG_PANEL_VALUE_OF_WRONG_KIND";
 
 std::unique_ptr<IPMAccessManager>& liveManager() {
     static std::unique_ptr<IPMAccessManager> manager = std::make_unique<IPMAccessManager>();
     return manager;
 }
 
+template <class T>
+bool holds(const Zyn::ZynAny_22_3& value) {
+    T out{};
+    return static_cast<bool>(value >>= out);
+}
+
+// What a field takes, as its refusal names it.
+const char* kindName(PanelValueKind kind) {
+    switch (kind) {
+        case PanelValueKind::Text:
+            return "a text";
+        case PanelValueKind::Number:
+            return "a number";
+        case PanelValueKind::Choice:
+            return "the index of an option";
+        case PanelValueKind::Flag:
+            return "a check mark";
+        case PanelValueKind::Numbers:
+            return "a list of numbers";
+        case PanelValueKind::UnitValue:
+            return "a number with its unit";
+    }
+    return "";
+}
+
+icu::UnicodeString wide(const std::string& text) {
+    return icu::UnicodeString::fromUTF8(text);
+}
+
 }  // namespace
+
+bool isOfKind(const Zyn::ZynAny_22_3& value, PanelValueKind kind) {
+    switch (kind) {
+        case PanelValueKind::Text:
+            return holds<icu::UnicodeString>(value) || holds<std::string>(value);
+        case PanelValueKind::Number:
+            return holds<double>(value) || holds<float>(value);
+        case PanelValueKind::Choice:
+            return holds<std::int32_t>(value);
+        case PanelValueKind::Flag:
+            return holds<bool>(value);
+        case PanelValueKind::Numbers:
+            return holds<Zyn::ZynSequence<double>>(value);
+        case PanelValueKind::UnitValue:
+            return holds<drovek::vorla::plugin::modeling::SettedFloatValue>(value);
+    }
+    return false;
+}
 
 Zyn::ZynAny_22_3 PresentationModel::getValue(const std::string& key) const {
     const auto found = values_.find(key);
@@ -19,14 +75,48 @@ Zyn::ZynAny_22_3 PresentationModel::getValue(const std::string& key) const {
 }
 
 void PresentationModel::setValue(const std::string& key, const Zyn::ZynAny_22_3& value, bool notify) {
-    values_[key] = value;
+    const bool first = values_.insert_or_assign(key, value).second;
+    if (first) {
+        order_.push_back(key);
+    }
     if (notify && listener_) {
         listener_(key, value);
     }
 }
 
-void PresentationModel::typeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
+bool PresentationModel::typeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    if (hasLayout()) {
+        const auto field = fields_.find(key);
+        if (field == fields_.end()) {
+            MessageHandler::showMessage(LocalStr(noSuchFieldMessage).format(wide(name_), wide(key)),
+                                        Severity::Error);
+            return false;
+        }
+        if (!isOfKind(value, field->second)) {
+            Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
+            arguments.push_back(Zyn::ZynAny_22_3(wide(name_)));
+            arguments.push_back(Zyn::ZynAny_22_3(wide(key)));
+            arguments.push_back(Zyn::ZynAny_22_3(wide(kindName(field->second))));
+            MessageHandler::showMessage(LocalStr(wrongKindMessage).format(arguments), Severity::Error);
+            return false;
+        }
+    }
     setValue(key, value, true);
+    return true;
+}
+
+Zyn::CmdParameters PresentationModel::values() const {
+    Zyn::CmdParameters all;
+    for (const auto& key : order_) {
+        all.push_back({key, values_.at(key)});
+    }
+    return all;
+}
+
+void PresentationModel::declareFields(const std::vector<PanelField>& fields) {
+    for (const auto& field : fields) {
+        fields_.insert_or_assign(field.key, field.kind);
+    }
 }
 
 void PresentationModel::notify(const std::string& key, const Zyn::ZynAny_22_3& value, bool flag) {
@@ -98,6 +188,7 @@ PresentationModel* IPMAccessManager::getPresentationModel(const std::string& nam
     auto& model = models_[name];
     if (!model) {
         model = std::make_unique<PresentationModel>(name);
+        model->declareFields(panelLayout(name));
     }
     return model.get();
 }

@@ -20,6 +20,7 @@
 #include "host/api/session/sessionmanager.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/entity/entityfactory.h"
+#include "host/gesture/runningtools.h"
 #include "host/session/persistencesession.h"
 
 namespace host {
@@ -43,6 +44,7 @@ std::vector<LiveHost::StartFresh>& areas() {
         &AtMouseInstruction::startFresh, &GuiExecutive::startFresh,       &IPMAccessManager::startFresh,
         &UIUpdateManager::startFresh,    &DisplayNodeManager::startFresh, &DisplayState::startFresh,
         &HighlightManager::startFresh,   &SelectFilter::startFresh,       &SelectionState::startFresh,
+        &RunningTools::startFresh,
     };
     return list;
 }

@@ -49,8 +49,13 @@ GestureEventParameter at(GestureEventParameter event, ViewPoint point) {
 
 }  // namespace
 
-ToolDriver::ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName)
-    : bench_(&bench), tool_(&tool), commandName_(std::move(commandName)) {}
+ToolDriver::ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName,
+                       RunningTools::Release release)
+    : bench_(&bench), tool_(&tool), commandName_(std::move(commandName)), release_(std::move(release)) {}
+
+bool ToolDriver::isRunning() const {
+    return RunningTools::instance().isRunning(run_);
+}
 
 Zyn::ZynResult_22_3 ToolDriver::asUserAction(const std::function<Zyn::ZynResult_22_3()>& action) {
     Zyn::ZynResult_22_3 result;
@@ -59,53 +64,53 @@ Zyn::ZynResult_22_3 ToolDriver::asUserAction(const std::function<Zyn::ZynResult_
 }
 
 Zyn::ZynResult_22_3 ToolDriver::start() {
+    if (isRunning()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     return asUserAction([this] {
-        GestureDelivery::instance().activate(tool_);
-        return tool_->initialize();
+        Zyn::ZynResult_22_3 answer;
+        run_ = RunningTools::instance().start(*tool_, commandName_, release_, &answer);
+        return answer;
     });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::terminate() {
-    return asUserAction([this] {
-        GestureDelivery::instance().deactivate(tool_);
-        return tool_->terminate();
-    });
+    return asUserAction([this] { return RunningTools::instance().end(run_); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::suspend() {
-    return asUserAction([this] {
-        GestureDelivery::instance().deactivate(tool_);
-        return tool_->suspend();
-    });
+    return asUserAction([this] { return RunningTools::instance().suspend(run_); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::resume() {
-    return asUserAction([this] {
-        GestureDelivery::instance().activate(tool_);
-        return tool_->resume();
-    });
+    return asUserAction([this] { return RunningTools::instance().resume(run_); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::panelValueEvent(const std::string& name, const Zyn::ZynAny_22_3& value) {
+    if (!isRunning()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     return asUserAction([&] { return tool_->namedValueEvent(name, value); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::panelEvent(const std::string& name) {
+    if (!isRunning()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     return asUserAction([&] { return tool_->namedEvent(name, Zyn::ZynAny_22_3(), Zyn::ZynAny_22_3()); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, const Zyn::ZynAny_22_3& value) {
-    bool kept = false;
-    for (std::size_t i = 0; i < panelValues_.size() && !kept; ++i) {
-        if (std::as_const(panelValues_)[i].name == key) {
-            panelValues_[i].value = value;
-            kept = true;
-        }
-    }
-    if (!kept) {
-        panelValues_.push_back({key, value});
-    }
-    return asUserAction([&] { return tool_->propertyChanged(key, value); });
+    return asUserAction([&] {
+        PresentationModel* panel = RunningTools::instance().panelOf(run_);
+        const bool taken = panel != nullptr && panel->typeValue(key, value);
+        return taken ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+    });
+}
+
+Zyn::CmdParameters ToolDriver::panelValues() const {
+    const PresentationModel* panel = RunningTools::instance().panelOf(run_);
+    return panel == nullptr ? Zyn::CmdParameters() : panel->values();
 }
 
 Zyn::ZynResult_22_3 ToolDriver::set(const std::string& key, double value) {
@@ -226,9 +231,7 @@ Zyn::ZynResult_22_3 ToolDriver::stepBack() {
 }
 
 Zyn::ZynResult_22_3 ToolDriver::apply() {
-    return asUserAction([this] {
-        return tool_->handleCommandParameters(panelValues_, GestureDelivery::instance().listForm());
-    });
+    return asUserAction([this] { return RunningTools::instance().apply(run_); });
 }
 
 }  // namespace host

@@ -1,8 +1,11 @@
 #pragma once
 // A running tool as the workbench's user drives it: each operation is one user action that sends
-// the tool what the host sends for it (panel values, picks in the view, pointer moves with
-// snapping, drags of a handle, keys, the panel's Apply), then ends the action as the workbench ends
-// every action. Each answers what the tool answered.
+// the tool what the host sends for it (values typed into its panel, picks in the view, pointer
+// moves with snapping, drags of a handle, keys, the panel's Apply), then ends the action as the
+// workbench ends every action. Each answers what the tool answered. The tool runs in the host's
+// running tools, so that it hears its panel as it would from a user, and once it has ended (by
+// `terminate` or by its own exit notification) every operation answers the generic failure and
+// sends nothing.
 
 #include <unicode/unistr.h>
 
@@ -17,6 +20,7 @@
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/gesture/runningtools.h"
 
 namespace host {
 
@@ -29,20 +33,28 @@ struct ViewPoint {
 
 class ToolDriver {
   public:
-    ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName);
+    // `release` lets go of the tool once it has ended; none for a tool the caller owns.
+    ToolDriver(Workbench& bench, GestureEventHandler& tool, std::string commandName,
+               RunningTools::Release release = {});
 
     const std::string& commandName() const { return commandName_; }
+    // The tool; a tool the host released is gone once it has ended.
     GestureEventHandler& tool() const { return *tool_; }
+    bool isRunning() const;
 
-    // Starts the tool's gesture and makes it the tool that the view's gestures reach.
+    // Starts the tool's gesture with its panel (the presentation model named after the command) and
+    // makes it the tool that the view's gestures reach. A driver whose tool runs starts nothing and
+    // answers the generic failure.
     Zyn::ZynResult_22_3 start();
-    // Ends it: the tool withdraws what it registered.
+    // Ends it as the host ends a tool: it terminates, withdrawing what it registered, and is released.
     Zyn::ZynResult_22_3 terminate();
     // Another tool runs meanwhile, and then this one goes on.
     Zyn::ZynResult_22_3 suspend();
     Zyn::ZynResult_22_3 resume();
 
-    // A value typed into the tool's panel; the panel keeps it for Apply.
+    // A value typed into the tool's panel: the panel shows it and reports it to the tool, and keeps it
+    // for Apply. A value the panel refuses (no such field, or a value of another kind) reaches no
+    // one and answers the generic failure.
     Zyn::ZynResult_22_3 set(const std::string& key, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 set(const std::string& key, double value);
     Zyn::ZynResult_22_3 set(const std::string& key, int value);
@@ -52,8 +64,8 @@ class ToolDriver {
     // A named event of the panel, with a value or without.
     Zyn::ZynResult_22_3 panelValueEvent(const std::string& name, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 panelEvent(const std::string& name);
-    // The panel's values, in the order they were first set.
-    const Zyn::CmdParameters& panelValues() const { return panelValues_; }
+    // The panel's values, in the order they were first set; none once the tool has ended.
+    Zyn::CmdParameters panelValues() const;
 
     // Picks in the view. Only entities that the current pick filter accepts are picked (the first
     // one alone while the filter picks single entities); they become the pick list, change the
@@ -87,7 +99,8 @@ class ToolDriver {
     Workbench* bench_;
     GestureEventHandler* tool_;
     std::string commandName_;
-    Zyn::CmdParameters panelValues_;
+    RunningTools::Release release_;
+    ToolRunId run_ = NoToolRun;
 };
 
 }  // namespace host

@@ -70,6 +70,7 @@ void Workbench::start(const std::string& libraryPath) {
 }
 
 void Workbench::releaseComponent() {
+    RunningTools::instance().releaseAll();
     gestureHandlers_.clear();
     registry_.release();
     setComponentPublisher({});
@@ -121,18 +122,24 @@ ToolDriver Workbench::startTool(const std::string& commandName) {
     if (factory == nullptr) {
         throw std::invalid_argument("the library has no registry to start \"" + commandName + "\" from");
     }
+    // A feature object stays the registry's; a handler made for the gesture is the host's, and goes
+    // once its run has ended.
     GestureEventHandler* tool = dynamic_cast<GestureEventHandler*>(factory->getBizlogic(commandName));
+    RunningTools::Release release;
     if (tool == nullptr) {
         std::unique_ptr<GestureEventHandler> made(factory->createGestureHandler(commandName));
         tool = made.get();
         if (made != nullptr) {
             gestureHandlers_.push_back(std::move(made));
+            release = [this, tool] {
+                std::erase_if(gestureHandlers_, [tool](const auto& held) { return held.get() == tool; });
+            };
         }
     }
     if (tool == nullptr) {
         throw std::invalid_argument("the library has no tool \"" + commandName + "\"");
     }
-    ToolDriver driver(*this, *tool, commandName);
+    ToolDriver driver(*this, *tool, commandName, std::move(release));
     driver.start();
     return driver;
 }

@@ -9,6 +9,7 @@
 
 #include "framework/bindings/ownercheckedlock.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -236,4 +237,49 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
     EXPECT_EQ(run([&] { return tool.resume(); }), Names{"slot33"});
     EXPECT_EQ(run([&] { return tool.confirm(); }), (Names{"slot10", "slot0"}));
     (void)tool.terminate();
+}
+
+namespace {
+
+// A tool that asks the host to end it from inside its own pick handler, and notes what it ran.
+class SelfEndingTool : public modeling::GestureEventHandlerImpl {
+  public:
+    SelfEndingTool() {
+        bindHandler(GestureSlot::Start, this, &SelfEndingTool::onStart);
+        bindHandler(GestureSlot::Pick, this, &SelfEndingTool::onPick);
+        bindHandler(GestureSlot::Terminate, this, &SelfEndingTool::onTerminate);
+    }
+    Zyn::ZynResult_22_3 onStart() {
+        acceptFaces();
+        calls.emplace_back("start");
+        return {};
+    }
+    Zyn::ZynResult_22_3 onPick(const host::GestureEventParameter& /*event*/,
+                               const host::EntityReferenceSequence& /*picks*/) {
+        Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> executive;
+        executive.narrowFrom(host::ServiceHelper::getGuiExeutive().target(), false);
+        (void)executive->notify("Drovek.ModelingPlugin.ExitCommand", Zyn::ZynAny_22_3());
+        calls.emplace_back("pick returns");
+        return {};
+    }
+    Zyn::ZynResult_22_3 onTerminate() {
+        calls.emplace_back("terminate");
+        return {};
+    }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST(GestureJourney, AToolEndingItselfInItsHandlerEndsOnceTheHandlerHasReturned) {
+    host::Workbench bench;
+    SelfEndingTool self;
+    host::ToolDriver tool(bench, self, "SelfEndingCommand");
+    ASSERT_TRUE(tool.start().isOk());
+    EXPECT_TRUE(tool.pick(faces(1, 10)).isOk());
+    EXPECT_EQ(self.calls, (std::vector<std::string>{"start", "pick returns", "terminate"}));
+    EXPECT_FALSE(tool.isRunning());
+    EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
+    auto& events = host::EventHandler::instance();
+    EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &self));
 }

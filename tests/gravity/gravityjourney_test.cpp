@@ -12,17 +12,22 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/geometry/topokey.h"
+#include "host/api/gesture/gesturedelivery.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/tools/eventhandler.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/igravityloadbizlogic.h"
 
 namespace {
@@ -168,6 +173,39 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 3U);
 }
 
+// The values reach the tool through its panel, and what the panel refuses the tool never hears: a
+// text where the multiple of the constant goes makes no step and leaves the number typed before.
+TEST(GravityJourney, AMultipleTypedAsTextIsRefusedAtThePanel) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    auto tool = bench.startTool("GravityLoadCommand");
+    const auto& handler = dynamic_cast<const modeling::GestureEventHandlerImpl&>(gravityTool(bench));
+    ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
+    ASSERT_TRUE(tool.set("Gravity_UnitValue", 0).isOk());
+    ASSERT_TRUE(tool.set("Gravity_MagnitudeValue", Zyn::ZynAny_22_3(2.0F)).isOk());
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    EXPECT_EQ(tool.set("Gravity_MagnitudeValue", "fast").status(), Zyn::ZynStatusFailure);
+    EXPECT_EQ(bench.messages().back().key, "MSG_PANEL_VALUE_OF_WRONG_KIND");
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    float multiple = 0.0F;
+    EXPECT_TRUE(handler.getCachedPropertyValue("Gravity_MagnitudeValue") >>= multiple);
+    EXPECT_EQ(multiple, 2.0F);
+    const auto* panel = host::IPMAccessManager::instance().findPresentationModel("GravityLoadCommand");
+    ASSERT_NE(panel, nullptr);
+    multiple = 0.0F;
+    EXPECT_TRUE(panel->getValue("Gravity_MagnitudeValue") >>= multiple);
+    EXPECT_EQ(multiple, 2.0F);
+    EXPECT_EQ(tool.panelValues().size(), 3U);
+
+    ASSERT_TRUE(tool.apply().isOk());
+    const Gravity load = onlyGravityLoad();
+    ASSERT_TRUE(load);
+    EXPECT_DOUBLE_EQ(load->getMagnitude().value, 2.0 * load->getConstant().value);
+}
+
 TEST(GravityJourney, MultipleOfTheConstantAndAFreshAttributeIdAfterUndo) {
     MeshedPlate model;
     auto& bench = model.bench;
@@ -239,6 +277,42 @@ TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads
     EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
     ASSERT_FALSE(model.bench.messages().empty());
     EXPECT_TRUE(model.bench.messages().back().text.isEmpty());
+}
+
+// A tool asks the host to end it with an exit notification: the host terminates it, and nothing of
+// it stays registered, so that neither the view, the panel, Apply nor undo reach it afterwards.
+TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    host::DisplayState::instance().setCategoryVisible(loadsCategory, false);
+    auto tool = bench.startTool("GravityLoadCommand");
+    auto& handler = dynamic_cast<modeling::GestureEventHandlerImpl&>(gravityTool(bench));
+    ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
+    auto& events = host::EventHandler::instance();
+    ASSERT_TRUE(events.isRegistered(events.getUndoRedoDomainId(), &handler));
+
+    bench.act([] {
+        Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> executive;
+        executive.narrowFrom(host::ServiceHelper::getGuiExeutive().target(), false);
+        ASSERT_TRUE(executive);
+        (void)executive->notify("Drovek.ModelingPlugin.ExitCommand", Zyn::ZynAny_22_3());
+    });
+    EXPECT_FALSE(tool.isRunning());
+    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
+    EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
+    EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &handler));
+    const auto* panel = host::IPMAccessManager::instance().findPresentationModel("GravityLoadCommand");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->hasListener());
+
+    const std::string before = bench.fingerprint();
+    EXPECT_EQ(tool.set("Gravity_Name_Value", "late").status(), Zyn::ZynStatusFailure);
+    EXPECT_EQ(handler.getCachedPropertyValueOr("Gravity_Name_Value", u""), icu::UnicodeString("g"));
+    EXPECT_EQ(tool.apply().status(), Zyn::ZynStatusFailure);
+    EXPECT_EQ(tool.confirm().status(), Zyn::ZynStatusFailure);
+    EXPECT_EQ(tool.terminate().status(), Zyn::ZynStatusFailure);
+    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {

@@ -5,6 +5,7 @@
 
 #include "host/api/messages/anytext.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -17,6 +18,7 @@ class PanelsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         AtMouseInstruction::startFresh();
+        MessageArea::startFresh();
         GuiExecutive::startFresh();
         IPMAccessManager::startFresh();
         UIUpdateManager::startFresh();
@@ -62,6 +64,62 @@ TEST_F(PanelsTest, TheInstructionShowsTextsOfTheTableAndClosesInTwoWays) {
     mouse.terminate();
     EXPECT_EQ(mouse.describe(), "instruction: none | cursor default");
     EXPECT_EQ(mouse.history(), (std::vector<std::string>{"10675", "10675"}));
+}
+
+// The gravity panel's layout is known to the host: a value is taken only for one of its fields and
+// only of that field's kind; whatever it refuses is neither shown nor heard, and says why.
+TEST_F(PanelsTest, APanelWithALayoutRefusesValuesItHasNoFieldFor) {
+    auto* panel = IPMAccessManager::instance().getPresentationModel("GravityLoadCommand");
+    ASSERT_TRUE(panel->hasLayout());
+    std::vector<std::string> heard;
+    panel->setListener([&](const std::string& key, const Zyn::ZynAny_22_3&) { heard.push_back(key); });
+    struct Case {
+        const char* key;
+        Zyn::ZynAny_22_3 value;
+        const char* refusal;  // empty when the panel takes it
+    };
+    const std::vector<Case> cases = {
+        {"Gravity_Name_Value", Zyn::ZynAny_22_3(icu::UnicodeString("g")), ""},
+        {"Gravity_Name_Value", Zyn::ZynAny_22_3(std::string("narrow")), ""},
+        {"Gravity_MagnitudeValue", Zyn::ZynAny_22_3(2.0F), ""},
+        {"Gravity_MagnitudeValue", Zyn::ZynAny_22_3(2.0), ""},
+        {"Gravity_MagnitudeValue", Zyn::ZynAny_22_3(icu::UnicodeString("fast")),
+         "MSG_PANEL_VALUE_OF_WRONG_KIND"},
+        {"Gravity_DirectionValue", Zyn::ZynAny_22_3(3), ""},
+        {"Gravity_DirectionValue", Zyn::ZynAny_22_3(3.5), "MSG_PANEL_VALUE_OF_WRONG_KIND"},
+        {"Gravity_Vector", Zyn::ZynAny_22_3(1.0), "MSG_PANEL_VALUE_OF_WRONG_KIND"},
+        {"Gravity_Speed", Zyn::ZynAny_22_3(1.0), "MSG_PANEL_NO_SUCH_FIELD"},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        const Zyn::ZynAny_22_3 before = panel->getValue(c.key);
+        const std::size_t shown = MessageArea::instance().messages().size();
+        const bool refused = *c.refusal != '\0';
+        EXPECT_EQ(panel->typeValue(c.key, c.value), !refused) << c.key;
+        if (!refused) {
+            EXPECT_EQ(heard, std::vector<std::string>{c.key});
+            EXPECT_EQ(displayUtf8Of(panel->getValue(c.key)), displayUtf8Of(c.value));
+            continue;
+        }
+        EXPECT_TRUE(heard.empty()) << c.key;
+        EXPECT_EQ(displayUtf8Of(panel->getValue(c.key)), displayUtf8Of(before)) << c.key;
+        ASSERT_EQ(MessageArea::instance().messages().size(), shown + 1) << c.key;
+        const auto& message = MessageArea::instance().messages().back();
+        EXPECT_EQ(message.key, c.refusal);
+        EXPECT_EQ(message.severity, Severity::Error);
+        EXPECT_NE(message.utf8().find(c.key), std::string::npos) << message.utf8();
+    }
+    // Apply hands over what the panel took, in the order the fields were first set.
+    const auto values = panel->values();
+    ASSERT_EQ(values.size(), 3U);
+    EXPECT_EQ(values[0].name, "Gravity_Name_Value");
+    EXPECT_EQ(values[1].name, "Gravity_MagnitudeValue");
+    EXPECT_EQ(values[2].name, "Gravity_DirectionValue");
+
+    // A panel whose layout the host does not know takes every value.
+    auto* unknown = IPMAccessManager::instance().getPresentationModel("ProbeCommand");
+    EXPECT_FALSE(unknown->hasLayout());
+    EXPECT_TRUE(unknown->typeValue("Probe.Width", Zyn::ZynAny_22_3(icu::UnicodeString("wide"))));
 }
 
 TEST_F(PanelsTest, TypedValuesAreShownAndHeardByTheListener) {

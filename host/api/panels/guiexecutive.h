@@ -3,8 +3,9 @@
 // ShowHideCoordInputPanel" with "ForceMomentLoad.show") and read its answer. The host's own panels
 // react: the coordinate-input panel of each tool is shown, hidden, switched and asked for its
 // visibility; the dimension box is shown and hidden. Questions a user answers ("ShowSyncDialog")
-// take their answers from a queue per notification that the workbench fills. Every notification is
-// kept for tests and the workbench to read.
+// take their answers from a queue per notification that the workbench fills. A tool's exit
+// notification ends the tool that runs, once the call that sent it has returned. Every notification
+// is kept for tests and the workbench to read.
 
 #include <cstdint>
 #include <deque>
@@ -81,5 +82,7 @@ class GuiExecutive {
 
 // The notifications that stand for a question to the user: they wait for a scripted answer.
 bool asksTheUser(const std::string& name);
+// The notifications with which a tool asks the host to end the running tool.
+bool endsTheRunningTool(const std::string& name);
 
 }  // namespace host

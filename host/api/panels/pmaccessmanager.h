@@ -2,10 +2,12 @@
 // The host's panels as presentation models: each is found by name ("GravityLoadCommand",
 // "OnDisplayMenuPM", "SectionPM") and holds the values it shows by key, its UI elements (visibility
 // "Visible"/"Hidden", enabled, position, value), its apply switch and the named notifications it
-// received. The workbench types values into a model as a user would; a listener set on the model (the
-// running tool's property-change handler) hears each typed value. Panels are view state: nothing here
-// is journaled.
+// received. A panel whose layout the host knows declares its fields, and takes a typed value only for
+// a field it has and only of that field's kind. The workbench types values into a model as a user
+// would; a listener set on the model (the running tool's property-change handler) hears each value
+// the panel took. Panels are view state: nothing here is journaled.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/bindings/cmdparameters.h"
 #include "framework/kernel/zynany.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -20,6 +23,25 @@ class IBizlogicFactory;
 }  // namespace drovek::vorla::plugin::modeling
 
 namespace host {
+
+// What a panel's field takes.
+enum class PanelValueKind : std::uint8_t {
+    Text,       // a text box
+    Number,     // a real number, single or double
+    Choice,     // the index of the chosen option
+    Flag,       // a check box
+    Numbers,    // a list of real numbers
+    UnitValue,  // a number with its unit
+};
+
+// One field of a panel's layout.
+struct PanelField {
+    std::string key;
+    PanelValueKind kind = PanelValueKind::Text;
+};
+
+// Whether `value` is of the kind a field takes.
+bool isOfKind(const Zyn::ZynAny_22_3& value, PanelValueKind kind);
 
 class PresentationModel {
   public:
@@ -49,9 +71,19 @@ class PresentationModel {
     // The tool sets a shown value. `notify` true also tells the listener, as the panel echoes a
     // change it did not make itself.
     void setValue(const std::string& key, const Zyn::ZynAny_22_3& value, bool notify = false);
-    // The user types a value: it is shown, and the listener hears it.
-    void typeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    // The user types a value: it is shown, and the listener hears it. A panel with a layout refuses
+    // a key it has no field for and a value of another kind than its field's, with an error
+    // message: the value is not shown, nobody hears it, and the answer is false.
+    bool typeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    // The listener; an empty one stops the reports.
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    bool hasListener() const { return static_cast<bool>(listener_); }
+    // The panel's values in the order they were first set, as its Apply hands them over.
+    Zyn::CmdParameters values() const;
+
+    // The panel's fields; without any, the host does not know the layout and takes every value.
+    void declareFields(const std::vector<PanelField>& fields);
+    bool hasLayout() const { return !fields_.empty(); }
 
     // A named notification of the tool to the panel ("syncODMBtnStatus", "UpdateGroupPanel").
     void notify(const std::string& key, const Zyn::ZynAny_22_3& value, bool flag);
@@ -87,6 +119,9 @@ class PresentationModel {
   private:
     std::string name_;
     std::map<std::string, Zyn::ZynAny_22_3> values_;
+    // The keys of `values_` in the order they were first set.
+    std::vector<std::string> order_;
+    std::map<std::string, PanelValueKind> fields_;
     std::vector<Notification> notifications_;
     std::map<std::string, Element> elements_;
     Listener listener_;

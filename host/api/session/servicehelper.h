@@ -31,6 +31,8 @@ class ServiceHelper {
     // The units service (ZynIUnitsInterface and IUnitsInterface, one object behind both names).
     static Zyn::ZynIService getUtilUnitsService();
     static Zyn::ZynIService getUnitsService();
+    // The GUI executive (ZynIGuiExecutiveInterface): named notifications to the host's panels.
+    static Zyn::ZynIService getGuiExeutive();
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/session/servicehelper.h"
@@ -17,16 +18,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-namespace keys {
-constexpr const char* name = "Gravity_Name_Value";
-constexpr const char* description = "Gravity_Description_Value";
-constexpr const char* constant = "Gravity_Constant";
-constexpr const char* unitMode = "Gravity_UnitValue";
-constexpr const char* magnitude = "Gravity_MagnitudeValue";
-constexpr const char* acceleration = "Gravity_AccelerationValue";
-constexpr const char* direction = "Gravity_DirectionValue";
-constexpr const char* vector = "Gravity_Vector";
-}  // namespace keys
+namespace keys = host::panelkey::gravity;
 
 // The numeric id of the default gravity load's name.
 constexpr int defaultNameText = 10658;
@@ -108,7 +100,7 @@ T cachedOr(const GestureEventHandlerImpl& tool, const char* key, const T& fallba
 
 // The panel gives the multiplier as a float; a double is taken as well.
 double cachedMultiplier(const GestureEventHandlerImpl& tool, double fallback) {
-    const Zyn::ZynAny_22_3 value = tool.getCachedPropertyValue(keys::magnitude);
+    const Zyn::ZynAny_22_3 value = tool.getCachedPropertyValue(keys::Magnitude);
     float single = 0.0F;
     if (value >>= single) {
         return static_cast<double>(single);
@@ -124,15 +116,15 @@ std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const
     // Numbers the panel never reported take the host's defaults, as the panel shows them.
     const GravityOptions defaults = readOptions();
     GravityLoadParaData param;
-    param.name = getCachedPropertyValueOr(keys::name, {});
-    param.description = getCachedPropertyValueOr(keys::description, {});
-    param.constant = cachedOr(*this, keys::constant, defaults.constant);
-    param.unitMode = cachedOr(*this, keys::unitMode, defaults.unitMode);
+    param.name = getCachedPropertyValueOr(keys::Name, {});
+    param.description = getCachedPropertyValueOr(keys::Description, {});
+    param.constant = cachedOr(*this, keys::Constant, defaults.constant);
+    param.unitMode = cachedOr(*this, keys::UnitMode, defaults.unitMode);
     param.acceleration =
         accelerationOf(param.unitMode, cachedMultiplier(*this, defaults.magnitude), param.constant,
-                       cachedOr(*this, keys::acceleration, defaults.acceleration));
-    param.directionIndex = cachedOr(*this, keys::direction, defaults.directionIndex);
-    const auto vector = cachedOr(*this, keys::vector, Zyn::ZynSequence<double>());
+                       cachedOr(*this, keys::Acceleration, defaults.acceleration));
+    param.directionIndex = cachedOr(*this, keys::Direction, defaults.directionIndex);
+    const auto vector = cachedOr(*this, keys::Vector, Zyn::ZynSequence<double>());
     if (!finishDirection(param, vector)) {
         return std::nullopt;
     }

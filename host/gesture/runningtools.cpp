@@ -1,0 +1,141 @@
+#include "host/gesture/runningtools.h"
+
+#include <memory>
+#include <utility>
+
+#include "host/api/gesture/gesturedelivery.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<RunningTools>& liveTools() {
+    static std::unique_ptr<RunningTools> tools = std::make_unique<RunningTools>();
+    return tools;
+}
+
+// The panel reports to `tool` from now on.
+void connect(PresentationModel& panel, GestureEventHandler& tool) {
+    panel.setListener([&tool](const std::string& key, const Zyn::ZynAny_22_3& value) {
+        (void)tool.propertyChanged(key, value);
+    });
+}
+
+}  // namespace
+
+RunningTools& RunningTools::instance() {
+    return *liveTools();
+}
+
+void RunningTools::startFresh() {
+    liveTools() = std::make_unique<RunningTools>();
+}
+
+const RunningTools::Run* RunningTools::find(ToolRunId run) const {
+    for (const auto& entry : runs_) {
+        if (entry.id == run) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+ToolRunId RunningTools::start(GestureEventHandler& tool, const std::string& panelName, Release release,
+                              Zyn::ZynResult_22_3* answer) {
+    PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(panelName);
+    connect(*panel, tool);
+    runs_.push_back({++lastId_, &tool, panel, std::move(release)});
+    const ToolRunId id = lastId_;
+    GestureDelivery::instance().activate(&tool);
+    const Zyn::ZynResult_22_3 started = tool.initialize();
+    if (answer != nullptr) {
+        *answer = started;
+    }
+    return id;
+}
+
+Zyn::ZynResult_22_3 RunningTools::suspend(ToolRunId run) {
+    const Run* found = find(run);
+    if (found == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    GestureDelivery::instance().deactivate(found->tool);
+    return found->tool->suspend();
+}
+
+Zyn::ZynResult_22_3 RunningTools::resume(ToolRunId run) {
+    const Run* found = find(run);
+    if (found == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    GestureDelivery::instance().activate(found->tool);
+    return found->tool->resume();
+}
+
+Zyn::ZynResult_22_3 RunningTools::end(ToolRunId run) {
+    const Run* found = find(run);
+    if (found == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    // The run leaves the list before the tool hears of it, so that whatever the tool does while it
+    // terminates (even ending itself again) finds it ended.
+    Run ended = *found;
+    std::erase_if(runs_, [run](const Run& entry) { return entry.id == run; });
+    GestureDelivery::instance().deactivate(ended.tool);
+    disconnect(*ended.panel);
+    Zyn::ZynResult_22_3 answer = ended.tool->terminate();
+    if (ended.release) {
+        ended.release();
+    }
+    return answer;
+}
+
+bool RunningTools::endActive() {
+    const GestureEventHandler* active = GestureDelivery::instance().activeTool();
+    for (const auto& entry : runs_) {
+        if (entry.tool == active) {
+            (void)end(entry.id);
+            return true;
+        }
+    }
+    return false;
+}
+
+Zyn::ZynResult_22_3 RunningTools::apply(ToolRunId run) {
+    const Run* found = find(run);
+    if (found == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return found->tool->handleCommandParameters(found->panel->values(),
+                                                GestureDelivery::instance().listForm());
+}
+
+void RunningTools::disconnect(PresentationModel& panel) {
+    // Another run of a tool with the same panel (the same command started twice) keeps it.
+    for (auto it = runs_.rbegin(); it != runs_.rend(); ++it) {
+        if (it->panel == &panel) {
+            connect(panel, *it->tool);
+            return;
+        }
+    }
+    panel.setListener({});
+}
+
+PresentationModel* RunningTools::panelOf(ToolRunId run) const {
+    const Run* found = find(run);
+    return found == nullptr ? nullptr : found->panel;
+}
+
+void RunningTools::releaseAll() {
+    std::vector<Run> all;
+    all.swap(runs_);
+    for (auto& entry : all) {
+        GestureDelivery::instance().deactivate(entry.tool);
+        disconnect(*entry.panel);
+        if (entry.release) {
+            entry.release();
+        }
+    }
+}
+
+}  // namespace host

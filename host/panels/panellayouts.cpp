@@ -1,0 +1,40 @@
+#include "host/panels/panellayouts.h"
+
+#include <map>
+
+#include "host/api/model/panelkeys.h"
+
+namespace host {
+
+namespace {
+
+using Kind = PanelValueKind;
+
+// One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
+const std::map<std::string, std::vector<PanelField>>& layouts() {
+    namespace gravity = panelkey::gravity;
+    static const std::map<std::string, std::vector<PanelField>> all = {
+        {"GravityLoadCommand",
+         {
+             {gravity::Name, Kind::Text},
+             {gravity::Description, Kind::Text},
+             {gravity::UnitMode, Kind::Choice},
+             {gravity::Constant, Kind::UnitValue},
+             {gravity::Magnitude, Kind::Number},
+             {gravity::Acceleration, Kind::UnitValue},
+             {gravity::Direction, Kind::Choice},
+             {gravity::Vector, Kind::Numbers},
+         }},
+    };
+    return all;
+}
+
+}  // namespace
+
+const std::vector<PanelField>& panelLayout(const std::string& panelName) {
+    static const std::vector<PanelField> unknown;
+    const auto found = layouts().find(panelName);
+    return found == layouts().end() ? unknown : found->second;
+}
+
+}  // namespace host

@@ -1,0 +1,16 @@
+#pragma once
+// The layouts of the tool panels the host knows: for each panel, by name, the fields a user can
+// type into and the kind of value each takes. A panel takes a typed value only for one of its
+// fields and only of that field's kind.
+
+#include <string>
+#include <vector>
+
+#include "host/api/panels/pmaccessmanager.h"
+
+namespace host {
+
+// The fields of the panel of that name; empty for a panel whose layout the host does not know.
+const std::vector<PanelField>& panelLayout(const std::string& panelName);
+
+}  // namespace host
