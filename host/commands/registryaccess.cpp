@@ -65,6 +65,10 @@ drovek::vorla::plugin::modeling::IBizlogicFactory* factory() {
     return registry ? registry->getBizlogicFactory() : nullptr;
 }
 
+std::span<const std::pair<std::string_view, std::string_view>> unfiledNames() {
+    return UnfiledNames;
+}
+
 std::string_view filedName(std::string_view commandName) {
     for (const auto& [unfiled, filed] : UnfiledNames) {
         if (unfiled == commandName) {

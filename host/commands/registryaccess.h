@@ -6,8 +6,10 @@
 // Some command names that the tools invoke are not filed in the registry; they reach the tool
 // filed under another name (`filedName`).
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -23,6 +25,8 @@ drovek::vorla::plugin::modeling::IBizlogicFactory* factory();
 // The name under which the registry files the tool of a command name; the name itself when it is
 // filed as it stands.
 std::string_view filedName(std::string_view commandName);
+// Every command name that is filed under another name, with that name.
+std::span<const std::pair<std::string_view, std::string_view>> unfiledNames();
 
 // The feature object or service of a command name (mapped by filedName), or null.
 drovek::vorla::plugin::modeling::IBizlogic* bizlogic(std::string_view commandName);

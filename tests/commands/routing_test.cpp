@@ -9,6 +9,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/undo/urfactory.h"
+#include "host/workbench/workbench.h"
 #include "tests/commands/proberegistry.h"
 
 namespace host::testing {
@@ -98,21 +99,22 @@ TEST_F(Routing, ACreationRecordHandedBackByACreatorIsOneStepThatUndoAndRedoPutBa
     EXPECT_EQ(describeBrowser().find("p1") != std::string::npos, true);
 }
 
+// Read against the library that is built: no name of the table is filed as it stands (its row
+// would never be reached), and each reaches the very tool the registry files under its other name.
 TEST(CommandNames, UnfiledNamesMapToTheNamesTheRegistryFiles) {
-    const std::vector<std::pair<std::string_view, std::string_view>> cases{
-        {"CreateDisplacementConstraintCmd2", "CreateDisplacementConstraintCmd"},
-        {"CreateConnectionCmd2", "CreateConnectionCmd"},
-        {"CreatePointMassAndInertia2", "CreatePointMassAndInertia"},
-        {"PointSensorCreateCmd2", "CreatePointSensor"},
-        {"ModifyPointSensor", "CreatePointSensor"},
-        {"EditDiscreteTie", "CreateDiscreteTie"},
-        {"CreateGlueEx", "CreateGlueGestureCmd"},
-        {"EditCompositePly", "CreateCompositePly"},
-        {"CreateForceMomentCmd", "CreateForceMomentCmd"},
-    };
-    for (const auto& [invoked, filed] : cases) {
+    Workbench bench;
+    drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_FALSE(RegistryAccess::unfiledNames().empty());
+    for (const auto& [invoked, filed] : RegistryAccess::unfiledNames()) {
         EXPECT_EQ(RegistryAccess::filedName(invoked), filed) << invoked;
+        EXPECT_EQ(registry->getBizlogic(std::string(invoked)), nullptr)
+            << invoked << " is filed as it stands";
+        EXPECT_EQ(RegistryAccess::bizlogic(invoked), registry->getBizlogic(std::string(filed))) << invoked;
     }
+    // The library files gravity's tool, which its entity creator reaches.
+    EXPECT_NE(RegistryAccess::bizlogic("CreateGravityLoad"), nullptr);
+    EXPECT_EQ(RegistryAccess::filedName("GravityLoadCommand"), "GravityLoadCommand");
 }
 
 TEST(CommandNames, WithoutALoadedLibraryThereIsNoRegistry) {

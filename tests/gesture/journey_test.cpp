@@ -41,10 +41,23 @@ void acceptFaces() {
     filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
 
-// A tool that notes, in order, which of its handlers ran and with how many picks.
+// A tool that keeps, as a tool keeps its state, what each of its handlers was given.
 class ProbeTool : public modeling::GestureEventHandlerImpl {
   public:
     using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+    struct State {
+        bool running = false;
+        std::string changedProperty;
+        std::size_t picked = 0;
+        std::size_t appliedTo = 0;
+        double appliedWidth = 0;
+        std::size_t snapped = 0;
+        std::int32_t pointerX = 0;
+        std::size_t underPointer = 0;
+        int eventsHandled = 0;
+        int undoRedos = 0;
+    };
 
     ProbeTool() {
         bindHandler(GestureSlot::Start, this, &ProbeTool::onStart);
@@ -62,47 +75,54 @@ class ProbeTool : public modeling::GestureEventHandlerImpl {
 
     Zyn::ZynResult_22_3 onStart() {
         acceptFaces();
-        return note("start");
+        state.running = true;
+        return {};
     }
-    Zyn::ZynResult_22_3 onTerminate() { return note("terminate"); }
-    Zyn::ZynResult_22_3 onUndoRedo() { return note("undoRedo"); }
+    Zyn::ZynResult_22_3 onTerminate() {
+        state.running = false;
+        return {};
+    }
+    Zyn::ZynResult_22_3 onUndoRedo() {
+        ++state.undoRedos;
+        return {};
+    }
     Zyn::ZynResult_22_3 onWidth(const std::string& name, const Zyn::ZynAny_22_3& /*value*/) {
-        return note("property " + name);
+        state.changedProperty = name;
+        return {};
     }
     Zyn::ZynResult_22_3 onApply(const host::GestureEventParameter& /*event*/, const List& selection) {
-        double width = 0;
-        (void)(getCachedPropertyValue("Probe.Width") >>= width);
-        return note("apply " + std::to_string(selection->count()) + " width " + std::to_string(int(width)));
+        state.appliedTo = selection->count();
+        (void)(getCachedPropertyValue("Probe.Width") >>= state.appliedWidth);
+        return {};
     }
     Zyn::ZynResult_22_3 onPick(const host::GestureEventParameter& /*event*/,
                                const host::EntityReferenceSequence& picks) {
-        return note("pick " + std::to_string(picks.size()));
+        state.picked = picks.size();
+        return {};
     }
     Zyn::ZynResult_22_3 onMove(const host::GestureEventParameter& event,
                                const host::EntityReferenceSequence& /*picks*/) {
-        return note("move " + std::to_string(event.x));
+        state.pointerX = event.x;
+        return {};
     }
     Zyn::ZynResult_22_3 onSnappedPick(const host::GestureEventParameter& /*event*/,
                                       const host::EntityReferenceSequence& picks) {
-        return note("snapped " + std::to_string(picks.size()));
+        state.snapped = picks.size();
+        return {};
     }
     Zyn::ZynResult_22_3 onPreSelection(const host::GestureEventParameter& /*event*/, const List& under) {
-        return note("preselect " + std::to_string(under->count()));
+        state.underPointer = under->count();
+        return {};
     }
     Zyn::ZynResult_22_3 onAfterEvent(const host::GestureEventParameter& /*event*/,
                                      const host::EntityReferenceSequence& /*picks*/) {
-        return note("after");
+        ++state.eventsHandled;
+        return {};
     }
 
     using modeling::GestureEventHandlerImpl::startSnapping;
 
-    std::vector<std::string> calls;
-
-  private:
-    Zyn::ZynResult_22_3 note(std::string call) {
-        calls.push_back(std::move(call));
-        return {};
-    }
+    State state;
 };
 
 }  // namespace
@@ -114,20 +134,33 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
     auto& events = host::EventHandler::instance();
 
     EXPECT_TRUE(tool.start().isOk());
+    EXPECT_TRUE(probe.state.running);
     EXPECT_TRUE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
     EXPECT_EQ(host::SelectFilter::instance().history().front(), "Gesture.Initialize");
     EXPECT_TRUE(tool.set("Probe.Width", 4.0).isOk());
+    EXPECT_EQ(probe.state.changedProperty, "Probe.Width");
+    // A property without a handler of its own is only kept.
     EXPECT_TRUE(tool.set("Probe.Label", "left").isOk());
+    EXPECT_EQ(probe.state.changedProperty, "Probe.Width");
     EXPECT_TRUE(tool.pick(faces(2, 10)).isOk());
+    EXPECT_EQ(probe.state.picked, 2U);
     EXPECT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(probe.state.appliedTo, 2U);
+    EXPECT_EQ(probe.state.appliedWidth, 4.0);
     // The command's parameters replaced the cache as a whole, and they are all there.
     double width = 0;
     EXPECT_TRUE(probe.getCachedPropertyValue("Probe.Width") >>= width);
     EXPECT_EQ(width, 4.0);
     EXPECT_EQ(probe.getCachedPropertyValueOr("Probe.Label", u""), icu::UnicodeString("left"));
+    EXPECT_EQ(probe.state.eventsHandled, 2);
 
+    // While the tool snaps, the pointer's move reaches it as a snapped pick, not as a plain move.
     probe.startSnapping(1, 0);
     EXPECT_TRUE(tool.hover(faces(3, 20), {40, 30}).isOk());
+    EXPECT_EQ(probe.state.snapped, 3U);
+    EXPECT_EQ(probe.state.pointerX, 0);
+    EXPECT_EQ(probe.state.underPointer, 3U);
+    EXPECT_EQ(probe.state.eventsHandled, 5);
     // The snap box follows the pointer.
     EXPECT_EQ(host::SnapFinder::instance()->boxX(), 40.0F);
     EXPECT_EQ(host::SnapFinder::instance()->boxY(), 30.0F);
@@ -137,22 +170,22 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
         },
         u"Create Plate");
     ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(probe.state.undoRedos, 1);
     EXPECT_TRUE(tool.terminate().isOk());
+    EXPECT_FALSE(probe.state.running);
 
-    EXPECT_EQ(probe.calls,
-              (std::vector<std::string>{"start", "property Probe.Width", "pick 2", "after", "apply 2 width 4",
-                                        "after", "snapped 3", "after", "after", "preselect 3", "after",
-                                        "undoRedo", "terminate"}));
     EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
     EXPECT_EQ(events.registrationCount(), 0U);
     EXPECT_FALSE(host::SnapFinder::instance()->snapHandler().hasHandler());
     EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
 
     // Nothing reaches the tool any more.
-    probe.calls.clear();
+    const ProbeTool::State ended = probe.state;
     EXPECT_EQ(tool.hover(faces(1, 20)).status(), Zyn::ZynStatusFailure);
     ASSERT_TRUE(bench.redo());
-    EXPECT_TRUE(probe.calls.empty());
+    EXPECT_EQ(probe.state.underPointer, ended.underPointer);
+    EXPECT_EQ(probe.state.eventsHandled, ended.eventsHandled);
+    EXPECT_EQ(probe.state.undoRedos, ended.undoRedos);
 }
 
 TEST(GestureJourney, TheGestureLockRefusesASecondAcquisitionOnOneThread) {

@@ -1,6 +1,6 @@
-// The gravity tool in a workbench that has loaded the library: a load from the panel with its undo
-// and redo, a load from the host's default options, an Apply without a model, and a free vector
-// too short to give a direction.
+// The gravity tool in a workbench that has loaded the library: a load from the panel (its group
+// made first, then the load, then its application) with its undo and redo, a load from the host's default
+// options, an Apply without a model, and a free vector too short to give a direction.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "host/api/tools/eventhandler.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "host/api/units/zyniunitsinterface.h"
+#include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -98,6 +99,7 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     auto& bench = model.bench;
     const std::string before = bench.fingerprint();
     const std::size_t undoSteps = bench.undoStack().undoCount();
+    ASSERT_FALSE(host::DisplayNodeManager::instance().queryGravityLoadGroup(false));
 
     auto tool = bench.startTool("GravityLoadCommand");
     tool.set("Gravity_Name_Value", "g");
@@ -134,7 +136,13 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     EXPECT_EQ(load->getParent()->getEntityReference(), group->getEntityReference());
     EXPECT_EQ(host::browserParentOf(load)->getEntityReference(), group->getEntityReference());
 
-    // What only the command does: its label, its entity list with the new group first, its messages.
+    // The model made the group first, then the load, then its application.
+    const auto idOf = [](const auto& entity) { return host::modelObjectOf(entity)->id(); };
+    EXPECT_LT(idOf(group), idOf(load));
+    EXPECT_LT(idOf(load), idOf(applications[0]));
+
+    // What only the command does: its label, its entity list in the order the model made them, its
+    // messages.
     EXPECT_EQ(bench.undoStack().undoCount(), undoSteps + 1);
     EXPECT_EQ(bench.undoStack().undoLabel(), host::LocalStr("CMD_GRAVITY_LOAD_CREATE").getUStr());
     auto* record = dynamic_cast<modeling::URModelingImpl1*>(bench.undoStack().topCommand().target());
@@ -142,6 +150,8 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     ASSERT_EQ(record->entitiesAddedToBrowser().size(), 3U);
     EXPECT_EQ(record->entitiesAddedToBrowser()[0]->getEntityReference(), group->getEntityReference());
     EXPECT_EQ(record->entitiesAddedToBrowser()[1]->getEntityReference(), load->getEntityReference());
+    EXPECT_EQ(record->entitiesAddedToBrowser()[2]->getEntityReference(),
+              applications[0]->getEntityReference());
     EXPECT_EQ(record->entitiesAddedToManager().size(), 3U);
     EXPECT_EQ(record->objectsToGenerate().size(), 2U);
     EXPECT_EQ(keysFrom(bench, shown), (std::vector<std::string>{"STATUS_GRAVITY_LOAD_CREATE_PROGRESS",

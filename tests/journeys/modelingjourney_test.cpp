@@ -157,8 +157,9 @@ TEST_F(ModelingJourney, ALoadGroupThatGoesWithItsLastLoadComesBackAndGoesAgain) 
             host::EntityObserverManager::instance().entityChanged(group, ChildCountChanged);
         });
         prints.push_back(bench.fingerprint());
+        // The group stays while it has a load left.
+        EXPECT_EQ(entitiesOfType("Simulation.Modeling.LoadGroup"), load == loads.back() ? 0U : 1U);
     }
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.LoadGroup"), 0U);
     EXPECT_FALSE(host::hasBrowserNode(group));
 
     ASSERT_TRUE(bench.undo());

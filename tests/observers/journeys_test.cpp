@@ -1,7 +1,7 @@
 // The observers of the loaded library at work in the workbench's model: a new constraint
-// application finds or makes its part's group and tells its reference entities, a load group goes
-// with its last load, and a glue interaction moves into the glue group of its new instance. Each
-// is one user action that undo takes back exactly.
+// application finds or makes its part's group and tells its reference entities, and a glue
+// interaction moves into the glue group of its new instance. Each is one user action that undo
+// takes back exactly. (A load group that goes with its last load is a journey of its own.)
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 namespace observers_test {
 namespace {
 
-constexpr std::int32_t ChildCountChanged = 11;
 constexpr std::int32_t ReferencedCreated = 14;
 constexpr std::int32_t GlueRegroup = 108;
 
@@ -85,37 +84,6 @@ TEST_F(ObserverJourney, AnApplicationWithoutAPartIsPlacedNowhereButStillForwarde
         EXPECT_FALSE(host::hasBrowserNode(loose));
     });
     EXPECT_EQ(references.kinds, std::vector<std::int32_t>{ReferencedCreated});
-}
-
-TEST_F(ObserverJourney, ALoadGroupGoesWithItsLastLoad) {
-    EntityPointer group;
-    EntityPointer first;
-    EntityPointer second;
-    bench.act([&] {
-        group = makeEntity("Simulation.Modeling.LoadGroup", "Loads");
-        first = makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", "p1", group);
-        second = makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", "p2", group);
-        host::ModelBrowserHelper().addNode(first);
-        host::ModelBrowserHelper().addNode(second);
-    });
-    const auto before = bench.fingerprint();
-    const auto removeLoad = [&](const EntityPointer& load) {
-        bench.act([&] {
-            host::ModelBrowserHelper().removeNode(load);
-            (void)host::ServiceHelper::getEntityFactory()->deleteEntity(load);
-            host::EntityObserverManager::instance().entityChanged(group, ChildCountChanged);
-        });
-    };
-    removeLoad(first);
-    EXPECT_EQ(host::LiveHost::store().countOfType(u("Simulation.Modeling.LoadGroup")), 1U);
-    EXPECT_TRUE(host::hasBrowserNode(group));
-    removeLoad(second);
-    EXPECT_EQ(host::LiveHost::store().countOfType(u("Simulation.Modeling.LoadGroup")), 0U);
-    EXPECT_FALSE(host::hasBrowserNode(group));
-
-    ASSERT_TRUE(bench.undo());
-    ASSERT_TRUE(bench.undo());
-    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 class GlueJourney : public ObserverJourney {
