@@ -12,7 +12,6 @@
 #include "host/api/undo/urfirstrun.h"
 #include "host/api/undo/ursequence.h"
 #include "host/commands/commandtable.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -25,9 +24,6 @@ std::unique_ptr<CommandProcessor>& liveProcessor() {
     static std::unique_ptr<CommandProcessor> processor = std::make_unique<CommandProcessor>();
     return processor;
 }
-
-// Every host starts with a processor that runs nothing.
-[[maybe_unused]] const bool processorArea = LiveHost::addArea(&CommandProcessor::startFresh);
 
 // Keeps the running command on the processor's stack for exactly the duration of its run.
 class Running {

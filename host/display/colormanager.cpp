@@ -6,7 +6,6 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/session/servicehelper.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -19,8 +18,6 @@ std::map<std::u16string, std::int64_t>& counters() {
     static std::map<std::u16string, std::int64_t> taken;
     return taken;
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&ColorManager::startFresh);
 
 std::u16string keyOf(const icu::UnicodeString& text) {
     return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));

@@ -6,7 +6,6 @@
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/session/servicehelper.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -16,9 +15,6 @@ std::unique_ptr<DisplayDataState>& liveState() {
     static std::unique_ptr<DisplayDataState> state = std::make_unique<DisplayDataState>();
     return state;
 }
-
-// Each host starts with a fresh one.
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&DisplayDataState::startFresh);
 
 class DisplayDataManagerService final
     : public Zyn::Framework::ZynObjectImpl<ZynIDisplay3DDataManagerInterface> {

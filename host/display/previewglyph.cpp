@@ -5,7 +5,6 @@
 
 #include "host/api/manipulator/manipulatorlock.h"
 #include "host/display/previewentity.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -15,8 +14,6 @@ std::map<int, std::unique_ptr<PreviewGlyph>>& liveGlyphs() {
     static std::map<int, std::unique_ptr<PreviewGlyph>> glyphs;
     return glyphs;
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&PreviewGlyph::startFresh);
 
 // The two pieces a host marker draws.
 constexpr std::int64_t kLinesPiece = 1;

@@ -8,7 +8,6 @@
 #include "host/api/manipulator/manipulatorlock.h"
 #include "host/api/session/servicehelper.h"
 #include "host/display/previewentity.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -22,8 +21,6 @@ std::unique_ptr<SceneState>& liveScene() {
     static std::unique_ptr<SceneState> scene = std::make_unique<SceneState>();
     return scene;
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&Scene::startFresh);
 
 class CommonService final : public Zyn::Framework::ZynObjectImpl<ZynICommonServiceInterface> {
   public:

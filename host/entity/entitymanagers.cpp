@@ -15,7 +15,6 @@
 #include "host/model/modelingkinds.h"
 #include "host/model/modelstore.h"
 #include "host/model/partobjects.h"
-#include "host/session/livehost.h"
 
 namespace host {
 namespace {
@@ -119,9 +118,11 @@ Managers& managers() {
     return *liveManagers();
 }
 
-[[maybe_unused]] const bool registered = LiveHost::addArea([] { liveManagers().reset(); });
-
 }  // namespace
+
+void EntityManagers::startFresh() {
+    liveManagers().reset();
+}
 
 Zyn::ZynIService EntityManagers::getFEPartRepManager() {
     return managers().feParts;

@@ -12,8 +12,6 @@ std::int64_t& nextAttributeId() {
     return next;
 }
 
-[[maybe_unused]] const bool kAreaAdded = LiveHost::addArea(&ModelingIDHelper::startFresh);
-
 }  // namespace
 
 std::int64_t ModelingIDHelper::getNextGlobalAttributeID(

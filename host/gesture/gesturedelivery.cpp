@@ -1,7 +1,6 @@
 #include "host/api/gesture/gesturedelivery.h"
 
 #include "host/api/tools/entconvert.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -11,9 +10,6 @@ GestureDelivery& liveDelivery() {
     static GestureDelivery delivery;
     return delivery;
 }
-
-// Every host starts with its own.
-const bool registered = LiveHost::addArea(&GestureDelivery::startFresh);
 
 }  // namespace
 

@@ -37,7 +37,9 @@ void addObject(Box3& box, ObjectId id) {
     }
 }
 
-void startFresh() {
+}  // namespace
+
+void ModelExtent::startFresh() {
     PluginMath::setBoundsProvider([](Point3& lower, Point3& upper) {
         const Box3 box = ModelExtent::ofModel();
         if (box.isEmpty()) {
@@ -48,10 +50,6 @@ void startFresh() {
         return true;
     });
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&startFresh);
-
-}  // namespace
 
 Box3 ModelExtent::ofModel() {
     Box3 box;

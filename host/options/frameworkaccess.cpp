@@ -7,7 +7,6 @@
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/session/servicehelper.h"
 #include "host/options/optionmanager.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -47,9 +46,6 @@ Zyn::ZynSmartPointer<FrameworkAccess>& liveAccess() {
     static Zyn::ZynSmartPointer<FrameworkAccess> access = Zyn::Framework::makeObject<FrameworkAccess>();
     return access;
 }
-
-// Every host starts from the application's default options.
-[[maybe_unused]] const bool optionsArea = LiveHost::addArea(&startFreshFrameworkAccess);
 
 }  // namespace
 

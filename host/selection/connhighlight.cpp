@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "host/api/selection/highlightmanager.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -13,8 +12,6 @@ std::unique_ptr<ConnHighlight>& liveHighlights() {
     static std::unique_ptr<ConnHighlight> highlights = std::make_unique<ConnHighlight>();
     return highlights;
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&ConnHighlight::startFresh);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "host/session/livehost.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host {
@@ -13,8 +12,6 @@ std::unique_ptr<SelectionBuffer>& liveBuffer() {
     static std::unique_ptr<SelectionBuffer> buffer = std::make_unique<SelectionBuffer>();
     return buffer;
 }
-
-[[maybe_unused]] const bool kRegistered = LiveHost::addArea(&SelectionBuffer::startFresh);
 
 }  // namespace
 

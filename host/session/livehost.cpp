@@ -1,24 +1,37 @@
 #include "host/session/livehost.h"
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/display/colormanager.h"
 #include "host/api/display/displaystate.h"
+#include "host/api/display/previewglyph.h"
+#include "host/api/display/scene.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/entity/entitymanagers.h"
+#include "host/api/entity/modelingidhelper.h"
+#include "host/api/geometry/modelextent.h"
+#include "host/api/gesture/gesturedelivery.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/options/frameworkaccess.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
+#include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionbuffer.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/snapping/snapfinder.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "host/commands/commandprocessor.h"
 #include "host/entity/entityfactory.h"
 #include "host/gesture/runningtools.h"
 #include "host/session/persistencesession.h"
@@ -37,20 +50,31 @@ Parts& parts() {
     return live;
 }
 
-// Every area that keeps state per host; areas added later join through `LiveHost::addArea`.
-std::vector<LiveHost::StartFresh>& areas() {
-    static std::vector<LiveHost::StartFresh> list{
-        &LogHelper::startFresh,          &MessageArea::startFresh,        &WorkItemManager::startFresh,
-        &AtMouseInstruction::startFresh, &GuiExecutive::startFresh,       &IPMAccessManager::startFresh,
-        &UIUpdateManager::startFresh,    &DisplayNodeManager::startFresh, &DisplayState::startFresh,
-        &HighlightManager::startFresh,   &SelectFilter::startFresh,       &SelectionState::startFresh,
-        &RunningTools::startFresh,
-    };
-    return list;
-}
+// The areas that keep their state for as long as the host runs: the log and the messages, the
+// options, the command processor, the running tools and what they registered with the view, the
+// pick filter, the panels and the scene. A new area that keeps state per host joins here.
+constexpr LiveHost::StartFresh hostAreas[] = {
+    &LogHelper::startFresh,       &MessageArea::startFresh,      &WorkItemManager::startFresh,
+    &startFreshFrameworkAccess,   &CommandProcessor::startFresh, &RunningTools::startFresh,
+    &GestureDelivery::startFresh, &EventHandler::startFresh,     &SnapFinder::startFresh,
+    &EntConvert::startFresh,      &SelectFilter::startFresh,     &AtMouseInstruction::startFresh,
+    &GuiExecutive::startFresh,    &IPMAccessManager::startFresh, &UIUpdateManager::startFresh,
+    &Scene::startFresh,           &PreviewGlyph::startFresh,     &ModelExtent::startFresh,
+};
 
-void startAreas() {
-    for (const auto startFresh : areas()) {
+// The areas that keep state of the open model: its browser groups, what is shown, selected and
+// highlighted of it, its managers and the attribute ids it gave. Each model starts them afresh; a
+// new area that keeps state per model joins here.
+constexpr LiveHost::StartFresh modelAreas[] = {
+    &DisplayNodeManager::startFresh, &DisplayState::startFresh,     &DisplayDataState::startFresh,
+    &ColorManager::startFresh,       &HighlightManager::startFresh, &ConnHighlight::startFresh,
+    &SelectionState::startFresh,     &SelectionBuffer::startFresh,  &EntityManagers::startFresh,
+    &ModelingIDHelper::startFresh,
+};
+
+template <std::size_t N>
+void start(const LiveHost::StartFresh (&areas)[N]) {
+    for (const auto startFresh : areas) {
         startFresh();
     }
 }
@@ -63,19 +87,36 @@ T& require(const std::unique_ptr<T>& part) {
     return *part;
 }
 
-}  // namespace
+// Lets the model go: the steps and the pending changes first, since they keep states that may
+// belong to areas about to start afresh; then the areas let go of what they hold of the model; the
+// store goes last.
+void dropModel() {
+    auto& live = parts();
+    live.undoStack.reset();
+    live.journal.reset();
+    start(modelAreas);
+    live.store.reset();
+}
 
-void LiveHost::startFresh() {
-    shutDown();
+// A new, empty model: store, journal and undo stack, whose undo and redo the running tools hear.
+void makeModel() {
     auto& live = parts();
     live.store = std::make_unique<ModelStore>();
     live.journal = std::make_unique<Journal>();
     live.undoStack = std::make_unique<UndoStack>(*live.journal);
+    EventHandler::hearUndoRedoOf(*live.undoStack);
+}
+
+}  // namespace
+
+void LiveHost::startFresh() {
+    shutDown();
     EntityServices::startFresh();
     EntityObserverManager::startFresh();
     SessionManager::startFresh();
     PersistenceHandle::startFresh();
-    startAreas();
+    start(hostAreas);
+    makeModel();
     openModel();
 }
 
@@ -85,14 +126,14 @@ void LiveHost::shutDown() {
         return;
     }
     if (hasModel()) {
-        closeModel();
+        SessionManager::instance().notify(SessionChange::ModelClosing);
+        PersistenceHandle::closeModel();
     }
-    // The steps and the pending changes let go of the states they keep first: those may belong to
-    // areas that are about to start afresh. Then the areas let go of what they hold of the model,
-    // and the model goes last.
+    // As when a model closes, and the host's own areas and services let go before the store.
     live.undoStack.reset();
     live.journal.reset();
-    startAreas();
+    start(modelAreas);
+    start(hostAreas);
     EntityServices::shutDown();
     PersistenceHandle::shutDown();
     EntityObserverManager::startFresh();
@@ -102,14 +143,6 @@ void LiveHost::shutDown() {
 
 bool LiveHost::isLive() {
     return parts().store != nullptr;
-}
-
-bool LiveHost::addArea(StartFresh startFresh) {
-    auto& list = areas();
-    if (startFresh != nullptr && std::find(list.begin(), list.end(), startFresh) == list.end()) {
-        list.push_back(startFresh);
-    }
-    return true;
 }
 
 Journal& LiveHost::journal() {
@@ -123,17 +156,22 @@ UndoStack& LiveHost::undoStack() {
 }
 
 void LiveHost::openModel() {
-    if (!PersistenceHandle::hasModel()) {
-        PersistenceHandle::openModel();
-        SessionManager::instance().notify(SessionChange::ModelOpened);
+    if (PersistenceHandle::hasModel()) {
+        return;
     }
+    PersistenceHandle::openModel();
+    SessionManager::instance().notify(SessionChange::ModelOpened);
 }
 
 void LiveHost::closeModel() {
-    if (PersistenceHandle::hasModel()) {
-        SessionManager::instance().notify(SessionChange::ModelClosing);
-        PersistenceHandle::closeModel();
+    if (!PersistenceHandle::hasModel()) {
+        return;
     }
+    SessionManager::instance().notify(SessionChange::ModelClosing);
+    PersistenceHandle::closeModel();
+    // What the closed model held goes with it; the host keeps an empty model until the next opens.
+    dropModel();
+    makeModel();
 }
 
 bool LiveHost::hasModel() {

@@ -1,9 +1,9 @@
 #pragma once
 // The live host: the journal, the model store and the undo stack, with the entity services,
 // observers and sessions of this host. Starting a host fresh ends the one before, so that every
-// test and every workbench begins from an empty model. Other areas that keep state per host add
-// their own start-fresh function once, with `addArea`; they are started fresh, in the order they
-// were added, whenever a host starts, and again (to let their state go) when it shuts down.
+// test and every workbench begins from an empty model. The areas that keep state are named in one
+// list each in livehost.cpp: those of the host start afresh whenever a host starts, and again (to
+// let their state go) when it shuts down; those of the model start afresh with every new model.
 
 #include <unicode/unistr.h>
 
@@ -22,7 +22,6 @@ class LiveHost {
     // Ends the live host: the undo stack lets its commands go, then every area, then the model.
     static void shutDown();
     static bool isLive();
-    static bool addArea(StartFresh startFresh);
 
     // The parts of the live host; std::logic_error without one.
     static Journal& journal();
@@ -30,7 +29,10 @@ class LiveHost {
     static UndoStack& undoStack();
 
     // The persistence model: open after `startFresh`; with none open the model lock is empty and
-    // `ServiceHelper::getCurrentModel` answers nothing. Closing tells the session observers first.
+    // `ServiceHelper::getCurrentModel` answers nothing. Closing tells the session observers first,
+    // then lets the model go: the store, the journal, the undo stack and every area of the model
+    // start afresh, so that the model opened next is new and empty. The running tools, the panels
+    // and the messages stay.
     static void openModel();
     static void closeModel();
     static bool hasModel();

@@ -9,7 +9,6 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
-#include "host/session/livehost.h"
 #include "host/snapping/pickselectcontainer.h"
 
 namespace host {
@@ -20,9 +19,6 @@ SnapFinder& liveFinder() {
     static SnapFinder finder;
     return finder;
 }
-
-// Every host starts with its own.
-const bool registered = LiveHost::addArea(&SnapFinder::startFresh);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "host/api/entity/entityfactory.h"
 #include "host/api/session/servicehelper.h"
-#include "host/session/livehost.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host {
@@ -13,9 +12,6 @@ std::int64_t& conversionCount() {
     static std::int64_t count = 0;
     return count;
 }
-
-// Every host starts with its own.
-const bool registered = LiveHost::addArea(&EntConvert::startFresh);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "host/api/undo/undostack.h"
-#include "host/session/livehost.h"
 
 namespace host {
 
@@ -15,9 +14,6 @@ std::unique_ptr<EventHandler>& liveEvents() {
     return events;
 }
 
-// Every host starts with its own.
-const bool registered = LiveHost::addArea(&EventHandler::startFresh);
-
 }  // namespace
 
 EventHandler& EventHandler::instance() {
@@ -26,16 +22,16 @@ EventHandler& EventHandler::instance() {
 
 void EventHandler::startFresh() {
     liveEvents() = std::make_unique<EventHandler>();
-    // Running tools hear of every undo and redo of the live host's stack.
-    if (UndoStack* stack = UndoStack::live()) {
-        stack->addListener([](bool undone) {
-            if (undone) {
-                EventHandler::instance().notifyUndone();
-            } else {
-                EventHandler::instance().notifyRedone();
-            }
-        });
-    }
+}
+
+void EventHandler::hearUndoRedoOf(UndoStack& stack) {
+    stack.addListener([](bool undone) {
+        if (undone) {
+            EventHandler::instance().notifyUndone();
+        } else {
+            EventHandler::instance().notifyRedone();
+        }
+    });
 }
 
 void EventHandler::addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler) {

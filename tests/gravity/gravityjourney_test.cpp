@@ -368,6 +368,40 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
 }
 
+// Closing and opening gives a new, empty model, in which the tool works as in the first.
+TEST(GravityJourney, AfterClosingAndOpeningTheModelIsNewAndTheToolWorksInIt) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    auto tool = bench.startTool("GravityLoadCommand");
+    ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    ASSERT_TRUE(onlyGravityLoad());
+
+    bench.closeModel();
+    bench.openModel();
+    EXPECT_EQ(bench.model().size(), 0U);
+    EXPECT_EQ(bench.undoStack().undoCount(), 0U);
+    EXPECT_EQ(bench.undoStack().redoCount(), 0U);
+    EXPECT_EQ(bench.describeBrowser(), "");
+    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_FALSE(host::DisplayNodeManager::instance().queryGravityLoadGroup(false));
+
+    const std::string empty = bench.fingerprint();
+    ASSERT_TRUE(tool.set("Gravity_Name_Value", "g2").isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    const Gravity load = onlyGravityLoad();
+    ASSERT_TRUE(load);
+    EXPECT_EQ(utf8(load->getName()), "g2");
+    EXPECT_EQ(bench.undoStack().undoCount(), 1U);
+    const std::string made = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), empty);
+    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), made);
+    EXPECT_TRUE(onlyGravityLoad());
+}
+
 TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
     MeshedPlate model;
     auto& bench = model.bench;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/display/displaystate.h"
 #include "host/api/display/manipulatormarker.h"
 #include "host/api/display/scene.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/topokey.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
@@ -100,12 +102,31 @@ TEST(Workbench, DeletesEntitiesAsOneUndoableStep) {
     EXPECT_FALSE(bench.deleteEntities({}).isOk());
 }
 
+// Closing lets the model go whole: tools find no model, and the one opened next is new and empty.
 TEST(Workbench, ClosingTheModelLeavesNoModelForTools) {
     Workbench bench;
+    const std::string empty = bench.fingerprint();
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    SelectionState::instance().select(SelectionMode::Replace, {plate.topFace()}, 0);
+    DisplayState::instance().setCategoryVisible(0, false);
+    ASSERT_GT(bench.model().size(), 0U);
+    ASSERT_EQ(bench.undoStack().undoCount(), 1U);
+
     bench.closeModel();
     EXPECT_FALSE(LiveHost::hasModel());
+    EXPECT_TRUE(ServiceHelper::getCurrentModel().isNull());
+    EXPECT_EQ(bench.model().size(), 0U);
+    EXPECT_EQ(bench.model().nextFreeId(), 1U);
+    EXPECT_FALSE(bench.undoStack().canUndo());
+    EXPECT_FALSE(bench.undo());
+    EXPECT_EQ(bench.describeBrowser(), "");
+    EXPECT_TRUE(SelectionState::instance().selection().empty());
+    EXPECT_TRUE(DisplayState::instance().isCategoryVisible(0));
+
     bench.openModel();
     EXPECT_TRUE(LiveHost::hasModel());
+    EXPECT_EQ(bench.model().size(), 0U);
+    EXPECT_EQ(bench.fingerprint(), empty);
 }
 
 }  // namespace

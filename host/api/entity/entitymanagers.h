@@ -13,6 +13,8 @@ class EntityManagers {
     static Zyn::ZynIService getFEPartRepManager();
     static Zyn::ZynIService getGlueContainerManager();
     static Zyn::ZynIService getARCheckManager();
+    // Each model gets managers of its own.
+    static void startFresh();
 };
 
 }  // namespace host

@@ -16,6 +16,8 @@ class ModelExtent {
     // Pieces of bodies, whole bodies and meshes, nodes and elements; references to anything else,
     // or to what is gone, add nothing.
     static Box3 of(const std::vector<EntityReference>& references);
+    // The view takes its bounds from the live model's extent.
+    static void startFresh();
 };
 
 }  // namespace host

@@ -11,6 +11,8 @@
 
 namespace host {
 
+class UndoStack;
+
 class IZynEventHandler {
   public:
     virtual void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) = 0;
@@ -30,6 +32,8 @@ class EventHandler {
     // The domain events of the live host.
     static EventHandler& instance();
     static void startFresh();
+    // Running tools hear of every undo and redo of `stack` (each model's stack, as it is made).
+    static void hearUndoRedoOf(UndoStack& stack);
 
     static constexpr std::uint64_t undoRedoDomainId = 3;
     std::uint64_t getUndoRedoDomainId() const { return undoRedoDomainId; }
