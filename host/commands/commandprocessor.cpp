@@ -11,7 +11,6 @@
 #include "host/api/undo/undostack.h"
 #include "host/api/undo/urfirstrun.h"
 #include "host/api/undo/ursequence.h"
-#include "host/commands/commandtable.h"
 
 namespace host {
 
@@ -85,9 +84,15 @@ void CommandProcessor::startFresh() {
     liveProcessor() = std::make_unique<CommandProcessor>();
 }
 
+void CommandProcessor::startWith(std::span<const CommandRow> rows) {
+    liveProcessor() = std::make_unique<CommandProcessor>(rows);
+}
+
+CommandProcessor::CommandProcessor(std::span<const CommandRow> rows) : table_(rows) {}
+
 Zyn::ZynResult_22_3 CommandProcessor::run(std::string_view pluginId, std::string_view name,
                                           CommandCall& call) {
-    const CommandRow* row = CommandTable::find(pluginId, name);
+    const CommandRow* row = table_.find(pluginId, name);
     if (row == nullptr) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -16,11 +16,13 @@
 //   exception leaves the processor after the rollback.
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "framework/kernel/zynresult.h"
 #include "host/commands/commandcall.h"
+#include "host/commands/commandtable.h"
 
 namespace host {
 
@@ -28,9 +30,15 @@ class CommandProcessor {
   public:
     using Command = CommandCall::Command;
 
-    // The processor of the live host.
+    // A processor of the host's own rows, or of others.
+    explicit CommandProcessor(std::span<const CommandRow> rows = commandRows());
+
+    // The processor of the live host, with the host's rows.
     static CommandProcessor& instance();
     static void startFresh();
+    // The live host's processor runs `rows` from now on, in place of the host's own.
+    static void startWith(std::span<const CommandRow> rows);
+    const CommandTable& table() const { return table_; }
 
     // Runs the command `name` of `pluginId` (empty for the entity creators) with `call`.
     Zyn::ZynResult_22_3 run(std::string_view pluginId, std::string_view name, CommandCall& call);
@@ -50,6 +58,7 @@ class CommandProcessor {
     void finish(std::vector<Command> commands);
     void stack(std::vector<Command> commands);
 
+    CommandTable table_;
     std::vector<CommandCall*> running_;
     std::size_t commandsRun_ = 0;
     std::size_t stepsClosed_ = 0;

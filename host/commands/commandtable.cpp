@@ -1,54 +1,40 @@
 #include "host/commands/commandtable.h"
 
-#include <map>
-#include <utility>
+#include <array>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/commands/commandhandlers.h"
 
 namespace host {
 
 namespace {
 
-struct Table {
-    std::map<std::pair<std::string, std::string>, CommandRow, std::less<>> rows;
-    std::size_t clashes = 0;
+// Each feature adds the rows of its command names here, in the order of registration.
+const std::array rows{
+    CommandRow{plugins::BasePlugin, "DeleteEntities", &commands::deleteEntities},
+    CommandRow{"", "CreateGravityLoad", &commands::createEntity},
+    CommandRow{"", "CreatePressureLoad", &commands::createEntity},
+    CommandRow{"", "CreatePointMassAndInertia2", &commands::createEntity},
 };
-
-// Filled by the registration objects of the row files while the library loads, in whatever order
-// the loader runs them; built on first use so that the order does not matter.
-Table& table() {
-    static Table instance;
-    return instance;
-}
 
 }  // namespace
 
-CommandRows::CommandRows(std::initializer_list<CommandRow> rows) {
-    Table& all = table();
+std::span<const CommandRow> commandRows() {
+    return rows;
+}
+
+CommandTable::CommandTable(std::span<const CommandRow> rows) {
     for (const CommandRow& row : rows) {
-        const auto [where, added] =
-            all.rows.try_emplace({std::string(row.pluginId), std::string(row.name)}, row);
-        (void)where;
+        const bool added = rows_.try_emplace({std::string(row.pluginId), std::string(row.name)}, row).second;
         if (!added || row.run == nullptr) {
-            ++all.clashes;
+            ++clashes_;
         }
     }
 }
 
-namespace CommandTable {
-
-const CommandRow* find(std::string_view pluginId, std::string_view name) {
-    const Table& all = table();
-    const auto found = all.rows.find(std::pair{std::string(pluginId), std::string(name)});
-    return found == all.rows.end() ? nullptr : &found->second;
+const CommandRow* CommandTable::find(std::string_view pluginId, std::string_view name) const {
+    const auto found = rows_.find(std::pair{std::string(pluginId), std::string(name)});
+    return found == rows_.end() ? nullptr : &found->second;
 }
-
-std::size_t size() {
-    return table().rows.size();
-}
-
-std::size_t clashes() {
-    return table().clashes;
-}
-
-}  // namespace CommandTable
 
 }  // namespace host

@@ -4,21 +4,17 @@
 // the tools fix those names; each row hands its parameters to a declared host function, or to the
 // tool filed in the modeling library's registry, at once.
 //
-// A feature adds its rows in a source file of its own in this folder, named `*rows.cpp`, with one
-// registration object; no common file changes:
-//
-//     namespace {
-//     ZynResult_22_3 createForceMoment(CommandCall& call) { ... }
-//     const CommandRows forceMomentRows{
-//         {plugins::ModelingPlugin, "CreateForceMomentCmd", createForceMoment},
-//     };
-//     }  // namespace
-//
-// Entity creators ("CreateGravityLoad") are rows without plug-in id.
+// The rows are one list, in commandtable.cpp, in the same way as the library's registry files its
+// command names: a feature adds its rows to that list, and the operations they call to a file of its
+// own in this folder, declared in commandhandlers.h. Entity creators ("CreateGravityLoad") are rows
+// without plug-in id.
 
-#include <initializer_list>
+#include <cstddef>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/kernel/zynresult.h"
 #include "host/commands/commandcall.h"
@@ -33,22 +29,24 @@ struct CommandRow {
     CommandHandler run = nullptr;
 };
 
-// Registers rows when the host library is loaded. A row whose plug-in id and name are taken
-// already replaces nothing: the first registration stays, and the clash is counted for the check
-// of the table.
-class CommandRows {
+// The host's rows, in the order of registration.
+std::span<const CommandRow> commandRows();
+
+// Rows found by plug-in id and name. A row whose plug-in id and name are taken already replaces
+// nothing: the first stays, and the clash is counted, as is a row without an operation.
+class CommandTable {
   public:
-    CommandRows(std::initializer_list<CommandRow> rows);
+    explicit CommandTable(std::span<const CommandRow> rows);
+
+    // The row of a command, or null when no plug-in offers it.
+    const CommandRow* find(std::string_view pluginId, std::string_view name) const;
+    std::size_t size() const { return rows_.size(); }
+    // Rows that clashed with an earlier one or had no operation (0 in a sound table).
+    std::size_t clashes() const { return clashes_; }
+
+  private:
+    std::map<std::pair<std::string, std::string>, CommandRow, std::less<>> rows_;
+    std::size_t clashes_ = 0;
 };
-
-namespace CommandTable {
-
-// The row of a command, or null when no plug-in offers it.
-const CommandRow* find(std::string_view pluginId, std::string_view name);
-// Number of rows, and of rows that clashed with an earlier one (0 in a sound table).
-std::size_t size();
-std::size_t clashes();
-
-}  // namespace CommandTable
 
 }  // namespace host

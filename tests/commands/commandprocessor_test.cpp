@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,23 +130,24 @@ Zyn::ZynResult_22_3 handOverDeferred(CommandCall& call) {
     return {};
 }
 
-const CommandRows testRows{
-    {TestPlugin, "CreateGroup", createGroup},
-    {TestPlugin, "CreateTwoGroups", createTwoGroups},
-    {TestPlugin, "FailAfterWriting", failAfterWriting},
-    {TestPlugin, "ThrowFrameworkException", throwFrameworkException},
-    {TestPlugin, "ThrowOtherException", throwOtherException},
-    {TestPlugin, "ViewOnly", viewOnly},
-    {TestPlugin, "ReportWait", reportWait},
-    {TestPlugin, "ReportResult", reportResult},
-    {TestPlugin, "HandOverDeferred", handOverDeferred},
-    {"", "CreateTestEntity", createGroup},
+const std::array testRows{
+    CommandRow{TestPlugin, "CreateGroup", createGroup},
+    CommandRow{TestPlugin, "CreateTwoGroups", createTwoGroups},
+    CommandRow{TestPlugin, "FailAfterWriting", failAfterWriting},
+    CommandRow{TestPlugin, "ThrowFrameworkException", throwFrameworkException},
+    CommandRow{TestPlugin, "ThrowOtherException", throwOtherException},
+    CommandRow{TestPlugin, "ViewOnly", viewOnly},
+    CommandRow{TestPlugin, "ReportWait", reportWait},
+    CommandRow{TestPlugin, "ReportResult", reportResult},
+    CommandRow{TestPlugin, "HandOverDeferred", handOverDeferred},
+    CommandRow{"", "CreateTestEntity", createGroup},
 };
 
 class CommandProcessorTest : public FreshHost {
   protected:
     void SetUp() override {
         FreshHost::SetUp();
+        CommandProcessor::startWith(testRows);
         commandLog = &log_;
     }
     void TearDown() override {
@@ -270,7 +272,14 @@ TEST_F(CommandProcessorTest, UnknownCommandsAndPlugInsFail) {
     EXPECT_EQ(run("NoSuchCommand").status(), Zyn::ZynStatusFailure);
     EXPECT_EQ(CmdInvoker("CreateGroup", "Drovek.NoSuchPlugin").invoke(DataBunch()).status(),
               Zyn::ZynStatusFailure);
-    EXPECT_EQ(CommandTable::clashes(), 0u);
+    EXPECT_EQ(CommandProcessor::instance().table().clashes(), 0u);
+    EXPECT_EQ(CommandTable(commandRows()).clashes(), 0u);
+    // A name filed twice keeps its first row, and the second is counted.
+    const std::array twice{CommandRow{TestPlugin, "ViewOnly", viewOnly},
+                           CommandRow{TestPlugin, "ViewOnly", reportWait}};
+    const CommandTable clashing(twice);
+    EXPECT_EQ(clashing.clashes(), 1u);
+    EXPECT_EQ(clashing.find(TestPlugin, "ViewOnly")->run, &viewOnly);
 }
 
 TEST_F(CommandProcessorTest, EntityCreatorsAnswerWhatTheyMade) {

@@ -2,13 +2,12 @@
 // that makes the entity.
 
 #include "host/api/commands/ientitycreator.h"
-#include "host/commands/commandtable.h"
+#include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
 
 namespace host {
-namespace {
 
-Zyn::ZynResult_22_3 createEntity(CommandCall& call) {
+Zyn::ZynResult_22_3 commands::createEntity(CommandCall& call) {
     IEntityCreator* creator = RegistryAccess::feature<IEntityCreator>(call.name());
     if (creator == nullptr) {
         return Zyn::ZynResult_22_3::failure();
@@ -19,11 +18,4 @@ Zyn::ZynResult_22_3 createEntity(CommandCall& call) {
     return {};
 }
 
-const CommandRows entityCreatorRows{
-    {"", "CreateGravityLoad", createEntity},
-    {"", "CreatePressureLoad", createEntity},
-    {"", "CreatePointMassAndInertia2", createEntity},
-};
-
-}  // namespace
 }  // namespace host

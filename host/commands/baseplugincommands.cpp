@@ -12,7 +12,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
-#include "host/commands/commandtable.h"
+#include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
 #include "host/model/entitylist.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
@@ -88,7 +88,9 @@ Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& ca
 
 // "entities": the references of the entities to delete. Entities of a type that a tool deletes
 // itself (its delete handler) go to that tool; the host deletes the others.
-Zyn::ZynResult_22_3 deleteEntities(CommandCall& call) {
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
     Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
     call.parameters().getValue("entities", list);
     const IEntities entities = resolve(list);
@@ -115,9 +117,4 @@ Zyn::ZynResult_22_3 deleteEntities(CommandCall& call) {
     return {};
 }
 
-const CommandRows basePluginRows{
-    {plugins::BasePlugin, "DeleteEntities", deleteEntities},
-};
-
-}  // namespace
 }  // namespace host

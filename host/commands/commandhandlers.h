@@ -1,0 +1,19 @@
+#pragma once
+// The typed operations behind the host's named commands, one file of this folder for each
+// feature's commands; the rows of commandtable.cpp name them.
+
+#include "framework/kernel/zynresult.h"
+#include "host/commands/commandcall.h"
+
+namespace host::commands {
+
+// "DeleteEntities" of the base plug-in (baseplugincommands.cpp): each type that has a delete
+// handler in the loaded library goes to it, the other entities the host deletes itself, in one
+// step.
+Zyn::ZynResult_22_3 deleteEntities(CommandCall& call);
+
+// The entity creators (entitycreatorcommands.cpp): the bundle goes as it came to the tool filed
+// under the command's name that offers `IEntityCreator`.
+Zyn::ZynResult_22_3 createEntity(CommandCall& call);
+
+}  // namespace host::commands
