@@ -50,9 +50,20 @@ PreviewEntity* previewOf(const EntityPointer& entity) {
     return PreviewEntity::of(entity.target());
 }
 
+// A preview's node shows the previews under it as well, as a node of the model shows its children.
+void showPreviewSubtree(PreviewEntity& preview, bool shown) {
+    preview.showInBrowser(shown);
+    const auto children = preview.getChildren();
+    for (const auto& child : children->getEntities()) {
+        if (PreviewEntity* below = previewOf(child)) {
+            showPreviewSubtree(*below, shown);
+        }
+    }
+}
+
 void addUnder(ModelStore& store, const EntityPointer& entity, ObjectId parent, MBTab tab) {
     if (PreviewEntity* preview = previewOf(entity)) {
-        preview->showInBrowser(true);
+        showPreviewSubtree(*preview, true);
         return;
     }
     BrowserTree(store).addNode(idOf(entity), shownName(entity), parent, static_cast<int>(tab));
@@ -144,7 +155,7 @@ EntityPointer ModelBrowserHelper::getRootEntity() {
 
 void ModelBrowserHelper::removeNode(const EntityPointer& entity) {
     if (PreviewEntity* preview = previewOf(entity)) {
-        preview->showInBrowser(false);
+        showPreviewSubtree(*preview, false);
         return;
     }
     if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
@@ -159,6 +170,11 @@ void ModelBrowserHelper::removeNodes(const Entities& entities) {
 }
 
 void ModelBrowserHelper::updateNode(const EntityPointer& entity) {
+    // A preview's node is updated so that the view draws its glyph again.
+    if (PreviewEntity* preview = previewOf(entity)) {
+        preview->notifyChanged(0);
+        return;
+    }
     if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
         BrowserTree(*store).renameNode(idOf(entity), shownName(entity));
     }

@@ -6,6 +6,7 @@
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/session/servicehelper.h"
+#include "host/display/displayids.h"
 
 namespace host {
 
@@ -35,6 +36,19 @@ class DisplayDataManagerService final
     void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) override {
         DisplayState::instance().setEntitiesVisible(entities, shown);
     }
+    Zyn::ZynResult_22_3 setEntitiesVisible(const Zyn::ZynSequence<std::uint32_t>& displayIds,
+                                           bool shown) override {
+        EntityReferenceSequence entities;
+        for (const std::uint32_t id : displayIds) {
+            const auto reference = displayReference(id);
+            if (!reference) {
+                return Zyn::ZynResult_22_3::failure();
+            }
+            entities.push_back(*reference);
+        }
+        DisplayState::instance().setEntitiesVisible(entities, shown);
+        return {};
+    }
     void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) override {
         for (const auto& entity : entities) {
             DisplayState::instance().setEntityColor(entity, argb);
@@ -49,6 +63,10 @@ class DisplayDataManagerService final
         for (std::size_t i = 0; i < count; ++i) {
             DisplayDataState::instance().setMarkerDirection(entities[i], directions[i]);
         }
+    }
+    void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
+                             const Zyn::ZynFloat3DPointSequence& directions) override {
+        DisplayDataState::instance().setMarkerDirections(entity, first, directions);
     }
 };
 
@@ -72,16 +90,30 @@ Zyn::ZynSmartPointer<ZynIDisplay3DDataManagerInterface> DisplayDataState::servic
 
 bool DisplayDataState::markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const {
     const auto found = markers_.find(entity);
-    if (found == markers_.end()) {
+    if (found == markers_.end() || found->second.empty()) {
         return false;
     }
-    direction = found->second;
+    direction = found->second.front();
     return true;
 }
 
 void DisplayDataState::setMarkerDirection(const EntityReference& entity,
                                           const Zyn::ZynFloat3DPoint& direction) {
-    markers_[entity] = direction;
+    setMarkerDirections(entity, 0, Zyn::ZynFloat3DPointSequence{direction});
+}
+
+void DisplayDataState::setMarkerDirections(const EntityReference& entity, std::size_t first,
+                                           const Zyn::ZynFloat3DPointSequence& directions) {
+    auto& shown = markers_[entity];
+    if (shown.size() < first + directions.size()) {
+        shown.resize(first + directions.size());
+    }
+    std::copy(directions.begin(), directions.end(), shown.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+std::vector<Zyn::ZynFloat3DPoint> DisplayDataState::markerDirections(const EntityReference& entity) const {
+    const auto found = markers_.find(entity);
+    return found == markers_.end() ? std::vector<Zyn::ZynFloat3DPoint>{} : found->second;
 }
 
 }  // namespace host

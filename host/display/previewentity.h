@@ -47,14 +47,14 @@ class PreviewEntity final
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override;
     void notifyChanged(std::int32_t kind) override;
 
-    void setEntityTypeId(std::uint32_t typeId) override { typeId_ = typeId; }
+    void setEntityTypeId(std::uint64_t typeId) override { typeId_ = typeId; }
     void setPartId(std::uint32_t partId) override { partId_ = partId; }
     void setTessellationProvider(ManipulatorMarker* provider) override { provider_ = provider; }
     void setText(const icu::UnicodeString& text) override { text_ = text; }
 
     const icu::UnicodeString& entityName() const { return name_; }
     std::int32_t kind() const { return kind_; }
-    std::uint32_t typeId() const { return typeId_; }
+    std::uint64_t typeId() const { return typeId_; }
     std::uint32_t partId() const { return partId_; }
     const icu::UnicodeString& text() const { return text_; }
     ManipulatorMarker* provider() const { return provider_; }
@@ -73,7 +73,7 @@ class PreviewEntity final
     std::int64_t viewId_;
     EntityPointer parent_;
     std::vector<std::uint64_t> children_;
-    std::uint32_t typeId_ = 0;
+    std::uint64_t typeId_ = 0;
     std::uint32_t partId_ = 0;
     icu::UnicodeString text_;
     ManipulatorMarker* provider_ = nullptr;

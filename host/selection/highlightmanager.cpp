@@ -122,6 +122,11 @@ bool HighlightManager::isHighlighted(const EntityReference& entity) const {
     return false;
 }
 
+double HighlightManager::highlightNodeSize(const icu::UnicodeString& typeKey) const {
+    const auto found = typeNodeSizes_.find(typeKey);
+    return found == typeNodeSizes_.end() ? static_cast<double>(nodeSize_) : found->second;
+}
+
 std::string HighlightManager::describe() const {
     std::string out;
     for (const auto& [index, style] : styles_) {

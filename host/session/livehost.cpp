@@ -5,6 +5,7 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/display/colormanager.h"
+#include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/display/previewglyph.h"
 #include "host/api/display/scene.h"
@@ -66,10 +67,10 @@ constexpr LiveHost::StartFresh hostAreas[] = {
 // highlighted of it, its managers and the attribute ids it gave. Each model starts them afresh; a
 // new area that keeps state per model joins here.
 constexpr LiveHost::StartFresh modelAreas[] = {
-    &DisplayNodeManager::startFresh, &DisplayState::startFresh,     &DisplayDataState::startFresh,
-    &ColorManager::startFresh,       &HighlightManager::startFresh, &ConnHighlight::startFresh,
-    &SelectionState::startFresh,     &SelectionBuffer::startFresh,  &EntityManagers::startFresh,
-    &ModelingIDHelper::startFresh,
+    &DisplayNodeManager::startFresh, &DisplayState::startFresh,      &DisplayDataState::startFresh,
+    &ColorManager::startFresh,       &HighlightManager::startFresh,  &ConnHighlight::startFresh,
+    &SelectionState::startFresh,     &SelectionBuffer::startFresh,   &EntityManagers::startFresh,
+    &ModelingIDHelper::startFresh,   &DisplayCategories::startFresh,
 };
 
 template <std::size_t N>

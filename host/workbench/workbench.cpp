@@ -8,6 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/bizlogicservice.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/displaycategories.h"
 #include "host/api/display/scene.h"
 #include "host/api/display/viewreport.h"
 #include "host/api/entity/entityreferencelist.h"
@@ -65,6 +66,8 @@ void Workbench::start(const std::string& libraryPath) {
     setComponentPublisher(publisher_);
     Zyn::ZynResult_22_3 result;
     registry_ = publisher_->getService(RegistryServiceName, "", result);
+    // The library keeps its categories for the life of the process: each host hands it its own.
+    DisplayCategories::instance().registerWithLibrary();
     // Creating the registry may have changed the model (groups, defaults): that is no user's step.
     (void)LiveHost::journal().takeStep();
 }

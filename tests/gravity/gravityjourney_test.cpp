@@ -10,6 +10,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
@@ -279,7 +280,8 @@ TEST(GravityHost, EntityComesWithItsModelObject) {
 
 TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads) {
     MeshedPlate model;
-    host::DisplayState::instance().setCategoryVisible(loadsCategory, false);
+    // The user hides the loads with the display menu's button before starting the tool.
+    model.bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
     auto tool = model.bench.startTool("GravityLoadCommand");
     EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
     EXPECT_FALSE(host::SelectFilter::instance().isMultiple());

@@ -111,7 +111,9 @@ TEST(Registry, ServicesOfFeaturesNotInTheLibraryAreEmptyAndMadeNoMoreThanAsked) 
         registry->createCoordiSysReparentingBizlogic());
     EXPECT_NE(regrouping, nullptr);
     EXPECT_NE(regrouping, another);
-    EXPECT_EQ(registry->getODMBizlogicForEntityUsage(), nullptr);
+    // The entity-usage visibility object is made once for the process.
+    ASSERT_NE(registry->getODMBizlogicForEntityUsage(), nullptr);
+    EXPECT_EQ(registry->getODMBizlogicForEntityUsage(), registry->getODMBizlogicForEntityUsage());
 }
 
 TEST(Registry, TheMostRecentLivingRegistryIsTheProcessWideOne) {

@@ -25,7 +25,7 @@ class IManipulatorSupport : public Zyn::ZynIServiceInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.IManipulatorSupport",
                                                         {0x2f6d0b8e91c34a57, 0x8e13c5a7d0f2b964}};
 
-    virtual void setEntityTypeId(std::uint32_t typeId) = 0;
+    virtual void setEntityTypeId(std::uint64_t typeId) = 0;
     virtual void setPartId(std::uint32_t partId) = 0;
     // The provider stays the caller's; the entity only borrows it. Null detaches it.
     virtual void setTessellationProvider(ManipulatorMarker* provider) = 0;

@@ -31,6 +31,18 @@ class ManipulatorMarker {
     virtual std::uint32_t takeChangeState() = 0;
     // Appends the anchor points, which the primitives' indices index.
     virtual std::uint32_t getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) = 0;
+
+    // Questions the view may put to a provider about how to draw it. The headless view asks none of
+    // them; a provider with nothing to say answers 0 (no).
+    virtual std::uint32_t keepsScreenSize() { return 0; }
+    virtual std::uint32_t drawsOnTop() { return 0; }
+    virtual std::uint32_t drawsTransparent() { return 0; }
+    virtual std::uint32_t hasTriangles() { return 0; }
+    virtual std::uint32_t hasTexts() { return 0; }
+    virtual std::uint32_t isAnimated() { return 0; }
+    virtual std::uint32_t needsDepthOffset() { return 0; }
+    virtual std::uint32_t clipsToView() { return 0; }
+
     virtual Zyn::ZynResult_22_3 tessellate(EntityReferenceSequence& entities,
                                            Zyn::ZynSequence<GlyphTessRecord>& records) = 0;
     virtual Zyn::ZynResult_22_3 getPointPrimitive(const EntityReference& entity, std::uint32_t& count,
@@ -44,6 +56,9 @@ class ManipulatorMarker {
     virtual EntityReference mapEntityReference(const EntityReference& entity) { return entity; }
     // The host's part: counts the finished tessellations. Overrides call it first.
     virtual void finishedTessellation() { ++finished_; }
+    // Told before and after the view redraws the provider's entity; nothing by default.
+    virtual void viewWillRedraw() {}
+    virtual void viewDidRedraw() {}
     virtual void hide() = 0;
 
     std::uint32_t finishedTessellations() const { return finished_; }

@@ -32,7 +32,7 @@ struct DrawnEntity {
     std::uint64_t instance = 0;
     icu::UnicodeString name;
     std::int32_t kind = 0;
-    std::uint32_t typeId = 0;
+    std::uint64_t typeId = 0;
     std::uint32_t partId = 0;
     icu::UnicodeString text;
     std::vector<Zyn::ZynFloat3DPoint> anchors;

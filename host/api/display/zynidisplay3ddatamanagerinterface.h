@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
 
@@ -30,11 +32,18 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // Takes the light of the listed indices away; `flag` is the caller's.
     virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;
     virtual void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) = 0;
+    // Shows or hides entities by their display ids (`IBaseEntityInterface::getId`). An id no entity
+    // of the model has refuses the whole list: failure, and nothing changes.
+    virtual Zyn::ZynResult_22_3 setEntitiesVisible(const Zyn::ZynSequence<std::uint32_t>& displayIds,
+                                                   bool shown) = 0;
     virtual void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) = 0;
     // 0 for an entity without a colour of its own.
     virtual std::uint32_t getEntityColor(const EntityReference& entity) = 0;
     // The directions in which the markers of the entities point.
     virtual void setMarkerDirections(const EntityReferenceSequence& entities,
+                                     const Zyn::ZynFloat3DPointSequence& directions) = 0;
+    // The directions of the markers one entity draws at its anchors, from the anchor `first` on.
+    virtual void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;
 };
 
@@ -51,14 +60,19 @@ class DisplayDataState {
     void setPickContainer(const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& c) {
         pickContainer_ = c;
     }
-    // The marker direction of an entity; false when none was set.
+    // The marker direction of an entity (at its first anchor); false when none was set.
     bool markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const;
     void setMarkerDirection(const EntityReference& entity, const Zyn::ZynFloat3DPoint& direction);
+    // The directions at each anchor of an entity, from `first` on; those before keep theirs.
+    void setMarkerDirections(const EntityReference& entity, std::size_t first,
+                             const Zyn::ZynFloat3DPointSequence& directions);
+    // The entity's directions by anchor; empty when none was set.
+    std::vector<Zyn::ZynFloat3DPoint> markerDirections(const EntityReference& entity) const;
     std::size_t markerCount() const { return markers_.size(); }
 
   private:
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
-    std::map<EntityReference, Zyn::ZynFloat3DPoint> markers_;
+    std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
 };
 
 }  // namespace host

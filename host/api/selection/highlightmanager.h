@@ -3,6 +3,8 @@
 // of a size) and gets an index; the display data manager then lights entities under that index. Each
 // index keeps its entities in the order they were lit. All of it is view state and readable.
 
+#include <unicode/unistr.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -44,6 +46,12 @@ class HighlightManager {
     void unregisterHighlightIndex(std::uint32_t index);
     void setHighlightNodeSize(int size) { nodeSize_ = size; }
     int highlightNodeSize() const { return nodeSize_; }
+    // The size in which the glyphs of an entity type are lit; the general node size for a type
+    // without one of its own.
+    void setHighlightNodeSize(const icu::UnicodeString& typeKey, double size) {
+        typeNodeSizes_[typeKey] = size;
+    }
+    double highlightNodeSize(const icu::UnicodeString& typeKey) const;
 
     bool isRegistered(std::uint32_t index) const { return styles_.count(index) != 0; }
     const HighlightStyle* style(std::uint32_t index) const;
@@ -68,6 +76,7 @@ class HighlightManager {
     std::map<std::uint32_t, std::vector<EntityReference>> lit_;
     std::uint32_t next_ = 1;
     int nodeSize_ = 0;
+    std::map<icu::UnicodeString, double> typeNodeSizes_;
 };
 
 }  // namespace host

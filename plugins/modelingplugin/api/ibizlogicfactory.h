@@ -34,8 +34,7 @@ class IBizlogicFactory {
     virtual IDeleteEntityBizlogic* getDeleteEntityHandler(const icu::UnicodeString& type) = 0;
     // A new coordinate-system regrouping object on every call, owned by the caller.
     virtual CoordiSysReparentingBizlogic* createCoordiSysReparentingBizlogic() = 0;
-    // The one process-wide entity-usage visibility object, never destroyed (null while the preview
-    // and visibility tools are not part of the library).
+    // The one process-wide entity-usage visibility object, made on first use and never destroyed.
     virtual IODMBizlogicForEntityUsage* getODMBizlogicForEntityUsage() = 0;
 };
 

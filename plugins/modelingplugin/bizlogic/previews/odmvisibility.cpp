@@ -1,35 +1,312 @@
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
-#include "host/api/display/displaystate.h"
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/namedvalue.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-// Whether each category was shown before the last tool that showed it started.
-std::map<std::uint32_t, bool>& savedStates() {
-    static std::map<std::uint32_t, bool> saved;
-    return saved;
+const std::array<const char*, 8> CategoryNames{"ShowInteraction",      "Show2DBeamSpan", "Show3DBeamSpan",
+                                               "ShowConnection",       "ShowLBC",        "ShowSensors",
+                                               "ShowCoordinateSystem", "ShowJoint"};
+const char* const DisplayMenu = "OnDisplayMenuPM";
+const char* const ButtonStatus = "syncODMBtnStatus";
+
+// The interaction and sensor commands name their switch differently from the others.
+const char* switchParameter(std::uint32_t id) {
+    return id == odmcategory::Interaction || id == odmcategory::Sensors ? "bShow" : "show";
 }
+
+Zyn::ZynResult_22_3 failure() {
+    return Zyn::ZynResult_22_3::failure();
+}
+
+// The one value all states share, or none when they differ or there are none.
+std::optional<bool> commonState(const CategoryStates& states) {
+    if (states.empty()) {
+        return std::nullopt;
+    }
+    const bool first = states.begin()->second;
+    const bool same =
+        std::all_of(states.begin(), states.end(), [&](const auto& s) { return s.second == first; });
+    return same ? std::optional<bool>(first) : std::nullopt;
+}
+
+void setAll(CategoryStates& states, bool shown) {
+    for (auto& state : states) {
+        state.second = shown;
+    }
+}
+
+class EntityUsage final : public IODMBizlogicForEntityUsage {
+  public:
+    void setODMVisibility(bool show, std::uint32_t id) override { modeling::setODMVisibility(show, id); }
+};
 
 }  // namespace
 
+ODMVisibilities& ODMVisibilities::instance() {
+    static ODMVisibilities visibilities;
+    return visibilities;
+}
+
+ODMVisibilities::ODMVisibilities() {
+    for (std::size_t id = 0; id < CategoryNames.size(); ++id) {
+        names_[static_cast<std::int32_t>(id)] = CategoryNames[id];
+    }
+}
+
+ODMCategoryRecord* ODMVisibilities::find(std::uint32_t id) {
+    const auto found = records_.find(static_cast<std::int32_t>(id));
+    return found == records_.end() ? nullptr : &found->second;
+}
+
+const ODMCategoryRecord* ODMVisibilities::record(std::uint32_t id) const {
+    const auto found = records_.find(static_cast<std::int32_t>(id));
+    return found == records_.end() ? nullptr : &found->second;
+}
+
+void ODMVisibilities::registerCategory(std::int32_t id, std::uint32_t startAction, std::uint32_t endAction) {
+    records_.erase(id);
+    ODMCategoryRecord record;
+    record.startAction = startAction;
+    record.endAction = endAction;
+    records_.emplace(id, std::move(record));
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::setCategoryEntities(std::uint32_t id, const CategoryStates& states) {
+    ODMCategoryRecord* record = find(id);
+    if (record == nullptr) {
+        return failure();
+    }
+    record->saved = states;
+    record->current = states;
+    record->user = states;
+    return {};
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::setCategoryState(std::uint32_t id, bool shown) {
+    ODMCategoryRecord* record = find(id);
+    if (record == nullptr) {
+        return failure();
+    }
+    setAll(record->current, shown);
+    setAll(record->user, shown);
+    return {};
+}
+
+template <class Action>
+Zyn::ZynResult_22_3 ODMVisibilities::outsideIdle(std::uint32_t id, Action&& action) {
+    ODMCategoryRecord* record = find(id);
+    if (record == nullptr) {
+        return failure();
+    }
+    idle_ = false;
+    // The idle flag comes back up even when the host's command throws.
+    struct Idle {
+        bool& flag;
+        ~Idle() { flag = true; }
+    } idle{idle_};
+    action(*record);
+    return {};
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::show(std::uint32_t id, bool value, bool force) {
+    return outsideIdle(id, [&](ODMCategoryRecord& record) {
+        record.saved = record.current;
+        if (force) {
+            (void)syncButton(id, value);
+            return;
+        }
+        switch (static_cast<CategoryStartAction>(record.startAction)) {
+            case CategoryStartAction::ShowAll:
+                (void)syncButton(id, true);
+                break;
+            case CategoryStartAction::HideAll:
+                (void)syncButton(id, false);
+                break;
+        }
+    });
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::restore(std::uint32_t id, bool value, bool force) {
+    return outsideIdle(id, [&](ODMCategoryRecord& record) {
+        if (force) {
+            (void)syncButton(id, value);
+            return;
+        }
+        switch (static_cast<CategoryEndAction>(record.endAction)) {
+            case CategoryEndAction::ShowAll:
+                (void)syncButton(id, true);
+                break;
+            case CategoryEndAction::HideAll:
+                (void)syncButton(id, false);
+                break;
+            case CategoryEndAction::SavedStates:
+                (void)returnTo(id, CategoryStates(record.saved));
+                break;
+            case CategoryEndAction::UserStates:
+                (void)returnTo(id, CategoryStates(record.user));
+                break;
+        }
+    });
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::returnTo(std::uint32_t id, const CategoryStates& states) {
+    if (states.empty()) {
+        return {};
+    }
+    if (const auto common = commonState(states)) {
+        return syncButton(id, *common);
+    }
+    return applyEntityStates(id, states);
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::syncButton(std::uint32_t id, bool shown) {
+    const auto& name = categoryName(static_cast<std::int32_t>(id));
+    Zyn::CmdParameters parameters{{switchParameter(id), Zyn::ZynAny_22_3(shown)}};
+    host::CmdInvoker(name, false, false, host::plugins::ModelingPlugin).invoke(parameters);
+    sendButtonStatus(id, shown ? 1.0 : 0.0);
+    if (ODMCategoryRecord* record = find(id)) {
+        setAll(record->current, shown);
+    }
+    return {};
+}
+
+void ODMVisibilities::sendButtonStatus(std::uint32_t id, double shownFraction) {
+    Zyn::ZynAny_22_3 payload;
+    payload <<=
+        Zyn::ZynNamedValue{categoryName(static_cast<std::int32_t>(id)), Zyn::ZynAny_22_3(shownFraction)};
+    host::InterfaceStub::getPMAccessManager()
+        ->getPresentationModel(DisplayMenu)
+        ->notify(ButtonStatus, payload, true);
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::applyEntityStates(std::uint32_t id, const CategoryStates& wanted) {
+    ODMCategoryRecord* record = find(id);
+    if (record == nullptr) {
+        return failure();
+    }
+    if (wanted.size() == 1 && wanted.begin()->first == kWholeCategory) {
+        return syncButton(id, wanted.begin()->second);
+    }
+    if (wanted.size() != record->current.size()) {
+        return failure();
+    }
+    Zyn::ZynSequence<std::uint32_t> shownList;
+    Zyn::ZynSequence<std::uint32_t> hiddenList;
+    for (auto want = wanted.rbegin(); want != wanted.rend(); ++want) {
+        const auto current = record->current.find(want->first);
+        if (current != record->current.end() && current->second != want->second) {
+            (want->second ? shownList : hiddenList).push_back(want->first);
+        }
+    }
+    if (shownList.empty() && hiddenList.empty()) {
+        return {};
+    }
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> manager;
+    manager.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    if (!manager) {
+        return failure();
+    }
+    switchEntities(*manager, shownList, true);
+    switchEntities(*manager, hiddenList, false);
+    const auto shown = std::count_if(record->current.begin(), record->current.end(),
+                                     [](const auto& state) { return state.second; });
+    sendButtonStatus(id, static_cast<double>(shown) / static_cast<double>(record->current.size()));
+    return {};
+}
+
+void ODMVisibilities::switchEntities(host::ZynIDisplay3DDataManagerInterface& manager,
+                                     const Zyn::ZynSequence<std::uint32_t>& entities, bool shown) {
+    // A list the host refuses keeps its current states.
+    if (entities.empty() || !manager.setEntitiesVisible(entities, shown).isOk()) {
+        return;
+    }
+    for (const std::uint32_t entity : entities) {
+        (void)setEntityState(entity, shown);
+    }
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::setEntityState(std::uint32_t entity, bool shown) {
+    for (auto& [id, record] : records_) {
+        if (record.user.count(entity) != 0) {
+            record.current[entity] = shown;
+            return {};
+        }
+    }
+    return failure();
+}
+
+Zyn::ZynResult_22_3 ODMVisibilities::entityVisibilityChanged(std::uint32_t entity, bool shown) {
+    for (auto& [id, record] : records_) {
+        if (record.user.count(entity) == 0) {
+            continue;
+        }
+        auto [current, added] = record.current.try_emplace(entity, false);
+        if (current->second == shown) {
+            continue;
+        }
+        current->second = shown;
+        if (idle_) {
+            record.user[entity] = shown;
+        }
+        return {};
+    }
+    return failure();
+}
+
+void ODMVisibilityControl::clearCategories() {
+    ODMVisibilities::instance().clearCategories();
+}
+
+void ODMVisibilityControl::registerCategory(std::int32_t id, std::uint32_t startAction,
+                                            std::uint32_t endAction) {
+    ODMVisibilities::instance().registerCategory(id, startAction, endAction);
+}
+
+Zyn::ZynResult_22_3 ODMVisibilityControl::setCategoryEntities(std::uint32_t id,
+                                                              const CategoryStates& states) {
+    return ODMVisibilities::instance().setCategoryEntities(id, states);
+}
+
+Zyn::ZynResult_22_3 ODMVisibilityControl::setCategoryState(std::uint32_t id, bool shown) {
+    return ODMVisibilities::instance().setCategoryState(id, shown);
+}
+
+Zyn::ZynResult_22_3 ODMVisibilityControl::entityVisibilityChanged(std::uint32_t entity, bool shown) {
+    return ODMVisibilities::instance().entityVisibilityChanged(entity, shown);
+}
+
+void ODMVisibilityControl::applyVisibility(bool show, std::uint32_t id, bool value, bool force) {
+    auto& visibilities = ODMVisibilities::instance();
+    (void)(show ? visibilities.show(id, value, force) : visibilities.restore(id, value, force));
+}
+
 void setODMVisibility(bool show, std::uint32_t category) {
-    auto& display = host::DisplayState::instance();
-    auto& saved = savedStates();
-    if (show) {
-        saved[category] = display.isCategoryVisible(category);
-        display.setCategoryVisible(category, true);
-        return;
+    auto& visibilities = ODMVisibilities::instance();
+    (void)(show ? visibilities.show(category, true, false) : visibilities.restore(category, true, false));
+}
+
+void setODMVisibilities(bool show, Zyn::ZynSequence<std::uint32_t> categories) {
+    for (const std::uint32_t category : std::as_const(categories)) {
+        setODMVisibility(show, category);
     }
-    const auto found = saved.find(category);
-    if (found == saved.end()) {
-        return;
-    }
-    display.setCategoryVisible(category, found->second);
-    saved.erase(found);
+}
+
+IODMBizlogicForEntityUsage* odmBizlogicForEntityUsage() {
+    static EntityUsage usage;
+    return &usage;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

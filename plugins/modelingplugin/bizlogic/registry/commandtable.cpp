@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Each feature adds the rows of its command names here, in the order of registration, with the
 // include of its public header above. A name filed twice in one table keeps its last row.
 const std::array rows{
+    featureObject("ODMVisibilityControlCmd", &newFeatureObject<ODMVisibilityControl>),
     featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
 };
 

@@ -9,6 +9,7 @@
 #include "plugins/modelingplugin/bizlogic/observers/glueobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/placementobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -122,10 +123,8 @@ CoordiSysReparentingBizlogic* newCoordiSysReparentingBizlogic() {
     return new CoordiSysReparentingBizlogic();
 }
 
-// The visibility tools replace this answer with their object.
-
 IODMBizlogicForEntityUsage* entityUsageVisibility() {
-    return nullptr;
+    return odmBizlogicForEntityUsage();
 }
 
 icu::UnicodeString entityTypeKey(std::string_view name) {

@@ -1,0 +1,82 @@
+#include "host/api/model/degreefreedom.h"
+#include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
+#include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+const char16_t* const ComponentsType = u"Modeling.Preview.Graph.Constraint.Components";
+const char* const TranslationMarker = "DisplayMarkerFConstraint_Tz";
+const char* const RotationMarker = "DisplayMarkerFConstraint_Rz";
+// Each part numbers its pieces in a block of twelve: six held, then six free.
+constexpr std::int64_t kPiecesPerPart = 12;
+constexpr std::int64_t kFreeOffset = 6;
+constexpr std::uint32_t kTranslations = 3;
+constexpr std::int64_t kAxes = 3;
+// A component that is free is drawn faint.
+constexpr float kFreeOpacity = 0.2F;
+constexpr std::uint8_t kMagenta[3] = {255, 0, 255};
+
+}  // namespace
+
+Zyn::ZynResult_22_3 ConstraintComponentTesslation::tessellate(
+    host::EntityReferenceSequence& entities, Zyn::ZynSequence<host::GlyphTessRecord>& records) {
+    TessellationLock lock;
+    entities.clear();
+    records.clear();
+    forgetReferences();
+    setEntityTypeId(typeIdOf(ComponentsType));
+    const host::DegreeFreedom held(components_);
+    for (std::uint32_t component = 0; component < host::DegreeFreedom::kComponents; ++component) {
+        const char* name = component < kTranslations ? TranslationMarker : RotationMarker;
+        std::int64_t id = component + kPiecesPerPart * static_cast<std::int64_t>(partId());
+        if (!held.isHeld(component + 1)) {
+            id += kFreeOffset;
+        }
+        const auto marker = pieceReference(entityTypeId(), id);
+        appendPiece(entities, records, marker, markerRecord(name, glyphsize::ComponentMarker));
+        keepReference(marker);
+    }
+    builtUp();
+    lock.handOver();
+    return {};
+}
+
+Zyn::ZynResult_22_3 ConstraintComponentTesslation::getPointPrimitive(const host::EntityReference& entity,
+                                                                     std::uint32_t& count,
+                                                                     std::uint32_t& answered,
+                                                                     Zyn::ZynSequence<std::uint32_t>& indices,
+                                                                     host::GlyphPrimitiveStyle& style) {
+    if (entity.typeId() != typeIdOf(ComponentsType)) {
+        return {};
+    }
+    answerFirstAnchor(count, answered, indices);
+    const bool free = entity.objectId() % kPiecesPerPart >= kFreeOffset;
+    writeCommonStyle(style, isVisible(), host::GlyphStyleCode::MarkerPoint, free ? kFreeOpacity : 1.0F);
+    writeBytes(style, kMagenta[0], kMagenta[1], kMagenta[2]);
+    style.styleByte = 0;
+    if (!keepStyle_) {
+        style.flags = styleflags::Standard;
+    }
+    if (isVisible()) {
+        style.flags |= styleflags::Outline;
+    }
+    style.endSwitch = 1;
+    return {};
+}
+
+std::uint32_t ConstraintComponentTesslation::getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) {
+    appendFirstAnchor(points, points_);
+    return 0;
+}
+
+void ConstraintComponentTesslation::finishedTessellation() {
+    RepProperty::finishedTessellation();
+    const Zyn::ZynDouble3DPoint directions[kAxes] = {axes_.x, axes_.y, axes_.z};
+    for (const auto& marker : ownReferences()) {
+        sendMarkerDirection(marker, directions[marker.objectId() % kAxes], points_.size());
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,140 @@
+#include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
+
+#include "host/api/selection/highlightmanager.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+enum PartId : std::uint32_t { SpiderId = 1, MakerId = 2, MainGraphId = 3, AxisGraphId = 4, ComponentId = 5 };
+
+constexpr std::uint32_t kGraphColor = 0xff00ff;
+const char16_t* const ComponentsType = u"Modeling.Preview.Graph.Constraint.Components";
+constexpr double kComponentHighlightSize = 100.0;
+
+const char* markerOfKind(std::uint32_t kind) {
+    switch (kind) {
+        case ConstraintMgr::General:
+            return "DisplayMarker_GeneralConstraint_Glyph";
+        case ConstraintMgr::Axial:
+            return "DisplayMarker_AxialConstraint_Glyph";
+        case ConstraintMgr::Symmetry:
+            return "DisplayMarker_SymmetryConstraint_Glyph";
+        case ConstraintMgr::Pinned:
+            return "DisplayMarker_SphericalConstraint_Glyph";
+        default:
+            return "DisplayMarker_FixedConstraint_Glyph";
+    }
+}
+
+}  // namespace
+
+void ConstraintMgr::build() {
+    PreviewManager::build();
+    if (!layerEntity()) {
+        return;
+    }
+    spider_.replace();
+    addPart(SpiderId, u"Spider", spider_);
+    maker_.replace();
+    addPart(MakerId, u"Maker", maker_);
+    mainGraph_.replace()->setColor(kGraphColor);
+    addPart(MainGraphId, u"MainGraph", mainGraph_);
+    axisGraph_.replace();
+    addPart(AxisGraphId, u"XYZGraph", axisGraph_);
+    component_.replace();
+    addPart(ComponentId, u"Component", component_);
+    host::HighlightManager::instance().setHighlightNodeSize(icu::UnicodeString(ComponentsType),
+                                                            kComponentHighlightSize);
+    showLayer();
+}
+
+void ConstraintMgr::tearDown() {
+    PreviewManager::tearDown();
+    releaseParts();
+}
+
+void ConstraintMgr::releaseParts() {
+    spider_.release();
+    maker_.release();
+    mainGraph_.release();
+    axisGraph_.release();
+    component_.release();
+}
+
+void ConstraintMgr::setColor(std::uint32_t rgb) {
+    if (spider_) {
+        setSpiderColor(*spider_, rgb);
+    }
+    if (maker_) {
+        maker_->setColor(rgb);
+    }
+}
+
+void ConstraintMgr::constraintGlyphMarkerName(const std::uint32_t& kind) {
+    general_ = kind == General;
+    if (mainGraph_) {
+        mainGraph_->setMarkerName(markerOfKind(kind));
+    }
+}
+
+void ConstraintMgr::setComponents(std::uint32_t components) {
+    if (component_) {
+        component_->setComponents(components);
+    }
+}
+
+void ConstraintMgr::updateSpider(bool setVisible, bool visible) {
+    if (!spider_) {
+        return;
+    }
+    spider_->setCentres(primary_);
+    spider_->setLegs(secondary_);
+    refresh(*spider_, spider_.entity, setVisible, visible);
+}
+
+void ConstraintMgr::updateMaker(bool setVisible, bool visible) {
+    if (!maker_) {
+        return;
+    }
+    maker_->setPoints(secondary_);
+    refresh(*maker_, maker_.entity, setVisible, visible);
+}
+
+void ConstraintMgr::updateParts(bool setVisible, bool visible) {
+    if (!mainGraph_ || !axisGraph_ || !component_) {
+        return;
+    }
+    if (setVisible) {
+        mainGraph_->setVisible(visible);
+        axisGraph_->setVisible(visible);
+        component_->setVisible(visible);
+    }
+    if (general_) {
+        mainGraph_->setPoints({});
+        component_->setAxes(axes_);
+        component_->setPoints(primary_);
+    } else {
+        component_->setPoints({});
+        mainGraph_->setDirection(axes_.z);
+        mainGraph_->setPoints(primary_);
+    }
+    axisGraph_->setPoints(primary_);
+    axisGraph_->setAxes(axes_);
+    mainGraph_->markChanged();
+    component_->markChanged();
+    axisGraph_->markChanged();
+    updateNode(mainGraph_.entity);
+    updateNode(axisGraph_.entity);
+    updateNode(component_.entity);
+}
+
+void ConstraintMgr::clear() {
+    secondary_.clear();
+    primary_.clear();
+    updateSpider(true, false);
+    updateMaker(true, false);
+    updateParts(true, false);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,123 @@
+#include "plugins/modelingplugin/bizlogic/previews/previewmanager.h"
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/commonservice.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+const char16_t* const LayerType = u"Modeling.Connection.Preview.Layer";
+const char16_t* const GroupType = u"Modeling.Connection.Preview.Group";
+const char16_t* const PartType = u"Modeling.Preview.Rep";
+// The layer and the group are the first piece of their kind.
+constexpr std::uint32_t kFirstPiece = 1;
+
+void markAs(const Zyn::ZynIService& entity, const char16_t* type) {
+    Zyn::ZynSmartPointer<host::IManipulatorSupport> support;
+    support.narrowFrom(entity.target(), false);
+    if (support) {
+        support->setEntityTypeId(typeIdOf(type));
+        support->setPartId(kFirstPiece);
+    }
+}
+
+EntityPointer asEntity(const Zyn::ZynIService& service) {
+    EntityPointer entity;
+    entity.narrowFrom(service.target(), false);
+    return entity;
+}
+
+}  // namespace
+
+void detachProvider(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<host::IManipulatorSupport> support;
+    support.narrowFrom(entity.target(), false);
+    if (support) {
+        support->setTessellationProvider(nullptr);
+    }
+}
+
+void setSpiderColor(RepProperty& spider, std::uint32_t rgb) {
+    spider.setColor(rgb);
+    spider.setDrawMode(rgb == kWhite ? drawmode::Highlighted : drawmode::Normal);
+}
+
+PreviewManager::~PreviewManager() = default;
+
+void PreviewManager::build() {
+    layer_ = createPreviewEntity(PreviewEntityKind::Layer, u"Layer");
+    markAs(layer_, LayerType);
+    group_ = createPreviewEntity(PreviewEntityKind::Group, u"Group");
+    markAs(group_, GroupType);
+    const auto layer = asEntity(layer_);
+    const auto group = asEntity(group_);
+    if (!layer || !group) {
+        return;
+    }
+    (void)group->setParent(layer);
+    (void)layer->addChild(group);
+}
+
+void PreviewManager::tearDown() {
+    auto group = asEntity(group_);
+    const auto layer = asEntity(layer_);
+    if (!group || !layer) {
+        return;
+    }
+    host::ModelBrowserHelper browser(host::MBTab::Model);
+    browser.removeNode(group);
+    (void)group->setParent(EntityPointer());
+    (void)layer->removeChild(group);
+    group = EntityPointer();
+    browser.removeNode(layer);
+    layer_ = Zyn::ZynIService();
+}
+
+void PreviewManager::addPart(std::uint32_t id, const icu::UnicodeString& name, RepProperty* part,
+                             EntityPointer& entity) {
+    const auto group = asEntity(group_);
+    if (!group || part == nullptr) {
+        return;
+    }
+    entity = EntityPointer();
+    part->setPartId(id);
+    entity = asEntity(createPreviewEntity(PreviewEntityKind::RepresentationPart, name));
+    if (!entity) {
+        return;
+    }
+    Zyn::ZynSmartPointer<host::IManipulatorSupport> support;
+    support.narrowFrom(entity.target(), false);
+    if (support) {
+        support->setEntityTypeId(typeIdOf(PartType));
+        support->setPartId(id);
+        support->setTessellationProvider(part);
+        part->setVisible(false);
+    }
+    (void)entity->setParent(group);
+    (void)group->addChild(entity);
+}
+
+EntityPointer PreviewManager::layerEntity() const {
+    return asEntity(layer_);
+}
+
+void PreviewManager::showLayer() const {
+    host::ModelBrowserHelper(host::MBTab::Model).addNode(layerEntity());
+}
+
+void PreviewManager::refresh(RepProperty& part, const EntityPointer& entity, bool setVisible, bool visible) {
+    if (setVisible) {
+        part.setVisible(visible);
+    }
+    part.markChanged();
+    updateNode(entity);
+}
+
+void PreviewManager::updateNode(const EntityPointer& entity) {
+    host::ModelBrowserHelper(host::MBTab::Model).updateNode(entity);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

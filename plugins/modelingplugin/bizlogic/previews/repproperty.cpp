@@ -1,0 +1,44 @@
+#include "plugins/modelingplugin/bizlogic/previews/repproperty.h"
+
+#include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+std::uint32_t RepProperty::takeChangeState() {
+    const std::uint32_t state = changeState_;
+    changeState_ = changestate::UpToDate;
+    return state;
+}
+
+Zyn::ZynResult_22_3 RepProperty::tessellate(host::EntityReferenceSequence& /*entities*/,
+                                            Zyn::ZynSequence<host::GlyphTessRecord>& /*records*/) {
+    return {};
+}
+
+Zyn::ZynResult_22_3 RepProperty::getPointPrimitive(const host::EntityReference& /*entity*/,
+                                                   std::uint32_t& /*count*/, std::uint32_t& /*answered*/,
+                                                   Zyn::ZynSequence<std::uint32_t>& /*indices*/,
+                                                   host::GlyphPrimitiveStyle& /*style*/) {
+    return {};
+}
+
+Zyn::ZynResult_22_3 RepProperty::getLinePrimitive(const host::EntityReference& /*entity*/,
+                                                  std::uint32_t& /*count*/,
+                                                  Zyn::ZynSequence<std::uint32_t>& /*lineSizes*/,
+                                                  Zyn::ZynSequence<std::uint32_t>& /*indices*/,
+                                                  host::GlyphPrimitiveStyle& /*style*/) {
+    return {};
+}
+
+void RepProperty::markChanged() {
+    if (changeState_ > changestate::NothingToDraw) {
+        changeState_ = changestate::Changed;
+    }
+}
+
+std::uint32_t RepProperty::overlayStyleFlags() const {
+    const std::uint32_t base = overlay_ ? styleflags::Overlay : styleflags::Standard;
+    return outline_ ? base | styleflags::Outline : base;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,23 @@
+#include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
+
+#include <cmath>
+
+namespace drovek::vorla::plugin::modeling {
+
+Zyn::ZynFloat3DPoint normalize(const Zyn::ZynFloat3DPoint& vector) {
+    const float length = std::sqrt(vector.x * vector.x + vector.y * vector.y + vector.z * vector.z);
+    if (length < kShortestFloatVector) {
+        return {};
+    }
+    return {vector.x / length, vector.y / length, vector.z / length};
+}
+
+Zyn::ZynDouble3DPoint normalizeVector(const Zyn::ZynDouble3DPoint& vector) {
+    const double length = std::sqrt(vector.x * vector.x + vector.y * vector.y + vector.z * vector.z);
+    if (length < kShortestDoubleVector) {
+        return {};
+    }
+    return {vector.x / length, vector.y / length, vector.z / length};
+}
+
+}  // namespace drovek::vorla::plugin::modeling
