@@ -296,7 +296,7 @@ TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads
 TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
     MeshedPlate model;
     auto& bench = model.bench;
-    host::DisplayState::instance().setCategoryVisible(loadsCategory, false);
+    bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
     auto tool = bench.startTool("GravityLoadCommand");
     auto& handler = dynamic_cast<modeling::GestureEventHandlerImpl&>(gravityTool(bench));
     ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());

@@ -82,6 +82,7 @@ struct ThreeSystems {
     }
     std::vector<bool> shown() const {
         std::vector<bool> states;
+        states.reserve(ids.size());
         for (const std::uint32_t id : ids) {
             states.push_back(categories().isEntityShown(id));
         }
