@@ -34,10 +34,7 @@ void ConstraintMgr::build() {
     if (!layerEntity()) {
         return;
     }
-    spider_.replace();
-    addPart(SpiderId, u"Spider", spider_);
-    maker_.replace();
-    addPart(MakerId, u"Maker", maker_);
+    addSpiderAndMarkers(points_, SpiderId, MakerId);
     mainGraph_.replace()->setColor(kGraphColor);
     addPart(MainGraphId, u"MainGraph", mainGraph_);
     axisGraph_.replace();
@@ -55,20 +52,14 @@ void ConstraintMgr::tearDown() {
 }
 
 void ConstraintMgr::releaseParts() {
-    spider_.release();
-    maker_.release();
+    points_.release();
     mainGraph_.release();
     axisGraph_.release();
     component_.release();
 }
 
 void ConstraintMgr::setColor(std::uint32_t rgb) {
-    if (spider_) {
-        setSpiderColor(*spider_, rgb);
-    }
-    if (maker_) {
-        maker_->setColor(rgb);
-    }
+    points_.setColor(rgb);
 }
 
 void ConstraintMgr::constraintGlyphMarkerName(const std::uint32_t& kind) {
@@ -85,20 +76,11 @@ void ConstraintMgr::setComponents(std::uint32_t components) {
 }
 
 void ConstraintMgr::updateSpider(bool setVisible, bool visible) {
-    if (!spider_) {
-        return;
-    }
-    spider_->setCentres(primary_);
-    spider_->setLegs(secondary_);
-    refresh(*spider_, spider_.entity, setVisible, visible);
+    points_.updateSpider(primary_, secondary_, setVisible, visible);
 }
 
 void ConstraintMgr::updateMaker(bool setVisible, bool visible) {
-    if (!maker_) {
-        return;
-    }
-    maker_->setPoints(secondary_);
-    refresh(*maker_, maker_.entity, setVisible, visible);
+    points_.updateMaker(secondary_, setVisible, visible);
 }
 
 void ConstraintMgr::updateParts(bool setVisible, bool visible) {

@@ -31,8 +31,8 @@ class ConstraintMgr : public PreviewManager {
     void clear();
 
     bool isGeneralMode() const { return general_; }
-    SpiderTesslation* spider() const { return spider_.get(); }
-    PointsTesslation* maker() const { return maker_.get(); }
+    SpiderTesslation* spider() const { return points_.spider.get(); }
+    PointsTesslation* maker() const { return points_.maker.get(); }
     GraphTesslation* mainGraph() const { return mainGraph_.get(); }
     XYZAxisTesslation* axisGraph() const { return axisGraph_.get(); }
     ConstraintComponentTesslation* component() const { return component_.get(); }
@@ -41,8 +41,7 @@ class ConstraintMgr : public PreviewManager {
     void releaseParts();
 
     bool general_ = false;
-    PartSlot<SpiderTesslation> spider_;
-    PartSlot<PointsTesslation> maker_;
+    SpiderAndMarkers points_;
     PartSlot<GraphTesslation> mainGraph_;
     PartSlot<XYZAxisTesslation> axisGraph_;
     PartSlot<ConstraintComponentTesslation> component_;

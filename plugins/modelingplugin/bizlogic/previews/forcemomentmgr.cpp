@@ -31,10 +31,7 @@ void ForceMomentMgr::build(const icu::UnicodeString& forceKey, const icu::Unicod
         return;
     }
     auto& highlights = host::HighlightManager::instance();
-    spider_.replace();
-    addPart(SpiderId, u"Spider", spider_);
-    maker_.replace();
-    addPart(MakerId, u"Maker", maker_);
+    addSpiderAndMarkers(points_, SpiderId, MakerId);
     forceGraph_.replace()->setGraphTypeKey(forceKey);
     forceGraph_->setColor(kGraphColor);
     highlights.setHighlightNodeSize(forceKey, kGraphHighlightSize);
@@ -56,20 +53,14 @@ void ForceMomentMgr::tearDown() {
 }
 
 void ForceMomentMgr::releaseParts() {
-    spider_.release();
-    maker_.release();
+    points_.release();
     forceGraph_.release();
     momentGraph_.release();
     axisGraph_.release();
 }
 
 void ForceMomentMgr::setColor(std::uint32_t rgb) {
-    if (spider_) {
-        setSpiderColor(*spider_, rgb);
-    }
-    if (maker_) {
-        maker_->setColor(rgb);
-    }
+    points_.setColor(rgb);
 }
 
 void ForceMomentMgr::setGraphNames(bool forceEnabled, bool momentEnabled) {
@@ -96,20 +87,11 @@ void ForceMomentMgr::setGraphsFlag(bool flag) {
 }
 
 void ForceMomentMgr::updateSpiderPoints(bool setVisible, bool visible) {
-    if (!spider_) {
-        return;
-    }
-    spider_->setCentres(primary_);
-    spider_->setLegs(secondary_);
-    refresh(*spider_, spider_.entity, setVisible, visible);
+    points_.updateSpider(primary_, secondary_, setVisible, visible);
 }
 
 void ForceMomentMgr::updateMaker(bool setVisible, bool visible) {
-    if (!maker_) {
-        return;
-    }
-    maker_->setPoints(secondary_);
-    refresh(*maker_, maker_.entity, setVisible, visible);
+    points_.updateMaker(secondary_, setVisible, visible);
 }
 
 void ForceMomentMgr::refreshGraph(PartSlot<ForceMomentGraphTesslation>& graph,

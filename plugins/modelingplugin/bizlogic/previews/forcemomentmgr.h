@@ -37,8 +37,8 @@ class ForceMomentMgr : public PreviewManager {
     // Empties the points and hides every part.
     void clear();
 
-    SpiderTesslation* spider() const { return spider_.get(); }
-    PointsTesslation* maker() const { return maker_.get(); }
+    SpiderTesslation* spider() const { return points_.spider.get(); }
+    PointsTesslation* maker() const { return points_.maker.get(); }
     ForceMomentGraphTesslation* forceGraph() const { return forceGraph_.get(); }
     ForceMomentGraphTesslation* momentGraph() const { return momentGraph_.get(); }
     XYZAxisTesslation* axisGraph() const { return axisGraph_.get(); }
@@ -51,8 +51,7 @@ class ForceMomentMgr : public PreviewManager {
 
     Zyn::ZynDouble3DPoint force_{};
     Zyn::ZynDouble3DPoint moment_{};
-    PartSlot<SpiderTesslation> spider_;
-    PartSlot<PointsTesslation> maker_;
+    SpiderAndMarkers points_;
     PartSlot<ForceMomentGraphTesslation> forceGraph_;
     PartSlot<ForceMomentGraphTesslation> momentGraph_;
     PartSlot<XYZAxisTesslation> axisGraph_;

@@ -45,7 +45,49 @@ void setSpiderColor(RepProperty& spider, std::uint32_t rgb) {
     spider.setDrawMode(rgb == kWhite ? drawmode::Highlighted : drawmode::Normal);
 }
 
+void SpiderAndMarkers::setColor(std::uint32_t rgb) {
+    if (spider) {
+        setSpiderColor(*spider, rgb);
+    }
+    if (maker) {
+        maker->setColor(rgb);
+    }
+}
+
+void SpiderAndMarkers::updateSpider(const Zyn::ZynDouble3DPointSequence& centres,
+                                    const Zyn::ZynDouble3DPointSequence& legs, bool setVisible,
+                                    bool visible) {
+    if (!spider) {
+        return;
+    }
+    spider->setCentres(centres);
+    spider->setLegs(legs);
+    refresh(*spider, spider.entity, setVisible, visible);
+}
+
+void SpiderAndMarkers::updateMaker(const Zyn::ZynDouble3DPointSequence& points, bool setVisible,
+                                   bool visible) {
+    if (!maker) {
+        return;
+    }
+    maker->setPoints(points);
+    refresh(*maker, maker.entity, setVisible, visible);
+}
+
+void SpiderAndMarkers::release() {
+    spider.release();
+    maker.release();
+}
+
 PreviewManager::~PreviewManager() = default;
+
+void PreviewManager::addSpiderAndMarkers(SpiderAndMarkers& parts, std::uint32_t spiderId,
+                                         std::uint32_t makerId) {
+    parts.spider.replace();
+    addPart(spiderId, u"Spider", parts.spider);
+    parts.maker.replace();
+    addPart(makerId, u"Maker", parts.maker);
+}
 
 void PreviewManager::build() {
     layer_ = createPreviewEntity(PreviewEntityKind::Layer, u"Layer");
@@ -108,7 +150,7 @@ void PreviewManager::showLayer() const {
     host::ModelBrowserHelper(host::MBTab::Model).addNode(layerEntity());
 }
 
-void PreviewManager::refresh(RepProperty& part, const EntityPointer& entity, bool setVisible, bool visible) {
+void refresh(RepProperty& part, const EntityPointer& entity, bool setVisible, bool visible) {
     if (setVisible) {
         part.setVisible(visible);
     }
@@ -116,7 +158,7 @@ void PreviewManager::refresh(RepProperty& part, const EntityPointer& entity, boo
     updateNode(entity);
 }
 
-void PreviewManager::updateNode(const EntityPointer& entity) {
+void updateNode(const EntityPointer& entity) {
     host::ModelBrowserHelper(host::MBTab::Model).updateNode(entity);
 }
 

@@ -55,6 +55,26 @@ struct PartSlot {
 // The colour of a spider: white draws it highlighted.
 void setSpiderColor(RepProperty& spider, std::uint32_t rgb);
 
+// Draws the part again: optionally shows or hides it, marks it changed and updates the browser
+// node of its entity, so that the view asks it for its geometry.
+void refresh(RepProperty& part, const EntityPointer& entity, bool setVisible, bool visible);
+// Updates the part entity's browser node only.
+void updateNode(const EntityPointer& entity);
+
+// The spider from the anchor to the picked points and the markers on those points, which the
+// point-based previews share.
+struct SpiderAndMarkers {
+    PartSlot<SpiderTesslation> spider;
+    PartSlot<PointsTesslation> maker;
+
+    // Spider colour (white draws it highlighted) and marker colour.
+    void setColor(std::uint32_t rgb);
+    void updateSpider(const Zyn::ZynDouble3DPointSequence& centres, const Zyn::ZynDouble3DPointSequence& legs,
+                      bool setVisible, bool visible);
+    void updateMaker(const Zyn::ZynDouble3DPointSequence& points, bool setVisible, bool visible);
+    void release();
+};
+
 class PreviewManager {
   public:
     PreviewManager() = default;
@@ -93,13 +113,8 @@ class PreviewManager {
     EntityPointer layerEntity() const;
     // Shows the layer, with everything under it, in the browser.
     void showLayer() const;
-    // Draws the part again: optionally shows or hides it, marks it changed and updates its node.
-    static void refresh(RepProperty& part, const EntityPointer& entity, bool setVisible, bool visible);
-    static void refresh(RepProperty& part, const EntityPointer& entity) {
-        refresh(part, entity, false, false);
-    }
-    // Updates the part entity's browser node only.
-    static void updateNode(const EntityPointer& entity);
+    // Makes and attaches a fresh spider and markers.
+    void addSpiderAndMarkers(SpiderAndMarkers& parts, std::uint32_t spiderId, std::uint32_t makerId);
 
     Zyn::ZynDouble3DPointSequence secondary_;
     Zyn::ZynDouble3DPointSequence primary_;
