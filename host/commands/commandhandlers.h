@@ -16,4 +16,8 @@ Zyn::ZynResult_22_3 deleteEntities(CommandCall& call);
 // under the command's name that offers `IEntityCreator`.
 Zyn::ZynResult_22_3 createEntity(CommandCall& call);
 
+// The display menu's Show commands of the modeling plug-in (displaycategorycommands.cpp): the
+// category the command's name says is shown or hidden with every entity in it.
+Zyn::ZynResult_22_3 showCategory(CommandCall& call);
+
 }  // namespace host::commands

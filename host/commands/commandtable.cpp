@@ -15,6 +15,14 @@ const std::array rows{
     CommandRow{"", "CreateGravityLoad", &commands::createEntity},
     CommandRow{"", "CreatePressureLoad", &commands::createEntity},
     CommandRow{"", "CreatePointMassAndInertia2", &commands::createEntity},
+    CommandRow{plugins::ModelingPlugin, "ShowInteraction", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "Show2DBeamSpan", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "Show3DBeamSpan", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "ShowConnection", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "ShowLBC", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "ShowSensors", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "ShowCoordinateSystem", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "ShowJoint", &commands::showCategory},
 };
 
 }  // namespace

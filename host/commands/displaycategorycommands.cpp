@@ -1,16 +1,16 @@
 // The Show commands of the display menu, one per category: each shows or hides its category and
 // every entity in it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
-#include "host/commands/commandtable.h"
+#include "host/commands/commandhandlers.h"
 
-namespace host {
+namespace host::commands {
 namespace {
 
 // The commands by category, as the display menu numbers them.
@@ -24,28 +24,20 @@ const char* switchOf(DisplayCategory category) {
                                                                                              : "show";
 }
 
-template <DisplayCategory Category>
+}  // namespace
+
 Zyn::ZynResult_22_3 showCategory(CommandCall& call) {
-    bool shown = false;
-    if (!call.parameters().getValue(switchOf(Category), shown)) {
+    const auto found = std::find(CategoryCommands.begin(), CategoryCommands.end(), call.name());
+    if (found == CategoryCommands.end()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    DisplayCategories::instance().showCategory(static_cast<std::uint32_t>(Category), shown);
+    const auto category = static_cast<std::uint32_t>(found - CategoryCommands.begin());
+    bool shown = false;
+    if (!call.parameters().getValue(switchOf(static_cast<DisplayCategory>(category)), shown)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    DisplayCategories::instance().showCategory(category, shown);
     return {};
 }
 
-template <DisplayCategory Category>
-constexpr CommandRow showRow() {
-    return {plugins::ModelingPlugin, CategoryCommands[static_cast<std::size_t>(Category)],
-            &showCategory<Category>};
-}
-
-const CommandRows displayCategoryRows{
-    showRow<DisplayCategory::Interactions>(),        showRow<DisplayCategory::BeamSpans2D>(),
-    showRow<DisplayCategory::BeamSpans3D>(),         showRow<DisplayCategory::Connections>(),
-    showRow<DisplayCategory::LoadsAndConstraints>(), showRow<DisplayCategory::Sensors>(),
-    showRow<DisplayCategory::CoordinateSystems>(),   showRow<DisplayCategory::Joints>(),
-};
-
-}  // namespace
-}  // namespace host
+}  // namespace host::commands
