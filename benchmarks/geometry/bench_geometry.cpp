@@ -1,22 +1,75 @@
-// Figures of the structured meshes and the geometry queries: a mesh of a million elements is built
-// well under a second, and its index lookups do not grow with its size.
+// Figures of the structured meshes and the geometry queries: meshing a million elements costs a
+// few times what writing the same arrays in plain loops costs, and a mesh's index lookups do not
+// grow with its size.
+
+#include <algorithm>
 
 #include "benchmarks/support/figure.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
 
+namespace {
+
+using host::Mesh;
+
+constexpr std::uint32_t kSide = 1000;      // 1 000 000 quadrilaterals
+constexpr std::uint32_t kCube = 100;       // 1 000 000 hexahedra
+constexpr std::uint32_t kTenthSide = 316;  // 99 856 quadrilaterals
+constexpr std::uint32_t kQuadNodes = 4;
+constexpr std::uint32_t kHexNodes = 8;
+// The mesher places every node on the body, checks the arrays and builds the indexes a plain loop
+// does not; this is what all that may cost.
+constexpr double kBuildTarget = 15.0;
+constexpr host::PlateSize kPlate{1000, 1000, 2};
+constexpr host::BlockSize kBlock{100, 100, 100};
+
+// The arrays of a mesh of this many nodes and elements, filled in plain loops: what any mesher of
+// that size must at least write.
+Mesh::Arrays plainArrays(std::uint32_t nodes, std::uint32_t elements, std::uint32_t nodesPerElement,
+                         host::ElementShape shape) {
+    Mesh::Arrays arrays;
+    arrays.nodeIds.reserve(nodes);
+    arrays.coordinates.reserve(static_cast<std::size_t>(nodes) * Mesh::kCoordinatesPerNode);
+    for (std::uint32_t n = 0; n < nodes; ++n) {
+        arrays.nodeIds.push_back(static_cast<host::NodeId>(n + 1));
+        for (std::size_t c = 0; c < Mesh::kCoordinatesPerNode; ++c) {
+            arrays.coordinates.push_back(static_cast<double>(n + c));
+        }
+    }
+    arrays.elementIds.reserve(elements);
+    arrays.shapes.reserve(elements);
+    arrays.connectivity.reserve(static_cast<std::size_t>(elements) * nodesPerElement);
+    for (std::uint32_t e = 0; e < elements; ++e) {
+        arrays.elementIds.push_back(static_cast<host::ElementId>(e + 1));
+        arrays.shapes.push_back(shape);
+        for (std::uint32_t k = 0; k < nodesPerElement; ++k) {
+            arrays.connectivity.push_back((e + k) % nodes);
+        }
+    }
+    return arrays;
+}
+
+// Seconds per node of asking every node of the mesh for its elements and its index.
+double perNodeLookup(const Mesh& mesh) {
+    // As many lookups at every size, so that the small mesh's time is as long as the large one's.
+    constexpr std::uint64_t kLookups = 4'000'000;
+    const std::uint64_t rounds = std::max<std::uint64_t>(1, kLookups / mesh.nodeCount());
+    std::size_t total = 0;
+    const double seconds = figures::secondsOf([&] {
+        for (std::uint64_t round = 0; round < rounds; ++round) {
+            for (std::uint32_t n = 0; n < mesh.nodeCount(); ++n) {
+                total += mesh.elementsAtNode(n).size() + *mesh.nodeIndex(mesh.nodeId(n));
+            }
+        }
+    });
+    return total > 0 ? seconds / static_cast<double>(rounds * mesh.nodeCount()) : seconds;
+}
+
+}  // namespace
+
 int main() {
-    using namespace host;
-    using figures::bestOf;
-    using figures::report;
-    constexpr int kRuns = 3;
-    constexpr std::uint32_t kSide = 1000;
-    constexpr std::uint32_t kCube = 100;
-    constexpr double kBuildTarget = 0.5;
-    constexpr double kLookupRatioTarget = 3.0;
-    constexpr PlateSize kPlate{1000, 1000, 2};
-    constexpr BlockSize kBlock{100, 100, 100};
-    constexpr std::uint32_t kSmallSide = 32;
+    using host::ShapeBuilder;
+    using host::StructuredMesher;
     bool ok = true;
 
     const auto plate = ShapeBuilder::plate(kPlate);
@@ -26,28 +79,31 @@ int main() {
     }
     const std::uint32_t top = topFace->index;
     Mesh quads;
-    ok &= report("quad mesh of 1M elements, build",
-                 bestOf(kRuns, [&] { quads = StructuredMesher::quads(*plate, top, kSide, kSide); }),
-                 kBuildTarget, "s");
+    Mesh::Arrays plain;
+    constexpr std::uint32_t quadNodes = (kSide + 1) * (kSide + 1);
+    ok &= figures::report(
+        "quad mesh of 1M elements, build / the same arrays in plain loops",
+        figures::againstBaseline(
+            [&] { quads = StructuredMesher::quads(*plate, top, kSide, kSide); },
+            [&] { plain = plainArrays(quadNodes, kSide * kSide, kQuadNodes, host::ElementShape::Quad4); }),
+        kBuildTarget, "x");
 
     const auto block = ShapeBuilder::block(kBlock);
     Mesh hexes;
-    ok &= report("hex mesh of 1M elements, build",
-                 bestOf(kRuns, [&] { hexes = StructuredMesher::hexes(*block, kCube, kCube, kCube); }),
-                 kBuildTarget, "s");
+    constexpr std::uint32_t hexNodes = (kCube + 1) * (kCube + 1) * (kCube + 1);
+    ok &= figures::report(
+        "hex mesh of 1M elements, build / the same arrays in plain loops",
+        figures::againstBaseline([&] { hexes = StructuredMesher::hexes(*block, kCube, kCube, kCube); },
+                                 [&] {
+                                     plain = plainArrays(hexNodes, kCube * kCube * kCube, kHexNodes,
+                                                         host::ElementShape::Hex8);
+                                 }),
+        kBuildTarget, "x");
 
-    // Elements at every node of a small and of a large mesh: the time per node must not grow.
-    const Mesh small = StructuredMesher::quads(*plate, top, kSmallSide, kSmallSide);
-    auto perNode = [](const Mesh& mesh) {
-        std::size_t total = 0;
-        const double t = bestOf(kRuns, [&] {
-            for (std::uint32_t n = 0; n < mesh.nodeCount(); ++n) {
-                total += mesh.elementsAtNode(n).size() + *mesh.nodeIndex(mesh.nodeId(n));
-            }
-        });
-        return total > 0 ? t / mesh.nodeCount() : t;
-    };
-    ok &= report("elements at a node, 1M over 1k elements", perNode(quads) / perNode(small),
-                 kLookupRatioTarget, "x");
+    const Mesh tenth = StructuredMesher::quads(*plate, top, kTenthSide, kTenthSide);
+    ok &= figures::report(
+        "elements at a node, 1M / 100k elements",
+        figures::medianRatio([&] { return perNodeLookup(quads); }, [&] { return perNodeLookup(tenth); }),
+        figures::flatGrowth, "x");
     return ok ? 0 : 1;
 }

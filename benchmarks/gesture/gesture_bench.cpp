@@ -1,8 +1,10 @@
-// Speed of gesture dispatch: a pick of many references reaching a tool's handler, with at most one
-// conversion between the list and the sequence form on the way.
+// Speed of gesture dispatch: a pick of many references reaches a tool's handler, which reads them
+// all, in a few times what reading them in place costs, with at most one conversion between the list
+// and the sequence form on the way.
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "benchmarks/support/figure.h"
 #include "host/api/gesture/gesturedelivery.h"
@@ -14,10 +16,12 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 
 constexpr std::size_t pickCount = 100'000;
-constexpr double targetMilliseconds = 20.0;
+// The dispatch shares the picks' block under the gesture lock and converts them once; a copy of
+// every reference on the way would take it above this.
+constexpr double dispatchTarget = 3.0;
+// Each side of the figure repeats its work, so that one timing lasts long enough to be read.
+constexpr int repeats = 20;
 constexpr double conversionLimit = 1.0;
-constexpr int rounds = 7;
-constexpr double millisecondsPerSecond = 1000.0;
 
 // A tool that takes picks as a sequence and reads every reference, as a tool that filters its picks.
 class PickingTool : public modeling::GestureEventHandlerImpl {
@@ -51,19 +55,31 @@ int main() {
     PickingTool tool;
     std::int64_t mostConversions = 0;
     bool intact = true;
-    const double seconds = figures::medianOf(rounds, [&] {
-        tool.checksum = 0;
-        const auto before = host::EntConvert::conversions();
-        const auto result = tool.dispatchWithSequence(event);
-        mostConversions = std::max(mostConversions, host::EntConvert::conversions() - before);
-        intact = intact && result.isOk() && tool.checksum == expected;
-    });
-    if (!intact) {
+    std::int64_t copiedSum = 0;
+    const double ratio = figures::againstBaseline(
+        [&] {
+            for (int i = 0; i < repeats; ++i) {
+                tool.checksum = 0;
+                const auto before = host::EntConvert::conversions();
+                const auto result = tool.dispatchWithSequence(event);
+                mostConversions = std::max(mostConversions, host::EntConvert::conversions() - before);
+                intact = intact && result.isOk() && tool.checksum == expected;
+            }
+        },
+        [&] {
+            for (int i = 0; i < repeats; ++i) {
+                copiedSum = 0;
+                for (const auto& reference : std::as_const(picks)) {
+                    copiedSum += reference.objectId();
+                }
+            }
+        });
+    if (!intact || copiedSum != expected) {
         std::printf("the handler did not receive every pick\n");
     }
     bool ok = intact;
-    ok &= figures::report("pick of 100k references dispatched to a handler (median)",
-                          seconds * millisecondsPerSecond, targetMilliseconds, "ms");
+    ok &= figures::report("pick of 100k references to a handler / reading them in place", ratio,
+                          dispatchTarget, "x");
     ok &= figures::report("list conversions in that dispatch (most)", static_cast<double>(mostConversions),
                           conversionLimit, "");
     return ok ? 0 : 1;

@@ -45,14 +45,10 @@ double undoRedoOfGravity(std::uint32_t side) {
 }  // namespace
 
 int main() {
-    constexpr std::uint32_t kSmall = 32;    // 1 024 elements
-    constexpr std::uint32_t kLarge = 1000;  // 1 000 000 elements
-    constexpr double kRatioTarget = 1.5;
-
-    const double small = undoRedoOfGravity(kSmall);
-    const double large = undoRedoOfGravity(kLarge);
-    const bool ok = report("undo+redo of a gravity load, 1M-element model / 1k-element model", large / small,
-                           kRatioTarget, "x ");
-    figures::detail("(undo+redo on the 1M-element model)", large);
+    constexpr std::int64_t kElements = 100'000;
+    const double growth = figures::growth(
+        kElements, [](std::int64_t elements) { return undoRedoOfGravity(figures::sideFor(elements)); });
+    const bool ok =
+        report("undo+redo of a gravity load, 1M-element model / 100k", growth, figures::flatGrowth, "x");
     return ok ? 0 : 1;
 }

@@ -38,24 +38,18 @@ double fingerprintOf(std::uint32_t side) {
 }  // namespace
 
 int main() {
-    constexpr std::uint32_t kSmall = 32;    // 1 024 elements
-    constexpr std::uint32_t kLarge = 1000;  // 1 000 000 elements
-    constexpr std::uint32_t kTenth = 316;   // 99 856 elements
-    constexpr double kUndoRatioTarget = 1.5;
-    constexpr double kLinearRatioTarget = 10.0 * 1.25;  // ten times the elements, 25 % slack
+    constexpr std::int64_t kElements = 100'000;
     bool ok = true;
-
-    const double small = undoRedoOfAPlainChange(kSmall);
-    const double large = undoRedoOfAPlainChange(kLarge);
-    ok &= report("undo+redo of a plain journaled change, 1M / 1k elements", large / small, kUndoRatioTarget,
-                 "x ");
-    figures::detail("undo+redo on the 1M-element model", large);
-
-    const double tenth = fingerprintOf(kTenth);
-    const double full = fingerprintOf(kLarge);
-    const double elementRatio = static_cast<double>(kLarge) * kLarge / (static_cast<double>(kTenth) * kTenth);
-    ok &= report("fingerprint, 1M / 100k elements (linear: about 10)", full / tenth,
-                 kLinearRatioTarget * elementRatio / 10.0, "x ");
-    figures::detail("fingerprint of the 1M-element model", full);
+    ok &= report("undo+redo of a plain journaled change, 1M-element model / 100k",
+                 figures::growth(kElements,
+                                 [](std::int64_t elements) {
+                                     return undoRedoOfAPlainChange(figures::sideFor(elements));
+                                 }),
+                 figures::flatGrowth, "x");
+    ok &= report(
+        "fingerprint, 1M-element model / 100k",
+        figures::growth(kElements,
+                        [](std::int64_t elements) { return fingerprintOf(figures::sideFor(elements)); }),
+        figures::linearGrowth, "x");
     return ok ? 0 : 1;
 }

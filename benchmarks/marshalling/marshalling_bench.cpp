@@ -1,6 +1,8 @@
-// Speed of the variant marshalling: panel numbers put into and taken out of an any.
+// Speed of the variant marshalling: panel numbers put into and taken out of an any, against the
+// same numbers copied through a plain vector.
 
 #include <cstdint>
+#include <vector>
 
 #include "benchmarks/support/figure.h"
 #include "framework/bindings/settedfloatvalue.h"
@@ -10,9 +12,8 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 
 constexpr int valueCount = 1'000'000;
-constexpr double targetMilliseconds = 50.0;
-constexpr int rounds = 5;
-constexpr double millisecondsPerSecond = 1000.0;
+// Each value is written to and read from a tagged byte stream with its type checked.
+constexpr double targetRatio = 20.0;
 // The units service's code of a force, as a panel would send it.
 constexpr std::uint16_t forceUnit = 41;
 
@@ -33,12 +34,29 @@ void roundTrip(bool& intact) {
     intact = intact && sum == expected;
 }
 
+// The same values into a plain vector and out again.
+void throughVector(std::vector<modeling::SettedFloatValue>& values, bool& intact) {
+    values.clear();
+    for (int i = 0; i < valueCount; ++i) {
+        values.emplace_back(static_cast<double>(i), forceUnit, 1, 0);
+    }
+    double sum = 0.0;
+    for (const auto& value : values) {
+        sum += value.value;
+    }
+    const double expected = static_cast<double>(valueCount - 1) * valueCount / 2.0;
+    intact = intact && sum == expected;
+}
+
 }  // namespace
 
 int main() {
     bool intact = true;
-    const double median = figures::medianOf(rounds, [&] { roundTrip(intact); }) * millisecondsPerSecond;
-    const bool met = figures::report("1M SettedFloatValue into and out of a ZynAny_22_3 (median)", median,
-                                     targetMilliseconds, "ms");
+    std::vector<modeling::SettedFloatValue> values;
+    values.reserve(valueCount);
+    const double ratio =
+        figures::againstBaseline([&] { roundTrip(intact); }, [&] { throughVector(values, intact); });
+    const bool met = figures::report("1M SettedFloatValue into and out of a ZynAny_22_3 / a plain vector",
+                                     ratio, targetRatio, "x");
     return met && intact ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Figures of the observers: placing constraint applications on one part grows linearly with their
-// number, since the part's group is found through the part's children and each node is added once.
+// number, since the part's group is found through the part's children and each node is added once:
+// ten times the applications take about ten times as long.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@
 namespace {
 
 // Seconds to announce `count` new constraint applications in one part to the observers.
-double placeApplications(int count) {
+double placeApplications(std::int64_t count) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
     const auto factory = host::ServiceHelper::getEntityFactory();
@@ -27,7 +27,7 @@ double placeApplications(int count) {
     std::vector<Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>> made;
     made.reserve(static_cast<std::size_t>(count));
     bench.act([&] {
-        for (int i = 0; i < count; ++i) {
+        for (std::int64_t i = 0; i < count; ++i) {
             const icu::UnicodeString name =
                 icu::UnicodeString(u"Clamp(") + icu::UnicodeString::fromUTF8(std::to_string(i + 1)) + u")";
             host::ModelObject* object = host::EntityKinds::makeObject(u"StudyManager::ModelConstraintEvent");
@@ -51,20 +51,9 @@ double placeApplications(int count) {
 }  // namespace
 
 int main() {
-    constexpr int kCount = 10000;
-    constexpr int kRuns = 3;
-    constexpr double kGrowthTarget = 2.3;
-    double single = 0.0;
-    double twice = 0.0;
-    // The best of a few runs of each size, so that one slow run on a shared machine does not decide.
-    for (int run = 0; run < kRuns; ++run) {
-        const double one = placeApplications(kCount);
-        const double two = placeApplications(2 * kCount);
-        single = run == 0 ? one : std::min(single, one);
-        twice = run == 0 ? two : std::min(twice, two);
-    }
-    figures::detail("(placing 10k constraint applications)", single);
+    constexpr std::int64_t kCount = 2'000;
     const bool linear =
-        figures::report("observers: placing 20k / 10k applications", twice / single, kGrowthTarget, "x");
+        figures::report("observers: placing 10n applications / n",
+                        figures::growth(kCount, &placeApplications), figures::linearGrowth, "x");
     return linear ? 0 : 1;
 }

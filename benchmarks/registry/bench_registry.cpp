@@ -1,5 +1,8 @@
 // How long the host waits for the plug-in to come alive: opening the built library with the
-// framework's loader, starting it and having its factory build the registry service.
+// framework's loader, starting it and having its factory build the registry service, against the
+// system's loader opening and closing the same file and doing nothing else.
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +16,11 @@
 namespace {
 
 constexpr const char* registryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
-constexpr int rounds = 41;
-constexpr double targetMilliseconds = 5.0;
-constexpr double millisecondsPerSecond = 1000.0;
+// Each side of the figure loads the library this often, so that one timing lasts long enough to be
+// read.
+constexpr int loadsPerTiming = 10;
+// What starting the component and building the registry may add to loading it.
+constexpr double targetRatio = 3.0;
 
 // One load, start and registry construction. The unload is timed with them, so the figure bounds
 // the wait from above. False when something failed.
@@ -37,15 +42,34 @@ bool loadStartAndBuild(const std::string& path) {
     return built;
 }
 
+// The system loader alone: open the same file with every symbol bound, as the framework's loader
+// does, and close it.
+bool openAndClose(const std::string& path) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return false;
+    }
+    return dlclose(handle) == 0;
+}
+
 }  // namespace
 
 int main() {
     const char* path = std::getenv("MODELING_BIZLOGIC_LIBRARY");
     const std::string library = path != nullptr ? path : MODELING_BIZLOGIC_PATH;
     bool built = true;
-    const double median = figures::medianOf(rounds, [&] { built = loadStartAndBuild(library) && built; }) *
-                          millisecondsPerSecond;
+    const double ratio = figures::againstBaseline(
+        [&] {
+            for (int i = 0; i < loadsPerTiming; ++i) {
+                built = loadStartAndBuild(library) && built;
+            }
+        },
+        [&] {
+            for (int i = 0; i < loadsPerTiming; ++i) {
+                built = openAndClose(library) && built;
+            }
+        });
     const bool met =
-        figures::report("library load, init and registry (median)", median, targetMilliseconds, "ms");
+        figures::report("library load, init and registry / the system loader alone", ratio, targetRatio, "x");
     return met && built ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The models the workbench's figures measure on: a plate meshed by side x side quadrilaterals, and
-// the time one undo and redo of the model's last step takes on it.
+// The models the workbench's figures measure on: a plate meshed by about n quadrilaterals, and the
+// time one undo and redo of the model's last step takes on it.
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -11,6 +12,11 @@
 #include "host/workbench/workbench.h"
 
 namespace figures {
+
+// The side of the square mesh closest to n elements.
+inline std::uint32_t sideFor(std::int64_t elements) {
+    return static_cast<std::uint32_t>(std::llround(std::sqrt(static_cast<double>(elements))));
+}
 
 // Meshes a plate of the workbench with side x side quadrilaterals; throws when the mesh is not the
 // one asked for, which no figure should measure.
@@ -26,17 +32,15 @@ inline void meshPlate(host::Workbench& bench, std::uint32_t side) {
     }
 }
 
-// Seconds per undo and redo of the workbench's last step, the best of a few runs.
+// Seconds per undo and redo of the workbench's last step.
 inline double undoRedoCycle(host::Workbench& bench) {
     constexpr int cycles = 200;
-    constexpr int runs = 5;
-    return bestOf(runs,
-                  [&] {
-                      for (int i = 0; i < cycles; ++i) {
-                          bench.undo();
-                          bench.redo();
-                      }
-                  }) /
+    return secondsOf([&] {
+               for (int i = 0; i < cycles; ++i) {
+                   bench.undo();
+                   bench.redo();
+               }
+           }) /
            cycles;
 }
 

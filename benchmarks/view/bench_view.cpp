@@ -1,10 +1,11 @@
-// Figures of the browser: showing n entities costs n additions, so twice the nodes take about twice
-// the time, and looking an entity's node up hardly grows with the tree.
+// Figures of the browser: showing n entities costs n additions, so ten times the nodes take about
+// ten times as long, and looking an entity's node up does not grow with the tree. Placing entities
+// under their part's group and noting status children grow the same way.
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
+#include <vector>
 
 #include "benchmarks/support/figure.h"
 #include "host/api/browser/displaynodemanager.h"
@@ -19,8 +20,6 @@ using drovek::vorla::appfw::IEntities;
 using figures::report;
 using figures::secondsOf;
 
-constexpr double never = std::numeric_limits<double>::infinity();
-
 struct Run {
     double add = 0.0;
     double lookup = 0.0;
@@ -28,12 +27,12 @@ struct Run {
 
 // A fresh host with a group and `count` loads under it; the time to show them all, and to ask each
 // for its node index.
-Run showLoads(int count) {
+Run showLoads(std::int64_t count) {
     host::LiveHost::startFresh();
     auto factory = host::ServiceHelper::getEntityFactory();
     const auto group = host::DisplayNodeManager::instance().getGravityLoadGroup(false, false, {});
     IEntities loads;
-    for (int i = 0; i < count; ++i) {
+    for (std::int64_t i = 0; i < count; ++i) {
         loads.push_back(factory->createEntity(u"Simulation.Modeling.GravityLoad",
                                               icu::UnicodeString::fromUTF8("g" + std::to_string(i)), group,
                                               false));
@@ -45,17 +44,19 @@ Run showLoads(int count) {
         helper.addNodes(loads);
     });
     std::uint64_t sum = 0;
-    constexpr int kLookupRounds = 10;
+    // As many lookups at every size, so that the small tree's time is as long as the large one's.
+    constexpr std::int64_t kLookups = 400'000;
+    const std::int64_t rounds = std::max<std::int64_t>(1, kLookups / count);
     run.lookup =
         secondsOf([&] {
-            for (int round = 0; round < kLookupRounds; ++round) {
+            for (std::int64_t round = 0; round < rounds; ++round) {
                 for (const auto& load : loads) {
                     sum += Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>(load)
                                ->getBrowserIndex();
                 }
             }
         }) /
-        (kLookupRounds * count);
+        static_cast<double>(rounds * count);
     if (sum == 0) {
         std::printf("no node was shown\n");
     }
@@ -65,12 +66,12 @@ Run showLoads(int count) {
 
 // A part with `count` constraint applications among its children, each placed under the part's
 // constraint-apply group as the placement observer does: query the group, make it once, add the node.
-double placeApplications(int count) {
+double placeApplications(std::int64_t count) {
     host::LiveHost::startFresh();
     auto factory = host::ServiceHelper::getEntityFactory();
     const auto part = factory->createEntity(u"Simulation.Part", u"Plate", {}, false);
     IEntities applications;
-    for (int i = 0; i < count; ++i) {
+    for (std::int64_t i = 0; i < count; ++i) {
         applications.push_back(factory->createEntity(u"Simulation.Modeling.DisplacementConstraint.Pinned",
                                                      icu::UnicodeString::fromUTF8("c" + std::to_string(i)),
                                                      part, false));
@@ -91,12 +92,12 @@ double placeApplications(int count) {
 }
 
 // A group whose `count` children each note their status with it, as the observers do on kind 5.
-double noteStatusChildren(int count) {
+double noteStatusChildren(std::int64_t count) {
     host::LiveHost::startFresh();
     auto factory = host::ServiceHelper::getEntityFactory();
     const auto group = host::DisplayNodeManager::instance().getLoadGroup(false, false);
     IEntities children;
-    for (int i = 0; i < count; ++i) {
+    for (std::int64_t i = 0; i < count; ++i) {
         children.push_back(factory->createEntity(u"Simulation.Modeling.GravityLoad",
                                                  icu::UnicodeString::fromUTF8("g" + std::to_string(i)), group,
                                                  false));
@@ -111,44 +112,32 @@ double noteStatusChildren(int count) {
     return seconds;
 }
 
-// The best of a few runs of `measure` on `count` entities, each on a fresh host outside the timing.
-double bestOf(int runs, int count, double (*measure)(int)) {
-    double best = never;
-    for (int i = 0; i < runs; ++i) {
-        best = std::min(best, measure(count));
-    }
-    return best;
-}
-
-Run bestShown(int runs, int count) {
-    Run best{never, never};
-    for (int i = 0; i < runs; ++i) {
-        const Run run = showLoads(count);
-        best.add = std::min(best.add, run.add);
-        best.lookup = std::min(best.lookup, run.lookup);
-    }
-    return best;
-}
-
 }  // namespace
 
 int main() {
-    constexpr int kRuns = 3;
-    constexpr int kSmall = 10'000;
-    constexpr double kRatioTarget = 2.3;
-    const Run small = bestShown(kRuns, kSmall);
-    const Run large = bestShown(kRuns, 2 * kSmall);
+    constexpr std::int64_t kNodes = 2'000;
+    // More pairs than the least: a tree of 20,000 nodes is what a busy machine's caches hurt most.
+    constexpr int kRuns = 9;
     bool ok = true;
-    ok &= report("browser: 2n nodes / n nodes, time to add", large.add / small.add, kRatioTarget, "x");
-    constexpr double kLookupGrowthTarget = 1.5;
-    ok &= report("browser: one node lookup, 2n nodes / n nodes", large.lookup / small.lookup,
-                 kLookupGrowthTarget, "x");
-    std::printf("%-60s %12.4f s\n", "browser: 20k nodes added in", large.add);
-    const double placedSmall = bestOf(kRuns, kSmall, &placeApplications);
-    const double placedLarge = bestOf(kRuns, 2 * kSmall, &placeApplications);
-    ok &= report("groups: 2n placements on one part / n", placedLarge / placedSmall, kRatioTarget, "x");
-    const double notedSmall = bestOf(kRuns, kSmall, &noteStatusChildren);
-    const double notedLarge = bestOf(kRuns, 2 * kSmall, &noteStatusChildren);
-    ok &= report("status notes: 2n children of one parent / n", notedLarge / notedSmall, kRatioTarget, "x");
+    // Adding and looking up are timed on the same trees, in pairs of n and 10n.
+    std::vector<double> addGrowth;
+    std::vector<double> lookupGrowth;
+    for (int i = 0; i < kRuns; ++i) {
+        // Alternating which size goes first, as every pair of figures does.
+        const bool smallFirst = i % 2 == 0;
+        const Run first = showLoads(smallFirst ? kNodes : figures::growthFactor * kNodes);
+        const Run second = showLoads(smallFirst ? figures::growthFactor * kNodes : kNodes);
+        const Run& small = smallFirst ? first : second;
+        const Run& large = smallFirst ? second : first;
+        addGrowth.push_back(large.add / small.add);
+        lookupGrowth.push_back(large.lookup / small.lookup);
+    }
+    ok &= report("browser: adding 10n nodes / n", figures::median(addGrowth), figures::linearGrowth, "x");
+    ok &= report("browser: one node lookup among 10n nodes / among n", figures::median(lookupGrowth),
+                 figures::lookupGrowth, "x");
+    ok &= report("groups: 10n placements on one part / n", figures::growth(kNodes, &placeApplications, kRuns),
+                 figures::linearGrowth, "x");
+    ok &= report("status notes: 10n children of one parent / n",
+                 figures::growth(kNodes, &noteStatusChildren, kRuns), figures::linearGrowth, "x");
     return ok ? 0 : 1;
 }
