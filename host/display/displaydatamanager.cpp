@@ -7,6 +7,7 @@
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/display/displayids.h"
+#include "host/display/previewadapters.h"
 
 namespace host {
 
@@ -63,6 +64,14 @@ class DisplayDataManagerService final
         for (std::size_t i = 0; i < count; ++i) {
             DisplayDataState::instance().setMarkerDirection(entities[i], directions[i]);
         }
+    }
+    Zyn::ZynResult_22_3 createAttributesAdapter(D3DPreviewTessData& part) override {
+        return host::createAttributesAdapter(part);
+    }
+    Zyn::ZynResult_22_3 create3DPreview(
+        const PreviewDisplayRecord& record,
+        Zyn::ZynSmartPointer<IDisplay3DPreviewAdapterInterface>& preview) override {
+        return host::create3DPreview(record, preview);
     }
     void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                              const Zyn::ZynFloat3DPointSequence& directions) override {

@@ -13,6 +13,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
 
@@ -42,6 +43,12 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // The directions in which the markers of the entities point.
     virtual void setMarkerDirections(const EntityReferenceSequence& entities,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;
+    // Gives a preview part its attributes adapter (in `part.attributes`).
+    virtual Zyn::ZynResult_22_3 createAttributesAdapter(D3DPreviewTessData& part) = 0;
+    // Shows a preview made of the record's points and parts; `preview` receives its adapter.
+    virtual Zyn::ZynResult_22_3 create3DPreview(
+        const PreviewDisplayRecord& record,
+        Zyn::ZynSmartPointer<IDisplay3DPreviewAdapterInterface>& preview) = 0;
     // The directions of the markers one entity draws at its anchors, from the anchor `first` on.
     virtual void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;
@@ -70,9 +77,18 @@ class DisplayDataState {
     std::vector<Zyn::ZynFloat3DPoint> markerDirections(const EntityReference& entity) const;
     std::size_t markerCount() const { return markers_.size(); }
 
+    // The previews the view shows, in the order they were made.
+    std::vector<ShownPreview> previews() const;
+    std::uint64_t addPreview(ShownPreview preview);
+    // False for a preview no longer shown.
+    bool removePreview(std::uint64_t id);
+    ShownPreview* findPreview(std::uint64_t id);
+
   private:
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
     std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
+    std::map<std::uint64_t, ShownPreview> previews_;
+    std::uint64_t nextPreview_ = 1;
 };
 
 }  // namespace host

@@ -1,0 +1,100 @@
+#pragma once
+// The records through which a tool hands the display data manager preview geometry of its own: one
+// tessellated preview part (`D3DPreviewTessData`) and the preview as a whole (`PreviewDisplayRecord`,
+// the argument of the manager's create-preview operation), with the adapters the manager gives back
+// for a part's drawing attributes and for the preview once it exists. Records are values: a copy
+// shares the sequences and adds references to the handles.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
+
+namespace host {
+
+// The drawing attributes of one preview part, set through seven operations.
+class ZynI3DAttributesAdapterInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.ZynI3DAttributesAdapter",
+                                                        {0x5b1c9e07a3d24f68, 0x91e4c2a7f05b3d86}};
+
+    virtual void setColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
+    // 0 plain, 2 highlighted.
+    virtual void setStyle(std::uint32_t style) = 0;
+    virtual void setLineWidth(float width) = 0;
+    virtual void setSecondColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
+    virtual void setMode(std::int32_t mode) = 0;
+    virtual void setPointSize(float size, bool scaled) = 0;
+    virtual void setOpacity(float opacity) = 0;
+};
+
+// The kinds of primitive a part's indices describe.
+enum class PreviewPrimitive : std::uint32_t { None = 0, Segments = 1, Triangles = 2, Quadrilaterals = 3 };
+
+struct D3DPreviewTessData {
+    std::uint32_t primitiveKind = 0;
+    std::uint32_t secondWord = 0;
+    Zyn::ZynSequence<std::uint32_t> firstIndexList;
+    // Indices into the preview's point list.
+    Zyn::ZynSequence<int> indices;
+    Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> attributes;
+    // The texts a label part shows.
+    Zyn::ZynSequence<icu::UnicodeString> labels;
+    Zyn::ZynSequence<std::uint32_t> thirdList;
+    // One value per point, coloured through the colour map.
+    Zyn::ZynSequence<float> values;
+    std::uint32_t colorMode = 0;
+    Zyn::ZynIService colorMap;
+    Zyn::ZynSequence<Zyn::ZynFloat3DPoint> vertices;
+    Zyn::ZynIService textAttributes;
+};
+
+struct PreviewDisplayRecord {
+    // The points the parts' indices refer to; a label stands at the first.
+    Zyn::ZynSequence<Zyn::ZynFloat3DPoint> points;
+    Zyn::ZynSequence<Zyn::ZynFloat3DPoint> secondPoints;
+    Zyn::ZynSequence<D3DPreviewTessData> records;
+    // How a label's text is drawn.
+    std::uint8_t textFlag = 0;
+    std::string fontName;
+    std::uint32_t fontSize = 0;
+    std::uint16_t textColor = 0;
+    std::uint8_t textAlpha = 0;
+    std::uint8_t textShown = 0;
+    std::uint8_t textFramed = 0;
+    std::uint32_t textOffset = 0;
+    Zyn::ZynIService firstService;
+    Zyn::ZynIService secondService;
+};
+
+// A preview the display data manager shows.
+class IDisplay3DPreviewAdapterInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.IDisplay3DPreviewAdapter",
+                                                        {0x2e7a4f91c06b5d38, 0xa4d81e3c97f2b065}};
+
+    // Takes the preview off the view; a second removal fails.
+    virtual Zyn::ZynResult_22_3 remove() = 0;
+    // New points for the preview's parts; `values` per point as the record's.
+    virtual Zyn::ZynResult_22_3 replacePoints(const Zyn::ZynSequence<std::uint32_t>& values,
+                                              const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) = 0;
+    virtual Zyn::ZynResult_22_3 setVisible(bool visible) = 0;
+};
+
+// What the view shows of one preview, readable.
+struct ShownPreview {
+    std::uint64_t id = 0;
+    std::vector<icu::UnicodeString> labels;
+    std::vector<Zyn::ZynFloat3DPoint> points;
+    std::string fontName;
+    bool visible = false;
+};
+
+}  // namespace host
