@@ -1,6 +1,7 @@
 #include "tests/soak/soak.h"
 
 #include <deque>
+#include <exception>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -76,6 +77,7 @@ class Soak {
     static Verdict panelVerdict(const ToolRun& run);
 
     bool takeAction();
+    bool takeGuardedAction();
     bool takeCandidate(const Candidate& candidate);
     bool undo();
     bool redo();
@@ -341,6 +343,15 @@ bool Soak::takeAction() {
     return takeCandidate(choose(context_.oneOf(choices)));
 }
 
+bool Soak::takeGuardedAction() {
+    // An exception out of the host or a tool is a finding like any other: it gets its seed too.
+    try {
+        return takeAction();
+    } catch (const std::exception& error) {
+        return fail(std::string("an exception reached the user: ") + error.what());
+    }
+}
+
 bool Soak::unwind() {
     while (level_ > 0) {
         if (!undo()) {
@@ -359,7 +370,7 @@ Report Soak::run() {
     baseUndoCount_ = bench_.undoStack().undoCount();
     history_.push_back(bench_.fingerprint());
     for (actionIndex_ = 1; actionIndex_ <= settings_.actions; ++actionIndex_) {
-        if (!takeAction()) {
+        if (!takeGuardedAction()) {
             report_.actionsRun = actionIndex_;
             return report_;
         }
@@ -368,7 +379,11 @@ Report Soak::run() {
         }
     }
     report_.actionsRun = settings_.actions;
-    (void)unwind();
+    try {
+        (void)unwind();
+    } catch (const std::exception& error) {
+        (void)fail(std::string("an exception reached the user while unwinding: ") + error.what());
+    }
     return report_;
 }
 
