@@ -3,6 +3,7 @@
 // flag bytes, the same behind a flag that says whether it is set, and a pair of them as a point.
 // They travel in ZynAny_22_3 values and DataBunch entries as announced records.
 
+#include <cmath>
 #include <cstdint>
 
 #include "framework/bindings/variantmarshalling.h"
@@ -21,7 +22,11 @@ struct SettedFloatValue {
                      std::uint8_t secondFlag_ = 0)
         : unitCode(unitCode_), firstFlag(firstFlag_), secondFlag(secondFlag_), value(value_) {}
 
-    friend bool operator==(const SettedFloatValue&, const SettedFloatValue&) = default;
+    // A value equals itself, NaN included: writing a value again is never a change.
+    friend bool operator==(const SettedFloatValue& a, const SettedFloatValue& b) {
+        const bool sameValue = a.value == b.value || (std::isnan(a.value) && std::isnan(b.value));
+        return sameValue && a.unitCode == b.unitCode && a.firstFlag == b.firstFlag && a.secondFlag == b.secondFlag;
+    }
 };
 
 struct SettedFloatValueWraper {

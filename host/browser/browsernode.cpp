@@ -5,15 +5,6 @@ namespace host {
 BrowserNode::BrowserNode(ObjectId entity, int tab)
     : ModelObject(kBrowserNodeType), state_(this, BrowserNodeState{entity, tab, {}}) {}
 
-void BrowserNode::fingerprint(Fingerprint& print) const {
-    ModelObject::fingerprint(print);
-    const auto& s = state();
-    print.add(s.entity).add(s.tab).add(static_cast<std::uint64_t>(s.attributes.size()));
-    for (const auto& [key, value] : s.attributes) {
-        print.add(key).add(value);
-    }
-}
-
 void BrowserNode::retainObject() {
     references_.fetch_add(1, std::memory_order_relaxed);
 }

@@ -21,7 +21,7 @@ struct BrowserNodeState {
     // Attributes by key ("name", "EntityIcon", "EntityStatus", "Desc", "active"), as shown.
     std::map<std::string, std::string> attributes;
 
-    bool operator==(const BrowserNodeState&) const = default;
+    bool operator==(const BrowserNodeState& other) const { return sameState(*this, other); }
 };
 
 class BrowserNode final : public ModelObject {
@@ -32,7 +32,6 @@ class BrowserNode final : public ModelObject {
     BrowserNodeState& edit() { return state_.edit(); }
     bool isTabRoot() const { return state().entity == NoObject; }
 
-    void fingerprint(Fingerprint& print) const override;
     void retainObject() override;
     void releaseObject() override;
 

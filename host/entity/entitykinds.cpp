@@ -1,5 +1,6 @@
 #include "host/entity/entitykinds.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +28,16 @@ using ClassTable = std::unordered_map<icu::UnicodeString, icu::UnicodeString, Un
 ClassTable& modelObjectClasses() {
     static ClassTable table;
     return table;
+}
+
+std::vector<icu::UnicodeString> keysOf(const Table& table) {
+    std::vector<icu::UnicodeString> keys;
+    keys.reserve(table.size());
+    for (const auto& [key, maker] : table) {
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 }  // namespace
@@ -60,6 +71,14 @@ bool EntityKinds::addModelObjectClass(const icu::UnicodeString& typeKey,
 icu::UnicodeString EntityKinds::modelObjectClassOf(const icu::UnicodeString& typeKey) {
     const auto found = modelObjectClasses().find(typeKey);
     return found == modelObjectClasses().end() ? icu::UnicodeString() : found->second;
+}
+
+std::vector<icu::UnicodeString> EntityKinds::entityKeys() {
+    return keysOf(entityTable());
+}
+
+std::vector<icu::UnicodeString> EntityKinds::objectClasses() {
+    return keysOf(objectTable());
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include <functional>
+#include <vector>
 
 #include "host/model/modelobject.h"
 
@@ -35,6 +36,10 @@ class EntityKinds {
     // made alone (groups, containers) or wrapped around an existing object.
     static bool addModelObjectClass(const icu::UnicodeString& typeKey, const icu::UnicodeString& className);
     static icu::UnicodeString modelObjectClassOf(const icu::UnicodeString& typeKey);
+
+    // The type keys and class names that have a class of their own, in the order of their keys.
+    static std::vector<icu::UnicodeString> entityKeys();
+    static std::vector<icu::UnicodeString> objectClasses();
 };
 
 }  // namespace host

@@ -10,7 +10,7 @@ namespace {
 
 struct TrashState {
     std::vector<ObjectId> objects;
-    bool operator==(const TrashState&) const = default;
+    bool operator==(const TrashState& other) const { return sameState(*this, other); }
 };
 
 // One key of the trash: the objects it took, in the order they went in.
@@ -20,11 +20,6 @@ class TrashEntry final : public CountedModelObject {
 
     const std::vector<ObjectId>& objects() const { return state_.state().objects; }
     void add(ObjectId id) { state_.edit().objects.push_back(id); }
-
-    void fingerprint(Fingerprint& print) const override {
-        ModelObject::fingerprint(print);
-        print.addAll(objects());
-    }
 
   private:
     Journaled<TrashState> state_{this};

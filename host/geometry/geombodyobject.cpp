@@ -28,7 +28,7 @@ std::uint64_t mix(std::uint64_t h, const Point3& p) {
 
 }  // namespace
 
-std::uint64_t geometryHash(const BodyGeometry& geometry) {
+std::uint64_t contentHash(const BodyGeometry& geometry) {
     const auto& impl = geometry.impl();
     if (impl.hash) {
         return *impl.hash;
@@ -109,12 +109,6 @@ Zyn::EOM::IEOMObjectSequence GeomBodyObject::getMeshBodies() {
         }
     }
     return out;
-}
-
-void GeomBodyObject::fingerprint(Fingerprint& print) const {
-    ModelObject::fingerprint(print);
-    const GeomBodyState& s = state_.state();
-    print.add(geometryHash(*s.geometry)).add(s.association).add(s.madeBy);
 }
 
 }  // namespace host

@@ -8,12 +8,16 @@
 
 namespace host {
 
+// A hash of what tells two shapes apart (kind, pieces, their sizes, places and directions),
+// computed once per shape: what a body's state feeds to the fingerprint for its shape.
+std::uint64_t contentHash(const BodyGeometry& geometry);
+
 struct GeomBodyState {
     BodyGeometryPtr geometry;
     std::int32_t association = Zyn::EOM::IEOMGeomBodyInterface::StandsAlone;
     ObjectId madeBy = NoObject;  // the object that made the body for itself, if any
 
-    bool operator==(const GeomBodyState&) const = default;
+    bool operator==(const GeomBodyState& other) const { return sameState(*this, other); }
 };
 
 class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface> {
@@ -38,16 +42,10 @@ class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterfac
     BodyGeometryPtr getGeometry() override { return geometry(); }
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
 
-    void fingerprint(Fingerprint& print) const override;
-
   private:
     explicit GeomBodyObject(BodyGeometryPtr geometry, ObjectId madeBy);
 
     Journaled<GeomBodyState> state_{this};
 };
-
-// A hash of what tells two shapes apart (kind, pieces, their sizes, places and directions),
-// computed once per shape.
-std::uint64_t geometryHash(const BodyGeometry& geometry);
 
 }  // namespace host

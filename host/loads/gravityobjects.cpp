@@ -17,14 +17,6 @@ const bool registered = [] {
     return true;
 }();
 
-void addPoint(Fingerprint& print, const Zyn::ZynDouble3DPoint& point) {
-    print.add(point.x).add(point.y).add(point.z);
-}
-
-void addValue(Fingerprint& print, const drovek::vorla::plugin::modeling::SettedFloatValue& value) {
-    print.add(value.unitCode).add(value.firstFlag).add(value.secondFlag).add(value.value);
-}
-
 // The live store object of an entity handle, or null.
 ModelObject* liveObjectOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
     ModelObject* object = modelObjectOf(entity);
@@ -37,11 +29,6 @@ void GravityLoadObject::setAttributeId(std::uint32_t id) {
     if (attributeId_.state() != id) {
         attributeId_.edit() = id;
     }
-}
-
-void GravityLoadObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    print.add(attributeId_.state());
 }
 
 template <class Change>
@@ -119,18 +106,6 @@ bool GravityEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3
     return false;
 }
 
-void GravityEntity::fingerprint(Fingerprint& print) const {
-    EntityImpl::fingerprint(print);
-    const auto& s = gravity_.state();
-    print.addUtf16(s.description.getBuffer(), static_cast<std::size_t>(s.description.length()));
-    print.add(s.group);
-    addValue(print, s.constant);
-    print.add(s.unitMode).add(s.color);
-    addValue(print, s.magnitude);
-    addPoint(print, s.direction);
-    print.add(s.directionIndex);
-}
-
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> ApplyModelLoadObject::getLoad() {
     auto* entity = dynamic_cast<ApplyModelLoadEntity*>(entityOf(*this));
     ModelObject* load = entity == nullptr ? nullptr : entity->loadEntity();
@@ -160,11 +135,6 @@ void ApplyModelLoadEntity::setLoad(const EntityPointer& load) {
     if (id != NoObject) {
         addReferenceTo(id);
     }
-}
-
-void ApplyModelLoadEntity::fingerprint(Fingerprint& print) const {
-    EntityImpl::fingerprint(print);
-    print.add(load_.state());
 }
 
 }  // namespace host

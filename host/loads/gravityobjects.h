@@ -17,7 +17,6 @@ class GravityLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadInterface
     explicit GravityLoadObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     std::uint32_t getAttributeId() override { return attributeId_.state(); }
     void setAttributeId(std::uint32_t id) override;
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<std::uint32_t> attributeId_{this};
@@ -32,7 +31,7 @@ struct GravityState {
     drovek::vorla::plugin::modeling::SettedFloatValue magnitude;
     Zyn::ZynDouble3DPoint direction;
     std::int32_t directionIndex = 0;
-    bool operator==(const GravityState&) const = default;
+    bool operator==(const GravityState& other) const { return sameState(*this, other); }
 };
 
 class GravityEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IGravityEntityInterface> {
@@ -57,8 +56,6 @@ class GravityEntity final : public EntityImpl<drovek::vorla::plugin::modeling::I
     SettedFloatValue getMagnitude() override { return gravity_.state().magnitude; }
     Zyn::ZynDouble3DPoint getDirection() override { return gravity_.state().direction; }
     std::int32_t getDirectionIndex() override { return gravity_.state().directionIndex; }
-
-    void fingerprint(Fingerprint& print) const override;
 
   protected:
     bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
@@ -87,7 +84,6 @@ class ApplyModelLoadEntity final
     void setLoad(const EntityPointer& load) override;
     // The store object of the applied load entity, or null.
     ModelObject* loadEntity() const;
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<ObjectId> load_{this, NoObject};

@@ -47,17 +47,12 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBod
                         : pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(s->find(geomBodyId()));
 }
 
-void MeshBodyObject::fingerprint(Fingerprint& print) const {
-    ModelObject::fingerprint(print);
-    print.add(mesh()->contentHash());
-}
-
 namespace {
 
 struct Reservations {
     NodeId lastNode = 0;           // the highest node id given to a point
     std::set<ElementId> elements;  // element ids given to objects that are no mesh's elements
-    bool operator==(const Reservations&) const = default;
+    bool operator==(const Reservations& other) const { return sameState(*this, other); }
 };
 
 // The ids the model has handed out beyond its meshes, one object per model, made on first use.
@@ -81,13 +76,6 @@ class IdReservations final : public ModelObject {
     const Reservations& state() const { return state_.state(); }
     Reservations& edit() { return state_.edit(); }
 
-    void fingerprint(Fingerprint& print) const override {
-        ModelObject::fingerprint(print);
-        print.add(state().lastNode).add(static_cast<std::uint64_t>(state().elements.size()));
-        for (const ElementId id : state().elements) {
-            print.add(id);
-        }
-    }
     void retainObject() override { ++references_; }
     void releaseObject() override {
         if (--references_ == 0) {

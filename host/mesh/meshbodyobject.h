@@ -12,7 +12,7 @@ namespace host {
 
 struct MeshBodyState {
     MeshPtr mesh;
-    bool operator==(const MeshBodyState&) const = default;
+    bool operator==(const MeshBodyState& other) const { return sameState(*this, other); }
 };
 
 class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface> {
@@ -32,8 +32,6 @@ class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterfac
     MeshPtr getMesh() override { return mesh(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
     std::int32_t getMeshDimension() override { return mesh()->dimension(); }
-
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     explicit MeshBodyObject(Mesh mesh);

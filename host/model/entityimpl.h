@@ -25,7 +25,7 @@ struct EntityState {
     std::set<ObjectId> statusChildren;
     std::set<ObjectId> excludedChildren;
     icu::UnicodeString displayName;
-    bool operator==(const EntityState&) const = default;
+    bool operator==(const EntityState& other) const { return sameState(*this, other); }
     // Values come back; noted children are added back, none taken away yet.
     void bringBack(const EntityState& target);
 };
@@ -215,12 +215,6 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     }
     const EntityState& entityState() const { return state_.state(); }
 
-    void fingerprint(Fingerprint& print) const override {
-        ModelObject::fingerprint(print);
-        const auto& s = state_.state();
-        print.add(s.modelObject).add(s.status).addAll(s.statusChildren).addAll(s.excludedChildren);
-        print.addUtf16(s.displayName.getBuffer(), static_cast<std::size_t>(s.displayName.length()));
-    }
     void changedByHostUndo(bool wasLive) override { entityops::notifyHostUndo(*this, wasLive); }
 
   protected:

@@ -47,11 +47,6 @@ void AssemblyRepEntity::setDetached(bool detached) {
     }
 }
 
-void AssemblyRepEntity::fingerprint(Fingerprint& print) const {
-    EntityImpl::fingerprint(print);
-    print.add(state_.state().linkedEntity).add(state_.state().detached);
-}
-
 EntityPointer DiscreteTieRepEntity::getGroupOwner() {
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, owner_.state()));
 }
@@ -60,11 +55,6 @@ void DiscreteTieRepEntity::setGroupOwner(ObjectId owner) {
     if (owner_.state() != owner) {
         owner_.edit() = owner;
     }
-}
-
-void DiscreteTieRepEntity::fingerprint(Fingerprint& print) const {
-    EntityImpl::fingerprint(print);
-    print.add(owner_.state());
 }
 
 ModelObject* GlueObject::instance() const {
@@ -93,20 +83,10 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueInteractionEntity::getIn
     return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveIn(*this, instance_.state()));
 }
 
-void GlueInteractionEntity::fingerprint(Fingerprint& print) const {
-    EntityImpl::fingerprint(print);
-    print.add(instance_.state());
-}
-
 void AssociationObject::setAssociationType(std::int32_t type) {
     if (type_.state() != type) {
         type_.edit() = type;
     }
-}
-
-void AssociationObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    print.add(type_.state());
 }
 
 }  // namespace host

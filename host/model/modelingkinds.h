@@ -32,7 +32,7 @@ inline constexpr const char16_t* SphericalSystemEntity = u"Simulation.CoordSyste
 struct AssemblyRepState {
     ObjectId linkedEntity = NoObject;
     bool detached = false;
-    bool operator==(const AssemblyRepState&) const = default;
+    bool operator==(const AssemblyRepState& other) const { return sameState(*this, other); }
 };
 
 class AssemblyRepEntity final : public EntityImpl<drovek::vorla::appfw::IAssemblyRepEntityInterface> {
@@ -45,7 +45,6 @@ class AssemblyRepEntity final : public EntityImpl<drovek::vorla::appfw::IAssembl
     // Host side: the entity it stands for (none: not linked), and the detached flag.
     void link(ObjectId entity);
     void setDetached(bool detached);
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<AssemblyRepState> state_{this};
@@ -56,7 +55,6 @@ class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDisc
     explicit DiscreteTieRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroupOwner() override;
     void setGroupOwner(ObjectId owner);
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<ObjectId> owner_{this, NoObject};
@@ -76,7 +74,6 @@ class GlueInteractionEntity final : public EntityImpl<drovek::vorla::appfw::IGlu
     explicit GlueInteractionEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     void setInstance(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getInstance() override;
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<ObjectId> instance_{this, NoObject};
@@ -93,7 +90,6 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     std::int32_t getAssociationType() override { return type_.state(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
     void setAssociationType(std::int32_t type);
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<std::int32_t> type_{this, 0};

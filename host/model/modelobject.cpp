@@ -57,12 +57,9 @@ void ModelObject::removeReferenceTo(ObjectId target) {
 }
 
 void ModelObject::fingerprint(Fingerprint& print) const {
-    const auto& c = core();
     print.add(id_).addUtf16(typeKey_.getBuffer(), static_cast<std::size_t>(typeKey_.length()));
-    print.addUtf16(c.name.getBuffer(), static_cast<std::size_t>(c.name.length()));
-    print.add(c.parent).add(static_cast<std::uint64_t>(c.references.size()));
-    for (const ObjectId ref : c.references) {
-        print.add(ref);
+    for (const JournalCell* cell : journalCells()) {
+        cell->fingerprint(print);
     }
 }
 

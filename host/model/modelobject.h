@@ -5,7 +5,8 @@
 // and in the trash bin. The store's indexes follow the core, also when undo or redo restores it.
 //
 // A kind adds its own state as a `Journaled<State>` member constructed with `this` as owner (so
-// that undo keeps the object alive), writes it through `edit()`, and feeds it to `fingerprint`.
+// that undo keeps the object alive) and writes it through `edit()`. The fingerprint walks the
+// object's cells, so a kind's state is in it by construction.
 
 #include <unicode/unistr.h>
 
@@ -38,7 +39,7 @@ struct ObjectCore {
     bool present = false;
     bool trashed = false;
 
-    bool operator==(const ObjectCore&) const = default;
+    bool operator==(const ObjectCore& other) const { return sameState(*this, other); }
     // Brings back presence, name and references; takes nothing away and moves nothing between
     // parents (that waits for the second pass).
     void bringBack(const ObjectCore& target);
@@ -68,8 +69,8 @@ class ModelObject : public JournalOwner {
     void addReferenceTo(ObjectId target);
     void removeReferenceTo(ObjectId target);
 
-    // Feeds what a user can tell apart. Kinds call this base and then add their own state.
-    virtual void fingerprint(Fingerprint& print) const;
+    // Feeds what a user can tell apart: id, type key and every journaled cell of the object.
+    void fingerprint(Fingerprint& print) const;
 
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
     // did it), for kinds whose observers must hear of it; `wasLive` is the state before.

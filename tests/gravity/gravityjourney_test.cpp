@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,37 @@ TEST(GravityHost, EntityComesWithItsModelObject) {
     bench.act([&] { (void)factory->restoreEntities(key); });
     EXPECT_FALSE(object->isDeleted());
     EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 1U);
+}
+
+// Writing a load's values again unchanged, NaN among them, is no change of the model: the user
+// action makes no undo step.
+TEST(GravityHost, ValuesWrittenAgainUnchangedMakeNoStepNaNIncluded) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const SettedFloatValue constant(nan, accelerationUnit);
+    const SettedFloatValue magnitude(nan, accelerationUnit);
+    const Zyn::ZynDouble3DPoint direction{0.0, nan, -1.0};
+    Gravity load;
+    const auto writeValues = [&] {
+        load->setConstant(constant);
+        load->setAcceleration(magnitude, direction, 0);
+        load->setDescription(u"falling");
+    };
+    bench.act([&] {
+        load.narrowFrom(host::ServiceHelper::getEntityFactory()
+                            ->createEntity(icu::UnicodeString(host::loadtype::GravityLoad), u"g", {}, false)
+                            .target(),
+                        false);
+        writeValues();
+    });
+    ASSERT_TRUE(load);
+    const std::size_t steps = bench.undoStack().undoCount();
+    const std::string before = bench.fingerprint();
+
+    bench.act(writeValues);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads) {

@@ -12,7 +12,7 @@ namespace host::testing {
 struct ProbeState {
     int value = 0;
     std::vector<int> items;
-    bool operator==(const ProbeState&) const = default;
+    bool operator==(const ProbeState& other) const { return sameState(*this, other); }
 };
 
 class Probe final : public ModelObject {
@@ -36,11 +36,6 @@ class Probe final : public ModelObject {
     void setValue(int value) { state_.edit().value = value; }
     const std::vector<int>& items() const { return state_.state().items; }
     void addItem(int item) { state_.edit().items.push_back(item); }
-
-    void fingerprint(Fingerprint& print) const override {
-        ModelObject::fingerprint(print);
-        print.add(value()).add(static_cast<std::uint64_t>(items().size()));
-    }
 
     void retainObject() override { ++references_; }
     void releaseObject() override {

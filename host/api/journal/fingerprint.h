@@ -1,13 +1,15 @@
 #pragma once
 // A running 128-bit hash of what a user can tell apart in the model and the browser. Undo is
-// checked by comparing fingerprints taken before and after; each kind of object feeds the fields
-// of its state in a fixed order. Doubles are fed by value (0.0 and -0.0 alike), strings with their
-// length, so that adjacent fields cannot run into each other.
+// checked by comparing fingerprints taken before and after; each object feeds the fields of its
+// journaled states in a fixed order (statefields.h). Doubles are fed by value (0.0 and -0.0 alike,
+// every NaN as one), strings with their length, so that adjacent fields cannot run into each other.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +30,9 @@ class Fingerprint {
     Fingerprint& add(double value) {
         if (value == 0.0) {
             value = 0.0;
+        }
+        if (std::isnan(value)) {
+            value = std::numeric_limits<double>::quiet_NaN();
         }
         return add(std::bit_cast<std::uint64_t>(value));
     }

@@ -15,31 +15,46 @@
 //     changes, so that what a command's own undo or execute writes never becomes a step of its own;
 //     `JournalStep::restore` then puts every such cell back as well, and the journal has the last word.
 //
-// How a new kind of object joins: keep the object's state in a plain struct (copyable, with
-// `operator==`), hold it in a `Journaled<State>` member, read it through `state()` and write it only
-// through `edit()`. A state may define `void bringBack(const State& target)` to say which parts of
+// How a new kind of object joins: keep the object's state in a plain struct of fields (see
+// statefields.h), hold it in a `Journaled<State>` member, read it through `state()` and write it
+// only through `edit()`. The cell compares and fingerprints the state field by field; a state needs
+// no `operator==` of its own, and one it has is `sameState`. A state may define `void bringBack(const State& target)` to say which parts of
 // the target are brought back before a command's own undo runs (see `RestorePhase`); without it the
 // whole target is taken. A cell whose owner is reference counted names the owner, so that the
 // journal keeps the object alive while a step still refers to it.
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "host/api/journal/fingerprint.h"
+#include "host/api/journal/statefields.h"
+
 namespace host {
 
 class Journal;
+class JournalCell;
 class JournalStep;
 
 // What the journal calls to keep the owner of a cell alive while one of its steps refers to it.
+// The owner also knows its cells, in the order they were made, so that whatever walks the owner's
+// state (its fingerprint) sees every cell without a list kept by hand.
 class JournalOwner {
   public:
+    JournalOwner() = default;
+    JournalOwner(const JournalOwner&) = delete;
+    JournalOwner& operator=(const JournalOwner&) = delete;
     virtual ~JournalOwner() = default;
     virtual void retainForJournal() = 0;
     virtual void releaseForJournal() = 0;
+
+    const std::vector<JournalCell*>& journalCells() const { return cells_; }
+
+  private:
+    friend class JournalCell;
+    std::vector<JournalCell*> cells_;
 };
 
 // A state kept by the journal; each kind of cell has its own.
@@ -63,8 +78,19 @@ class JournalCell {
 
     JournalOwner* owner() const { return owner_; }
 
+    // Feeds every field of the state, in order.
+    virtual void fingerprint(Fingerprint& print) const = 0;
+    // The fields of the state, and a journaled write that gives the one at `index` another value:
+    // what proves that each field reaches the fingerprint.
+    virtual std::size_t fieldCount() const = 0;
+    virtual void writeDifferentField(std::size_t index) = 0;
+
   protected:
-    explicit JournalCell(JournalOwner* owner) : owner_(owner) {}
+    explicit JournalCell(JournalOwner* owner) : owner_(owner) {
+        if (owner_ != nullptr) {
+            owner_->cells_.push_back(this);
+        }
+    }
 
     // Called before every write: records the current state when this is the cell's first write in
     // the open step (or scope). Costs one comparison otherwise.
@@ -100,6 +126,10 @@ class Journaled : public JournalCell {
         return state_;
     }
 
+    void fingerprint(Fingerprint& print) const override { feedState(print, state_); }
+    std::size_t fieldCount() const override { return statefields::fieldCount<State>(); }
+    void writeDifferentField(std::size_t index) override { statefields::alterField(edit(), index); }
+
   protected:
     // Runs after a restore replaced the state; `before` is the state the restore replaced.
     virtual void restored(const State& before) { (void)before; }
@@ -128,11 +158,7 @@ class Journaled : public JournalCell {
     }
 
     bool holds(const JournalImage& image) const override {
-        if constexpr (std::equality_comparable<State>) {
-            return static_cast<const Image&>(image).state == state_;
-        } else {
-            return false;
-        }
+        return sameState(static_cast<const Image&>(image).state, state_);
     }
 
     State state_;

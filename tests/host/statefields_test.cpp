@@ -1,0 +1,72 @@
+// The equality and fingerprint every journaled state gets from its fields: the two agree, a value
+// equals itself (NaN included), and -0 is 0.
+
+#include <gtest/gtest.h>
+#include <unicode/unistr.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynpoint3d.h"
+#include "host/api/journal/statefields.h"
+
+namespace host::testing {
+namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValue;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::uint16_t kUnit = 236;
+
+struct Sample {
+    double value = 0.0;
+    SettedFloatValue valued;
+    Zyn::ZynDouble3DPoint point;
+    std::vector<double> series;
+    icu::UnicodeString text;
+};
+
+Fingerprint printOf(const Sample& sample) {
+    Fingerprint print;
+    feedState(print, sample);
+    return print;
+}
+
+TEST(StateFields, EqualityAndFingerprintAgreeFieldByField) {
+    const double otherNaN = std::nan("7");
+    struct Case {
+        const char* name;
+        Sample a;
+        Sample b;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {"same values", {1.5, {2.0, kUnit}, {1, 2, 3}, {4.0}, u"g"}, {1.5, {2.0, kUnit}, {1, 2, 3}, {4.0}, u"g"}, true},
+        {"NaN and another NaN", {kNaN, {}, {}, {}, {}}, {otherNaN, {}, {}, {}, {}}, true},
+        {"-0 and 0", {-0.0, {}, {0, -0.0, 0}, {}, {}}, {0.0, {}, {}, {}, {}}, true},
+        {"NaN in a valued number", {0, {kNaN, kUnit}, {}, {}, {}}, {0, {kNaN, kUnit}, {}, {}, {}}, true},
+        {"NaN in a point and a series", {0, {}, {kNaN, 0, 0}, {kNaN}, {}}, {0, {}, {kNaN, 0, 0}, {kNaN}, {}}, true},
+        {"NaN and a number", {kNaN, {}, {}, {}, {}}, {0.0, {}, {}, {}, {}}, false},
+        {"another unit", {0, {1.0, kUnit}, {}, {}, {}}, {0, {1.0, 1}, {}, {}, {}}, false},
+        {"a longer series", {0, {}, {}, {1.0}, {}}, {0, {}, {}, {1.0, 0.0}, {}}, false},
+        {"another point", {0, {}, {0, 0, 1}, {}, {}}, {0, {}, {0, 0, -1}, {}, {}}, false},
+        {"another text", {0, {}, {}, {}, u"g"}, {0, {}, {}, {}, u"h"}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameState(c.a, c.b), c.equal) << c.name;
+        EXPECT_EQ(printOf(c.a) == printOf(c.b), c.equal) << c.name;
+    }
+}
+
+TEST(StateFields, AValuedNumberEqualsItselfNaNIncluded) {
+    EXPECT_EQ(SettedFloatValue(kNaN, kUnit), SettedFloatValue(kNaN, kUnit));
+    EXPECT_NE(SettedFloatValue(kNaN, kUnit), SettedFloatValue(kNaN, 1));
+    EXPECT_NE(SettedFloatValue(kNaN, kUnit), SettedFloatValue(0.0, kUnit));
+    EXPECT_EQ(SettedFloatValue(-0.0, kUnit), SettedFloatValue(0.0, kUnit));
+}
+
+}  // namespace
+}  // namespace host::testing
