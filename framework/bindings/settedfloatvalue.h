@@ -25,7 +25,8 @@ struct SettedFloatValue {
     // A value equals itself, NaN included: writing a value again is never a change.
     friend bool operator==(const SettedFloatValue& a, const SettedFloatValue& b) {
         const bool sameValue = a.value == b.value || (std::isnan(a.value) && std::isnan(b.value));
-        return sameValue && a.unitCode == b.unitCode && a.firstFlag == b.firstFlag && a.secondFlag == b.secondFlag;
+        return sameValue && a.unitCode == b.unitCode && a.firstFlag == b.firstFlag &&
+               a.secondFlag == b.secondFlag;
     }
 };
 

@@ -44,11 +44,17 @@ TEST(StateFields, EqualityAndFingerprintAgreeFieldByField) {
         bool equal;
     };
     const std::vector<Case> cases = {
-        {"same values", {1.5, {2.0, kUnit}, {1, 2, 3}, {4.0}, u"g"}, {1.5, {2.0, kUnit}, {1, 2, 3}, {4.0}, u"g"}, true},
+        {"same values",
+         {1.5, {2.0, kUnit}, {1, 2, 3}, {4.0}, u"g"},
+         {1.5, {2.0, kUnit}, {1, 2, 3}, {4.0}, u"g"},
+         true},
         {"NaN and another NaN", {kNaN, {}, {}, {}, {}}, {otherNaN, {}, {}, {}, {}}, true},
         {"-0 and 0", {-0.0, {}, {0, -0.0, 0}, {}, {}}, {0.0, {}, {}, {}, {}}, true},
         {"NaN in a valued number", {0, {kNaN, kUnit}, {}, {}, {}}, {0, {kNaN, kUnit}, {}, {}, {}}, true},
-        {"NaN in a point and a series", {0, {}, {kNaN, 0, 0}, {kNaN}, {}}, {0, {}, {kNaN, 0, 0}, {kNaN}, {}}, true},
+        {"NaN in a point and a series",
+         {0, {}, {kNaN, 0, 0}, {kNaN}, {}},
+         {0, {}, {kNaN, 0, 0}, {kNaN}, {}},
+         true},
         {"NaN and a number", {kNaN, {}, {}, {}, {}}, {0.0, {}, {}, {}, {}}, false},
         {"another unit", {0, {1.0, kUnit}, {}, {}, {}}, {0, {1.0, 1}, {}, {}, {}}, false},
         {"a longer series", {0, {}, {}, {1.0}, {}}, {0, {}, {}, {1.0, 0.0}, {}}, false},

@@ -31,8 +31,32 @@ TEST(Soak, EveryToolsActionsUndoAndRedoExactly) {
     EXPECT_GT(report.redos, 0U);
 }
 
-// A model object with one journaled counter and, planted, one that the journal does not keep;
-// both show in the fingerprint.
+// A cell the journal records but whose restore keeps what it holds: a field that undo does not
+// restore, and that the fingerprint sees like any other.
+class UnrestoredCell final : public host::JournalCell {
+  public:
+    explicit UnrestoredCell(host::JournalOwner* owner) : JournalCell(owner) {}
+
+    void turn() {
+        noteWrite();
+        ++count_;
+    }
+    void fingerprint(host::Fingerprint& print) const override { print.add(count_); }
+    std::size_t fieldCount() const override { return 1; }
+    void writeDifferentField(std::size_t) override { turn(); }
+
+  private:
+    std::shared_ptr<const host::JournalImage> capture() const override {
+        return std::make_shared<host::JournalImage>();
+    }
+    void restore(const host::JournalImage&, host::RestorePhase) override {}
+    bool holds(const host::JournalImage&) const override { return false; }
+
+    int count_ = 0;
+};
+
+// A model object with one journaled counter and, planted, one that undo does not restore; both show
+// in the fingerprint.
 class Unrestored final : public host::ModelObject {
   public:
     Unrestored() : ModelObject(icu::UnicodeString(u"Test.Unrestored")) {}
@@ -40,12 +64,8 @@ class Unrestored final : public host::ModelObject {
     void turn(bool alsoUnjournaled) {
         ++turns_.edit().count;
         if (alsoUnjournaled) {
-            ++unjournaled_;
+            unjournaled_.turn();
         }
-    }
-    void fingerprint(host::Fingerprint& print) const override {
-        ModelObject::fingerprint(print);
-        print.add(turns_.state().count).add(unjournaled_);
     }
     void retainObject() override { ++references_; }
     void releaseObject() override {
@@ -57,10 +77,9 @@ class Unrestored final : public host::ModelObject {
   private:
     struct Turns {
         int count = 0;
-        bool operator==(const Turns&) const = default;
     };
     host::Journaled<Turns> turns_{this};
-    int unjournaled_ = 0;
+    UnrestoredCell unjournaled_{this};
     int references_ = 0;
 };
 

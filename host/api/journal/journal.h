@@ -18,10 +18,10 @@
 // How a new kind of object joins: keep the object's state in a plain struct of fields (see
 // statefields.h), hold it in a `Journaled<State>` member, read it through `state()` and write it
 // only through `edit()`. The cell compares and fingerprints the state field by field; a state needs
-// no `operator==` of its own, and one it has is `sameState`. A state may define `void bringBack(const State& target)` to say which parts of
-// the target are brought back before a command's own undo runs (see `RestorePhase`); without it the
-// whole target is taken. A cell whose owner is reference counted names the owner, so that the
-// journal keeps the object alive while a step still refers to it.
+// no `operator==` of its own, and one it has is `sameState`. A state may define `void bringBack(const State&
+// target)` to say which parts of the target are brought back before a command's own undo runs (see
+// `RestorePhase`); without it the whole target is taken. A cell whose owner is reference counted names the
+// owner, so that the journal keeps the object alive while a step still refers to it.
 
 #include <cstddef>
 #include <cstdint>

@@ -44,17 +44,19 @@ struct StateFields;
 template <>
 struct StateFields<drovek::vorla::plugin::modeling::SettedFloatValue> {
     using Value = drovek::vorla::plugin::modeling::SettedFloatValue;
-    static constexpr auto members = std::make_tuple(&Value::unitCode, &Value::firstFlag, &Value::secondFlag,
-                                                    &Value::value);
+    static constexpr auto members =
+        std::make_tuple(&Value::unitCode, &Value::firstFlag, &Value::secondFlag, &Value::value);
 };
 
 namespace statefields {
 
 template <class T>
-concept Listed = requires { StateFields<T>::members; };
+concept Listed = requires {
+    StateFields<T>::members;
+};
 
 template <class T>
-concept Walked = Listed<T> || (std::is_aggregate_v<T> && std::is_class_v<T>);
+concept Walked = Listed<T> ||(std::is_aggregate_v<T>&& std::is_class_v<T>);
 
 template <class T>
 concept Scalar = std::is_integral_v<T> || std::is_enum_v<T>;
@@ -108,7 +110,8 @@ template <class T, class Visit>
 void forEachField(T& value, Visit&& visit) {
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
         (visit(Index, fieldAt<Index>(value)), ...);
-    }(std::make_index_sequence<fieldCountOf<std::remove_const_t<T>>()>{});
+    }
+    (std::make_index_sequence<fieldCountOf<std::remove_const_t<T>>()>{});
 }
 
 template <class T>
@@ -122,7 +125,8 @@ template <class T>
 bool sameWalked(const T& a, const T& b) {
     return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
         return (same(fieldAt<Index>(a), fieldAt<Index>(b)) && ...);
-    }(std::make_index_sequence<fieldCountOf<T>()>{});
+    }
+    (std::make_index_sequence<fieldCountOf<T>()>{});
 }
 
 template <class T>
@@ -157,12 +161,10 @@ template <class T>
 void feed(Fingerprint& print, const T& value) {
     if constexpr (std::is_floating_point_v<T>) {
         print.add(static_cast<double>(value));
-    } else if constexpr (Scalar<T>) {
+    } else if constexpr (Scalar<T> || std::is_same_v<T, std::string>) {
         print.add(value);
     } else if constexpr (std::is_same_v<T, icu::UnicodeString>) {
         print.addUtf16(value.getBuffer(), static_cast<std::size_t>(value.length()));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        print.add(value);
     } else if constexpr (IsSharedPointer<T>::value) {
         print.add(value != nullptr);
         if (value != nullptr) {
