@@ -128,13 +128,16 @@ void SelectionState::deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeId
     });
 }
 
-void SelectionState::recordPick(const EntityReferenceSequence& entities) {
+void SelectionState::recordPick(const EntityReferenceSequence& entities,
+                                const std::optional<PointedPlace>& place) {
     pickList_.assign(entities.begin(), entities.end());
+    pickPlace_ = place;
 }
 
 void SelectionState::clear() {
     selection_.clear();
     pickList_.clear();
+    pickPlace_.reset();
 }
 
 std::string SelectionState::describe() const {

@@ -1,8 +1,10 @@
 #include "host/workbench/tooldriver.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
@@ -133,7 +135,9 @@ Zyn::ZynResult_22_3 ToolDriver::send(const GestureEventParameter& event) {
     return asUserAction([&] { return GestureDelivery::instance().deliver(event); });
 }
 
-Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, ViewPoint point) {
+Zyn::ZynResult_22_3 ToolDriver::pickAccepted(
+    const EntityReferenceSequence& entities,
+    const std::function<std::optional<PointedPlace>(const EntityReference&)>& placeOf) {
     return asUserAction([&] {
         const auto& filter = SelectFilter::instance();
         EntityReferenceSequence picked;
@@ -148,18 +152,58 @@ Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, Vi
         if (picked.empty()) {
             return Zyn::ZynResult_22_3::failure();
         }
+        const std::optional<PointedPlace> place = placeOf(std::as_const(picked)[0]);
         auto& selection = SelectionState::instance();
-        selection.recordPick(picked);
+        selection.recordPick(picked, place);
         if (const auto mode = selectionMode(filter.changeMode())) {
             selection.select(*mode, picked, 0);
         }
         return GestureDelivery::instance().deliver(
-            at(GestureDelivery::makeEvent(GestureEventType::Pick, GestureKind::Primary, picked), point));
+            at(GestureDelivery::makeEvent(GestureEventType::Pick, GestureKind::Primary, picked),
+               place ? place->pixel : ViewPoint{}));
     });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities) {
+    return pickAccepted(entities, &ViewPicking::placeOf);
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, ViewPoint point) {
+    return pickAccepted(entities, [point](const EntityReference& entity) {
+        PointedPlace place{entity, {}, point, 0.0};
+        Point3 on;
+        if (GeomTopo(entity).getNearestPoint(static_cast<float>(point.x), static_cast<float>(point.y), on)) {
+            place.point = on;
+        }
+        return std::optional(place);
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReference& entity) {
+    return pick(EntityReferenceSequence{entity});
 }
 
 Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReference& entity, ViewPoint point) {
     return pick(EntityReferenceSequence{entity}, point);
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pickAt(ViewPoint pixel) {
+    const std::vector<PointedPlace> under = ViewPicking::facesAt(pixel);
+    EntityReferenceSequence nearestFirst;
+    for (const auto& place : under) {
+        nearestFirst.push_back(place.entity);
+    }
+    // A click picks one entity: the nearest the filter accepts, even where the filter picks several.
+    const auto& filter = SelectFilter::instance();
+    const auto accepted =
+        std::find_if(nearestFirst.begin(), nearestFirst.end(),
+                     [&filter](const EntityReference& entity) { return filter.accepts(entity); });
+    if (accepted == nearestFirst.end()) {
+        return asUserAction([] { return Zyn::ZynResult_22_3::failure(); });
+    }
+    const PointedPlace& place = under[static_cast<std::size_t>(accepted - nearestFirst.begin())];
+    return pickAccepted(EntityReferenceSequence{place.entity},
+                        [&place](const EntityReference&) { return std::optional(place); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& entities) {

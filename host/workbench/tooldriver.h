@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/bindings/cmdparameters.h"
@@ -20,16 +21,12 @@
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/selection/viewpicking.h"
 #include "host/gesture/runningtools.h"
 
 namespace host {
 
 class Workbench;
-
-struct ViewPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
 
 class ToolDriver {
   public:
@@ -70,9 +67,17 @@ class ToolDriver {
     // Picks in the view. Only entities that the current pick filter accepts are picked (the first
     // one alone while the filter picks single entities); they become the pick list, change the
     // selection as the filter's change mode says, and reach the tool. Answers the generic failure,
-    // and sends nothing, when the filter accepts none of them.
-    Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities, ViewPoint at = {});
-    Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at = {});
+    // and sends nothing, when the filter accepts none of them. The user points at the first one
+    // picked: at the middle of a piece of a body or at a node, and the pointer is at the pixel that
+    // shows that place; with a pixel given, at the point of the piece under that pixel.
+    Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities);
+    Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities, ViewPoint at);
+    Zyn::ZynResult_22_3 pick(const EntityReference& entity);
+    Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at);
+    // A click on a pixel: the nearest face under it that the pick filter accepts is picked, as
+    // above. A pixel beside the model, or over nothing the filter accepts, picks nothing: the
+    // generic failure, and the tool hears nothing.
+    Zyn::ZynResult_22_3 pickAt(ViewPoint pixel);
     // A selection handed over from the browser.
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
     // The pointer rests over `entities`: the snapping service reports them while the tool snaps,
@@ -95,6 +100,11 @@ class ToolDriver {
 
   private:
     Zyn::ZynResult_22_3 asUserAction(const std::function<Zyn::ZynResult_22_3()>& action);
+    // Picks what the filter accepts of `entities`, pointing at the place `placeOf` finds on the
+    // first of them.
+    Zyn::ZynResult_22_3 pickAccepted(
+        const EntityReferenceSequence& entities,
+        const std::function<std::optional<PointedPlace>(const EntityReference&)>& placeOf);
 
     Workbench* bench_;
     GestureEventHandler* tool_;

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "framework/bindings/ownercheckedlock.h"
+#include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/geomentities.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
+#include "host/api/selection/viewpicking.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/eventhandler.h"
@@ -315,4 +318,67 @@ TEST(GestureJourney, AToolEndingItselfInItsHandlerEndsOnceTheHandlerHasReturned)
     EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
     auto& events = host::EventHandler::instance();
     EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &self));
+}
+
+// A click on a pixel picks the face the camera shows there, the nearest of those under it; beside
+// the model it picks nothing and the tool hears nothing. A pick that names a face points at its
+// middle, at the pixel that shows it.
+TEST(GestureJourney, APixelPicksTheNearestFaceUnderItAndBesideTheModelNothing) {
+    host::Workbench bench;
+    const auto lower = bench.addPlate("Lower", {100.0, 50.0, 2.0});
+    ViewProbe probe;
+    host::ToolDriver tool(bench, probe, "ProbeCommand");
+    (void)tool.start();
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(Zyn::ZynSequence<std::uint32_t>{static_cast<std::uint32_t>(
+                                   host::geometryTypeId(host::TopoKind::Face))},
+                               false, "Probe.PlateFaces");
+    filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
+
+    const auto top = lower.topFace();
+    const auto found = host::ViewPicking::placeOf(top);
+    ASSERT_TRUE(found.has_value());
+    const host::PointedPlace middle = found.value_or(host::PointedPlace{});
+    // Where the last pick pointed; the origin when it pointed nowhere.
+    const auto pickedPoint = [] {
+        return host::SelectionState::instance().pickPlace().value_or(host::PointedPlace{}).point;
+    };
+    EXPECT_NEAR(middle.point.x, 50.0, 1e-9);
+    EXPECT_NEAR(middle.point.y, 25.0, 1e-9);
+    EXPECT_NEAR(middle.point.z, 2.0, 1e-9);
+    probe.calls.clear();
+    (void)tool.pick(top);
+    ASSERT_EQ(handlers(probe.calls), (std::vector<std::string>{"slot24", "slot0"}));
+    EXPECT_EQ(probe.lastEvent.x, middle.pixel.x);
+    EXPECT_EQ(probe.lastEvent.y, middle.pixel.y);
+    ASSERT_TRUE(host::SelectionState::instance().pickPlace().has_value());
+    EXPECT_NEAR(pickedPoint().z, 2.0, 1e-9);
+
+    probe.calls.clear();
+    (void)tool.pickAt(middle.pixel);
+    EXPECT_EQ(handlers(probe.calls), (std::vector<std::string>{"slot24", "slot0"}));
+    EXPECT_EQ(host::SelectionState::instance().pickList(), std::vector<host::EntityReference>{top});
+    // Within a pixel of the middle, on the top face.
+    const double pixelSize = 1.0 / host::VirtualCamera::kScale;
+    EXPECT_NEAR(pickedPoint().x, 50.0, pixelSize);
+    EXPECT_NEAR(pickedPoint().z, 2.0, 1e-9);
+
+    // Beside the model: no pick, no event, the selection as it was.
+    probe.calls.clear();
+    const auto selected = host::SelectionState::instance().selection();
+    EXPECT_EQ(tool.pickAt({5, 5}).status(), Zyn::ZynStatusFailure);
+    EXPECT_TRUE(probe.calls.empty());
+    EXPECT_EQ(host::SelectionState::instance().selection(), selected);
+
+    // A plate above, between the camera and the first: the same pixel now shows its top face first.
+    const auto upper = bench.addPlate("Upper", {100.0, 50.0, 2.0}, {0.0, 0.0, 20.0});
+    const auto under = host::ViewPicking::facesAt(middle.pixel);
+    ASSERT_EQ(under.size(), 2U);
+    EXPECT_EQ(under[0].entity, upper.topFace());
+    EXPECT_EQ(under[1].entity, top);
+    EXPECT_LT(under[0].depth, under[1].depth);
+    (void)tool.pickAt(middle.pixel);
+    EXPECT_EQ(host::SelectionState::instance().pickList(),
+              std::vector<host::EntityReference>{upper.topFace()});
+    (void)tool.terminate();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/selection/viewpicking.h"
 
 namespace host {
 
@@ -68,8 +70,10 @@ class SelectionState {
 
     void select(SelectionMode mode, const EntityReferenceSequence& entities, std::int32_t source);
     void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds);
-    // The workbench's pick: the references become the pick list.
-    void recordPick(const EntityReferenceSequence& entities);
+    // The user's pick in the view: the references become the pick list, and the place pointed at
+    // (none for a pick with no place in the view) is kept with it.
+    void recordPick(const EntityReferenceSequence& entities, const std::optional<PointedPlace>& place = {});
+    const std::optional<PointedPlace>& pickPlace() const { return pickPlace_; }
     void clear();
 
     // "selection: <n> [object:sub ...] | picks: <m>"
@@ -78,6 +82,7 @@ class SelectionState {
   private:
     std::vector<EntityReference> selection_;
     std::vector<EntityReference> pickList_;
+    std::optional<PointedPlace> pickPlace_;
     std::map<std::string, std::int32_t> contexts_;
     std::int32_t lastSource_ = 0;
 };

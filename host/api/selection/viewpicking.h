@@ -1,0 +1,44 @@
+#pragma once
+// Where the user points in the view of the fixed camera. A pixel finds the faces of the model's
+// bodies under it, with the camera's ray through the pixel against every body shown in the scene,
+// nearest first; a pixel beside the model finds nothing. A pick that names a piece of a body or a
+// node points at a place on it: the piece's middle projected onto the piece, or the node, and the
+// pixel where the camera shows that place.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/api/entity/entityreference.h"
+#include "host/api/geometry/point3.h"
+
+namespace host {
+
+// A pixel of the view, x to the right and y downwards from the top-left corner.
+struct ViewPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// One place the user points at: what is there, the point on it, the pixel that shows the point and
+// how deep the point lies along the view direction.
+struct PointedPlace {
+    EntityReference entity;
+    Point3 point;
+    ViewPoint pixel;
+    double depth = 0.0;
+};
+
+namespace ViewPicking {
+
+// The faces under the pixel, nearest first; each body's face nearest to the viewer only.
+std::vector<PointedPlace> facesAt(ViewPoint pixel);
+// The place a pick of `entity` points at; none for what has no place of its own in the view (a
+// load, a group, a piece of a body that has left the model).
+std::optional<PointedPlace> placeOf(const EntityReference& entity);
+// The pixel where the camera shows a model point.
+ViewPoint pixelOf(const Point3& point);
+
+}  // namespace ViewPicking
+
+}  // namespace host

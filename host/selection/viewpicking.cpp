@@ -1,0 +1,84 @@
+#include "host/api/selection/viewpicking.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/api/display/displaystate.h"
+#include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/modelstore.h"
+
+namespace host {
+
+namespace {
+
+PointedPlace placeAt(const EntityReference& entity, const Point3& point) {
+    return {entity, point, ViewPicking::pixelOf(point), VirtualCamera::depthOf(point.array())};
+}
+
+// The point of a piece the user points at: its middle, projected onto the piece, since the middle
+// of a face's or an edge's parameter range need not lie on a trimmed face or a closed edge.
+std::optional<Point3> pointOnPiece(const GeomTopo& piece) {
+    const auto middle = piece.getMidPoint();
+    if (!middle) {
+        return std::nullopt;
+    }
+    if (piece.isBody()) {
+        return middle;
+    }
+    return piece.geometry()->nearestPoint(piece.key().id, *middle).point;
+}
+
+bool isShown(const GeomBodyObject& body) {
+    const bool sheet = body.geometry()->kind() == BodyKind::Sheet;
+    return DisplayState::instance().isEntityVisible(topoReference(TopoKey{body.id(), TopoId::body()}, sheet));
+}
+
+}  // namespace
+
+ViewPoint ViewPicking::pixelOf(const Point3& point) {
+    const auto screen = VirtualCamera::toScreen(point.array());
+    return {static_cast<std::int32_t>(std::lround(screen[0])),
+            static_cast<std::int32_t>(std::lround(screen[1]))};
+}
+
+std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
+    std::vector<PointedPlace> found;
+    const ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return found;
+    }
+    const CameraRay ray = VirtualCamera::rayAt({static_cast<double>(pixel.x), static_cast<double>(pixel.y)});
+    const Point3 origin = Point3::of(ray.origin);
+    const Vector3 direction = Point3::of(ray.direction);
+    for (ModelObject* object : store->ofType(icu::UnicodeString(GeomBodyObject::ClassName))) {
+        const auto* body = dynamic_cast<const GeomBodyObject*>(object);
+        if (body == nullptr || !isShown(*body)) {
+            continue;
+        }
+        if (const auto hit = body->geometry()->firstHit(origin, direction)) {
+            const EntityReference face = topoReference(TopoKey{body->id(), hit->face});
+            found.push_back({face, hit->point, pixel, VirtualCamera::depthOf(hit->point.array())});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PointedPlace& a, const PointedPlace& b) { return a.depth < b.depth; });
+    return found;
+}
+
+std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) {
+    const GeomTopo piece(entity);
+    if (piece.isValid()) {
+        const auto point = pointOnPiece(piece);
+        return point ? std::optional(placeAt(entity, *point)) : std::nullopt;
+    }
+    if (const auto node = MeshHelper::getNodeLocation(entity)) {
+        return placeAt(entity, *node);
+    }
+    return std::nullopt;
+}
+
+}  // namespace host
