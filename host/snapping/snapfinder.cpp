@@ -1,11 +1,17 @@
 #include "host/api/snapping/snapfinder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynevent.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/display/virtualcamera.h"
 #include "host/api/display/zynidisplayviewportadapterinterface.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
@@ -14,6 +20,16 @@
 namespace host {
 
 namespace {
+
+// The point of the snapped entity under the pointer: where the ray through the pointer meets a
+// piece of a body (or passes nearest to it), or a node's location.
+std::optional<Point3> snappedPoint(const EntityReference& entity, float x, float y) {
+    Point3 point;
+    if (GeomTopo(entity).getNearestPoint(x, y, point)) {
+        return point;
+    }
+    return MeshHelper::getNodeLocation(entity);
+}
 
 SnapFinder& liveFinder() {
     static SnapFinder finder;
@@ -85,6 +101,17 @@ Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
     record.pointerY = static_cast<std::int32_t>(boxY_);
     record.pickContainer = Zyn::Framework::makeObject<PickSelectContainer>(found);
     record.entities = EntConvert::toEntRefList(found);
+    if (!found.empty()) {
+        if (const auto point = snappedPoint(std::as_const(found)[0], boxX_, boxY_)) {
+            const auto screen = VirtualCamera::toScreen(point->array());
+            const auto depth = static_cast<float>(VirtualCamera::depthOf(point->array()));
+            record.point = {static_cast<float>(point->x), static_cast<float>(point->y),
+                            static_cast<float>(point->z)};
+            record.pixels.push_back({static_cast<std::int32_t>(std::lround(screen[0])),
+                                     static_cast<std::int32_t>(std::lround(screen[1]))});
+            record.depths.push_back({depth, depth});
+        }
+    }
 
     Zyn::ZynEvent event;
     event.id = snapReportEventId;

@@ -214,6 +214,14 @@ Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& e
     });
 }
 
+Zyn::ZynResult_22_3 ToolDriver::hover(const EntityReferenceSequence& entities) {
+    std::optional<PointedPlace> place;
+    if (!entities.empty()) {
+        place = ViewPicking::placeOf(entities[0]);
+    }
+    return hover(entities, place ? place->pixel : ViewPoint{});
+}
+
 Zyn::ZynResult_22_3 ToolDriver::hover(const EntityReferenceSequence& entities, ViewPoint point) {
     return asUserAction([&] {
         auto& snapping = *SnapFinder::instance();

@@ -82,7 +82,9 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
     // The pointer rests over `entities`: the snapping service reports them while the tool snaps,
     // then the tool gets the mouse move and the pre-selection.
-    Zyn::ZynResult_22_3 hover(const EntityReferenceSequence& entities, ViewPoint at = {});
+    // Without a pixel, the pointer rests at the place of the first entity (as a pick points at it).
+    Zyn::ZynResult_22_3 hover(const EntityReferenceSequence& entities);
+    Zyn::ZynResult_22_3 hover(const EntityReferenceSequence& entities, ViewPoint at);
     // A drag of the tool's transform handle from one point to another, in `steps` moves.
     Zyn::ZynResult_22_3 drag(ViewPoint from, ViewPoint to, int steps = 1,
                              const EntityReferenceSequence& handle = {});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "host/api/selection/viewpicking.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
+#include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/workbench/tooldriver.h"
 #include "host/workbench/workbench.h"
@@ -380,5 +382,54 @@ TEST(GestureJourney, APixelPicksTheNearestFaceUnderItAndBesideTheModelNothing) {
     (void)tool.pickAt(middle.pixel);
     EXPECT_EQ(host::SelectionState::instance().pickList(),
               std::vector<host::EntityReference>{upper.topFace()});
+    (void)tool.terminate();
+}
+
+namespace {
+
+// Keeps the last snap report the service sent.
+class SnapRecorder : public host::GesEvtFuns {
+  public:
+    Zyn::ZynResult_22_3 onEvent(const Zyn::ZynEvent& event) override {
+        (void)(event.payload >>= last);
+        return {};
+    }
+    host::SnapPickRecord last;
+};
+
+}  // namespace
+
+// The pointer resting over a face while a tool snaps: the report carries the point of the face
+// under the pointer, and the pixel and depth at which the camera shows it.
+TEST(GestureJourney, ASnapReportCarriesThePointUnderThePointer) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    ProbeTool probe;
+    host::ToolDriver tool(bench, probe, "ProbeCommand");
+    (void)tool.start();
+    auto recorder = std::make_shared<SnapRecorder>();
+    auto& finder = *host::SnapFinder::instance();
+    finder.startSnapping(1, 0);
+    finder.setSnapHandler(host::GesEventInvoker(recorder, false, false));
+
+    const auto top = plate.topFace();
+    const auto found = host::ViewPicking::placeOf(top);
+    ASSERT_TRUE(found.has_value());
+    const host::PointedPlace middle = found.value_or(host::PointedPlace{});
+    (void)tool.hover({top});
+    EXPECT_EQ(finder.boxX(), static_cast<float>(middle.pixel.x));
+    const auto& record = recorder->last;
+    EXPECT_EQ(record.pointerX, middle.pixel.x);
+    EXPECT_EQ(record.pointerY, middle.pixel.y);
+    const double pixelSize = 1.0 / host::VirtualCamera::kScale;
+    EXPECT_NEAR(record.point[0], 50.0, pixelSize);
+    EXPECT_NEAR(record.point[1], 25.0, pixelSize);
+    EXPECT_NEAR(record.point[2], 2.0, 1e-5);
+    ASSERT_EQ(record.pixels.size(), 1U);
+    EXPECT_EQ(record.pixels[0].first, middle.pixel.x);
+    EXPECT_EQ(record.pixels[0].second, middle.pixel.y);
+    ASSERT_EQ(record.depths.size(), 1U);
+    EXPECT_NEAR(record.depths[0].first, middle.depth, pixelSize);
+    finder.stopSnapping();
     (void)tool.terminate();
 }

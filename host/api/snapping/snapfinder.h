@@ -51,8 +51,9 @@ class SnapFinder {
     std::string describe() const;
 
     // What the view does when the pointer rests over `snapped`: while snapping, report those of the
-    // selection types to the handler in a fresh pick container, and answer the container; else
-    // report nothing and answer an empty pointer.
+    // selection types to the handler in a fresh pick container, with the point of the first under
+    // the pointer, its pixel and depth, and answer the container; else report nothing and answer an
+    // empty pointer.
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> reportSnap(const EntityReferenceSequence& snapped);
     std::int32_t reportsSent() const { return reportsSent_; }
 
