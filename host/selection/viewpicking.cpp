@@ -19,19 +19,6 @@ PointedPlace placeAt(const EntityReference& entity, const Point3& point) {
     return {entity, point, ViewPicking::pixelOf(point), VirtualCamera::depthOf(point.array())};
 }
 
-// The point of a piece the user points at: its middle, projected onto the piece, since the middle
-// of a face's or an edge's parameter range need not lie on a trimmed face or a closed edge.
-std::optional<Point3> pointOnPiece(const GeomTopo& piece) {
-    const auto middle = piece.getMidPoint();
-    if (!middle) {
-        return std::nullopt;
-    }
-    if (piece.isBody()) {
-        return middle;
-    }
-    return piece.geometry()->nearestPoint(piece.key().id, *middle).point;
-}
-
 bool isShown(const GeomBodyObject& body) {
     const bool sheet = body.geometry()->kind() == BodyKind::Sheet;
     return DisplayState::instance().isEntityVisible(topoReference(TopoKey{body.id(), TopoId::body()}, sheet));
@@ -72,8 +59,9 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
 std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) {
     const GeomTopo piece(entity);
     if (piece.isValid()) {
-        const auto point = pointOnPiece(piece);
-        return point ? std::optional(placeAt(entity, *point)) : std::nullopt;
+        // The middle lies on the piece: a curved face's centre of area is projected onto the face.
+        const auto middle = piece.getMidPoint();
+        return middle ? std::optional(placeAt(entity, *middle)) : std::nullopt;
     }
     if (const auto node = MeshHelper::getNodeLocation(entity)) {
         return placeAt(entity, *node);

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/bindings/ownercheckedlock.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
@@ -382,6 +385,10 @@ TEST(GestureJourney, APixelPicksTheNearestFaceUnderItAndBesideTheModelNothing) {
     (void)tool.pickAt(middle.pixel);
     EXPECT_EQ(host::SelectionState::instance().pickList(),
               std::vector<host::EntityReference>{upper.topFace()});
+    // A hidden body is not in the way.
+    host::DisplayState::instance().setEntityVisible(upper.bodyRef(), false);
+    ASSERT_EQ(host::ViewPicking::facesAt(middle.pixel).size(), 1U);
+    EXPECT_EQ(host::ViewPicking::facesAt(middle.pixel)[0].entity, top);
     (void)tool.terminate();
 }
 
@@ -432,4 +439,36 @@ TEST(GestureJourney, ASnapReportCarriesThePointUnderThePointer) {
     EXPECT_NEAR(record.depths[0].first, middle.depth, pixelSize);
     finder.stopSnapping();
     (void)tool.terminate();
+}
+
+// Every piece a pick can name points at a place on that piece: the lateral face of a cylinder, whose
+// centre of area lies on the axis, at a point of its surface. What has no place in the view points
+// nowhere.
+TEST(GestureJourney, APickedPiecePointsAtAPlaceOnThatPiece) {
+    host::Workbench bench;
+    constexpr double radius = 5.0;
+    constexpr double height = 10.0;
+    constexpr double onIt = 1e-6;
+    const auto cylinder = bench.addCylinder("Cylinder", {radius, height});
+    const host::GeomTopo body(cylinder.bodyRef());
+    std::vector<host::GeomTopo> pieces = body.getChildFaces();
+    for (const auto& more : {body.getChildEdges(), body.getChildVertices()}) {
+        pieces.insert(pieces.end(), more.begin(), more.end());
+    }
+    ASSERT_GE(pieces.size(), 5U);
+    bool lateralSeen = false;
+    for (const auto& piece : pieces) {
+        const auto found = host::ViewPicking::placeOf(piece.reference());
+        ASSERT_TRUE(found.has_value());
+        const host::PointedPlace place = found.value_or(host::PointedPlace{});
+        const double fromAxis = std::hypot(place.point.x, place.point.y);
+        const bool onACap = std::abs(place.point.z) < onIt || std::abs(place.point.z - height) < onIt;
+        const bool onTheSide = std::abs(fromAxis - radius) < onIt;
+        EXPECT_TRUE((onACap && fromAxis <= radius + onIt) || onTheSide) << piece.reference().subId();
+        lateralSeen = lateralSeen || (piece.isFace() && !onACap);
+        EXPECT_EQ(place.pixel.x, host::ViewPicking::pixelOf(place.point).x);
+        EXPECT_EQ(place.pixel.y, host::ViewPicking::pixelOf(place.point).y);
+    }
+    EXPECT_TRUE(lateralSeen);
+    EXPECT_FALSE(host::ViewPicking::placeOf(host::EntityReference(7, 999, 1)).has_value());
 }
