@@ -67,6 +67,11 @@ void DisplayCategories::registerCategory(std::uint32_t id, std::uint32_t startAc
     category.startAction = startAction;
     category.endAction = endAction;
     category.entities = std::move(entities);
+    category.references.clear();
+    category.references.reserve(category.entities.size());
+    for (const std::uint32_t entity : category.entities) {
+        category.references.push_back(displayReference(entity).value_or(EntityReference()));
+    }
     handOver(id, category);
 }
 
@@ -99,12 +104,16 @@ void DisplayCategories::showCategory(std::uint32_t id, bool shown) {
         return;
     }
     auto* library = control();
-    for (const std::uint32_t entity : category->entities) {
-        if (const auto reference = displayReference(entity)) {
-            DisplayState::instance().setEntityVisible(*reference, shown);
-            if (library != nullptr) {
-                (void)library->entityVisibilityChanged(entity, shown);
-            }
+    auto& display = DisplayState::instance();
+    for (std::size_t i = 0; i < category->entities.size(); ++i) {
+        const EntityReference& reference = category->references[i];
+        // The library hears of the entities whose display changed.
+        if (reference.isNull() || display.isEntityVisible(reference) == shown) {
+            continue;
+        }
+        display.setEntityVisible(reference, shown);
+        if (library != nullptr) {
+            (void)library->entityVisibilityChanged(category->entities[i], shown);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/entity/entityreference.h"
+
 namespace host {
 
 class DisplayCategories {
@@ -21,8 +23,10 @@ class DisplayCategories {
     struct Category {
         std::uint32_t startAction = kShowAtStart;
         std::uint32_t endAction = kReturnToSavedAtEnd;
-        // Display ids (`IBaseEntityInterface::getId`) in the order they were given.
+        // Display ids (`IBaseEntityInterface::getId`) in the order they were given, and the
+        // references they name (empty for an id no entity has).
         std::vector<std::uint32_t> entities;
+        std::vector<EntityReference> references;
     };
 
     static DisplayCategories& instance();

@@ -1,5 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 
+#include <algorithm>
+
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
@@ -96,9 +98,12 @@ void answerFirstAnchor(std::uint32_t& count, std::uint32_t& answered,
     answered = 1;
 }
 
+Zyn::ZynFloat3DPoint toFloat(const Zyn::ZynDouble3DPoint& point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
+}
+
 void appendAnchor(Zyn::ZynFloat3DPointSequence& anchors, const Zyn::ZynDouble3DPoint& point) {
-    anchors.push_back(
-        {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)});
+    anchors.push_back(toFloat(point));
 }
 
 void appendFirstAnchor(Zyn::ZynFloat3DPointSequence& anchors, const Zyn::ZynDouble3DPointSequence& points) {
@@ -115,14 +120,18 @@ void appendAnchors(Zyn::ZynFloat3DPointSequence& anchors, const Zyn::ZynDouble3D
 
 void writeSpiderLines(std::size_t legs, std::uint32_t& count, Zyn::ZynSequence<std::uint32_t>& lineSizes,
                       Zyn::ZynSequence<std::uint32_t>& indices) {
-    count = 0;
+    // Sized once and filled in place: a spider may have hundreds of thousands of legs.
+    count = static_cast<std::uint32_t>(legs);
     lineSizes.clear();
+    lineSizes.resize(legs);
     indices.clear();
+    indices.resize(2 * legs);
+    std::uint32_t* sizes = lineSizes.begin();
+    std::uint32_t* ends = indices.begin();
     for (std::size_t leg = 0; leg < legs; ++leg) {
-        ++count;
-        lineSizes.push_back(1);
-        indices.push_back(0);
-        indices.push_back(static_cast<std::uint32_t>(leg + 1));
+        sizes[leg] = 1;
+        ends[2 * leg] = 0;
+        ends[2 * leg + 1] = static_cast<std::uint32_t>(leg + 1);
     }
 }
 
@@ -133,8 +142,10 @@ std::uint32_t appendSpiderAnchors(Zyn::ZynFloat3DPointSequence& points,
     if (centres.empty() || legs.empty()) {
         return 0;
     }
-    appendAnchor(points, centres.begin()[0]);
-    appendAnchors(points, legs);
+    points.resize(legs.size() + 1);
+    Zyn::ZynFloat3DPoint* out = points.begin();
+    out[0] = toFloat(centres.begin()[0]);
+    std::transform(legs.begin(), legs.end(), out + 1, toFloat);
     return 0;
 }
 

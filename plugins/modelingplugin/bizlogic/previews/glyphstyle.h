@@ -64,6 +64,7 @@ void writeCommonStyle(host::GlyphPrimitiveStyle& style, bool visible, host::Glyp
 void answerFirstAnchor(std::uint32_t& count, std::uint32_t& answered,
                        Zyn::ZynSequence<std::uint32_t>& indices);
 
+Zyn::ZynFloat3DPoint toFloat(const Zyn::ZynDouble3DPoint& point);
 // Appends the points in single precision.
 void appendAnchors(Zyn::ZynFloat3DPointSequence& anchors, const Zyn::ZynDouble3DPointSequence& points);
 void appendAnchor(Zyn::ZynFloat3DPointSequence& anchors, const Zyn::ZynDouble3DPoint& point);

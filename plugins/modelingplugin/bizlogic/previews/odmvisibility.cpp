@@ -153,10 +153,10 @@ Zyn::ZynResult_22_3 ODMVisibilities::restore(std::uint32_t id, bool value, bool 
                 (void)syncButton(id, false);
                 break;
             case CategoryEndAction::SavedStates:
-                (void)returnTo(id, CategoryStates(record.saved));
+                (void)returnTo(id, record.saved);
                 break;
             case CategoryEndAction::UserStates:
-                (void)returnTo(id, CategoryStates(record.user));
+                (void)returnTo(id, record.user);
                 break;
         }
     });
@@ -205,9 +205,14 @@ Zyn::ZynResult_22_3 ODMVisibilities::applyEntityStates(std::uint32_t id, const C
     }
     Zyn::ZynSequence<std::uint32_t> shownList;
     Zyn::ZynSequence<std::uint32_t> hiddenList;
+    // Both maps are ordered: one walk down both finds the entities whose state must change.
+    auto current = record->current.rbegin();
     for (auto want = wanted.rbegin(); want != wanted.rend(); ++want) {
-        const auto current = record->current.find(want->first);
-        if (current != record->current.end() && current->second != want->second) {
+        while (current != record->current.rend() && current->first > want->first) {
+            ++current;
+        }
+        if (current != record->current.rend() && current->first == want->first &&
+            current->second != want->second) {
             (want->second ? shownList : hiddenList).push_back(want->first);
         }
     }

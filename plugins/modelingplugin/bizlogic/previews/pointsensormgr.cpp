@@ -22,10 +22,6 @@ constexpr std::uint32_t kLabelFontSize = 8;
 constexpr std::uint16_t kLabelColor = 0xFFFF;
 constexpr std::uint8_t kLabelAlpha = 0xFF;
 
-Zyn::ZynFloat3DPoint single(const Zyn::ZynDouble3DPoint& p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
-}
-
 // The model point a label beside `point` stands at.
 Zyn::ZynFloat3DPoint labelPosition(const Zyn::ZynFloat3DPoint& point) {
     float x = 0.0F;
@@ -100,7 +96,7 @@ void PointSensorMgr::updateLabel(bool show) {
     if (secondary_.empty()) {
         return;
     }
-    const auto position = labelPosition(single(secondary_.begin()[0]));
+    const auto position = labelPosition(toFloat(secondary_.begin()[0]));
     if (labelAdapter_) {
         moveLabel(position);
     } else {

@@ -1,0 +1,97 @@
+// Figures of the previews and the display categories: the scene pulls a spider in time that grows
+// with its legs, and a tool's category is shown and put back in time that grows with its entities.
+
+#include <malloc.h>
+
+#include <vector>
+
+#include "benchmarks/support/figure.h"
+#include "host/api/display/displaycategories.h"
+#include "host/api/display/scene.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/iodmvisibilitycontrol.h"
+#include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
+
+namespace {
+
+using figures::report;
+namespace modeling = drovek::vorla::plugin::modeling;
+
+constexpr std::uint32_t coordinateSystems = 6;
+constexpr std::uint32_t showAtStart = 0;
+constexpr std::uint32_t returnToSaved = 3;
+// What the allocator keeps of the blocks it was given rather than hand back to the system.
+constexpr int kKeptBytes = 256 << 20;
+
+// Seconds the scene takes to pull a spider of `legs` legs that changed.
+double pullSpider(std::int64_t legs) {
+    host::Workbench bench;
+    modeling::ForceMomentMgr preview;
+    Zyn::ZynDouble3DPointSequence points;
+    for (std::int64_t leg = 0; leg < legs; ++leg) {
+        points.push_back({static_cast<double>(leg), 0.0, 0.0});
+    }
+    bench.act([&] {
+        preview.build(u"Force", u"Moment", u"Axis", "DisplayMarkerCforceArrow", "DisplayMarker_Moment");
+        preview.setPrimaryPoints({{0.0, 0.0, 1.0}});
+        preview.setSecondaryPoints(points);
+    });
+    // One pull first, so that the allocator has seen blocks of this size before the timed one.
+    preview.updateSpiderPoints(true, true);
+    (void)host::Scene::instance().draw();
+    preview.updateSpiderPoints(true, true);
+    return figures::secondsOf([] { (void)host::Scene::instance().draw(); });
+}
+
+// Seconds a tool's start and end take on a category of `count` entities, one of them hidden.
+double showAndRestore(std::int64_t count) {
+    host::Workbench bench;
+    std::vector<std::uint32_t> ids;
+    ids.reserve(static_cast<std::size_t>(count));
+    bench.act([&] {
+        auto factory = host::ServiceHelper::getEntityFactory();
+        for (std::int64_t i = 0; i < count; ++i) {
+            Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> entity;
+            entity.narrowFrom(
+                factory->createEntity(u"Simulation.Modeling.CoordinateSystem", u"CS", {}, false).target(),
+                false);
+            ids.push_back(entity->getId());
+        }
+        (void)host::DisplayCategories::instance().userSwitchesEntity(ids.front(), false);
+        host::DisplayCategories::instance().registerCategory(coordinateSystems, showAtStart, returnToSaved,
+                                                             ids);
+    });
+    auto* usage = host::InterfaceStub::getIBizlogicFactory()->getODMBizlogicForEntityUsage();
+    const auto cycle = [&] {
+        usage->setODMVisibility(true, coordinateSystems);
+        usage->setODMVisibility(false, coordinateSystems);
+    };
+    // One cycle first, for the allocator as above; it ends where it began.
+    cycle();
+    return figures::secondsOf(cycle);
+}
+
+}  // namespace
+
+int main() {
+    // Blocks of a large glyph outgrow the allocator's thresholds, and it would hand their pages
+    // back to the system after every pull and fault them in again at the next; the figure measures
+    // the pull, so the allocator keeps what it was given.
+    (void)mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    (void)mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    constexpr std::int64_t kLegs = 10'000;
+    constexpr std::int64_t kEntities = 10'000;
+    constexpr double kTarget = 11.0;
+    // More pairs than the least, as both figures lie close to their target.
+    constexpr int kRuns = 9;
+    const double spider = figures::growth(kLegs, pullSpider, kRuns);
+    const bool spiderOk = report("scene pull of a spider, 100k legs / 10k", spider, kTarget, "x");
+    const double category = figures::growth(kEntities, showAndRestore, kRuns);
+    const bool categoryOk =
+        report("show and restore of a category, 100k entities / 10k", category, kTarget, "x");
+    return spiderOk && categoryOk ? 0 : 1;
+}
