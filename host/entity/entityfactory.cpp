@@ -1,5 +1,6 @@
 #include "host/entity/entityfactory.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -80,7 +81,9 @@ ObjectId idOf(const EntityPointer& entity) {
     return object == nullptr ? NoObject : object->id();
 }
 
-class EntityManager final : public Zyn::Framework::ZynObjectImpl<IEntityManagerInterface> {
+class EntityManager final
+    : public Zyn::Framework::ZynObjectImpl<IEntityManagerInterface,
+                                           drovek::vorla::plugin::modeling::IBaseEntityManagerInterface> {
   public:
     explicit EntityManager(icu::UnicodeString typeKey) : typeKey_(std::move(typeKey)) {}
     icu::UnicodeString getTypeName() override { return typeKey_; }
@@ -89,9 +92,21 @@ class EntityManager final : public Zyn::Framework::ZynObjectImpl<IEntityManagerI
     EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
         return makeEntity(typeKey_, name, idOf(parent), false);
     }
+    Zyn::ZynResult_22_3 addEntity(const EntityPointer& entity) override {
+        if (!entity || std::find(managed_.begin(), managed_.end(), entity) != managed_.end()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        managed_.push_back(entity);
+        return {};
+    }
+    Zyn::ZynResult_22_3 removeEntity(const EntityPointer& entity) override {
+        return std::erase(managed_, entity) == 0 ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+    }
+    IEntities getManagedEntities() override { return IEntities(managed_.begin(), managed_.end()); }
 
   private:
     icu::UnicodeString typeKey_;
+    std::vector<EntityPointer> managed_;
 };
 
 class EntityFactory final

@@ -33,6 +33,30 @@ class IEntityManagerInterface : public Zyn::ZynIServiceInterface {
     ~IEntityManagerInterface() override = default;
 };
 
+}  // namespace drovek::vorla::appfw
+
+namespace drovek::vorla::plugin::modeling {
+
+// The modeling plug-in's side of the manager of one entity type: the entities a tool put in its
+// keeping, the view's own among them (a tie preview's node-tie glyphs). The manager holds them until
+// they are taken out again.
+class IBaseEntityManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IBaseEntityManager",
+                                                        {0x7d3b6e0a2c914f85, 0xb2c6f49e1a07d358}};
+    // Adding what is held, or an empty entity, fails.
+    virtual Zyn::ZynResult_22_3 addEntity(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) = 0;
+    // Removing what is not held fails.
+    virtual Zyn::ZynResult_22_3 removeEntity(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) = 0;
+    // What it holds, in the order it was added.
+    virtual appfw::IEntities getManagedEntities() = 0;
+    ~IBaseEntityManagerInterface() override = default;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
+
+namespace drovek::vorla::appfw {
+
 class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IEntityFactory",
