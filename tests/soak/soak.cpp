@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/session/servicehelper.h"
 
@@ -72,6 +73,7 @@ class Soak {
     const Candidate& choose(const std::vector<Candidate>& offered);
     void addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out);
     Outcome typeValue(ToolRun& run, bool bad);
+    Outcome clickSomewhere(ToolRun& run);
     Outcome startTool(ToolRun& run);
     Outcome stopTool(ToolRun& run, ToolState next);
     static Verdict panelVerdict(const ToolRun& run);
@@ -193,6 +195,13 @@ Outcome Soak::typeValue(ToolRun& run, bool bad) {
     return answered(answer);
 }
 
+Outcome Soak::clickSomewhere(ToolRun& run) {
+    const host::ViewPoint pixel{context_.integer(0, host::VirtualCamera::kViewportWidth - 1),
+                                context_.integer(0, host::VirtualCamera::kViewportHeight - 1)};
+    note("  at " + std::to_string(pixel.x) + ", " + std::to_string(pixel.y));
+    return answered(run.driver->pickAt(pixel));
+}
+
 void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out) {
     const std::string& name = run.tool->name;
     const bool hasCommand = !run.tool->command.empty();
@@ -212,6 +221,7 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"suspend " + name, [this, &run] { return stopTool(run, ToolState::Suspended); }});
         out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
                        applyWeight});
+        out.push_back({"click in the view of " + name, [this, &run] { return clickSomewhere(run); }});
         out.push_back(
             {"confirm " + name, [&run] { return answered(run.driver->confirm(), panelVerdict(run)); }});
         if (!run.tool->panel.empty()) {

@@ -15,8 +15,8 @@
 //     });
 //
 // The soak starts, suspends, resumes and ends a tool that names its command, types its panel
-// fields (good and bad values) and presses Apply and the confirming click; the tool's own actions
-// (picks, edits, deletions) come on top.
+// fields (good and bad values), clicks anywhere in the view and presses Apply and the confirming
+// click; the tool's own actions (picks of what it picks, edits, deletions) come on top.
 
 #include <cstdint>
 #include <cstdio>
