@@ -315,10 +315,11 @@ class SelfEndingTool : public modeling::GestureEventHandlerImpl {
 TEST(GestureJourney, AToolEndingItselfInItsHandlerEndsOnceTheHandlerHasReturned) {
     host::Workbench bench;
     SelfEndingTool self;
-    host::ToolDriver tool(bench, self, "SelfEndingCommand");
+    // The host releases the tool once it has terminated.
+    host::ToolDriver tool(bench, self, "SelfEndingCommand", [&self] { self.calls.emplace_back("released"); });
     ASSERT_TRUE(tool.start().isOk());
     EXPECT_TRUE(tool.pick(faces(1, 10)).isOk());
-    EXPECT_EQ(self.calls, (std::vector<std::string>{"start", "pick returns", "terminate"}));
+    EXPECT_EQ(self.calls, (std::vector<std::string>{"start", "pick returns", "terminate", "released"}));
     EXPECT_FALSE(tool.isRunning());
     EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
     auto& events = host::EventHandler::instance();
