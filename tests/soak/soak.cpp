@@ -222,8 +222,12 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
                        applyWeight});
         out.push_back({"click in the view of " + name, [this, &run] { return clickSomewhere(run); }});
-        out.push_back(
-            {"confirm " + name, [&run] { return answered(run.driver->confirm(), panelVerdict(run)); }});
+        out.push_back({"confirm " + name, [&run] {
+                           // Not every tool applies on the confirming click; none may take a bad value there.
+                           const Verdict verdict =
+                               panelVerdict(run) == Verdict::Refused ? Verdict::Unchanged : Verdict::Either;
+                           return answered(run.driver->confirm(), verdict);
+                       }});
         if (!run.tool->panel.empty()) {
             out.push_back({"type into " + name,
                            [this, &run] { return typeValue(run, context_.chance(badValueChance)); },
@@ -275,6 +279,9 @@ bool Soak::takeCandidate(const Candidate& candidate) {
         return fail("\"" + candidate.name + "\" was taken, but it must be refused");
     }
     const bool stepMade = after.undoCount != before.undoCount || after.redoCount != before.redoCount;
+    if (outcome.verdict == Verdict::Unchanged && stepMade) {
+        return fail("\"" + candidate.name + "\" made a step, but it must change nothing");
+    }
     if (refused || !stepMade) {
         if (after.fingerprint != before.fingerprint) {
             return fail(refused ? "\"" + candidate.name + "\" was refused but changed the model"

@@ -40,6 +40,8 @@ enum class Verdict {
     Either,
     // The tool must refuse it.
     Refused,
+    // The tool may refuse it or pass it by, but it must change nothing.
+    Unchanged,
 };
 
 // What came of an action: whether the tool answered failure, and what the action must have done.
