@@ -3,7 +3,9 @@
 // reference count}. Copies share the block; the first modifying access through a handle whose
 // block is shared gives that handle a private copy (copy before write), so no other holder sees
 // the change. Every access through a non-constant handle counts as modifying, reads included: code
-// that only reads works through constant references. The block memory comes from the kernel.
+// that only reads works through constant references. The block memory comes from the kernel. The
+// counting and the copy before write are one piece of code for every layout, the packed one of
+// booleans included.
 
 #include <algorithm>
 #include <atomic>
@@ -37,18 +39,6 @@ inline constexpr std::size_t GrowthFactor = 2;
     throw std::length_error(LengthError);
 }
 
-// Runs a constructor's filling of its new block; when that throws, `giveBack` returns the block
-// to the kernel before the exception leaves the constructor.
-template <class Fill, class GiveBack>
-void fillOrGiveBack(Fill&& fill, GiveBack&& giveBack) {
-    try {
-        fill();
-    } catch (...) {
-        giveBack();
-        throw;
-    }
-}
-
 // The data block of a sequence of T, laid out as the framework exchanges it.
 template <class T>
 struct SequenceBlock {
@@ -78,12 +68,145 @@ struct SequenceBlockLayout {
     static constexpr bool checked = true;
 };
 
+// Reference counting and copy before write of a data block, written once for every block layout.
+// `Layout` names the block (`Block`, with an atomic `references` field) and says how its fields
+// start out (`initFields`), how a new block takes copies of another's elements with room for
+// exactly that many (`copyElements`, which leaves the new block without storage when it throws),
+// and how the elements and their storage go (`freeStorage`).
+template <class Layout>
+class SharedBlockHandle {
+  public:
+    using Block = typename Layout::Block;
+
+    SharedBlockHandle() : block_(newBlock()) {}
+    // Shares the block. There is no move: a moved handle is copied and keeps its reference.
+    SharedBlockHandle(const SharedBlockHandle& other) noexcept : block_(other.block_) {
+        addReference(block_);
+    }
+    SharedBlockHandle& operator=(const SharedBlockHandle& other) noexcept {
+        if (this != &other && block_ != other.block_) {
+            addReference(other.block_);
+            releaseData(std::exchange(block_, other.block_));
+        }
+        return *this;
+    }
+    ~SharedBlockHandle() { releaseData(block_); }
+
+    // Drops one reference to `block`; the last one destroys the elements, first to last, frees
+    // their storage and gives the block back to the kernel.
+    static void releaseData(Block* block) noexcept {
+        if (block == nullptr || block->references.fetch_sub(1, std::memory_order_acq_rel) - 1 >= 1) {
+            return;
+        }
+        destroyBlock(block);
+    }
+
+    // Copy before write: a handle of a shared block takes a private copy of the elements. It then
+    // lets the shared block go as any holder does, so that when the other holders have let go
+    // meanwhile on another thread, this release is the last one and frees the block.
+    void detach() {
+        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < SharedHolders) {
+            return;
+        }
+        Block* copy = newBlock();
+        try {
+            Layout::copyElements(*block_, *copy);
+        } catch (...) {
+            destroyBlock(copy);
+            throw;
+        }
+        releaseData(std::exchange(block_, copy));
+    }
+
+    // Empties the sequence: a shared block stays with its other holders and this handle takes a new
+    // empty one; an own block loses its elements and their storage.
+    void clear() {
+        if (block_ == nullptr) {
+            block_ = newBlock();
+            return;
+        }
+        if (isShared()) {
+            releaseData(std::exchange(block_, newBlock()));
+            return;
+        }
+        Layout::freeStorage(block_);
+    }
+
+    // The number of handles that share the block (0 without one).
+    std::int32_t referenceCount() const noexcept {
+        return block_ != nullptr ? block_->references.load(std::memory_order_relaxed) : 0;
+    }
+    bool isShared() const noexcept { return referenceCount() >= SharedHolders; }
+    bool sharesBlockWith(const SharedBlockHandle& other) const noexcept { return block_ == other.block_; }
+    // The block itself, as it passes through an interface.
+    const void* block() const noexcept { return block_; }
+
+  protected:
+    static Block* newBlock() {
+        auto* block = static_cast<Block*>(Sequence::allocSeqData_22_3());
+        Layout::initFields(block);
+        ::new (static_cast<void*>(&block->references)) std::atomic<std::int32_t>(1);
+        return block;
+    }
+    static void destroyBlock(Block* block) noexcept {
+        Layout::freeStorage(block);
+        block->references.~atomic();
+        Sequence::freeSeqData_22_3(block);
+    }
+    static void addReference(Block* block) noexcept {
+        if (block != nullptr) {
+            block->references.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    void swapBlocks(SharedBlockHandle& other) noexcept { std::swap(block_, other.block_); }
+
+    Block* block_;
+};
+
+// Elements of type T, constructed in storage of their own between `first` and `last`.
+template <class T>
+struct ElementLayout {
+    using Block = SequenceBlock<T>;
+    static_assert(SequenceBlockLayout<T>::checked);
+
+    static void initFields(Block* block) noexcept {
+        block->first = block->last = block->endOfStorage = nullptr;
+    }
+    static void copyElements(const Block& from, Block& to) {
+        const auto count = static_cast<std::size_t>(from.last - from.first);
+        if (count == 0) {
+            return;
+        }
+        T* storage = std::allocator<T>().allocate(count);
+        T* last = storage;
+        try {
+            last = std::uninitialized_copy(from.first, from.last, storage);
+        } catch (...) {
+            std::allocator<T>().deallocate(storage, count);
+            throw;
+        }
+        to.first = storage;
+        to.last = last;
+        to.endOfStorage = storage + count;
+    }
+    static void freeStorage(Block* block) noexcept {
+        std::destroy(block->first, block->last);
+        if (block->first != nullptr) {
+            std::allocator<T>().deallocate(block->first,
+                                           static_cast<std::size_t>(block->endOfStorage - block->first));
+        }
+        block->first = block->last = block->endOfStorage = nullptr;
+    }
+};
+
 }  // namespace detail
 
 template <class T>
-class ZynSequence {
-    using Block = detail::SequenceBlock<T>;
-    static_assert(detail::SequenceBlockLayout<T>::checked);
+class ZynSequence : public detail::SharedBlockHandle<detail::ElementLayout<T>> {
+    using Handle = detail::SharedBlockHandle<detail::ElementLayout<T>>;
+    using Block = typename Handle::Block;
+    using Handle::block_;
+    using Handle::swapBlocks;
 
   public:
     using value_type = T;
@@ -92,68 +215,20 @@ class ZynSequence {
     using const_iterator = const T*;
     using reference = T&;
     using const_reference = const T&;
+    using Handle::detach;
+    using Handle::isShared;
 
-    ZynSequence() : block_(newBlock()) {}
+    ZynSequence() = default;
+    // A constructor that throws leaves its new block to the handle's destructor, which gives it back.
     template <class InputIt, class = std::enable_if_t<!std::is_integral_v<InputIt>>>
-    ZynSequence(InputIt first, InputIt last) : block_(newBlock()) {
-        detail::fillOrGiveBack([&] { appendRange(first, last, true); }, [this] { destroyBlock(block_); });
+    ZynSequence(InputIt first, InputIt last) {
+        appendRange(first, last, true);
     }
-    ZynSequence(size_type count, const T& value) : block_(newBlock()) {
-        detail::fillOrGiveBack(
-            [&] {
-                reserveExactly(count);
-                block_->last = std::uninitialized_fill_n(block_->first, count, value);
-            },
-            [this] { destroyBlock(block_); });
+    ZynSequence(size_type count, const T& value) {
+        reserveExactly(count);
+        block_->last = std::uninitialized_fill_n(block_->first, count, value);
     }
     ZynSequence(std::initializer_list<T> values) : ZynSequence(values.begin(), values.end()) {}
-    // Shares the block. There is no move: a moved handle is copied and keeps its reference.
-    ZynSequence(const ZynSequence& other) noexcept : block_(other.block_) { addReference(block_); }
-    ZynSequence& operator=(const ZynSequence& other) noexcept {
-        if (this != &other && block_ != other.block_) {
-            addReference(other.block_);
-            Block* old = std::exchange(block_, other.block_);
-            releaseData(old);
-        }
-        return *this;
-    }
-    ~ZynSequence() { releaseData(block_); }
-
-    // Drops one reference to `block`; the last one destroys the elements, first to last, frees
-    // their storage and gives the block back to the kernel.
-    static void releaseData(Block* block) noexcept {
-        if (block == nullptr) {
-            return;
-        }
-        if (block->references.fetch_sub(1, std::memory_order_acq_rel) - 1 >= 1) {
-            return;
-        }
-        destroyBlock(block);
-    }
-
-    // Copy before write: a handle of a shared block takes a private copy of the elements.
-    void detach() {
-        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < detail::SharedHolders) {
-            return;
-        }
-        Block* copy = newBlock();
-        try {
-            const auto count = static_cast<size_type>(block_->last - block_->first);
-            std::swap(copy, block_);
-            try {
-                reserveExactly(count);
-                block_->last = std::uninitialized_copy(copy->first, copy->last, block_->first);
-            } catch (...) {
-                std::swap(copy, block_);
-                throw;
-            }
-        } catch (...) {
-            destroyBlock(copy);
-            throw;
-        }
-        // `copy` now names the shared block, which keeps its other holders.
-        copy->references.fetch_sub(1, std::memory_order_acq_rel);
-    }
 
     size_type size() const noexcept {
         return block_ != nullptr ? static_cast<size_type>(block_->last - block_->first) : 0;
@@ -270,21 +345,6 @@ class ZynSequence {
         swapBlocks(fresh);
     }
 
-    // Empties the sequence: a shared block stays with its other holders and this handle takes a new
-    // empty one; an own block loses its elements and their storage.
-    void clear() {
-        if (block_ == nullptr) {
-            block_ = newBlock();
-            return;
-        }
-        if (isShared()) {
-            Block* fresh = newBlock();
-            releaseData(std::exchange(block_, fresh));
-            return;
-        }
-        freeStorage(block_);
-    }
-
     // The address of element `index` in this handle's own storage, or null when the block has no
     // storage at all. The index is tested as by operator[].
     T* getBuffer(size_type index) {
@@ -298,53 +358,11 @@ class ZynSequence {
         return block_->first + index;
     }
 
-    // The number of handles that share the block (0 without one).
-    std::int32_t referenceCount() const noexcept {
-        return block_ != nullptr ? block_->references.load(std::memory_order_relaxed) : 0;
-    }
-    bool isShared() const noexcept { return referenceCount() >= detail::SharedHolders; }
-    bool sharesBlockWith(const ZynSequence& other) const noexcept { return block_ == other.block_; }
-    // The block itself, as it passes through an interface.
-    const void* block() const noexcept { return block_; }
-
     friend bool operator==(const ZynSequence& a, const ZynSequence& b) {
         return a.block_ == b.block_ || std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
   private:
-    static Block* newBlock() {
-        void* memory = Sequence::allocSeqData_22_3();
-        auto* block = static_cast<Block*>(memory);
-        block->first = nullptr;
-        block->last = nullptr;
-        block->endOfStorage = nullptr;
-        ::new (static_cast<void*>(&block->references)) std::atomic<std::int32_t>(1);
-        return block;
-    }
-
-    static void freeStorage(Block* block) noexcept {
-        std::destroy(block->first, block->last);
-        if (block->first != nullptr) {
-            std::allocator<T>().deallocate(block->first,
-                                           static_cast<size_type>(block->endOfStorage - block->first));
-        }
-        block->first = block->last = block->endOfStorage = nullptr;
-    }
-
-    static void destroyBlock(Block* block) noexcept {
-        freeStorage(block);
-        block->references.~atomic();
-        Sequence::freeSeqData_22_3(block);
-    }
-
-    static void addReference(Block* block) noexcept {
-        if (block != nullptr) {
-            block->references.fetch_add(1, std::memory_order_relaxed);
-        }
-    }
-
-    void swapBlocks(ZynSequence& other) noexcept { std::swap(block_, other.block_); }
-
     // Whether a range starts inside this handle's own storage, which an in-place assign would destroy.
     template <class It>
     bool pointsIntoStorage(const It& position) const noexcept {
@@ -392,7 +410,7 @@ class ZynSequence {
             std::allocator<T>().deallocate(storage, wanted);
             throw;
         }
-        freeStorage(block_);
+        detail::ElementLayout<T>::freeStorage(block_);
         block_->first = storage;
         block_->last = last;
         block_->endOfStorage = storage + wanted;
@@ -415,8 +433,6 @@ class ZynSequence {
             }
         }
     }
-
-    Block* block_;
 };
 
 namespace detail {
@@ -435,14 +451,42 @@ static_assert(offsetof(BoolSequenceBlock, bits) == kBoolBitsOffset);
 static_assert(offsetof(BoolSequenceBlock, references) == kBoolCountOffset);
 static_assert(sizeof(BoolSequenceBlock) <= Sequence::SeqDataSize);
 
+// Booleans packed into words; a copy takes the words in use and the bit count.
+struct BoolLayout {
+    using Block = BoolSequenceBlock;
+    using Word = std::uint32_t;
+
+    static void initFields(Block* block) noexcept {
+        block->first = block->last = block->endOfStorage = nullptr;
+        block->bits = 0;
+    }
+    static void copyElements(const Block& from, Block& to) {
+        const auto words = static_cast<std::size_t>(from.last - from.first);
+        if (words > 0) {
+            Word* storage = std::allocator<Word>().allocate(words);
+            std::copy(from.first, from.last, storage);
+            to.first = storage;
+            to.last = to.endOfStorage = storage + words;
+        }
+        to.bits = from.bits;
+    }
+    static void freeStorage(Block* block) noexcept {
+        if (block->first != nullptr) {
+            std::allocator<Word>().deallocate(block->first,
+                                              static_cast<std::size_t>(block->endOfStorage - block->first));
+        }
+        initFields(block);
+    }
+};
+
 }  // namespace detail
 
 // Booleans are packed, 32 to a word; the sharing and copy-before-write rules are those of every
-// sequence, and the copy takes the words and the bit count.
+// sequence.
 template <>
-class ZynSequence<bool> {
-    using Block = detail::BoolSequenceBlock;
-    using Word = std::uint32_t;
+class ZynSequence<bool> : public detail::SharedBlockHandle<detail::BoolLayout> {
+    using Handle = detail::SharedBlockHandle<detail::BoolLayout>;
+    using Word = detail::BoolLayout::Word;
     static constexpr std::size_t kWordBits = 32;
 
   public:
@@ -473,58 +517,15 @@ class ZynSequence<bool> {
         Word mask_;
     };
 
-    ZynSequence() : block_(newBlock()) {}
-    ZynSequence(size_type count, bool value) : block_(newBlock()) {
-        detail::fillOrGiveBack([&] { resize(count, value); }, [this] { destroyBlock(block_); });
-    }
+    ZynSequence() = default;
+    ZynSequence(size_type count, bool value) { resize(count, value); }
     template <class InputIt, class = std::enable_if_t<!std::is_integral_v<InputIt>>>
-    ZynSequence(InputIt first, InputIt last) : block_(newBlock()) {
-        detail::fillOrGiveBack(
-            [&] {
-                for (; first != last; ++first) {
-                    push_back(static_cast<bool>(*first));
-                }
-            },
-            [this] { destroyBlock(block_); });
+    ZynSequence(InputIt first, InputIt last) {
+        for (; first != last; ++first) {
+            push_back(static_cast<bool>(*first));
+        }
     }
     ZynSequence(std::initializer_list<bool> values) : ZynSequence(values.begin(), values.end()) {}
-    ZynSequence(const ZynSequence& other) noexcept : block_(other.block_) { addReference(block_); }
-    ZynSequence& operator=(const ZynSequence& other) noexcept {
-        if (this != &other && block_ != other.block_) {
-            addReference(other.block_);
-            releaseData(std::exchange(block_, other.block_));
-        }
-        return *this;
-    }
-    ~ZynSequence() { releaseData(block_); }
-
-    static void releaseData(Block* block) noexcept {
-        if (block == nullptr || block->references.fetch_sub(1, std::memory_order_acq_rel) - 1 >= 1) {
-            return;
-        }
-        destroyBlock(block);
-    }
-
-    void detach() {
-        if (block_ == nullptr || block_->references.load(std::memory_order_acquire) < detail::SharedHolders) {
-            return;
-        }
-        Block* copy = newBlock();
-        const auto words = static_cast<size_type>(block_->last - block_->first);
-        try {
-            if (words > 0) {
-                copy->first = std::allocator<Word>().allocate(words);
-                copy->last = copy->endOfStorage = copy->first + words;
-                std::copy(block_->first, block_->last, copy->first);
-            }
-        } catch (...) {
-            destroyBlock(copy);
-            throw;
-        }
-        copy->bits = block_->bits;
-        block_->references.fetch_sub(1, std::memory_order_acq_rel);
-        block_ = copy;
-    }
 
     size_type size() const noexcept { return block_ != nullptr ? static_cast<size_type>(block_->bits) : 0; }
     bool empty() const noexcept { return size() == 0; }
@@ -572,24 +573,8 @@ class ZynSequence<bool> {
     template <class InputIt>
     void assign(InputIt first, InputIt last) {
         ZynSequence fresh(first, last);
-        std::swap(block_, fresh.block_);
+        swapBlocks(fresh);
     }
-
-    void clear() {
-        if (block_ != nullptr &&
-            block_->references.load(std::memory_order_acquire) >= detail::SharedHolders) {
-            releaseData(std::exchange(block_, newBlock()));
-            return;
-        }
-        freeStorage(block_);
-    }
-
-    std::int32_t referenceCount() const noexcept {
-        return block_ != nullptr ? block_->references.load(std::memory_order_relaxed) : 0;
-    }
-    bool isShared() const noexcept { return referenceCount() >= detail::SharedHolders; }
-    bool sharesBlockWith(const ZynSequence& other) const noexcept { return block_ == other.block_; }
-    const void* block() const noexcept { return block_; }
 
     friend bool operator==(const ZynSequence& a, const ZynSequence& b) {
         if (a.block_ == b.block_) {
@@ -612,32 +597,6 @@ class ZynSequence<bool> {
         return (bits + kWordBits - 1) / kWordBits;
     }
 
-    static Block* newBlock() {
-        auto* block = static_cast<Block*>(Sequence::allocSeqData_22_3());
-        block->first = block->last = block->endOfStorage = nullptr;
-        block->bits = 0;
-        ::new (static_cast<void*>(&block->references)) std::atomic<std::int32_t>(1);
-        return block;
-    }
-    static void freeStorage(Block* block) noexcept {
-        if (block->first != nullptr) {
-            std::allocator<Word>().deallocate(block->first,
-                                              static_cast<size_type>(block->endOfStorage - block->first));
-        }
-        block->first = block->last = block->endOfStorage = nullptr;
-        block->bits = 0;
-    }
-    static void destroyBlock(Block* block) noexcept {
-        freeStorage(block);
-        block->references.~atomic();
-        Sequence::freeSeqData_22_3(block);
-    }
-    static void addReference(Block* block) noexcept {
-        if (block != nullptr) {
-            block->references.fetch_add(1, std::memory_order_relaxed);
-        }
-    }
-
     // Storage for at least `bits` bits, new words zeroed; the bit count is the caller's to set.
     void ensureBits(size_type bits) {
         if (bits > max_size()) {
@@ -651,7 +610,7 @@ class ZynSequence<bool> {
             const auto used = static_cast<size_type>(block_->last - block_->first);
             std::fill(std::copy(block_->first, block_->last, storage), storage + wanted, Word{0});
             const std::uint64_t keptBits = block_->bits;
-            freeStorage(block_);
+            detail::BoolLayout::freeStorage(block_);
             block_->first = storage;
             block_->last = storage + used;
             block_->endOfStorage = storage + wanted;
@@ -662,8 +621,6 @@ class ZynSequence<bool> {
             block_->last = block_->first + needed;
         }
     }
-
-    Block* block_;
 };
 
 }  // namespace Zyn
