@@ -224,7 +224,8 @@ struct ZynValueMarshalling<ZynSequence<icu::UnicodeString>>
     : detail::BasicSequence<icu::UnicodeString, &getTC_Zyn_ZynUStringSequence_22_3> {};
 
 // An interface value: the pointer's target as an object reference and nothing else, tagged with the
-// type code of the interface, found by the interface's id.
+// type code of the interface, found by the interface's id. Reading it back asks the object for the
+// interface, as the cast does.
 template <class T>
 requires requires {
     T::identity;
@@ -243,8 +244,15 @@ struct ZynValueMarshalling<ZynSmartPointer<T>> {
         if (!stream.readObjectReference(cursor, object)) {
             return false;
         }
-        // The any's type code says that a T was written, so the object is taken without a query.
-        out = ZynSmartPointer<T>(object != nullptr ? detail::fromRoot<T>(object) : nullptr);
+        // The type code and the reference index both come from the stream's bytes, so they prove
+        // nothing about the object: it is asked for T, and one that does not offer T is a failed
+        // read.
+        ZynSmartPointer<T> typed;
+        typed.narrowFrom(object, false);
+        if (object != nullptr && !typed) {
+            return false;
+        }
+        out = std::move(typed);
         return true;
     }
 };

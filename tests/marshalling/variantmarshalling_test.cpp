@@ -44,6 +44,14 @@ class Probe final : public Zyn::Framework::ZynObjectImpl<IProbeInterface> {
     int answer() override { return 42; }
 };
 
+class IOtherInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Test.IOther",
+                                                        {0x1111222233334444, 0x5555666677778888}};
+};
+
+class Other final : public Zyn::Framework::ZynObjectImpl<IOtherInterface> {};
+
 }  // namespace
 
 TEST(VariantMarshalling, RecordsRoundTrip) {
@@ -277,6 +285,23 @@ TEST(VariantMarshalling, InterfaceValuesCarryTheObjectAndCountReferences) {
     ASSERT_TRUE(any >>= out);
     EXPECT_TRUE(out.isNull());
     EXPECT_EQ(probe->referenceCount(), held);
+}
+
+// A stream whose type code names one interface and whose reference is an object of another: the
+// bytes choose both, so the object is asked, and the read fails with the output as it was.
+TEST(VariantMarshalling, AnInterfaceValueWhoseObjectLacksTheInterfaceIsRefused) {
+    const auto other = Zyn::Framework::makeObject<Other>();
+    const auto probe = Zyn::Framework::makeObject<Probe>();
+    ZynAny_22_3 forged;
+    Zyn::ZynMarshaller_22_3* stream = forged.initializeStream();
+    stream->writeObjectReference(other.get());
+    forged.setData(Zyn::typeCodeOf<Zyn::ZynSmartPointer<IProbeInterface>>(), stream);
+
+    Zyn::ZynSmartPointer<IProbeInterface> out(static_cast<IProbeInterface*>(probe.get()));
+    const std::int32_t held = other->referenceCount();
+    EXPECT_FALSE(forged >>= out);
+    EXPECT_EQ(out->answer(), 42);
+    EXPECT_EQ(other->referenceCount(), held);
 }
 
 TEST(VariantMarshalling, BasicSequencesTravelUnderTheFrameworkCodes) {
