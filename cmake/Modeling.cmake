@@ -75,16 +75,22 @@ function(modeling_link_products)
   endif()
 endfunction()
 
-# modeling_test(<name> SOURCES ... [DEPS ...]): one GoogleTest program, its cases known to CTest.
+# modeling_test(<name> [THREADS] SOURCES ... [DEPS ...]): one GoogleTest program, its cases known
+# to CTest. THREADS marks a program whose tests run work on a second thread: they carry the label
+# "threads", which the thread sanitizer preset builds and runs alone.
 function(modeling_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE modeling_options GTest::gtest GTest::gtest_main GTest::gmock ${ARG_DEPS})
   if(TARGET modeling_bizlogic)
     add_dependencies(${name} modeling_bizlogic)
     set(environment "MODELING_BIZLOGIC_LIBRARY=$<TARGET_FILE:modeling_bizlogic>")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  set(properties ENVIRONMENT "${environment}")
+  if(ARG_THREADS)
+    list(APPEND properties LABELS threads)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # modeling_bench(<name> SOURCES ... [DEPS ...]): one figure program run by `./dev bench`.

@@ -1,5 +1,7 @@
 #include "host/api/tools/entconvert.h"
 
+#include <atomic>
+
 #include "host/api/entity/entityfactory.h"
 #include "host/api/session/servicehelper.h"
 #include "host/tools/entityreferencelist.h"
@@ -8,8 +10,9 @@ namespace host {
 
 namespace {
 
-std::int64_t& conversionCount() {
-    static std::int64_t count = 0;
+// Conversions run on whichever thread the caller is on, so the count is atomic.
+std::atomic<std::int64_t>& conversionCount() {
+    static std::atomic<std::int64_t> count{0};
     return count;
 }
 
@@ -17,14 +20,14 @@ std::int64_t& conversionCount() {
 
 Zyn::ZynSmartPointer<IEntityReferenceListInterface> EntConvert::toEntRefList(
     const EntityReferenceSequence& references) {
-    ++conversionCount();
+    conversionCount().fetch_add(1, std::memory_order_relaxed);
     const auto list = Zyn::Framework::makeObject<EntityReferenceList>(references);
     return Zyn::ZynSmartPointer<IEntityReferenceListInterface>(list.get());
 }
 
 EntityReferenceSequence EntConvert::toEntRefSeq(
     const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list) {
-    ++conversionCount();
+    conversionCount().fetch_add(1, std::memory_order_relaxed);
     if (!list) {
         return {};
     }
@@ -64,11 +67,11 @@ EntityReferenceSequence EntConvert::toEntRefSeq(const drovek::vorla::appfw::IEnt
 }
 
 std::int64_t EntConvert::conversions() {
-    return conversionCount();
+    return conversionCount().load(std::memory_order_relaxed);
 }
 
 void EntConvert::startFresh() {
-    conversionCount() = 0;
+    conversionCount().store(0, std::memory_order_relaxed);
 }
 
 }  // namespace host

@@ -151,7 +151,7 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::dispatchTable(const host::GestureEv
     if (const auto pair = slotPair(event.type())) {
         const bool snappable = event.type() == host::GestureEventType::MouseMove ||
                                event.type() == host::GestureEventType::HandleDrag;
-        if (snappable && snappedPicksPresent_) {
+        if (snappable && hasSnappedPicks()) {
             dispatchSnappedPicks(event);
             return Zyn::ZynResult_22_3();
         }

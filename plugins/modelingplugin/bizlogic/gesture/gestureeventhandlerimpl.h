@@ -14,6 +14,7 @@
 //     }
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -86,7 +87,7 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
     // The snap report handler; always answers success.
     Zyn::ZynResult_22_3 onSnapReport(const Zyn::ZynEvent& event);
 
-    bool hasSnappedPicks() const { return snappedPicksPresent_; }
+    bool hasSnappedPicks() const { return snappedPicksPresent_.load(std::memory_order_acquire); }
     // A copy of the snapped picks, sharing their data.
     host::EntityReferenceSequence snappedPicks() const;
 
@@ -119,7 +120,9 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
     std::map<std::string, Zyn::ZynAny_22_3> cachedValues_;
     Zyn::CmdParameters currentParameters_;
     host::SnapFinder* snapFinder_;
-    bool snappedPicksPresent_ = false;
+    // Set under the gesture lock by the snap handler, read without it by the dispatcher, which may
+    // run on another thread.
+    std::atomic<bool> snappedPicksPresent_{false};
     host::EntityReferenceSequence snappedPicks_;
 
   private:

@@ -29,7 +29,7 @@ void GestureEventHandlerImpl::stopSnapping() {
         host::EntityReferenceSequence none;
         const Zyn::OwnerCheckedLock::Scoped hold(gestureLock());
         std::swap(snappedPicks_, none);
-        snappedPicksPresent_ = false;
+        snappedPicksPresent_.store(false, std::memory_order_release);
     }
     snapFinder_->stopSnapping();
     snapFinder_->setSnapHandler(host::GesEventInvoker());
@@ -69,7 +69,7 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::onSnapReport(const Zyn::ZynEvent& e
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> snapped(record.entities);
         host::EntityReferenceSequence fresh = host::EntConvert::toEntRefSeq(snapped);
         std::swap(snappedPicks_, fresh);
-        snappedPicksPresent_ = !snappedPicks_.empty();
+        snappedPicksPresent_.store(!snappedPicks_.empty(), std::memory_order_release);
     }
     const Zyn::ZynSmartPointer<host::ZynIPickSelectContainerInterface> container = record.pickContainer;
     const Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display(
