@@ -1,7 +1,9 @@
 // Where a gravity load's values come from: the gravity panel's present values, or the host's
 // gravity options.
 
+#include <cmath>
 #include <cstddef>
+#include <sstream>
 #include <string>
 
 #include "framework/bindings/zynsequence.h"
@@ -24,6 +26,9 @@ namespace keys = host::panelkey::gravity;
 constexpr int defaultNameText = 10658;
 constexpr const char* defaultDescription = "description";
 constexpr const char* shortVectorMessage = "MSG_GRAVITY_VECTOR_INCOMPLETE";
+constexpr const char* notFiniteMessage = "MSG_GRAVITY_VALUE_NOT_FINITE";
+constexpr const char* directionMessage = "MSG_GRAVITY_DIRECTION_INVALID";
+constexpr const char* unitModeMessage = "MSG_GRAVITY_UNIT_MODE_INVALID";
 // The precision of an acceleration made as a multiple of the constant.
 constexpr std::int32_t multipleOfConstantPrecision = 12;
 constexpr std::size_t vectorLength = 3;
@@ -57,6 +62,57 @@ GravityOptions readOptions() {
     return options;
 }
 
+icu::UnicodeString numberText(double value) {
+    std::ostringstream text;
+    text << value;
+    return icu::UnicodeString::fromUTF8(text.str());
+}
+
+void refuse(const char* key, const icu::UnicodeString& value) {
+    host::MessageHandler::showMessage(host::LocalStr(key).format(value), host::Severity::Error);
+}
+
+// A value that is not a finite number would make a load with no meaningful acceleration: it is
+// refused with its name and value.
+bool isFiniteValue(const char* what, double value) {
+    if (std::isfinite(value)) {
+        return true;
+    }
+    host::MessageHandler::showMessage(
+        host::LocalStr(notFiniteMessage).format(icu::UnicodeString::fromUTF8(what), numberText(value)),
+        host::Severity::Error);
+    return false;
+}
+
+// The unit mode and direction index choose how the acceleration is made; any other number would
+// make a load of magnitude zero or without a direction.
+bool choicesAreKnown(std::int32_t unitMode, std::int32_t directionIndex) {
+    const bool knownMode = unitMode == static_cast<std::int32_t>(GravityUnitMode::MultipleOfConstant) ||
+                           unitMode == static_cast<std::int32_t>(GravityUnitMode::Acceleration);
+    if (!knownMode) {
+        refuse(unitModeMessage, numberText(unitMode));
+        return false;
+    }
+    if (directionIndex < static_cast<std::int32_t>(GravityDirection::PlusX) ||
+        directionIndex > static_cast<std::int32_t>(GravityDirection::FreeVector)) {
+        refuse(directionMessage, numberText(directionIndex));
+        return false;
+    }
+    return true;
+}
+
+// The numbers the acceleration is made of: the constant always, the multiplier in its own unit mode.
+bool magnitudeIsFinite(std::int32_t unitMode, double multiplier, const SettedFloatValue& constant,
+                       const SettedFloatValue& acceleration) {
+    if (!isFiniteValue("constant", constant.value)) {
+        return false;
+    }
+    if (unitMode == static_cast<std::int32_t>(GravityUnitMode::MultipleOfConstant)) {
+        return isFiniteValue("magnitude", multiplier);
+    }
+    return isFiniteValue("acceleration", acceleration.value);
+}
+
 // The acceleration of a unit mode: a multiple of the constant, or the acceleration as given. Any
 // other mode leaves it unset.
 SettedFloatValue accelerationOf(std::int32_t unitMode, double multiplier, const SettedFloatValue& constant,
@@ -82,6 +138,13 @@ bool finishDirection(GravityLoadParaData& param, const Zyn::ZynSequence<double>&
                     .format(icu::UnicodeString::fromUTF8(std::to_string(vector.size()))),
                 host::Severity::Error);
             return false;
+        }
+        const char* components[vectorLength] = {"vector x component", "vector y component",
+                                                "vector z component"};
+        for (std::size_t i = 0; i < vectorLength; ++i) {
+            if (!isFiniteValue(components[i], vector[i])) {
+                return false;
+            }
         }
         freeVector = {vector[0], vector[1], vector[2]};
     }
@@ -120,10 +183,14 @@ std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const
     param.description = getCachedPropertyValueOr(keys::Description, {});
     param.constant = cachedOr(*this, keys::Constant, defaults.constant);
     param.unitMode = cachedOr(*this, keys::UnitMode, defaults.unitMode);
-    param.acceleration =
-        accelerationOf(param.unitMode, cachedMultiplier(*this, defaults.magnitude), param.constant,
-                       cachedOr(*this, keys::Acceleration, defaults.acceleration));
     param.directionIndex = cachedOr(*this, keys::Direction, defaults.directionIndex);
+    const double multiplier = cachedMultiplier(*this, defaults.magnitude);
+    const SettedFloatValue acceleration = cachedOr(*this, keys::Acceleration, defaults.acceleration);
+    if (!choicesAreKnown(param.unitMode, param.directionIndex) ||
+        !magnitudeIsFinite(param.unitMode, multiplier, param.constant, acceleration)) {
+        return std::nullopt;
+    }
+    param.acceleration = accelerationOf(param.unitMode, multiplier, param.constant, acceleration);
     const auto vector = cachedOr(*this, keys::Vector, Zyn::ZynSequence<double>());
     if (!finishDirection(param, vector)) {
         return std::nullopt;
@@ -133,6 +200,10 @@ std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const
 
 bool GravityGestureHandler::getDefaultParam(GravityLoadParaData& param) {
     const GravityOptions options = readOptions();
+    if (!choicesAreKnown(options.unitMode, options.directionIndex) ||
+        !magnitudeIsFinite(options.unitMode, options.magnitude, options.constant, options.acceleration)) {
+        return false;
+    }
     param.directionIndex = options.directionIndex;
     param.unitMode = options.unitMode;
     param.constant = options.constant;
