@@ -14,6 +14,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -25,6 +26,7 @@
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
+namespace keys = host::panelkey::gravity;
 using modeling::SettedFloatValue;
 
 constexpr std::uint16_t accelerationUnit = 236;
@@ -56,19 +58,19 @@ std::vector<Case> badValues() {
     for (const double bad : {nan, inf, -inf}) {
         std::string shown = std::isnan(bad) ? "nan" : (bad > 0 ? "inf" : "-inf");
         cases.push_back({"magnitude " + shown,
-                         [=](host::ToolDriver& tool) { tool.set("Gravity_MagnitudeValue", bad); },
+                         [=](host::ToolDriver& tool) { tool.set(keys::Magnitude, bad); },
                          "MSG_GRAVITY_VALUE_NOT_FINITE", shown});
         cases.push_back({"constant " + shown,
                          [=](host::ToolDriver& tool) {
-                             tool.set("Gravity_Constant",
+                             tool.set(keys::Constant,
                                       Zyn::ZynAny_22_3(SettedFloatValue(bad, accelerationUnit)));
                          },
                          "MSG_GRAVITY_VALUE_NOT_FINITE", shown});
         for (int component = 0; component < 3; ++component) {
             cases.push_back({"vector component " + std::to_string(component) + " " + shown,
                              [=](host::ToolDriver& tool) {
-                                 tool.set("Gravity_DirectionValue", 6);
-                                 tool.set("Gravity_Vector",
+                                 tool.set(keys::Direction, 6);
+                                 tool.set(keys::Vector,
                                           vector(component == 0 ? bad : 0.0, component == 1 ? bad : 0.0,
                                                  component == 2 ? bad : -1.0));
                              },
@@ -77,10 +79,10 @@ std::vector<Case> badValues() {
     }
     for (const int index : {-1, 7}) {
         cases.push_back({"direction index " + std::to_string(index),
-                         [=](host::ToolDriver& tool) { tool.set("Gravity_DirectionValue", index); },
+                         [=](host::ToolDriver& tool) { tool.set(keys::Direction, index); },
                          "MSG_GRAVITY_DIRECTION_INVALID", std::to_string(index)});
     }
-    cases.push_back({"unit mode 2", [](host::ToolDriver& tool) { tool.set("Gravity_UnitValue", 2); },
+    cases.push_back({"unit mode 2", [](host::ToolDriver& tool) { tool.set(keys::UnitMode, 2); },
                      "MSG_GRAVITY_UNIT_MODE_INVALID", "2"});
     return cases;
 }
@@ -90,7 +92,7 @@ TEST(GravityBadInput, EachValueIsRefusedByNameAndNothingIsMade) {
         host::Workbench bench;
         (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
         auto tool = bench.startTool("GravityLoadCommand");
-        tool.set("Gravity_Name_Value", "g");
+        tool.set(keys::Name, "g");
         c.type(tool);
         const std::string before = bench.fingerprint();
         const std::size_t steps = bench.undoStack().undoCount();
