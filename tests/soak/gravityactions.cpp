@@ -37,19 +37,20 @@ PanelValue acceleration(Context& context) {
     return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit))};
 }
 
-PanelValue accelerationOf(const char* label, double value) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit))};
+PanelValue accelerationOf(const char* label, double value, soak::Verdict verdict = soak::Verdict::Either) {
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit)), verdict};
 }
 
 PanelValue text(const std::string& label, const std::string& value) {
     return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
 }
 
-// The numbers no acceleration can be, for any field that takes one.
-std::vector<PanelValue> badAccelerations() {
-    return {accelerationOf("NaN", nan),
-            accelerationOf("+inf", infinity),
-            accelerationOf("-inf", -infinity),
+// The numbers no acceleration can be, for any field that takes one. One that is not finite is
+// refused wherever it is read; `notFinite` says whether the field is read whatever else is typed.
+std::vector<PanelValue> badAccelerations(soak::Verdict notFinite) {
+    return {accelerationOf("NaN", nan, notFinite),
+            accelerationOf("+inf", infinity, notFinite),
+            accelerationOf("-inf", -infinity, notFinite),
             accelerationOf("huge", huge),
             {"a plain number", Zyn::ZynAny_22_3(9.81)},
             text("a text", "fast"),
@@ -69,9 +70,12 @@ std::vector<soak::PanelField> panel() {
              const std::int32_t mode = context.integer(0, 1);
              return PanelValue{std::to_string(mode), Zyn::ZynAny_22_3(mode)};
          },
-         {{"-1", Zyn::ZynAny_22_3(-1)}, {"2", Zyn::ZynAny_22_3(2)}, text("a text", "g")}},
-        {"Gravity_AccelerationValue", acceleration, badAccelerations()},
-        {"Gravity_Constant", acceleration, badAccelerations()},
+         {{"-1", Zyn::ZynAny_22_3(-1), soak::Verdict::Refused},
+          {"2", Zyn::ZynAny_22_3(2), soak::Verdict::Refused},
+          text("a text", "g")}},
+        // The acceleration is read in its own unit mode only, the constant always.
+        {"Gravity_AccelerationValue", acceleration, badAccelerations(soak::Verdict::Either)},
+        {"Gravity_Constant", acceleration, badAccelerations(soak::Verdict::Refused)},
         {"Gravity_MagnitudeValue",
          [](Context& context) {
              const auto value = static_cast<float>(context.number(0.0, largestMultiplier));
@@ -86,7 +90,9 @@ std::vector<soak::PanelField> panel() {
              const std::int32_t index = context.integer(firstDirection, freeVectorDirection);
              return PanelValue{std::to_string(index), Zyn::ZynAny_22_3(index)};
          },
-         {{"-1", Zyn::ZynAny_22_3(-1)}, {"7", Zyn::ZynAny_22_3(7)}, text("a text", "down")}},
+         {{"-1", Zyn::ZynAny_22_3(-1), soak::Verdict::Refused},
+          {"7", Zyn::ZynAny_22_3(7), soak::Verdict::Refused},
+          text("a text", "down")}},
         {"Gravity_Vector",
          [](Context& context) {
              const double z = context.number(-1.0, 1.0);
