@@ -53,6 +53,20 @@ EulerAngles UTMPosition::getEulerAngle() const {
     return {std::atan2(r(1, 0), r(0, 0)), beta, 0.0};
 }
 
+Matrix4 Matrix4::fromMatrix3x3(const Matrix3& rotation) {
+    Transform t = Transform::Identity();
+    t.block<3, 3>(0, 0) = toEigen(rotation);
+    Matrix4 m{};
+    Eigen::Map<Transform>(m.data()) = t;
+    return m;
+}
+
+Point3 Transform3::transformVector(const Matrix4& transform, const Point3& vector) {
+    const Transform t = Eigen::Map<const Transform>(transform.data());
+    const Eigen::Vector3d turned = t.block<3, 3>(0, 0) * Eigen::Vector3d(vector.x, vector.y, vector.z);
+    return {turned.x(), turned.y(), turned.z()};
+}
+
 Matrix4 UTMPosition::getMatrix4() const {
     Transform t = Transform::Identity();
     t.block<3, 3>(0, 0) = toEigen(rotation_);

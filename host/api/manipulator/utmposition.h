@@ -11,7 +11,35 @@
 namespace host {
 
 using Matrix3 = std::array<double, 9>;
-using Matrix4 = std::array<double, 16>;
+using ZynDoubleMatrix33 = Matrix3;
+
+// A 4x4 transform, row-major, the location in its last column.
+struct Matrix4 : std::array<double, 16> {
+    // The rotation of a 3x3 matrix, at the origin.
+    static Matrix4 fromMatrix3x3(const Matrix3& rotation);
+};
+
+// A 3x3 matrix seen as the frame of its columns.
+class Matrix33 {
+  public:
+    explicit Matrix33(const Matrix3& matrix) : m_(matrix) {}
+    Matrix33(const Point3& x, const Point3& y, const Point3& z)
+        : m_{x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z} {}
+
+    Point3 x() const { return {m_[0], m_[3], m_[6]}; }
+    Point3 y() const { return {m_[1], m_[4], m_[7]}; }
+    Point3 z() const { return {m_[2], m_[5], m_[8]}; }
+    const Matrix3& matrix() const { return m_; }
+
+  private:
+    Matrix3 m_;
+};
+
+class Transform3 {
+  public:
+    // The vector turned by the transform's rotation (the location does not move a vector).
+    static Point3 transformVector(const Matrix4& transform, const Point3& vector);
+};
 
 struct EulerAngles {
     double alpha = 0.0;

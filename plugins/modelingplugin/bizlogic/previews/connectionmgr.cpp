@@ -1,0 +1,236 @@
+#include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
+
+#include <array>
+#include <cmath>
+
+#include "host/api/model/conndatawrapper.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+enum PartId : std::uint32_t { Spider1Id = 1, Spider2Id = 2, AxisId = 3, TriadId = 4 };
+
+const std::array<const char*, 6> KindMarkers{
+    "DisplayMarkerLightWeightSpring",      "DisplayMarkerLightWeightRigidLink1D",
+    "DisplayMarkerConnector_SpringDamper", "DisplayMarkerConnector_Damping",
+    "DisplayMarkerConnector_Bushing",      "DisplayMarkerConnector_FlexLink"};
+
+Zyn::ZynDouble3DPoint toZyn(const host::Point3& p) {
+    return {p.x, p.y, p.z};
+}
+
+host::Point3 toPoint(const Zyn::ZynDouble3DPoint& p) {
+    return {p.x, p.y, p.z};
+}
+
+bool sameDirection(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
+    return std::abs(a.x - b.x) < kShortestDoubleVector && std::abs(a.y - b.y) < kShortestDoubleVector &&
+           std::abs(a.z - b.z) < kShortestDoubleVector;
+}
+
+std::uint32_t drawModeOf(bool normal) {
+    return normal ? drawmode::Normal : drawmode::Highlighted;
+}
+
+}  // namespace
+
+void ConnectionMgr::buildParts() {
+    state_ = 0;
+    PreviewManager::build();
+    EntityPointer group;
+    group.narrowFrom(this->group().target(), false);
+    if (!layerEntity() || !group) {
+        return;
+    }
+    spider1_.replace();
+    addPart(Spider1Id, u"Spider1", spider1_);
+    spider2_.replace();
+    addPart(Spider2Id, u"Spider2", spider2_);
+    axis_.replace();
+    addPart(AxisId, u"Axis", axis_);
+    triad_.replace();
+    addPart(TriadId, u"XYZGraph", triad_);
+    showLayer();
+    localFrame_ = kIdentityAxes;
+    connectorFrame_ = kIdentityAxes;
+}
+
+void ConnectionMgr::tearDown() {
+    PreviewManager::tearDown();
+    spider1_.release();
+    spider2_.release();
+    axis_.release();
+    triad_.release();
+}
+
+void ConnectionMgr::setAxisFrame(const Zyn::ZynDouble3DPoint& x, const Zyn::ZynDouble3DPoint& y,
+                                 const Zyn::ZynDouble3DPoint& z) {
+    localFrame_ = {x, y, z};
+    axesMode_ = LocalFrame;
+}
+
+void ConnectionMgr::resetAxisFrame() {
+    axesMode_ = ConnectorFrame;
+    localFrame_ = kIdentityAxes;
+}
+
+void ConnectionMgr::setColor(std::uint32_t rgb) {
+    for (RepProperty* part :
+         {static_cast<RepProperty*>(axis_.get()), static_cast<RepProperty*>(spider1_.get()),
+          static_cast<RepProperty*>(spider2_.get())}) {
+        if (part != nullptr) {
+            part->setColor(rgb);
+        }
+    }
+}
+
+void ConnectionMgr::setConnectorKind(const std::uint32_t& kind) {
+    if (axis_ && kind < KindMarkers.size()) {
+        axis_->setMarkerName(KindMarkers[kind]);
+    }
+}
+
+void ConnectionMgr::updateSpider1(bool visible, bool normal) {
+    if (!spider1_) {
+        return;
+    }
+    spider1_->setLegs(primary_);
+    spider1_->setCentres(firstEnd_);
+    spider1_->setDrawMode(drawModeOf(normal));
+    refresh(*spider1_, spider1_.entity, true, visible);
+}
+
+void ConnectionMgr::updateSpider2(bool visible, bool normal) {
+    if (!spider2_) {
+        return;
+    }
+    spider2_->setLegs(secondRegion_);
+    spider2_->setCentres(secondEnd_);
+    spider2_->setDrawMode(drawModeOf(normal));
+    refresh(*spider2_, spider2_.entity, true, visible);
+}
+
+bool ConnectionMgr::frameOfEnds(Axes& shown) {
+    if (firstEnd_.empty() || secondEnd_.empty()) {
+        return false;
+    }
+    const auto& a = firstEnd_.begin()[0];
+    const auto& b = secondEnd_.begin()[0];
+    const host::Matrix33 computed(host::ConnDataWrapper::mat3x3(b, a));
+    shown = {toZyn(computed.x()), toZyn(computed.y()), toZyn(computed.z())};
+    host::Matrix3 frame = computed.matrix();
+    if (sameDirection(normalizeVector(shown.x), normalizeVector(connectorFrame_.x))) {
+        // The axis still points the same way: the frame the connector had stays, turned as it was.
+        frame =
+            host::Matrix33(toPoint(connectorFrame_.x), toPoint(connectorFrame_.y), toPoint(connectorFrame_.z))
+                .matrix();
+    } else {
+        connectorFrame_ = shown;
+    }
+    if (axesMode_ == LocalFrame) {
+        const auto turn = host::Matrix4::fromMatrix3x3(frame);
+        shown = {toZyn(host::Transform3::transformVector(turn, toPoint(localFrame_.x))),
+                 toZyn(host::Transform3::transformVector(turn, toPoint(localFrame_.y))),
+                 toZyn(host::Transform3::transformVector(turn, toPoint(localFrame_.z)))};
+    }
+    return true;
+}
+
+void ConnectionMgr::updateAxis(bool visible, bool normal) {
+    // Without both ends there is no axis to work out: the axes drawn before stay.
+    Axes shown{axis_ ? axis_->vector() : connectorFrame_.x, triad_ ? triad_->axes().y : connectorFrame_.y,
+               triad_ ? triad_->axes().z : connectorFrame_.z};
+    (void)frameOfEnds(shown);
+    drawAxis(shown, visible, normal);
+}
+
+void ConnectionMgr::drawAxis(const Axes& shown, bool visible, bool normal) {
+    if (!axis_) {
+        return;
+    }
+    axis_->setVector(shown.x);
+    axis_->setFirstEnd(firstEnd_);
+    axis_->setSecondEnd(secondEnd_);
+    Zyn::ZynDouble3DPointSequence midpoints;
+    if (!firstEnd_.empty() && !secondEnd_.empty()) {
+        const auto& a = firstEnd_.begin()[0];
+        const auto& b = secondEnd_.begin()[0];
+        midpoints.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
+    }
+    axis_->setMidpoints(midpoints);
+    axis_->setDrawMode(drawModeOf(normal));
+    refresh(*axis_, axis_.entity, true, visible);
+    if (triad_) {
+        triad_->setAxes(shown);
+        triad_->setPoints(midpoints);
+        refresh(*triad_, triad_.entity, true, visible);
+    }
+}
+
+void ConnectionMgr::clearEnd(const std::uint32_t& which) {
+    switch (which) {
+        case FirstRegion:
+            primary_.clear();
+            updateSpider1(false, true);
+            break;
+        case SecondRegion:
+            secondRegion_.clear();
+            updateSpider2(false, true);
+            break;
+        case Everything:
+            state_ = 0;
+            primary_.clear();
+            firstEnd_.clear();
+            secondRegion_.clear();
+            secondEnd_.clear();
+            updateAxis(false, true);
+            updateSpider1(false, true);
+            updateSpider2(false, true);
+            resetAxisFrame();
+            break;
+        default:
+            break;
+    }
+}
+
+Zyn::ZynDouble3DPointSequence ConnectionMgr::getEndPoints(const std::uint32_t& which) const {
+    switch (which) {
+        case FirstRegion:
+        case SecondRegion:
+            return primary_;
+        case FirstEnd:
+            return firstEnd_;
+        case SecondEnd:
+            return secondEnd_;
+        default:
+            return {};
+    }
+}
+
+Zyn::ZynDouble3DPoint ConnectionMgr::getAxisMidpoint() const {
+    if (!axis_ || axis_->midpoints().empty()) {
+        return {};
+    }
+    return axis_->midpoints().begin()[0];
+}
+
+host::ZynDoubleMatrix33 ConnectionMgr::getAxisMatrix() const {
+    return host::Matrix33(toPoint(connectorFrame_.x), toPoint(connectorFrame_.y), toPoint(connectorFrame_.z))
+        .matrix();
+}
+
+Zyn::ZynDouble3DPoint ConnectionMgr::getTriadAxisX() const {
+    return triad_ ? triad_->axes().x : Zyn::ZynDouble3DPoint{};
+}
+
+Zyn::ZynDouble3DPoint ConnectionMgr::getTriadAxisY() const {
+    return triad_ ? triad_->axes().y : Zyn::ZynDouble3DPoint{};
+}
+
+Zyn::ZynDouble3DPoint ConnectionMgr::getTriadAxisZ() const {
+    return triad_ ? triad_->axes().z : Zyn::ZynDouble3DPoint{};
+}
+
+}  // namespace drovek::vorla::plugin::modeling
