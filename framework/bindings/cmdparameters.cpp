@@ -11,6 +11,9 @@ constexpr ZynUUID cmdParametersId{0x842f14211789310f, 0x8a6ccefe5e88ae62};
 
 constinit TypeCodeCacheSlot cmdParameterType{"Zyn.CmdParameter", cmdParameterId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot cmdParametersType{"Zyn.CmdParameters", cmdParametersId, ZynTypeKind::Sequence};
+constexpr ZynUUID cmdParametersSequenceId{0x5e07b3c1f9a24d68, 0x93c2e8a4d17f0b56};
+constinit TypeCodeCacheSlot cmdParametersSequenceType{"Zyn.CmdParametersSequence", cmdParametersSequenceId,
+                                                      ZynTypeKind::Sequence};
 
 }  // namespace
 
@@ -39,6 +42,21 @@ void ZynValueMarshalling<CmdParameters>::write(ZynMarshaller_22_3& stream, const
 
 bool ZynValueMarshalling<CmdParameters>::read(const ZynMarshaller_22_3& stream,
                                               ZynMarshaller_22_3::Cursor& cursor, CmdParameters& out) {
+    return readSequence(stream, cursor, out);
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<CmdParametersSequence>::typeCode() {
+    return cmdParametersSequenceType.code();
+}
+
+void ZynValueMarshalling<CmdParametersSequence>::write(ZynMarshaller_22_3& stream,
+                                                       const CmdParametersSequence& lists) {
+    writeSequence(stream, lists);
+}
+
+bool ZynValueMarshalling<CmdParametersSequence>::read(const ZynMarshaller_22_3& stream,
+                                                      ZynMarshaller_22_3::Cursor& cursor,
+                                                      CmdParametersSequence& out) {
     return readSequence(stream, cursor, out);
 }
 

@@ -33,6 +33,18 @@ struct ZynValueMarshalling<CmdParameters> {
                      CmdParameters& out);
 };
 
+// A list of parameter lists (one per load definition or representation of a load event): the list
+// count, then each list as above.
+using CmdParametersSequence = ZynSequence<CmdParameters>;
+
+template <>
+struct ZynValueMarshalling<CmdParametersSequence> {
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const CmdParametersSequence& lists);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
+                     CmdParametersSequence& out);
+};
+
 // Writes the entry count, then each entry's name and value.
 void marshalCmdParameters(const CmdParameters& parameters, ZynMarshaller_22_3& stream);
 // Reads a list written by marshalCmdParameters into `parameters`. A stream that ends early or holds

@@ -157,9 +157,24 @@ class EntityFactory final
         const icu::UnicodeString& typeKey) override {
         auto& manager = managers_[typeKey];
         if (manager.isNull()) {
-            manager = Zyn::ZynSmartPointer<IEntityManagerInterface>(new EntityManager(typeKey));
+            const auto typed = EntityKinds::managerOf(typeKey);
+            manager = typed ? typed(typeKey)
+                            : Zyn::ZynSmartPointer<IEntityManagerInterface>(new EntityManager(typeKey));
         }
         return manager;
+    }
+    EntityPointer createLinkEntity(const icu::UnicodeString& typeKey, std::int32_t flags,
+                                   const EntityPointer& from, const EntityPointer& to) override {
+        ModelObject* fromObject = modelObjectOf(from);
+        ModelObject* toObject = modelObjectOf(to);
+        if (fromObject == nullptr || toObject == nullptr) {
+            return {};
+        }
+        EntityPointer link = makeEntity(typeKey, toObject->name(), NoObject, flags != 0);
+        if (auto* ends = dynamic_cast<EntityEnds*>(modelObjectOf(link))) {
+            ends->linkEnds(fromObject, toObject);
+        }
+        return link;
     }
     IEntities getEntitiesOfType(const icu::UnicodeString& typeKey) override {
         return entitiesOf(store().ofType(typeKey));

@@ -40,6 +40,13 @@ std::vector<icu::UnicodeString> keysOf(const Table& table) {
     return keys;
 }
 
+using ManagerTable = std::unordered_map<icu::UnicodeString, EntityKinds::ManagerMaker, UnicodeStringHash>;
+
+ManagerTable& managerTable() {
+    static ManagerTable table;
+    return table;
+}
+
 }  // namespace
 
 bool EntityKinds::add(const icu::UnicodeString& typeKey, Maker maker) {
@@ -79,6 +86,16 @@ std::vector<icu::UnicodeString> EntityKinds::entityKeys() {
 
 std::vector<icu::UnicodeString> EntityKinds::objectClasses() {
     return keysOf(objectTable());
+}
+
+bool EntityKinds::addManager(const icu::UnicodeString& typeKey, ManagerMaker maker) {
+    managerTable()[typeKey] = std::move(maker);
+    return true;
+}
+
+EntityKinds::ManagerMaker EntityKinds::managerOf(const icu::UnicodeString& typeKey) {
+    const auto found = managerTable().find(typeKey);
+    return found == managerTable().end() ? ManagerMaker() : found->second;
 }
 
 }  // namespace host

@@ -10,12 +10,26 @@
 #include <functional>
 #include <vector>
 
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/model/modelobject.h"
 
 namespace host {
 
+// A kind of entity that joins two others, as a link entity does (an application from an instance
+// to the load it applies).
+class EntityEnds {
+  public:
+    virtual ~EntityEnds() = default;
+    virtual void linkEnds(ModelObject* from, ModelObject* to) = 0;
+};
+
 class EntityKinds {
   public:
+    // Makes the manager of a type key that answers more than the common manager does.
+    using ManagerMaker = std::function<Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
+        const icu::UnicodeString&)>;
+
     // Makes a new object of the key with no reference taken yet.
     using Maker = std::function<ModelObject*(const icu::UnicodeString& key)>;
 
@@ -40,6 +54,10 @@ class EntityKinds {
     // The type keys and class names that have a class of their own, in the order of their keys.
     static std::vector<icu::UnicodeString> entityKeys();
     static std::vector<icu::UnicodeString> objectClasses();
+
+    // The manager the entity factory answers for the type key; without one it makes the common one.
+    static bool addManager(const icu::UnicodeString& typeKey, ManagerMaker maker);
+    static ManagerMaker managerOf(const icu::UnicodeString& typeKey);
 };
 
 }  // namespace host

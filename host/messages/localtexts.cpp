@@ -39,6 +39,7 @@ constexpr LocalText kTexts[] = {
     {"MSG_MODEL_LOAD_FAILED_CREATE_REMOTE_REGION", "The remote point of the load could not be made."},
     {"MSG_MODEL_LOAD_FAILED_CREATE_DEFINITION", "The load definition could not be made."},
     {"MSG_MODEL_LOAD_FAILED_CREATE_APPLY", "The load could not be applied to its regions."},
+    {"MSG_MODEL_LOAD_FAILED_CREATE_EVENT", "The load event could not be made."},
     {"MSG_MODEL_LOAD_FAILED_NO_NODE_ACORN_VERTEX", "A picked vertex has no node to carry the load."},
     {"MSG_REMOTE_ORPHAN_NODE_ORPHAN_PART", "A remote region lies on a part without a mesh."},
     {"MSG_MODIFY_MODEL_LOAD_FAILED", "The load could not be modified: {0}"},

@@ -1,5 +1,7 @@
 #include "host/model/objecthandle.h"
 
+#include <unordered_map>
+
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -13,8 +15,19 @@ Zyn::ZynIServiceInterface* liveService(ObjectId id) {
 
 }  // namespace
 
+// References travel in framework values, which name their service without holding it; one handle
+// per object id, kept for the process, stays valid wherever a reference was copied to. A handle
+// names an id of whichever host is live, so it serves every host.
 Zyn::ZynIService ObjectHandle::make(ObjectId object) {
-    return object == NoObject ? Zyn::ZynIService() : Zyn::ZynIService(new ObjectHandle(object));
+    if (object == NoObject) {
+        return {};
+    }
+    static std::unordered_map<ObjectId, Zyn::ZynIService> handles;
+    auto& handle = handles[object];
+    if (handle.isNull()) {
+        handle = Zyn::ZynIService(new ObjectHandle(object));
+    }
+    return handle;
 }
 
 std::int32_t ObjectHandle::getInterface(const Zyn::ZynUUID& id, void** out) {

@@ -85,6 +85,13 @@ class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
     // The entity of a model object, or empty.
     virtual Zyn::ZynSmartPointer<IEntityInterface> getEntityForObject(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) = 0;
+    // A new entity of the type key that joins `from` to `to` (an application from an instance's
+    // entity to the entity of the load it applies); `flags` 1 announces it to the observers of its
+    // type. Empty when either end is empty.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createLinkEntity(
+        const icu::UnicodeString& typeKey, std::int32_t flags,
+        const Zyn::ZynSmartPointer<IEntityInterface>& from,
+        const Zyn::ZynSmartPointer<IEntityInterface>& to) = 0;
     virtual Zyn::ZynSmartPointer<IEntityManagerInterface> getEntityManager(
         const icu::UnicodeString& typeKey) = 0;
     virtual IEntities getEntitiesOfType(const icu::UnicodeString& typeKey) = 0;

@@ -15,6 +15,10 @@ class ModelingIDHelper {
     // The next attribute id for `object`; 0 (no id) for an empty object or without a live host.
     static std::int64_t getNextGlobalAttributeID(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);
+    // Hands out the next global element id that no mesh element or other object holds (the
+    // requested `seed` while it is free); kept by the model, so undo takes it back. 0 without a
+    // live host.
+    static std::int64_t getNextGlobalAvailabelElementID(std::int32_t seed);
     // Host side: a new host counts from the first id again.
     static void startFresh();
 };

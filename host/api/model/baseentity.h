@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/entity.h"
 
@@ -42,5 +43,8 @@ class IBaseEntityInterface : public appfw::IEntityInterface {
 
     ~IBaseEntityInterface() override = default;
 };
+
+// Entities of the modeling plug-in, in order, as the builders hand them on.
+using IBaseEntitySequence = Zyn::ZynSequence<Zyn::ZynSmartPointer<IBaseEntityInterface>>;
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -7,6 +7,8 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/loads/regions.h"
+#include "host/api/mesh/meshpart.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/model/part.h"
@@ -49,6 +51,14 @@ class PluginHelper {
     static void setShellVisibleCell(const EntityReferenceSequence& references, bool visible);
     static bool getShellVisibleCell(const EntityReference& reference);
 
+    // One application region over the picks, which lie on one instance, owned by `owner` when it is
+    // given, else by the part of the first pick; picks that name nothing in the model are left out,
+    // and none left gives no region.
+    static Zyn::EOM::IEOMApplicationRegionSequence getEomRegionByRefs(const EntityReferenceSequence& picks,
+                                                                      const ObjectPointer& owner);
+    // The mesh a picked node belongs to, or empty when the reference names no node of a mesh.
+    static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> getMeshPartByNode(
+        const EntityReference& node);
     // True for commands of the modeling plug-in's undo/redo framework.
     static bool isUndoRedoCommand(const Zyn::ZynIService& command);
 };

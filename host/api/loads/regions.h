@@ -1,0 +1,86 @@
+#pragma once
+// Application regions: what a load or constraint acts on. An application region
+// ("Regions::ApplicationRegion") stands for picked faces, edges, vertices, nodes or elements of one
+// part and lies on that part; a point region ("Regions::Point") is a remote point in space with a
+// node id of its own and, when it was picked on the model, the application region it sits on.
+// `RegionHelper` builds point regions and answers the instance a region lies on; the regions of a
+// set of picks come from `PluginHelper::getEomRegionByRefs`. All state is journaled.
+
+#include <cstdint>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/model/part.h"
+#include "host/api/session/persistence.h"
+
+namespace host::regiontype {
+inline constexpr const char16_t* ApplicationRegion = u"Regions::ApplicationRegion";
+inline constexpr const char16_t* Point = u"Regions::Point";
+}  // namespace host::regiontype
+
+namespace Zyn::EOM {
+
+// A region of the model; its owner (`getOwner`) is the part or instance it lies on, empty for a
+// point in space.
+class IEOMRegionInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMRegion",
+                                                   {0x6b0c4f2e91d84a57, 0x9e3d5c7a18b2f640}};
+    ~IEOMRegionInterface() override = default;
+};
+
+class IEOMApplicationRegionInterface : public IEOMRegionInterface {
+  public:
+    using ZynParent = IEOMRegionInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMApplicationRegion",
+                                                   {0x2f71d9a03c5e4b18, 0xa64e0b9d7c21f853}};
+    // The picks the region stands for, in the order they were picked.
+    virtual host::EntityReferenceSequence getEntities() = 0;
+    // The region's one boolean setting: a pressure acts on the region's surface as a whole.
+    virtual bool getBooleanSetting() = 0;
+    virtual void setBooleanSetting(bool value) = 0;
+    ~IEOMApplicationRegionInterface() override = default;
+};
+
+class IEOMPointInterface : public IEOMRegionInterface {
+  public:
+    using ZynParent = IEOMRegionInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMPoint",
+                                                   {0x83a5e1f47b0d4c92, 0xb1c7e60a5d39f24e}};
+    virtual ZynDouble3DPoint getLocation() = 0;
+    // The node id the point carries in the solver deck; 0 until one is given.
+    virtual std::int64_t getNodeId() = 0;
+    virtual void setNodeId(std::int64_t id) = 0;
+    // The application region the point was picked on, or empty.
+    virtual ZynSmartPointer<IEOMApplicationRegionInterface> getRegion() = 0;
+    virtual void setRegion(const ZynSmartPointer<IEOMApplicationRegionInterface>& region) = 0;
+    ~IEOMPointInterface() override = default;
+};
+
+using IEOMRegionSequence = ZynSequence<ZynSmartPointer<IEOMRegionInterface>>;
+using IEOMApplicationRegionSequence = ZynSequence<ZynSmartPointer<IEOMApplicationRegionInterface>>;
+
+}  // namespace Zyn::EOM
+
+namespace host {
+
+class RegionHelper {
+  public:
+    using PointPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface>;
+    using ModelPointer = Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface>;
+
+    // A new point region at (x, y, z) in the open model; `picked` says it was placed on the model
+    // rather than typed. Empty without a model.
+    static PointPointer buildPointRegion(double x, double y, double z, bool picked,
+                                         const ModelPointer& model);
+    // The instance a region lies on: its owner when that is an instance, the first instance of its
+    // part when it lies on a part, else empty. `index` picks among several instances of the part.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region, std::uint32_t index);
+};
+
+}  // namespace host

@@ -1,0 +1,413 @@
+#include "host/loads/loadeventobjects.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/api/session/pluginhelper.h"
+#include "host/entity/entitykinds.h"
+#include "host/loads/regionobjects.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/partobjects.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+
+constexpr const char16_t* DefinitionClasses[] = {
+    loadtype::ForceMoment,    loadtype::DynamicForceMoment,     loadtype::EnforcedDisplacement,
+    loadtype::EnforcedMotion, loadtype::UniformDistributedLoad, loadtype::VariablePressure};
+
+// What a definition property holds.
+enum class ValueType : std::uint8_t { Flag, Integer, Text, UText, Number, Opaque };
+
+struct DefinitionKey {
+    const char* key;
+    ValueType type;
+};
+
+// The values a load definition carries, whatever its class: the panels of every load tool write
+// their own share of them.
+constexpr DefinitionKey DefinitionKeys[] = {
+    {"NewDefinition", ValueType::Flag}, {"loadingApproach", ValueType::Flag},
+    {"mode", ValueType::Integer},       {"motion", ValueType::Text},
+    {"description", ValueType::UText},  {"FX", ValueType::Number},
+    {"FY", ValueType::Number},          {"FZ", ValueType::Number},
+    {"MX", ValueType::Number},          {"MY", ValueType::Number},
+    {"MZ", ValueType::Number},          {"FMagnitude", ValueType::Number},
+    {"FAlpha", ValueType::Number},      {"FBeta", ValueType::Number},
+    {"FGamma", ValueType::Number},      {"MMagnitude", ValueType::Number},
+    {"MAlpha", ValueType::Number},      {"MBeta", ValueType::Number},
+    {"MGamma", ValueType::Number},      {"TX", ValueType::Number},
+    {"TY", ValueType::Number},          {"TZ", ValueType::Number},
+    {"RX", ValueType::Number},          {"RY", ValueType::Number},
+    {"RZ", ValueType::Number},          {"Magnitude", ValueType::Number},
+    {"DFX", ValueType::Opaque},         {"DFY", ValueType::Opaque},
+    {"DFZ", ValueType::Opaque},         {"DMX", ValueType::Opaque},
+    {"DMY", ValueType::Opaque},         {"DMZ", ValueType::Opaque},
+};
+
+const DefinitionKey* definitionKey(const std::string& key) {
+    for (const auto& entry : DefinitionKeys) {
+        if (key == entry.key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {
+    switch (type) {
+        case ValueType::Flag: {
+            bool flag = false;
+            return value >>= flag;
+        }
+        case ValueType::Integer: {
+            int number = 0;
+            return value >>= number;
+        }
+        case ValueType::Text: {
+            std::string text;
+            return value >>= text;
+        }
+        case ValueType::UText: {
+            icu::UnicodeString text;
+            return value >>= text;
+        }
+        case ValueType::Number: {
+            double number = 0.0;
+            SettedFloatValueWraper wrapped;
+            return (value >>= number) || (value >>= wrapped);
+        }
+        case ValueType::Opaque:
+            return value.hasValue();
+    }
+    return false;
+}
+
+void addIds(Fingerprint& print, const std::vector<ObjectId>& ids) {
+    print.addAll(ids);
+}
+
+ObjectId idOf(Zyn::ZynIServiceInterface* object) {
+    ModelObject* found = modelObjectOf(object);
+    return found == nullptr ? NoObject : found->id();
+}
+
+template <class I>
+Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
+    if (id == NoObject || owner.store() == nullptr) {
+        return {};
+    }
+    return pointerTo<I>(owner.store()->find(id));
+}
+
+template <class Sequence>
+std::vector<ObjectId> idsOf(const Sequence& objects) {
+    std::vector<ObjectId> ids;
+    ids.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (const ObjectId id = idOf(object.target()); id != NoObject) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// Keeps the store's who-refers index in step when a list of referenced ids changes.
+void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after) {
+    for (const ObjectId id : before) {
+        owner.removeReferenceTo(id);
+    }
+    for (const ObjectId id : after) {
+        owner.addReferenceTo(id);
+    }
+}
+
+ModelObject* entityModelObject(const ModelObject* entity) {
+    const auto* link = dynamic_cast<const EntityLink*>(entity);
+    return link == nullptr ? nullptr : link->modelObject();
+}
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(loadtype::LoadDefinitionSetObject,
+                                EntityKinds::makerOf<LoadDefinitionSetObject>());
+    EntityKinds::add(loadtype::LoadDefinitionSet, EntityKinds::makerOf<PlainEntity>());
+    EntityKinds::addModelObjectClass(loadtype::LoadDefinitionSet, loadtype::LoadDefinitionSetObject);
+    for (const char16_t* className : DefinitionClasses) {
+        EntityKinds::addObjectClass(className, EntityKinds::makerOf<LoadDefinitionObject>());
+    }
+    EntityKinds::add(loadtype::LoadDefinition, EntityKinds::makerOf<LoadDefinitionEntity>());
+    EntityKinds::addObjectClass(loadtype::ApplyLoadObject, EntityKinds::makerOf<ApplyLoadObject>());
+    EntityKinds::add(loadtype::ApplyLoad, EntityKinds::makerOf<ApplyLoadEntity>());
+    EntityKinds::addModelObjectClass(loadtype::ApplyLoad, loadtype::ApplyLoadObject);
+    return true;
+}();
+
+}  // namespace
+
+bool operator==(const StoredValue& a, const StoredValue& b) {
+    const auto& at = a.value.typeCode();
+    const auto& bt = b.value.typeCode();
+    if (at.isNull() || bt.isNull()) {
+        return at.isNull() && bt.isNull();
+    }
+    if (at.object()->id() != bt.object()->id()) {
+        return false;
+    }
+    const auto* as = a.value.stream();
+    const auto* bs = b.value.stream();
+    return (as == nullptr || bs == nullptr) ? as == bs : as->bytes() == bs->bytes();
+}
+
+// Definition sets.
+
+Zyn::EOM::IEOMObjectSequence LoadDefinitionSetObject::getDefinitions() {
+    std::vector<ModelObject*> definitions;
+    if (store() != nullptr) {
+        for (ModelObject* child : store()->children(id())) {
+            if (dynamic_cast<LoadDefinitionObject*>(child) != nullptr) {
+                definitions.push_back(child);
+            }
+        }
+    }
+    return eomSequenceOf(definitions);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::createDefinition(
+    const icu::UnicodeString& className, const icu::UnicodeString& name) {
+    if (store() == nullptr || !LoadDefinitionObject::isDefinitionClass(className)) {
+        return {};
+    }
+    ModelObject* definition = EntityKinds::makeObject(className);
+    store()->add(*definition, name, id());
+    return pointerTo<Zyn::EOM::IEOMObjectInterface>(definition);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::createObject(
+    const icu::UnicodeString& className, const icu::UnicodeString& name) {
+    return createDefinition(className, name);
+}
+
+void LoadDefinitionSetObject::setActiveIndex(std::uint64_t index) {
+    if (state_.state().activeIndex != index) {
+        state_.edit().activeIndex = index;
+    }
+}
+
+void LoadDefinitionSetObject::setLoadKind(std::int32_t kind) {
+    if (state_.state().loadKind != kind) {
+        state_.edit().loadKind = kind;
+    }
+}
+
+Zyn::ZynIService LoadDefinitionSetObject::getContainer() {
+    return Zyn::ZynIService(static_cast<Zyn::PersistenceFW::CAEData::IContainerInterface*>(this));
+}
+
+Zyn::ZynResult_22_3 LoadDefinitionSetObject::getNextNameIndex(const icu::UnicodeString& qualifiedType,
+                                                              const icu::UnicodeString& name,
+                                                              std::uint32_t& index) {
+    if (store() == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    icu::UnicodeString className(qualifiedType);
+    className.findAndReplace(u".", u"::");
+    const icu::UnicodeString pattern = name + u" %d";
+    index = std::max(index, nextNameCounter(*store(), className, pattern));
+    return {};
+}
+
+void LoadDefinitionSetObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    print.add(state_.state().activeIndex).add(state_.state().loadKind);
+}
+
+// Definitions.
+
+bool LoadDefinitionObject::isDefinitionClass(const icu::UnicodeString& className) {
+    return std::any_of(std::begin(DefinitionClasses), std::end(DefinitionClasses),
+                       [&](const char16_t* known) { return className == known; });
+}
+
+void LoadDefinitionObject::setAttributeId(std::uint32_t id) {
+    if (state_.state().attributeId != id) {
+        state_.edit().attributeId = id;
+    }
+}
+
+Zyn::ZynResult_22_3 LoadDefinitionObject::setName(const icu::UnicodeString& name) {
+    rename(name);
+    if (ModelObject* entity = entityOf(*this)) {
+        entity->rename(name);
+    }
+    return {};
+}
+
+std::int32_t LoadDefinitionObject::getKind() {
+    const bool dynamic = typeKey() == loadtype::DynamicForceMoment || typeKey() == loadtype::EnforcedMotion;
+    return static_cast<std::int32_t>(dynamic ? DefinitionKind::Dynamic : DefinitionKind::Static);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> LoadDefinitionObject::getDefinitionSet() {
+    return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, parentId());
+}
+
+bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& value) const {
+    const auto found = state_.state().values.find(key);
+    if (found == state_.state().values.end()) {
+        return false;
+    }
+    value = found->second.value;
+    return true;
+}
+
+bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    const DefinitionKey* declared = definitionKey(key);
+    if (declared == nullptr || !holds(declared->type, value)) {
+        return false;
+    }
+    const StoredValue stored{value};
+    const auto found = state_.state().values.find(key);
+    if (found == state_.state().values.end() || !(found->second == stored)) {
+        state_.edit().values[key] = stored;
+    }
+    return true;
+}
+
+void LoadDefinitionObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    print.add(state_.state().attributeId).add(static_cast<std::uint64_t>(state_.state().values.size()));
+    for (const auto& [key, stored] : state_.state().values) {
+        print.add(key);
+        const auto* stream = stored.value.stream();
+        print.add(stored.value.typeCode().isNull() ? std::string()
+                                                   : stored.value.typeCode().object()->name());
+        if (stream != nullptr) {
+            print.add(std::string_view(reinterpret_cast<const char*>(stream->bytes().data()),
+                                       stream->bytes().size()));
+        }
+    }
+}
+
+Zyn::ZynResult_22_3 LoadDefinitionEntity::setProperty(
+    const std::string& key, const Zyn::ZynAny_22_3& value,
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) {
+    icu::UnicodeString name;
+    if (key == "name" && (value >>= name)) {
+        if (LoadDefinitionObject* object = definition()) {
+            object->rename(name);
+        }
+    }
+    return EntityImpl::setProperty(key, value, command);
+}
+
+LoadDefinitionObject* LoadDefinitionEntity::definition() const {
+    return dynamic_cast<LoadDefinitionObject*>(modelObject());
+}
+
+bool LoadDefinitionEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
+    LoadDefinitionObject* object = definition();
+    if (object == nullptr) {
+        return false;
+    }
+    if (key == "typeName") {
+        value <<= object->typeKey();
+        return true;
+    }
+    return object->readValue(key, value);
+}
+
+bool LoadDefinitionEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    LoadDefinitionObject* object = definition();
+    return object != nullptr && object->writeValue(key, value);
+}
+
+// Applications.
+
+template <class Change>
+void ApplyLoadObject::change(Change&& apply) {
+    State next = state_.state();
+    apply(next);
+    if (next != state_.state()) {
+        state_.edit() = std::move(next);
+    }
+}
+
+void ApplyLoadObject::link(ObjectId instance, ObjectId definitionSet) {
+    const State before = state_.state();
+    change([&](State& s) {
+        s.instance = instance;
+        s.definitionSet = definitionSet;
+    });
+    relink(*this, before.instance, instance);
+    relink(*this, before.definitionSet, definitionSet);
+}
+
+Zyn::EOM::IEOMRegionSequence ApplyLoadObject::getRegions() {
+    Zyn::EOM::IEOMRegionSequence regions;
+    for (const ObjectId id : state_.state().regions) {
+        if (auto region = liveAs<Zyn::EOM::IEOMRegionInterface>(*this, id)) {
+            regions.push_back(region);
+        }
+    }
+    return regions;
+}
+
+void ApplyLoadObject::setRegions(const Zyn::EOM::IEOMRegionSequence& regions) {
+    const std::vector<ObjectId> before = state_.state().regions;
+    const std::vector<ObjectId> after = idsOf(regions);
+    change([&](State& s) { s.regions = after; });
+    relinkAll(*this, before, after);
+}
+
+void ApplyLoadObject::setDistributionType(bool distributed) {
+    change([&](State& s) { s.distributed = distributed; });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> ApplyLoadObject::getRemoteRegion() {
+    return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().remoteRegion);
+}
+
+void ApplyLoadObject::setRemoteRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    const ObjectId before = state_.state().remoteRegion;
+    const ObjectId after = idOf(region.target());
+    change([&](State& s) { s.remoteRegion = after; });
+    relink(*this, before, after);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> ApplyLoadObject::getLoadDefinitionSet() {
+    return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, state_.state().definitionSet);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> ApplyLoadObject::getInstance() {
+    return liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, state_.state().instance);
+}
+
+void ApplyLoadObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    const auto& s = state_.state();
+    addIds(print, s.regions);
+    print.add(s.distributed).add(s.remoteRegion).add(s.definitionSet).add(s.instance);
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> ApplyLoadEntity::getLoadEntity() {
+    auto* application = dynamic_cast<ApplyLoadObject*>(modelObject());
+    if (application == nullptr || store() == nullptr) {
+        return {};
+    }
+    ModelObject* set = store()->find(application->definitionSetId());
+    ModelObject* entity = set == nullptr ? nullptr : entityOf(*set);
+    return pointerTo<drovek::vorla::plugin::modeling::IBaseEntityInterface>(entity);
+}
+
+void ApplyLoadEntity::linkEnds(ModelObject* from, ModelObject* to) {
+    auto* application = dynamic_cast<ApplyLoadObject*>(modelObject());
+    ModelObject* instance = entityModelObject(from);
+    ModelObject* set = entityModelObject(to);
+    if (application != nullptr && instance != nullptr && set != nullptr) {
+        application->link(instance->id(), set->id());
+    }
+}
+
+}  // namespace host

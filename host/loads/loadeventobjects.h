@@ -1,0 +1,228 @@
+#pragma once
+// Load definition sets, load definitions, applications and model load events as the store holds
+// them, each with its values in journaled cells.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynany.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/model/association.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+// A property value as a definition keeps it: the value itself, equal to another when both carry
+// the same type and the same bytes.
+struct StoredValue {
+    Zyn::ZynAny_22_3 value;
+    friend bool operator==(const StoredValue& a, const StoredValue& b);
+};
+
+class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefinitionSetInterface,
+                                                           Zyn::PersistenceFW::CAEData::IContainerInterface> {
+  public:
+    explicit LoadDefinitionSetObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    Zyn::EOM::IEOMObjectSequence getDefinitions() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createDefinition(
+        const icu::UnicodeString& className, const icu::UnicodeString& name) override;
+    std::uint64_t getActiveIndex() override { return state_.state().activeIndex; }
+    void setActiveIndex(std::uint64_t index) override;
+    std::int32_t getLoadKind() override { return state_.state().loadKind; }
+    void setLoadKind(std::int32_t kind) override;
+    Zyn::ZynIService getContainer() override;
+
+    Zyn::ZynResult_22_3 getNextNameIndex(const icu::UnicodeString& qualifiedType,
+                                         const icu::UnicodeString& name, std::uint32_t& index) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createObject(const icu::UnicodeString& className,
+                                                                     const icu::UnicodeString& name) override;
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    struct State {
+        std::uint64_t activeIndex = 0;
+        std::int32_t loadKind = 0;
+        bool operator==(const State&) const = default;
+    };
+    Journaled<State> state_{this};
+};
+
+class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefinitionInterface> {
+  public:
+    explicit LoadDefinitionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    // True for the classes of load definitions.
+    static bool isDefinitionClass(const icu::UnicodeString& className);
+
+    std::uint32_t getAttributeId() override { return state_.state().attributeId; }
+    void setAttributeId(std::uint32_t id) override;
+    std::int32_t getKind() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> getDefinitionSet() override;
+    // A definition and its entity carry one name.
+    Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
+
+    // The definition's values by property key; a key the class does not declare, or a value of
+    // another type than the key takes, is refused.
+    bool readValue(const std::string& key, Zyn::ZynAny_22_3& value) const;
+    bool writeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    struct State {
+        std::uint32_t attributeId = 0;
+        std::map<std::string, StoredValue> values;
+        bool operator==(const State&) const = default;
+    };
+    Journaled<State> state_{this};
+};
+
+// The entity of a load definition: its properties are the definition's values, and "typeName"
+// answers its class.
+class LoadDefinitionEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
+  public:
+    explicit LoadDefinitionEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    // Renaming the entity renames its definition too.
+    Zyn::ZynResult_22_3 setProperty(
+        const std::string& key, const Zyn::ZynAny_22_3& value,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override;
+
+  protected:
+    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
+    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+
+  private:
+    LoadDefinitionObject* definition() const;
+};
+
+class ApplyLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyAppRegLoadInterface> {
+  public:
+    explicit ApplyLoadObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    // Joins the application to its instance and definition set, as the link entity names them.
+    void link(ObjectId instance, ObjectId definitionSet);
+
+    Zyn::EOM::IEOMRegionSequence getRegions() override;
+    void setRegions(const Zyn::EOM::IEOMRegionSequence& regions) override;
+    bool getDistributionType() override { return state_.state().distributed; }
+    void setDistributionType(bool distributed) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getRemoteRegion() override;
+    void setRemoteRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> getLoadDefinitionSet() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override;
+    ObjectId definitionSetId() const { return state_.state().definitionSet; }
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    struct State {
+        std::vector<ObjectId> regions;
+        bool distributed = false;
+        ObjectId remoteRegion = NoObject;
+        ObjectId definitionSet = NoObject;
+        ObjectId instance = NoObject;
+        bool operator==(const State&) const = default;
+    };
+    template <class Change>
+    void change(Change&& apply);
+    Journaled<State> state_{this};
+};
+
+// Made as a link entity from an instance's entity to the definition set's entity; the application
+// keeps their model objects.
+class ApplyLoadEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IApplyLoadEntityInterface>,
+                              public EntityEnds {
+  public:
+    explicit ApplyLoadEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> getLoadEntity() override;
+    void linkEnds(ModelObject* from, ModelObject* to) override;
+};
+
+struct ModelLoadEventState {
+    icu::UnicodeString description;
+    bool distributed = false;
+    ObjectId definitionSet = NoObject;
+    ObjectId referenceConstraint = NoObject;
+    std::vector<ObjectId> applications;
+    ObjectId remoteRegion = NoObject;
+    std::vector<ObjectId> nodeTieRegions;
+    std::vector<ObjectId> nodeTieInstances;
+    ObjectId coordinateSystem = NoObject;
+    bool orientationSet = false;
+    OrientationValue orientation;
+    std::int32_t kindCode = 0;
+    std::int64_t elementId = 0;
+    bool operator==(const ModelLoadEventState&) const = default;
+};
+
+// An event also keeps the change notices published for it, in order: what tools tell the host's
+// views about it. They are notices, not model state, and stay outside the journal.
+class ModelLoadEventObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMModelLoadEventInterface, Zyn::EOM::IEOMChangeListInterface> {
+  public:
+    explicit ModelLoadEventObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    icu::UnicodeString getDescription() override { return state_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override;
+    bool getDistributionType() override { return state_.state().distributed; }
+    void setDistributionType(bool distributed) override;
+    SetPointer getLoadDefinitionSet() override;
+    void setLoadDefinitionSet(const SetPointer& set) override;
+    ConstraintPointer getReferenceConstraint() override;
+    void setReferenceConstraint(const ConstraintPointer& constraint) override;
+    Zyn::EOM::IEOMLoadEventSequence getApplications() override;
+    void setApplications(const Zyn::EOM::IEOMLoadEventSequence& applications) override;
+    void clearApplications() override;
+    bool hasApplications() override;
+    RegionPointer getRemoteRegion() override;
+    void setRemoteRegion(const RegionPointer& region) override;
+    void clearRemoteRegion() override;
+    void setNodeTieRegions(const Zyn::EOM::IEOMRegionSequence& regions,
+                           const Zyn::EOM::IEOMObjectSequence& instances) override;
+    void clearNodeTieRegions() override;
+    Zyn::EOM::IEOMRegionSequence getNodeTieRegions() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> getCoordinateSystem() override;
+    void setCoordinateSystem(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override;
+    void setOrientation(double alpha, double beta, double gamma) override;
+    void clearOrientation() override;
+    bool isOrientationSet() override { return state_.state().orientationSet; }
+    OrientationValue getOrientationValue() override { return state_.state().orientation; }
+    void setOrientationValue(const OrientationValue& value) override;
+    std::int32_t getKindCode() override;
+    void setKindCode(std::int32_t code) override;
+    std::int64_t getElementId() override { return state_.state().elementId; }
+    void setElementId(std::int64_t id) override;
+    void prepareModification1() override;
+    void prepareModification2() override;
+    void prepareModification3() override;
+    void addChange(Zyn::EOM::ChangeRecord record) override { notices_.push_back(std::move(record)); }
+    const std::vector<Zyn::EOM::ChangeRecord>& changes() override { return notices_; }
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    template <class Change>
+    void change(Change&& apply);
+    Journaled<ModelLoadEventState> state_{this};
+    std::vector<Zyn::EOM::ChangeRecord> notices_;
+};
+
+class ModelLoadEventEntity final
+    : public EntityImpl<drovek::vorla::plugin::modeling::IModelLoadEventEntityInterface> {
+  public:
+    explicit ModelLoadEventEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> getModelLoadEvent() override;
+
+  protected:
+    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
+    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+};
+
+// The entity type of a new model load event: it follows the set's load kind, or the class of its
+// first definition when the set has no kind.
+icu::UnicodeString modelLoadEventTypeFor(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>& set);
+
+}  // namespace host

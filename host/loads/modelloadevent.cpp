@@ -1,0 +1,428 @@
+// Model load events: the event object, its entity of a type that follows its load, and the manager
+// that makes them and lists the events of every kind.
+
+#include <Eigen/Geometry>
+
+#include <algorithm>
+#include <array>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/entity/modelingidhelper.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "host/entity/entitykinds.h"
+#include "host/loads/loadeventobjects.h"
+#include "host/loads/regionobjects.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::IBaseEntityInterface;
+using drovek::vorla::plugin::modeling::IModelLoadEventEntityManagerInterface;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+constexpr std::array<const char16_t*, 5> EventTypes = {
+    loadtype::ModelLoadEvent, loadtype::ModelLoadEventForceMoment, loadtype::ModelLoadEventEnforcedMotion,
+    loadtype::ModelLoadEventPressure, loadtype::ModelLoadEventVariablePressure};
+
+// The code the solver deck writes for an event acting through a remote region.
+constexpr std::int32_t RemoteKindCode = 1;
+
+class ModelLoadEventManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityManagerInterface,
+                                           IModelLoadEventEntityManagerInterface> {
+  public:
+    icu::UnicodeString getTypeName() override { return loadtype::ModelLoadEvent; }
+    drovek::vorla::appfw::IEntities getEntities() override;
+    std::uint64_t getCount() override { return getEntities().size(); }
+    EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
+        return ServiceHelper::getEntityFactory()->createEntity(loadtype::ModelLoadEvent, name, parent, false);
+    }
+    Zyn::ZynSmartPointer<IBaseEntityInterface> createModelLoadEvent(
+        std::int32_t code, const icu::UnicodeString& name,
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definitionSet,
+        const Zyn::EOM::IEOMLoadEventSequence& applications, const EntityPointer& parent) override;
+};
+
+drovek::vorla::appfw::IEntities ModelLoadEventManager::getEntities() {
+    std::vector<ModelObject*> events;
+    for (const char16_t* type : EventTypes) {
+        const auto some = LiveHost::store().ofType(type);
+        events.insert(events.end(), some.begin(), some.end());
+    }
+    std::sort(events.begin(), events.end(), [](ModelObject* a, ModelObject* b) { return a->id() < b->id(); });
+    drovek::vorla::appfw::IEntities out;
+    for (ModelObject* event : events) {
+        out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(event));
+    }
+    return out;
+}
+
+Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventManager::createModelLoadEvent(
+    std::int32_t code, const icu::UnicodeString& name,
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definitionSet,
+    const Zyn::EOM::IEOMLoadEventSequence& applications, const EntityPointer& parent) {
+    (void)code;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> set;
+    set.narrowFrom(definitionSet.target(), false);
+    const auto entity =
+        ServiceHelper::getEntityFactory()->createEntity(modelLoadEventTypeFor(set), name, parent, false);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> event;
+    event.narrowFrom(entity.target(), false);
+    if (!event) {
+        return {};
+    }
+    event->setLoadDefinitionSet(set);
+    event->setApplications(applications);
+    Zyn::ZynSmartPointer<IBaseEntityInterface> base;
+    base.narrowFrom(entity.target(), false);
+    return base;
+}
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(loadtype::ModelLoadEventObject, EntityKinds::makerOf<ModelLoadEventObject>());
+    for (const char16_t* type : EventTypes) {
+        EntityKinds::add(type, EntityKinds::makerOf<ModelLoadEventEntity>());
+        EntityKinds::addModelObjectClass(type, loadtype::ModelLoadEventObject);
+    }
+    EntityKinds::addManager(loadtype::ModelLoadEvent, [](const icu::UnicodeString&) {
+        return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
+            Zyn::Framework::makeObject<ModelLoadEventManager>());
+    });
+    return true;
+}();
+
+Zyn::ZynDouble3DPoint pointOf(const Eigen::Vector3d& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+// The frame of z-x-z Euler angles: R = Rz(alpha) Rx(beta) Rz(gamma), its axes the columns.
+OrientationValue orientationOf(double alpha, double beta, double gamma) {
+    const Eigen::Matrix3d frame = (Eigen::AngleAxisd(alpha, Eigen::Vector3d::UnitZ()) *
+                                   Eigen::AngleAxisd(beta, Eigen::Vector3d::UnitX()) *
+                                   Eigen::AngleAxisd(gamma, Eigen::Vector3d::UnitZ()))
+                                      .toRotationMatrix();
+    return {Zyn::ZynDouble3DPoint{alpha, beta, gamma}, pointOf(frame.col(0)), pointOf(frame.col(2))};
+}
+
+ObjectId idOf(Zyn::ZynIServiceInterface* object) {
+    ModelObject* found = modelObjectOf(object);
+    return found == nullptr ? NoObject : found->id();
+}
+
+template <class Sequence>
+std::vector<ObjectId> idsOf(const Sequence& objects) {
+    std::vector<ObjectId> ids;
+    for (const auto& object : objects) {
+        if (const ObjectId id = idOf(object.target()); id != NoObject) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+template <class I>
+Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> liveSequence(const ModelObject& owner,
+                                                       const std::vector<ObjectId>& ids) {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> out;
+    if (owner.store() == nullptr) {
+        return out;
+    }
+    for (const ObjectId id : ids) {
+        if (auto object = pointerTo<I>(owner.store()->find(id))) {
+            out.push_back(object);
+        }
+    }
+    return out;
+}
+
+template <class I>
+Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
+    return id == NoObject || owner.store() == nullptr ? Zyn::ZynSmartPointer<I>()
+                                                      : pointerTo<I>(owner.store()->find(id));
+}
+
+void addPoint(Fingerprint& print, const Zyn::ZynDouble3DPoint& p) {
+    print.add(p.x).add(p.y).add(p.z);
+}
+
+}  // namespace
+
+icu::UnicodeString modelLoadEventTypeFor(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>& set) {
+    if (!set) {
+        return loadtype::ModelLoadEvent;
+    }
+    switch (static_cast<LoadKind>(set->getLoadKind())) {
+        case LoadKind::ForceMoment:
+            return loadtype::ModelLoadEventForceMoment;
+        case LoadKind::EnforcedMotion:
+            return loadtype::ModelLoadEventEnforcedMotion;
+        case LoadKind::Pressure:
+            return loadtype::ModelLoadEventPressure;
+        case LoadKind::VariablePressure:
+            return loadtype::ModelLoadEventVariablePressure;
+        case LoadKind::None:
+            break;
+    }
+    const auto definitions = set->getDefinitions();
+    if (!definitions.empty()) {
+        const icu::UnicodeString type = definitions[0]->getTypeName();
+        if (type == loadtype::ForceMoment || type == loadtype::DynamicForceMoment) {
+            return loadtype::ModelLoadEventForceMoment;
+        }
+    }
+    return loadtype::ModelLoadEvent;
+}
+
+template <class Change>
+void ModelLoadEventObject::change(Change&& apply) {
+    ModelLoadEventState next = state_.state();
+    apply(next);
+    if (next == state_.state()) {
+        return;
+    }
+    const ModelLoadEventState before = state_.state();
+    state_.edit() = std::move(next);
+    const auto& after = state_.state();
+    // The store's who-refers index follows every object the event names.
+    for (const ObjectId id :
+         {before.definitionSet, before.referenceConstraint, before.remoteRegion, before.coordinateSystem}) {
+        if (id != NoObject) {
+            removeReferenceTo(id);
+        }
+    }
+    for (const auto* ids : {&before.applications, &before.nodeTieRegions, &before.nodeTieInstances}) {
+        for (const ObjectId id : *ids) {
+            removeReferenceTo(id);
+        }
+    }
+    for (const ObjectId id :
+         {after.definitionSet, after.referenceConstraint, after.remoteRegion, after.coordinateSystem}) {
+        if (id != NoObject) {
+            addReferenceTo(id);
+        }
+    }
+    for (const auto* ids : {&after.applications, &after.nodeTieRegions, &after.nodeTieInstances}) {
+        for (const ObjectId id : *ids) {
+            addReferenceTo(id);
+        }
+    }
+}
+
+void ModelLoadEventObject::setDescription(const icu::UnicodeString& description) {
+    change([&](ModelLoadEventState& s) { s.description = description; });
+}
+
+void ModelLoadEventObject::setDistributionType(bool distributed) {
+    change([&](ModelLoadEventState& s) { s.distributed = distributed; });
+}
+
+ModelLoadEventObject::SetPointer ModelLoadEventObject::getLoadDefinitionSet() {
+    return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, state_.state().definitionSet);
+}
+
+void ModelLoadEventObject::setLoadDefinitionSet(const SetPointer& set) {
+    const ObjectId id = idOf(set.target());
+    change([&](ModelLoadEventState& s) { s.definitionSet = id; });
+}
+
+ModelLoadEventObject::ConstraintPointer ModelLoadEventObject::getReferenceConstraint() {
+    return liveAs<Zyn::EOM::IEOMModelConstraintEventInterface>(*this, state_.state().referenceConstraint);
+}
+
+void ModelLoadEventObject::setReferenceConstraint(const ConstraintPointer& constraint) {
+    const ObjectId id = idOf(constraint.target());
+    change([&](ModelLoadEventState& s) { s.referenceConstraint = id; });
+}
+
+Zyn::EOM::IEOMLoadEventSequence ModelLoadEventObject::getApplications() {
+    return liveSequence<Zyn::EOM::IEOMLoadEventInterface>(*this, state_.state().applications);
+}
+
+void ModelLoadEventObject::setApplications(const Zyn::EOM::IEOMLoadEventSequence& applications) {
+    const auto ids = idsOf(applications);
+    change([&](ModelLoadEventState& s) { s.applications = ids; });
+}
+
+void ModelLoadEventObject::clearApplications() {
+    change([&](ModelLoadEventState& s) { s.applications.clear(); });
+}
+
+bool ModelLoadEventObject::hasApplications() {
+    return !getApplications().empty();
+}
+
+ModelLoadEventObject::RegionPointer ModelLoadEventObject::getRemoteRegion() {
+    return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().remoteRegion);
+}
+
+void ModelLoadEventObject::setRemoteRegion(const RegionPointer& region) {
+    const ObjectId id = idOf(region.target());
+    change([&](ModelLoadEventState& s) { s.remoteRegion = id; });
+}
+
+void ModelLoadEventObject::clearRemoteRegion() {
+    change([&](ModelLoadEventState& s) { s.remoteRegion = NoObject; });
+}
+
+void ModelLoadEventObject::setNodeTieRegions(const Zyn::EOM::IEOMRegionSequence& regions,
+                                             const Zyn::EOM::IEOMObjectSequence& instances) {
+    const auto regionIds = idsOf(regions);
+    const auto instanceIds = idsOf(instances);
+    change([&](ModelLoadEventState& s) {
+        s.nodeTieRegions = regionIds;
+        s.nodeTieInstances = instanceIds;
+    });
+}
+
+void ModelLoadEventObject::clearNodeTieRegions() {
+    change([&](ModelLoadEventState& s) {
+        s.nodeTieRegions.clear();
+        s.nodeTieInstances.clear();
+    });
+}
+
+Zyn::EOM::IEOMRegionSequence ModelLoadEventObject::getNodeTieRegions() {
+    return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().nodeTieRegions);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> ModelLoadEventObject::getCoordinateSystem() {
+    return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().coordinateSystem);
+}
+
+void ModelLoadEventObject::setCoordinateSystem(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) {
+    const ObjectId id = idOf(system.target());
+    change([&](ModelLoadEventState& s) { s.coordinateSystem = id; });
+}
+
+void ModelLoadEventObject::setOrientation(double alpha, double beta, double gamma) {
+    const OrientationValue value = orientationOf(alpha, beta, gamma);
+    change([&](ModelLoadEventState& s) {
+        s.orientation = value;
+        s.orientationSet = true;
+    });
+}
+
+void ModelLoadEventObject::clearOrientation() {
+    change([&](ModelLoadEventState& s) {
+        s.orientation = OrientationValue{};
+        s.orientationSet = false;
+    });
+}
+
+void ModelLoadEventObject::setOrientationValue(const OrientationValue& value) {
+    change([&](ModelLoadEventState& s) {
+        s.orientation = value;
+        s.orientationSet = true;
+    });
+}
+
+std::int32_t ModelLoadEventObject::getKindCode() {
+    return getRemoteRegion() ? RemoteKindCode : 0;
+}
+
+void ModelLoadEventObject::setKindCode(std::int32_t code) {
+    change([&](ModelLoadEventState& s) { s.kindCode = code; });
+}
+
+void ModelLoadEventObject::setElementId(std::int64_t id) {
+    change([&](ModelLoadEventState& s) { s.elementId = id; });
+}
+
+// Before an edit the host marks what the event's derived data come from, so that it rebuilds them
+// and their observers hear of it: the applications, the remote region, the event itself.
+void ModelLoadEventObject::prepareModification1() {
+    Zyn::EOM::IEOMObjectSequence objects;
+    for (const auto& application : getApplications()) {
+        objects.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(application));
+    }
+    (void)PluginHelper::addToGenerateList(objects);
+}
+
+void ModelLoadEventObject::prepareModification2() {
+    Zyn::EOM::IEOMObjectSequence objects;
+    if (const auto remote = getRemoteRegion()) {
+        objects.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(remote));
+    }
+    (void)PluginHelper::addToGenerateList(objects);
+}
+
+void ModelLoadEventObject::prepareModification3() {
+    Zyn::EOM::IEOMObjectSequence objects;
+    objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(this));
+    (void)PluginHelper::addToGenerateList(objects);
+}
+
+void ModelLoadEventObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    const auto& s = state_.state();
+    print.addUtf16(s.description.getBuffer(), static_cast<std::size_t>(s.description.length()));
+    print.add(s.distributed).add(s.definitionSet).add(s.referenceConstraint).add(s.remoteRegion);
+    print.addAll(s.applications).addAll(s.nodeTieRegions).addAll(s.nodeTieInstances);
+    print.add(s.coordinateSystem).add(s.orientationSet);
+    addPoint(print, s.orientation.angles);
+    addPoint(print, s.orientation.xAxis);
+    addPoint(print, s.orientation.zAxis);
+    print.add(s.kindCode).add(s.elementId);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> ModelLoadEventEntity::getModelLoadEvent() {
+    return pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(modelObject());
+}
+
+bool ModelLoadEventEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
+    auto event = getModelLoadEvent();
+    if (key == "description" && event) {
+        value <<= event->getDescription();
+        return true;
+    }
+    return false;
+}
+
+bool ModelLoadEventEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    auto event = getModelLoadEvent();
+    icu::UnicodeString text;
+    if (key == "description" && event && (value >>= text)) {
+        event->setDescription(text);
+        return true;
+    }
+    return false;
+}
+
+std::int64_t ModelingIDHelper::getNextGlobalAvailabelElementID(std::int32_t seed) {
+    return LiveHost::isLive() ? MeshHelper::reserveElementId(seed) : 0;
+}
+
+}  // namespace host
+
+namespace Zyn {
+
+const ZynTypeCode_22_3& ZynValueMarshalling<host::OrientationValue>::typeCode() {
+    static constinit TypeCodeCacheSlot slot("Zyn.EOM.OrientationValue",
+                                            {0x28e5c1b9d40a4f73, 0x95d3a6e2c10f7b48}, ZynTypeKind::Record);
+    return slot.code();
+}
+
+void ZynValueMarshalling<host::OrientationValue>::write(ZynMarshaller_22_3& stream, const Value& value) {
+    for (const auto* point : {&value.angles, &value.xAxis, &value.zAxis}) {
+        ZynValueMarshalling<ZynDouble3DPoint>::write(stream, *point);
+    }
+}
+
+bool ZynValueMarshalling<host::OrientationValue>::read(const ZynMarshaller_22_3& stream,
+                                                       ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    Value value;
+    for (auto* point : {&value.angles, &value.xAxis, &value.zAxis}) {
+        if (!ZynValueMarshalling<ZynDouble3DPoint>::read(stream, cursor, *point)) {
+            return false;
+        }
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace Zyn

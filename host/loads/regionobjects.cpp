@@ -1,0 +1,225 @@
+#include "host/loads/regionobjects.h"
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/mesh/eommeshbody.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/entity/entitykinds.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/partobjects.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(regiontype::ApplicationRegion,
+                                EntityKinds::makerOf<ApplicationRegionObject>());
+    EntityKinds::addObjectClass(regiontype::Point, EntityKinds::makerOf<PointRegionObject>());
+    return true;
+}();
+
+void addPick(Fingerprint& print, const EntityReference& reference) {
+    print.add(reference.typeId()).add(reference.objectId()).add(reference.subId());
+}
+
+// The live store object a framework handle stands for, or null.
+ModelObject* liveObject(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    ModelObject* found = modelObjectOf(object);
+    return found != nullptr && found->live() ? found : nullptr;
+}
+
+// The model object a pick names: the body or mesh itself for one of their pieces.
+ModelObject* pickedObject(const ModelStore& store, const EntityReference& pick) {
+    if (const auto item = meshItemOf(pick)) {
+        return store.find(item->meshBody);
+    }
+    ModelObject* object = store.find(pick.objectId());
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+        return link->modelObject();
+    }
+    return object;
+}
+
+// The mesh behind one picked node, asked which elements use the node.
+class MeshPartView final
+    : public Zyn::Framework::ZynObjectImpl<Zyn::PersistenceFW::CAEData::IMeshPartInterface> {
+  public:
+    explicit MeshPartView(MeshPtr mesh) : mesh_(std::move(mesh)) {}
+    bool getRelatedIds(std::int64_t nodeId, bool elements, Zyn::ZynSequence<std::int64_t>& ids) override {
+        const auto node = mesh_->nodeIndex(static_cast<NodeId>(nodeId));
+        if (!node) {
+            return false;
+        }
+        if (elements) {
+            for (const std::uint32_t element : mesh_->elementsAtNode(*node)) {
+                ids.push_back(mesh_->elementIds()[element]);
+            }
+        }
+        return true;
+    }
+
+  private:
+    MeshPtr mesh_;
+};
+
+}  // namespace
+
+void relink(ModelObject& owner, ObjectId before, ObjectId after) {
+    if (before != NoObject) {
+        owner.removeReferenceTo(before);
+    }
+    if (after != NoObject) {
+        owner.addReferenceTo(after);
+    }
+}
+
+ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const EntityReferenceSequence& picks,
+                                                      ObjectId owner) {
+    auto* region =
+        static_cast<ApplicationRegionObject*>(EntityKinds::makeObject(regiontype::ApplicationRegion));
+    store.add(*region, icu::UnicodeString(u"Region"), owner);
+    region->state_.edit().picks.assign(picks.begin(), picks.end());
+    return *region;
+}
+
+EntityReferenceSequence ApplicationRegionObject::getEntities() {
+    EntityReferenceSequence picks;
+    for (const auto& pick : state_.state().picks) {
+        picks.push_back(pick);
+    }
+    return picks;
+}
+
+void ApplicationRegionObject::setBooleanSetting(bool value) {
+    if (state_.state().setting != value) {
+        state_.edit().setting = value;
+    }
+}
+
+void ApplicationRegionObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    print.add(static_cast<std::uint64_t>(state_.state().picks.size()));
+    for (const auto& pick : state_.state().picks) {
+        addPick(print, pick);
+    }
+    print.add(state_.state().setting);
+}
+
+PointRegionObject& PointRegionObject::add(ModelStore& store, const Zyn::ZynDouble3DPoint& location,
+                                          bool picked) {
+    auto* point = static_cast<PointRegionObject*>(EntityKinds::makeObject(regiontype::Point));
+    store.add(*point, icu::UnicodeString(u"Point"), NoObject);
+    auto& state = point->state_.edit();
+    state.location = location;
+    state.picked = picked;
+    return *point;
+}
+
+void PointRegionObject::setNodeId(std::int64_t id) {
+    if (state_.state().nodeId != id) {
+        state_.edit().nodeId = id;
+    }
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> PointRegionObject::getRegion() {
+    const ObjectId region = state_.state().region;
+    return region == NoObject || store() == nullptr
+               ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>()
+               : pointerTo<Zyn::EOM::IEOMApplicationRegionInterface>(store()->find(region));
+}
+
+void PointRegionObject::setRegion(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region) {
+    ModelObject* object = modelObjectOf(region);
+    const ObjectId id = object == nullptr ? NoObject : object->id();
+    const ObjectId before = state_.state().region;
+    if (id == before) {
+        return;
+    }
+    state_.edit().region = id;
+    relink(*this, before, id);
+}
+
+void PointRegionObject::fingerprint(Fingerprint& print) const {
+    EOMObjectImpl::fingerprint(print);
+    const auto& s = state_.state();
+    print.add(s.location.x).add(s.location.y).add(s.location.z).add(s.nodeId).add(s.picked).add(s.region);
+}
+
+RegionHelper::PointPointer RegionHelper::buildPointRegion(double x, double y, double z, bool picked,
+                                                          const ModelPointer& model) {
+    if (model.isNull() || !LiveHost::isLive()) {
+        return {};
+    }
+    auto& point = PointRegionObject::add(LiveHost::store(), Zyn::ZynDouble3DPoint{x, y, z}, picked);
+    return pointerTo<Zyn::EOM::IEOMPointInterface>(&point);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> RegionHelper::getInstance(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region, std::uint32_t index) {
+    using InstancePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>;
+    ModelObject* object = modelObjectOf(region);
+    if (object == nullptr || object->store() == nullptr) {
+        return {};
+    }
+    ModelObject* owner = object->store()->find(object->parentId());
+    if (auto* instance = dynamic_cast<InstanceObject*>(owner)) {
+        return pointerTo<Zyn::EOM::IEOMInstanceInterface>(instance);
+    }
+    auto* part = dynamic_cast<PartObject*>(owner);
+    if (part == nullptr) {
+        return {};
+    }
+    const auto instances = part->getInstances();
+    if (index >= instances.size()) {
+        return {};
+    }
+    InstancePointer instance;
+    instance.narrowFrom(instances[index].target(), false);
+    return instance;
+}
+
+Zyn::EOM::IEOMApplicationRegionSequence PluginHelper::getEomRegionByRefs(const EntityReferenceSequence& picks,
+                                                                         const ObjectPointer& owner) {
+    Zyn::EOM::IEOMApplicationRegionSequence regions;
+    if (!LiveHost::isLive()) {
+        return regions;
+    }
+    ModelStore& store = LiveHost::store();
+    EntityReferenceSequence kept;
+    ModelObject* part = liveObject(owner);
+    for (const auto& pick : picks) {
+        ModelObject* picked = pickedObject(store, pick);
+        const auto pickedPart =
+            picked == nullptr ? PartPointer() : getPart(pointerTo<Zyn::EOM::IEOMObjectInterface>(picked));
+        if (pickedPart.isNull()) {
+            continue;
+        }
+        kept.push_back(pick);
+        if (part == nullptr) {
+            part = modelObjectOf(pickedPart);
+        }
+    }
+    if (kept.empty() || part == nullptr) {
+        return regions;
+    }
+    auto& region = ApplicationRegionObject::add(store, kept, part->id());
+    regions.push_back(pointerTo<Zyn::EOM::IEOMApplicationRegionInterface>(&region));
+    return regions;
+}
+
+Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> PluginHelper::getMeshPartByNode(
+    const EntityReference& node) {
+    const auto item = meshItemOf(node);
+    if (!item || item->kind != MeshItemKind::Node || !LiveHost::isLive()) {
+        return {};
+    }
+    auto* body = dynamic_cast<MeshBodyObject*>(LiveHost::store().find(item->meshBody));
+    if (body == nullptr || !body->mesh() || !body->mesh()->nodeIndex(item->id)) {
+        return {};
+    }
+    return Zyn::Framework::makeObject<MeshPartView>(body->mesh());
+}
+
+}  // namespace host

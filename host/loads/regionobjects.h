@@ -1,0 +1,63 @@
+#pragma once
+// Application regions and point regions as the store holds them, with their values in journaled
+// cells.
+
+#include <cstdint>
+#include <vector>
+
+#include "host/api/loads/regions.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+struct ApplicationRegionState {
+    std::vector<EntityReference> picks;
+    bool setting = false;
+    bool operator==(const ApplicationRegionState&) const = default;
+};
+
+class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplicationRegionInterface> {
+  public:
+    explicit ApplicationRegionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    // A new region over `picks`, lying on `owner` (a part or an instance).
+    static ApplicationRegionObject& add(ModelStore& store, const EntityReferenceSequence& picks,
+                                        ObjectId owner);
+
+    EntityReferenceSequence getEntities() override;
+    bool getBooleanSetting() override { return state_.state().setting; }
+    void setBooleanSetting(bool value) override;
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<ApplicationRegionState> state_{this};
+};
+
+struct PointRegionState {
+    Zyn::ZynDouble3DPoint location;
+    std::int64_t nodeId = 0;
+    bool picked = false;
+    ObjectId region = NoObject;
+    bool operator==(const PointRegionState&) const = default;
+};
+
+class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterface> {
+  public:
+    explicit PointRegionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    static PointRegionObject& add(ModelStore& store, const Zyn::ZynDouble3DPoint& location, bool picked);
+
+    Zyn::ZynDouble3DPoint getLocation() override { return state_.state().location; }
+    std::int64_t getNodeId() override { return state_.state().nodeId; }
+    void setNodeId(std::int64_t id) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> getRegion() override;
+    void setRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region) override;
+    void fingerprint(Fingerprint& print) const override;
+
+  private:
+    Journaled<PointRegionState> state_{this};
+};
+
+// Points the identity of a referenced object in a journaled field at a new target, keeping the
+// store's who-refers index in step.
+void relink(ModelObject& owner, ObjectId before, ObjectId after);
+
+}  // namespace host

@@ -1,0 +1,234 @@
+#include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
+
+#include "host/api/entity/trashbin.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace loadevents {
+
+icu::UnicodeString textOf(const char* key) {
+    return host::LocalStr(key, "").getUStr();
+}
+
+appfw::IEntities entitiesOf(const IBaseEntitySequence& entities) {
+    appfw::IEntities out;
+    for (const auto& entity : entities) {
+        out.push_back(Zyn::ZynSmartPointer<appfw::IEntityInterface>(entity));
+    }
+    return out;
+}
+
+}  // namespace loadevents
+
+namespace {
+
+using loadevents::softCast;
+using loadevents::strictCast;
+using loadevents::textOf;
+using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+
+constexpr const char* FailedRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REGION";
+constexpr const char* FailedRemoteRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REMOTE_REGION";
+constexpr const char* OrphanNode = "MSG_REMOTE_ORPHAN_NODE_ORPHAN_PART";
+// The first instance of a part stands for the part wherever a load needs one.
+constexpr std::uint32_t FirstInstance = 0;
+
+InstancePointer firstInstanceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) {
+    if (!part) {
+        return {};
+    }
+    const auto instances = part->getInstances();
+    return instances.empty() ? InstancePointer()
+                             : softCast<Zyn::EOM::IEOMInstanceInterface>(instances[FirstInstance]);
+}
+
+// The instance a pick lies on: its entity's, when the pick names a part or an instance; for a piece
+// of a body or a mesh, the instance of the part that owns it.
+InstancePointer instanceOfPick(const host::EntityReference& pick) {
+    const auto root = host::ServiceHelper::getRootManager();
+    const auto entity = root ? root->getEntity(pick) : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
+    if (const auto part = softCast<appfw::IPartInterface>(entity)) {
+        return firstInstanceOf(part->getPart());
+    }
+    if (const auto instance = softCast<appfw::IInstanceInterface>(entity)) {
+        return instance->getInstance();
+    }
+    return firstInstanceOf(host::PluginHelper::getPart(pick));
+}
+
+void appendAll(Zyn::EOM::IEOMObjectSequence& objects,
+               const Zyn::EOM::IEOMApplicationRegionSequence& regions) {
+    for (const auto& region : regions) {
+        objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(region));
+    }
+}
+
+// The first region of the picks, or empty.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> firstRegionOf(
+    const host::EntityReferenceSequence& picks) {
+    const auto regions = host::PluginHelper::getEomRegionByRefs(picks, ObjectPointer());
+    return regions.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>() : regions[0];
+}
+
+// A remote point picked on an existing node: the node's own region when no element uses it there.
+void useNodeRegion(RemoteRegionObjectsRecord& record, const host::EntityReferenceSequence& pointPicks,
+                   const host::EntityReferenceSequence& regionPicks) {
+    const auto& node = pointPicks[0];
+    const InstancePointer instance = instanceOfPick(node);
+    if (!instance) {
+        return;
+    }
+    const auto groups = groupReferencesByInstance(regionPicks);
+    if (!groups.contains(instance)) {
+        record.message = textOf(OrphanNode);
+        return;
+    }
+    const auto mesh = host::PluginHelper::getMeshPartByNode(node);
+    if (!mesh) {
+        return;
+    }
+    Zyn::ZynSequence<std::int64_t> related;
+    (void)mesh->getRelatedIds(node.subId(), true, related);
+    if (!related.empty()) {
+        return;
+    }
+    if (auto region = firstRegionOf(pointPicks)) {
+        record.applicationRegion = region;
+        record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(region));
+    }
+}
+
+void buildNewPoint(RemoteRegionObjectsRecord& record, double x, double y, double z,
+                   const host::EntityReferenceSequence& pointPicks) {
+    record.point = host::RegionHelper::buildPointRegion(x, y, z, !pointPicks.empty(),
+                                                        host::ServiceHelper::getCurrentModel());
+    if (!record.point) {
+        return;
+    }
+    record.point->setNodeId(host::MeshHelper::getNextAvailableNodeId());
+    record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(record.point));
+    if (auto region = firstRegionOf(pointPicks)) {
+        record.point->setRegion(region);
+        record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(region));
+    }
+}
+
+}  // namespace
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> RemoteRegionObjectsRecord::getRegion() const {
+    if (point) {
+        return strictCast<Zyn::EOM::IEOMRegionInterface>(point);
+    }
+    if (applicationRegion) {
+        return strictCast<Zyn::EOM::IEOMRegionInterface>(applicationRegion);
+    }
+    return {};
+}
+
+RegionObjectsRecord buildRegionObjects(const host::EntityReferenceSequence& picks) {
+    RegionObjectsRecord record;
+    for (const auto& [instance, references] : groupReferencesByInstance(picks)) {
+        appendAll(record.objects, host::PluginHelper::getEomRegionByRefs(references, ObjectPointer()));
+    }
+    if (record.objects.empty()) {
+        record.message = textOf(FailedRegion);
+    }
+    return record;
+}
+
+RemoteRegionObjectsRecord buildRemoteRegionObjects(double x, double y, double z,
+                                                   const host::EntityReferenceSequence& pointPicks,
+                                                   const host::EntityReferenceSequence& regionPicks) {
+    RemoteRegionObjectsRecord record;
+    if (!pointPicks.empty() &&
+        host::SelectFilter::isNode(static_cast<std::uint32_t>(pointPicks[0].typeId()))) {
+        useNodeRegion(record, pointPicks, regionPicks);
+    }
+    if (!record.applicationRegion) {
+        buildNewPoint(record, x, y, z, pointPicks);
+    }
+    if (!record.point && !record.applicationRegion) {
+        record.message = textOf(FailedRemoteRegion);
+    }
+    return record;
+}
+
+RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& existing) {
+    RemoteRegionObjectsRecord record;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    point.narrowFrom(existing.target(), false);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> region;
+    if (point) {
+        record.point = point;
+        record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(point));
+        if (auto own = point->getRegion()) {
+            record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(own));
+        }
+    } else if (region.narrowFrom(existing.target(), false), region) {
+        record.applicationRegion = region;
+        record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(region));
+    }
+    record.trashKey = RegionsDeletedMarker;
+    (void)host::EOMTrashbin::instance().softDelete(record.objects);
+    return record;
+}
+
+ReferencesByInstance groupReferencesByInstance(const host::EntityReferenceSequence& picks) {
+    ReferencesByInstance groups;
+    for (const auto& pick : picks) {
+        const InstancePointer instance = instanceOfPick(pick);
+        if (instance) {
+            groups[instance].push_back(pick);
+        }
+    }
+    return groups;
+}
+
+RegionsByInstance groupRegionsByInstance(const RegionObjectsRecord& record) {
+    RegionsByInstance groups;
+    for (const auto& object : record.objects) {
+        const auto region = strictCast<Zyn::EOM::IEOMRegionInterface>(object);
+        const auto owner = region->getOwner();
+        InstancePointer instance;
+        if (const auto part = softCast<Zyn::EOM::IEOMPartInterface>(owner)) {
+            instance = firstInstanceOf(part);
+        } else {
+            instance = softCast<Zyn::EOM::IEOMInstanceInterface>(owner);
+        }
+        groups[instance].push_back(region);
+    }
+    return groups;
+}
+
+Zyn::EOM::IEOMRegionSequence getRecordRegions(const RegionObjectsRecord& record) {
+    Zyn::EOM::IEOMRegionSequence regions;
+    for (const auto& object : record.objects) {
+        regions.push_back(strictCast<Zyn::EOM::IEOMRegionInterface>(object));
+    }
+    return regions;
+}
+
+void toggleRegionObjects(RegionObjectsRecord& record) {
+    if (record.trashKey.isEmpty()) {
+        record.trashKey = host::EOMTrashbin::instance().recycle(record.objects);
+        return;
+    }
+    (void)host::EOMTrashbin::instance().restore(record.trashKey);
+    record.trashKey.remove();
+}
+
+void markRegionObjectsDeleted(RegionObjectsRecord& record) {
+    if (record.trashKey.isEmpty()) {
+        record.trashKey = RegionsDeletedMarker;
+    } else {
+        record.trashKey.remove();
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,34 @@
+#pragma once
+// The undo/redo command of an edited pressure or variable-pressure load. It owns the load-event
+// modifier, which made the change when `modify` ran and keeps what it takes to take it back; undo
+// and redo run the modifier's steps and bring the browser and the entity observers up to date.
+
+#include <memory>
+
+#include "host/api/undo/urbase.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurmodifier.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class URPressureModification : public URBase {
+  public:
+    explicit URPressureModification(const icu::UnicodeString& description) : URBase(description) {}
+
+    // Makes the change; a previous modifier goes without being undone.
+    void modify(const EMModelLoadEventURModifier::EventPointer& event, const DataBunch& bundle);
+    Zyn::ZynResult_22_3 execute() override;
+    Zyn::ZynResult_22_3 undo() override;
+    void onRemove() override { modifier_.reset(); }
+
+    const EMModelLoadEventURModifier* modifier() const { return modifier_.get(); }
+
+  protected:
+    ~URPressureModification() override = default;
+
+  private:
+    void refreshEntity();
+
+    std::unique_ptr<EMModelLoadEventURModifier> modifier_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
