@@ -85,10 +85,6 @@ bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {
     return false;
 }
 
-void addIds(Fingerprint& print, const std::vector<ObjectId>& ids) {
-    print.addAll(ids);
-}
-
 ObjectId idOf(Zyn::ZynIServiceInterface* object) {
     ModelObject* found = modelObjectOf(object);
     return found == nullptr ? NoObject : found->id();
@@ -146,18 +142,28 @@ const bool registered = [] {
 
 }  // namespace
 
-bool operator==(const StoredValue& a, const StoredValue& b) {
-    const auto& at = a.value.typeCode();
-    const auto& bt = b.value.typeCode();
-    if (at.isNull() || bt.isNull()) {
-        return at.isNull() && bt.isNull();
+StoredValue StoredValue::of(const Zyn::ZynAny_22_3& value) {
+    StoredValue stored;
+    const Zyn::ZynUUID id = value.typeCode().object()->id();
+    stored.typeFirst = id.first;
+    stored.typeSecond = id.second;
+    if (const auto* stream = value.stream()) {
+        stored.bytes.assign(stream->bytes().begin(), stream->bytes().end());
     }
-    if (at.object()->id() != bt.object()->id()) {
-        return false;
+    return stored;
+}
+
+Zyn::ZynAny_22_3 StoredValue::value() const {
+    Zyn::ZynAny_22_3 any;
+    Zyn::ZynTypeCode_22_3 type;
+    Zyn::getCachedTypeCodeInit_22_3(typeFirst, typeSecond, type);
+    if (type.isNull()) {
+        return any;
     }
-    const auto* as = a.value.stream();
-    const auto* bs = b.value.stream();
-    return (as == nullptr || bs == nullptr) ? as == bs : as->bytes() == bs->bytes();
+    Zyn::ZynMarshaller_22_3* stream = any.initializeStream();
+    stream->writeBytes(bytes.data(), bytes.size());
+    any.setData(type, stream);
+    return any;
 }
 
 // Definition sets.
@@ -218,11 +224,6 @@ Zyn::ZynResult_22_3 LoadDefinitionSetObject::getNextNameIndex(const icu::Unicode
     return {};
 }
 
-void LoadDefinitionSetObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    print.add(state_.state().activeIndex).add(state_.state().loadKind);
-}
-
 // Definitions.
 
 bool LoadDefinitionObject::isDefinitionClass(const icu::UnicodeString& className) {
@@ -258,8 +259,8 @@ bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& v
     if (found == state_.state().values.end()) {
         return false;
     }
-    value = found->second.value;
-    return true;
+    value = found->second.value();
+    return !value.isEmpty();
 }
 
 bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
@@ -267,27 +268,12 @@ bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_
     if (declared == nullptr || !holds(declared->type, value)) {
         return false;
     }
-    const StoredValue stored{value};
+    const StoredValue stored = StoredValue::of(value);
     const auto found = state_.state().values.find(key);
-    if (found == state_.state().values.end() || !(found->second == stored)) {
+    if (found == state_.state().values.end() || !sameState(found->second, stored)) {
         state_.edit().values[key] = stored;
     }
     return true;
-}
-
-void LoadDefinitionObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    print.add(state_.state().attributeId).add(static_cast<std::uint64_t>(state_.state().values.size()));
-    for (const auto& [key, stored] : state_.state().values) {
-        print.add(key);
-        const auto* stream = stored.value.stream();
-        print.add(stored.value.typeCode().isNull() ? std::string()
-                                                   : stored.value.typeCode().object()->name());
-        if (stream != nullptr) {
-            print.add(std::string_view(reinterpret_cast<const char*>(stream->bytes().data()),
-                                       stream->bytes().size()));
-        }
-    }
 }
 
 Zyn::ZynResult_22_3 LoadDefinitionEntity::setProperty(
@@ -382,13 +368,6 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> ApplyLoadObject::
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> ApplyLoadObject::getInstance() {
     return liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, state_.state().instance);
-}
-
-void ApplyLoadObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    const auto& s = state_.state();
-    addIds(print, s.regions);
-    print.add(s.distributed).add(s.remoteRegion).add(s.definitionSet).add(s.instance);
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> ApplyLoadEntity::getLoadEntity() {

@@ -18,11 +18,16 @@
 
 namespace host {
 
-// A property value as a definition keeps it: the value itself, equal to another when both carry
-// the same type and the same bytes.
+// A property value as a definition keeps it: the type it was written as and the bytes of its
+// stream form, from which the value is made again when it is read.
 struct StoredValue {
-    Zyn::ZynAny_22_3 value;
-    friend bool operator==(const StoredValue& a, const StoredValue& b);
+    std::uint64_t typeFirst = 0;
+    std::uint64_t typeSecond = 0;
+    std::vector<std::uint8_t> bytes;
+
+    static StoredValue of(const Zyn::ZynAny_22_3& value);
+    // The value again; empty when its type is no longer known.
+    Zyn::ZynAny_22_3 value() const;
 };
 
 class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefinitionSetInterface,
@@ -43,13 +48,12 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
                                          const icu::UnicodeString& name, std::uint32_t& index) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createObject(const icu::UnicodeString& className,
                                                                      const icu::UnicodeString& name) override;
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     struct State {
         std::uint64_t activeIndex = 0;
         std::int32_t loadKind = 0;
-        bool operator==(const State&) const = default;
+        bool operator==(const State& other) const { return sameState(*this, other); }
     };
     Journaled<State> state_{this};
 };
@@ -71,13 +75,12 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
     // another type than the key takes, is refused.
     bool readValue(const std::string& key, Zyn::ZynAny_22_3& value) const;
     bool writeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     struct State {
         std::uint32_t attributeId = 0;
         std::map<std::string, StoredValue> values;
-        bool operator==(const State&) const = default;
+        bool operator==(const State& other) const { return sameState(*this, other); }
     };
     Journaled<State> state_{this};
 };
@@ -115,7 +118,6 @@ class ApplyLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyAppRegLoad
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> getLoadDefinitionSet() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override;
     ObjectId definitionSetId() const { return state_.state().definitionSet; }
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     struct State {
@@ -124,7 +126,7 @@ class ApplyLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyAppRegLoad
         ObjectId remoteRegion = NoObject;
         ObjectId definitionSet = NoObject;
         ObjectId instance = NoObject;
-        bool operator==(const State&) const = default;
+        bool operator==(const State& other) const { return sameState(*this, other); }
     };
     template <class Change>
     void change(Change&& apply);
@@ -155,7 +157,7 @@ struct ModelLoadEventState {
     OrientationValue orientation;
     std::int32_t kindCode = 0;
     std::int64_t elementId = 0;
-    bool operator==(const ModelLoadEventState&) const = default;
+    bool operator==(const ModelLoadEventState& other) const { return sameState(*this, other); }
 };
 
 // An event also keeps the change notices published for it, in order: what tools tell the host's
@@ -200,7 +202,6 @@ class ModelLoadEventObject final
     void prepareModification3() override;
     void addChange(Zyn::EOM::ChangeRecord record) override { notices_.push_back(std::move(record)); }
     const std::vector<Zyn::EOM::ChangeRecord>& changes() override { return notices_; }
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     template <class Change>

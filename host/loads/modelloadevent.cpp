@@ -144,10 +144,6 @@ Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
                                                       : pointerTo<I>(owner.store()->find(id));
 }
 
-void addPoint(Fingerprint& print, const Zyn::ZynDouble3DPoint& p) {
-    print.add(p.x).add(p.y).add(p.z);
-}
-
 }  // namespace
 
 icu::UnicodeString modelLoadEventTypeFor(
@@ -355,19 +351,6 @@ void ModelLoadEventObject::prepareModification3() {
     Zyn::EOM::IEOMObjectSequence objects;
     objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(this));
     (void)PluginHelper::addToGenerateList(objects);
-}
-
-void ModelLoadEventObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    const auto& s = state_.state();
-    print.addUtf16(s.description.getBuffer(), static_cast<std::size_t>(s.description.length()));
-    print.add(s.distributed).add(s.definitionSet).add(s.referenceConstraint).add(s.remoteRegion);
-    print.addAll(s.applications).addAll(s.nodeTieRegions).addAll(s.nodeTieInstances);
-    print.add(s.coordinateSystem).add(s.orientationSet);
-    addPoint(print, s.orientation.angles);
-    addPoint(print, s.orientation.xAxis);
-    addPoint(print, s.orientation.zAxis);
-    print.add(s.kindCode).add(s.elementId);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> ModelLoadEventEntity::getModelLoadEvent() {

@@ -19,10 +19,6 @@ const bool registered = [] {
     return true;
 }();
 
-void addPick(Fingerprint& print, const EntityReference& reference) {
-    print.add(reference.typeId()).add(reference.objectId()).add(reference.subId());
-}
-
 // The live store object a framework handle stands for, or null.
 ModelObject* liveObject(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     ModelObject* found = modelObjectOf(object);
@@ -79,14 +75,17 @@ ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const E
     auto* region =
         static_cast<ApplicationRegionObject*>(EntityKinds::makeObject(regiontype::ApplicationRegion));
     store.add(*region, icu::UnicodeString(u"Region"), owner);
-    region->state_.edit().picks.assign(picks.begin(), picks.end());
+    auto& kept = region->state_.edit().picks;
+    for (const auto& pick : picks) {
+        kept.push_back({pick.typeId(), pick.objectId(), pick.subId()});
+    }
     return *region;
 }
 
 EntityReferenceSequence ApplicationRegionObject::getEntities() {
     EntityReferenceSequence picks;
     for (const auto& pick : state_.state().picks) {
-        picks.push_back(pick);
+        picks.push_back(EntityReference(pick.typeId, pick.objectId, pick.subId));
     }
     return picks;
 }
@@ -95,15 +94,6 @@ void ApplicationRegionObject::setBooleanSetting(bool value) {
     if (state_.state().setting != value) {
         state_.edit().setting = value;
     }
-}
-
-void ApplicationRegionObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    print.add(static_cast<std::uint64_t>(state_.state().picks.size()));
-    for (const auto& pick : state_.state().picks) {
-        addPick(print, pick);
-    }
-    print.add(state_.state().setting);
 }
 
 PointRegionObject& PointRegionObject::add(ModelStore& store, const Zyn::ZynDouble3DPoint& location,
@@ -139,12 +129,6 @@ void PointRegionObject::setRegion(
     }
     state_.edit().region = id;
     relink(*this, before, id);
-}
-
-void PointRegionObject::fingerprint(Fingerprint& print) const {
-    EOMObjectImpl::fingerprint(print);
-    const auto& s = state_.state();
-    print.add(s.location.x).add(s.location.y).add(s.location.z).add(s.nodeId).add(s.picked).add(s.region);
 }
 
 RegionHelper::PointPointer RegionHelper::buildPointRegion(double x, double y, double z, bool picked,

@@ -10,10 +10,17 @@
 
 namespace host {
 
+// A pick as a region keeps it: what names the picked piece, without the resolving service.
+struct PickKey {
+    std::uint64_t typeId = 0;
+    std::int64_t objectId = 0;
+    std::int64_t subId = 0;
+};
+
 struct ApplicationRegionState {
-    std::vector<EntityReference> picks;
+    std::vector<PickKey> picks;
     bool setting = false;
-    bool operator==(const ApplicationRegionState&) const = default;
+    bool operator==(const ApplicationRegionState& other) const { return sameState(*this, other); }
 };
 
 class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplicationRegionInterface> {
@@ -26,7 +33,6 @@ class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplica
     EntityReferenceSequence getEntities() override;
     bool getBooleanSetting() override { return state_.state().setting; }
     void setBooleanSetting(bool value) override;
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<ApplicationRegionState> state_{this};
@@ -37,7 +43,7 @@ struct PointRegionState {
     std::int64_t nodeId = 0;
     bool picked = false;
     ObjectId region = NoObject;
-    bool operator==(const PointRegionState&) const = default;
+    bool operator==(const PointRegionState& other) const { return sameState(*this, other); }
 };
 
 class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterface> {
@@ -50,7 +56,6 @@ class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterfac
     void setNodeId(std::int64_t id) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> getRegion() override;
     void setRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region) override;
-    void fingerprint(Fingerprint& print) const override;
 
   private:
     Journaled<PointRegionState> state_{this};
