@@ -300,6 +300,11 @@ bool Soak::takeCandidate(const Candidate& candidate) {
              << "; one user action makes one step";
         return fail(what.str());
     }
+    // A tool's command may change only what the view shows, but the host makes a step of its own
+    // only for a change of the model.
+    if (after.fingerprint == before.fingerprint && bench_.undoStack().topCommand().isNull()) {
+        return fail("\"" + candidate.name + "\" made an undo step of the host's own that changes nothing");
+    }
     history_.resize(level_ + 1);
     history_.push_back(after.fingerprint);
     ++level_;

@@ -1,6 +1,6 @@
 // The soak itself: a short run of every tool's actions holds, and the faults it is there to find
-// are found, each with the seed that finds it: a field that undo does not restore, and a refused
-// action that changes the model all the same.
+// are found, each with the seed that finds it: a field that undo does not restore, a refused action
+// that changes the model all the same, and a write of an unchanged value that makes an undo step.
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,12 @@ class UnrestoredCell final : public host::JournalCell {
   public:
     explicit UnrestoredCell(host::JournalOwner* owner) : JournalCell(owner) {}
 
-    void turn() {
+    // A write; one that `changes` nothing still looks like a change to the journal.
+    void turn(bool changes = true) {
         noteWrite();
-        ++count_;
+        if (changes) {
+            ++count_;
+        }
     }
     void fingerprint(host::Fingerprint& print) const override { print.add(count_); }
     std::size_t fieldCount() const override { return 1; }
@@ -55,15 +58,21 @@ class UnrestoredCell final : public host::JournalCell {
     int count_ = 0;
 };
 
+enum class Fault { UnrestoredField, RefusalThatChanges, EmptyStep };
+
 // A model object with one journaled counter and, planted, one that undo does not restore; both show
 // in the fingerprint.
 class Unrestored final : public host::ModelObject {
   public:
     Unrestored() : ModelObject(icu::UnicodeString(u"Test.Unrestored")) {}
 
-    void turn(bool alsoUnjournaled) {
+    void turn(Fault fault) {
+        if (fault == Fault::EmptyStep) {
+            unjournaled_.turn(false);
+            return;
+        }
         ++turns_.edit().count;
-        if (alsoUnjournaled) {
+        if (fault == Fault::UnrestoredField) {
             unjournaled_.turn();
         }
     }
@@ -83,18 +92,18 @@ class Unrestored final : public host::ModelObject {
     int references_ = 0;
 };
 
-// A tool whose one action turns the counters as one user action, and may show an error as well.
-soak::Tool plantedTool(bool alsoUnjournaled, bool showsError) {
+// A tool whose one action turns the counters as one user action, with the fault planted.
+soak::Tool plantedTool(Fault fault) {
     auto object = std::make_shared<Unrestored*>(nullptr);
-    const auto turn = [object, alsoUnjournaled, showsError](soak::Context& context) {
+    const auto turn = [object, fault](soak::Context& context) {
         context.bench().act([&] {
             // Undo may have taken the counter away again; then the turn makes a new one.
             if (*object == nullptr || !(*object)->live()) {
                 *object = new Unrestored();
                 host::LiveHost::store().add(**object, u"counter");
             }
-            (*object)->turn(alsoUnjournaled);
-            if (showsError) {
+            (*object)->turn(fault);
+            if (fault == Fault::RefusalThatChanges) {
                 host::MessageHandler::showMessage(host::LocalStr("MSG_PLANTED"), host::Severity::Error);
             }
         });
@@ -106,19 +115,20 @@ soak::Tool plantedTool(bool alsoUnjournaled, bool showsError) {
 TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
     struct Case {
         const char* fault;
-        bool alsoUnjournaled;
-        bool showsError;
+        Fault planted;
         const char* found;
     };
     const Case cases[] = {
-        {"a field undo does not restore", true, false, "differs from what it was at that point"},
-        {"a refusal that changes the model", false, true, "was refused but changed the model"},
+        {"a field undo does not restore", Fault::UnrestoredField, "differs from what it was at that point"},
+        {"a refusal that changes the model", Fault::RefusalThatChanges, "was refused but changed the model"},
+        {"a step that changes nothing", Fault::EmptyStep,
+         "made an undo step of the host's own that changes nothing"},
     };
     for (const Case& c : cases) {
         soak::Settings settings;
         settings.actions = shortRun;
         settings.seed = seed;
-        settings.extraTools = {plantedTool(c.alsoUnjournaled, c.showsError)};
+        settings.extraTools = {plantedTool(c.planted)};
         const soak::Report report = soak::run(settings);
         EXPECT_FALSE(report.passed) << c.fault;
         EXPECT_NE(report.failure.find(c.found), std::string::npos) << c.fault << ": " << report.failure;
