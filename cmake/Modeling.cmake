@@ -6,11 +6,25 @@ set(MODELING_ROOT "${CMAKE_SOURCE_DIR}")
 add_library(modeling_options INTERFACE)
 target_include_directories(modeling_options INTERFACE "${MODELING_ROOT}")
 target_compile_options(modeling_options INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
-    -Wno-error=deprecated-declarations)
+    -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Werror
+    -Wno-error=deprecated-declarations
+    # Interfaces keep the framework's root getName beside their own, as the application's do.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
+# A float converted to an integer it does not fit is undefined too, but g++ checks it only on request.
 if(MODELING_SANITIZE)
-  target_compile_options(modeling_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined)
+  target_compile_options(modeling_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                    -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(modeling_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(MODELING_SANITIZE_THREAD)
+  target_compile_options(modeling_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(modeling_options INTERFACE -fsanitize=thread)
+endif()
+# The fuzz targets link libFuzzer themselves; everything they stand on is instrumented for it.
+if(MODELING_FUZZ)
+  target_compile_options(modeling_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(modeling_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -1,0 +1,132 @@
+// Writes the seeds of every fuzz target, each made by the project's own writers: values put into
+// anys, anys nested in a record, parameter lists and bundles as named commands receive them. The
+// bundle whose entity list is, by its bytes, the service publisher is among them.
+//
+//     fuzz_seeds DIRECTORY      one folder per target under DIRECTORY, one file per seed
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/variantmarshalling.h"
+#include "host/api/entity/entityreferencelist.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "tests/fuzz/fuzzframe.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using fuzzing::TableObject;
+using ListPointer = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr std::uint64_t LoadGroupType = 42;
+
+using Named = std::vector<std::pair<std::string, Zyn::ZynAny_22_3>>;
+
+// An any that holds a list of the table: the real one, or another object under the list's type.
+Zyn::ZynAny_22_3 listNaming(TableObject object) {
+    Zyn::ZynAny_22_3 any;
+    Zyn::ZynMarshaller_22_3* stream = any.initializeStream();
+    stream->writeObjectReference(fuzzing::tableObject(object));
+    any.setData(Zyn::typeCodeOf<ListPointer>(), stream);
+    return any;
+}
+
+modeling::DataBunch deletionOf(TableObject list) {
+    modeling::DataBunch bunch;
+    bunch.setAny("entities", listNaming(list));
+    return bunch;
+}
+
+modeling::DataBunch gravityValues() {
+    modeling::DataBunch bunch;
+    bunch.setValue("Gravity_Name_Value", icu::UnicodeString(u"g"));
+    bunch.setValue("Gravity_UnitValue", 1);
+    bunch.setValue("Gravity_AccelerationValue", modeling::SettedFloatValue(-9.81, AccelerationUnit));
+    bunch.setValue("Gravity_Vector", Zyn::ZynSequence<double>{0.0, 0.0, -1.0});
+    return bunch;
+}
+
+std::vector<std::pair<std::string, modeling::DataBunch>> bundles() {
+    return {{"deletion", deletionOf(TableObject::EntityList)},
+            {"forged-entity-list", deletionOf(TableObject::Publisher)},
+            {"gravity", gravityValues()}};
+}
+
+Named values() {
+    Named anys;
+    anys.emplace_back("int", Zyn::ZynAny_22_3(3));
+    anys.emplace_back("double", Zyn::ZynAny_22_3(2.5));
+    anys.emplace_back("string", Zyn::ZynAny_22_3(std::string("Plate")));
+    anys.emplace_back("unicode", Zyn::ZynAny_22_3(icu::UnicodeString(u"Gravity")));
+    anys.emplace_back("setted-float", Zyn::ZynAny_22_3(modeling::SettedFloatValue(9.81, AccelerationUnit)));
+    anys.emplace_back("setted-float-wraper", Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                                                 true, modeling::SettedFloatValue(1.5, AccelerationUnit))));
+    anys.emplace_back("setted-floats", Zyn::ZynAny_22_3(modeling::SettedFloatValueSequence{
+                                           modeling::SettedFloatValue(1.0, AccelerationUnit),
+                                           modeling::SettedFloatValue(2.0, AccelerationUnit)}));
+    anys.emplace_back("entity-reference", Zyn::ZynAny_22_3(host::EntityReference(LoadGroupType, 7, 1)));
+    anys.emplace_back("flags", Zyn::ZynAny_22_3(Zyn::ZynSequence<bool>{true, false, true}));
+    anys.emplace_back("texts", Zyn::ZynAny_22_3(Zyn::ZynSequence<std::string>{"a", "bc"}));
+    anys.emplace_back("entity-list", listNaming(TableObject::EntityList));
+    anys.emplace_back("forged-entity-list", listNaming(TableObject::Publisher));
+    Zyn::ZynAny_22_3 nested;
+    nested <<= Zyn::ZynAny_22_3(4);
+    anys.emplace_back("nested", nested);
+    for (const auto& [name, bunch] : bundles()) {
+        anys.emplace_back("bundle-" + name, bunch.toZynAny());
+    }
+    return anys;
+}
+
+void write(const std::filesystem::path& folder, const std::string& name,
+           const std::vector<unsigned char>& input) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+}
+
+// The byte by which the values target chooses the type of `any`.
+unsigned char typeIndexOf(const Zyn::ZynAny_22_3& any) {
+    const auto& codes = fuzzing::valueTypeCodes();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == any.typeCode()) {
+            return static_cast<unsigned char>(i);
+        }
+    }
+    fuzzing::expect(false, "every seed's type is one the values target chooses from");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds DIRECTORY\n");
+        return 2;
+    }
+    const std::filesystem::path root(argv[1]);
+    for (const auto& [name, any] : values()) {
+        Zyn::ZynMarshaller_22_3 record;
+        any.marshaller_insert(record);
+        write(root / "fuzz_any", name, fuzzing::inputFromStream(record));
+        std::vector<unsigned char> typed{typeIndexOf(any)};
+        const std::vector<unsigned char> stream = fuzzing::inputFromStream(*any.stream());
+        typed.insert(typed.end(), stream.begin(), stream.end());
+        write(root / "fuzz_values", name, typed);
+    }
+    for (const auto& [name, bunch] : bundles()) {
+        Zyn::ZynMarshaller_22_3 parameters;
+        Zyn::marshalCmdParameters(bunch.toCmdParams(), parameters);
+        write(root / "fuzz_cmdparameters", name, fuzzing::inputFromStream(parameters));
+        write(root / "fuzz_databunch", name, fuzzing::inputFromStream(*bunch.toZynAny().stream()));
+    }
+    return 0;
+}

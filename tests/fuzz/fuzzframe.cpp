@@ -1,0 +1,206 @@
+#include "tests/fuzz/fuzzframe.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/variantmarshalling.h"
+#include "framework/kernel/zynobjectimpl.h"
+#include "framework/kernel/zynpublisher.h"
+#include "host/api/entity/entityreferencelist.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/tools/entityreferencelist.h"
+
+namespace fuzzing {
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+
+constexpr std::int64_t FirstListedObject = 7;
+constexpr std::uint64_t ListedType = 42;
+
+struct Table {
+    Table()
+        : publisher(Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>()),
+          list(Zyn::Framework::makeObject<host::EntityReferenceList>(
+              host::EntityReferenceSequence{host::EntityReference(ListedType, FirstListedObject),
+                                            host::EntityReference(ListedType, FirstListedObject + 1, 1)})) {
+        objects = {Zyn::detail::toRoot(publisher.get()), Zyn::detail::toRoot(list.get()), nullptr};
+        // A type is known by its id only once its code was asked for, as in a running host.
+        (void)valueTypeCodes();
+    }
+    Zyn::ZynSmartPointer<Zyn::Framework::ZynServicePublisher> publisher;
+    Zyn::ZynSmartPointer<host::EntityReferenceList> list;
+    std::vector<Zyn::ZynIServiceInterface*> objects;
+};
+
+const Table& table() {
+    static const Table made;
+    return made;
+}
+
+// Reads every element, so that a sequence that claims more than it holds shows.
+template <class Sequence>
+std::size_t touchAll(const Sequence& sequence) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        seen += sequence[i] ? 1 : 0;
+    }
+    return seen;
+}
+
+template <class T>
+bool take(const Zyn::ZynAny_22_3& any, T& out) {
+    return any >>= out;
+}
+
+void takeRecords(const Zyn::ZynAny_22_3& any) {
+    modeling::SettedFloatValue value;
+    modeling::SettedFloatValueWraper wrapped;
+    modeling::SettedFloatValueSequence values;
+    host::EntityReference reference;
+    volatile double sink = 0;
+    if (take(any, value)) {
+        sink = value.value;
+    }
+    if (take(any, wrapped)) {
+        sink = wrapped.value.value;
+    }
+    if (take(any, values)) {
+        for (const auto& element : values) {
+            sink = element.value;
+        }
+    }
+    if (take(any, reference)) {
+        sink = static_cast<double>(reference.objectId());
+    }
+    (void)sink;
+}
+
+void takeInterfaces(const Zyn::ZynAny_22_3& any) {
+    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list;
+    if (take(any, list) && list) {
+        const auto& references = list->references();
+        volatile std::int64_t sink = 0;
+        for (const auto& reference : references) {
+            sink = reference.objectId();
+        }
+        if (list->count() > 0) {
+            sink = list->at(0).objectId();
+        }
+        (void)sink;
+    }
+    Zyn::EOM::IEOMObjectSequence objects;
+    if (take(any, objects)) {
+        for (const auto& object : objects) {
+            if (object) {
+                (void)object->getName();
+            }
+        }
+    }
+}
+
+void takeBasics(const Zyn::ZynAny_22_3& any) {
+    int integer = 0;
+    double real = 0;
+    std::string text;
+    icu::UnicodeString unicode;
+    Zyn::ZynSequence<bool> flags;
+    Zyn::ZynSequence<double> reals;
+    Zyn::ZynSequence<std::uint32_t> ids;
+    Zyn::ZynSequence<std::string> texts;
+    (void)take(any, integer);
+    (void)take(any, real);
+    (void)take(any, text);
+    (void)take(any, unicode);
+    if (take(any, flags)) {
+        (void)touchAll(flags);
+    }
+    (void)take(any, reals);
+    (void)take(any, ids);
+    (void)take(any, texts);
+}
+
+}  // namespace
+
+Zyn::ZynIServiceInterface* tableObject(TableObject which) {
+    return table().objects[static_cast<std::size_t>(which)];
+}
+
+bool streamFromInput(const std::uint8_t* data, std::size_t size, Zyn::ZynMarshaller_22_3& out) {
+    Zyn::ZynMarshaller_22_3 outer;
+    for (auto* object : table().objects) {
+        outer.writeObjectReference(object);
+    }
+    const std::size_t start = outer.size();
+    outer.writeBytes(data, size);
+    Zyn::ZynMarshaller_22_3::Cursor cursor = outer.bytes().data() + start;
+    return outer.readStream(cursor, out);
+}
+
+std::vector<unsigned char> inputFromStream(const Zyn::ZynMarshaller_22_3& stream) {
+    Zyn::ZynMarshaller_22_3 framed;
+    framed.writeUInt32(static_cast<std::uint32_t>(stream.references().size()));
+    for (auto* reference : stream.references()) {
+        std::uint32_t index = 0;
+        while (index < table().objects.size() && table().objects[index] != reference) {
+            ++index;
+        }
+        expect(index < table().objects.size(), "a seed refers only to objects of the table");
+        framed.writeUInt32(index);
+    }
+    framed.writeUInt32(static_cast<std::uint32_t>(stream.size()));
+    framed.writeBytes(stream.bytes().data(), stream.size());
+    return framed.bytes();
+}
+
+const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
+    static const std::vector<Zyn::ZynTypeCode_22_3> codes = {
+        Zyn::getTC_Zyn_ZynInt32_22_3(),
+        Zyn::getTC_Zyn_ZynReal64_22_3(),
+        Zyn::getTC_Zyn_ZynString_22_3(),
+        Zyn::getTC_Zyn_ZynUString_22_3(),
+        Zyn::getTC_Zyn_ZynAny_22_3(),
+        Zyn::typeCodeOf<modeling::SettedFloatValue>(),
+        Zyn::typeCodeOf<modeling::SettedFloatValueWraper>(),
+        Zyn::typeCodeOf<modeling::SettedFloatValueSequence>(),
+        Zyn::typeCodeOf<host::EntityReference>(),
+        Zyn::typeCodeOf<Zyn::EOM::IEOMObjectSequence>(),
+        Zyn::typeCodeOf<Zyn::CmdParameters>(),
+        Zyn::typeCodeOf<Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>>(),
+        Zyn::typeCodeOf<Zyn::ZynSequence<bool>>(),
+        Zyn::typeCodeOf<Zyn::ZynSequence<double>>(),
+        Zyn::typeCodeOf<Zyn::ZynSequence<std::uint32_t>>(),
+        Zyn::typeCodeOf<Zyn::ZynSequence<std::string>>(),
+    };
+    return codes;
+}
+
+void takeEveryType(const Zyn::ZynAny_22_3& any) {
+    takeBasics(any);
+    takeRecords(any);
+    takeInterfaces(any);
+    Zyn::CmdParameters parameters;
+    if (take(any, parameters)) {
+        for (const auto& entry : parameters) {
+            takeBasics(entry.value);
+            takeRecords(entry.value);
+            takeInterfaces(entry.value);
+        }
+    }
+    Zyn::ZynAny_22_3 nested;
+    if (take(any, nested)) {
+        takeBasics(nested);
+        takeInterfaces(nested);
+    }
+}
+
+void expect(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz: does not hold: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace fuzzing

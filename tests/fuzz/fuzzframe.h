@@ -1,0 +1,41 @@
+#pragma once
+// The frame through which every fuzz target reads its input, and the seeds are written. An input
+// is a stream in its counted form: the number of object references, each as an index into a fixed
+// table of live objects, then the number of bytes and the bytes. So the input's bytes choose what
+// each reference in the stream stands for, as the bytes of a stream from outside would; the table
+// holds the objects a forged stream could point at: the service publisher, an entity-reference
+// list, and an empty reference.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynany.h"
+#include "framework/kernel/zynmarshaller.h"
+
+namespace fuzzing {
+
+// The table's objects, by their place in it.
+enum class TableObject : std::uint32_t { Publisher = 0, EntityList = 1, Empty = 2 };
+
+Zyn::ZynIServiceInterface* tableObject(TableObject which);
+
+// The stream an input stands for; false when the input is not a stream in its counted form.
+bool streamFromInput(const std::uint8_t* data, std::size_t size, Zyn::ZynMarshaller_22_3& out);
+// The input that stands for `stream`, whose object references are all objects of the table.
+std::vector<unsigned char> inputFromStream(const Zyn::ZynMarshaller_22_3& stream);
+
+// The type codes of every value type the system reads out of an any, in a fixed order, so that an
+// input's byte can choose one.
+const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes();
+
+// Takes a value of every type the system reads out of `any`, and uses each that comes out: an
+// interface pointer is called through its interface, a record's fields and a sequence's
+// elements are read. A fault shows as a sanitizer report or a crash.
+void takeEveryType(const Zyn::ZynAny_22_3& any);
+
+// Stops the run with a report when a round trip that must hold does not.
+void expect(bool holds, const char* what);
+
+}  // namespace fuzzing
