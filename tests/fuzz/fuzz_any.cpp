@@ -7,26 +7,26 @@
 
 #include "tests/fuzz/fuzzframe.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Zyn::ZynMarshaller_22_3 stream;
-    if (!fuzzing::streamFromInput(data, size, stream)) {
-        return 0;
-    }
-    Zyn::ZynMarshaller_22_3::Cursor cursor = nullptr;
-    stream.beginRead(cursor);
+namespace {
+
+void readNestedAny(const Zyn::ZynMarshaller_22_3& stream, Zyn::ZynMarshaller_22_3::Cursor& cursor) {
     Zyn::ZynAny_22_3 any;
     if (!any.marshaller_extract(stream, cursor)) {
-        return 0;
+        return;
     }
     fuzzing::takeEveryType(any);
 
     Zyn::ZynMarshaller_22_3 again;
     any.marshaller_insert(again);
-    Zyn::ZynMarshaller_22_3::Cursor at = nullptr;
-    again.beginRead(at);
+    Zyn::ZynMarshaller_22_3::Cursor at = fuzzing::startOf(again);
     Zyn::ZynAny_22_3 back;
     fuzzing::expect(back.marshaller_extract(again, at), "an any that was read writes and reads back");
     fuzzing::expect(back.hasValue() == any.hasValue() && back.typeCode() == any.typeCode(),
                     "an any reads back as the type it was written as");
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzzing::readInput(data, size, readNestedAny);
 }

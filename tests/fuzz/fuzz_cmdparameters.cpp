@@ -8,17 +8,13 @@
 #include "framework/bindings/cmdparameters.h"
 #include "tests/fuzz/fuzzframe.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Zyn::ZynMarshaller_22_3 stream;
-    if (!fuzzing::streamFromInput(data, size, stream)) {
-        return 0;
-    }
-    Zyn::ZynMarshaller_22_3::Cursor cursor = nullptr;
-    stream.beginRead(cursor);
+namespace {
+
+void readParameters(const Zyn::ZynMarshaller_22_3& stream, Zyn::ZynMarshaller_22_3::Cursor& cursor) {
     Zyn::CmdParameters parameters;
     if (!Zyn::unmarshalCmdParameters(parameters, stream, cursor)) {
         fuzzing::expect(parameters.empty(), "a refused list leaves the parameters as they were");
-        return 0;
+        return;
     }
     for (const auto& entry : parameters) {
         fuzzing::takeEveryType(entry.value);
@@ -26,13 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Zyn::ZynMarshaller_22_3 again;
     Zyn::marshalCmdParameters(parameters, again);
-    Zyn::ZynMarshaller_22_3::Cursor at = nullptr;
-    again.beginRead(at);
+    Zyn::ZynMarshaller_22_3::Cursor at = fuzzing::startOf(again);
     Zyn::CmdParameters back;
     fuzzing::expect(Zyn::unmarshalCmdParameters(back, again, at), "a list that was read reads back");
     fuzzing::expect(back.size() == parameters.size(), "a list reads back with all its entries");
     for (std::size_t i = 0; i < back.size(); ++i) {
         fuzzing::expect(back[i].name == parameters[i].name, "each entry reads back under its name");
     }
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzzing::readInput(data, size, readParameters);
 }

@@ -139,6 +139,12 @@ bool streamFromInput(const std::uint8_t* data, std::size_t size, Zyn::ZynMarshal
     return outer.readStream(cursor, out);
 }
 
+Zyn::ZynMarshaller_22_3::Cursor startOf(const Zyn::ZynMarshaller_22_3& stream) {
+    Zyn::ZynMarshaller_22_3::Cursor cursor = nullptr;
+    stream.beginRead(cursor);
+    return cursor;
+}
+
 std::vector<unsigned char> inputFromStream(const Zyn::ZynMarshaller_22_3& stream) {
     Zyn::ZynMarshaller_22_3 framed;
     framed.writeUInt32(static_cast<std::uint32_t>(stream.references().size()));

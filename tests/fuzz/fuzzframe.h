@@ -23,6 +23,19 @@ Zyn::ZynIServiceInterface* tableObject(TableObject which);
 
 // The stream an input stands for; false when the input is not a stream in its counted form.
 bool streamFromInput(const std::uint8_t* data, std::size_t size, Zyn::ZynMarshaller_22_3& out);
+// A read cursor at the start of `stream`.
+Zyn::ZynMarshaller_22_3::Cursor startOf(const Zyn::ZynMarshaller_22_3& stream);
+// Hands the stream an input stands for, with a cursor at its start, to `read`; an input that is no
+// stream is not read. Answers what libFuzzer expects of a target.
+template <class Read>
+int readInput(const std::uint8_t* data, std::size_t size, const Read& read) {
+    Zyn::ZynMarshaller_22_3 stream;
+    if (streamFromInput(data, size, stream)) {
+        Zyn::ZynMarshaller_22_3::Cursor cursor = startOf(stream);
+        read(stream, cursor);
+    }
+    return 0;
+}
 // The input that stands for `stream`, whose object references are all objects of the table.
 std::vector<unsigned char> inputFromStream(const Zyn::ZynMarshaller_22_3& stream);
 
