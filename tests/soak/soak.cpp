@@ -17,8 +17,10 @@ namespace {
 // How often the soak undoes and redoes instead of taking a tool's action.
 constexpr double undoChance = 0.15;
 constexpr double redoChance = 0.10;
-// How often a typed value is one of the field's bad values.
-constexpr double badValueChance = 0.3;
+// How often a typed value is one of the field's bad values. A bad value stays in the panel until
+// its field is typed again, so a low chance still keeps a bad value in the panel for about half the
+// presses of Apply.
+constexpr double badValueChance = 0.15;
 // How much more often than starting, suspending or ending a running tool the soak types into its
 // panel and presses Apply.
 constexpr int typingWeight = 6;
