@@ -66,6 +66,12 @@ std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) 
     if (const auto node = MeshHelper::getNodeLocation(entity)) {
         return placeAt(entity, *node);
     }
+    Point3 centre;
+    Vector3 normal;
+    if (MeshHelper::getElemLocNormal(entity, centre, normal) ||
+        MeshHelper::getElemFaceLocNormal(entity, centre, normal)) {
+        return placeAt(entity, centre);
+    }
     return std::nullopt;
 }
 

@@ -14,7 +14,9 @@
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/mesh/meshentities.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
@@ -23,6 +25,7 @@
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/eventhandler.h"
+#include "host/mesh/meshbodyobject.h"
 #include "host/workbench/tooldriver.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
@@ -472,4 +475,25 @@ TEST(GestureJourney, APickedPiecePointsAtAPlaceOnThatPiece) {
     }
     EXPECT_TRUE(lateralSeen);
     EXPECT_FALSE(host::ViewPicking::placeOf(host::EntityReference(7, 999, 1)).has_value());
+}
+
+// A pick of a node points at the node, one of an element at the element's centre.
+TEST(GestureJourney, APickedNodeOrElementPointsAtItsPlace) {
+    host::Workbench bench;
+    constexpr double onIt = 1e-6;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0}, {0.0, 0.0, 50.0});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    const auto* mesh = bench.meshQuads(plate, top.id.index, 2, 1);
+    const auto& arrays = *mesh->mesh();
+    const host::Point3 element =
+        host::ViewPicking::placeOf(host::elementReference(mesh->id(), arrays.elementId(0), 2))
+            .value_or(host::PointedPlace{})
+            .point;
+    EXPECT_NEAR(element.x, 25.0, onIt);
+    EXPECT_NEAR(element.z, 52.0, onIt);
+    const host::Point3 node = host::ViewPicking::placeOf(host::nodeReference(mesh->id(), arrays.nodeId(0)))
+                                  .value_or(host::PointedPlace{})
+                                  .point;
+    EXPECT_NEAR(node.z, 52.0, onIt);
 }

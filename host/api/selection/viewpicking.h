@@ -1,9 +1,9 @@
 #pragma once
 // Where the user points in the view of the fixed camera. A pixel finds the faces of the model's
 // bodies under it, with the camera's ray through the pixel against every body shown in the scene,
-// nearest first; a pixel beside the model finds nothing. A pick that names a piece of a body or a
-// node points at a place on it: the piece's middle, which lies on the piece, or the node, and the
-// pixel where the camera shows that place.
+// nearest first; a pixel beside the model finds nothing. A pick that names a piece of a body or of a
+// mesh points at a place on it: the piece's middle, which lies on the piece, the node, or the centre
+// of the element or of its side, and the pixel where the camera shows that place.
 
 #include <cstdint>
 #include <optional>
