@@ -1,5 +1,9 @@
 #include "host/loads/regionobjects.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshentities.h"
@@ -76,6 +80,7 @@ ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const E
         static_cast<ApplicationRegionObject*>(EntityKinds::makeObject(regiontype::ApplicationRegion));
     store.add(*region, icu::UnicodeString(u"Region"), owner);
     auto& kept = region->state_.edit().picks;
+    kept.reserve(picks.size());
     for (const auto& pick : picks) {
         kept.push_back({pick.typeId(), pick.objectId(), pick.subId()});
     }
@@ -171,21 +176,44 @@ Zyn::EOM::IEOMApplicationRegionSequence PluginHelper::getEomRegionByRefs(const E
         return regions;
     }
     ModelStore& store = LiveHost::store();
-    EntityReferenceSequence kept;
     ModelObject* part = liveObject(owner);
+    // Picks that name nothing in the model are left out; when none is, the region shares them.
+    std::vector<bool> keptPick;
+    keptPick.reserve(picks.size());
+    std::unordered_map<std::int64_t, ModelObject*> partOfObject;
+    ModelObject* lastPart = nullptr;
+    std::int64_t lastObject = 0;
     for (const auto& pick : picks) {
-        ModelObject* picked = pickedObject(store, pick);
-        const auto pickedPart =
-            picked == nullptr ? PartPointer() : getPart(pointerTo<Zyn::EOM::IEOMObjectInterface>(picked));
-        if (pickedPart.isNull()) {
-            continue;
+        if (pick.objectId() != lastObject || partOfObject.empty()) {
+            auto known = partOfObject.find(pick.objectId());
+            if (known == partOfObject.end()) {
+                ModelObject* picked = pickedObject(store, pick);
+                const auto pickedPart = picked == nullptr
+                                            ? PartPointer()
+                                            : getPart(pointerTo<Zyn::EOM::IEOMObjectInterface>(picked));
+                known = partOfObject.emplace(pick.objectId(), modelObjectOf(pickedPart)).first;
+            }
+            lastPart = known->second;
+            lastObject = pick.objectId();
         }
-        kept.push_back(pick);
+        keptPick.push_back(lastPart != nullptr);
         if (part == nullptr) {
-            part = modelObjectOf(pickedPart);
+            part = lastPart;
         }
     }
-    if (kept.empty() || part == nullptr) {
+    if (part == nullptr || picks.empty()) {
+        return regions;
+    }
+    EntityReferenceSequence kept = picks;
+    if (std::find(keptPick.begin(), keptPick.end(), false) != keptPick.end()) {
+        kept = EntityReferenceSequence();
+        for (std::size_t i = 0; i < picks.size(); ++i) {
+            if (keptPick[i]) {
+                kept.push_back(picks[i]);
+            }
+        }
+    }
+    if (kept.empty()) {
         return regions;
     }
     auto& region = ApplicationRegionObject::add(store, kept, part->id());

@@ -1,5 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
 
+#include <unordered_map>
+
 #include "host/api/entity/trashbin.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
@@ -180,10 +182,27 @@ RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& exis
 }
 
 ReferencesByInstance groupReferencesByInstance(const host::EntityReferenceSequence& picks) {
-    ReferencesByInstance groups;
+    // The pieces of one body or mesh lie on one instance: it is looked up once per picked object.
+    std::unordered_map<std::int64_t, InstancePointer> instanceOfObject;
+    std::int64_t lastObject = 0;
     for (const auto& pick : picks) {
-        const InstancePointer instance = instanceOfPick(pick);
+        if ((pick.objectId() != lastObject || instanceOfObject.empty()) &&
+            !instanceOfObject.contains(pick.objectId())) {
+            instanceOfObject.emplace(pick.objectId(), instanceOfPick(pick));
+        }
+        lastObject = pick.objectId();
+    }
+    ReferencesByInstance groups;
+    // Picks of one object, the common case, are one group that shares the picks' data.
+    if (instanceOfObject.size() == 1) {
+        const auto& instance = instanceOfObject.begin()->second;
         if (instance) {
+            groups.emplace(instance, picks);
+        }
+        return groups;
+    }
+    for (const auto& pick : picks) {
+        if (const auto& instance = instanceOfObject.at(pick.objectId())) {
             groups[instance].push_back(pick);
         }
     }

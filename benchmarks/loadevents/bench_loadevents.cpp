@@ -1,0 +1,109 @@
+// Figures of the load-event builders: the regions and applications of many picked elements cost
+// what the picks are, and a force/moment load on one face, made and undone, costs the same on a
+// plate of a million elements as on one of a thousand.
+
+#include <stdexcept>
+
+#include "benchmarks/support/benchmodel.h"
+#include "benchmarks/support/figure.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/api/tools/entconvert.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using figures::report;
+
+constexpr int shellDimension = 2;
+// The work follows the picks: ten times the picks take ten times as long, with room for the
+// larger indexes.
+constexpr double regionGrowth = 11.0;
+// Loads made and undone per timing, so that one timing is long enough to measure.
+constexpr int cycles = 20;
+
+// A plate meshed by side x side quadrilaterals; the mesh body it answers.
+const host::MeshBodyObject* meshedPlate(host::Workbench& bench, std::uint32_t side, host::BenchPart& plate) {
+    constexpr double plateSide = 1000.0;
+    constexpr double plateThickness = 2.0;
+    plate = bench.addPlate("Plate", {plateSide, plateSide, plateThickness});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
+    if (mesh == nullptr || mesh->mesh()->elementCount() != static_cast<std::size_t>(side) * side) {
+        throw std::runtime_error("the plate is not meshed as asked");
+    }
+    return mesh;
+}
+
+// Seconds to build the regions and applications of every element of the plate's mesh.
+double applicationsOfElements(std::int64_t elements) {
+    host::Workbench bench;
+    host::BenchPart plate;
+    const auto* mesh = meshedPlate(bench, figures::sideFor(elements), plate);
+    host::EntityReferenceSequence picks;
+    for (const auto id : mesh->mesh()->elementIds()) {
+        picks.push_back(host::elementReference(mesh->id(), id, shellDimension));
+    }
+    double seconds = 0.0;
+    bench.act([&] {
+        modeling::LoadDefinitionURBuilder definitions("force.moment", "static");
+        const auto apply = [&] {
+            const modeling::ApplyObjectsRecord applications(picks, definitions.getLoadDefinitionSet(), false,
+                                                            {}, false);
+            if (applications.getApplyLoadEvents().size() != 1) {
+                throw std::runtime_error("the elements were not applied");
+            }
+        };
+        // The first run maps the memory the picks take; the figure is the work, timed on the second.
+        apply();
+        seconds = figures::secondsOf(apply);
+    });
+    return seconds;
+}
+
+// Seconds per force/moment load on the plate's top face, made and undone.
+double forceMomentMadeAndUndone(std::int64_t elements) {
+    host::Workbench bench;
+    host::BenchPart plate;
+    (void)meshedPlate(bench, figures::sideFor(elements), plate);
+    host::EntityReferenceSequence top;
+    top.push_back(plate.topFace());
+    const auto list =
+        Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(top));
+    modeling::DataBunch bundle;
+    bundle.setValue("tool", std::string("force.moment"));
+    bundle.setValue("regions", list);
+    return figures::secondsOf([&] {
+               for (int i = 0; i < cycles; ++i) {
+                   bench.act([&] {
+                       const modeling::EMModelLoadEventURCreator creator(bundle);
+                       if (!creator.success) {
+                           throw std::runtime_error("the load was not made");
+                       }
+                   });
+                   bench.undo();
+               }
+           }) /
+           cycles;
+}
+
+}  // namespace
+
+int main() {
+    constexpr std::int64_t kPicked = 10'000;
+    constexpr std::int64_t kSmallPlate = 1'000;
+    constexpr std::int64_t kLargePlate = 1'000'000;
+    constexpr int pickedRuns = 9;
+    const double applied = figures::growth(kPicked, applicationsOfElements, pickedRuns);
+    const bool appliedOk =
+        report("regions and applications of 100k picked elements / 10k", applied, regionGrowth, "x");
+    const double made = figures::medianRatio([] { return forceMomentMadeAndUndone(kLargePlate); },
+                                             [] { return forceMomentMadeAndUndone(kSmallPlate); });
+    const bool madeOk = report("force/moment load on one face made and undone, 1M-element plate / 1k", made,
+                               figures::flatGrowth, "x");
+    return appliedOk && madeOk ? 0 : 1;
+}
