@@ -10,6 +10,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/display/displayentities.h"
 #include "host/entity/entitykinds.h"
 #include "host/entity/trashstore.h"
 #include "host/model/entityimpl.h"
@@ -183,6 +184,13 @@ class EntityFactory final
         ModelObject* object = store().find(static_cast<ObjectId>(id));
         return object != nullptr && object->typeKey() == typeKey ? pointerTo<IEntityInterface>(object)
                                                                  : EntityPointer();
+    }
+    EntityPointer createDisplayEntity(const icu::UnicodeString& name, const icu::UnicodeString& typeKey,
+                                      std::int32_t /*flag*/, const EntityPointer& /*parent*/) override {
+        return makeDisplayEntity(typeKey, name);
+    }
+    Zyn::ZynResult_22_3 deleteDisplayEntity(const EntityPointer& entity) override {
+        return host::deleteDisplayEntity(entity) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 removeEntity(const EntityPointer& entity) override {
         ModelObject* object = modelObjectOf(entity);

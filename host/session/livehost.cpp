@@ -33,6 +33,7 @@
 #include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/commands/commandprocessor.h"
+#include "host/display/displayentities.h"
 #include "host/entity/entityfactory.h"
 #include "host/gesture/runningtools.h"
 #include "host/session/persistencesession.h"
@@ -70,7 +71,7 @@ constexpr LiveHost::StartFresh modelAreas[] = {
     &DisplayNodeManager::startFresh, &DisplayState::startFresh,      &DisplayDataState::startFresh,
     &ColorManager::startFresh,       &HighlightManager::startFresh,  &ConnHighlight::startFresh,
     &SelectionState::startFresh,     &SelectionBuffer::startFresh,   &EntityManagers::startFresh,
-    &ModelingIDHelper::startFresh,   &DisplayCategories::startFresh,
+    &ModelingIDHelper::startFresh,   &DisplayCategories::startFresh, &forgetDisplayEntities,
 };
 
 template <std::size_t N>

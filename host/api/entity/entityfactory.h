@@ -112,6 +112,13 @@ class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
     virtual icu::UnicodeString recycleEntities(const IEntities& entities) = 0;
     // Takes what a trash key holds out of the trash again; an unknown key changes nothing.
     virtual Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) = 0;
+    // A display entity of the view (not of the model) of the type, named; `flag` and `parent` are the
+    // caller's and do not place it. Empty for a type that is no display entity.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> createDisplayEntity(
+        const icu::UnicodeString& name, const icu::UnicodeString& typeKey, std::int32_t flag,
+        const Zyn::ZynSmartPointer<IEntityInterface>& parent) = 0;
+    // The view lets a display entity go; failure for one that is not, or is gone already.
+    virtual Zyn::ZynResult_22_3 deleteDisplayEntity(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
     // The reference entities ("Simulation.Modeling.RefEntity") that stand for the entity elsewhere.
     virtual IEntities getRefEntities(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
 

@@ -1,0 +1,295 @@
+#include "host/display/displayentities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/display/displayentities.h"
+#include "host/api/geometry/eomgeombody.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/model/part.h"
+#include "host/model/entitylist.h"
+
+namespace host {
+
+namespace {
+
+using drovek::vorla::appfw::IEntities;
+using drovek::vorla::appfw::IEntityInterface;
+using EntityPointer = Zyn::ZynSmartPointer<IEntityInterface>;
+
+// The view's register of live display entities, in the order they were made.
+std::map<std::uint64_t, ShownDisplayEntity*>& registry() {
+    static std::map<std::uint64_t, ShownDisplayEntity*> shown;
+    return shown;
+}
+
+Zyn::ZynFloat3DPoint toFloat(const Point3& p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+}
+
+Point3 toPoint(const Zyn::ZynDouble3DPoint& p) {
+    return {p.x, p.y, p.z};
+}
+
+// A display entity's place in the view's register.
+class ViewRegistration {
+  public:
+    explicit ViewRegistration(ShownDisplayEntity& shown) : shown_(shown) {}
+    ViewRegistration(const ViewRegistration&) = delete;
+    ViewRegistration& operator=(const ViewRegistration&) = delete;
+    ~ViewRegistration() { withdraw(); }
+
+    void enter(std::uint64_t id) {
+        id_ = id;
+        registry().emplace(id_, &shown_);
+    }
+    // Forgets the entity's place in the view; it stays alive while a tool holds it. Answers whether
+    // it had one.
+    bool withdraw() { return registry().erase(id_) != 0; }
+
+  private:
+    ShownDisplayEntity& shown_;
+    std::uint64_t id_ = 0;
+};
+
+// What every display entity is as an entity of the view: named, typed, under a parent, shown or not.
+template <class... Interfaces>
+class DisplayEntity : public Zyn::Framework::ZynObjectImpl<IEntityInterface, I3DItemInterface, Interfaces...>,
+                      public ViewRegistration {
+  public:
+    DisplayEntity(const icu::UnicodeString& type, const icu::UnicodeString& name) : ViewRegistration(shown_) {
+        shown_.type = type;
+        shown_.name = name;
+        enter(this->getInstanceID());
+    }
+
+    using Zyn::Framework::ZynObjectImpl<IEntityInterface, I3DItemInterface, Interfaces...>::getName;
+    icu::UnicodeString getName() const override { return shown_.name; }
+    std::wstring getWideName() override {
+        return std::wstring(shown_.name.getBuffer(), shown_.name.getBuffer() + shown_.name.length());
+    }
+    icu::UnicodeString getTypeName() override { return shown_.type; }
+    icu::UnicodeString getTypeLabel() override { return u"Preview"; }
+    EntityPointer getParent() override { return parent_; }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> getChildren() override {
+        return EntityList::make({});
+    }
+    std::uint64_t getChildCount() override { return 0; }
+    Zyn::ZynResult_22_3 addChild(const EntityPointer& /*child*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 removeChild(const EntityPointer& /*child*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 setParent(const EntityPointer& parent) override {
+        parent_ = parent;
+        return {};
+    }
+    EntityReference getEntityReference() override { return {}; }
+    Zyn::ZynResult_22_3 getProperty(const std::string& /*key*/, Zyn::ZynAny_22_3& /*value*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 setProperty(
+        const std::string& /*key*/, const Zyn::ZynAny_22_3& /*value*/,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& /*cmd*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    void notifyChanged(std::int32_t /*kind*/) override {}
+
+    Zyn::ZynSequence<Zyn::ZynFloat3DPoint> getPoints() override {
+        return {shown_.points.begin(), shown_.points.end()};
+    }
+    void show() override { shown_.visible = true; }
+    void hide() override { shown_.visible = false; }
+    void update() override {
+        ++shown_.updates;
+        shown_.points = compute();
+    }
+
+  protected:
+    ~DisplayEntity() override = default;
+    virtual std::vector<Zyn::ZynFloat3DPoint> compute() = 0;
+    void setFrameOf(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
+                    const Zyn::ZynDouble3DPoint& up) {
+        shown_.origin = origin;
+        normal_ = normal;
+        up_ = up;
+    }
+
+    ShownDisplayEntity shown_;
+    Zyn::ZynDouble3DPoint normal_{0, 0, 1};
+    Zyn::ZynDouble3DPoint up_{0, 1, 0};
+    IEntities entities_;
+
+  private:
+    EntityPointer parent_;
+};
+
+// The bodies an entity stands for: a part's, an instance's part's, or the body it names itself.
+std::vector<BodyGeometryPtr> bodiesOf(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> part;
+    part.narrowFrom(entity.target(), false);
+    if (!part) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instance;
+        instance.narrowFrom(entity.target(), false);
+        if (instance) {
+            part = instance->getPart();
+        }
+    }
+    std::vector<BodyGeometryPtr> bodies;
+    if (!part) {
+        if (auto geometry = GeomTopo(entity->getEntityReference()).geometry()) {
+            bodies.push_back(std::move(geometry));
+        }
+        return bodies;
+    }
+    for (const auto& object : part->getGeomBodies()) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> body;
+        body.narrowFrom(object.target(), false);
+        if (body) {
+            bodies.push_back(body->getGeometry());
+        }
+    }
+    return bodies;
+}
+
+// The curves where the plane cuts the bodies of the entities.
+std::vector<Point3> sectionOf(const IEntities& entities, const Plane& plane) {
+    std::vector<Point3> points;
+    for (const auto& entity : entities) {
+        if (!entity) {
+            continue;
+        }
+        for (const auto& body : bodiesOf(entity)) {
+            for (const auto& curve : body->section(plane)) {
+                points.insert(points.end(), curve.begin(), curve.end());
+            }
+        }
+    }
+    return points;
+}
+
+class SectionDisplay final : public DisplayEntity<IXSectionDisplayEntityInterface> {
+  public:
+    using DisplayEntity::DisplayEntity;
+    void setFilled(bool filled) override { filled_ = filled; }
+    void setFrame(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
+                  const Zyn::ZynDouble3DPoint& up) override {
+        setFrameOf(origin, normal, up);
+    }
+    void setEntities(const IEntities& entities) override { entities_ = entities; }
+
+  private:
+    std::vector<Zyn::ZynFloat3DPoint> compute() override {
+        std::vector<Zyn::ZynFloat3DPoint> points;
+        for (const auto& point : sectionOf(entities_, Plane{toPoint(shown_.origin), toPoint(normal_)})) {
+            points.push_back(toFloat(point));
+        }
+        return points;
+    }
+
+    bool filled_ = false;
+};
+
+class PlaneDisplay final : public DisplayEntity<IPlaneDisplayEntityInterface> {
+  public:
+    using DisplayEntity::DisplayEntity;
+    void setLineWidth(float width) override { lineWidth_ = width; }
+    void setOffset(const Zyn::ZynDouble3DPoint& offset) override { offset_ = offset; }
+    void setScale(double scale) override { scale_ = scale; }
+    void setFilled(bool filled) override { filled_ = filled; }
+    void setTransparency(double transparency) override { transparency_ = transparency; }
+    void setFrame(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
+                  const Zyn::ZynDouble3DPoint& up) override {
+        setFrameOf(origin, normal, up);
+    }
+    void setEntities(const IEntities& entities) override { entities_ = entities; }
+
+  private:
+    // A square about the origin, as large as the cut of the entities it covers times the scale.
+    std::vector<Zyn::ZynFloat3DPoint> compute() override {
+        const Point3 o = toPoint(shown_.origin);
+        const Point3 u = toPoint(up_);
+        const Point3 n = toPoint(normal_);
+        const Point3 r{u.y * n.z - u.z * n.y, u.z * n.x - u.x * n.z, u.x * n.y - u.y * n.x};
+        double half = 1.0;
+        for (const auto& p : sectionOf(entities_, Plane{o, n})) {
+            half = std::max(half, std::hypot(p.x - o.x, p.y - o.y, p.z - o.z));
+        }
+        half *= scale_;
+        std::vector<Zyn::ZynFloat3DPoint> corners;
+        for (const auto& [a, b] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{-1, -1}, std::pair{1, -1}}) {
+            corners.push_back(toFloat({o.x + offset_.x + half * (a * r.x + b * u.x),
+                                       o.y + offset_.y + half * (a * r.y + b * u.y),
+                                       o.z + offset_.z + half * (a * r.z + b * u.z)}));
+        }
+        return corners;
+    }
+
+    float lineWidth_ = 1.0F;
+    Zyn::ZynDouble3DPoint offset_{};
+    double scale_ = 1.0;
+    bool filled_ = false;
+    double transparency_ = 0.0;
+};
+
+class AxesDisplay final : public DisplayEntity<IAxesDisplayEntityInterface> {
+  public:
+    using DisplayEntity::DisplayEntity;
+    void setOrigin(const Zyn::ZynFloat3DPoint& origin) override {
+        shown_.origin = {origin.x, origin.y, origin.z};
+    }
+    void setAxes(const Zyn::ZynFloat3DPoint& x, const Zyn::ZynFloat3DPoint& y,
+                 const Zyn::ZynFloat3DPoint& z) override {
+        shown_.axes = {{x.x, x.y, x.z}, {y.x, y.y, y.z}, {z.x, z.y, z.z}};
+    }
+
+  private:
+    // The origin and the tips of the three unit axes.
+    std::vector<Zyn::ZynFloat3DPoint> compute() override {
+        const auto& o = shown_.origin;
+        std::vector<Zyn::ZynFloat3DPoint> points{toFloat(toPoint(o))};
+        for (const auto& axis : shown_.axes) {
+            points.push_back(toFloat({o.x + axis.x, o.y + axis.y, o.z + axis.z}));
+        }
+        return points;
+    }
+};
+
+}  // namespace
+
+Zyn::ZynSmartPointer<IEntityInterface> makeDisplayEntity(const icu::UnicodeString& type,
+                                                         const icu::UnicodeString& name) {
+    if (type == displaytype::Section) {
+        return EntityPointer(static_cast<IEntityInterface*>(new SectionDisplay(type, name)));
+    }
+    if (type == displaytype::Plane) {
+        return EntityPointer(static_cast<IEntityInterface*>(new PlaneDisplay(type, name)));
+    }
+    if (type == displaytype::Axes) {
+        return EntityPointer(static_cast<IEntityInterface*>(new AxesDisplay(type, name)));
+    }
+    return {};
+}
+
+bool deleteDisplayEntity(const EntityPointer& entity) {
+    auto* registration = dynamic_cast<ViewRegistration*>(entity.target());
+    return registration != nullptr && registration->withdraw();
+}
+
+void forgetDisplayEntities() {
+    registry().clear();
+}
+
+std::vector<ShownDisplayEntity> shownDisplayEntities() {
+    std::vector<ShownDisplayEntity> shown;
+    shown.reserve(registry().size());
+    for (const auto& entry : registry()) {
+        shown.push_back(*entry.second);
+    }
+    return shown;
+}
+
+}  // namespace host
