@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "host/api/display/scene.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/connections.h"
+#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
 
@@ -98,6 +102,52 @@ TEST(ConnectionPreview, EndsAndRegionsAreReadBackAndClearedOneByOne) {
     EXPECT_TRUE(preview.getEndPoints(7).empty());
     preview.clearEnd(ConnectionMgr::FirstRegion);
     EXPECT_TRUE(preview.getEndPoints(ConnectionMgr::FirstRegion).empty());
+    EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).size(), 1U);
+}
+
+TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
+    host::Workbench bench;
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0});
+    Zyn::ZynSmartPointer<IConnectionEntityInterface> spring;
+    bench.act([&] {
+        spring.narrowFrom(host::ServiceHelper::getEntityFactory()
+                              ->createEntity(host::connectiontype::Connection, u"Spring(1)", {}, false)
+                              .target(),
+                          false);
+        ASSERT_TRUE(spring);
+        host::ConnectionData data;
+        for (auto* end : {&data.first, &data.second}) {
+            const auto vertex = host::ConnectorPick::of(block.vertex(end == &data.first ? 0 : 1));
+            end->kind = host::ConnectorEndKind::Entity;
+            end->entities = {vertex};
+            end->region = {vertex};
+        }
+        spring->setConnectionData(data);
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface> model;
+        model.narrowFrom(spring.target(), false);
+        ASSERT_TRUE(model);
+        model->setOrientation(true, {0.5, 0.0, 0.0});
+    });
+    ConnectionMgr preview;
+    bench.act([&] {
+        preview.buildParts();
+        preview.loadFromConnector(spring);
+    });
+    for (const RepProperty* part :
+         std::vector<const RepProperty*>{preview.spider1(), preview.spider2(), preview.axis()}) {
+        EXPECT_EQ(part->color(), 0xff00ffU);
+        EXPECT_TRUE(part->isVisible());
+    }
+    const auto first = host::GeometryHelp::getLocation(block.vertex(0));
+    EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).begin()[0], first);
+    EXPECT_EQ(host::Scene::instance().find(u"Spider1")->anchors.size(), 2U);
+    // The frame the model keeps stays the connector's while the ends do not move.
+    const auto loaded = preview.connectorFrame();
+    preview.updateAxis(true, true);
+    EXPECT_EQ(preview.connectorFrame().y, loaded.y);
+
+    // Something that is no connector changes nothing.
+    preview.loadFromConnector(Zyn::ZynIService());
     EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).size(), 1U);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/api/model/conndatawrapper.h"
+#include "host/api/model/connections.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -192,6 +193,87 @@ void ConnectionMgr::clearEnd(const std::uint32_t& which) {
             break;
         default:
             break;
+    }
+}
+
+namespace {
+
+constexpr std::uint32_t kLoadedColor = 0xff00ff;
+
+// Appends where the end is; false when an end given by entities has none.
+bool appendEndPoint(const host::ConnectorEnd& end, Zyn::ZynDouble3DPointSequence& points) {
+    switch (end.kind) {
+        case host::ConnectorEndKind::Entity:
+        case host::ConnectorEndKind::EntitySet:
+            if (end.entities.empty()) {
+                return false;
+            }
+            points.push_back(host::LocationHelper::getLocation(end.entities.front().reference()));
+            return true;
+        case host::ConnectorEndKind::Point:
+        case host::ConnectorEndKind::RemotePoint:
+            points.push_back(end.coordinates);
+            return true;
+        default:
+            return true;
+    }
+}
+
+host::EntityReferenceSequence referencesOf(const std::vector<host::ConnectorPick>& picks) {
+    host::EntityReferenceSequence references;
+    for (const auto& pick : picks) {
+        references.push_back(pick.reference());
+    }
+    return references;
+}
+
+}  // namespace
+
+void ConnectionMgr::loadFromConnector(const Zyn::ZynIService& connector) {
+    Zyn::ZynSmartPointer<IConnectionEntityInterface> entity;
+    entity.narrowFrom(connector.target(), false);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface> model;
+    model.narrowFrom(entity.target(), false);
+    if (!entity || !model) {
+        return;
+    }
+    firstEnd_.clear();
+    primary_.clear();
+    secondEnd_.clear();
+    secondRegion_.clear();
+    const auto data = entity->getConnectionData();
+    const bool firstComplete = appendEndPoint(data.first, firstEnd_);
+    const bool secondComplete = appendEndPoint(data.second, secondEnd_);
+    if (axis_) {
+        axis_->setColor(kLoadedColor);
+        loadOrientation(entity, model);
+        updateAxis(firstComplete && secondComplete, true);
+    }
+    primary_ = host::LocationHelper::getLocations(referencesOf(data.first.region));
+    if (spider1_) {
+        spider1_->setColor(kLoadedColor);
+        updateSpider1(firstComplete, true);
+    }
+    secondRegion_ = host::LocationHelper::getLocations(referencesOf(data.second.region));
+    if (spider2_) {
+        spider2_->setColor(kLoadedColor);
+        updateSpider2(secondComplete, true);
+    }
+}
+
+void ConnectionMgr::loadOrientation(const Zyn::ZynSmartPointer<IConnectionEntityInterface>& entity,
+                                    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface>& model) {
+    constexpr std::size_t kFrameVectors = 3;
+    const auto orientation = entity->getOrientation();
+    axesMode_ = orientation.set ? LocalFrame : ConnectorFrame;
+    if (orientation.set && orientation.vectors.size() >= kFrameVectors) {
+        localFrame_ = {orientation.vectors[0], orientation.vectors[1], orientation.vectors[2]};
+    }
+    if (model->hasOrientation()) {
+        const auto values = model->getOrientationValues();
+        const host::UTMPosition position(values[0], values[1], values[2]);
+        connectorFrame_ = {toZyn(position.getAxialX()), toZyn(position.getAxialY()),
+                           toZyn(position.getAxialZ())};
     }
 }
 

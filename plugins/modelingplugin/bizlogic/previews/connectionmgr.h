@@ -4,6 +4,7 @@
 // triad at the middle of the axis that shows the connector's orientation.
 
 #include "host/api/manipulator/utmposition.h"
+#include "host/api/model/connections.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewmanager.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -54,6 +55,8 @@ class ConnectionMgr : public PreviewManager {
     // Works out the connector's frame from its ends and draws the axis and the triad again.
     void updateAxis(bool visible, bool normal);
     void clearEnd(const std::uint32_t& which);
+    // Fills ends, regions and frames from an existing connector and draws everything again.
+    void loadFromConnector(const Zyn::ZynIService& connector);
 
     Zyn::ZynDouble3DPointSequence getEndPoints(const std::uint32_t& which) const;
     Zyn::ZynDouble3DPoint getAxisMidpoint() const;
@@ -73,6 +76,9 @@ class ConnectionMgr : public PreviewManager {
     // The axes the triad shows for the present ends; false without both ends.
     bool frameOfEnds(Axes& shown);
     void drawAxis(const Axes& shown, bool visible, bool normal);
+    // Reads the frames of the connector's orientation.
+    void loadOrientation(const Zyn::ZynSmartPointer<IConnectionEntityInterface>& entity,
+                         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface>& model);
 
     std::int32_t axesMode_ = ConnectorFrame;
     std::int32_t state_ = 0;

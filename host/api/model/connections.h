@@ -1,0 +1,107 @@
+#pragma once
+// Two-ended connectors as the model holds them: the entity ("Simulation.Modeling.Connection")
+// keeps the connector's data (how each end is given, its region) and its own orientation relative
+// to its axis; its model object ("Connection::Connection") keeps whether the connector is oriented
+// in the model and the three values of that orientation.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/model/eomobject.h"
+
+namespace host {
+
+namespace connectiontype {
+inline constexpr const char16_t* Connection = u"Simulation.Modeling.Connection";
+inline constexpr const char16_t* ConnectionObject = u"Connection::Connection";
+}  // namespace connectiontype
+
+// How an end of a connector is given.
+enum class ConnectorEndKind : std::uint32_t {
+    None = 0,
+    Entity = 1,       // a picked vertex or node
+    EntitySet = 2,    // the first of several picked entities
+    Point = 3,        // a typed point
+    RemotePoint = 4,  // a point away from the region
+};
+
+// A picked piece as the connector stores it.
+struct ConnectorPick {
+    std::uint64_t typeId = 0;
+    std::int64_t objectId = 0;
+    std::int64_t subId = 0;
+
+    EntityReference reference() const { return EntityReference(typeId, objectId, subId); }
+    static ConnectorPick of(const EntityReference& reference) {
+        return {reference.typeId(), reference.objectId(), reference.subId()};
+    }
+};
+
+struct ConnectorEnd {
+    ConnectorEndKind kind = ConnectorEndKind::None;
+    std::vector<ConnectorPick> entities;
+    Zyn::ZynDouble3DPoint coordinates;
+    // The region the end's spider reaches.
+    std::vector<ConnectorPick> region;
+};
+
+struct ConnectionData {
+    ConnectorEnd first;
+    ConnectorEnd second;
+};
+
+// The connector's orientation relative to its axis: set or not, and its vectors (X, Y, Z).
+struct ConnectorOrientation {
+    bool set = false;
+    std::vector<Zyn::ZynDouble3DPoint> vectors;
+};
+
+}  // namespace host
+
+namespace Zyn::EOM {
+
+class IEOMConnectionInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMConnection",
+                                                   {0x3c81e5a9f2d04b67, 0x9a06d4e7b1c35f82}};
+    virtual bool hasOrientation() = 0;
+    // The three values a `UTMPosition` is built from (its Euler angles).
+    virtual std::array<double, 3> getOrientationValues() = 0;
+    // No values: the connector is not oriented in the model.
+    virtual void setOrientation(bool oriented, const std::array<double, 3>& values) = 0;
+    ~IEOMConnectionInterface() override = default;
+};
+
+}  // namespace Zyn::EOM
+
+namespace drovek::vorla::plugin::modeling {
+
+class IConnectionEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IConnectionEntity",
+                                                        {0x8e52b07c4a19d3f6, 0x1d7fa36c05e9b248}};
+    virtual host::ConnectionData getConnectionData() = 0;
+    virtual void setConnectionData(const host::ConnectionData& data) = 0;
+    virtual host::ConnectorOrientation getOrientation() = 0;
+    virtual void setOrientation(const host::ConnectorOrientation& orientation) = 0;
+    ~IConnectionEntityInterface() override = default;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
+
+namespace host {
+
+// Where picked pieces are: a vertex's point, a node's location, the middle of anything else.
+class LocationHelper {
+  public:
+    static Zyn::ZynDouble3DPoint getLocation(const EntityReference& reference);
+    static Zyn::ZynDouble3DPointSequence getLocations(const EntityReferenceSequence& references);
+};
+
+}  // namespace host

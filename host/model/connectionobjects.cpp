@@ -1,0 +1,89 @@
+// The connector's entity and model object as the store holds them, each with its values in one
+// journaled cell.
+
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/connections.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+namespace {
+
+struct ConnectionModelState {
+    bool oriented = false;
+    std::array<double, 3> values{};
+    bool operator==(const ConnectionModelState& other) const { return sameState(*this, other); }
+};
+
+class ConnectionObject final : public EOMObjectImpl<Zyn::EOM::IEOMConnectionInterface> {
+  public:
+    explicit ConnectionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    bool hasOrientation() override { return state_.state().oriented; }
+    std::array<double, 3> getOrientationValues() override { return state_.state().values; }
+    void setOrientation(bool oriented, const std::array<double, 3>& values) override {
+        const ConnectionModelState next{oriented, values};
+        if (!(next == state_.state())) {
+            state_.edit() = next;
+        }
+    }
+
+  private:
+    Journaled<ConnectionModelState> state_{this};
+};
+
+struct ConnectionState {
+    ConnectionData data;
+    ConnectorOrientation orientation;
+    bool operator==(const ConnectionState& other) const { return sameState(*this, other); }
+};
+
+class ConnectionEntity final
+    : public EntityImpl<drovek::vorla::plugin::modeling::IConnectionEntityInterface> {
+  public:
+    explicit ConnectionEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    ConnectionData getConnectionData() override { return state_.state().data; }
+    void setConnectionData(const ConnectionData& data) override {
+        change([&](ConnectionState& next) { next.data = data; });
+    }
+    ConnectorOrientation getOrientation() override { return state_.state().orientation; }
+    void setOrientation(const ConnectorOrientation& orientation) override {
+        change([&](ConnectionState& next) { next.orientation = orientation; });
+    }
+
+  private:
+    template <class Change>
+    void change(Change&& apply) {
+        ConnectionState next = state_.state();
+        apply(next);
+        // An unchanged value writes nothing, so that it costs the journal nothing either.
+        if (!(next == state_.state())) {
+            state_.edit() = std::move(next);
+        }
+    }
+
+    Journaled<ConnectionState> state_{this};
+};
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(connectiontype::ConnectionObject, EntityKinds::makerOf<ConnectionObject>());
+    EntityKinds::add(connectiontype::Connection, EntityKinds::makerOf<ConnectionEntity>());
+    EntityKinds::addModelObjectClass(connectiontype::Connection, connectiontype::ConnectionObject);
+    return true;
+}();
+
+}  // namespace
+
+Zyn::ZynDouble3DPoint LocationHelper::getLocation(const EntityReference& reference) {
+    return GeometryHelp::getLocation(reference);
+}
+
+Zyn::ZynDouble3DPointSequence LocationHelper::getLocations(const EntityReferenceSequence& references) {
+    Zyn::ZynDouble3DPointSequence locations;
+    for (const auto& reference : references) {
+        locations.push_back(GeometryHelp::getLocation(reference));
+    }
+    return locations;
+}
+
+}  // namespace host
