@@ -122,6 +122,25 @@ TEST(ForceMomentPreview, AKeyOfNoGraphRedrawsNothingAndClearHidesEverything) {
     }
 }
 
+TEST(PreviewManagerBase, TearDownWithoutBuildDoesNothingAndABuildReplacesLayerAndGroup) {
+    host::Workbench bench;
+    ConstraintMgr preview;
+    preview.tearDown();
+    EXPECT_TRUE(preview.layer().isNull());
+    bench.act([&] { preview.build(); });
+    const auto firstLayer = preview.layer().target();
+    const auto firstGroup = preview.group().target();
+    bench.act([&] { preview.build(); });
+    EXPECT_NE(preview.layer().target(), firstLayer);
+    EXPECT_NE(preview.group().target(), firstGroup);
+    bench.act([&] { preview.tearDown(); });
+    // The group stays held until the next build; a second tear-down finds no layer.
+    EXPECT_TRUE(preview.layer().isNull());
+    EXPECT_FALSE(preview.group().isNull());
+    preview.tearDown();
+    EXPECT_EQ(bench.describeBrowser().find("Layer"), std::string::npos);
+}
+
 TEST(ConstraintPreview, AGeneralConstraintShowsItsComponentsInPlaceOfTheSingleGlyph) {
     host::Workbench bench;
     ConstraintMgr preview;
