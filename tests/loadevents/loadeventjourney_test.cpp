@@ -14,6 +14,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/model/association.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -346,6 +347,33 @@ TEST(LoadEventJourney, TheModifierStepsRestoreTheOrientationAndKeepAnUntouchedRe
     model.bench.act([&] { modifier->redo(); });
     EXPECT_EQ(event->getOrientationValue().angles, (Zyn::ZynDouble3DPoint{0.5, 0.0, 0.0}));
     EXPECT_TRUE(event->getRemoteRegion()->isSame(point));
+}
+
+// A load picked on a node tie acts on the tie's reference point and needs no applications.
+TEST(LoadEventJourney, ALoadOnANodeTieActsOnItsReferencePoint) {
+    MeshedPlate model;
+    host::EntityReference tieReference;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    model.bench.act([&] {
+        const auto tie = host::ServiceHelper::getEntityFactory()->createEntity(host::tietype::NodeTie, u"NT",
+                                                                               EntityPointer(), false);
+        point = host::RegionHelper::buildPointRegion(10.0, 10.0, 5.0, false,
+                                                     host::ServiceHelper::getCurrentModel());
+        const auto nodeTie = as<Zyn::EOM::IEOMNodeTieInterface>(tie);
+        nodeTie->setReferenceRegion(as<Zyn::EOM::IEOMRegionInterface>(point));
+        nodeTie->setInstance(as<Zyn::EOM::IEOMInstanceInterface>(
+            host::ServiceHelper::getRootManager()->findObject(model.plate.instanceId)));
+        tieReference = tie->getEntityReference();
+    });
+    DataBunch bundle;
+    bundle.setValue("tool", std::string("force.moment"));
+    bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(tieReference)));
+    ASSERT_TRUE(model.run(loadeventprobe::CreateCommand, bundle).isOk());
+    const EventPointer event = loadeventprobe::lastRun().event;
+    EXPECT_FALSE(event->hasApplications());
+    EXPECT_TRUE(entitiesOf(host::loadtype::ApplyLoad).empty());
+    ASSERT_EQ(event->getNodeTieRegions().size(), 1U);
+    EXPECT_TRUE(event->getNodeTieRegions()[0]->isSame(as<Zyn::EOM::IEOMObjectInterface>(point)));
 }
 
 // Counts the changes its entity type's observers hear, by kind.

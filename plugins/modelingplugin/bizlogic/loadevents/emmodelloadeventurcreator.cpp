@@ -43,7 +43,11 @@ EMModelLoadEventURCreator::EMModelLoadEventURCreator(const DataBunch& bundle) {
     const EventPointer event = strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(entity);
     createdObjects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(event));
     setProperties(event, bundle);
-    event->clearNodeTieRegions();
+    if (nodeTie_.isNull()) {
+        event->clearNodeTieRegions();
+    } else {
+        placeOnNodeTie(event, nodeTie_);
+    }
     orient(event, bundle);
     createdEntities.push_back(entity);
     judge(bundle, event);
@@ -109,9 +113,13 @@ void EMModelLoadEventURCreator::buildApplications(const DataBunch& bundle) {
     if (!bundle.hasData(RegionsKey)) {
         return;
     }
+    const auto regions = referencesOf(bundle, RegionsKey);
+    if (isNodeTiePick(regions)) {
+        nodeTie_ = regions[0];
+        return;
+    }
     const auto remote = remoteRegions ? remoteRegions->getRegion() : ApplyObjectsRecord::RegionPointer();
-    applications = std::make_unique<ApplyObjectsRecord>(referencesOf(bundle, RegionsKey),
-                                                        definitionStep->getLoadDefinitionSet(),
+    applications = std::make_unique<ApplyObjectsRecord>(regions, definitionStep->getLoadDefinitionSet(),
                                                         flagOf(bundle, DistributionTypeKey), remote, false);
     for (const auto& region : applications->getApplyRegions()) {
         createdObjects.push_back(region);
@@ -163,7 +171,7 @@ void EMModelLoadEventURCreator::orient(const EventPointer& event, const DataBunc
 
 void EMModelLoadEventURCreator::judge(const DataBunch& bundle, const EventPointer& event) {
     const StepJudgement judgement = judgeSteps(flagOf(bundle, CreationApproachKey), remoteRegions.get(),
-                                               definitionStep.get(), applications.get());
+                                               definitionStep.get(), applications.get(), !nodeTie_.isNull());
     success = judgement.success;
     regionWarning = judgement.regionWarning;
     giveElementId(event);

@@ -49,6 +49,9 @@ class EMModelLoadEventURCreator {
     void judge(const DataBunch& bundle,
                const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
     void giveElementId(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
+
+    // The node tie the load was picked on; empty for a load on regions.
+    host::EntityReference nodeTie_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -213,12 +213,19 @@ void EMModelLoadEventURModifier::replaceApplications(const DataBunch& bundle) {
     if (!bundle.hasData(RegionsKey)) {
         return;
     }
+    const auto regions = referencesOf(bundle, RegionsKey);
+    if (isNodeTiePick(regions)) {
+        nodeTie_ = true;
+        placeOnNodeTie(event, regions[0]);
+        event->clearApplications();
+        return;
+    }
     event->clearNodeTieRegions();
     const auto previous = event->getApplications();
     const SetPointer set = definitionStep ? definitionStep->getLoadDefinitionSet() : SetPointer();
     const auto remote = remoteRegions ? remoteRegions->getRegion() : ApplyObjectsRecord::RegionPointer();
-    applications = std::make_unique<ApplyObjectsRecord>(referencesOf(bundle, RegionsKey), set,
-                                                        event->getDistributionType(), remote, true);
+    applications =
+        std::make_unique<ApplyObjectsRecord>(regions, set, event->getDistributionType(), remote, true);
     event->setApplications(applications->getApplyLoadEvents());
     retiredApplications = std::make_unique<ApplyObjectsRecord>(entitiesOfLoads(previous), true);
     generateRegions(applications->getApplyLoadEvents());
@@ -226,7 +233,7 @@ void EMModelLoadEventURModifier::replaceApplications(const DataBunch& bundle) {
 
 void EMModelLoadEventURModifier::judge(const DataBunch& bundle) {
     const StepJudgement judgement = judgeSteps(flagOf(bundle, CreationApproachKey), remoteRegions.get(),
-                                               definitionStep.get(), applications.get());
+                                               definitionStep.get(), applications.get(), nodeTie_);
     success = judgement.success;
     regionWarning = judgement.regionWarning;
     if (!success) {

@@ -64,6 +64,8 @@ class EMModelLoadEventURModifier {
     void publishChange();
 
     Zyn::ZynSmartPointer<URModelingImpl1> record_;
+    // The modification put the load on a node tie.
+    bool nodeTie_ = false;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
@@ -107,7 +108,7 @@ icu::UnicodeString joinTexts(const std::vector<icu::UnicodeString>& texts) {
 }
 
 StepJudgement judgeSteps(bool remoteApproach, const RemoteRegionObjectsRecord* remote,
-                         ILoadRepUR* definitionStep, const ApplyObjectsRecord* applications) {
+                         ILoadRepUR* definitionStep, const ApplyObjectsRecord* applications, bool nodeTie) {
     StepJudgement judgement;
     const auto fail = [&](const icu::UnicodeString& text) {
         judgement.success = false;
@@ -130,12 +131,34 @@ StepJudgement judgeSteps(bool remoteApproach, const RemoteRegionObjectsRecord* r
         const auto text = definitionStep->getMessage();
         fail(text.isEmpty() ? textOf(FailedDefinitionText) : text);
     }
+    if (nodeTie) {
+        return judgement;
+    }
     if (applications == nullptr) {
         fail(textOf(FailedApplyText));
     } else if (applications->getApplyLoadEvents().empty()) {
         fail(applications->getApplyRegionMessage());
     }
     return judgement;
+}
+
+bool isNodeTiePick(const host::EntityReferenceSequence& regions) {
+    return regions.size() == 1 && host::DiscreteTieHelper::isNodeTie(regions[0]);
+}
+
+void placeOnNodeTie(const EventPointer& event, const host::EntityReference& tie) {
+    const auto point = host::TieAssistantTool::getReferencePoint(tie);
+    if (!point) {
+        return;
+    }
+    const auto instance = softCast<Zyn::EOM::IEOMPointInterface>(point)
+                              ? host::TieAssistantTool::getNodeTieCommonInstance(tie)
+                              : host::RegionHelper::getInstance(point, 0);
+    Zyn::EOM::IEOMRegionSequence regions;
+    regions.push_back(point);
+    Zyn::EOM::IEOMObjectSequence instances;
+    instances.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(instance));
+    event->setNodeTieRegions(regions, instances);
 }
 
 }  // namespace drovek::vorla::plugin::modeling::loadevents

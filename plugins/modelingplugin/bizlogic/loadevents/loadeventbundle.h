@@ -81,8 +81,13 @@ struct StepJudgement {
 };
 
 // Judges the remote point (under the remote approach), the definition step (a missing one fails
-// too) and the applications.
+// too) and, unless the load is on a node tie, the applications.
 StepJudgement judgeSteps(bool remoteApproach, const RemoteRegionObjectsRecord* remote,
-                         ILoadRepUR* definitionStep, const ApplyObjectsRecord* applications);
+                         ILoadRepUR* definitionStep, const ApplyObjectsRecord* applications, bool nodeTie);
+
+// The node tie a load is picked on: a single pick that names one.
+bool isNodeTiePick(const host::EntityReferenceSequence& regions);
+// Puts the event on the node tie's reference point and instance; nothing without a reference point.
+void placeOnNodeTie(const EventPointer& event, const host::EntityReference& tie);
 
 }  // namespace drovek::vorla::plugin::modeling::loadevents

@@ -1,0 +1,51 @@
+#pragma once
+// Node ties as the load builders see them: a node tie ("Interactions::NodeTie2", entity
+// "Simulation.Modeling.NodeTie") ties nodes to a reference point on one instance. A load picked on
+// a node tie acts on that reference point instead of on applications of its own.
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/loads/regions.h"
+#include "host/api/model/part.h"
+
+namespace host::tietype {
+inline constexpr const char16_t* NodeTie = u"Simulation.Modeling.NodeTie";
+inline constexpr const char16_t* NodeTieObject = u"Interactions::NodeTie2";
+}  // namespace host::tietype
+
+namespace Zyn::EOM {
+
+class IEOMNodeTieInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMNodeTie",
+                                                   {0x5a7e3c91d20b4f86, 0xb3d6e0a4c9172f58}};
+    // The reference point the tied nodes follow, or empty.
+    virtual ZynSmartPointer<IEOMRegionInterface> getReferenceRegion() = 0;
+    virtual void setReferenceRegion(const ZynSmartPointer<IEOMRegionInterface>& region) = 0;
+    // The instance whose nodes the tie holds, or empty.
+    virtual ZynSmartPointer<IEOMInstanceInterface> getInstance() = 0;
+    virtual void setInstance(const ZynSmartPointer<IEOMInstanceInterface>& instance) = 0;
+    ~IEOMNodeTieInterface() override = default;
+};
+
+}  // namespace Zyn::EOM
+
+namespace host {
+
+class DiscreteTieHelper {
+  public:
+    // True when the reference names a live node tie.
+    static bool isNodeTie(const EntityReference& reference);
+};
+
+class TieAssistantTool {
+  public:
+    // The reference point of the node tie the reference names, or empty.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getReferencePoint(const EntityReference& tie);
+    // The instance the node tie's nodes lie on, or empty.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getNodeTieCommonInstance(
+        const EntityReference& tie);
+};
+
+}  // namespace host

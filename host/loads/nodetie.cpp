@@ -1,0 +1,91 @@
+// Node ties with their reference point and instance, and the helpers the load builders ask.
+
+#include "host/api/loads/nodetie.h"
+
+#include "host/entity/entitykinds.h"
+#include "host/loads/regionobjects.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+struct NodeTieState {
+    ObjectId referenceRegion = NoObject;
+    ObjectId instance = NoObject;
+    bool operator==(const NodeTieState& other) const { return sameState(*this, other); }
+};
+
+class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface> {
+  public:
+    explicit NodeTieObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getReferenceRegion() override {
+        return liveAs<Zyn::EOM::IEOMRegionInterface>(state_.state().referenceRegion);
+    }
+    void setReferenceRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override {
+        link(&NodeTieState::referenceRegion, modelObjectOf(region));
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override {
+        return liveAs<Zyn::EOM::IEOMInstanceInterface>(state_.state().instance);
+    }
+    void setInstance(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance) override {
+        link(&NodeTieState::instance, modelObjectOf(instance));
+    }
+
+  private:
+    template <class I>
+    Zyn::ZynSmartPointer<I> liveAs(ObjectId id) const {
+        return id == NoObject || store() == nullptr ? Zyn::ZynSmartPointer<I>()
+                                                    : pointerTo<I>(store()->find(id));
+    }
+    void link(ObjectId NodeTieState::*field, ModelObject* object) {
+        const ObjectId before = state_.state().*field;
+        const ObjectId after = object == nullptr ? NoObject : object->id();
+        if (before != after) {
+            state_.edit().*field = after;
+            relink(*this, before, after);
+        }
+    }
+
+    Journaled<NodeTieState> state_{this};
+};
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(tietype::NodeTieObject, EntityKinds::makerOf<NodeTieObject>());
+    EntityKinds::addModelObjectClass(tietype::NodeTie, tietype::NodeTieObject);
+    return true;
+}();
+
+// The node tie a reference names, or empty.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTieOf(const EntityReference& reference) {
+    if (!LiveHost::isLive()) {
+        return {};
+    }
+    ModelObject* object = LiveHost::store().find(reference.objectId());
+    if (object == nullptr || object->typeKey() != tietype::NodeTie) {
+        return {};
+    }
+    return pointerTo<Zyn::EOM::IEOMNodeTieInterface>(object);
+}
+
+}  // namespace
+
+bool DiscreteTieHelper::isNodeTie(const EntityReference& reference) {
+    return !nodeTieOf(reference).isNull();
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> TieAssistantTool::getReferencePoint(
+    const EntityReference& tie) {
+    const auto nodeTie = nodeTieOf(tie);
+    return nodeTie ? nodeTie->getReferenceRegion() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>();
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> TieAssistantTool::getNodeTieCommonInstance(
+    const EntityReference& tie) {
+    const auto nodeTie = nodeTieOf(tie);
+    return nodeTie ? nodeTie->getInstance() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
+}
+
+}  // namespace host
