@@ -32,7 +32,7 @@ Zyn::ZynResult_22_3 failure() {
 }
 
 // The one value all states share, or none when they differ or there are none.
-std::optional<bool> commonState(const CategoryStates& states) {
+std::optional<bool> commonState(const EntityStates& states) {
     if (states.empty()) {
         return std::nullopt;
     }
@@ -42,7 +42,7 @@ std::optional<bool> commonState(const CategoryStates& states) {
     return same ? std::optional<bool>(first) : std::nullopt;
 }
 
-void setAll(CategoryStates& states, bool shown) {
+void setAll(EntityStates& states, bool shown) {
     for (auto& state : states) {
         state.second = shown;
     }
@@ -54,6 +54,23 @@ class EntityUsage final : public IODMBizlogicForEntityUsage {
 };
 
 }  // namespace
+
+bool EntityStates::contains(std::uint32_t entity) const {
+    const auto found =
+        std::lower_bound(entries_.begin(), entries_.end(), entity,
+                         [](const Entry& entry, std::uint32_t id) { return entry.first < id; });
+    return found != entries_.end() && found->first == entity;
+}
+
+std::pair<EntityStates::Entry*, bool> EntityStates::findOrAdd(std::uint32_t entity, bool absent) {
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), entity,
+                                  [](const Entry& entry, std::uint32_t id) { return entry.first < id; });
+    if (found != entries_.end() && found->first == entity) {
+        return {&*found, false};
+    }
+    found = entries_.insert(found, Entry{entity, absent});
+    return {&*found, true};
+}
 
 ODMVisibilities& ODMVisibilities::instance() {
     static ODMVisibilities visibilities;
@@ -89,9 +106,9 @@ Zyn::ZynResult_22_3 ODMVisibilities::setCategoryEntities(std::uint32_t id, const
     if (record == nullptr) {
         return failure();
     }
-    record->saved = states;
-    record->current = states;
-    record->user = states;
+    record->saved = EntityStates(states);
+    record->current = record->saved;
+    record->user = record->saved;
     return {};
 }
 
@@ -162,7 +179,7 @@ Zyn::ZynResult_22_3 ODMVisibilities::restore(std::uint32_t id, bool value, bool 
     });
 }
 
-Zyn::ZynResult_22_3 ODMVisibilities::returnTo(std::uint32_t id, const CategoryStates& states) {
+Zyn::ZynResult_22_3 ODMVisibilities::returnTo(std::uint32_t id, const EntityStates& states) {
     if (states.empty()) {
         return {};
     }
@@ -192,7 +209,7 @@ void ODMVisibilities::sendButtonStatus(std::uint32_t id, double shownFraction) {
         ->notify(ButtonStatus, payload, true);
 }
 
-Zyn::ZynResult_22_3 ODMVisibilities::applyEntityStates(std::uint32_t id, const CategoryStates& wanted) {
+Zyn::ZynResult_22_3 ODMVisibilities::applyEntityStates(std::uint32_t id, const EntityStates& wanted) {
     ODMCategoryRecord* record = find(id);
     if (record == nullptr) {
         return failure();
@@ -245,8 +262,8 @@ void ODMVisibilities::switchEntities(host::ZynIDisplay3DDataManagerInterface& ma
 
 Zyn::ZynResult_22_3 ODMVisibilities::setEntityState(std::uint32_t entity, bool shown) {
     for (auto& [id, record] : records_) {
-        if (record.user.count(entity) != 0) {
-            record.current[entity] = shown;
+        if (record.user.contains(entity)) {
+            record.current.findOrAdd(entity, shown).first->second = shown;
             return {};
         }
     }
@@ -255,16 +272,16 @@ Zyn::ZynResult_22_3 ODMVisibilities::setEntityState(std::uint32_t entity, bool s
 
 Zyn::ZynResult_22_3 ODMVisibilities::entityVisibilityChanged(std::uint32_t entity, bool shown) {
     for (auto& [id, record] : records_) {
-        if (record.user.count(entity) == 0) {
+        if (!record.user.contains(entity)) {
             continue;
         }
-        auto [current, added] = record.current.try_emplace(entity, false);
+        auto [current, added] = record.current.findOrAdd(entity, false);
         if (current->second == shown) {
             continue;
         }
         current->second = shown;
         if (idle_) {
-            record.user[entity] = shown;
+            record.user.findOrAdd(entity, shown).first->second = shown;
         }
         return {};
     }

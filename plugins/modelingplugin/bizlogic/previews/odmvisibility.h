@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/bindings/zynsequence.h"
 #include "plugins/modelingplugin/api/iodmvisibilitycontrol.h"
@@ -35,13 +37,39 @@ inline constexpr std::uint32_t Joint = 7;
 // The category the load and constraint tools show.
 inline constexpr std::uint32_t loadsAndConstraintsCategory = odmcategory::LoadsAndConstraints;
 
+// Shown or hidden by display entity id, ordered by id and kept in one block, so that a category of
+// a hundred thousand entities is walked as fast as the block can be read.
+class EntityStates {
+  public:
+    using Entry = std::pair<std::uint32_t, bool>;
+    using Entries = std::vector<Entry>;
+
+    EntityStates() = default;
+    explicit EntityStates(const CategoryStates& states) : entries_(states.begin(), states.end()) {}
+
+    Entries::iterator begin() { return entries_.begin(); }
+    Entries::iterator end() { return entries_.end(); }
+    Entries::const_iterator begin() const { return entries_.begin(); }
+    Entries::const_iterator end() const { return entries_.end(); }
+    Entries::const_reverse_iterator rbegin() const { return entries_.rbegin(); }
+    Entries::const_reverse_iterator rend() const { return entries_.rend(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    bool contains(std::uint32_t entity) const;
+    // The entity's state, added with `absent` when it has none; answers whether it was added.
+    std::pair<Entry*, bool> findOrAdd(std::uint32_t entity, bool absent);
+
+  private:
+    Entries entries_;
+};
+
 struct ODMCategoryRecord {
     std::uint32_t startAction = 0;
     std::uint32_t endAction = 0;
-    CategoryStates saved;
-    CategoryStates current;
+    EntityStates saved;
+    EntityStates current;
     // The user's choice; its entities are those of the category.
-    CategoryStates user;
+    EntityStates user;
 };
 
 class ODMVisibilities {
@@ -59,7 +87,7 @@ class ODMVisibilities {
     // or hidden.
     Zyn::ZynResult_22_3 syncButton(std::uint32_t id, bool shown);
     // Shows and hides the entities whose wanted state differs from their current one.
-    Zyn::ZynResult_22_3 applyEntityStates(std::uint32_t id, const CategoryStates& wanted);
+    Zyn::ZynResult_22_3 applyEntityStates(std::uint32_t id, const EntityStates& wanted);
     // The current state of an entity in the first category whose user states hold it.
     Zyn::ZynResult_22_3 setEntityState(std::uint32_t entity, bool shown);
     // The host showed or hid an entity; outside a show or restore it is the user's choice too.
@@ -82,7 +110,7 @@ class ODMVisibilities {
     // Runs the action of a show or a restore with the idle flag down.
     template <class Action>
     Zyn::ZynResult_22_3 outsideIdle(std::uint32_t id, Action&& action);
-    Zyn::ZynResult_22_3 returnTo(std::uint32_t id, const CategoryStates& states);
+    Zyn::ZynResult_22_3 returnTo(std::uint32_t id, const EntityStates& states);
     void switchEntities(host::ZynIDisplay3DDataManagerInterface& manager,
                         const Zyn::ZynSequence<std::uint32_t>& entities, bool shown);
     void sendButtonStatus(std::uint32_t id, double shownFraction);
