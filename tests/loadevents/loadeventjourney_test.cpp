@@ -310,6 +310,44 @@ TEST(LoadEventJourney, AModifiedDefinitionAndNewRegionsAreUndoneToTheLoadAsMade)
     EXPECT_EQ(model.bench.fingerprint(), modified);
 }
 
+// A representation whose type changed replaces its definition by one of the new type, renamed; one
+// added and removed before Apply leaves no trace.
+TEST(LoadEventJourney, ARetypedRepresentationReplacesItsDefinitionUntilUndone) {
+    MeshedPlate model;
+    ASSERT_TRUE(model.run(loadeventprobe::CreateCommand, forceMomentFromRepresentations(model.plate)).isOk());
+    const EventPointer event = loadeventprobe::lastRun().event;
+    const auto set = event->getLoadDefinitionSet();
+    const auto old = set->getDefinitions()[0];
+    const std::string made = model.bench.fingerprint();
+
+    modeling::LoadRepresentationList list{set};
+    list.at(0)->setTypeName(host::loadtype::DynamicForceMoment);
+    const icu::UnicodeString renamed = list.at(0)->getName();
+    EXPECT_NE(utf8(renamed).find(text("DEFAULT_NAME_DYNAMIC_FORCE_MOMENT_REPRESENTATION")),
+              std::string::npos);
+    (void)list.addRepresentation(host::loadtype::ForceMoment);
+    list.removeRepresentation(1);
+    ASSERT_EQ(list.getRepresentationParams().size(), 1U);
+
+    DataBunch bundle;
+    const auto eventReference = as<drovek::vorla::appfw::IEntityInterface>(event)->getEntityReference();
+    bundle.setValue(loadeventprobe::EventKey, eventReference);
+    bundle.setValue("representationParams", list.getRepresentationParams());
+    bundle.setValue("nameIndexParams", list.getNameIndexParams());
+    bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(model.plate.topFace())));
+    ASSERT_TRUE(model.run(loadeventprobe::ModifyCommand, bundle).isOk());
+    const auto definitions = set->getDefinitions();
+    ASSERT_EQ(definitions.size(), 1U);
+    EXPECT_EQ(utf8(definitions[0]->getTypeName()), "Load::DynamicForceMoment");
+    EXPECT_EQ(utf8(definitions[0]->getName()), utf8(renamed));
+    EXPECT_TRUE(old->isDeleted());
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_FALSE(old->isDeleted());
+    EXPECT_EQ(utf8(set->getDefinitions()[0]->getTypeName()), "Load::ForceMoment");
+    EXPECT_EQ(model.bench.fingerprint(), made);
+}
+
 // The modifier's own steps, which the journal would hide: the first undo brings the orientation the
 // event had back, and a modification that left the remote point alone leaves it to the event.
 TEST(LoadEventJourney, TheModifierStepsRestoreTheOrientationAndKeepAnUntouchedRemotePoint) {
