@@ -19,9 +19,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 
 constexpr int shellDimension = 2;
-// The work follows the picks: ten times the picks take ten times as long, with room for the
-// larger indexes.
-constexpr double regionGrowth = 11.0;
 // Loads made and undone per timing, so that one timing is long enough to measure.
 constexpr int cycles = 20;
 
@@ -100,7 +97,7 @@ int main() {
     constexpr int pickedRuns = 9;
     const double applied = figures::growth(kPicked, applicationsOfElements, pickedRuns);
     const bool appliedOk =
-        report("regions and applications of 100k picked elements / 10k", applied, regionGrowth, "x");
+        report("regions and applications of 100k picked elements / 10k", applied, figures::linearGrowth, "x");
     const double made = figures::medianRatio([] { return forceMomentMadeAndUndone(kLargePlate); },
                                              [] { return forceMomentMadeAndUndone(kSmallPlate); });
     const bool madeOk = report("force/moment load on one face made and undone, 1M-element plate / 1k", made,

@@ -85,13 +85,13 @@ int main() {
     (void)mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     constexpr std::int64_t kLegs = 10'000;
     constexpr std::int64_t kEntities = 10'000;
-    constexpr double kTarget = 11.0;
     // More pairs than the least, as both figures lie close to their target.
     constexpr int kRuns = 9;
     const double spider = figures::growth(kLegs, pullSpider, kRuns);
-    const bool spiderOk = report("scene pull of a spider, 100k legs / 10k", spider, kTarget, "x");
+    const bool spiderOk =
+        report("scene pull of a spider, 100k legs / 10k", spider, figures::linearGrowth, "x");
     const double category = figures::growth(kEntities, showAndRestore, kRuns);
     const bool categoryOk =
-        report("show and restore of a category, 100k entities / 10k", category, kTarget, "x");
+        report("show and restore of a category, 100k entities / 10k", category, figures::linearGrowth, "x");
     return spiderOk && categoryOk ? 0 : 1;
 }

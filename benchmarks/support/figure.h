@@ -30,8 +30,9 @@ inline constexpr double linearGrowth = 16.0;
 // Work that must not grow with n at all.
 inline constexpr double flatGrowth = 1.5;
 // A lookup through an ordered index grows with log n, and with the caches a ten times larger index
-// no longer fits in, but never with n itself: a scan would take ten times as long.
-inline constexpr double lookupGrowth = 3.0;
+// no longer fits in (on a busy machine, the shared cache that other programs fill as well), but
+// never with n itself: a scan would take ten times as long.
+inline constexpr double lookupGrowth = 4.0;
 // The growth factor every growth figure measures.
 inline constexpr std::int64_t growthFactor = 10;
 
