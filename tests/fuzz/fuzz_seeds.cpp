@@ -15,6 +15,8 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/fuzz/fuzzframe.h"
@@ -77,6 +79,15 @@ Named values() {
     anys.emplace_back("texts", Zyn::ZynAny_22_3(Zyn::ZynSequence<std::string>{"a", "bc"}));
     anys.emplace_back("entity-list", listNaming(TableObject::EntityList));
     anys.emplace_back("forged-entity-list", listNaming(TableObject::Publisher));
+    const Zyn::ZynIService tableList(fuzzing::tableObject(TableObject::EntityList));
+    host::SnapPickRecord snap;
+    snap.pixels.push_back({3, 4});
+    snap.entities = Zyn::ZynSmartPointer<host::IEntityReferenceListInterface>(tableList);
+    anys.emplace_back("snap-report", Zyn::ZynAny_22_3(snap));
+    host::GestureEventRecord gesture;
+    gesture.gestureName = "MouseMove";
+    gesture.entities = ListPointer(tableList);
+    anys.emplace_back("gesture-event", Zyn::ZynAny_22_3(gesture));
     Zyn::ZynAny_22_3 nested;
     nested <<= Zyn::ZynAny_22_3(4);
     anys.emplace_back("nested", nested);

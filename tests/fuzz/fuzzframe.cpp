@@ -6,9 +6,12 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/variantmarshalling.h"
+#include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/tools/entityreferencelist.h"
 
@@ -101,6 +104,38 @@ void takeInterfaces(const Zyn::ZynAny_22_3& any) {
     }
 }
 
+// Calls a list read out of a stream through its interface.
+template <class List>
+std::int64_t touchList(const Zyn::ZynSmartPointer<List>& list) {
+    std::int64_t sum = 0;
+    if (list) {
+        for (const auto& reference : list->references()) {
+            sum += reference.objectId();
+        }
+    }
+    return sum;
+}
+
+// The view's and the snapping service's records cast their references with the throwing cast, as
+// the framework's records do: a reference of another interface raises the cast failure, which
+// reaches the host; anything else escaping is a fault.
+void takeHostRecords(const Zyn::ZynAny_22_3& any) {
+    try {
+        host::SnapPickRecord snap;
+        host::GestureEventRecord gesture;
+        volatile std::int64_t sink = 0;
+        if (take(any, snap)) {
+            sink = touchList(snap.entities) + static_cast<std::int64_t>(snap.pixels.size());
+        }
+        if (take(any, gesture)) {
+            sink = touchList(gesture.entities) + touchList(gesture.secondEntities);
+        }
+        (void)sink;
+    } catch (const Zyn::ZynSystemException_22&) {
+        return;
+    }
+}
+
 void takeBasics(const Zyn::ZynAny_22_3& any) {
     int integer = 0;
     double real = 0;
@@ -179,6 +214,8 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<Zyn::ZynSequence<double>>(),
         Zyn::typeCodeOf<Zyn::ZynSequence<std::uint32_t>>(),
         Zyn::typeCodeOf<Zyn::ZynSequence<std::string>>(),
+        Zyn::typeCodeOf<host::SnapPickRecord>(),
+        Zyn::typeCodeOf<host::GestureEventRecord>(),
     };
     return codes;
 }
@@ -187,6 +224,7 @@ void takeEveryType(const Zyn::ZynAny_22_3& any) {
     takeBasics(any);
     takeRecords(any);
     takeInterfaces(any);
+    takeHostRecords(any);
     Zyn::CmdParameters parameters;
     if (take(any, parameters)) {
         for (const auto& entry : parameters) {
