@@ -122,15 +122,11 @@ void writeSpiderLines(std::size_t legs, std::uint32_t& count, Zyn::ZynSequence<s
                       Zyn::ZynSequence<std::uint32_t>& indices) {
     // Sized once and filled in place: a spider may have hundreds of thousands of legs.
     count = static_cast<std::uint32_t>(legs);
-    lineSizes.clear();
-    lineSizes.resize(legs);
-    indices.clear();
-    indices.resize(2 * legs);
-    std::uint32_t* sizes = lineSizes.begin();
+    lineSizes = Zyn::ZynSequence<std::uint32_t>(legs, 1);
+    // Every line starts at the centre; the loop writes only where each ends.
+    indices = Zyn::ZynSequence<std::uint32_t>(2 * legs, 0);
     std::uint32_t* ends = indices.begin();
     for (std::size_t leg = 0; leg < legs; ++leg) {
-        sizes[leg] = 1;
-        ends[2 * leg] = 0;
         ends[2 * leg + 1] = static_cast<std::uint32_t>(leg + 1);
     }
 }
