@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/namedvalue.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/entity/entityreferencelist.h"
@@ -88,6 +89,8 @@ Named values() {
     gesture.gestureName = "MouseMove";
     gesture.entities = ListPointer(tableList);
     anys.emplace_back("gesture-event", Zyn::ZynAny_22_3(gesture));
+    anys.emplace_back("button-status",
+                      Zyn::ZynAny_22_3(Zyn::ZynNamedValue{"ShowCoordinateSystem", Zyn::ZynAny_22_3(0.5)}));
     Zyn::ZynAny_22_3 nested;
     nested <<= Zyn::ZynAny_22_3(4);
     anys.emplace_back("nested", nested);

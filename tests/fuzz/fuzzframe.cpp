@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/namedvalue.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynexception.h"
@@ -63,6 +64,7 @@ void takeRecords(const Zyn::ZynAny_22_3& any) {
     modeling::SettedFloatValueWraper wrapped;
     modeling::SettedFloatValueSequence values;
     host::EntityReference reference;
+    Zyn::ZynNamedValue named;
     volatile double sink = 0;
     if (take(any, value)) {
         sink = value.value;
@@ -77,6 +79,10 @@ void takeRecords(const Zyn::ZynAny_22_3& any) {
     }
     if (take(any, reference)) {
         sink = static_cast<double>(reference.objectId());
+    }
+    if (take(any, named)) {
+        double fraction = 0.0;
+        sink = static_cast<double>(named.name.size()) + ((named.value >>= fraction) ? fraction : 0.0);
     }
     (void)sink;
 }
@@ -216,6 +222,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<Zyn::ZynSequence<std::string>>(),
         Zyn::typeCodeOf<host::SnapPickRecord>(),
         Zyn::typeCodeOf<host::GestureEventRecord>(),
+        Zyn::typeCodeOf<Zyn::ZynNamedValue>(),
     };
     return codes;
 }
