@@ -163,6 +163,8 @@ void LiveHost::openModel() {
     }
     PersistenceHandle::openModel();
     SessionManager::instance().notify(SessionChange::ModelOpened);
+    // The new model's display categories replace those the modeling library kept of the one before.
+    DisplayCategories::instance().registerWithLibrary();
 }
 
 void LiveHost::closeModel() {

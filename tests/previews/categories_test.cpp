@@ -176,5 +176,18 @@ TEST(Categories, TheSensorAndInteractionCommandsTakeTheirOwnSwitch) {
     }
 }
 
+TEST(Categories, ANewModelHandsTheLibraryItsOwnCategories) {
+    ThreeSystems model;
+    model.bench.closeModel();
+    model.bench.openModel();
+    // The user hides the category of the new model; a tool's start and end show it and hide it again.
+    model.bench.act(
+        [] { host::DisplayCategories::instance().userSwitchesCategory(coordinateSystems, false); });
+    model.bench.act([&] { model.usage()->setODMVisibility(true, coordinateSystems); });
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(coordinateSystems));
+    model.bench.act([&] { model.usage()->setODMVisibility(false, coordinateSystems); });
+    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(coordinateSystems));
+}
+
 }  // namespace
 }  // namespace previews_test
