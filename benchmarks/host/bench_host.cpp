@@ -6,6 +6,7 @@
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 
@@ -20,9 +21,8 @@ double undoRedoOfAPlainChange(std::uint32_t side) {
     figures::meshPlate(bench, side);
     bench.act([] {
         const auto factory = host::ServiceHelper::getEntityFactory();
-        const auto group =
-            factory->createEntity(u"Simulation.Modeling.GravityLoadGroup", u"Gravity", {}, true);
-        factory->createEntity(u"Simulation.Modeling.GravityLoad", u"g", group, true);
+        const auto group = factory->createEntity(host::entitytype::GravityLoadGroup, u"Gravity", {}, true);
+        factory->createEntity(host::entitytype::GravityLoad, u"g", group, true);
     });
     return figures::undoRedoCycle(bench);
 }

@@ -8,6 +8,7 @@
 
 #include "benchmarks/support/figure.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
@@ -23,14 +24,15 @@ double placeApplications(std::int64_t count) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
     const auto factory = host::ServiceHelper::getEntityFactory();
-    const icu::UnicodeString type(u"Simulation.Modeling.DisplacementConstraint.Clamped");
+    const icu::UnicodeString type(host::entitytype::DisplacementConstraintClamped);
     std::vector<Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>> made;
     made.reserve(static_cast<std::size_t>(count));
     bench.act([&] {
         for (std::int64_t i = 0; i < count; ++i) {
             const icu::UnicodeString name =
                 icu::UnicodeString(u"Clamp(") + icu::UnicodeString::fromUTF8(std::to_string(i + 1)) + u")";
-            host::ModelObject* object = host::EntityKinds::makeObject(u"StudyManager::ModelConstraintEvent");
+            host::ModelObject* object =
+                host::EntityKinds::makeObject(host::objectclass::ModelConstraintEvent);
             host::LiveHost::store().add(*object, name, plate.partId);
             auto entity = factory->createEntity(type, name, {}, false);
             dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity))->setModelObject(object);

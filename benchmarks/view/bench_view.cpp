@@ -11,6 +11,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/session/livehost.h"
 
@@ -33,7 +34,7 @@ Run showLoads(std::int64_t count) {
     const auto group = host::DisplayNodeManager::instance().getGravityLoadGroup(false, false, {});
     IEntities loads;
     for (std::int64_t i = 0; i < count; ++i) {
-        loads.push_back(factory->createEntity(u"Simulation.Modeling.GravityLoad",
+        loads.push_back(factory->createEntity(host::entitytype::GravityLoad,
                                               icu::UnicodeString::fromUTF8("g" + std::to_string(i)), group,
                                               false));
     }
@@ -69,10 +70,10 @@ Run showLoads(std::int64_t count) {
 double placeApplications(std::int64_t count) {
     host::LiveHost::startFresh();
     auto factory = host::ServiceHelper::getEntityFactory();
-    const auto part = factory->createEntity(u"Simulation.Part", u"Plate", {}, false);
+    const auto part = factory->createEntity(host::entitytype::Part, u"Plate", {}, false);
     IEntities applications;
     for (std::int64_t i = 0; i < count; ++i) {
-        applications.push_back(factory->createEntity(u"Simulation.Modeling.DisplacementConstraint.Pinned",
+        applications.push_back(factory->createEntity(host::entitytype::DisplacementConstraintPinned,
                                                      icu::UnicodeString::fromUTF8("c" + std::to_string(i)),
                                                      part, false));
     }
@@ -98,7 +99,7 @@ double noteStatusChildren(std::int64_t count) {
     const auto group = host::DisplayNodeManager::instance().getLoadGroup(false, false);
     IEntities children;
     for (std::int64_t i = 0; i < count; ++i) {
-        children.push_back(factory->createEntity(u"Simulation.Modeling.GravityLoad",
+        children.push_back(factory->createEntity(host::entitytype::GravityLoad,
                                                  icu::UnicodeString::fromUTF8("g" + std::to_string(i)), group,
                                                  false));
     }

@@ -20,6 +20,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
@@ -287,7 +288,7 @@ void printIndented(const std::string& lines) {
 // The gravity loads as the model holds them.
 void printGravityLoads() {
     const auto loads = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
-        icu::UnicodeString(host::loadtype::GravityLoad));
+        icu::UnicodeString(host::entitytype::GravityLoad));
     for (const auto& entity : loads) {
         Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IGravityEntityInterface> load;
         load.narrowFrom(entity.target(), false);

@@ -1,9 +1,10 @@
 #include "host/browser/browsernode.h"
+#include "host/api/model/typekeys.h"
 
 namespace host {
 
 BrowserNode::BrowserNode(ObjectId entity, int tab)
-    : ModelObject(kBrowserNodeType), state_(this, BrowserNodeState{entity, tab, {}}) {}
+    : ModelObject(host::hostkind::BrowserNode), state_(this, BrowserNodeState{entity, tab, {}}) {}
 
 void BrowserNode::retainObject() {
     references_.fetch_add(1, std::memory_order_relaxed);

@@ -8,11 +8,10 @@
 #include <map>
 #include <string>
 
+#include "host/api/model/typekeys.h"
 #include "host/model/modelobject.h"
 
 namespace host {
-
-inline constexpr const char16_t* kBrowserNodeType = u"Host.Browser.Node";
 
 struct BrowserNodeState {
     // The entity shown; none for the root node of a tab.

@@ -1,4 +1,6 @@
 #include "host/browser/browsertree.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 
 namespace host {
 
@@ -15,7 +17,7 @@ std::string utf8(const icu::UnicodeString& text) {
 }
 
 BrowserNode* asNode(ModelObject* object) {
-    if (object == nullptr || object->typeKey() != kBrowserNodeType) {
+    if (object == nullptr || object->typeKey() != host::hostkind::BrowserNode) {
         return nullptr;
     }
     return static_cast<BrowserNode*>(object);
@@ -27,7 +29,7 @@ BrowserNode* BrowserTree::nodeOf(ObjectId entity) const {
     if (entity == NoObject) {
         return nullptr;
     }
-    for (ModelObject* referrer : store_->referrers(entity, kBrowserNodeType)) {
+    for (ModelObject* referrer : store_->referrers(entity, host::hostkind::BrowserNode)) {
         if (auto* node = asNode(referrer); node != nullptr && node->state().entity == entity) {
             return node;
         }
@@ -106,7 +108,7 @@ void BrowserTree::setAttribute(ObjectId entity, const std::string& key, const st
     if (node == nullptr) {
         return;
     }
-    if (key == "name") {
+    if (key == host::propertykey::Name) {
         node->rename(icu::UnicodeString::fromUTF8(value));
         return;
     }
@@ -122,7 +124,7 @@ std::optional<std::string> BrowserTree::attribute(ObjectId entity, const std::st
     if (node == nullptr) {
         return std::nullopt;
     }
-    if (key == "name") {
+    if (key == host::propertykey::Name) {
         return utf8(node->name());
     }
     const auto found = node->state().attributes.find(key);
@@ -166,7 +168,7 @@ std::size_t BrowserTree::nodeCount() const {
     for (const int tab : {0, 1}) {
         roots += tabRoot(tab) != nullptr ? 1 : 0;
     }
-    return store_->countOfType(kBrowserNodeType) - roots;
+    return store_->countOfType(host::hostkind::BrowserNode) - roots;
 }
 
 void BrowserTree::describeUnder(const BrowserNode& node, int depth, std::string& out) const {

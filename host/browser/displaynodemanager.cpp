@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
@@ -111,79 +112,79 @@ EntityPointer DisplayNodeManager::getModelGroup(const char16_t* type, const icu:
 }
 
 EntityPointer DisplayNodeManager::queryConstraintApplyGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, grouptype::ConstraintApply);
+    return queryPartGroup(part, host::entitytype::ConstraintApplyGroup);
 }
 EntityPointer DisplayNodeManager::getConstraintApplyGroup(const EntityPointer& part, bool notify, bool show) {
-    return getPartGroup(part, grouptype::ConstraintApply, u"Constraints", notify, show);
+    return getPartGroup(part, host::entitytype::ConstraintApplyGroup, u"Constraints", notify, show);
 }
 EntityPointer DisplayNodeManager::queryLoadApplyGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, grouptype::LoadApply);
+    return queryPartGroup(part, host::entitytype::ApplyLoadGroup);
 }
 EntityPointer DisplayNodeManager::getLoadApplyGroup(const EntityPointer& part, bool notify, bool show) {
-    return getPartGroup(part, grouptype::LoadApply, u"Loads", notify, show);
+    return getPartGroup(part, host::entitytype::ApplyLoadGroup, u"Loads", notify, show);
 }
 EntityPointer DisplayNodeManager::queryPointSensorGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, grouptype::PointSensor);
+    return queryPartGroup(part, host::entitytype::PointSensorGroup);
 }
 EntityPointer DisplayNodeManager::getPointSensorGroup(const EntityPointer& part, bool notify, bool show) {
-    return getPartGroup(part, grouptype::PointSensor, u"Point Sensors", notify, show);
+    return getPartGroup(part, host::entitytype::PointSensorGroup, u"Point Sensors", notify, show);
 }
 EntityPointer DisplayNodeManager::queryDiscreteTieGroup(const EntityPointer& owner, bool) {
-    return queryPartGroup(owner, grouptype::DiscreteTie);
+    return queryPartGroup(owner, host::entitytype::DiscreteTieContainer);
 }
 EntityPointer DisplayNodeManager::getDiscreteTieGroup(const EntityPointer& owner, bool notify, bool show) {
-    return getPartGroup(owner, grouptype::DiscreteTie, u"Discrete Ties", notify, show);
+    return getPartGroup(owner, host::entitytype::DiscreteTieContainer, u"Discrete Ties", notify, show);
 }
 EntityPointer DisplayNodeManager::queryJointGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, grouptype::Joint);
+    return queryPartGroup(part, host::entitytype::JointGroup);
 }
 EntityPointer DisplayNodeManager::getJointGroup(const EntityPointer& part, bool notify, bool show) {
-    return getPartGroup(part, grouptype::Joint, u"Joints", notify, show);
+    return getPartGroup(part, host::entitytype::JointGroup, u"Joints", notify, show);
 }
 EntityPointer DisplayNodeManager::queryInterfacePointGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, grouptype::InterfacePoint);
+    return queryPartGroup(part, host::entitytype::InterfacePointContainer);
 }
 EntityPointer DisplayNodeManager::getInterfacePointGroup(const EntityPointer& part, bool notify, bool show) {
-    return getPartGroup(part, grouptype::InterfacePoint, u"Interface Points", notify, show);
+    return getPartGroup(part, host::entitytype::InterfacePointContainer, u"Interface Points", notify, show);
 }
 EntityPointer DisplayNodeManager::queryConnectorGroup(const EntityPointer& owner, bool) {
-    return queryPartGroup(owner, grouptype::Connector);
+    return queryPartGroup(owner, host::entitytype::ConnectorsGroup);
 }
 EntityPointer DisplayNodeManager::getConnectorGroup(const EntityPointer& owner, bool notify, bool show) {
-    return getPartGroup(owner, grouptype::Connector, u"Connectors", notify, show);
+    return getPartGroup(owner, host::entitytype::ConnectorsGroup, u"Connectors", notify, show);
 }
 
 EntityPointer DisplayNodeManager::queryGravityLoadGroup(bool) {
-    return queryModelGroup(grouptype::GravityLoad, {});
+    return queryModelGroup(host::entitytype::GravityLoadGroup, {});
 }
 EntityPointer DisplayNodeManager::getGravityLoadGroup(bool notify, bool show, const EntityPointer&) {
-    return getModelGroup(grouptype::GravityLoad, u"Gravity Loads", notify, show);
+    return getModelGroup(host::entitytype::GravityLoadGroup, u"Gravity Loads", notify, show);
 }
 EntityPointer DisplayNodeManager::getLoadGroup(bool notify, bool show) {
-    return getModelGroup(grouptype::Load, u"Loads", notify, show);
+    return getModelGroup(host::entitytype::LoadGroup, u"Loads", notify, show);
 }
 EntityPointer DisplayNodeManager::getConstraintGroup(bool notify, bool show) {
-    return getModelGroup(grouptype::Constraint, u"Constraints", notify, show);
+    return getModelGroup(host::entitytype::ConstraintGroup, u"Constraints", notify, show);
 }
 EntityPointer DisplayNodeManager::queryCoordinateSystemRefGroup(bool) {
-    return queryModelGroup(grouptype::CoordinateSystem, kReferencedSystems);
+    return queryModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemRefGroup(bool notify, bool show) {
-    return getModelGroup(grouptype::CoordinateSystem, kReferencedSystems, notify, show);
+    return getModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems, notify, show);
 }
 EntityPointer DisplayNodeManager::queryCoordinateSystemUnRefGroup(bool) {
-    return queryModelGroup(grouptype::CoordinateSystem, kUnreferencedSystems);
+    return queryModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemUnRefGroup(bool notify, bool show) {
-    return getModelGroup(grouptype::CoordinateSystem, kUnreferencedSystems, notify, show);
+    return getModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems, notify, show);
 }
 
 EntityPointer DisplayNodeManager::getAttrGroupEntity(const icu::UnicodeString& attributeType) {
-    if (attributeType == u"Simulation.Modeling.LineIsoMaterial") {
-        return getModelGroup(grouptype::Material, u"Materials", false, false);
+    if (attributeType == host::entitytype::LineIsoMaterial) {
+        return getModelGroup(host::entitytype::MaterialGroup, u"Materials", false, false);
     }
-    if (attributeType == u"Simulation.Modeling.ShellSectionProperty") {
-        return getModelGroup(grouptype::ShellSection, u"Shell Sections", false, false);
+    if (attributeType == host::entitytype::ShellSectionProperty) {
+        return getModelGroup(host::entitytype::ShellSectionGroup, u"Shell Sections", false, false);
     }
     return {};
 }

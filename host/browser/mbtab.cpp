@@ -1,4 +1,5 @@
 #include "host/api/browser/mbtab.h"
+#include "host/api/model/typekeys.h"
 
 #include <unordered_set>
 
@@ -15,22 +16,22 @@ struct TextHash {
 // Studies, scenarios and what hangs under them, and the damping of the frequency response.
 const std::unordered_set<icu::UnicodeString, TextHash>& simulationTypes() {
     static const std::unordered_set<icu::UnicodeString, TextHash> types = {
-        u"Simulation.Modeling.Study",
-        u"Simulation.Modeling.StaticScenario",
-        u"Simulation.Modeling.ModesScenario",
-        u"Simulation.Modeling.DynamicScenario",
-        u"Simulation.Modeling.SeqDynamicScenario",
-        u"Simulation.Modeling.BucklingScenarios",
-        u"Simulation.Modeling.SimulationStatus",
-        u"Simulation.Modeling.ValidationContainer",
-        u"Simulation.Modeling.ScenarioModelReps",
-        u"Simulation.Modeling.ScenarioLoads",
-        u"Simulation.Modeling.ScenarioConstraints",
-        u"Simulation.Modeling.SimSettings",
-        u"Simulation.Modeling.SeqScenarioSimSettings",
-        u"Simulation.Modeling.DampingTable",
-        u"Simulation.Modeling.GlobalStructuralDamping",
-        u"Simulation.Modeling.Results",
+        host::entitytype::Study,
+        host::entitytype::StaticScenario,
+        host::entitytype::ModesScenario,
+        host::entitytype::DynamicScenario,
+        host::entitytype::SeqDynamicScenario,
+        host::entitytype::BucklingScenarios,
+        host::entitytype::SimulationStatus,
+        host::entitytype::ValidationContainer,
+        host::entitytype::ScenarioModelReps,
+        host::entitytype::ScenarioLoads,
+        host::entitytype::ScenarioConstraints,
+        host::entitytype::SimSettings,
+        host::entitytype::SeqScenarioSimSettings,
+        host::entitytype::DampingTable,
+        host::entitytype::GlobalStructuralDamping,
+        host::entitytype::Results,
     };
     return types;
 }

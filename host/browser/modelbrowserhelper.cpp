@@ -2,6 +2,7 @@
 
 #include "host/api/messages/anytext.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/browser/browsertree.h"
 #include "host/display/previewentity.h"
@@ -41,8 +42,8 @@ icu::UnicodeString shownName(const EntityPointer& entity) {
 }
 
 const char16_t* rootType(MBTab tab) {
-    return tab == MBTab::Simulation ? u"Simulation.Modeling.BrowserRoot.Simulation"
-                                    : u"Simulation.Modeling.BrowserRoot.Model";
+    return tab == MBTab::Simulation ? host::entitytype::BrowserRootSimulation
+                                    : host::entitytype::BrowserRootModel;
 }
 
 // Preview entities are the view's: their nodes are a flag of theirs, outside the model's tree.

@@ -9,6 +9,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
@@ -92,7 +93,7 @@ Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& ca
 
 Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
     Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
-    call.parameters().getValue("entities", list);
+    call.parameters().getValue(host::parameterkey::Entities, list);
     const IEntities entities = resolve(list);
     if (entities.empty()) {
         return Zyn::ZynResult_22_3::failure();

@@ -8,6 +8,7 @@
 
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
+#include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 
 namespace host::commands {
@@ -20,8 +21,9 @@ constexpr std::array<std::string_view, kDisplayCategoryCount> CategoryCommands{
 
 // The interaction and sensor commands name their switch differently from the others.
 const char* switchOf(DisplayCategory category) {
-    return category == DisplayCategory::Interactions || category == DisplayCategory::Sensors ? "bShow"
-                                                                                             : "show";
+    return category == DisplayCategory::Interactions || category == DisplayCategory::Sensors
+               ? host::parameterkey::ShowFlag
+               : host::parameterkey::Show;
 }
 
 }  // namespace

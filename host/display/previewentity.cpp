@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/entitylist.h"
 
 namespace host {
@@ -58,13 +60,13 @@ std::wstring PreviewEntity::getWideName() {
 icu::UnicodeString PreviewEntity::getTypeName() {
     switch (static_cast<PreviewEntityKind>(kind_)) {
         case PreviewEntityKind::Layer:
-            return u"Simulation.Modeling.Preview.Layer";
+            return host::entitytype::PreviewLayer;
         case PreviewEntityKind::Group:
-            return u"Simulation.Modeling.Preview.Group";
+            return host::entitytype::PreviewGroup;
         case PreviewEntityKind::RepresentationPart:
             break;
     }
-    return u"Simulation.Modeling.Preview.Rep";
+    return host::entitytype::PreviewRep;
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> PreviewEntity::getChildren() {
@@ -114,7 +116,7 @@ EntityReference PreviewEntity::getEntityReference() {
 }
 
 Zyn::ZynResult_22_3 PreviewEntity::getProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-    if (key != "name") {
+    if (key != host::propertykey::Name) {
         return Zyn::ZynResult_22_3::failure();
     }
     value <<= name_;
@@ -126,7 +128,7 @@ Zyn::ZynResult_22_3 PreviewEntity::setProperty(
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>&) {
     // A preview's name is a view matter: no undo command.
     icu::UnicodeString text;
-    const bool named = key == "name" && static_cast<bool>(value >>= text);
+    const bool named = key == host::propertykey::Name && static_cast<bool>(value >>= text);
     if (named) {
         name_ = text;
         return {};

@@ -9,6 +9,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/display/displayentities.h"
 #include "host/entity/entitykinds.h"
@@ -23,8 +24,6 @@ using drovek::vorla::appfw::IEntities;
 using drovek::vorla::appfw::IEntityInterface;
 using drovek::vorla::appfw::IEntityManagerInterface;
 using EntityPointer = Zyn::ZynSmartPointer<IEntityInterface>;
-
-constexpr const char16_t* RefEntityType = u"Simulation.Modeling.RefEntity";
 
 ModelStore& store() {
     ModelStore* live = ModelStore::live();
@@ -257,8 +256,9 @@ class EntityFactory final
     }
     IEntities getRefEntities(const EntityPointer& entity) override {
         const ObjectId id = idOf(entity);
-        return id == NoObject ? IEntities()
-                              : entitiesOf(store().referrers(id, icu::UnicodeString(RefEntityType)));
+        return id == NoObject
+                   ? IEntities()
+                   : entitiesOf(store().referrers(id, icu::UnicodeString(host::entitytype::RefEntity)));
     }
 
   private:

@@ -10,6 +10,7 @@
 #include "host/api/model/glueentities.h"
 #include "host/api/model/part.h"
 #include "host/api/model/representations.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelingkinds.h"
@@ -57,7 +58,8 @@ class GlueContainerManager final
         if (auto* glue = dynamic_cast<GlueObject*>(object)) {
             object = glue->instance();
         }
-        if (object == nullptr || object->typeKey() != modelkeys::Instance || object->store() == nullptr) {
+        if (object == nullptr || object->typeKey() != host::objectclass::Instance ||
+            object->store() == nullptr) {
             return {};
         }
         ModelObject* instanceEntity = entityOf(*object);
@@ -65,7 +67,7 @@ class GlueContainerManager final
             return {};
         }
         for (ModelObject* child : object->store()->children(instanceEntity->id())) {
-            if (child->typeKey() == modelkeys::GlueGroupEntity) {
+            if (child->typeKey() == host::entitytype::GlueGroup) {
                 return pointerTo<IEntityInterface>(child);
             }
         }

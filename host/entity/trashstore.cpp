@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {
@@ -16,7 +17,7 @@ struct TrashState {
 // One key of the trash: the objects it took, in the order they went in.
 class TrashEntry final : public CountedModelObject {
   public:
-    TrashEntry() : CountedModelObject(icu::UnicodeString(TrashStore::EntryType)) {}
+    TrashEntry() : CountedModelObject(icu::UnicodeString(host::hostkind::TrashEntry)) {}
 
     const std::vector<ObjectId>& objects() const { return state_.state().objects; }
     void add(ObjectId id) { state_.edit().objects.push_back(id); }
@@ -91,7 +92,7 @@ std::vector<ModelObject*> TrashStore::contents(const ModelStore& store, const ic
 
 std::vector<icu::UnicodeString> TrashStore::keys(const ModelStore& store) {
     std::vector<icu::UnicodeString> out;
-    for (ModelObject* entry : store.ofType(icu::UnicodeString(EntryType))) {
+    for (ModelObject* entry : store.ofType(icu::UnicodeString(host::hostkind::TrashEntry))) {
         if (std::find(out.begin(), out.end(), entry->name()) == out.end()) {
             out.push_back(entry->name());
         }
@@ -145,7 +146,7 @@ void EOMTrashbin::removeTrash(const icu::UnicodeString& key) {
 
 bool EOMTrashbin::hasKey(const icu::UnicodeString& key) const {
     for (ModelObject* object : ModelStore::requireLive().named(key)) {
-        if (object->typeKey() == icu::UnicodeString(TrashStore::EntryType)) {
+        if (object->typeKey() == icu::UnicodeString(host::hostkind::TrashEntry)) {
             return true;
         }
     }

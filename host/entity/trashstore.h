@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "host/api/model/typekeys.h"
 #include "host/model/modelobject.h"
 #include "host/model/modelstore.h"
 
@@ -13,8 +14,6 @@ namespace host {
 
 class TrashStore {
   public:
-    static constexpr const char16_t* EntryType = u"Host.TrashEntry";
-
     // Trashes the objects and what they own under `key`; the objects that were already in the
     // trash are left where they are.
     static void put(ModelStore& store, const icu::UnicodeString& key,

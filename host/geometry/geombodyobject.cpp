@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "host/api/model/typekeys.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {
@@ -52,7 +53,7 @@ std::uint64_t contentHash(const BodyGeometry& geometry) {
 }
 
 GeomBodyObject::GeomBodyObject(BodyGeometryPtr geometry, ObjectId madeBy)
-    : EOMObjectImpl(ClassName),
+    : EOMObjectImpl(host::objectclass::GeomBody),
       state_(this, {std::move(geometry),
                     madeBy == NoObject ? Zyn::EOM::IEOMGeomBodyInterface::StandsAlone
                                        : Zyn::EOM::IEOMGeomBodyInterface::Attached,
@@ -102,7 +103,7 @@ Zyn::EOM::IEOMObjectSequence GeomBodyObject::getMeshBodies() {
     if (store() == nullptr) {
         return out;
     }
-    for (ModelObject* mesh : store()->referrers(id(), u"Part::MeshBody")) {
+    for (ModelObject* mesh : store()->referrers(id(), host::objectclass::MeshBody)) {
         auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(mesh);
         if (!pointer.isNull()) {
             out.push_back(pointer);

@@ -4,6 +4,7 @@
 // journal nothing.
 
 #include "host/api/geometry/eomgeombody.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {
@@ -22,8 +23,6 @@ struct GeomBodyState {
 
 class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface> {
   public:
-    static constexpr const char16_t* ClassName = u"Part::GeomBody";
-
     // A new body added to the store under `parent` (a part, or none); the store holds it.
     static GeomBodyObject& add(ModelStore& store, BodyGeometryPtr geometry, const icu::UnicodeString& name,
                                ObjectId parent = NoObject, ObjectId madeBy = NoObject);

@@ -9,6 +9,7 @@
 
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
 
 namespace host {
@@ -20,7 +21,7 @@ std::vector<const MeshBodyObject*> meshesOf(const GeomBodyObject& body) {
     if (body.store() == nullptr) {
         return out;
     }
-    for (ModelObject* object : body.store()->referrers(body.id(), MeshBodyObject::ClassName)) {
+    for (ModelObject* object : body.store()->referrers(body.id(), host::objectclass::MeshBody)) {
         if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object)) {
             out.push_back(mesh);
         }

@@ -1,5 +1,7 @@
 #include "host/loads/gravityobjects.h"
 
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 
@@ -7,13 +9,14 @@ namespace host {
 namespace {
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(loadtype::GravityObject, EntityKinds::makerOf<GravityLoadObject>());
-    EntityKinds::addObjectClass(loadtype::ApplyModelLoadObject, EntityKinds::makerOf<ApplyModelLoadObject>());
-    EntityKinds::add(loadtype::GravityLoad, EntityKinds::makerOf<GravityEntity>());
-    EntityKinds::add(loadtype::ApplyModelLoad, EntityKinds::makerOf<ApplyModelLoadEntity>());
+    EntityKinds::addObjectClass(host::objectclass::Gravity, EntityKinds::makerOf<GravityLoadObject>());
+    EntityKinds::addObjectClass(host::objectclass::ApplyModelLoad,
+                                EntityKinds::makerOf<ApplyModelLoadObject>());
+    EntityKinds::add(host::entitytype::GravityLoad, EntityKinds::makerOf<GravityEntity>());
+    EntityKinds::add(host::entitytype::ApplyModelLoad, EntityKinds::makerOf<ApplyModelLoadEntity>());
     // A load entity is never without its model object: the factory makes them together.
-    EntityKinds::addModelObjectClass(loadtype::GravityLoad, loadtype::GravityObject);
-    EntityKinds::addModelObjectClass(loadtype::ApplyModelLoad, loadtype::ApplyModelLoadObject);
+    EntityKinds::addModelObjectClass(host::entitytype::GravityLoad, host::objectclass::Gravity);
+    EntityKinds::addModelObjectClass(host::entitytype::ApplyModelLoad, host::objectclass::ApplyModelLoad);
     return true;
 }();
 
@@ -90,7 +93,7 @@ void GravityEntity::setAcceleration(const SettedFloatValue& magnitude, const Zyn
 }
 
 bool GravityEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-    if (key == "description") {
+    if (key == host::propertykey::Description) {
         value <<= gravity_.state().description;
         return true;
     }
@@ -99,7 +102,7 @@ bool GravityEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value
 
 bool GravityEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
     icu::UnicodeString text;
-    if (key == "description" && (value >>= text)) {
+    if (key == host::propertykey::Description && (value >>= text)) {
         setDescription(text);
         return true;
     }

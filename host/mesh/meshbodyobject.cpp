@@ -1,6 +1,7 @@
 // Meshes as model objects, the model's next free ids, and meshing bodies of the model.
 
 #include "host/mesh/meshbodyobject.h"
+#include "host/api/model/typekeys.h"
 
 #include <algorithm>
 #include <set>
@@ -9,7 +10,8 @@
 namespace host {
 
 MeshBodyObject::MeshBodyObject(Mesh mesh)
-    : EOMObjectImpl(ClassName), state_(this, {std::make_shared<const Mesh>(std::move(mesh))}) {}
+    : EOMObjectImpl(host::objectclass::MeshBody),
+      state_(this, {std::make_shared<const Mesh>(std::move(mesh))}) {}
 
 MeshBodyObject& MeshBodyObject::add(ModelStore& store, Mesh mesh, const icu::UnicodeString& name,
                                     const GeomBodyObject* body, ObjectId parent) {
@@ -58,10 +60,8 @@ struct Reservations {
 // The ids the model has handed out beyond its meshes, one object per model, made on first use.
 class IdReservations final : public ModelObject {
   public:
-    static constexpr const char16_t* TypeKey = u"Host.IdReservations";
-
     static IdReservations* find(const ModelStore& store) {
-        const auto found = store.ofType(TypeKey);
+        const auto found = store.ofType(host::hostkind::IdReservations);
         return found.empty() ? nullptr : static_cast<IdReservations*>(found.front());
     }
     static IdReservations& of(ModelStore& store) {
@@ -84,14 +84,14 @@ class IdReservations final : public ModelObject {
     }
 
   private:
-    IdReservations() : ModelObject(TypeKey) {}
+    IdReservations() : ModelObject(host::hostkind::IdReservations) {}
 
     Journaled<Reservations> state_{this};
     int references_ = 0;
 };
 
 bool meshUsesElement(const ModelStore& store, ElementId id) {
-    for (ModelObject* object : store.ofType(MeshBodyObject::ClassName)) {
+    for (ModelObject* object : store.ofType(host::objectclass::MeshBody)) {
         if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object);
             mesh && mesh->mesh()->elementIndex(id)) {
             return true;
@@ -103,7 +103,7 @@ bool meshUsesElement(const ModelStore& store, ElementId id) {
 template <typename Highest>
 std::int32_t nextOver(const ModelStore& store, Highest highest) {
     std::int32_t top = 0;
-    for (ModelObject* object : store.ofType(MeshBodyObject::ClassName)) {
+    for (ModelObject* object : store.ofType(host::objectclass::MeshBody)) {
         if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object)) {
             top = std::max(top, highest(*mesh->mesh()));
         }

@@ -5,6 +5,7 @@
 
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/structuredmesher.h"
+#include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -17,8 +18,6 @@ struct MeshBodyState {
 
 class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface> {
   public:
-    static constexpr const char16_t* ClassName = u"Part::MeshBody";
-
     // A new mesh object in the store, under the body's parent, referring to the body it was made of
     // (none for a mesh of its own).
     static MeshBodyObject& add(ModelStore& store, Mesh mesh, const icu::UnicodeString& name,

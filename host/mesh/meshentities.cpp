@@ -1,6 +1,7 @@
 // Entity references of nodes and elements.
 
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/typekeys.h"
 
 #include <algorithm>
 #include <array>
@@ -14,19 +15,20 @@ std::uint64_t idOf(const char16_t* key) {
 }
 
 std::uint64_t nodeType() {
-    static const std::uint64_t id = idOf(MeshTypeKeys::Node);
+    static const std::uint64_t id = idOf(host::entitytype::FEMNode);
     return id;
 }
 
 // Element types by dimension, 1 to 3.
 const std::array<std::uint64_t, 3>& elementTypes() {
-    static const std::array<std::uint64_t, 3> ids{
-        idOf(MeshTypeKeys::Element1D), idOf(MeshTypeKeys::Element2D), idOf(MeshTypeKeys::Element3D)};
+    static const std::array<std::uint64_t, 3> ids{idOf(host::entitytype::FEM1DElement),
+                                                  idOf(host::entitytype::FEM2DElement),
+                                                  idOf(host::entitytype::FEM3DElement)};
     return ids;
 }
 
 std::uint64_t elementFaceType() {
-    static const std::uint64_t id = idOf(MeshTypeKeys::ElementFace);
+    static const std::uint64_t id = idOf(host::entitytype::FEMElementFace);
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
 
@@ -57,10 +58,10 @@ Box3 ModelExtent::ofModel() {
         return box;
     }
     const ModelStore& store = LiveHost::store();
-    for (ModelObject* object : store.ofType(GeomBodyObject::ClassName)) {
+    for (ModelObject* object : store.ofType(host::objectclass::GeomBody)) {
         addObject(box, object->id());
     }
-    for (ModelObject* object : store.ofType(MeshBodyObject::ClassName)) {
+    for (ModelObject* object : store.ofType(host::objectclass::MeshBody)) {
         addObject(box, object->id());
     }
     return box;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/api/model/baseentity.h"
+#include "host/api/model/propertykeys.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {
@@ -107,11 +108,11 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     }
     EntityReference getEntityReference() override { return entityops::referenceOf(*this); }
     Zyn::ZynResult_22_3 getProperty(const std::string& key, Zyn::ZynAny_22_3& value) override {
-        if (key == "name") {
+        if (key == host::propertykey::Name) {
             value <<= this->name();
             return {};
         }
-        if (key == "EntityStatus") {
+        if (key == host::propertykey::EntityStatus) {
             value <<= static_cast<int>(state_.state().status);
             return {};
         }
@@ -121,7 +122,7 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
         const std::string& key, const Zyn::ZynAny_22_3& value,
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override {
         icu::UnicodeString text;
-        if (key == "name" && (value >>= text)) {
+        if (key == host::propertykey::Name && (value >>= text)) {
             if (text != this->name()) {
                 this->rename(text);
                 command = entityops::editCommand(icu::UnicodeString(u"Rename"));

@@ -1,5 +1,6 @@
 #include "host/model/modelingkinds.h"
 
+#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/modelstore.h"
 #include "host/model/partobjects.h"
@@ -8,16 +9,17 @@ namespace host {
 namespace {
 
 const bool registered = [] {
-    EntityKinds::add(modelkeys::AssemblyRepEntity, EntityKinds::makerOf<AssemblyRepEntity>());
-    EntityKinds::add(modelkeys::DiscreteTieRepEntity, EntityKinds::makerOf<DiscreteTieRepEntity>());
-    EntityKinds::add(modelkeys::GlueInteractionEntity, EntityKinds::makerOf<GlueInteractionEntity>());
-    EntityKinds::add(modelkeys::GlueGroupEntity, EntityKinds::makerOf<GlueGroupEntity>());
-    EntityKinds::add(modelkeys::CartesianSystemEntity, EntityKinds::makerOf<CoordSystemEntity>());
-    EntityKinds::add(modelkeys::CylindricalSystemEntity, EntityKinds::makerOf<CoordSystemEntity>());
-    EntityKinds::add(modelkeys::SphericalSystemEntity, EntityKinds::makerOf<CoordSystemEntity>());
-    EntityKinds::addObjectClass(modelkeys::GlueObject, EntityKinds::makerOf<GlueObject>());
-    EntityKinds::addObjectClass(modelkeys::Association, EntityKinds::makerOf<AssociationObject>());
-    EntityKinds::addObjectClass(modelkeys::CoordinateSystem, EntityKinds::makerOf<CoordSystemObject>());
+    EntityKinds::add(host::entitytype::AssemblyRep, EntityKinds::makerOf<AssemblyRepEntity>());
+    EntityKinds::add(host::entitytype::DiscreteTieRep, EntityKinds::makerOf<DiscreteTieRepEntity>());
+    EntityKinds::add(host::entitytype::GlueInteraction, EntityKinds::makerOf<GlueInteractionEntity>());
+    EntityKinds::add(host::entitytype::GlueGroup, EntityKinds::makerOf<GlueGroupEntity>());
+    EntityKinds::add(host::entitytype::CoordSystemCartesian, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::add(host::entitytype::CoordSystemCylindrical, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::add(host::entitytype::CoordSystemSpherical, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueObject>());
+    EntityKinds::addObjectClass(host::objectclass::Association, EntityKinds::makerOf<AssociationObject>());
+    EntityKinds::addObjectClass(host::objectclass::CoordinateSystem,
+                                EntityKinds::makerOf<CoordSystemObject>());
     return true;
 }();
 
@@ -64,7 +66,7 @@ ModelObject* GlueObject::instance() const {
     }
     for (const ObjectId id : core().references) {
         ModelObject* object = live->find(id);
-        if (object != nullptr && object->typeKey() == modelkeys::Instance) {
+        if (object != nullptr && object->typeKey() == host::objectclass::Instance) {
             return object;
         }
     }

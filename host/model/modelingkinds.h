@@ -15,20 +15,6 @@
 
 namespace host {
 
-namespace modelkeys {
-inline constexpr const char16_t* AssemblyRepEntity = u"Simulation.Modeling.AssemblyRep";
-inline constexpr const char16_t* DiscreteTieRepEntity = u"Simulation.Modeling.DiscreteTieRep";
-inline constexpr const char16_t* FEPartRepEntity = u"Simulation.Modeling.FEPartRep";
-inline constexpr const char16_t* GlueInteractionEntity = u"Simulation.Modeling.GlueInteraction";
-inline constexpr const char16_t* GlueGroupEntity = u"Simulation.Modeling.GlueGroup";
-inline constexpr const char16_t* GlueObject = u"Interactions::GlueRep";
-inline constexpr const char16_t* Association = u"Association::Association";
-inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
-inline constexpr const char16_t* CartesianSystemEntity = u"Simulation.CoordSystem.Cartesian";
-inline constexpr const char16_t* CylindricalSystemEntity = u"Simulation.CoordSystem.Cylindrical";
-inline constexpr const char16_t* SphericalSystemEntity = u"Simulation.CoordSystem.Spherical";
-}  // namespace modelkeys
-
 struct AssemblyRepState {
     ObjectId linkedEntity = NoObject;
     bool detached = false;

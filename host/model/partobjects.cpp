@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
@@ -11,12 +12,12 @@ namespace host {
 namespace {
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(modelkeys::Part, EntityKinds::makerOf<PartObject>());
-    EntityKinds::addObjectClass(modelkeys::Instance, EntityKinds::makerOf<InstanceObject>());
-    EntityKinds::addObjectClass(modelkeys::Assembly, EntityKinds::makerOf<AssemblyObject>());
-    EntityKinds::add(modelkeys::PartEntity, EntityKinds::makerOf<PartEntity>());
-    EntityKinds::add(modelkeys::InstanceEntity, EntityKinds::makerOf<InstanceEntity>());
-    EntityKinds::add(modelkeys::AssemblyEntity, EntityKinds::makerOf<AssemblyEntity>());
+    EntityKinds::addObjectClass(host::objectclass::Part, EntityKinds::makerOf<PartObject>());
+    EntityKinds::addObjectClass(host::objectclass::Instance, EntityKinds::makerOf<InstanceObject>());
+    EntityKinds::addObjectClass(host::objectclass::Assembly, EntityKinds::makerOf<AssemblyObject>());
+    EntityKinds::add(host::entitytype::Part, EntityKinds::makerOf<PartEntity>());
+    EntityKinds::add(host::entitytype::PartInstance, EntityKinds::makerOf<InstanceEntity>());
+    EntityKinds::add(host::entitytype::AssemblyInstance, EntityKinds::makerOf<AssemblyEntity>());
     return true;
 }();
 
@@ -53,18 +54,18 @@ ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId pa
 }  // namespace
 
 Zyn::EOM::IEOMObjectSequence PartObject::getGeomBodies() {
-    return eomSequenceOf(childrenOfType(*this, GeomBodyObject::ClassName));
+    return eomSequenceOf(childrenOfType(*this, host::objectclass::GeomBody));
 }
 
 Zyn::EOM::IEOMObjectSequence PartObject::getMeshBodies() {
-    return eomSequenceOf(childrenOfType(*this, MeshBodyObject::ClassName));
+    return eomSequenceOf(childrenOfType(*this, host::objectclass::MeshBody));
 }
 
 Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
     if (store() == nullptr) {
         return {};
     }
-    return eomSequenceOf(store()->referrers(id(), icu::UnicodeString(modelkeys::Instance)));
+    return eomSequenceOf(store()->referrers(id(), icu::UnicodeString(host::objectclass::Instance)));
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
@@ -76,7 +77,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
 }
 
 Zyn::EOM::IEOMObjectSequence AssemblyObject::getInstances() {
-    return eomSequenceOf(childrenOfType(*this, modelkeys::Instance));
+    return eomSequenceOf(childrenOfType(*this, host::objectclass::Instance));
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPartEntity() {
@@ -90,20 +91,20 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPa
 }
 
 AssemblyObject& ModelBuilder::assembly() {
-    const auto existing = ModelStore::requireLive().ofType(icu::UnicodeString(modelkeys::Assembly));
+    const auto existing = ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::Assembly));
     if (!existing.empty()) {
         return *static_cast<AssemblyObject*>(existing.front());
     }
-    auto& made = make<AssemblyObject>(modelkeys::Assembly, icu::UnicodeString(u"Assembly"), NoObject);
-    entityFor(made, modelkeys::AssemblyEntity, NoObject);
+    auto& made = make<AssemblyObject>(host::objectclass::Assembly, icu::UnicodeString(u"Assembly"), NoObject);
+    entityFor(made, host::entitytype::AssemblyInstance, NoObject);
     return made;
 }
 
 ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry) {
     BuiltPart built;
     (void)assembly();  // the assembly comes before the first part, as in a model read from a file
-    built.part = &make<PartObject>(modelkeys::Part, name, NoObject);
-    built.partEntity = entityFor(*built.part, modelkeys::PartEntity, NoObject);
+    built.part = &make<PartObject>(host::objectclass::Part, name, NoObject);
+    built.partEntity = entityFor(*built.part, host::entitytype::Part, NoObject);
     built.body = &GeomBodyObject::add(ModelStore::requireLive(), std::move(geometry), name, built.part->id());
     built.instance = addInstance(*built.part);
     built.instanceEntity = entityOf(*built.instance);
@@ -112,10 +113,10 @@ ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, Bo
 
 InstanceObject* ModelBuilder::addInstance(PartObject& part) {
     AssemblyObject& root = assembly();
-    auto* instance = &make<InstanceObject>(modelkeys::Instance, part.name(), root.id());
+    auto* instance = &make<InstanceObject>(host::objectclass::Instance, part.name(), root.id());
     instance->setPart(part);
     ModelObject* rootEntity = entityOf(root);
-    entityFor(*instance, modelkeys::InstanceEntity, rootEntity == nullptr ? NoObject : rootEntity->id());
+    entityFor(*instance, host::entitytype::PartInstance, rootEntity == nullptr ? NoObject : rootEntity->id());
     return instance;
 }
 

@@ -15,15 +15,6 @@ namespace host {
 
 class GeomBodyObject;
 
-namespace modelkeys {
-inline constexpr const char16_t* Part = u"Part::Part";
-inline constexpr const char16_t* Instance = u"Assembly::Instance";
-inline constexpr const char16_t* Assembly = u"Assembly::Assembly";
-inline constexpr const char16_t* PartEntity = u"Simulation.Part";
-inline constexpr const char16_t* InstanceEntity = u"Simulation.PartInstance";
-inline constexpr const char16_t* AssemblyEntity = u"Simulation.AssemblyInstance";
-}  // namespace modelkeys
-
 class PartObject final : public EOMObjectImpl<Zyn::EOM::IEOMPartInterface> {
   public:
     explicit PartObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "host/api/model/typekeys.h"
 #include "host/api/utilities/databunch.h"
 #include "host/model/frameworkobject.h"
 
@@ -31,8 +32,8 @@ std::int64_t entityIdOf(const EntityObserverManager::EntityPointer& entity) {
     return object == nullptr ? NoObject : object->id();
 }
 
-const char16_t* const ConstraintPrefixes[] = {u"Simulation.Modeling.DisplacementConstraint",
-                                              u"Simulation.Modeling.FixedConstraint"};
+const char16_t* const ConstraintPrefixes[] = {host::entitytype::DisplacementConstraint,
+                                              host::entitytype::FixedConstraint};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/highlightmanager.h"
 
 namespace host {
@@ -40,27 +41,27 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::Face, {u"FACE"}},
         {Type::Body, {u"BODY", u"SHEETBODY"}},
         {Type::SheetBody, {u"SHEETBODY"}},
-        {Type::Node, {u"Simulation.FEM.Node"}},
-        {Type::Element1D, {u"FEM.Simulation.1DElement"}},
-        {Type::Element2D, {u"FEM.Simulation.2DElement"}},
-        {Type::Element3D, {u"FEM.Simulation.3DElement"}},
-        {Type::ElementFace, {u"FEM.Simulation.ElementFace"}},
-        {Type::Mesh1D, {u"FEM.Simulation.1DMesh"}},
-        {Type::ContinuousMesh2D, {u"FEM.Simulation.2DContinuousMesh"}},
+        {Type::Node, {host::entitytype::FEMNode}},
+        {Type::Element1D, {host::entitytype::FEM1DElement}},
+        {Type::Element2D, {host::entitytype::FEM2DElement}},
+        {Type::Element3D, {host::entitytype::FEM3DElement}},
+        {Type::ElementFace, {host::entitytype::FEMElementFace}},
+        {Type::Mesh1D, {host::entitytype::FEM1DMesh}},
+        {Type::ContinuousMesh2D, {host::entitytype::FEM2DContinuousMesh}},
         {Type::Mesh,
-         {u"Simulation.FEM.MeshBody", u"Simulation.FEM.ContinuousMesh", u"FEM.Simulation.2DContinuousMesh",
-          u"FEM.Simulation.1DMesh"}},
-        {Type::PartInstance, {u"Simulation.PartInstance"}},
-        {Type::AssemblyInstance, {u"Simulation.AssemblyInstance"}},
-        {Type::AveragePoint, {u"Simulation.Modeling.AveragePoint"}},
+         {host::entitytype::FEMMeshBody, host::entitytype::FEMContinuousMesh,
+          host::entitytype::FEM2DContinuousMesh, host::entitytype::FEM1DMesh}},
+        {Type::PartInstance, {host::entitytype::PartInstance}},
+        {Type::AssemblyInstance, {host::entitytype::AssemblyInstance}},
+        {Type::AveragePoint, {host::entitytype::AveragePoint}},
         {Type::TieReferencePoint,
-         {u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint",
-          u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint"}},
-        {Type::Part, {u"Simulation.Part"}},
-        {Type::InterfacePoint, {u"Simulation.Modeling.InterfacePoint"}},
-        {Type::ContinuousMesh, {u"Simulation.FEM.ContinuousMesh"}},
-        {Type::ElementEdge, {u"FEM.Simulation.ElementEdge"}},
-        {Type::GeomBody, {u"BODY", u"SHEETBODY", u"Simulation.FEM.MeshBody"}},
+         {host::entitytype::DiscreteTieRigidReferencePoint,
+          host::entitytype::DiscreteTieCompliantReferencePoint}},
+        {Type::Part, {host::entitytype::Part}},
+        {Type::InterfacePoint, {host::entitytype::InterfacePoint}},
+        {Type::ContinuousMesh, {host::entitytype::FEMContinuousMesh}},
+        {Type::ElementEdge, {host::entitytype::FEMElementEdge}},
+        {Type::GeomBody, {u"BODY", u"SHEETBODY", host::entitytype::FEMMeshBody}},
     };
     return keys;
 }
@@ -227,12 +228,12 @@ bool SelectFilter::isTieReferencePoint(std::uint32_t typeId) {
 }
 
 bool SelectFilter::isAssemblyRep(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({u"Simulation.Modeling.AssemblyRep"});
+    static const IdSet ids = idsOf({host::entitytype::AssemblyRep});
     return among(ids, typeId);
 }
 
 bool SelectFilter::isMeshGroup(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({u"FEM.Simulation.MeshGroup"});
+    static const IdSet ids = idsOf({host::entitytype::FEMMeshGroup});
     return among(ids, typeId);
 }
 
@@ -241,24 +242,21 @@ bool SelectFilter::isPFWElement(std::uint32_t typeId) {
 }
 
 bool SelectFilter::isConstraint(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({u"Simulation.Modeling.DisplacementConstraint.General",
-                                    u"Simulation.Modeling.DisplacementConstraint.Pinned",
-                                    u"Simulation.Modeling.DisplacementConstraint.Clamped",
-                                    u"Simulation.Modeling.DisplacementConstraint.Symmetry",
-                                    u"Simulation.Modeling.DisplacementConstraint.Cylindrical",
-                                    u"Simulation.Modeling.DisplacementConstraint.Axial",
-                                    u"Simulation.Modeling.FixedConstraint", u"Simulation.Modeling.FCApply"});
+    static const IdSet ids = idsOf(
+        {host::entitytype::DisplacementConstraintGeneral, host::entitytype::DisplacementConstraintPinned,
+         host::entitytype::DisplacementConstraintClamped, host::entitytype::DisplacementConstraintSymmetry,
+         host::entitytype::DisplacementConstraintCylindrical, host::entitytype::DisplacementConstraintAxial,
+         host::entitytype::FixedConstraint, host::entitytype::FCApply});
     return among(ids, typeId);
 }
 
 bool SelectFilter::isSectionProperty(std::uint32_t typeId) {
-    static const IdSet ids =
-        idsOf({u"Simulation.Modeling.ShellSectionProperty", u"Simulation.Modeling.BeamSpan"});
+    static const IdSet ids = idsOf({host::entitytype::ShellSectionProperty, host::entitytype::BeamSpan});
     return among(ids, typeId);
 }
 
 bool SelectFilter::isLineISOMaterial(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({u"Simulation.Modeling.LineIsoMaterial"});
+    static const IdSet ids = idsOf({host::entitytype::LineIsoMaterial});
     return among(ids, typeId);
 }
 

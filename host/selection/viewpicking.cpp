@@ -8,6 +8,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/modelstore.h"
 
@@ -41,7 +42,7 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
     const CameraRay ray = VirtualCamera::rayAt({static_cast<double>(pixel.x), static_cast<double>(pixel.y)});
     const Point3 origin = Point3::of(ray.origin);
     const Vector3 direction = Point3::of(ray.direction);
-    for (ModelObject* object : store->ofType(icu::UnicodeString(GeomBodyObject::ClassName))) {
+    for (ModelObject* object : store->ofType(icu::UnicodeString(host::objectclass::GeomBody))) {
         const auto* body = dynamic_cast<const GeomBodyObject*>(object);
         if (body == nullptr || !isShown(*body)) {
             continue;

@@ -6,6 +6,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/persistencesession.h"
@@ -58,7 +59,7 @@ class PersistenceModel final
         return eomSequenceOf(ModelStore::requireLive().named(name));
     }
     Zyn::EOM::IEOMObjectSequence getParts() override {
-        return eomSequenceOf(ModelStore::requireLive().ofType(icu::UnicodeString(modelkeys::Part)));
+        return eomSequenceOf(ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::Part)));
     }
     std::uint32_t getNextNameCounter(const icu::UnicodeString& typeKey,
                                      const icu::UnicodeString& pattern) override {

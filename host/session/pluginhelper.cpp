@@ -1,6 +1,7 @@
 #include "host/api/session/pluginhelper.h"
 
 #include "host/api/display/displaystate.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urbase.h"
 #include "host/model/entityimpl.h"
@@ -47,7 +48,7 @@ InstanceObject* firstInstanceOf(const PartObject& part) {
     if (live == nullptr) {
         return nullptr;
     }
-    const auto instances = live->referrers(part.id(), icu::UnicodeString(modelkeys::Instance));
+    const auto instances = live->referrers(part.id(), icu::UnicodeString(host::objectclass::Instance));
     return instances.empty() ? nullptr : static_cast<InstanceObject*>(instances.front());
 }
 

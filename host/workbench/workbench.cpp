@@ -15,6 +15,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/geometry/geombodyobject.h"
@@ -258,7 +259,7 @@ Zyn::ZynResult_22_3 Workbench::deleteEntities(const EntityReferenceSequence& ent
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list(
             EntConvert::toEntRefList(entities));
         drovek::vorla::plugin::modeling::DataBunch bunch;
-        bunch.setValue("entities", list);
+        bunch.setValue(host::parameterkey::Entities, list);
         result = CmdInvoker("DeleteEntities", true, true, plugins::BasePlugin).invoke(bunch);
     });
     return result;

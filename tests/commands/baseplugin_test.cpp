@@ -8,6 +8,7 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
@@ -56,7 +57,8 @@ class DeleteEntities : public WithProbeRegistry {
         registry_.deleteHandlers[u("Test.PointMass")] = &handler_;
     }
 
-    static EntityPointer shown(const char* type, const char* name, const EntityPointer& parent = {}) {
+    static EntityPointer shown(const icu::UnicodeString& type, const char* name,
+                               const EntityPointer& parent = {}) {
         auto made = entity(type, name, parent);
         ModelBrowserHelper().addNode(made);
         return made;
@@ -70,7 +72,7 @@ class DeleteEntities : public WithProbeRegistry {
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list(
             EntConvert::toEntRefList(references));
         DataBunch bunch;
-        bunch.setValue("entities", list);
+        bunch.setValue(host::parameterkey::Entities, list);
         return CmdInvoker("DeleteEntities", true, true, plugins::BasePlugin).invoke(bunch);
     }
 

@@ -39,16 +39,17 @@ class FreshHost : public ::testing::Test {
     }
     void TearDown() override { LiveHost::shutDown(); }
 
-    static EntityPointer entity(const char* type, const char* name, const EntityPointer& parent = {}) {
-        return ServiceHelper::getEntityFactory()->createEntity(u(type), u(name), parent, false);
+    static EntityPointer entity(const icu::UnicodeString& type, const char* name,
+                                const EntityPointer& parent = {}) {
+        return ServiceHelper::getEntityFactory()->createEntity(type, u(name), parent, false);
     }
     static std::string print() {
         Fingerprint f;
         LiveHost::store().fingerprint(f);
         return f.text();
     }
-    static std::size_t countOf(const char* type) {
-        return ServiceHelper::getEntityFactory()->getEntitiesOfType(u(type)).size();
+    static std::size_t countOf(const icu::UnicodeString& type) {
+        return ServiceHelper::getEntityFactory()->getEntitiesOfType(type).size();
     }
 };
 

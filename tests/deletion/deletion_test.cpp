@@ -11,6 +11,8 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/model/entitylist.h"
 #include "host/workbench/workbench.h"
@@ -31,13 +33,14 @@ class PointMassDeletion : public ::testing::Test {
   protected:
     void SetUp() override {
         bench.act([&] {
-            system = &makeObject("CoordSys::CoordinateSystem", "Frame(1)");
+            system = &makeObject(host::objectclass::CoordinateSystem, "Frame(1)");
             const auto refGroup =
                 host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
-            systemEntity = makeEntity("Simulation.CoordSystem.Cartesian", "Frame(1)", refGroup, system);
+            systemEntity = makeEntity(host::entitytype::CoordSystemCartesian, "Frame(1)", refGroup, system);
             host::ModelBrowserHelper().addNode(systemEntity);
-            containerObject = &makeObject("Part::PointMassInertiaContainer", "Masses", plate.partId);
-            container = makeEntity("Simulation.Modeling.PointMassContainer", "Masses", {}, containerObject);
+            containerObject =
+                &makeObject(host::objectclass::PointMassInertiaContainer, "Masses", plate.partId);
+            container = makeEntity(host::entitytype::PointMassContainer, "Masses", {}, containerObject);
             host::ModelBrowserHelper().addNode(container);
         });
     }
@@ -45,11 +48,11 @@ class PointMassDeletion : public ::testing::Test {
     EntityPointer addMass(const char* name, bool usesFrame) {
         EntityPointer mass;
         bench.act([&] {
-            auto& object = makeObject("Part::PointMassInertia", name, containerObject->id());
+            auto& object = makeObject(host::objectclass::PointMassInertia, name, containerObject->id());
             if (usesFrame) {
                 object.addReferenceTo(system->id());
             }
-            mass = makeEntity("Simulation.Modeling.PointMass", name, container, &object);
+            mass = makeEntity(host::entitytype::PointMass, name, container, &object);
             host::ModelBrowserHelper().addNode(mass);
         });
         return mass;
@@ -66,15 +69,15 @@ class PointMassDeletion : public ::testing::Test {
             const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list(
                 host::EntConvert::toEntRefList(references));
             drovek::vorla::plugin::modeling::DataBunch bunch;
-            bunch.setValue("entities", list);
+            bunch.setValue(host::parameterkey::Entities, list);
             result = host::CmdInvoker("DeleteEntities", true, true, host::plugins::BasePlugin).invoke(bunch);
         });
         return result;
     }
 
-    modeling::IDeleteEntityBizlogic* handlerOf(const char* type) {
+    modeling::IDeleteEntityBizlogic* handlerOf(const icu::UnicodeString& type) {
         const Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry(bench.registry());
-        return registry->getBizlogicFactory()->getDeleteEntityHandler(u(type));
+        return registry->getBizlogicFactory()->getDeleteEntityHandler(type);
     }
 
     static std::vector<std::string> trashNames() {
@@ -139,10 +142,10 @@ TEST_F(PointMassDeletion, OneOfTwoPointMassesLeavesTheContainer) {
 TEST_F(PointMassDeletion, MassesOfTwoContainersGoContainerByContainer) {
     EntityPointer later;
     bench.act([&] {
-        auto& otherObject = makeObject("Part::PointMassInertiaContainer", "Others", plate.partId);
-        auto others = makeEntity("Simulation.Modeling.PointMassContainer", "Others", {}, &otherObject);
-        auto& object = makeObject("Part::PointMassInertia", "Mass(2)", otherObject.id());
-        later = makeEntity("Simulation.Modeling.PointMass", "Mass(2)", others, &object);
+        auto& otherObject = makeObject(host::objectclass::PointMassInertiaContainer, "Others", plate.partId);
+        auto others = makeEntity(host::entitytype::PointMassContainer, "Others", {}, &otherObject);
+        auto& object = makeObject(host::objectclass::PointMassInertia, "Mass(2)", otherObject.id());
+        later = makeEntity(host::entitytype::PointMass, "Mass(2)", others, &object);
     });
     const auto first = addMass("Mass(1)", false);
     ASSERT_TRUE(deleteThem({later, first, first}).isOk());
@@ -166,20 +169,20 @@ TEST_F(PointMassDeletion, AContainerTakesAllItsMembersAlong) {
 
 TEST_F(PointMassDeletion, NothingToDeleteIsAFailureWithNoCommandAndNoChange) {
     const auto mass = addMass("Mass(1)", false);
-    const auto loose = makeEntity("Simulation.Modeling.Connection", "Spring(1)");
+    const auto loose = makeEntity(host::entitytype::Connection, "Spring(1)");
     bench.act([] {});
     const auto before = bench.fingerprint();
     const auto steps = bench.undoStack().undoCount();
 
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
     const auto empty =
-        handlerOf("Simulation.Modeling.PointMass")->deleteEntities(host::EntityList::make({}), command);
+        handlerOf(host::entitytype::PointMass)->deleteEntities(host::EntityList::make({}), command);
     EXPECT_EQ(empty.status(), FrameFailure);
-    const auto none = handlerOf("Simulation.Modeling.PointMass")->deleteEntities({}, command);
+    const auto none = handlerOf(host::entitytype::PointMass)->deleteEntities({}, command);
     EXPECT_EQ(none.status(), FrameFailure);
     // A connection without a container is not deleted, and no empty step is made for it.
     const auto lonely =
-        handlerOf("Simulation.Modeling.Connection")->deleteEntities(host::EntityList::make({loose}), command);
+        handlerOf(host::entitytype::Connection)->deleteEntities(host::EntityList::make({loose}), command);
     EXPECT_EQ(lonely.status(), FrameFailure);
     EXPECT_FALSE(command);
     EXPECT_FALSE(deleteThem({loose}).isOk());
@@ -194,7 +197,7 @@ TEST_F(PointMassDeletion, NothingToDeleteIsAFailureWithNoCommandAndNoChange) {
 TEST_F(PointMassDeletion, ARaisingHostCallIsLoggedAndLeavesNothing) {
     const auto mass = addMass("Mass(1)", false);
     EntityPointer bare;
-    bench.act([&] { bare = makeEntity("Simulation.Modeling.PointMass", "Bare", container); });
+    bench.act([&] { bare = makeEntity(host::entitytype::PointMass, "Bare", container); });
     const auto before = bench.fingerprint();
     const auto steps = bench.undoStack().undoCount();
     host::LogHelper::instance().clear();

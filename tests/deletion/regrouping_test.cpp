@@ -8,6 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/frameworkobject.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "tests/observers/benchmodel.h"
@@ -22,11 +23,11 @@ class Regrouping : public ::testing::Test {
   protected:
     void SetUp() override {
         host::LiveHost::startFresh();
-        system = &makeObject("CoordSys::CoordinateSystem", "Frame(1)");
-        user = &makeObject("Part::PointMassInertia", "Mass(1)");
+        system = &makeObject(host::objectclass::CoordinateSystem, "Frame(1)");
+        user = &makeObject(host::objectclass::PointMassInertia, "Mass(1)");
         user->addReferenceTo(system->id());
         referenced = host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
-        systemEntity = makeEntity("Simulation.CoordSystem.Cartesian", "Frame(1)", referenced, system);
+        systemEntity = makeEntity(host::entitytype::CoordSystemCartesian, "Frame(1)", referenced, system);
         host::ModelBrowserHelper().addNode(systemEntity);
     }
     void TearDown() override { host::LiveHost::shutDown(); }
@@ -85,9 +86,9 @@ TEST_F(Regrouping, ASystemFollowsItsUseBetweenTheTwoGroups) {
 
 TEST_F(Regrouping, ACrossSectionSensorKeepsItsPlanesSystemReferenced) {
     trash(user);
-    auto& plane = makeObject("Regions::Plane", "Plane");
+    auto& plane = makeObject(host::objectclass::Plane, "Plane");
     plane.addReferenceTo(system->id());
-    auto& sensor = makeObject("Part::CrossSectionSensor", "Cut");
+    auto& sensor = makeObject(host::objectclass::CrossSectionSensor, "Cut");
     sensor.addReferenceTo(plane.id());
     run({system});
     EXPECT_EQ(systemEntity->getParent(), referenced);

@@ -8,6 +8,7 @@
 #include "host/api/geometry/modelextent.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
 #include "tests/geometry/required.h"
@@ -50,7 +51,7 @@ TEST_F(GeomTopoTest, ReferencesNameFacesEdgesAndVertices) {
     EXPECT_EQ(meshItemOf(node), (MeshItem{9, MeshItemKind::Node, 42}));
     EXPECT_EQ(required(meshItemOf(elementReference(9, 7, 3))).kind, MeshItemKind::Element);
     EXPECT_EQ(elementReference(9, 7, 1).typeId(),
-              EntityTypeID(icu::UnicodeString(u"FEM.Simulation.1DElement")).typeID());
+              EntityTypeID(icu::UnicodeString(host::entitytype::FEM1DElement)).typeID());
 
     // The keys are those the pick filters name; an edge may come as any kind of display edge.
     EXPECT_EQ(ref.typeId(), EntityTypeID(icu::UnicodeString(u"FACE")).typeID());

@@ -13,6 +13,7 @@
 #include "host/api/display/virtualcamera.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/snapping/snappickrecord.h"
@@ -257,8 +258,8 @@ TEST(EntityLists, ConversionsShareTheReferencesAndAreCounted) {
 TEST(EntityLists, ReferencesTurnIntoTheLiveEntitiesTheyNameAndBack) {
     host::LiveHost::startFresh();
     const auto factory = host::ServiceHelper::getEntityFactory();
-    const auto plate = factory->createEntity(u"Simulation.Part", u"Plate", {}, false);
-    const auto load = factory->createEntity(u"Simulation.Modeling.GravityLoad", u"g", {}, false);
+    const auto plate = factory->createEntity(host::entitytype::Part, u"Plate", {}, false);
+    const auto load = factory->createEntity(host::entitytype::GravityLoad, u"g", {}, false);
     host::EntityReferenceSequence refs;
     refs.push_back(load->getEntityReference());
     refs.push_back(host::EntityReference(7, 999'999));
@@ -282,7 +283,7 @@ TEST(DomainEvents, EveryUndoAndRedoOfTheLiveHostReachesTheUndoRedoDomain) {
     auto& events = host::EventHandler::instance();
     CountingHandler tool;
     events.addDomainEventHandler(events.getUndoRedoDomainId(), &tool);
-    (void)host::ServiceHelper::getEntityFactory()->createEntity(u"Part::Part", u"Plate", {}, false);
+    (void)host::ServiceHelper::getEntityFactory()->createEntity(host::objectclass::Part, u"Plate", {}, false);
     ASSERT_TRUE(host::LiveHost::undoStack().closeLeftovers(u"Create Plate"));
 
     ASSERT_TRUE(host::LiveHost::undoStack().undo());

@@ -17,6 +17,7 @@
 #include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
@@ -177,7 +178,8 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
     EXPECT_EQ(host::SnapFinder::instance()->boxY(), 30.0F);
     bench.act(
         [] {
-            (void)host::ServiceHelper::getEntityFactory()->createEntity(u"Part::Part", u"Plate", {}, false);
+            (void)host::ServiceHelper::getEntityFactory()->createEntity(host::objectclass::Part, u"Plate", {},
+                                                                        false);
         },
         u"Create Plate");
     ASSERT_TRUE(bench.undo());

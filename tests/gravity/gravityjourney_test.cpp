@@ -17,6 +17,7 @@
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -52,7 +53,7 @@ drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
 }
 
 Gravity onlyGravityLoad() {
-    const auto loads = entitiesOf(host::loadtype::GravityLoad);
+    const auto loads = entitiesOf(host::entitytype::GravityLoad);
     Gravity load;
     if (loads.size() == 1) {
         load.narrowFrom(loads[0].target(), false);
@@ -125,7 +126,7 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     ASSERT_TRUE(object);
     EXPECT_NE(object->getAttributeId(), 0U);
 
-    const auto applications = entitiesOf(host::loadtype::ApplyModelLoad);
+    const auto applications = entitiesOf(host::entitytype::ApplyModelLoad);
     ASSERT_EQ(applications.size(), 1U);
     Zyn::ZynSmartPointer<modeling::IApplyModelLoadEntityInterface> application;
     application.narrowFrom(applications[0].target(), false);
@@ -167,14 +168,14 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     const std::string after = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
 
     // A second Apply makes a second load in the same group, which the command does not list.
     tool.set("Gravity_Name_Value", "g2");
     ASSERT_TRUE(tool.apply().isOk());
-    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 2U);
+    EXPECT_EQ(entitiesOf(host::entitytype::GravityLoad).size(), 2U);
     record = dynamic_cast<modeling::URModelingImpl1*>(bench.undoStack().topCommand().target());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(utf8(record->entitiesAddedToBrowser()[0]->getName()), "g2");
@@ -182,7 +183,7 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     // The confirming click in the view applies as well.
     tool.set("Gravity_Name_Value", "g3");
     EXPECT_TRUE(tool.confirm().isOk());
-    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 3U);
+    EXPECT_EQ(entitiesOf(host::entitytype::GravityLoad).size(), 3U);
 }
 
 // The values reach the tool through its panel, and what the panel refuses the tool never hears: a
@@ -258,14 +259,15 @@ TEST(GravityHost, EntityComesWithItsModelObject) {
     Gravity load;
     bench.act([&] {
         load.narrowFrom(
-            factory->createEntity(icu::UnicodeString(host::loadtype::GravityLoad), u"g", {}, false).target(),
+            factory->createEntity(icu::UnicodeString(host::entitytype::GravityLoad), u"g", {}, false)
+                .target(),
             false);
     });
     ASSERT_TRUE(load);
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
     object.narrowFrom(load.target(), false);
     ASSERT_TRUE(object);
-    EXPECT_EQ(utf8(object->getTypeName()), "Load::Gravity");
+    EXPECT_EQ(utf8(object->getTypeName()), utf8(host::objectclass::Gravity));
     EXPECT_EQ(factory->getEntityForObject(object)->getEntityReference(), load->getEntityReference());
 
     drovek::vorla::appfw::IEntities entities;
@@ -273,10 +275,10 @@ TEST(GravityHost, EntityComesWithItsModelObject) {
     icu::UnicodeString key;
     bench.act([&] { key = factory->recycleEntities(entities); });
     EXPECT_TRUE(object->isDeleted());
-    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     bench.act([&] { (void)factory->restoreEntities(key); });
     EXPECT_FALSE(object->isDeleted());
-    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 1U);
+    EXPECT_EQ(entitiesOf(host::entitytype::GravityLoad).size(), 1U);
 }
 
 // Writing a load's values again unchanged, NaN among them, is no change of the model: the user
@@ -296,7 +298,7 @@ TEST(GravityHost, ValuesWrittenAgainUnchangedMakeNoStepNaNIncluded) {
     };
     bench.act([&] {
         load.narrowFrom(host::ServiceHelper::getEntityFactory()
-                            ->createEntity(icu::UnicodeString(host::loadtype::GravityLoad), u"g", {}, false)
+                            ->createEntity(icu::UnicodeString(host::entitytype::GravityLoad), u"g", {}, false)
                             .target(),
                         false);
         writeValues();
@@ -355,7 +357,7 @@ TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
     EXPECT_EQ(tool.apply().status(), Zyn::ZynStatusFailure);
     EXPECT_EQ(tool.confirm().status(), Zyn::ZynStatusFailure);
     EXPECT_EQ(tool.terminate().status(), Zyn::ZynStatusFailure);
-    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     EXPECT_EQ(bench.fingerprint(), before);
 }
 
@@ -383,7 +385,7 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
     const std::size_t steps = bench.undoStack().undoCount();
     bench.act([&] { made = tool.autoCreateGravityLoad(); });
     EXPECT_FALSE(made);
-    EXPECT_EQ(entitiesOf(host::loadtype::GravityLoad).size(), 1U);
+    EXPECT_EQ(entitiesOf(host::entitytype::GravityLoad).size(), 1U);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
 
     // Options that ask for twice the constant along a free vector.
@@ -417,7 +419,7 @@ TEST(GravityJourney, AfterClosingAndOpeningTheModelIsNewAndTheToolWorksInIt) {
     EXPECT_EQ(bench.undoStack().undoCount(), 0U);
     EXPECT_EQ(bench.undoStack().redoCount(), 0U);
     EXPECT_EQ(bench.describeBrowser(), "");
-    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     EXPECT_FALSE(host::DisplayNodeManager::instance().queryGravityLoadGroup(false));
 
     const std::string empty = bench.fingerprint();
@@ -430,7 +432,7 @@ TEST(GravityJourney, AfterClosingAndOpeningTheModelIsNewAndTheToolWorksInIt) {
     const std::string made = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), empty);
-    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), made);
     EXPECT_TRUE(onlyGravityLoad());
@@ -449,7 +451,7 @@ TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
     ASSERT_FALSE(bench.messages().empty());
     EXPECT_EQ(bench.messages().back().key, "10675");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
-    EXPECT_TRUE(entitiesOf(host::loadtype::GravityLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
 }

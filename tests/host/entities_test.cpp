@@ -7,6 +7,7 @@
 
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/entitykinds.h"
 #include "tests/host/hostfixture.h"
@@ -29,36 +30,40 @@ class Counter final : public EntityObserver {
 
 class EntitiesTest : public HostTest {
   protected:
-    static Zyn::ZynSmartPointer<IEOMObjectInterface> modelObject(const char* className, const char* name) {
-        ModelObject* object = EntityKinds::makeObject(u(className));
+    static Zyn::ZynSmartPointer<IEOMObjectInterface> modelObject(const icu::UnicodeString& className,
+                                                                 const char* name) {
+        ModelObject* object = EntityKinds::makeObject(className);
         LiveHost::store().add(*object, u(name));
         return pointerTo<IEOMObjectInterface>(object);
     }
 };
 
 TEST_F(EntitiesTest, AnEntityAnswersForItsModelObjectAndIsFoundFromIt) {
-    auto load = modelObject("Load::Gravity", "g");
-    auto entity = factory()->createEntityForObject(load, u("Simulation.Modeling.GravityLoad"));
+    auto load = modelObject(host::objectclass::Gravity, "g");
+    auto entity = factory()->createEntityForObject(load, icu::UnicodeString(host::entitytype::GravityLoad));
     ASSERT_FALSE(entity.isNull());
     EXPECT_EQ(utf8(entity->getName()), "g");
-    EXPECT_EQ(utf8(entity->getTypeName()), "Simulation.Modeling.GravityLoad");
+    EXPECT_EQ(utf8(entity->getTypeName()), utf8(host::entitytype::GravityLoad));
 
     Zyn::ZynSmartPointer<IEOMObjectInterface> viaEntity;
     viaEntity.narrowFrom(entity.target(), false);
     ASSERT_FALSE(viaEntity.isNull());
     EXPECT_TRUE(viaEntity->isSame(load));
-    EXPECT_EQ(utf8(viaEntity->getTypeName()), "Load::Gravity");
-    EXPECT_EQ(factory()->createEntityForObject(load, u("Simulation.Modeling.GravityLoad")), entity);
+    EXPECT_EQ(utf8(viaEntity->getTypeName()), utf8(host::objectclass::Gravity));
+    EXPECT_EQ(factory()->createEntityForObject(load, icu::UnicodeString(host::entitytype::GravityLoad)),
+              entity);
     EXPECT_EQ(factory()->getEntityForObject(load), entity);
-    EXPECT_EQ(factory()->getEntitiesOfType(u("Simulation.Modeling.GravityLoad")).size(), 1U);
+    EXPECT_EQ(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad)).size(), 1U);
     EXPECT_EQ(ServiceHelper::getRootManager()->getEntity(entity->getEntityReference()), entity);
 }
 
 TEST_F(EntitiesTest, AReferenceNamesWhatTheEntityBelongsToWithoutHoldingIt) {
     using Zyn::EOM::IPersistentObjectInterface;
-    auto instance = modelObject("Assembly::Instance", "Plate");
-    auto instanceEntity = factory()->createEntityForObject(instance, u("Simulation.PartInstance"));
-    auto group = factory()->createEntity(u(""), u("Simulation.Modeling.GlueGroup"), 0, instanceEntity);
+    auto instance = modelObject(host::objectclass::Instance, "Plate");
+    auto instanceEntity =
+        factory()->createEntityForObject(instance, icu::UnicodeString(host::entitytype::PartInstance));
+    auto group =
+        factory()->createEntity(u(""), icu::UnicodeString(host::entitytype::GlueGroup), 0, instanceEntity);
     ASSERT_FALSE(group.isNull());
     EXPECT_EQ(group->getParent(), instanceEntity);
 
@@ -80,27 +85,31 @@ TEST_F(EntitiesTest, AReferenceNamesWhatTheEntityBelongsToWithoutHoldingIt) {
 
 TEST_F(EntitiesTest, TheObserversWayOfCreatingAndDeletingEntities) {
     Counter announced;
-    EntityObserverManager::instance().addObserver(&announced, u("Simulation.Modeling.GlueGroup"));
-    auto quiet = factory()->createEntity(u("a"), u("Simulation.Modeling.GlueGroup"), 0, EntityPointer());
-    auto told = factory()->createEntity(u("b"), u("Simulation.Modeling.GlueGroup"), 1, EntityPointer());
+    EntityObserverManager::instance().addObserver(&announced,
+                                                  icu::UnicodeString(host::entitytype::GlueGroup));
+    auto quiet =
+        factory()->createEntity(u("a"), icu::UnicodeString(host::entitytype::GlueGroup), 0, EntityPointer());
+    auto told =
+        factory()->createEntity(u("b"), icu::UnicodeString(host::entitytype::GlueGroup), 1, EntityPointer());
     EXPECT_EQ(announced.seen, std::vector<std::int32_t>{ChangeKind::Created});
-    EntityObserverManager::instance().removeObserver(&announced, u("Simulation.Modeling.GlueGroup"));
+    EntityObserverManager::instance().removeObserver(&announced,
+                                                     icu::UnicodeString(host::entitytype::GlueGroup));
 
     Zyn::ZynSequence<Zyn::ZynSmartPointer<IBaseEntityInterface>> both;
     both.push_back(quiet);
     both.push_back(told);
     const auto key = factory()->deleteEntities(both);
     EXPECT_FALSE(key.isEmpty());
-    EXPECT_TRUE(factory()->getEntitiesOfType(u("Simulation.Modeling.GlueGroup")).empty());
+    EXPECT_TRUE(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GlueGroup)).empty());
     EXPECT_TRUE(factory()->deleteEntities(both).isEmpty());  // nothing left to delete
     EXPECT_TRUE(factory()->restoreEntities(key).isOk());
-    EXPECT_EQ(factory()->getEntitiesOfType(u("Simulation.Modeling.GlueGroup")).size(), 2U);
+    EXPECT_EQ(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GlueGroup)).size(), 2U);
 }
 
 TEST_F(EntitiesTest, ChildrenStatusAndReferenceEntitiesComeFromTheStore) {
-    auto group = entity("Simulation.Modeling.LoadGroup", "Loads");
-    auto a = entity("Simulation.Modeling.GravityLoad", "a", group);
-    auto b = entity("Simulation.Modeling.GravityLoad", "b");
+    auto group = entity(host::entitytype::LoadGroup, "Loads");
+    auto a = entity(host::entitytype::GravityLoad, "a", group);
+    auto b = entity(host::entitytype::GravityLoad, "b");
     ASSERT_TRUE(group->addChild(b).isOk());
     ASSERT_TRUE(group->addChild(b).isOk());  // already there: stays where it is
     EXPECT_EQ(group->getChildCount(), 2U);
@@ -116,7 +125,7 @@ TEST_F(EntitiesTest, ChildrenStatusAndReferenceEntitiesComeFromTheStore) {
     EXPECT_EQ(base->getStatusChildCount(), 1U);
     EXPECT_EQ(base->getBrowserIndex(), drovek::vorla::plugin::modeling::NoBrowserNode);
 
-    auto ref = entity("Simulation.Modeling.RefEntity", "ref");
+    auto ref = entity(host::entitytype::RefEntity, "ref");
     modelObjectOf(ref)->addReferenceTo(modelObjectOf(a)->id());
     const auto refs = factory()->getRefEntities(a);
     ASSERT_EQ(refs.size(), 1U);
@@ -124,9 +133,9 @@ TEST_F(EntitiesTest, ChildrenStatusAndReferenceEntitiesComeFromTheStore) {
 }
 
 TEST_F(EntitiesTest, NotedAndExcludedChildrenAreJournaledAndRepeatsCountOnce) {
-    auto group = entity("Simulation.Modeling.GravityLoadGroup", "Gravity");
-    auto a = entity("Simulation.Modeling.GravityLoad", "a", group);
-    auto b = entity("Simulation.Modeling.GravityLoad", "b", group);
+    auto group = entity(host::entitytype::GravityLoadGroup, "Gravity");
+    auto a = entity(host::entitytype::GravityLoad, "a", group);
+    auto b = entity(host::entitytype::GravityLoad, "b", group);
     Zyn::ZynSmartPointer<IBaseEntityInterface> base(group);
     settle();
     const auto before = print();
@@ -162,8 +171,8 @@ TEST_F(EntitiesTest, NotedAndExcludedChildrenAreJournaledAndRepeatsCountOnce) {
 }
 
 TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
-    auto part = modelObject("Part::Part", "Plate");
-    auto mass = modelObject("Part::PointMassInertia", "m");
+    auto part = modelObject(host::objectclass::Part, "Plate");
+    auto mass = modelObject(host::objectclass::PointMassInertia, "m");
     settle();
     const auto before = print();
 
@@ -171,7 +180,7 @@ TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
     objects.push_back(mass);
     const auto key = EOMTrashbin::instance().recycle(objects);
     EXPECT_TRUE(mass->isDeleted());
-    EXPECT_TRUE(LiveHost::store().ofType(u("Part::PointMassInertia")).empty());
+    EXPECT_TRUE(LiveHost::store().ofType(icu::UnicodeString(host::objectclass::PointMassInertia)).empty());
     EXPECT_EQ(EOMTrashbin::instance().contents(key).size(), 1U);
     const auto again = EOMTrashbin::instance().recycle(objects);  // trashing what is trashed
     EXPECT_FALSE(EOMTrashbin::instance().hasKey(again));
@@ -188,12 +197,13 @@ TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
 }
 
 TEST_F(EntitiesTest, DeletingAnEntityTakesItsModelObjectAndWhatItOwns) {
-    auto load = modelObject("Load::Gravity", "g");
-    auto group = entity("Simulation.Modeling.GravityLoadGroup", "Gravity");
-    auto entityOfLoad = factory()->createEntityForObject(load, u("Simulation.Modeling.GravityLoad"));
+    auto load = modelObject(host::objectclass::Gravity, "g");
+    auto group = entity(host::entitytype::GravityLoadGroup, "Gravity");
+    auto entityOfLoad =
+        factory()->createEntityForObject(load, icu::UnicodeString(host::entitytype::GravityLoad));
     group->addChild(entityOfLoad);
     ASSERT_TRUE(factory()->deleteEntity(group).isOk());
-    EXPECT_TRUE(factory()->getEntitiesOfType(u("Simulation.Modeling.GravityLoad")).empty());
+    EXPECT_TRUE(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad)).empty());
     EXPECT_FALSE(load->isDeleted());  // the group had no model object; the load's entity went along
     ASSERT_TRUE(factory()->deleteEntity(group).isOk());  // a repeat changes nothing
 }
@@ -214,25 +224,25 @@ class Reentrant final : public EntityObserver {
 };
 
 TEST_F(EntitiesTest, ObserversAreCalledSynchronouslyAndReentrantly) {
-    auto load = entity("Simulation.Modeling.GravityLoad", "g");
+    auto load = entity(host::entitytype::GravityLoad, "g");
     Reentrant first;
     Counter second;
     Counter ofEntity;
     first.victim = &second;
     auto& manager = EntityObserverManager::instance();
-    manager.addObserver(&first, u("Simulation.Modeling.GravityLoad"));
-    manager.addObserver(&first, u("Simulation.Modeling.GravityLoad"));
-    manager.addObserver(&second, u("Simulation.Modeling.GravityLoad"));
+    manager.addObserver(&first, icu::UnicodeString(host::entitytype::GravityLoad));
+    manager.addObserver(&first, icu::UnicodeString(host::entitytype::GravityLoad));
+    manager.addObserver(&second, icu::UnicodeString(host::entitytype::GravityLoad));
     manager.addObserver(&ofEntity, load);
-    EXPECT_EQ(manager.registrationCount(u("Simulation.Modeling.GravityLoad")), 2U);
+    EXPECT_EQ(manager.registrationCount(icu::UnicodeString(host::entitytype::GravityLoad)), 2U);
 
     EXPECT_TRUE(manager.entityChanged(load, 5));
     EXPECT_EQ(first.seen, (std::vector<std::int32_t>{5, 6}));
     EXPECT_EQ(second.seen, std::vector<std::int32_t>{6});  // removed before its turn for kind 5
     EXPECT_EQ(ofEntity.seen, (std::vector<std::int32_t>{6, 5}));
     EXPECT_FALSE(manager.entityChanged(EntityPointer(), 5));
-    manager.removeObserver(&first, u("Simulation.Modeling.GravityLoad"));
-    manager.removeObserver(&first, u("Simulation.Modeling.GravityLoad"));
+    manager.removeObserver(&first, icu::UnicodeString(host::entitytype::GravityLoad));
+    manager.removeObserver(&first, icu::UnicodeString(host::entitytype::GravityLoad));
     manager.removeObserver(&ofEntity, load);
     EXPECT_EQ(manager.registrationCount(), 0U);
 }

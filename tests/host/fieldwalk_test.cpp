@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/entity/trashstore.h"
@@ -45,7 +46,7 @@ void makeEveryKind(Workbench& bench) {
         for (const auto& className : EntityKinds::objectClasses()) {
             store.add(*EntityKinds::makeObject(className), className);
         }
-        auto* doomed = EntityKinds::makeObject(u"Part::Part");
+        auto* doomed = EntityKinds::makeObject(host::objectclass::Part);
         store.add(*doomed, u"Trashed");
         TrashStore::put(store, TrashStore::newKey(), {doomed});
         reserveNodeId(store);
@@ -95,8 +96,9 @@ TEST(FieldWalk, EveryFieldOfEveryKindTheHostMakesReachesTheFingerprint) {
     std::vector<icu::UnicodeString> expected = EntityKinds::entityKeys();
     const auto classes = EntityKinds::objectClasses();
     expected.insert(expected.end(), classes.begin(), classes.end());
-    for (const char16_t* own : {u"Host.Browser.Node", u"Host.TrashEntry", u"Host.IdReservations",
-                                u"Part::GeomBody", u"Part::MeshBody", u"Load::Gravity"}) {
+    for (const char16_t* own :
+         {host::hostkind::BrowserNode, host::hostkind::TrashEntry, host::hostkind::IdReservations,
+          host::objectclass::GeomBody, host::objectclass::MeshBody, host::objectclass::Gravity}) {
         expected.emplace_back(own);
     }
     for (const auto& key : expected) {

@@ -31,8 +31,9 @@ class HostTest : public ::testing::Test {
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory() {
         return ServiceHelper::getEntityFactory();
     }
-    static EntityPointer entity(const char* type, const char* name, const EntityPointer& parent = {}) {
-        return factory()->createEntity(u(type), u(name), parent, false);
+    static EntityPointer entity(const icu::UnicodeString& type, const char* name,
+                                const EntityPointer& parent = {}) {
+        return factory()->createEntity(type, u(name), parent, false);
     }
     static std::string print() {
         Fingerprint f;

@@ -3,6 +3,8 @@
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/geometry/geombodyobject.h"
@@ -27,14 +29,15 @@ class Updates final : public EntityObserver {
 };
 
 TEST_F(ModelServicesTest, NamedPropertiesBecomeTheEntitysOwnUndoableChange) {
-    auto load = entity("Simulation.Modeling.GravityLoad", "g");
+    auto load = entity(host::entitytype::GravityLoad, "g");
     settle();
     const auto before = print();
     Updates updates;
-    EntityObserverManager::instance().addObserver(&updates, u("Simulation.Modeling.GravityLoad"));
+    EntityObserverManager::instance().addObserver(&updates,
+                                                  icu::UnicodeString(host::entitytype::GravityLoad));
 
     DataBunch properties;
-    properties.setValue("name", u("gravity"));
+    properties.setValue(host::propertykey::Name, u("gravity"));
     ASSERT_TRUE(EditEntityHelper(load).setProperties(properties).isOk());
     EXPECT_EQ(utf8(load->getName()), "gravity");
     EXPECT_EQ(updates.kinds, std::vector<std::int32_t>{ChangeKind::Updated});
@@ -46,21 +49,22 @@ TEST_F(ModelServicesTest, NamedPropertiesBecomeTheEntitysOwnUndoableChange) {
     unknown.setValue("noSuchProperty", 1);
     EXPECT_FALSE(EditEntityHelper(load).setProperties(unknown).isOk());
     EXPECT_FALSE(EditEntityHelper(EntityPointer()).setProperties(properties).isOk());
-    EntityObserverManager::instance().removeObserver(&updates, u("Simulation.Modeling.GravityLoad"));
+    EntityObserverManager::instance().removeObserver(&updates,
+                                                     icu::UnicodeString(host::entitytype::GravityLoad));
 }
 
 TEST_F(ModelServicesTest, ParametersApplyAsOneEditAndUnknownOperationsFail) {
-    auto load = entity("Simulation.Modeling.GravityLoad", "g");
+    auto load = entity(host::entitytype::GravityLoad, "g");
     Zyn::CmdParameters parameters;
     Zyn::ZynAny_22_3 name;
     name <<= u("h");
-    parameters.push_back({"name", name});
+    parameters.push_back({host::propertykey::Name, name});
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
     ASSERT_TRUE(load->applyParameters(parameters, command).isOk());
     EXPECT_FALSE(command.isNull());
     EXPECT_EQ(utf8(load->getName()), "h");
     Zyn::ZynAny_22_3 value;
-    EXPECT_TRUE(load->getParameter("name", value).isOk());
+    EXPECT_TRUE(load->getParameter(host::propertykey::Name, value).isOk());
     EXPECT_FALSE(load->getParameter("noSuchParameter", value).isOk());
     EXPECT_FALSE(load->invokeOperation("NewDefinition", true, command).isOk());
 }
@@ -68,19 +72,21 @@ TEST_F(ModelServicesTest, ParametersApplyAsOneEditAndUnknownOperationsFail) {
 TEST_F(ModelServicesTest, TheObjectFactoryMakesAndFindsObjectsOfTheModel) {
     auto factory = ServiceHelper::getEOMObjectFactory();
     auto model = ServiceHelper::getCurrentModel();
-    auto made = factory->createObject(u("Load::Gravity"), u("Gravity(1)"), model);
+    auto made = factory->createObject(icu::UnicodeString(host::objectclass::Gravity), u("Gravity(1)"), model);
     ASSERT_FALSE(made.isNull());
-    EXPECT_EQ(utf8(made->getTypeName()), "Load::Gravity");
+    EXPECT_EQ(utf8(made->getTypeName()), utf8(host::objectclass::Gravity));
     EXPECT_EQ(factory->getObjectByName(u("Gravity(1)")), made);
     EXPECT_EQ(factory->openObjectById(made->getPersistentObject()->getPersistentId()), made);
-    factory->createObject(u("Load::Gravity"), u("Gravity(7)"), model);
-    factory->createObject(u("Load::Gravity"), u("Gravity(x)"), model);
+    factory->createObject(icu::UnicodeString(host::objectclass::Gravity), u("Gravity(7)"), model);
+    factory->createObject(icu::UnicodeString(host::objectclass::Gravity), u("Gravity(x)"), model);
 
     Zyn::ZynSmartPointer<IEOMModelInterface> eomModel(model);
-    EXPECT_EQ(eomModel->getNextNameCounter(u("Load::Gravity"), u("Gravity(%d)")), 8U);
-    EXPECT_EQ(eomModel->getNextNameCounter(u("Load::Pressure"), u("Pressure(%d)")), 1U);
-    EXPECT_EQ(eomModel->getObjectsOfKind(u("Load::Gravity")).size(), 3U);
-    EXPECT_TRUE(factory->createObject(u("Load::Gravity"), u("g"), {}).isNull());
+    EXPECT_EQ(eomModel->getNextNameCounter(icu::UnicodeString(host::objectclass::Gravity), u("Gravity(%d)")),
+              8U);
+    EXPECT_EQ(
+        eomModel->getNextNameCounter(icu::UnicodeString(host::objectclass::Pressure), u("Pressure(%d)")), 1U);
+    EXPECT_EQ(eomModel->getObjectsOfKind(icu::UnicodeString(host::objectclass::Gravity)).size(), 3U);
+    EXPECT_TRUE(factory->createObject(icu::UnicodeString(host::objectclass::Gravity), u("g"), {}).isNull());
 }
 
 TEST_F(ModelServicesTest, PicksLeadToTheirPartEntityAndInstance) {

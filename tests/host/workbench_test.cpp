@@ -7,6 +7,7 @@
 #include "host/api/display/scene.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/topokey.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
@@ -89,13 +90,12 @@ TEST(Workbench, DeletesEntitiesAsOneUndoableStep) {
     Workbench bench;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> group;
     bench.act([&] {
-        group = ServiceHelper::getEntityFactory()->createEntity(u"Simulation.Modeling.LoadGroup", u"Loads",
-                                                                {}, true);
+        group =
+            ServiceHelper::getEntityFactory()->createEntity(host::entitytype::LoadGroup, u"Loads", {}, true);
     });
     const auto before = bench.fingerprint();
     ASSERT_TRUE(bench.deleteEntity(group->getEntityReference()).isOk());
-    EXPECT_TRUE(
-        ServiceHelper::getEntityFactory()->getEntitiesOfType(u"Simulation.Modeling.LoadGroup").empty());
+    EXPECT_TRUE(ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::LoadGroup).empty());
     EXPECT_NE(bench.fingerprint(), before);
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);

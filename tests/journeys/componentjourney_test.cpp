@@ -9,6 +9,7 @@
 
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/utilities/databunch.h"
@@ -55,11 +56,11 @@ TEST(ComponentJourney, TheRegistryRegistersItsObserversAndTheirReleaseWithdrawsE
         const Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry(bench.registry());
         modeling::IBizlogicFactory* factory = registry->getBizlogicFactory();
         ASSERT_NE(factory, nullptr);
-        auto* clamped = factory->getEntityObserver(
-            icu::UnicodeString(u"Simulation.Modeling.DisplacementConstraint.Clamped"));
+        auto* clamped =
+            factory->getEntityObserver(icu::UnicodeString(host::entitytype::DisplacementConstraintClamped));
         ASSERT_NE(clamped, nullptr);
         EXPECT_TRUE(manager.isRegistered(
-            clamped, icu::UnicodeString(u"Simulation.Modeling.DisplacementConstraint.Clamped")));
+            clamped, icu::UnicodeString(host::entitytype::DisplacementConstraintClamped)));
     }
 
     bench.releaseComponent();

@@ -12,6 +12,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/model/typekeys.h"
 #include "host/commands/commandprocessor.h"
 #include "host/model/entitylist.h"
 #include "host/workbench/workbench.h"
@@ -28,8 +29,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 
 constexpr std::int32_t ChildCountChanged = 11;
 
-std::size_t entitiesOfType(const char* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(u(type)).size();
+std::size_t entitiesOfType(const icu::UnicodeString& type) {
+    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(type).size();
 }
 
 std::vector<std::string> trashNames() {
@@ -55,26 +56,27 @@ TEST_F(ModelingJourney, ThePointMassHandlerAnswersZeroAndItsCommandIsTheStep) {
     EntityPointer container;
     EntityPointer mass;
     bench.act([&] {
-        system = &makeObject("CoordSys::CoordinateSystem", "Frame(1)");
+        system = &makeObject(host::objectclass::CoordinateSystem, "Frame(1)");
         const auto refGroup = host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
-        systemEntity = makeEntity("Simulation.CoordSystem.Cartesian", "Frame(1)", refGroup, system);
+        systemEntity = makeEntity(host::entitytype::CoordSystemCartesian, "Frame(1)", refGroup, system);
         host::ModelBrowserHelper().addNode(systemEntity);
-        auto& containerObject = makeObject("Part::PointMassInertiaContainer", "Masses", plate.partId);
-        container = makeEntity("Simulation.Modeling.PointMassContainer", "Masses", {}, &containerObject);
+        auto& containerObject =
+            makeObject(host::objectclass::PointMassInertiaContainer, "Masses", plate.partId);
+        container = makeEntity(host::entitytype::PointMassContainer, "Masses", {}, &containerObject);
         host::ModelBrowserHelper().addNode(container);
-        auto& massObject = makeObject("Part::PointMassInertia", "Mass(1)", containerObject.id());
+        auto& massObject = makeObject(host::objectclass::PointMassInertia, "Mass(1)", containerObject.id());
         massObject.addReferenceTo(system->id());
-        mass = makeEntity("Simulation.Modeling.PointMass", "Mass(1)", container, &massObject);
+        mass = makeEntity(host::entitytype::PointMass, "Mass(1)", container, &massObject);
         host::ModelBrowserHelper().addNode(mass);
     });
-    ASSERT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 1U);
-    ASSERT_EQ(entitiesOfType("Simulation.Modeling.PointMassContainer"), 1U);
+    ASSERT_EQ(entitiesOfType(host::entitytype::PointMass), 1U);
+    ASSERT_EQ(entitiesOfType(host::entitytype::PointMassContainer), 1U);
     const std::string before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
 
     const Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry(bench.registry());
-    modeling::IDeleteEntityBizlogic* handler =
-        registry->getBizlogicFactory()->getDeleteEntityHandler(u("Simulation.Modeling.PointMass"));
+    modeling::IDeleteEntityBizlogic* handler = registry->getBizlogicFactory()->getDeleteEntityHandler(
+        icu::UnicodeString(host::entitytype::PointMass));
     ASSERT_NE(handler, nullptr);
     Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
     bench.act([&] {
@@ -89,8 +91,8 @@ TEST_F(ModelingJourney, ThePointMassHandlerAnswersZeroAndItsCommandIsTheStep) {
     // Neither the browser nor the entity manager holds either of them; the trash holds both.
     EXPECT_FALSE(host::hasBrowserNode(mass));
     EXPECT_FALSE(host::hasBrowserNode(container));
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 0U);
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMassContainer"), 0U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::PointMass), 0U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::PointMassContainer), 0U);
     EXPECT_EQ(trashNames(), (std::vector<std::string>{"Mass(1)", "Masses"}));
     const auto unreferenced = host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false);
     ASSERT_TRUE(unreferenced);
@@ -100,11 +102,11 @@ TEST_F(ModelingJourney, ThePointMassHandlerAnswersZeroAndItsCommandIsTheStep) {
 
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 1U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::PointMass), 1U);
     EXPECT_TRUE(host::hasBrowserNode(mass));
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 0U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::PointMass), 0U);
 }
 
 // A host call that raises inside the handler (an entity without a model object) ends the deletion
@@ -114,14 +116,15 @@ TEST_F(ModelingJourney, ARaisingHostCallInTheDeletionAnswersTheFailureStatusAndL
     EntityPointer mass;
     EntityPointer bare;
     bench.act([&] {
-        auto& containerObject = makeObject("Part::PointMassInertiaContainer", "Masses", plate.partId);
+        auto& containerObject =
+            makeObject(host::objectclass::PointMassInertiaContainer, "Masses", plate.partId);
         const auto container =
-            makeEntity("Simulation.Modeling.PointMassContainer", "Masses", {}, &containerObject);
+            makeEntity(host::entitytype::PointMassContainer, "Masses", {}, &containerObject);
         host::ModelBrowserHelper().addNode(container);
-        auto& massObject = makeObject("Part::PointMassInertia", "Mass(1)", containerObject.id());
-        mass = makeEntity("Simulation.Modeling.PointMass", "Mass(1)", container, &massObject);
+        auto& massObject = makeObject(host::objectclass::PointMassInertia, "Mass(1)", containerObject.id());
+        mass = makeEntity(host::entitytype::PointMass, "Mass(1)", container, &massObject);
         host::ModelBrowserHelper().addNode(mass);
-        bare = makeEntity("Simulation.Modeling.PointMass", "Bare", container);
+        bare = makeEntity(host::entitytype::PointMass, "Bare", container);
     });
     const std::string before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
@@ -136,16 +139,16 @@ TEST_F(ModelingJourney, ARaisingHostCallInTheDeletionAnswersTheFailureStatusAndL
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_TRUE(host::hasBrowserNode(mass));
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.PointMass"), 2U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::PointMass), 2U);
 }
 
 TEST_F(ModelingJourney, ALoadGroupThatGoesWithItsLastLoadComesBackAndGoesAgain) {
     EntityPointer group;
     std::vector<EntityPointer> loads;
     bench.act([&] {
-        group = makeEntity("Simulation.Modeling.LoadGroup", "Loads");
+        group = makeEntity(host::entitytype::LoadGroup, "Loads");
         for (const char* name : {"p1", "p2"}) {
-            loads.push_back(makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", name, group));
+            loads.push_back(makeEntity(host::entitytype::ModelLoadEventPressure, name, group));
             host::ModelBrowserHelper().addNode(loads.back());
         }
     });
@@ -158,13 +161,13 @@ TEST_F(ModelingJourney, ALoadGroupThatGoesWithItsLastLoadComesBackAndGoesAgain) 
         });
         prints.push_back(bench.fingerprint());
         // The group stays while it has a load left.
-        EXPECT_EQ(entitiesOfType("Simulation.Modeling.LoadGroup"), load == loads.back() ? 0U : 1U);
+        EXPECT_EQ(entitiesOfType(host::entitytype::LoadGroup), load == loads.back() ? 0U : 1U);
     }
     EXPECT_FALSE(host::hasBrowserNode(group));
 
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), prints[1]);
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.LoadGroup"), 1U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::LoadGroup), 1U);
     EXPECT_TRUE(host::hasBrowserNode(group));
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), prints[0]);
@@ -172,7 +175,7 @@ TEST_F(ModelingJourney, ALoadGroupThatGoesWithItsLastLoadComesBackAndGoesAgain) 
     EXPECT_EQ(bench.fingerprint(), prints[1]);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), prints[2]);
-    EXPECT_EQ(entitiesOfType("Simulation.Modeling.LoadGroup"), 0U);
+    EXPECT_EQ(entitiesOfType(host::entitytype::LoadGroup), 0U);
     EXPECT_FALSE(host::hasBrowserNode(group));
 }
 

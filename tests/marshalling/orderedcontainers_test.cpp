@@ -11,6 +11,7 @@
 #include "framework/bindings/orderedcontainers.h"
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace modeling = drovek::vorla::plugin::modeling;
@@ -29,7 +30,7 @@ class Body final : public Zyn::Framework::ZynObjectImpl<IEOMObjectInterface, IPe
     PersistentId getPersistentId() override { return id_; }
     icu::UnicodeString getName() const override { return {}; }
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString&) override { return {}; }
-    icu::UnicodeString getTypeName() override { return u"Part::MeshBody"; }
+    icu::UnicodeString getTypeName() override { return host::objectclass::MeshBody; }
     ZynSmartPointer<IEOMObjectInterface> getParent() override { return {}; }
     ZynSmartPointer<IEOMObjectInterface> getOwner() override { return {}; }
     ZynSmartPointer<IPersistentObjectInterface> getPersistentObject() override {

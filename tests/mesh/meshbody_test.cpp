@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/shapebuilder.h"
+#include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
 #include "tests/geometry/required.h"
@@ -31,7 +32,7 @@ TEST_F(MeshBodyTest, BodiesAndMeshesAreModelObjectsThatUndoTakesBack) {
     const std::string built = print();
     EXPECT_NE(built, empty);
 
-    EXPECT_EQ(plate.typeKey(), u"Part::GeomBody");
+    EXPECT_EQ(plate.typeKey(), host::objectclass::GeomBody);
     EXPECT_EQ(mesh.name(), u"Plate mesh");
     EXPECT_EQ(mesh.geomBodyId(), plate.id());
     EXPECT_EQ(mesh.getMeshDimension(), 2);

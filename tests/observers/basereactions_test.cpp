@@ -5,6 +5,8 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/observers/placementobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
 #include "tests/observers/benchmodel.h"
@@ -21,8 +23,8 @@ class BaseReactions : public ::testing::Test {
     void TearDown() override { host::LiveHost::shutDown(); }
 
     // A shown entity with a status under a shown parent.
-    EntityPointer child(const char* type, std::int32_t status) {
-        parent = makeEntity("Simulation.Modeling.LoadGroup", "Parent");
+    EntityPointer child(const icu::UnicodeString& type, std::int32_t status) {
+        parent = makeEntity(host::entitytype::LoadGroup, "Parent");
         auto made = makeEntity(type, "Child", parent);
         dynamic_cast<host::EntityLink*>(objectOf(made))->setStatus(status);
         host::ModelBrowserHelper().addNode(made);
@@ -35,8 +37,8 @@ class BaseReactions : public ::testing::Test {
 };
 
 TEST_F(BaseReactions, RemovalTakesOnlyANodeThatIsThere) {
-    auto shown = child("Simulation.Modeling.ModelLoadEvent.Pressure", 0);
-    auto hidden = makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", "Hidden");
+    auto shown = child(host::entitytype::ModelLoadEventPressure, 0);
+    auto hidden = makeEntity(host::entitytype::ModelLoadEventPressure, "Hidden");
     const std::string before = host::describeBrowser();
     EXPECT_FALSE(base.entityChanged(3, hidden));
     EXPECT_EQ(host::describeBrowser(), before);
@@ -59,7 +61,7 @@ TEST_F(BaseReactions, StatusChildrenFollowTheStatusByKind) {
     };
     for (const Case& c : cases) {
         host::LiveHost::startFresh();
-        auto entity = child("Simulation.Modeling.ModelLoadEvent.Pressure", c.status);
+        auto entity = child(host::entitytype::ModelLoadEventPressure, c.status);
         if (c.notedBefore) {
             BaseEntityPointer(parent)->addStatusChild(entity);
         }
@@ -69,21 +71,21 @@ TEST_F(BaseReactions, StatusChildrenFollowTheStatusByKind) {
 }
 
 TEST_F(BaseReactions, TheTabDecidesWhetherTheIconOrTheStatusIsShown) {
-    auto load = child("Simulation.Modeling.ModelLoadEvent.Pressure", 3);
-    auto study = makeEntity("Simulation.Modeling.Study", "Study");
+    auto load = child(host::entitytype::ModelLoadEventPressure, 3);
+    auto study = makeEntity(host::entitytype::Study, "Study");
     dynamic_cast<host::EntityLink*>(objectOf(study))->setStatus(3);
     host::ModelBrowserHelper().addNode(study);
     modeling::TypeObserversBaseImpl::updateTabAttribute(load);
     modeling::TypeObserversBaseImpl::updateTabAttribute(study);
-    EXPECT_EQ(host::browserAttribute(load, "EntityStatus"), "3");
-    EXPECT_EQ(host::browserAttribute(study, "EntityStatus"), "");
+    EXPECT_EQ(host::browserAttribute(load, host::propertykey::EntityStatus), "3");
+    EXPECT_EQ(host::browserAttribute(study, host::propertykey::EntityStatus), "");
 }
 
 TEST_F(BaseReactions, TypedObserversIgnoreWhatTheirTypeDoesNotFollow) {
-    auto entity = child("Simulation.Modeling.Study", 3);
+    auto entity = child(host::entitytype::Study, 3);
     modeling::StudyObserver study;
     modeling::ScenarioObserver scenario;
-    modeling::GroupObserver2 scenarioGroup(u("Simulation.Modeling.ScenarioLoads"));
+    modeling::GroupObserver2 scenarioGroup(icu::UnicodeString(host::entitytype::ScenarioLoads));
     const std::string before = host::describeBrowser();
     EXPECT_FALSE(study.entityChanged(2, entity));
     EXPECT_FALSE(scenario.entityChanged(4, entity));
@@ -100,11 +102,11 @@ TEST_F(BaseReactions, TypedObserversIgnoreWhatTheirTypeDoesNotFollow) {
 }
 
 TEST_F(BaseReactions, AGroupGoesOnlyWithItsLastChild) {
-    modeling::GroupObserver1 observer(u("Simulation.Modeling.LoadGroup"));
-    auto group = makeEntity("Simulation.Modeling.LoadGroup", "Loads");
+    modeling::GroupObserver1 observer(icu::UnicodeString(host::entitytype::LoadGroup));
+    auto group = makeEntity(host::entitytype::LoadGroup, "Loads");
     EXPECT_FALSE(observer.entityChanged(7, group));
     EXPECT_TRUE(host::hasBrowserNode(group));
-    auto load = makeEntity("Simulation.Modeling.ModelLoadEvent.Pressure", "p", group);
+    auto load = makeEntity(host::entitytype::ModelLoadEventPressure, "p", group);
     EXPECT_FALSE(observer.entityChanged(11, group));
     EXPECT_TRUE(objectOf(group)->live());
     (void)host::ServiceHelper::getEntityFactory()->deleteEntity(load);
@@ -115,7 +117,7 @@ TEST_F(BaseReactions, AGroupGoesOnlyWithItsLastChild) {
 
 TEST_F(BaseReactions, SimulationStatusShowsItsIconAndItsParentsDescription) {
     modeling::SimStatusObserver observer;
-    auto status = child("Simulation.Modeling.SimulationStatus", 3);
+    auto status = child(host::entitytype::SimulationStatus, 3);
     host::ModelBrowserHelper().addNode(parent);
     const modeling::DataBunch none;
     EXPECT_FALSE(observer.entityChanged(2, status, none));

@@ -11,6 +11,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
@@ -33,9 +34,9 @@ inline std::string utf8(const icu::UnicodeString& text) {
     return text.toUTF8String(out);
 }
 
-inline host::ModelObject& makeObject(const char* className, const char* name,
+inline host::ModelObject& makeObject(const icu::UnicodeString& className, const char* name,
                                      host::ObjectId parent = host::NoObject) {
-    host::ModelObject* object = host::EntityKinds::makeObject(u(className));
+    host::ModelObject* object = host::EntityKinds::makeObject(className);
     host::LiveHost::store().add(*object, u(name), parent);
     return *object;
 }
@@ -46,9 +47,10 @@ inline host::ModelObject* objectOf(const EntityPointer& entity) {
 
 // An entity of `type` under `parent`, standing for `object` when one is given; observers are told
 // of it (kind 7) only with `announce`, once it is linked.
-inline EntityPointer makeEntity(const char* type, const char* name, const EntityPointer& parent = {},
-                                host::ModelObject* object = nullptr, bool announce = false) {
-    auto entity = host::ServiceHelper::getEntityFactory()->createEntity(u(type), u(name), parent, false);
+inline EntityPointer makeEntity(const icu::UnicodeString& type, const char* name,
+                                const EntityPointer& parent = {}, host::ModelObject* object = nullptr,
+                                bool announce = false) {
+    auto entity = host::ServiceHelper::getEntityFactory()->createEntity(type, u(name), parent, false);
     if (object != nullptr) {
         dynamic_cast<host::EntityLink*>(objectOf(entity))->setModelObject(object);
     }
@@ -64,7 +66,7 @@ inline EntityPointer entityOf(host::ObjectId id) {
 
 // A reference entity that stands for `entity`.
 inline EntityPointer referenceEntityFor(const EntityPointer& entity, const char* name) {
-    auto reference = makeEntity("Simulation.Modeling.RefEntity", name);
+    auto reference = makeEntity(host::entitytype::RefEntity, name);
     objectOf(reference)->addReferenceTo(objectOf(entity)->id());
     return reference;
 }
@@ -72,7 +74,7 @@ inline EntityPointer referenceEntityFor(const EntityPointer& entity, const char*
 // Records the kinds that observers of one type receive, with the entity's name.
 class KindProbe final : public host::EntityObserver {
   public:
-    explicit KindProbe(const char* type) : type_(u(type)) {
+    explicit KindProbe(const icu::UnicodeString& type) : type_(type) {
         host::EntityObserverManager::instance().addObserver(this, type_);
     }
     KindProbe(const KindProbe&) = delete;

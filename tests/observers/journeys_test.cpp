@@ -8,6 +8,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/eomobjectimpl.h"
 #include "host/model/modelingkinds.h"
@@ -21,14 +22,12 @@ namespace {
 constexpr std::int32_t ReferencedCreated = 14;
 constexpr std::int32_t GlueRegroup = 108;
 
-constexpr const char* ClampedType = "Simulation.Modeling.DisplacementConstraint.Clamped";
-
 class ObserverJourney : public ::testing::Test {
   protected:
     // A constraint application whose model object lies in the plate's part, announced to observers.
     EntityPointer addConstraintApplication(const char* name) {
-        auto& object = makeObject("StudyManager::ModelConstraintEvent", name, plate.partId);
-        return makeEntity(ClampedType, name, {}, &object, true);
+        auto& object = makeObject(host::objectclass::ModelConstraintEvent, name, plate.partId);
+        return makeEntity(host::entitytype::DisplacementConstraintClamped, name, {}, &object, true);
     }
 
     host::Workbench bench;
@@ -36,12 +35,12 @@ class ObserverJourney : public ::testing::Test {
 };
 
 TEST_F(ObserverJourney, AConstraintApplicationIsPlacedUnderItsPartsGroupAndUndone) {
-    KindProbe references("Simulation.Modeling.RefEntity");
+    KindProbe references(host::entitytype::RefEntity);
     EntityPointer first;
     EntityPointer reference;
     bench.act([&] {
-        auto& object = makeObject("StudyManager::ModelConstraintEvent", "Clamp(1)", plate.partId);
-        first = makeEntity(ClampedType, "Clamp(1)", {}, &object, false);
+        auto& object = makeObject(host::objectclass::ModelConstraintEvent, "Clamp(1)", plate.partId);
+        first = makeEntity(host::entitytype::DisplacementConstraintClamped, "Clamp(1)", {}, &object, false);
         reference = referenceEntityFor(first, "Clamp(1) ref");
     });
     const auto before = bench.fingerprint();
@@ -74,10 +73,10 @@ TEST_F(ObserverJourney, AConstraintApplicationIsPlacedUnderItsPartsGroupAndUndon
 }
 
 TEST_F(ObserverJourney, AnApplicationWithoutAPartIsPlacedNowhereButStillForwarded) {
-    KindProbe references("Simulation.Modeling.RefEntity");
+    KindProbe references(host::entitytype::RefEntity);
     bench.act([&] {
-        auto& object = makeObject("StudyManager::ModelConstraintEvent", "Loose", host::NoObject);
-        auto loose = makeEntity(ClampedType, "Loose", {}, &object, false);
+        auto& object = makeObject(host::objectclass::ModelConstraintEvent, "Loose", host::NoObject);
+        auto loose = makeEntity(host::entitytype::DisplacementConstraintClamped, "Loose", {}, &object, false);
         (void)referenceEntityFor(loose, "Loose ref");
         host::EntityObserverManager::instance().entityAdded(loose);
         EXPECT_FALSE(loose->getParent());
@@ -98,12 +97,12 @@ class GlueJourney : public ObserverJourney {
         const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
         std::vector<Glue> glues;
         bench.act([&] {
-            (void)makeEntity("Simulation.Modeling.GlueGroup", "", plateInstance, nullptr, true);
+            (void)makeEntity(host::entitytype::GlueGroup, "", plateInstance, nullptr, true);
             for (const char* name : names) {
-                auto* object = static_cast<host::GlueObject*>(&makeObject("Interactions::GlueRep", name));
+                auto* object = static_cast<host::GlueObject*>(&makeObject(host::objectclass::GlueRep, name));
                 object->setInstance(plate.instanceId);
                 const EntityPointer entity =
-                    makeEntity("Simulation.Modeling.GlueInteraction", name, {}, object, true);
+                    makeEntity(host::entitytype::GlueInteraction, name, {}, object, true);
                 host::ModelBrowserHelper().addNode(entity);
                 glues.push_back({entity, object});
             }
@@ -115,7 +114,7 @@ class GlueJourney : public ObserverJourney {
 };
 
 TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
-    KindProbe groups("Simulation.Modeling.GlueGroup");
+    KindProbe groups(host::entitytype::GlueGroup);
     const EntityPointer plateInstance = entityOf(plate.instanceEntityId);
     const EntityPointer blockInstance = entityOf(block.instanceEntityId);
     const auto [glue, glueObject] = glueOnPlate({"Glue(1)"}).front();
@@ -132,7 +131,7 @@ TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
     });
     const EntityPointer newGroup = glue->getParent();
     ASSERT_TRUE(newGroup);
-    EXPECT_EQ(utf8(newGroup->getTypeName()), "Simulation.Modeling.GlueGroup");
+    EXPECT_EQ(utf8(newGroup->getTypeName()), utf8(host::entitytype::GlueGroup));
     EXPECT_EQ(newGroup->getParent(), blockInstance);
     const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> named(newGroup);
     EXPECT_EQ(utf8(named->getDisplayName()), "Glue Group");
@@ -151,7 +150,7 @@ TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
     bench.act([&] { host::EntityObserverManager::instance().entityChanged(glue, GlueRegroup); });
     EXPECT_EQ(host::describeBrowser(), shown);
     EXPECT_EQ(glue->getParent(), newGroup);
-    EXPECT_EQ(host::LiveHost::store().countOfType(u("Simulation.Modeling.GlueGroup")), 1U);
+    EXPECT_EQ(host::LiveHost::store().countOfType(icu::UnicodeString(host::entitytype::GlueGroup)), 1U);
     EXPECT_EQ(bench.fingerprint(), after);
 
     ASSERT_TRUE(bench.undo());
@@ -164,14 +163,14 @@ TEST_F(GlueJourney, AGlueInteractionMovesIntoANewGlueGroupUnderItsNewInstance) {
 class NoGlueGroups {
   public:
     NoGlueGroups() {
-        host::EntityKinds::add(u"Simulation.Modeling.GlueGroup",
+        host::EntityKinds::add(host::entitytype::GlueGroup,
                                [](const icu::UnicodeString&) -> host::ModelObject* {
                                    return new host::PlainEOMObject(u"Test::NotAGroup");
                                });
     }
     NoGlueGroups(const NoGlueGroups&) = delete;
     NoGlueGroups& operator=(const NoGlueGroups&) = delete;
-    ~NoGlueGroups() { host::EntityKinds::add(u"Simulation.Modeling.GlueGroup", &makeGlueGroup); }
+    ~NoGlueGroups() { host::EntityKinds::add(host::entitytype::GlueGroup, &makeGlueGroup); }
 
   private:
     static host::ModelObject* makeGlueGroup(const icu::UnicodeString& key) {
@@ -180,7 +179,7 @@ class NoGlueGroups {
 };
 
 TEST_F(GlueJourney, WithoutATargetGroupTheGlueInteractionStaysWhereItIs) {
-    KindProbe groups("Simulation.Modeling.GlueGroup");
+    KindProbe groups(host::entitytype::GlueGroup);
     const auto [glue, glueObject] = glueOnPlate({"Glue(1)"}).front();
     const EntityPointer oldGroup = glue->getParent();
     ASSERT_TRUE(oldGroup);

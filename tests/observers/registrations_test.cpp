@@ -8,6 +8,7 @@
 #include "framework/kernel/zynlibraryloader.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
@@ -60,28 +61,33 @@ TEST_F(Registrations, TheRegistryRegistersItsObserversAndWithdrawsThemAll) {
     EXPECT_EQ(manager.registrationCount(), RegistrationCount);
 
     // One constraint observer for every constraint type, one scenario observer for three types.
-    auto* clamped = factory->getEntityObserver(u("Simulation.Modeling.DisplacementConstraint.Clamped"));
+    auto* clamped =
+        factory->getEntityObserver(icu::UnicodeString(host::entitytype::DisplacementConstraintClamped));
     ASSERT_NE(clamped, nullptr);
-    EXPECT_EQ(clamped, factory->getEntityObserver(u("Simulation.Modeling.DisplacementConstraint.Pinned")));
-    EXPECT_TRUE(manager.isRegistered(clamped, u("Simulation.Modeling.DisplacementConstraint.Symmetry")));
-    auto* statics = factory->getEntityObserver(u("Simulation.Modeling.StaticScenario"));
-    EXPECT_EQ(statics, factory->getEntityObserver(u("Simulation.Modeling.DynamicScenario")));
+    EXPECT_EQ(clamped,
+              factory->getEntityObserver(icu::UnicodeString(host::entitytype::DisplacementConstraintPinned)));
+    EXPECT_TRUE(
+        manager.isRegistered(clamped, icu::UnicodeString(host::entitytype::DisplacementConstraintSymmetry)));
+    auto* statics = factory->getEntityObserver(icu::UnicodeString(host::entitytype::StaticScenario));
+    EXPECT_EQ(statics, factory->getEntityObserver(icu::UnicodeString(host::entitytype::DynamicScenario)));
     EXPECT_NE(statics, clamped);
     // The group observers are one per type.
-    EXPECT_NE(factory->getEntityObserver(u("Simulation.Modeling.LoadGroup")),
-              factory->getEntityObserver(u("Simulation.Modeling.ConstraintGroup")));
+    EXPECT_NE(factory->getEntityObserver(icu::UnicodeString(host::entitytype::LoadGroup)),
+              factory->getEntityObserver(icu::UnicodeString(host::entitytype::ConstraintGroup)));
     // The three load observers are separate objects.
-    EXPECT_NE(factory->getEntityObserver(u("Simulation.Modeling.CFApply")),
-              factory->getEntityObserver(u("Simulation.Modeling.ModelLoadEvent.Pressure")));
-    EXPECT_EQ(factory->getEntityObserver(u("Simulation.Modeling.ConstraintApplyGroup")), nullptr);
-    EXPECT_EQ(manager.registrationCount(u("Simulation.Modeling.ConstraintApplyGroup")), 0U);
+    EXPECT_NE(factory->getEntityObserver(icu::UnicodeString(host::entitytype::CFApply)),
+              factory->getEntityObserver(icu::UnicodeString(host::entitytype::ModelLoadEventPressure)));
+    EXPECT_EQ(factory->getEntityObserver(icu::UnicodeString(host::entitytype::ConstraintApplyGroup)),
+              nullptr);
+    EXPECT_EQ(manager.registrationCount(icu::UnicodeString(host::entitytype::ConstraintApplyGroup)), 0U);
 
     // Six delete handlers, each its own.
-    EXPECT_NE(factory->getDeleteEntityHandler(u("Simulation.Modeling.PointMass")), nullptr);
-    EXPECT_NE(factory->getDeleteEntityHandler(u("Simulation.Modeling.PointMass")),
-              factory->getDeleteEntityHandler(u("Simulation.Modeling.PointMassContainer")));
-    EXPECT_NE(factory->getDeleteEntityHandler(u("Simulation.Modeling.InterfacePoint.Container")), nullptr);
-    EXPECT_EQ(factory->getDeleteEntityHandler(u("Simulation.Modeling.Joint")), nullptr);
+    EXPECT_NE(factory->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::PointMass)), nullptr);
+    EXPECT_NE(factory->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::PointMass)),
+              factory->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::PointMassContainer)));
+    EXPECT_NE(factory->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::InterfacePointContainer)),
+              nullptr);
+    EXPECT_EQ(factory->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::Joint)), nullptr);
 
     registry.release();
     publisher->shutdown();
@@ -91,25 +97,26 @@ TEST_F(Registrations, TheRegistryRegistersItsObserversAndWithdrawsThemAll) {
 // No observer reads anything of an entity that is not there: each answers false at once.
 TEST_F(Registrations, EveryObserverAnswersFalseForAnEmptyEntity) {
     IBizlogicFactory* factory = startRegistry();
-    const char* types[] = {"Simulation.Modeling.SimulationStatus",
-                           "Simulation.Modeling.Study",
-                           "Simulation.Modeling.StaticScenario",
-                           "Simulation.Modeling.GlueInteraction",
-                           "Simulation.Modeling.GlueGroup",
-                           "Simulation.Modeling.Association",
-                           "Simulation.Modeling.DisplacementConstraint.General",
-                           "Simulation.Modeling.AssemblyRep",
-                           "Simulation.Modeling.FEPartRep",
-                           "Simulation.Modeling.DiscreteTieRep",
-                           "Simulation.Modeling.RefEntity",
-                           "Simulation.Modeling.LoadGroup",
-                           "Simulation.Modeling.PointSensorGroup",
-                           "Simulation.Modeling.LineIsoMaterial",
-                           "Simulation.Modeling.ApplyModelLoad",
-                           "Simulation.Modeling.GravityLoad"};
+    const char16_t* types[] = {host::entitytype::SimulationStatus,
+                               host::entitytype::Study,
+                               host::entitytype::StaticScenario,
+                               host::entitytype::GlueInteraction,
+                               host::entitytype::GlueGroup,
+                               host::entitytype::Association,
+                               host::entitytype::DisplacementConstraintGeneral,
+                               host::entitytype::AssemblyRep,
+                               host::entitytype::FEPartRep,
+                               host::entitytype::DiscreteTieRep,
+                               host::entitytype::RefEntity,
+                               host::entitytype::LoadGroup,
+                               host::entitytype::PointSensorGroup,
+                               host::entitytype::LineIsoMaterial,
+                               host::entitytype::ApplyModelLoad,
+                               host::entitytype::GravityLoad};
     const drovek::vorla::plugin::modeling::DataBunch data;
-    for (const char* type : types) {
-        auto* observer = factory->getEntityObserver(u(type));
+    for (const char16_t* key : types) {
+        const std::string type = utf8(key);
+        auto* observer = factory->getEntityObserver(icu::UnicodeString(key));
         ASSERT_NE(observer, nullptr) << type;
         for (const std::int32_t kind : {1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 90, 108}) {
             EXPECT_FALSE(observer->entityChanged(kind, EntityPointer(), data)) << type << " kind " << kind;

@@ -7,6 +7,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entitymanagers.h"
 #include "host/api/model/association.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/modelingkinds.h"
 #include "host/workbench/workbench.h"
 #include "tests/observers/benchmodel.h"
@@ -35,14 +36,14 @@ class Representations : public ::testing::Test {
 };
 
 TEST_F(Representations, AnAssemblyRepresentationIsShownUnderItsOwnerUnlessLinked) {
-    KindProbe references("Simulation.Modeling.RefEntity");
+    KindProbe references(host::entitytype::RefEntity);
     bench.act([&] {
-        auto& object = makeObject("Assembly::AssemblyRep", "Rep(1)", plate.partId);
-        auto shown = makeEntity("Simulation.Modeling.AssemblyRep", "Rep(1)", {}, &object, true);
+        auto& object = makeObject(host::objectclass::AssemblyRep, "Rep(1)", plate.partId);
+        auto shown = makeEntity(host::entitytype::AssemblyRep, "Rep(1)", {}, &object, true);
         EXPECT_EQ(host::browserParentOf(shown), part);
 
-        auto& linkedObject = makeObject("Assembly::AssemblyRep", "Rep(2)", plate.partId);
-        auto linked = makeEntity("Simulation.Modeling.AssemblyRep", "Rep(2)", {}, &linkedObject);
+        auto& linkedObject = makeObject(host::objectclass::AssemblyRep, "Rep(2)", plate.partId);
+        auto linked = makeEntity(host::entitytype::AssemblyRep, "Rep(2)", {}, &linkedObject);
         static_cast<host::AssemblyRepEntity*>(objectOf(linked))->link(plate.partEntityId);
         (void)referenceEntityFor(linked, "Rep(2) ref");
         (void)referenceEntityFor(part, "Plate ref");
@@ -60,11 +61,11 @@ TEST_F(Representations, AnAssemblyRepresentationIsShownUnderItsOwnerUnlessLinked
 }
 
 TEST_F(Representations, AnFEPartRepresentationOnlyForwardsToItselfAndWhatItRepresents) {
-    KindProbe references("Simulation.Modeling.RefEntity");
+    KindProbe references(host::entitytype::RefEntity);
     bench.act([&] {
-        auto& object = makeObject("CompPart::FEPartRep", "FE(1)");
+        auto& object = makeObject(host::objectclass::FEPartRep, "FE(1)");
         object.addReferenceTo(plate.partId);
-        auto representation = makeEntity("Simulation.Modeling.FEPartRep", "FE(1)", {}, &object);
+        auto representation = makeEntity(host::entitytype::FEPartRep, "FE(1)", {}, &object);
         (void)referenceEntityFor(part, "Plate ref");
         const std::string shown = host::describeBrowser();
         for (const std::int32_t kind : {Created, Updated, Removed}) {
@@ -80,7 +81,7 @@ TEST_F(Representations, ADiscreteTieJoinsItsOwnersGroupAndTheGroupGoesWithItsLas
     EntityPointer tie;
     bench.act([&] {
         group = host::DisplayNodeManager::instance().getDiscreteTieGroup(part, false, false);
-        tie = makeEntity("Simulation.Modeling.DiscreteTieRep", "Tie(1)");
+        tie = makeEntity(host::entitytype::DiscreteTieRep, "Tie(1)");
         static_cast<host::DiscreteTieRepEntity*>(objectOf(tie))->setGroupOwner(plate.partEntityId);
         tell(tie, Attached);
         host::ModelBrowserHelper().addNode(tie);
@@ -98,7 +99,7 @@ TEST_F(Representations, ADiscreteTieJoinsItsOwnersGroupAndTheGroupGoesWithItsLas
 
 TEST_F(Representations, AReferenceEntityShowsAndHidesItsNodeByCode) {
     bench.act([&] {
-        auto reference = makeEntity("Simulation.Modeling.RefEntity", "Ref");
+        auto reference = makeEntity(host::entitytype::RefEntity, "Ref");
         tell(reference, Updated);
         EXPECT_FALSE(host::hasBrowserNode(reference));
         tell(reference, Shown);
@@ -110,21 +111,21 @@ TEST_F(Representations, AReferenceEntityShowsAndHidesItsNodeByCode) {
 
 TEST_F(Representations, ANewMaterialGetsItsAttributeNode) {
     bench.act([&] {
-        auto material = makeEntity("Simulation.Modeling.LineIsoMaterial", "Steel", {}, nullptr, true);
-        const auto group =
-            host::DisplayNodeManager::instance().getAttrGroupEntity(u("Simulation.Modeling.LineIsoMaterial"));
+        auto material = makeEntity(host::entitytype::LineIsoMaterial, "Steel", {}, nullptr, true);
+        const auto group = host::DisplayNodeManager::instance().getAttrGroupEntity(
+            icu::UnicodeString(host::entitytype::LineIsoMaterial));
         EXPECT_EQ(host::browserParentOf(material), group);
     });
 }
 
 TEST_F(Representations, ANewAssociationOfTypeOneIsRecordedForTheReadinessChecks) {
     bench.act([&] {
-        auto& owner = makeObject("Property::ShellSection", "Shell(1)");
-        auto ownerEntity = makeEntity("Simulation.Modeling.ShellSectionProperty", "Shell(1)", {}, &owner);
+        auto& owner = makeObject(host::objectclass::ShellSection, "Shell(1)");
+        auto ownerEntity = makeEntity(host::entitytype::ShellSectionProperty, "Shell(1)", {}, &owner);
         for (const std::int32_t type : {2, 1}) {
-            auto& object = makeObject("Association::Association", "Assign", owner.id());
+            auto& object = makeObject(host::objectclass::Association, "Assign", owner.id());
             static_cast<host::AssociationObject*>(&object)->setAssociationType(type);
-            (void)makeEntity("Simulation.Modeling.Association", "Assign", {}, &object, true);
+            (void)makeEntity(host::entitytype::Association, "Assign", {}, &object, true);
         }
         const Zyn::ZynSmartPointer<drovek::vorla::appfw::IARCheckEntityManagerInterface> checks(
             host::EntityManagers::getARCheckManager());

@@ -10,6 +10,7 @@
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -60,7 +61,7 @@ struct ThreeSystems {
         bench.act([this] {
             for (const char16_t* name : {u"A", u"B", u"C"}) {
                 auto entity = host::ServiceHelper::getEntityFactory()->createEntity(
-                    u"Simulation.Modeling.CoordinateSystem", name, {}, false);
+                    host::entitytype::CoordinateSystem, name, {}, false);
                 Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> base;
                 base.narrowFrom(entity.target(), false);
                 ids.push_back(base->getId());

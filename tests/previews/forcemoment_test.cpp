@@ -11,6 +11,7 @@
 #include "host/api/display/scene.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
@@ -20,9 +21,9 @@ namespace {
 
 using namespace drovek::vorla::plugin::modeling;
 
-const icu::UnicodeString ForceKey(u"Simulation.Modeling.Preview.Graph.Force");
-const icu::UnicodeString MomentKey(u"Simulation.Modeling.Preview.Graph.Moment");
-const icu::UnicodeString AxisKey(u"Simulation.Modeling.Preview.Graph.ForceMoment.Axis");
+const icu::UnicodeString ForceKey(host::entitytype::PreviewGraphForce);
+const icu::UnicodeString MomentKey(host::entitytype::PreviewGraphMoment);
+const icu::UnicodeString AxisKey(host::entitytype::PreviewGraphForceMomentAxis);
 
 std::vector<float> flat(const std::vector<Zyn::ZynFloat3DPoint>& points) {
     std::vector<float> out;
@@ -107,7 +108,7 @@ TEST(ForceMomentPreview, AKeyOfNoGraphRedrawsNothingAndClearHidesEverything) {
         preview.setPrimaryPoints({{1, 2, 3}});
         preview.updateForceMomentGraphs(true, true);
     });
-    preview.updateGraphs(u"Simulation.Modeling.Preview.Graph.Other", false);
+    preview.updateGraphs(host::entitytype::PreviewGraphOther, false);
     EXPECT_EQ(preview.forceGraph()->changeState(), changestate::UpToDate);
     EXPECT_TRUE(preview.axisGraph()->isVisible());
     preview.updateGraphs(AxisKey, false);

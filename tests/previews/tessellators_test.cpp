@@ -9,6 +9,7 @@
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 
@@ -94,7 +95,7 @@ TEST(Tessellators, ConstraintComponentsNumberHeldAndFreeComponentsApart) {
 
 TEST(Tessellators, ADisabledForceGraphDrawsNothingAndLeavesTheLockFree) {
     ForceMomentGraphTesslation graph;
-    graph.setGraphTypeKey(u"Simulation.Modeling.Preview.Graph.Force");
+    graph.setGraphTypeKey(host::entitytype::PreviewGraphForce);
     host::EntityReferenceSequence entities;
     Zyn::ZynSequence<host::GlyphTessRecord> records;
     EXPECT_TRUE(graph.tessellate(entities, records).isOk());

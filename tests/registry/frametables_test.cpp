@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/session/livehost.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
@@ -54,18 +55,17 @@ class ProbeGestureHandler final : public host::GestureEventHandler {
     void customAction() override {}
 };
 
-constexpr std::string_view constraintTypes[] = {"Simulation.Modeling.DisplacementConstraint.Clamped",
-                                                "Simulation.Modeling.DisplacementConstraint.Pinned"};
-constexpr std::string_view groupTypes[] = {"Simulation.Modeling.LoadGroup",
-                                           "Simulation.Modeling.ConstraintGroup"};
+constexpr const char16_t* constraintTypes[] = {host::entitytype::DisplacementConstraintClamped,
+                                               host::entitytype::DisplacementConstraintPinned};
+constexpr const char16_t* groupTypes[] = {host::entitytype::LoadGroup, host::entitytype::ConstraintGroup};
 
 const modeling::ObserverRow observerRows[] = {
     {&modeling::observer<ProbeObserver>, constraintTypes, false},
     {&modeling::observerOfType<ProbeObserver>, groupTypes, true},
 };
 const modeling::DeleteHandlerRow deleteRows[] = {
-    {"Simulation.Modeling.PointMass", &modeling::deleteHandler<ProbeDeleteHandler>},
-    {"Simulation.Modeling.PointMassContainer", &modeling::deleteHandler<ProbeDeleteHandler>},
+    {host::entitytype::PointMass, &modeling::deleteHandler<ProbeDeleteHandler>},
+    {host::entitytype::PointMassContainer, &modeling::deleteHandler<ProbeDeleteHandler>},
 };
 const modeling::GestureFactoryRow gestureRows[] = {
     {"CommonThicknessGesture", &modeling::gestureFactory<ProbeGestureHandler>},
@@ -85,30 +85,28 @@ class FrameTables : public ::testing::Test {
 TEST_F(FrameTables, ObserversAreRegisteredWhileTheRegistryLives) {
     host::EntityObserverManager& manager = host::EntityObserverManager::instance();
     const std::size_t before = manager.registrationCount();
-    const icu::UnicodeString clamped(u"Simulation.Modeling.DisplacementConstraint.Clamped");
-    const icu::UnicodeString loads(u"Simulation.Modeling.LoadGroup");
+    const icu::UnicodeString clamped(host::entitytype::DisplacementConstraintClamped);
+    const icu::UnicodeString loads(host::entitytype::LoadGroup);
     {
         const auto registry = makeRegistry();
         host::EntityObserver* constraint = registry->getEntityObserver(clamped);
         ASSERT_NE(constraint, nullptr);
         EXPECT_EQ(constraint, registry->getEntityObserver(
-                                  icu::UnicodeString(u"Simulation.Modeling.DisplacementConstraint.Pinned")));
+                                  icu::UnicodeString(host::entitytype::DisplacementConstraintPinned)));
         // One observer per group type, made with its type.
         auto* loadGroup = dynamic_cast<ProbeObserver*>(registry->getEntityObserver(loads));
         ASSERT_NE(loadGroup, nullptr);
         EXPECT_EQ(loadGroup->type, loads);
-        EXPECT_NE(registry->getEntityObserver(icu::UnicodeString(u"Simulation.Modeling.ConstraintGroup")),
+        EXPECT_NE(registry->getEntityObserver(icu::UnicodeString(host::entitytype::ConstraintGroup)),
                   loadGroup);
-        EXPECT_EQ(
-            registry->getEntityObserver(icu::UnicodeString(u"Simulation.Modeling.ConstraintApplyGroup")),
-            nullptr);
+        EXPECT_EQ(registry->getEntityObserver(icu::UnicodeString(host::entitytype::ConstraintApplyGroup)),
+                  nullptr);
 
         EXPECT_EQ(ProbeObserver::alive, 3);
         EXPECT_EQ(manager.registrationCount(), before + 4);
         EXPECT_TRUE(manager.isRegistered(constraint, clamped));
         EXPECT_TRUE(manager.isRegistered(loadGroup, loads));
-        EXPECT_EQ(manager.registrationCount(icu::UnicodeString(u"Simulation.Modeling.ConstraintApplyGroup")),
-                  0U);
+        EXPECT_EQ(manager.registrationCount(icu::UnicodeString(host::entitytype::ConstraintApplyGroup)), 0U);
     }
     // The manager forgot every registration before the observers went.
     EXPECT_EQ(manager.registrationCount(), before);
@@ -119,15 +117,14 @@ TEST_F(FrameTables, DeleteHandlersAndGestureFactoriesBelongToTheRegistry) {
     {
         const auto registry = makeRegistry();
         auto* pointMass = dynamic_cast<ProbeDeleteHandler*>(
-            registry->getDeleteEntityHandler(icu::UnicodeString(u"Simulation.Modeling.PointMass")));
+            registry->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::PointMass)));
         auto* container = dynamic_cast<ProbeDeleteHandler*>(
-            registry->getDeleteEntityHandler(icu::UnicodeString(u"Simulation.Modeling.PointMassContainer")));
+            registry->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::PointMassContainer)));
         ASSERT_NE(pointMass, nullptr);
         ASSERT_NE(container, nullptr);
         EXPECT_NE(pointMass, container);
-        EXPECT_EQ(pointMass->type, icu::UnicodeString(u"Simulation.Modeling.PointMass"));
-        EXPECT_EQ(registry->getDeleteEntityHandler(icu::UnicodeString(u"Simulation.Modeling.Joint")),
-                  nullptr);
+        EXPECT_EQ(pointMass->type, icu::UnicodeString(host::entitytype::PointMass));
+        EXPECT_EQ(registry->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::Joint)), nullptr);
 
         // Every gesture handler is new and its caller's.
         const std::unique_ptr<host::GestureEventHandler> first(

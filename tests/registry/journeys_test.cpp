@@ -12,6 +12,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibeambizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -213,9 +214,9 @@ TEST_F(RegistryService, UnknownCommandNamesFindNothingAndChangeNothing) {
         EXPECT_EQ(stageButtons->getStageButtonDataService(name), nullptr) << name;
         EXPECT_EQ(factory->createGestureHandler(name), nullptr) << name;
     }
-    EXPECT_EQ(factory->getEntityObserver(icu::UnicodeString(u"Simulation.Modeling.ConstraintApplyGroup")),
+    EXPECT_EQ(factory->getEntityObserver(icu::UnicodeString(host::entitytype::ConstraintApplyGroup)),
               nullptr);
-    EXPECT_EQ(factory->getDeleteEntityHandler(icu::UnicodeString(u"Simulation.Modeling.Joint")), nullptr);
+    EXPECT_EQ(factory->getDeleteEntityHandler(icu::UnicodeString(host::entitytype::Joint)), nullptr);
     // The lookups kept no references.
     EXPECT_EQ(referenceCount(*access), references);
 }

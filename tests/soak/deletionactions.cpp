@@ -3,6 +3,7 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/partobjects.h"
 #include "tests/soak/soak.h"
 
@@ -18,7 +19,7 @@ constexpr double takeEachChance = 0.5;
 host::EntityReferenceSequence deletable() {
     host::EntityReferenceSequence all;
     for (const char16_t* type :
-         {host::loadtype::GravityLoad, host::loadtype::ApplyModelLoad, host::modelkeys::PartEntity}) {
+         {host::entitytype::GravityLoad, host::entitytype::ApplyModelLoad, host::entitytype::Part}) {
         for (const auto& reference : Context::entitiesOfType(type)) {
             all.push_back(reference);
         }

@@ -8,6 +8,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/model/typekeys.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -107,7 +108,7 @@ std::vector<soak::PanelField> panel() {
 }
 
 soak::Outcome pickGravityLoad(Context& context) {
-    const auto loads = Context::entitiesOfType(host::loadtype::GravityLoad);
+    const auto loads = Context::entitiesOfType(host::entitytype::GravityLoad);
     if (loads.empty()) {
         return soak::answered(context.tool()->pick(context.parts().front().topFace()));
     }

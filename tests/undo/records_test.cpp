@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/uredit2.h"
 #include "host/api/undo/ureditingcommon.h"
@@ -112,14 +114,15 @@ TEST_F(Records, TheFactoryMakesARecordOfEachKind) {
         {URFactory::getCommonCreationUR(u("CMD_GRAVITY_LOAD_CREATE")), URRecordKind::CommonCreation},
         {URFactory::getCommonEditingUR(u("Edit")), URRecordKind::CommonEditing},
         {URFactory::getGlueCreationUR(u("CMD_GLUE_CREATE")), URRecordKind::GlueCreation},
-        {URFactory::getURForVirtualFolder(u("Remove Point Sensors"), u("Simulation.Modeling.PointSensor")),
+        {URFactory::getURForVirtualFolder(u("Remove Point Sensors"),
+                                          icu::UnicodeString(host::entitytype::PointSensor)),
          URRecordKind::VirtualFolder},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.record->kind(), c.kind);
         EXPECT_EQ(c.record->referenceCount(), 1);
     }
-    EXPECT_EQ(utf8(cases[4].record->virtualFolder()), "Simulation.Modeling.PointSensor");
+    EXPECT_EQ(utf8(cases[4].record->virtualFolder()), utf8(host::entitytype::PointSensor));
     EXPECT_EQ(utf8(cases[1].record->description()), "CMD_GRAVITY_LOAD_CREATE");
 }
 
@@ -241,7 +244,8 @@ TEST_F(RecordsOwnWork, TheCreationAndRemovalBasesMoveTheirEntities) {
 
 TEST_F(RecordsOwnWork, ALoadDeletionDeletesWhenTheHostRunsItFirst) {
     const auto load = shown("Load");
-    auto* deleting = new URLBCDeletion(u("Remove Force Moments"), u("StudyManager::ModelLoadEvent"));
+    auto* deleting =
+        new URLBCDeletion(u("Remove Force Moments"), icu::UnicodeString(host::objectclass::ModelLoadEvent));
     CommandPointer deletion(deleting);
     ASSERT_TRUE(deleting->setEntities(Entities{load, load}).isOk());
     EXPECT_EQ(deleting->entities().size(), 1u);
@@ -262,12 +266,12 @@ TEST_F(RecordsOwnWork, AnEditByParametersAppliesThemWhenRunAndIsUndoneWithItsSte
     settle();
     const auto before = print();
     DataBunch parameters;
-    parameters.setValue("name", icu::UnicodeString(u"Renamed"));
+    parameters.setValue(host::propertykey::Name, icu::UnicodeString(u"Renamed"));
     auto* edit = new UREdit2(span, parameters.toCmdParams(), u(""));
     CommandPointer command(edit);
     ASSERT_TRUE(command->execute().isOk());
     EXPECT_EQ(utf8(span->getName()), "Renamed");
-    EXPECT_EQ(browserAttribute(span, "name"), "Renamed");
+    EXPECT_EQ(browserAttribute(span, host::propertykey::Name), "Renamed");
 
     ASSERT_TRUE(LiveHost::undoStack().push(command));
     ASSERT_TRUE(LiveHost::undoStack().undo());

@@ -6,6 +6,8 @@
 
 #include "host/api/browser/mbtab.h"
 #include "host/api/journal/journal.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 
 namespace host {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 // An entity stand-in: a plain model object with a type key and a name.
 class Thing final : public ModelObject {
   public:
-    explicit Thing(const char* type) : ModelObject(icu::UnicodeString::fromUTF8(type)) {}
+    explicit Thing(const icu::UnicodeString& type) : ModelObject(type) {}
     void retainObject() override { ++references_; }
     void releaseObject() override {
         if (--references_ == 0) {
@@ -27,7 +29,7 @@ class Thing final : public ModelObject {
 
 class BrowserTest : public ::testing::Test {
   protected:
-    ObjectId thing(const char* name, const char* type = "Simulation.Modeling.GravityLoad") {
+    ObjectId thing(const char* name, const icu::UnicodeString& type = host::entitytype::GravityLoad) {
         auto* object = new Thing(type);
         return store.add(*object, icu::UnicodeString::fromUTF8(name));
     }
@@ -51,20 +53,20 @@ class BrowserTest : public ::testing::Test {
 };
 
 TEST_F(BrowserTest, NodesHangUnderTheirParentsNodeAndAParentWithoutOneIsShownFirst) {
-    const ObjectId group = thing("Gravity Loads", "Simulation.Modeling.GravityLoadGroup");
+    const ObjectId group = thing("Gravity Loads", host::entitytype::GravityLoadGroup);
     const ObjectId load = thing("g");
     const ObjectId other = thing("h");
     tree.addNode(load, u"g", group, 0);
     tree.addNode(other, u"h", group, 0);
-    tree.setAttribute(group, "EntityStatus", "0");
+    tree.setAttribute(group, host::propertykey::EntityStatus, "0");
 
     EXPECT_EQ(tree.parentEntityOf(load), group);
     EXPECT_EQ(tree.childEntitiesOf(group), (std::vector<ObjectId>{load, other}));
     EXPECT_EQ(tree.topEntities(0), (std::vector<ObjectId>{group}));
     EXPECT_EQ(tree.nodeCount(), 3u);
     EXPECT_EQ(tree.describe(), "tab 0\n  Gravity Loads [EntityStatus=0]\n    g\n    h\n");
-    tree.setAttribute(group, "name", "Gravity");
-    EXPECT_EQ(tree.attribute(group, "name"), "Gravity");
+    tree.setAttribute(group, host::propertykey::Name, "Gravity");
+    EXPECT_EQ(tree.attribute(group, host::propertykey::Name), "Gravity");
 }
 
 TEST_F(BrowserTest, RepeatsAreHarmlessAndARepeatedAddMovesTheNode) {
@@ -79,19 +81,19 @@ TEST_F(BrowserTest, RepeatsAreHarmlessAndARepeatedAddMovesTheNode) {
     tree.addNode(child, {}, b, 0);
     EXPECT_EQ(tree.childEntitiesOf(a), std::vector<ObjectId>{});
     EXPECT_EQ(tree.parentEntityOf(child), b);
-    EXPECT_EQ(tree.attribute(child, "name"), "child");
+    EXPECT_EQ(tree.attribute(child, host::propertykey::Name), "child");
 
     tree.removeNode(b);  // takes the node of the child along
     tree.removeNode(b);
     tree.removeNode(thing("never shown"));
     EXPECT_FALSE(tree.hasNode(child));
     EXPECT_EQ(tree.nodeCount(), 1u);
-    tree.setAttribute(child, "EntityIcon", "load.png");  // no node: nothing
-    EXPECT_EQ(tree.attribute(child, "EntityIcon"), std::nullopt);
+    tree.setAttribute(child, host::propertykey::EntityIcon, "load.png");  // no node: nothing
+    EXPECT_EQ(tree.attribute(child, host::propertykey::EntityIcon), std::nullopt);
 }
 
 TEST_F(BrowserTest, UndoAndRedoPutTheTreeBackExactly) {
-    const ObjectId group = thing("Loads", "Simulation.Modeling.LoadGroup");
+    const ObjectId group = thing("Loads", host::entitytype::LoadGroup);
     const ObjectId load = thing("g");
     tree.addNode(group, u"Loads", NoObject, 0);
     journal.takeStep();
@@ -99,7 +101,7 @@ TEST_F(BrowserTest, UndoAndRedoPutTheTreeBackExactly) {
     const std::string shownBefore = tree.describe();
 
     tree.addNode(load, u"g", group, 0);
-    tree.setAttribute(load, "EntityIcon", "gravity.png");
+    tree.setAttribute(load, host::propertykey::EntityIcon, "gravity.png");
     const std::string after = print();
     const std::string shownAfter = tree.describe();
     const auto step = journal.takeStep();
@@ -112,13 +114,13 @@ TEST_F(BrowserTest, UndoAndRedoPutTheTreeBackExactly) {
     redo(*step);
     EXPECT_EQ(print(), after);
     EXPECT_EQ(tree.describe(), shownAfter);
-    EXPECT_EQ(tree.attribute(load, "EntityIcon"), "gravity.png");
+    EXPECT_EQ(tree.attribute(load, host::propertykey::EntityIcon), "gravity.png");
 }
 
 TEST(BrowserTabs, ScenariosAndDampingShowOnTheSimulationTab) {
-    EXPECT_EQ(tabForType(u"Simulation.Modeling.StaticScenario"), MBTab::Simulation);
-    EXPECT_EQ(tabForType(u"Simulation.Modeling.DampingTable"), MBTab::Simulation);
-    EXPECT_EQ(tabForType(u"Simulation.Modeling.GravityLoad"), MBTab::Model);
+    EXPECT_EQ(tabForType(host::entitytype::StaticScenario), MBTab::Simulation);
+    EXPECT_EQ(tabForType(host::entitytype::DampingTable), MBTab::Simulation);
+    EXPECT_EQ(tabForType(host::entitytype::GravityLoad), MBTab::Model);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/api/display/colormanager.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/session/servicehelper.h"
 
@@ -84,12 +85,12 @@ TEST(ColorARGB, ParsesWritesAndMixesColours) {
 TEST(ColorManager, EachTypeWalksThePaletteTheSameWayInEveryRun) {
     ColorManager::startFresh();
     const Zyn::ZynSmartPointer<ZynIColorManagerInterface> colors(ServiceHelper::getColorManager());
-    const std::uint32_t first = colors->nextColor(u"Simulation.Modeling.CompositePly", 1);
-    const std::uint32_t second = colors->nextColor(u"Simulation.Modeling.CompositePly", 1);
+    const std::uint32_t first = colors->nextColor(host::entitytype::CompositePly, 1);
+    const std::uint32_t second = colors->nextColor(host::entitytype::CompositePly, 1);
     EXPECT_NE(first, second);
     ColorManager::startFresh();
-    EXPECT_EQ(ColorManager::peekColor(u"Simulation.Modeling.CompositePly"), first);
-    EXPECT_EQ(colors->nextColor(u"Simulation.Modeling.CompositePly", 1), first);
+    EXPECT_EQ(ColorManager::peekColor(host::entitytype::CompositePly), first);
+    EXPECT_EQ(colors->nextColor(host::entitytype::CompositePly, 1), first);
 }
 
 }  // namespace

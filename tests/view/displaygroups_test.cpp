@@ -7,6 +7,8 @@
 #include "host/api/display/viewreport.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/session/livehost.h"
 
@@ -37,11 +39,11 @@ class DisplayGroupsTest : public ::testing::Test {
 
 TEST_F(DisplayGroupsTest, APartsGroupIsMadeOnceAndShownUnderThePart) {
     auto& groups = DisplayNodeManager::instance();
-    const auto part = make(u"Simulation.Part", u"Plate");
+    const auto part = make(host::entitytype::Part, u"Plate");
     EXPECT_FALSE(groups.queryConstraintApplyGroup(part, false));
     const auto group = groups.getConstraintApplyGroup(part, false, false);
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->getTypeName(), icu::UnicodeString(grouptype::ConstraintApply));
+    EXPECT_EQ(group->getTypeName(), icu::UnicodeString(host::entitytype::ConstraintApplyGroup));
     EXPECT_EQ(groups->getConstraintApplyGroup(part, false, false), group);
     EXPECT_EQ(groups.queryConstraintApplyGroup(part, false), group);
     EXPECT_EQ(indexOf(group), NoBrowserNode);  // made, not shown
@@ -49,8 +51,8 @@ TEST_F(DisplayGroupsTest, APartsGroupIsMadeOnceAndShownUnderThePart) {
     ModelBrowserHelper().addNode(group);  // the part is shown first
     EXPECT_NE(indexOf(group), NoBrowserNode);
     EXPECT_EQ(browserParentOf(group), part);
-    ModelBrowserHelper().updateAttribute(group, "EntityStatus", Zyn::ZynAny_22_3(0), true);
-    EXPECT_EQ(browserAttribute(group, "EntityStatus"), "0");
+    ModelBrowserHelper().updateAttribute(group, host::propertykey::EntityStatus, Zyn::ZynAny_22_3(0), true);
+    EXPECT_EQ(browserAttribute(group, host::propertykey::EntityStatus), "0");
     EXPECT_EQ(describeBrowser(), "tab 0\n  Plate\n    Constraints [EntityStatus=0]\n");
 
     ModelBrowserHelper().removeNode(part);
@@ -65,7 +67,7 @@ TEST_F(DisplayGroupsTest, TheGravityGroupBelongsToTheModelAndUndoTakesItAway) {
     auto& groups = DisplayNodeManager::instance();
     EXPECT_FALSE(groups.queryGravityLoadGroup(false));
     const auto group = groups.getGravityLoadGroup(false, false, {});
-    const auto load = make(u"Simulation.Modeling.GravityLoad", u"g", group);
+    const auto load = make(host::entitytype::GravityLoad, u"g", group);
     ModelBrowserHelper helper;
     helper.addNode(group);
     helper.addNode(load);
@@ -90,7 +92,7 @@ TEST_F(DisplayGroupsTest, TheGravityGroupBelongsToTheModelAndUndoTakesItAway) {
 
 TEST_F(DisplayGroupsTest, MaterialsShowAnAttributeNodeWhileTheyAreInTheModel) {
     auto& groups = DisplayNodeManager::instance();
-    const auto steel = make(u"Simulation.Modeling.LineIsoMaterial", u"Steel");
+    const auto steel = make(host::entitytype::LineIsoMaterial, u"Steel");
     const Zyn::ZynSmartPointer<IBaseEntityInterface> base(steel);
     groups.suspendAddRemoveAttributeNodeOnMB();
     groups.addRemoveAttributeNodeOnMB(base);
@@ -108,7 +110,7 @@ TEST_F(DisplayGroupsTest, EachTabHasOneRootEntity) {
     const auto root = study.getRootEntity();
     ASSERT_TRUE(root);
     EXPECT_EQ(study.getRootEntity(), root);
-    const auto scenario = make(u"Simulation.Modeling.StaticScenario", u"Statics");
+    const auto scenario = make(host::entitytype::StaticScenario, u"Statics");
     study.addNode(scenario, root);
     EXPECT_EQ(ModelBrowserHelper::getMBTab(scenario->getTypeName()), MBTab::Simulation);
     EXPECT_EQ(describeBrowser(), "tab 1\n  Simulation\n    Statics\n");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
@@ -29,12 +30,12 @@ class SelectionTest : public ::testing::Test {
 
 TEST_F(SelectionTest, AStageFilterAcceptsOnlyItsTypes) {
     auto& filter = SelectFilter::instance();
-    const EntityReference gravity = ref(u"Simulation.Modeling.GravityLoad", 7);
+    const EntityReference gravity = ref(host::entitytype::GravityLoad, 7);
     const EntityReference face = ref(u"FACE", 3, 12);
     filter.initStageFilterByID({}, false, "Gesture.Initialize");
     EXPECT_FALSE(filter.accepts(gravity));
 
-    filter->setFilterByTypeID({filterTypeId(icu::UnicodeString(u"Simulation.Modeling.GravityLoad"))}, true);
+    filter->setFilterByTypeID({filterTypeId(icu::UnicodeString(host::entitytype::GravityLoad))}, true);
     filter.setPickMode(false, SelectionChangeMode::Replace, false);
     EXPECT_TRUE(filter.accepts(gravity));
     EXPECT_FALSE(filter.accepts(face));
@@ -54,13 +55,13 @@ TEST_F(SelectionTest, KindTestsAndFilterTypesAgree) {
     EXPECT_TRUE(SelectFilter::isFace(ref(u"FACE", 1)));
     EXPECT_TRUE(SelectFilter::isEdge(ref(u"EDGESHARE", 1)));
     EXPECT_FALSE(SelectFilter::isEdge(ref(u"FACE", 1)));
-    EXPECT_TRUE(SelectFilter::isNode(ref(u"Simulation.FEM.Node", 1)));
-    EXPECT_TRUE(SelectFilter::is2DElement(ref(u"FEM.Simulation.2DElement", 1)));
-    EXPECT_TRUE(SelectFilter::isPFWElement(ref(u"FEM.Simulation.3DElement", 1)));
-    EXPECT_TRUE(SelectFilter::isConstraint(ref(u"Simulation.Modeling.DisplacementConstraint.Pinned", 1)));
+    EXPECT_TRUE(SelectFilter::isNode(ref(host::entitytype::FEMNode, 1)));
+    EXPECT_TRUE(SelectFilter::is2DElement(ref(host::entitytype::FEM2DElement, 1)));
+    EXPECT_TRUE(SelectFilter::isPFWElement(ref(host::entitytype::FEM3DElement, 1)));
+    EXPECT_TRUE(SelectFilter::isConstraint(ref(host::entitytype::DisplacementConstraintPinned, 1)));
     EXPECT_EQ(SelectFilter::getTypeID(SelectFilterType::Face), filterTypeId(icu::UnicodeString(u"FACE")));
     EXPECT_TRUE(SelectFilter::isSelectFilter(
-        SelectFilterType::Mesh, filterTypeId(icu::UnicodeString(u"Simulation.FEM.ContinuousMesh"))));
+        SelectFilterType::Mesh, filterTypeId(icu::UnicodeString(host::entitytype::FEMContinuousMesh))));
     EXPECT_EQ(SelectFilter::getTypeID(5), 0u);
 }
 

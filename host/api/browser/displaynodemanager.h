@@ -20,23 +20,6 @@
 
 namespace host {
 
-// The type keys of the groups.
-namespace grouptype {
-inline constexpr const char16_t* ConstraintApply = u"Simulation.Modeling.ConstraintApplyGroup";
-inline constexpr const char16_t* LoadApply = u"Simulation.Modeling.ApplyLoadGroup";
-inline constexpr const char16_t* PointSensor = u"Simulation.Modeling.PointSensorGroup";
-inline constexpr const char16_t* DiscreteTie = u"Simulation.Modeling.DiscreteTieContainer";
-inline constexpr const char16_t* Joint = u"Simulation.Modeling.JointGroup";
-inline constexpr const char16_t* InterfacePoint = u"Simulation.Modeling.InterfacePoint.Container";
-inline constexpr const char16_t* Connector = u"Simulation.Modeling.ConnectorsGroup";
-inline constexpr const char16_t* GravityLoad = u"Simulation.Modeling.GravityLoadGroup";
-inline constexpr const char16_t* Load = u"Simulation.Modeling.LoadGroup";
-inline constexpr const char16_t* Constraint = u"Simulation.Modeling.ConstraintGroup";
-inline constexpr const char16_t* Material = u"Simulation.Modeling.MaterialGroup";
-inline constexpr const char16_t* ShellSection = u"Simulation.Modeling.ShellSectionGroup";
-inline constexpr const char16_t* CoordinateSystem = u"Simulation.CoordSystemGroup";
-}  // namespace grouptype
-
 class DisplayNodeManager {
   public:
     using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;

@@ -16,14 +16,6 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
 
-namespace host::loadtype {
-inline constexpr const char16_t* GravityLoad = u"Simulation.Modeling.GravityLoad";
-inline constexpr const char16_t* ApplyModelLoad = u"Simulation.Modeling.ApplyModelLoad";
-// The classes of their model objects.
-inline constexpr const char16_t* GravityObject = u"Load::Gravity";
-inline constexpr const char16_t* ApplyModelLoadObject = u"Load::ApplyModelLoad";
-}  // namespace host::loadtype
-
 namespace Zyn::EOM {
 
 // A load of the model.

@@ -10,15 +10,6 @@
 
 namespace host {
 
-struct MeshTypeKeys {
-    static constexpr const char16_t* Node = u"Simulation.FEM.Node";
-    static constexpr const char16_t* Element1D = u"FEM.Simulation.1DElement";
-    static constexpr const char16_t* Element2D = u"FEM.Simulation.2DElement";
-    static constexpr const char16_t* Element3D = u"FEM.Simulation.3DElement";
-    static constexpr const char16_t* MeshBody = u"Simulation.FEM.MeshBody";
-    static constexpr const char16_t* ElementFace = u"FEM.Simulation.ElementFace";
-};
-
 enum class MeshItemKind : std::uint8_t { Node, Element, ElementFace };
 
 struct MeshItem {

@@ -8,6 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
@@ -20,12 +21,10 @@ using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
 // The classes whose objects keep a coordinate system referenced, asked in this order.
 constexpr std::array<const char16_t*, 8> ReferringClasses{
-    u"Part::LayeredPanel",           u"StudyManager::ModelConstraintEvent",
-    u"StudyManager::ModelLoadEvent", u"Part::PointMassInertia",
-    u"Connections::Connection",      u"Part::InterfacePoint",
-    u"Interactions::JointRep",       u"Part::PointSensor"};
-constexpr const char16_t* PlaneClass = u"Regions::Plane";
-constexpr const char16_t* CrossSectionSensorClass = u"Part::CrossSectionSensor";
+    host::objectclass::LayeredPanel,   host::objectclass::ModelConstraintEvent,
+    host::objectclass::ModelLoadEvent, host::objectclass::PointMassInertia,
+    host::objectclass::Connection,     host::objectclass::InterfacePoint,
+    host::objectclass::JointRep,       host::objectclass::PointSensor};
 
 template <class Interface>
 Zyn::ZynSmartPointer<Interface> softCast(const Zyn::ZynIService& source) {
@@ -177,8 +176,9 @@ bool CoordiSysReparentingBizlogic::isCoordinateSystemReferenced(const ObjectPoin
         }
     }
     // A plane keeps its system referenced through a cross-section sensor that is still in the model.
-    for (const auto& plane : system->getReferencingObjects(icu::UnicodeString(PlaneClass))) {
-        for (const auto& sensor : plane->getReferencingObjects(icu::UnicodeString(CrossSectionSensorClass))) {
+    for (const auto& plane : system->getReferencingObjects(icu::UnicodeString(host::objectclass::Plane))) {
+        for (const auto& sensor :
+             plane->getReferencingObjects(icu::UnicodeString(host::objectclass::CrossSectionSensor))) {
             if (!sensor->isDeleted()) {
                 return true;
             }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -14,12 +15,11 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
-constexpr std::array<const char16_t*, 3> MemberTypes{u"Simulation.Modeling.Connection",
-                                                     u"Simulation.Modeling.PointMass",
-                                                     u"Simulation.Modeling.InterfacePoint"};
-constexpr std::array<const char16_t*, 3> ContainerTypes{u"Simulation.Modeling.ConnectorsGroup",
-                                                        u"Simulation.Modeling.PointMassContainer",
-                                                        u"Simulation.Modeling.InterfacePoint.Container"};
+constexpr std::array<const char16_t*, 3> MemberTypes{
+    host::entitytype::Connection, host::entitytype::PointMass, host::entitytype::InterfacePoint};
+constexpr std::array<const char16_t*, 3> ContainerTypes{host::entitytype::ConnectorsGroup,
+                                                        host::entitytype::PointMassContainer,
+                                                        host::entitytype::InterfacePointContainer};
 
 bool isOneOf(const icu::UnicodeString& type, const std::array<const char16_t*, 3>& types) {
     for (const char16_t* known : types) {

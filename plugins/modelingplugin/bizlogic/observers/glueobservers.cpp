@@ -7,6 +7,7 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/model/glueentities.h"
 #include "host/api/model/part.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -21,7 +22,6 @@ using EntityPointer = TypeObserversBaseImpl::EntityPointer;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
 constexpr int GlueGroupNameId = 130084;
-constexpr const char16_t* GlueGroupType = u"Simulation.Modeling.GlueGroup";
 // Only associations of this type feed the readiness checks.
 constexpr std::int32_t CheckedAssociationType = 1;
 // A new glue group is made without telling the observers of its type.
@@ -70,7 +70,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> glueGroupOf(const EntityPointer& inst
         return group;
     }
     group = host::ServiceHelper::getEntityFactory()->createEntity(
-        icu::UnicodeString(), icu::UnicodeString(GlueGroupType), SilentCreation, instance);
+        icu::UnicodeString(), icu::UnicodeString(host::entitytype::GlueGroup), SilentCreation, instance);
     made = !group.isNull();
     return group;
 }

@@ -3,9 +3,9 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
-#include "plugins/modelingplugin/bizlogic/observers/observerattributes.h"
 #include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -47,7 +47,7 @@ bool ValidationContainerObserver::entityChanged(std::int32_t kind, const EntityP
         return false;
     }
     if (isStatusOrState(kind)) {
-        refreshAttribute(entity, attribute::EntityIcon);
+        refreshAttribute(entity, host::propertykey::EntityIcon);
         return false;
     }
     return TypeObserversBaseImpl::entityChanged(kind, entity);
@@ -59,9 +59,9 @@ bool SimStatusObserver::entityChanged(std::int32_t kind, const EntityPointer& en
     if (!entity || (kind != changekind::Updated && !isStatusOrState(kind))) {
         return false;
     }
-    refreshAttribute(entity, attribute::EntityIcon);
+    refreshAttribute(entity, host::propertykey::EntityIcon);
     if (const auto parent = entity->getParent()) {
-        refreshAttribute(parent, attribute::Description);
+        refreshAttribute(parent, host::propertykey::Desc);
     }
     if (isStatusOrState(kind)) {
         updateTabAttribute(entity);
@@ -98,7 +98,7 @@ bool GroupObserver1::entityChanged(std::int32_t kind, const EntityPointer& entit
         case changekind::Updated:
         case changekind::StatusChanged:
         case changekind::StateChanged:
-            refreshAttribute(entity, attribute::EntityStatus);
+            refreshAttribute(entity, host::propertykey::EntityStatus);
             return false;
         default:
             return TypeObserversBaseImpl::entityChanged(kind, entity);

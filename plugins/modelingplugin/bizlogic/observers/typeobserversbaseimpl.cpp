@@ -3,8 +3,8 @@
 #include "framework/kernel/zynany.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
-#include "plugins/modelingplugin/bizlogic/observers/observerattributes.h"
 #include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -69,7 +69,7 @@ void TypeObserversBaseImpl::updateTabAttribute(const EntityPointer& entity) {
     }
     const bool simulationTab =
         host::ModelBrowserHelper::getMBTab(entity->getTypeName()) == host::MBTab::Simulation;
-    refreshAttribute(entity, simulationTab ? attribute::EntityIcon : attribute::EntityStatus);
+    refreshAttribute(entity, simulationTab ? host::propertykey::EntityIcon : host::propertykey::EntityStatus);
 }
 
 void TypeObserversBaseImpl::updateParentStatus(const EntityPointer& entity) {

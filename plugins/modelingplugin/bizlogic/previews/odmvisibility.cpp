@@ -9,6 +9,7 @@
 #include "framework/bindings/namedvalue.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 
@@ -24,7 +25,8 @@ const char* const ButtonStatus = "syncODMBtnStatus";
 
 // The interaction and sensor commands name their switch differently from the others.
 const char* switchParameter(std::uint32_t id) {
-    return id == odmcategory::Interaction || id == odmcategory::Sensors ? "bShow" : "show";
+    return id == odmcategory::Interaction || id == odmcategory::Sensors ? host::parameterkey::ShowFlag
+                                                                        : host::parameterkey::Show;
 }
 
 Zyn::ZynResult_22_3 failure() {

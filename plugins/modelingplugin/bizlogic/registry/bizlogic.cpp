@@ -124,7 +124,7 @@ void BizLogic::fillEntityObservers(std::span<const ObserverRow> rows) {
     for (const auto& row : rows) {
         std::shared_ptr<host::EntityObserver> shared;
         for (const auto& type : row.entityTypes) {
-            const icu::UnicodeString key = entityTypeKey(type);
+            const icu::UnicodeString key(type);
             if (row.onePerType || !shared) {
                 shared = row.make(key);
             }
@@ -137,7 +137,7 @@ void BizLogic::fillEntityObservers(std::span<const ObserverRow> rows) {
 void BizLogic::fillDeleteHandlers(std::span<const DeleteHandlerRow> rows) {
     deleteHandlers_.clear();
     for (const auto& row : rows) {
-        const icu::UnicodeString key = entityTypeKey(row.entityType);
+        const icu::UnicodeString key(row.entityType);
         deleteHandlers_[key] = row.make(key);
     }
 }

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include <unicode/stringpiece.h>
-
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/deletion/deleteentityimpl1.h"
 #include "plugins/modelingplugin/bizlogic/observers/glueobservers.h"
@@ -14,62 +13,57 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-using namespace std::string_view_literals;
-
 // The thickness tool brings the row of its gesture factory, "CommonThicknessGesture".
 const std::array<GestureFactoryRow, 0> gestureFactories{};
 
 const std::array deleteHandlers{
-    DeleteHandlerRow{"Simulation.Modeling.ConnectorsGroup", &deleteHandler<DeleteEntityImpl1>},
-    DeleteHandlerRow{"Simulation.Modeling.Connection", &deleteHandler<DeleteEntityImpl1>},
-    DeleteHandlerRow{"Simulation.Modeling.PointMass", &deleteHandler<DeleteEntityImpl1>},
-    DeleteHandlerRow{"Simulation.Modeling.PointMassContainer", &deleteHandler<DeleteEntityImpl1>},
-    DeleteHandlerRow{"Simulation.Modeling.InterfacePoint", &deleteHandler<DeleteEntityImpl1>},
-    DeleteHandlerRow{"Simulation.Modeling.InterfacePoint.Container", &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::ConnectorsGroup, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::Connection, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::PointMass, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::PointMassContainer, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::InterfacePoint, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::InterfacePointContainer, &deleteHandler<DeleteEntityImpl1>},
 };
 
 // The entity types of each observer row, in the order they are registered.
-const std::array cfApplyTypes{"Simulation.Modeling.CFApply"sv};
-const std::array constraintTypes{"Simulation.Modeling.DisplacementConstraint.Clamped"sv,
-                                 "Simulation.Modeling.DisplacementConstraint.General"sv,
-                                 "Simulation.Modeling.DisplacementConstraint.Axial"sv,
-                                 "Simulation.Modeling.DisplacementConstraint.Pinned"sv,
-                                 "Simulation.Modeling.DisplacementConstraint.Cylindrical"sv,
-                                 "Simulation.Modeling.DisplacementConstraint.Symmetry"sv};
+const std::array cfApplyTypes{host::entitytype::CFApply};
+const std::array constraintTypes{
+    host::entitytype::DisplacementConstraintClamped,     host::entitytype::DisplacementConstraintGeneral,
+    host::entitytype::DisplacementConstraintAxial,       host::entitytype::DisplacementConstraintPinned,
+    host::entitytype::DisplacementConstraintCylindrical, host::entitytype::DisplacementConstraintSymmetry};
 // The registry files each load observer under the types it is registered for; nothing of the
 // component looks any of these keys up.
-const std::array pressureLoadTypes{"Simulation.Modeling.ModelLoadEvent.ForceMoment"sv,
-                                   "Simulation.Modeling.ModelLoadEvent.Pressure"sv,
-                                   "Simulation.Modeling.ModelLoadEvent.VariablePressure"sv};
-const std::array enforcedMotionTypes{"Simulation.Modeling.ModelLoadEvent.Enforced.Motion"sv};
-const std::array pointSensorTypes{"Simulation.Modeling.PointSensor"sv};
-const std::array studyTypes{"Simulation.Modeling.Study"sv};
-const std::array scenarioTypes{"Simulation.Modeling.StaticScenario"sv, "Simulation.Modeling.ModesScenario"sv,
-                               "Simulation.Modeling.DynamicScenario"sv};
-const std::array sequentialTypes{"Simulation.Modeling.SeqDynamicScenario"sv};
-const std::array bucklingTypes{"Simulation.Modeling.BucklingScenarios"sv};
-const std::array assemblyRepTypes{"Simulation.Modeling.AssemblyRep"sv};
-const std::array fePartRepTypes{"Simulation.Modeling.FEPartRep"sv};
-const std::array validationTypes{"Simulation.Modeling.ValidationContainer"sv};
-const std::array referenceEntityTypes{"Simulation.Modeling.RefEntity"sv};
-const std::array glueTypes{"Simulation.Modeling.GlueInteraction"sv};
-const std::array materialTypes{"Simulation.Modeling.LineIsoMaterial"sv};
-const std::array shellSectionTypes{"Simulation.Modeling.ShellSectionProperty"sv};
-const std::array associationTypes{"Simulation.Modeling.Association"sv};
-const std::array simStatusTypes{"Simulation.Modeling.SimulationStatus"sv};
-const std::array glueGroupTypes{"Simulation.Modeling.GlueGroup"sv};
-const std::array gravityTypes{"Simulation.Modeling.GravityLoad"sv};
-const std::array applyGravityTypes{"Simulation.Modeling.ApplyModelLoad"sv};
-const std::array tieContainerTypes{"Simulation.Modeling.DiscreteTieContainer"sv};
-const std::array tieRepTypes{"Simulation.Modeling.DiscreteTieRep"sv};
-const std::array groupTypes{
-    "Simulation.Modeling.LoadGroup"sv,         "Simulation.Modeling.ConstraintGroup"sv,
-    "Simulation.Modeling.ApplyLoadGroup"sv,    "Simulation.Modeling.MaterialGroup"sv,
-    "Simulation.Modeling.ShellSectionGroup"sv, "Simulation.Modeling.Beam.Span.Group"sv,
-    "Simulation.Modeling.GravityLoadGroup"sv};
-const std::array scenarioGroupTypes{
-    "Simulation.Modeling.ScenarioModelReps"sv, "Simulation.Modeling.ScenarioLoads"sv,
-    "Simulation.Modeling.ScenarioConstraints"sv, "Simulation.Modeling.PointSensorGroup"sv};
+const std::array pressureLoadTypes{host::entitytype::ModelLoadEventForceMoment,
+                                   host::entitytype::ModelLoadEventPressure,
+                                   host::entitytype::ModelLoadEventVariablePressure};
+const std::array enforcedMotionTypes{host::entitytype::ModelLoadEventEnforcedMotion};
+const std::array pointSensorTypes{host::entitytype::PointSensor};
+const std::array studyTypes{host::entitytype::Study};
+const std::array scenarioTypes{host::entitytype::StaticScenario, host::entitytype::ModesScenario,
+                               host::entitytype::DynamicScenario};
+const std::array sequentialTypes{host::entitytype::SeqDynamicScenario};
+const std::array bucklingTypes{host::entitytype::BucklingScenarios};
+const std::array assemblyRepTypes{host::entitytype::AssemblyRep};
+const std::array fePartRepTypes{host::entitytype::FEPartRep};
+const std::array validationTypes{host::entitytype::ValidationContainer};
+const std::array referenceEntityTypes{host::entitytype::RefEntity};
+const std::array glueTypes{host::entitytype::GlueInteraction};
+const std::array materialTypes{host::entitytype::LineIsoMaterial};
+const std::array shellSectionTypes{host::entitytype::ShellSectionProperty};
+const std::array associationTypes{host::entitytype::Association};
+const std::array simStatusTypes{host::entitytype::SimulationStatus};
+const std::array glueGroupTypes{host::entitytype::GlueGroup};
+const std::array gravityTypes{host::entitytype::GravityLoad};
+const std::array applyGravityTypes{host::entitytype::ApplyModelLoad};
+const std::array tieContainerTypes{host::entitytype::DiscreteTieContainer};
+const std::array tieRepTypes{host::entitytype::DiscreteTieRep};
+const std::array groupTypes{host::entitytype::LoadGroup,         host::entitytype::ConstraintGroup,
+                            host::entitytype::ApplyLoadGroup,    host::entitytype::MaterialGroup,
+                            host::entitytype::ShellSectionGroup, host::entitytype::BeamSpanGroup,
+                            host::entitytype::GravityLoadGroup};
+const std::array scenarioGroupTypes{host::entitytype::ScenarioModelReps, host::entitytype::ScenarioLoads,
+                                    host::entitytype::ScenarioConstraints,
+                                    host::entitytype::PointSensorGroup};
 
 // The glue tools bring the row of the glue-patch observer ("Simulation.Modeling.GlueContact"),
 // between the glue and the material observers.
@@ -125,11 +119,6 @@ CoordiSysReparentingBizlogic* newCoordiSysReparentingBizlogic() {
 
 IODMBizlogicForEntityUsage* entityUsageVisibility() {
     return odmBizlogicForEntityUsage();
-}
-
-icu::UnicodeString entityTypeKey(std::string_view name) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
 }
 
 }  // namespace drovek::vorla::plugin::modeling

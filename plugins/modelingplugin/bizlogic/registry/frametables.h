@@ -37,7 +37,7 @@ struct GestureFactoryRow {
 };
 
 struct DeleteHandlerRow {
-    std::string_view entityType;
+    const char16_t* entityType;
     std::unique_ptr<IDeleteEntityBizlogic> (*make)(const icu::UnicodeString& entityType);
 };
 
@@ -45,7 +45,7 @@ struct DeleteHandlerRow {
 // under each of the entity types of the row.
 struct ObserverRow {
     std::shared_ptr<host::EntityObserver> (*make)(const icu::UnicodeString& entityType);
-    std::span<const std::string_view> entityTypes;
+    std::span<const char16_t* const> entityTypes;
     bool onePerType;
 };
 
@@ -89,8 +89,5 @@ CoordiSysReparentingBizlogic* newCoordiSysReparentingBizlogic();
 // The process-wide entity-usage visibility object, or null while the visibility tools are not part of
 // the library.
 IODMBizlogicForEntityUsage* entityUsageVisibility();
-
-// An entity-type key from its ASCII name.
-icu::UnicodeString entityTypeKey(std::string_view name);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -7,6 +7,7 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
@@ -35,7 +36,7 @@ Zyn::ZynSmartPointer<I> as(const From& pointer) {
 
 bool modelHasGravityLoad() {
     const auto factory = host::ServiceHelper::getEntityFactory();
-    return factory && !factory->getEntitiesOfType(icu::UnicodeString(host::loadtype::GravityLoad)).empty();
+    return factory && !factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad)).empty();
 }
 
 // Gives the load the next attribute id; a framework exception on the way is logged and costs the
@@ -84,7 +85,7 @@ void setValues(const GravityPointer& load, const EntityPointer& group, const Gra
 void applyToModel(const GravityPointer& load, appfw::IEntities& created,
                   Zyn::EOM::IEOMObjectSequence& objects) {
     const auto factory = host::ServiceHelper::getEntityFactory();
-    const auto apply = factory->createRelatedEntity(icu::UnicodeString(host::loadtype::ApplyModelLoad),
+    const auto apply = factory->createRelatedEntity(icu::UnicodeString(host::entitytype::ApplyModelLoad),
                                                     load->getName(), load);
     if (!apply) {
         return;
@@ -133,7 +134,7 @@ IGravityLoadBizlogic::BaseEntityPointer GravityGestureHandler::create(const Grav
 
     const auto factory = host::ServiceHelper::getEntityFactory();
     const auto load = as<IGravityEntityInterface>(
-        factory->createEntity(icu::UnicodeString(host::loadtype::GravityLoad), param.name, {}, false));
+        factory->createEntity(icu::UnicodeString(host::entitytype::GravityLoad), param.name, {}, false));
     if (!load) {
         return {};
     }

@@ -4,6 +4,7 @@
 #include "host/api/entity/entityreference.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
@@ -29,7 +30,7 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onToolStart() {
     // Only gravity loads can be picked while the tool runs, one at a time, each replacing the
     // selection.
     const Zyn::ZynSequence<std::uint32_t> types{static_cast<std::uint32_t>(
-        host::EntityTypeID(icu::UnicodeString(host::loadtype::GravityLoad)).typeID())};
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::GravityLoad)).typeID())};
     auto& filter = host::SelectFilter::instance();
     filter.setFilterByTypeID(types, true);
     filter.setPickMode(false, host::SelectionChangeMode::Replace, false);

@@ -1,0 +1,155 @@
+#pragma once
+// The type keys of the model, each spelled here once: the type keys of entities (what the browser
+// lists, groups, containers and representations among them), the class names of model objects
+// (representation records among them) and the keys of the host's own kinds in the store. Host,
+// plug-in, tests and workbench name a key through this table and never by its text.
+
+namespace host {
+
+// Entity type keys.
+namespace entitytype {
+inline constexpr const char16_t* ApplyLoadGroup = u"Simulation.Modeling.ApplyLoadGroup";
+inline constexpr const char16_t* ApplyModelLoad = u"Simulation.Modeling.ApplyModelLoad";
+inline constexpr const char16_t* AssemblyInstance = u"Simulation.AssemblyInstance";
+inline constexpr const char16_t* AssemblyRep = u"Simulation.Modeling.AssemblyRep";
+inline constexpr const char16_t* Association = u"Simulation.Modeling.Association";
+inline constexpr const char16_t* AveragePoint = u"Simulation.Modeling.AveragePoint";
+inline constexpr const char16_t* BeamSpan = u"Simulation.Modeling.BeamSpan";
+inline constexpr const char16_t* BeamSpanGroup = u"Simulation.Modeling.Beam.Span.Group";
+inline constexpr const char16_t* BrowserRootModel = u"Simulation.Modeling.BrowserRoot.Model";
+inline constexpr const char16_t* BrowserRootSimulation = u"Simulation.Modeling.BrowserRoot.Simulation";
+inline constexpr const char16_t* BucklingScenarios = u"Simulation.Modeling.BucklingScenarios";
+inline constexpr const char16_t* CFApply = u"Simulation.Modeling.CFApply";
+inline constexpr const char16_t* CompositePly = u"Simulation.Modeling.CompositePly";
+inline constexpr const char16_t* Connection = u"Simulation.Modeling.Connection";
+inline constexpr const char16_t* ConnectorsGroup = u"Simulation.Modeling.ConnectorsGroup";
+inline constexpr const char16_t* ConstraintApplyGroup = u"Simulation.Modeling.ConstraintApplyGroup";
+inline constexpr const char16_t* ConstraintGroup = u"Simulation.Modeling.ConstraintGroup";
+inline constexpr const char16_t* CoordSystemCartesian = u"Simulation.CoordSystem.Cartesian";
+inline constexpr const char16_t* CoordSystemCylindrical = u"Simulation.CoordSystem.Cylindrical";
+inline constexpr const char16_t* CoordSystemGroup = u"Simulation.CoordSystemGroup";
+inline constexpr const char16_t* CoordSystemSpherical = u"Simulation.CoordSystem.Spherical";
+inline constexpr const char16_t* CoordinateSystem = u"Simulation.Modeling.CoordinateSystem";
+inline constexpr const char16_t* DampingTable = u"Simulation.Modeling.DampingTable";
+inline constexpr const char16_t* DiscreteTieCompliantReferencePoint =
+    u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint";
+inline constexpr const char16_t* DiscreteTieContainer = u"Simulation.Modeling.DiscreteTieContainer";
+inline constexpr const char16_t* DiscreteTieRep = u"Simulation.Modeling.DiscreteTieRep";
+inline constexpr const char16_t* DiscreteTieRigidReferencePoint =
+    u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint";
+inline constexpr const char16_t* DisplacementConstraint = u"Simulation.Modeling.DisplacementConstraint";
+inline constexpr const char16_t* DisplacementConstraintAxial =
+    u"Simulation.Modeling.DisplacementConstraint.Axial";
+inline constexpr const char16_t* DisplacementConstraintClamped =
+    u"Simulation.Modeling.DisplacementConstraint.Clamped";
+inline constexpr const char16_t* DisplacementConstraintCylindrical =
+    u"Simulation.Modeling.DisplacementConstraint.Cylindrical";
+inline constexpr const char16_t* DisplacementConstraintGeneral =
+    u"Simulation.Modeling.DisplacementConstraint.General";
+inline constexpr const char16_t* DisplacementConstraintPinned =
+    u"Simulation.Modeling.DisplacementConstraint.Pinned";
+inline constexpr const char16_t* DisplacementConstraintSymmetry =
+    u"Simulation.Modeling.DisplacementConstraint.Symmetry";
+inline constexpr const char16_t* DynamicScenario = u"Simulation.Modeling.DynamicScenario";
+inline constexpr const char16_t* FCApply = u"Simulation.Modeling.FCApply";
+inline constexpr const char16_t* FEM1DElement = u"FEM.Simulation.1DElement";
+inline constexpr const char16_t* FEM1DMesh = u"FEM.Simulation.1DMesh";
+inline constexpr const char16_t* FEM2DContinuousMesh = u"FEM.Simulation.2DContinuousMesh";
+inline constexpr const char16_t* FEM2DElement = u"FEM.Simulation.2DElement";
+inline constexpr const char16_t* FEM3DElement = u"FEM.Simulation.3DElement";
+inline constexpr const char16_t* FEMContinuousMesh = u"Simulation.FEM.ContinuousMesh";
+inline constexpr const char16_t* FEMElementEdge = u"FEM.Simulation.ElementEdge";
+inline constexpr const char16_t* FEMElementFace = u"FEM.Simulation.ElementFace";
+inline constexpr const char16_t* FEMMeshBody = u"Simulation.FEM.MeshBody";
+inline constexpr const char16_t* FEMMeshGroup = u"FEM.Simulation.MeshGroup";
+inline constexpr const char16_t* FEMNode = u"Simulation.FEM.Node";
+inline constexpr const char16_t* FEPartRep = u"Simulation.Modeling.FEPartRep";
+inline constexpr const char16_t* FixedConstraint = u"Simulation.Modeling.FixedConstraint";
+inline constexpr const char16_t* GlobalStructuralDamping = u"Simulation.Modeling.GlobalStructuralDamping";
+inline constexpr const char16_t* GlueContact = u"Simulation.Modeling.GlueContact";
+inline constexpr const char16_t* GlueGroup = u"Simulation.Modeling.GlueGroup";
+inline constexpr const char16_t* GlueInteraction = u"Simulation.Modeling.GlueInteraction";
+inline constexpr const char16_t* GravityLoad = u"Simulation.Modeling.GravityLoad";
+inline constexpr const char16_t* GravityLoadGroup = u"Simulation.Modeling.GravityLoadGroup";
+inline constexpr const char16_t* InterfacePoint = u"Simulation.Modeling.InterfacePoint";
+inline constexpr const char16_t* InterfacePointContainer = u"Simulation.Modeling.InterfacePoint.Container";
+inline constexpr const char16_t* Joint = u"Simulation.Modeling.Joint";
+inline constexpr const char16_t* JointGroup = u"Simulation.Modeling.JointGroup";
+inline constexpr const char16_t* LineIsoMaterial = u"Simulation.Modeling.LineIsoMaterial";
+inline constexpr const char16_t* LoadGroup = u"Simulation.Modeling.LoadGroup";
+inline constexpr const char16_t* MaterialGroup = u"Simulation.Modeling.MaterialGroup";
+inline constexpr const char16_t* ModelLoadEventEnforcedMotion =
+    u"Simulation.Modeling.ModelLoadEvent.Enforced.Motion";
+inline constexpr const char16_t* ModelLoadEventForceMoment =
+    u"Simulation.Modeling.ModelLoadEvent.ForceMoment";
+inline constexpr const char16_t* ModelLoadEventPressure = u"Simulation.Modeling.ModelLoadEvent.Pressure";
+inline constexpr const char16_t* ModelLoadEventVariablePressure =
+    u"Simulation.Modeling.ModelLoadEvent.VariablePressure";
+inline constexpr const char16_t* ModesScenario = u"Simulation.Modeling.ModesScenario";
+inline constexpr const char16_t* Part = u"Simulation.Part";
+inline constexpr const char16_t* PartInstance = u"Simulation.PartInstance";
+inline constexpr const char16_t* PointMass = u"Simulation.Modeling.PointMass";
+inline constexpr const char16_t* PointMassContainer = u"Simulation.Modeling.PointMassContainer";
+inline constexpr const char16_t* PointSensor = u"Simulation.Modeling.PointSensor";
+inline constexpr const char16_t* PointSensorGroup = u"Simulation.Modeling.PointSensorGroup";
+inline constexpr const char16_t* PreviewGraphForce = u"Simulation.Modeling.Preview.Graph.Force";
+inline constexpr const char16_t* PreviewGraphForceMomentAxis =
+    u"Simulation.Modeling.Preview.Graph.ForceMoment.Axis";
+inline constexpr const char16_t* PreviewGraphMoment = u"Simulation.Modeling.Preview.Graph.Moment";
+inline constexpr const char16_t* PreviewGraphOther = u"Simulation.Modeling.Preview.Graph.Other";
+inline constexpr const char16_t* PreviewGroup = u"Simulation.Modeling.Preview.Group";
+inline constexpr const char16_t* PreviewLayer = u"Simulation.Modeling.Preview.Layer";
+inline constexpr const char16_t* PreviewRep = u"Simulation.Modeling.Preview.Rep";
+inline constexpr const char16_t* RefEntity = u"Simulation.Modeling.RefEntity";
+inline constexpr const char16_t* Results = u"Simulation.Modeling.Results";
+inline constexpr const char16_t* ScenarioConstraints = u"Simulation.Modeling.ScenarioConstraints";
+inline constexpr const char16_t* ScenarioLoads = u"Simulation.Modeling.ScenarioLoads";
+inline constexpr const char16_t* ScenarioModelReps = u"Simulation.Modeling.ScenarioModelReps";
+inline constexpr const char16_t* SeqDynamicScenario = u"Simulation.Modeling.SeqDynamicScenario";
+inline constexpr const char16_t* SeqScenarioSimSettings = u"Simulation.Modeling.SeqScenarioSimSettings";
+inline constexpr const char16_t* ShellSectionGroup = u"Simulation.Modeling.ShellSectionGroup";
+inline constexpr const char16_t* ShellSectionProperty = u"Simulation.Modeling.ShellSectionProperty";
+inline constexpr const char16_t* SimSettings = u"Simulation.Modeling.SimSettings";
+inline constexpr const char16_t* SimulationStatus = u"Simulation.Modeling.SimulationStatus";
+inline constexpr const char16_t* StaticScenario = u"Simulation.Modeling.StaticScenario";
+inline constexpr const char16_t* Study = u"Simulation.Modeling.Study";
+inline constexpr const char16_t* ValidationContainer = u"Simulation.Modeling.ValidationContainer";
+}  // namespace entitytype
+
+// Class names of model objects.
+namespace objectclass {
+inline constexpr const char16_t* ApplyModelLoad = u"Load::ApplyModelLoad";
+inline constexpr const char16_t* Assembly = u"Assembly::Assembly";
+inline constexpr const char16_t* AssemblyRep = u"Assembly::AssemblyRep";
+inline constexpr const char16_t* Association = u"Association::Association";
+inline constexpr const char16_t* Connection = u"Connections::Connection";
+inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
+inline constexpr const char16_t* CrossSectionSensor = u"Part::CrossSectionSensor";
+inline constexpr const char16_t* FEPartRep = u"CompPart::FEPartRep";
+inline constexpr const char16_t* GeomBody = u"Part::GeomBody";
+inline constexpr const char16_t* GlueRep = u"Interactions::GlueRep";
+inline constexpr const char16_t* Gravity = u"Load::Gravity";
+inline constexpr const char16_t* Instance = u"Assembly::Instance";
+inline constexpr const char16_t* InterfacePoint = u"Part::InterfacePoint";
+inline constexpr const char16_t* JointRep = u"Interactions::JointRep";
+inline constexpr const char16_t* LayeredPanel = u"Part::LayeredPanel";
+inline constexpr const char16_t* MeshBody = u"Part::MeshBody";
+inline constexpr const char16_t* ModelConstraintEvent = u"StudyManager::ModelConstraintEvent";
+inline constexpr const char16_t* ModelLoadEvent = u"StudyManager::ModelLoadEvent";
+inline constexpr const char16_t* Part = u"Part::Part";
+inline constexpr const char16_t* Plane = u"Regions::Plane";
+inline constexpr const char16_t* PointMassInertia = u"Part::PointMassInertia";
+inline constexpr const char16_t* PointMassInertiaContainer = u"Part::PointMassInertiaContainer";
+inline constexpr const char16_t* PointSensor = u"Part::PointSensor";
+inline constexpr const char16_t* Pressure = u"Load::Pressure";
+inline constexpr const char16_t* ShellSection = u"Property::ShellSection";
+}  // namespace objectclass
+
+// The host's own kinds in the model store.
+namespace hostkind {
+inline constexpr const char16_t* BrowserNode = u"Host.Browser.Node";
+inline constexpr const char16_t* IdReservations = u"Host.IdReservations";
+inline constexpr const char16_t* TrashEntry = u"Host.TrashEntry";
+}  // namespace hostkind
+
+}  // namespace host
