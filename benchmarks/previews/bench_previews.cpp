@@ -9,6 +9,7 @@
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/scene.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -57,8 +58,7 @@ double showAndRestore(std::int64_t count) {
         for (std::int64_t i = 0; i < count; ++i) {
             Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> entity;
             entity.narrowFrom(
-                factory->createEntity(u"Simulation.Modeling.CoordinateSystem", u"CS", {}, false).target(),
-                false);
+                factory->createEntity(host::entitytype::CoordinateSystem, u"CS", {}, false).target(), false);
             ids.push_back(entity->getId());
         }
         (void)host::DisplayCategories::instance().userSwitchesEntity(ids.front(), false);

@@ -8,6 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/scene.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
@@ -18,8 +19,8 @@ namespace {
 
 using namespace drovek::vorla::plugin::modeling;
 
-const icu::UnicodeString Rigid(u"Simulation.Modeling.DiscreteTie.Rigid");
-const icu::UnicodeString Compliant(u"Simulation.Modeling.DiscreteTie.Compliant");
+const icu::UnicodeString Rigid(host::entitytype::DiscreteTieRigid);
+const icu::UnicodeString Compliant(host::entitytype::DiscreteTieCompliant);
 
 Zyn::ZynSmartPointer<IBaseEntityManagerInterface> groupManager() {
     Zyn::ZynSmartPointer<IBaseEntityManagerInterface> manager;

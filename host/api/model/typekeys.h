@@ -31,10 +31,12 @@ inline constexpr const char16_t* CoordSystemGroup = u"Simulation.CoordSystemGrou
 inline constexpr const char16_t* CoordSystemSpherical = u"Simulation.CoordSystem.Spherical";
 inline constexpr const char16_t* CoordinateSystem = u"Simulation.Modeling.CoordinateSystem";
 inline constexpr const char16_t* DampingTable = u"Simulation.Modeling.DampingTable";
+inline constexpr const char16_t* DiscreteTieCompliant = u"Simulation.Modeling.DiscreteTie.Compliant";
 inline constexpr const char16_t* DiscreteTieCompliantReferencePoint =
     u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint";
 inline constexpr const char16_t* DiscreteTieContainer = u"Simulation.Modeling.DiscreteTieContainer";
 inline constexpr const char16_t* DiscreteTieRep = u"Simulation.Modeling.DiscreteTieRep";
+inline constexpr const char16_t* DiscreteTieRigid = u"Simulation.Modeling.DiscreteTie.Rigid";
 inline constexpr const char16_t* DiscreteTieRigidReferencePoint =
     u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint";
 inline constexpr const char16_t* DisplacementConstraint = u"Simulation.Modeling.DisplacementConstraint";

@@ -1,5 +1,6 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/commonservice.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"
@@ -10,7 +11,6 @@ namespace {
 
 const char16_t* const GroupType = u"Modeling.NodeTie.Preview.Group";
 const char16_t* const PartType = u"Modeling.NodeTie.Preview.Rep";
-const char16_t* const RigidTie = u"Simulation.Modeling.DiscreteTie.Rigid";
 const char* const RigidMarker = "DisplayMarkerNodeTieRigid_Edited";
 const char* const CompliantMarker = "DisplayMarkerNodeTieCompliant_Edited";
 const char16_t* const RigidGlyph = u"Modeling.NodeTie.Rigid.Preview.Glyph";
@@ -63,7 +63,7 @@ void NodeTiePreview::build(const EntityPointer& parent) {
     marker_->setOverlay(true);
     marker_->clearOutline();
     applyTieType(tieType_);
-    marker_->setMarkerSize(tieType_ == RigidTie ? kRigidSize : kCompliantSize);
+    marker_->setMarkerSize(tieType_ == host::entitytype::DiscreteTieRigid ? kRigidSize : kCompliantSize);
     host::ModelBrowserHelper(host::MBTab::Model).addNode(nodeTie_);
 }
 
@@ -94,7 +94,7 @@ void NodeTiePreview::applyTieType(const icu::UnicodeString& tieType) {
     if (!marker_) {
         return;
     }
-    const bool rigid = tieType_ == RigidTie;
+    const bool rigid = tieType_ == host::entitytype::DiscreteTieRigid;
     marker_->setMarkerName(rigid ? RigidMarker : CompliantMarker);
     marker_->setEntityTypeId(typeIdOf(rigid ? RigidGlyph : CompliantGlyph));
 }
