@@ -85,7 +85,7 @@ TEST_F(BaseReactions, TypedObserversIgnoreWhatTheirTypeDoesNotFollow) {
     auto entity = child(host::entitytype::Study, 3);
     modeling::StudyObserver study;
     modeling::ScenarioObserver scenario;
-    modeling::GroupObserver2 scenarioGroup(icu::UnicodeString(host::entitytype::ScenarioLoads));
+    modeling::GroupObserver2 scenarioGroup{icu::UnicodeString(host::entitytype::ScenarioLoads)};
     const std::string before = host::describeBrowser();
     EXPECT_FALSE(study.entityChanged(2, entity));
     EXPECT_FALSE(scenario.entityChanged(4, entity));
@@ -102,7 +102,7 @@ TEST_F(BaseReactions, TypedObserversIgnoreWhatTheirTypeDoesNotFollow) {
 }
 
 TEST_F(BaseReactions, AGroupGoesOnlyWithItsLastChild) {
-    modeling::GroupObserver1 observer(icu::UnicodeString(host::entitytype::LoadGroup));
+    modeling::GroupObserver1 observer{icu::UnicodeString(host::entitytype::LoadGroup)};
     auto group = makeEntity(host::entitytype::LoadGroup, "Loads");
     EXPECT_FALSE(observer.entityChanged(7, group));
     EXPECT_TRUE(host::hasBrowserNode(group));
