@@ -9,6 +9,7 @@
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/part.h"
+#include "host/api/model/typekeys.h"
 #include "host/model/entitylist.h"
 
 namespace host {
@@ -262,13 +263,13 @@ class AxesDisplay final : public DisplayEntity<IAxesDisplayEntityInterface> {
 
 Zyn::ZynSmartPointer<IEntityInterface> makeDisplayEntity(const icu::UnicodeString& type,
                                                          const icu::UnicodeString& name) {
-    if (type == displaytype::Section) {
+    if (type == host::entitytype::XSectionPreview) {
         return EntityPointer(static_cast<IEntityInterface*>(new SectionDisplay(type, name)));
     }
-    if (type == displaytype::Plane) {
+    if (type == host::entitytype::XSectionPlanePreview) {
         return EntityPointer(static_cast<IEntityInterface*>(new PlaneDisplay(type, name)));
     }
-    if (type == displaytype::Axes) {
+    if (type == host::entitytype::AxesPreview) {
         return EntityPointer(static_cast<IEntityInterface*>(new AxesDisplay(type, name)));
     }
     return {};

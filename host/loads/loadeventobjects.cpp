@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
@@ -14,9 +15,12 @@ namespace {
 
 using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 
-constexpr const char16_t* DefinitionClasses[] = {
-    loadtype::ForceMoment,    loadtype::DynamicForceMoment,     loadtype::EnforcedDisplacement,
-    loadtype::EnforcedMotion, loadtype::UniformDistributedLoad, loadtype::VariablePressure};
+constexpr const char16_t* DefinitionClasses[] = {host::objectclass::ForceMoment,
+                                                 host::objectclass::DynamicForceMoment,
+                                                 host::objectclass::EnforcedDisplacement,
+                                                 host::objectclass::EnforcedMotion,
+                                                 host::objectclass::UniformDistributedLoad,
+                                                 host::objectclass::VariablePressure};
 
 // What a definition property holds.
 enum class ValueType : std::uint8_t { Flag, Integer, Text, UText, Number, Opaque };
@@ -126,17 +130,18 @@ ModelObject* entityModelObject(const ModelObject* entity) {
 }
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(loadtype::LoadDefinitionSetObject,
+    EntityKinds::addObjectClass(host::objectclass::LoadDefinitionSet2,
                                 EntityKinds::makerOf<LoadDefinitionSetObject>());
-    EntityKinds::add(loadtype::LoadDefinitionSet, EntityKinds::makerOf<PlainEntity>());
-    EntityKinds::addModelObjectClass(loadtype::LoadDefinitionSet, loadtype::LoadDefinitionSetObject);
+    EntityKinds::add(host::entitytype::LoadDefinitionSet, EntityKinds::makerOf<PlainEntity>());
+    EntityKinds::addModelObjectClass(host::entitytype::LoadDefinitionSet,
+                                     host::objectclass::LoadDefinitionSet2);
     for (const char16_t* className : DefinitionClasses) {
         EntityKinds::addObjectClass(className, EntityKinds::makerOf<LoadDefinitionObject>());
     }
-    EntityKinds::add(loadtype::LoadDefinition, EntityKinds::makerOf<LoadDefinitionEntity>());
-    EntityKinds::addObjectClass(loadtype::ApplyLoadObject, EntityKinds::makerOf<ApplyLoadObject>());
-    EntityKinds::add(loadtype::ApplyLoad, EntityKinds::makerOf<ApplyLoadEntity>());
-    EntityKinds::addModelObjectClass(loadtype::ApplyLoad, loadtype::ApplyLoadObject);
+    EntityKinds::add(host::entitytype::LoadDefinition, EntityKinds::makerOf<LoadDefinitionEntity>());
+    EntityKinds::addObjectClass(host::objectclass::ApplyAppRegLoad, EntityKinds::makerOf<ApplyLoadObject>());
+    EntityKinds::add(host::entitytype::ApplyLoad, EntityKinds::makerOf<ApplyLoadEntity>());
+    EntityKinds::addModelObjectClass(host::entitytype::ApplyLoad, host::objectclass::ApplyAppRegLoad);
     return true;
 }();
 
@@ -246,7 +251,8 @@ Zyn::ZynResult_22_3 LoadDefinitionObject::setName(const icu::UnicodeString& name
 }
 
 std::int32_t LoadDefinitionObject::getKind() {
-    const bool dynamic = typeKey() == loadtype::DynamicForceMoment || typeKey() == loadtype::EnforcedMotion;
+    const bool dynamic =
+        typeKey() == host::objectclass::DynamicForceMoment || typeKey() == host::objectclass::EnforcedMotion;
     return static_cast<std::int32_t>(dynamic ? DefinitionKind::Dynamic : DefinitionKind::Static);
 }
 

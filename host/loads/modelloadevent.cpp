@@ -9,6 +9,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
@@ -24,8 +25,9 @@ using drovek::vorla::plugin::modeling::IModelLoadEventEntityManagerInterface;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
 constexpr std::array<const char16_t*, 5> EventTypes = {
-    loadtype::ModelLoadEvent, loadtype::ModelLoadEventForceMoment, loadtype::ModelLoadEventEnforcedMotion,
-    loadtype::ModelLoadEventPressure, loadtype::ModelLoadEventVariablePressure};
+    host::entitytype::ModelLoadEvent, host::entitytype::ModelLoadEventForceMoment,
+    host::entitytype::ModelLoadEventEnforcedMotion, host::entitytype::ModelLoadEventPressure,
+    host::entitytype::ModelLoadEventVariablePressure};
 
 // The code the solver deck writes for an event acting through a remote region.
 constexpr std::int32_t RemoteKindCode = 1;
@@ -34,11 +36,12 @@ class ModelLoadEventManager final
     : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityManagerInterface,
                                            IModelLoadEventEntityManagerInterface> {
   public:
-    icu::UnicodeString getTypeName() override { return loadtype::ModelLoadEvent; }
+    icu::UnicodeString getTypeName() override { return host::entitytype::ModelLoadEvent; }
     drovek::vorla::appfw::IEntities getEntities() override;
     std::uint64_t getCount() override { return getEntities().size(); }
     EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
-        return ServiceHelper::getEntityFactory()->createEntity(loadtype::ModelLoadEvent, name, parent, false);
+        return ServiceHelper::getEntityFactory()->createEntity(host::entitytype::ModelLoadEvent, name, parent,
+                                                               false);
     }
     Zyn::ZynSmartPointer<IBaseEntityInterface> createModelLoadEvent(
         std::int32_t code, const icu::UnicodeString& name,
@@ -82,12 +85,13 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventManager::createModelLoa
 }
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(loadtype::ModelLoadEventObject, EntityKinds::makerOf<ModelLoadEventObject>());
+    EntityKinds::addObjectClass(host::objectclass::ModelLoadEvent,
+                                EntityKinds::makerOf<ModelLoadEventObject>());
     for (const char16_t* type : EventTypes) {
         EntityKinds::add(type, EntityKinds::makerOf<ModelLoadEventEntity>());
-        EntityKinds::addModelObjectClass(type, loadtype::ModelLoadEventObject);
+        EntityKinds::addModelObjectClass(type, host::objectclass::ModelLoadEvent);
     }
-    EntityKinds::addManager(loadtype::ModelLoadEvent, [](const icu::UnicodeString&) {
+    EntityKinds::addManager(host::entitytype::ModelLoadEvent, [](const icu::UnicodeString&) {
         return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
             Zyn::Framework::makeObject<ModelLoadEventManager>());
     });
@@ -149,28 +153,28 @@ Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
 icu::UnicodeString modelLoadEventTypeFor(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>& set) {
     if (!set) {
-        return loadtype::ModelLoadEvent;
+        return host::entitytype::ModelLoadEvent;
     }
     switch (static_cast<LoadKind>(set->getLoadKind())) {
         case LoadKind::ForceMoment:
-            return loadtype::ModelLoadEventForceMoment;
+            return host::entitytype::ModelLoadEventForceMoment;
         case LoadKind::EnforcedMotion:
-            return loadtype::ModelLoadEventEnforcedMotion;
+            return host::entitytype::ModelLoadEventEnforcedMotion;
         case LoadKind::Pressure:
-            return loadtype::ModelLoadEventPressure;
+            return host::entitytype::ModelLoadEventPressure;
         case LoadKind::VariablePressure:
-            return loadtype::ModelLoadEventVariablePressure;
+            return host::entitytype::ModelLoadEventVariablePressure;
         case LoadKind::None:
             break;
     }
     const auto definitions = set->getDefinitions();
     if (!definitions.empty()) {
         const icu::UnicodeString type = definitions[0]->getTypeName();
-        if (type == loadtype::ForceMoment || type == loadtype::DynamicForceMoment) {
-            return loadtype::ModelLoadEventForceMoment;
+        if (type == host::objectclass::ForceMoment || type == host::objectclass::DynamicForceMoment) {
+            return host::entitytype::ModelLoadEventForceMoment;
         }
     }
-    return loadtype::ModelLoadEvent;
+    return host::entitytype::ModelLoadEvent;
 }
 
 template <class Change>

@@ -7,6 +7,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
@@ -17,9 +18,9 @@ namespace host {
 namespace {
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(regiontype::ApplicationRegion,
+    EntityKinds::addObjectClass(host::objectclass::ApplicationRegion,
                                 EntityKinds::makerOf<ApplicationRegionObject>());
-    EntityKinds::addObjectClass(regiontype::Point, EntityKinds::makerOf<PointRegionObject>());
+    EntityKinds::addObjectClass(host::objectclass::Point, EntityKinds::makerOf<PointRegionObject>());
     return true;
 }();
 
@@ -77,7 +78,7 @@ void relink(ModelObject& owner, ObjectId before, ObjectId after) {
 ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const EntityReferenceSequence& picks,
                                                       ObjectId owner) {
     auto* region =
-        static_cast<ApplicationRegionObject*>(EntityKinds::makeObject(regiontype::ApplicationRegion));
+        static_cast<ApplicationRegionObject*>(EntityKinds::makeObject(host::objectclass::ApplicationRegion));
     store.add(*region, icu::UnicodeString(u"Region"), owner);
     auto& kept = region->state_.edit().picks;
     kept.reserve(picks.size());
@@ -103,7 +104,7 @@ void ApplicationRegionObject::setBooleanSetting(bool value) {
 
 PointRegionObject& PointRegionObject::add(ModelStore& store, const Zyn::ZynDouble3DPoint& location,
                                           bool picked) {
-    auto* point = static_cast<PointRegionObject*>(EntityKinds::makeObject(regiontype::Point));
+    auto* point = static_cast<PointRegionObject*>(EntityKinds::makeObject(host::objectclass::Point));
     store.add(*point, icu::UnicodeString(u"Point"), NoObject);
     auto& state = point->state_.edit();
     state.location = location;

@@ -15,6 +15,7 @@
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -35,7 +36,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 std::size_t gravityLoads() {
     return host::ServiceHelper::getEntityFactory()
-        ->getEntitiesOfType(icu::UnicodeString(host::loadtype::GravityLoad))
+        ->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad))
         .size();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
@@ -20,7 +21,7 @@ namespace {
 using drovek::vorla::plugin::modeling::DataBunch;
 using ListPointer = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
-const icu::UnicodeString LoadGroup(u"Simulation.Modeling.LoadGroup");
+const icu::UnicodeString LoadGroup(host::entitytype::LoadGroup);
 
 // The bundle as its bytes make it: an "entities" entry tagged as an entity list whose stream holds
 // one object reference, to `object`.

@@ -16,6 +16,7 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/association.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
@@ -98,19 +99,19 @@ struct MeshedPlate {
 };
 
 SetPointer onlySet() {
-    const auto sets = entitiesOf(host::loadtype::LoadDefinitionSet);
+    const auto sets = entitiesOf(host::entitytype::LoadDefinitionSet);
     return sets.size() == 1 ? as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(sets[0]) : SetPointer();
 }
 
 ApplyPointer onlyApplication() {
-    const auto applies = entitiesOf(host::loadtype::ApplyLoad);
+    const auto applies = entitiesOf(host::entitytype::ApplyLoad);
     return applies.size() == 1 ? as<Zyn::EOM::IEOMApplyAppRegLoadInterface>(applies[0]) : ApplyPointer();
 }
 
 // The force/moment load "FM 1" on the plate's top face, made from a new representation with FX 100.
 DataBunch forceMomentFromRepresentations(const host::BenchPart& plate) {
     modeling::LoadRepresentationList list{SetPointer()};
-    const auto record = list.addRepresentation(host::loadtype::ForceMoment);
+    const auto record = list.addRepresentation(host::objectclass::ForceMoment);
     record->setFX(SettedFloatValueWraper(true, 100.0, ForceCode));
     DataBunch bundle;
     bundle.setValue("name", icu::UnicodeString(u"FM 1"));
@@ -122,7 +123,7 @@ DataBunch forceMomentFromRepresentations(const host::BenchPart& plate) {
 
 TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     modeling::LoadRepresentationList list{SetPointer()};
-    const auto record = list.addRepresentation(host::loadtype::ForceMoment);
+    const auto record = list.addRepresentation(host::objectclass::ForceMoment);
     EXPECT_EQ(utf8(record->getName()), text("DEFAULT_NAME_STATIC_FORCE_MOMENT_REPRESENTATION") + " 1");
     record->setFX(SettedFloatValueWraper(true, 100.0, ForceCode));
     EXPECT_TRUE(record->getFMagnitude().isSet);
@@ -135,7 +136,7 @@ TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     EXPECT_FALSE(entry.hasData("FY"));
     EXPECT_FALSE(entry.hasData("FZ"));
     const DataBunch names(list.getNameIndexParams()[0]);
-    EXPECT_EQ(utf8(names.getValueOr("typeName", icu::UnicodeString())), "Load::ForceMoment");
+    EXPECT_EQ(utf8(names.getValueOr("typeName", icu::UnicodeString())), utf8(host::objectclass::ForceMoment));
     EXPECT_EQ(names.getValueOr("defaultIndex", std::uint64_t{9}), 0U);
     const auto indices = names.getValueOr("indices", Zyn::ZynSequence<std::uint32_t>());
     EXPECT_EQ(std::vector<std::uint32_t>(indices.begin(), indices.end()), (std::vector<std::uint32_t>{2, 1}));
@@ -151,7 +152,7 @@ TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     EXPECT_EQ(utf8(set->getName()), text("DEFAULT_NAME_LOAD_DEFINITION_SET"));
     const auto definitions = set->getDefinitions();
     ASSERT_EQ(definitions.size(), 1U);
-    EXPECT_EQ(utf8(definitions[0]->getTypeName()), "Load::ForceMoment");
+    EXPECT_EQ(utf8(definitions[0]->getTypeName()), utf8(host::objectclass::ForceMoment));
     EXPECT_EQ(utf8(definitions[0]->getName()),
               text("DEFAULT_NAME_STATIC_FORCE_MOMENT_REPRESENTATION") + " 1");
     EXPECT_DOUBLE_EQ(wrapped(entityOf(definitions[0]), "FX").value.value, 100.0);
@@ -165,7 +166,7 @@ TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     ASSERT_EQ(region->getEntities().size(), 1U);
     EXPECT_EQ(region->getEntities()[0], model.plate.topFace());
 
-    const auto events = entitiesOf(host::loadtype::ModelLoadEventForceMoment);
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventForceMoment);
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(utf8(events[0]->getName()), "FM 1");
 
@@ -191,9 +192,9 @@ TEST(LoadEventJourney, ARemotePointCarriesTheDefaultLoadAndUndoTakesItsNodeIdBac
 
     const auto& run = loadeventprobe::lastRun();
     ASSERT_EQ(run.createdObjects.size(), 3U);
-    EXPECT_EQ(utf8(run.createdObjects[0]->getTypeName()), "Regions::Point");
-    EXPECT_EQ(utf8(run.createdObjects[1]->getTypeName()), "Regions::ApplicationRegion");
-    EXPECT_EQ(utf8(run.createdObjects[2]->getTypeName()), "StudyManager::ModelLoadEvent");
+    EXPECT_EQ(utf8(run.createdObjects[0]->getTypeName()), utf8(host::objectclass::Point));
+    EXPECT_EQ(utf8(run.createdObjects[1]->getTypeName()), utf8(host::objectclass::ApplicationRegion));
+    EXPECT_EQ(utf8(run.createdObjects[2]->getTypeName()), utf8(host::objectclass::ModelLoadEvent));
     const auto point = as<Zyn::EOM::IEOMPointInterface>(run.createdObjects[0]);
     EXPECT_EQ(point->getLocation(), (Zyn::ZynDouble3DPoint{50.0, 25.0, 20.0}));
     EXPECT_EQ(point->getNodeId(), nextNode);
@@ -430,10 +431,10 @@ TEST(LoadEventJourney, APressureEditIsUndoneByItsCommandAndTellsObserversAndBrow
     model.bench.act([&] {
         const auto factory = host::ServiceHelper::getEntityFactory();
         const auto set = as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(factory->createEntity(
-            u"Pressure Definitions", host::loadtype::LoadDefinitionSet, 0, EntityPointer()));
+            u"Pressure Definitions", host::entitytype::LoadDefinitionSet, 0, EntityPointer()));
         definition = factory->createEntityForObject(
-            set->createDefinition(host::loadtype::UniformDistributedLoad, u"Pressure 1"),
-            host::loadtype::LoadDefinition);
+            set->createDefinition(host::objectclass::UniformDistributedLoad, u"Pressure 1"),
+            host::entitytype::LoadDefinition);
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> dropped;
         (void)definition->setProperty("NewDefinition", Zyn::ZynAny_22_3(true), dropped);
     });
@@ -453,7 +454,7 @@ TEST(LoadEventJourney, APressureEditIsUndoneByItsCommandAndTellsObserversAndBrow
     ASSERT_TRUE(model.run(loadeventprobe::CreateCommand, bundle).isOk());
     const EventPointer event = loadeventprobe::lastRun().event;
     const EntityPointer eventEntity = as<drovek::vorla::appfw::IEntityInterface>(event);
-    EXPECT_EQ(utf8(eventEntity->getTypeName()), "Simulation.Modeling.ModelLoadEvent.Pressure");
+    EXPECT_EQ(utf8(eventEntity->getTypeName()), utf8(host::entitytype::ModelLoadEventPressure));
     EXPECT_EQ(event->getLoadDefinitionSet()->getLoadKind(),
               static_cast<std::int32_t>(host::LoadKind::Pressure));
     EXPECT_DOUBLE_EQ(propertyOf(definition, "Magnitude", 0.0), 2.5);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/api/loads/magnitudecomponent.h"
+#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
 
@@ -31,7 +32,7 @@ struct NoModel {
 TEST(LoadRepresentationList, CopiesAreNumberedAndRemovalIsBoundedAndLeavesNoTraceOfNewRecords) {
     NoModel fixture;
     auto& list = fixture.list;
-    const auto first = list.addRepresentation(host::loadtype::ForceMoment);
+    const auto first = list.addRepresentation(host::objectclass::ForceMoment);
     EXPECT_EQ(utf8(list.copyRepresentation(first)->getName()), utf8(first->getName()) + " (1)");
     EXPECT_EQ(utf8(list.copyRepresentation(first)->getName()), utf8(first->getName()) + " (2)");
     ASSERT_EQ(list.count(), 3U);
@@ -51,9 +52,9 @@ TEST(LoadRepresentationList, CopiesAreNumberedAndRemovalIsBoundedAndLeavesNoTrac
 
 TEST(LoadRepresentation, OnlySetValuesOfTheTypeTravelAndTypeChangesRename) {
     NoModel fixture;
-    const auto record = fixture.list.addRepresentation(host::loadtype::ForceMoment);
+    const auto record = fixture.list.addRepresentation(host::objectclass::ForceMoment);
     const auto name = record->getName();
-    record->setTypeName(host::loadtype::ForceMoment);
+    record->setTypeName(host::objectclass::ForceMoment);
     EXPECT_EQ(record->getName(), name);
 
     record->setFY(SettedFloatValueWraper(false, 3.0, 41));
@@ -62,7 +63,7 @@ TEST(LoadRepresentation, OnlySetValuesOfTheTypeTravelAndTypeChangesRename) {
     EXPECT_FALSE(params.hasData("FY"));
     EXPECT_FALSE(params.hasData("loadingApproach"));
 
-    record->setTypeName(host::loadtype::DynamicForceMoment);
+    record->setTypeName(host::objectclass::DynamicForceMoment);
     EXPECT_NE(utf8(record->getName()).find("Dynamic"), std::string::npos);
     params = record->getParams();
     EXPECT_TRUE(params.hasData("loadingApproach"));
@@ -71,7 +72,7 @@ TEST(LoadRepresentation, OnlySetValuesOfTheTypeTravelAndTypeChangesRename) {
 
 TEST(LoadRepresentation, AnglesOnlyRecomputeComponentsOnceOneIsSet) {
     NoModel fixture;
-    const auto record = fixture.list.addRepresentation(host::loadtype::ForceMoment);
+    const auto record = fixture.list.addRepresentation(host::objectclass::ForceMoment);
     record->setFAlpha(SettedFloatValueWraper(false, 0.0, 61));
     EXPECT_FALSE(record->getFX().isSet);
     record->setFMagnitude(SettedFloatValueWraper(true, 10.0, 41));
@@ -83,7 +84,7 @@ TEST(LoadRepresentation, AnglesOnlyRecomputeComponentsOnceOneIsSet) {
 
 TEST(LoadRepresentation, QuantityCodesFollowTypeAndMotion) {
     NoModel fixture;
-    const auto record = fixture.list.addRepresentation(host::loadtype::EnforcedMotion);
+    const auto record = fixture.list.addRepresentation(host::objectclass::EnforcedMotion);
     const std::vector<std::tuple<std::string, std::uint16_t, std::uint16_t>> rows = {
         {"displacement", 1, 61}, {"velocity", 221, 306}, {"acceleration", 236, 316}, {"jerk", 0, 0}};
     for (const auto& [motion, force, moment] : rows) {
@@ -91,7 +92,7 @@ TEST(LoadRepresentation, QuantityCodesFollowTypeAndMotion) {
         EXPECT_EQ(record->forceQuantityCode(), force) << motion;
         EXPECT_EQ(record->momentQuantityCode(), moment) << motion;
     }
-    EXPECT_EQ(fixture.list.addRepresentation(host::loadtype::ForceMoment)->forceQuantityCode(), 41U);
+    EXPECT_EQ(fixture.list.addRepresentation(host::objectclass::ForceMoment)->forceQuantityCode(), 41U);
 }
 
 TEST(MagnitudeComponent, ComponentsComeBackFromTheirAngles) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
 
 namespace {
@@ -19,9 +20,11 @@ std::string utf8(const icu::UnicodeString& text) {
 
 UniqueNameRegistry forceMomentNames() {
     return UniqueNameRegistry({
-        DefaultNameEntry{u"Load::ForceMoment", 0, {{u"Static Force/Moment", 3}, {u"Static Definition", 1}}},
         DefaultNameEntry{
-            u"Load::DynamicForceMoment", 0, {{u"Dynamic Force/Moment", 1}, {u"Dynamic Definition", 1}}},
+            host::objectclass::ForceMoment, 0, {{u"Static Force/Moment", 3}, {u"Static Definition", 1}}},
+        DefaultNameEntry{host::objectclass::DynamicForceMoment,
+                         0,
+                         {{u"Dynamic Force/Moment", 1}, {u"Dynamic Definition", 1}}},
     });
 }
 
@@ -39,11 +42,12 @@ TEST(UniqueNameRegistry, TakenNamesGetTheFirstFreeSuffix) {
 
 TEST(UniqueNameRegistry, DefaultNamesCountUpAndUnknownTypesOrHintsGiveNone) {
     auto names = forceMomentNames();
-    EXPECT_EQ(utf8(names.generateName(u"Load::ForceMoment", u"")), "Static Force/Moment 3");
-    EXPECT_EQ(utf8(names.generateName(u"Load::ForceMoment", u"")), "Static Force/Moment 4");
-    EXPECT_EQ(utf8(names.generateName(u"Load::ForceMoment", u"Static Definition")), "Static Definition 1");
-    EXPECT_EQ(utf8(names.generateName(u"Load::ForceMoment", u"Other")), "");
-    EXPECT_EQ(utf8(names.generateName(u"Load::Gravity", u"")), "");
+    EXPECT_EQ(utf8(names.generateName(host::objectclass::ForceMoment, u"")), "Static Force/Moment 3");
+    EXPECT_EQ(utf8(names.generateName(host::objectclass::ForceMoment, u"")), "Static Force/Moment 4");
+    EXPECT_EQ(utf8(names.generateName(host::objectclass::ForceMoment, u"Static Definition")),
+              "Static Definition 1");
+    EXPECT_EQ(utf8(names.generateName(host::objectclass::ForceMoment, u"Other")), "");
+    EXPECT_EQ(utf8(names.generateName(host::objectclass::Gravity, u"")), "");
     EXPECT_EQ(names.entries()[0].counters[0].nextIndex, 5U);
     EXPECT_EQ(names.entries()[0].counters[1].nextIndex, 2U);
 }
@@ -51,13 +55,15 @@ TEST(UniqueNameRegistry, DefaultNamesCountUpAndUnknownTypesOrHintsGiveNone) {
 TEST(UniqueNameRegistry, ATypeChangeReplacesTheFirstDefaultTextFound) {
     auto names = forceMomentNames();
     (void)names.makeUnique(u"Static Definition 2", true);
-    EXPECT_EQ(utf8(names.replaceTypeToken(u"Static Definition 2", u"Load::ForceMoment",
-                                          u"Load::DynamicForceMoment")),
+    EXPECT_EQ(utf8(names.replaceTypeToken(u"Static Definition 2", host::objectclass::ForceMoment,
+                                          host::objectclass::DynamicForceMoment)),
               "Dynamic Force/Moment 2");
     EXPECT_FALSE(names.isTaken(u"Static Definition 2"));
     EXPECT_TRUE(names.isTaken(u"Dynamic Force/Moment 2"));
     // A type without an entry leaves the name alone and takes nothing.
-    EXPECT_EQ(utf8(names.replaceTypeToken(u"Mine", u"Load::ForceMoment", u"Load::Gravity")), "Mine");
+    EXPECT_EQ(
+        utf8(names.replaceTypeToken(u"Mine", host::objectclass::ForceMoment, host::objectclass::Gravity)),
+        "Mine");
     EXPECT_FALSE(names.isTaken(u"Mine"));
 }
 

@@ -20,12 +20,6 @@
 
 namespace host {
 
-namespace displaytype {
-inline constexpr const char16_t* Section = u"Simulation.Modeling.X.Section.Preview";
-inline constexpr const char16_t* Axes = u"Simulation.Modeling.Axes.Preview";
-inline constexpr const char16_t* Plane = u"Simulation.Modeling.X.Section.Plane.Preview";
-}  // namespace displaytype
-
 // What every display entity does: be shown, hidden and brought up to date.
 class IDisplayEntityInterface : public Zyn::ZynIServiceInterface {
   public:

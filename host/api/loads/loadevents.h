@@ -24,33 +24,6 @@
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 
-namespace host::loadtype {
-inline constexpr const char16_t* LoadDefinitionSet = u"Simulation.Modeling.LoadDefinitionSet";
-inline constexpr const char16_t* LoadDefinitionSetObject = u"Load::LoadDefinitionSet2";
-// The entity of a load definition, whatever its class.
-inline constexpr const char16_t* LoadDefinition = u"Simulation.Modeling.LoadDefinition";
-inline constexpr const char16_t* ApplyLoad = u"Simulation.Modeling.ApplyLoad";
-inline constexpr const char16_t* ApplyLoadObject = u"Load::ApplyAppRegLoad";
-inline constexpr const char16_t* ModelLoadEvent = u"Simulation.Modeling.ModelLoadEvent";
-inline constexpr const char16_t* ModelLoadEventForceMoment =
-    u"Simulation.Modeling.ModelLoadEvent.ForceMoment";
-inline constexpr const char16_t* ModelLoadEventEnforcedMotion =
-    u"Simulation.Modeling.ModelLoadEvent.Enforced.Motion";
-inline constexpr const char16_t* ModelLoadEventPressure = u"Simulation.Modeling.ModelLoadEvent.Pressure";
-inline constexpr const char16_t* ModelLoadEventVariablePressure =
-    u"Simulation.Modeling.ModelLoadEvent.VariablePressure";
-inline constexpr const char16_t* ModelLoadEventObject = u"StudyManager::ModelLoadEvent";
-inline constexpr const char16_t* ModelConstraintEventObject = u"StudyManager::ModelConstraintEvent";
-
-// The classes of load definitions.
-inline constexpr const char16_t* ForceMoment = u"Load::ForceMoment";
-inline constexpr const char16_t* DynamicForceMoment = u"Load::DynamicForceMoment";
-inline constexpr const char16_t* EnforcedDisplacement = u"Load::EnforcedDisplacement";
-inline constexpr const char16_t* EnforcedMotion = u"Load::EnforcedMotion";
-inline constexpr const char16_t* UniformDistributedLoad = u"Load::UniformDistributedLoad";
-inline constexpr const char16_t* VariablePressure = u"Load::VariablePressure";
-}  // namespace host::loadtype
-
 namespace host {
 
 // What a load definition set carries: set by the builders from the tool or the definitions' class.

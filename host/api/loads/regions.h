@@ -16,11 +16,6 @@
 #include "host/api/model/part.h"
 #include "host/api/session/persistence.h"
 
-namespace host::regiontype {
-inline constexpr const char16_t* ApplicationRegion = u"Regions::ApplicationRegion";
-inline constexpr const char16_t* Point = u"Regions::Point";
-}  // namespace host::regiontype
-
 namespace Zyn::EOM {
 
 // A region of the model; its owner (`getOwner`) is the part or instance it lies on, empty for a

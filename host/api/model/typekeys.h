@@ -8,12 +8,14 @@ namespace host {
 
 // Entity type keys.
 namespace entitytype {
+inline constexpr const char16_t* ApplyLoad = u"Simulation.Modeling.ApplyLoad";
 inline constexpr const char16_t* ApplyLoadGroup = u"Simulation.Modeling.ApplyLoadGroup";
 inline constexpr const char16_t* ApplyModelLoad = u"Simulation.Modeling.ApplyModelLoad";
 inline constexpr const char16_t* AssemblyInstance = u"Simulation.AssemblyInstance";
 inline constexpr const char16_t* AssemblyRep = u"Simulation.Modeling.AssemblyRep";
 inline constexpr const char16_t* Association = u"Simulation.Modeling.Association";
 inline constexpr const char16_t* AveragePoint = u"Simulation.Modeling.AveragePoint";
+inline constexpr const char16_t* AxesPreview = u"Simulation.Modeling.Axes.Preview";
 inline constexpr const char16_t* BeamSpan = u"Simulation.Modeling.BeamSpan";
 inline constexpr const char16_t* BeamSpanGroup = u"Simulation.Modeling.Beam.Span.Group";
 inline constexpr const char16_t* BrowserRootModel = u"Simulation.Modeling.BrowserRoot.Model";
@@ -78,8 +80,11 @@ inline constexpr const char16_t* InterfacePointContainer = u"Simulation.Modeling
 inline constexpr const char16_t* Joint = u"Simulation.Modeling.Joint";
 inline constexpr const char16_t* JointGroup = u"Simulation.Modeling.JointGroup";
 inline constexpr const char16_t* LineIsoMaterial = u"Simulation.Modeling.LineIsoMaterial";
+inline constexpr const char16_t* LoadDefinition = u"Simulation.Modeling.LoadDefinition";
+inline constexpr const char16_t* LoadDefinitionSet = u"Simulation.Modeling.LoadDefinitionSet";
 inline constexpr const char16_t* LoadGroup = u"Simulation.Modeling.LoadGroup";
 inline constexpr const char16_t* MaterialGroup = u"Simulation.Modeling.MaterialGroup";
+inline constexpr const char16_t* ModelLoadEvent = u"Simulation.Modeling.ModelLoadEvent";
 inline constexpr const char16_t* ModelLoadEventEnforcedMotion =
     u"Simulation.Modeling.ModelLoadEvent.Enforced.Motion";
 inline constexpr const char16_t* ModelLoadEventForceMoment =
@@ -116,10 +121,14 @@ inline constexpr const char16_t* SimulationStatus = u"Simulation.Modeling.Simula
 inline constexpr const char16_t* StaticScenario = u"Simulation.Modeling.StaticScenario";
 inline constexpr const char16_t* Study = u"Simulation.Modeling.Study";
 inline constexpr const char16_t* ValidationContainer = u"Simulation.Modeling.ValidationContainer";
+inline constexpr const char16_t* XSectionPlanePreview = u"Simulation.Modeling.X.Section.Plane.Preview";
+inline constexpr const char16_t* XSectionPreview = u"Simulation.Modeling.X.Section.Preview";
 }  // namespace entitytype
 
 // Class names of model objects.
 namespace objectclass {
+inline constexpr const char16_t* ApplicationRegion = u"Regions::ApplicationRegion";
+inline constexpr const char16_t* ApplyAppRegLoad = u"Load::ApplyAppRegLoad";
 inline constexpr const char16_t* ApplyModelLoad = u"Load::ApplyModelLoad";
 inline constexpr const char16_t* Assembly = u"Assembly::Assembly";
 inline constexpr const char16_t* AssemblyRep = u"Assembly::AssemblyRep";
@@ -127,7 +136,11 @@ inline constexpr const char16_t* Association = u"Association::Association";
 inline constexpr const char16_t* Connection = u"Connections::Connection";
 inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
 inline constexpr const char16_t* CrossSectionSensor = u"Part::CrossSectionSensor";
+inline constexpr const char16_t* DynamicForceMoment = u"Load::DynamicForceMoment";
+inline constexpr const char16_t* EnforcedDisplacement = u"Load::EnforcedDisplacement";
+inline constexpr const char16_t* EnforcedMotion = u"Load::EnforcedMotion";
 inline constexpr const char16_t* FEPartRep = u"CompPart::FEPartRep";
+inline constexpr const char16_t* ForceMoment = u"Load::ForceMoment";
 inline constexpr const char16_t* GeomBody = u"Part::GeomBody";
 inline constexpr const char16_t* GlueRep = u"Interactions::GlueRep";
 inline constexpr const char16_t* Gravity = u"Load::Gravity";
@@ -135,16 +148,20 @@ inline constexpr const char16_t* Instance = u"Assembly::Instance";
 inline constexpr const char16_t* InterfacePoint = u"Part::InterfacePoint";
 inline constexpr const char16_t* JointRep = u"Interactions::JointRep";
 inline constexpr const char16_t* LayeredPanel = u"Part::LayeredPanel";
+inline constexpr const char16_t* LoadDefinitionSet2 = u"Load::LoadDefinitionSet2";
 inline constexpr const char16_t* MeshBody = u"Part::MeshBody";
 inline constexpr const char16_t* ModelConstraintEvent = u"StudyManager::ModelConstraintEvent";
 inline constexpr const char16_t* ModelLoadEvent = u"StudyManager::ModelLoadEvent";
 inline constexpr const char16_t* Part = u"Part::Part";
 inline constexpr const char16_t* Plane = u"Regions::Plane";
+inline constexpr const char16_t* Point = u"Regions::Point";
 inline constexpr const char16_t* PointMassInertia = u"Part::PointMassInertia";
 inline constexpr const char16_t* PointMassInertiaContainer = u"Part::PointMassInertiaContainer";
 inline constexpr const char16_t* PointSensor = u"Part::PointSensor";
 inline constexpr const char16_t* Pressure = u"Load::Pressure";
 inline constexpr const char16_t* ShellSection = u"Property::ShellSection";
+inline constexpr const char16_t* UniformDistributedLoad = u"Load::UniformDistributedLoad";
+inline constexpr const char16_t* VariablePressure = u"Load::VariablePressure";
 }  // namespace objectclass
 
 // The host's own kinds in the model store.

@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
 
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
@@ -29,13 +30,13 @@ icu::UnicodeString firstDefinitionClass(const ApplyObjectsRecord::SetPointer& se
 ApplyObjectsRecord::ApplyObjectsRecord(const host::EntityReferenceSequence& regions, const SetPointer& set,
                                        bool distributed, const RegionPointer& remoteRegion, bool modifyMode)
     : modifyMode_(modifyMode), regions_(std::make_unique<RegionObjectsRecord>(buildRegionObjects(regions))) {
-    const bool pressure = firstDefinitionClass(set) == host::loadtype::UniformDistributedLoad;
+    const bool pressure = firstDefinitionClass(set) == host::objectclass::UniformDistributedLoad;
     const auto factory = host::ServiceHelper::getEntityFactory();
     const EntityPointer setEntity = set ? strictCast<appfw::IEntityInterface>(set) : EntityPointer();
     for (const auto& [instance, instanceRegions] : groupRegionsByInstance(*regions_)) {
         const EntityPointer instanceEntity = strictCast<appfw::IEntityInterface>(instance);
         const auto apply = strictCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(
-            factory->createLinkEntity(host::loadtype::ApplyLoad, NoFlags, instanceEntity, setEntity));
+            factory->createLinkEntity(host::entitytype::ApplyLoad, NoFlags, instanceEntity, setEntity));
         if (pressure) {
             for (const auto& region : instanceRegions) {
                 if (const auto area = strictCast<Zyn::EOM::IEOMApplicationRegionInterface>(region)) {

@@ -6,6 +6,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
@@ -128,7 +129,7 @@ void EMModelLoadEventURCreator::buildApplications(const DataBunch& bundle) {
 
 Zyn::ZynSmartPointer<IBaseEntityInterface> EMModelLoadEventURCreator::createEvent(const DataBunch& bundle) {
     const auto manager = strictCast<IModelLoadEventEntityManagerInterface>(
-        host::ServiceHelper::getEntityFactory()->getEntityManager(host::loadtype::ModelLoadEvent));
+        host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::ModelLoadEvent));
     const auto set = definitionStep->getLoadDefinitionSet();
     const auto loadEvents =
         applications ? applications->getApplyLoadEvents() : Zyn::EOM::IEOMLoadEventSequence();

@@ -5,6 +5,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelcompare.h"
@@ -31,7 +32,6 @@ constexpr const char* ForceMomentTool = "force.moment";
 constexpr const char* EnforcedMotionTool = "enforced.motion";
 constexpr const char* DynamicApproach = "dynamic";
 constexpr const char* NewDefinitionKey = "NewDefinition";
-constexpr const char16_t* EventObjectType = u"StudyManager::ModelLoadEvent";
 constexpr std::int32_t NoFlags = 0;
 
 // Quantity codes of the default components.
@@ -64,16 +64,17 @@ DataBunch defaultsOf(const DefaultComponent (&components)[N]) {
 }
 
 host::LoadKind kindOfClass(const icu::UnicodeString& className) {
-    if (className == host::loadtype::UniformDistributedLoad) {
+    if (className == host::objectclass::UniformDistributedLoad) {
         return host::LoadKind::Pressure;
     }
-    if (className == host::loadtype::VariablePressure) {
+    if (className == host::objectclass::VariablePressure) {
         return host::LoadKind::VariablePressure;
     }
-    if (className == host::loadtype::ForceMoment || className == host::loadtype::DynamicForceMoment) {
+    if (className == host::objectclass::ForceMoment || className == host::objectclass::DynamicForceMoment) {
         return host::LoadKind::ForceMoment;
     }
-    if (className == host::loadtype::EnforcedDisplacement || className == host::loadtype::EnforcedMotion) {
+    if (className == host::objectclass::EnforcedDisplacement ||
+        className == host::objectclass::EnforcedMotion) {
         return host::LoadKind::EnforcedMotion;
     }
     return host::LoadKind::None;
@@ -102,7 +103,7 @@ void markCommitted(const EntityPointer& definition) {
 
 BaseEntityPointer newDefinitionSet() {
     return host::ServiceHelper::getEntityFactory()->createEntity(
-        textOf(SetNameKey), host::loadtype::LoadDefinitionSet, NoFlags, EntityPointer());
+        textOf(SetNameKey), host::entitytype::LoadDefinitionSet, NoFlags, EntityPointer());
 }
 
 void writeDefinitionValues(const BaseEntityPointer& definition, const DataBunch& values) {
@@ -151,12 +152,12 @@ void LoadDefinitionURBuilder::makeDefaultDefinition(const std::string& tool,
     DataBunch values;
     if (tool == EnforcedMotionTool) {
         set_->setLoadKind(static_cast<std::int32_t>(host::LoadKind::EnforcedMotion));
-        className = dynamic ? host::loadtype::EnforcedMotion : host::loadtype::EnforcedDisplacement;
+        className = dynamic ? host::objectclass::EnforcedMotion : host::objectclass::EnforcedDisplacement;
         nameKey = dynamic ? DynamicEnforcedMotionName : StaticEnforcedMotionName;
         values = dynamic ? DataBunch() : defaultsOf(EnforcedDisplacementDefaults);
     } else if (tool == ForceMomentTool) {
         set_->setLoadKind(static_cast<std::int32_t>(host::LoadKind::ForceMoment));
-        className = dynamic ? host::loadtype::DynamicForceMoment : host::loadtype::ForceMoment;
+        className = dynamic ? host::objectclass::DynamicForceMoment : host::objectclass::ForceMoment;
         nameKey = dynamic ? DynamicForceMomentName : StaticForceMomentName;
         values = dynamic ? DataBunch() : defaultsOf(ForceMomentDefaults);
     } else {
@@ -168,7 +169,7 @@ void LoadDefinitionURBuilder::makeDefaultDefinition(const std::string& tool,
     }
     const BaseEntityPointer definition =
         softCast<IBaseEntityInterface>(host::ServiceHelper::getEntityFactory()->createEntityForObject(
-            object, host::loadtype::LoadDefinition));
+            object, host::entitytype::LoadDefinition));
     if (!definition) {
         return;
     }
@@ -255,12 +256,12 @@ void LoadDefinitionURBuilder::undoRedo() {
     if (!set_) {
         return;
     }
-    const auto events = set_->getReferencingObjects(EventObjectType);
+    const auto events = set_->getReferencingObjects(host::objectclass::ModelLoadEvent);
     if (events.empty()) {
         return;
     }
     const auto event = softCast<IModelLoadEventEntityInterface>(events[0]);
-    if (event && event->getTypeName() == host::loadtype::ModelLoadEventEnforcedMotion) {
+    if (event && event->getTypeName() == host::entitytype::ModelLoadEventEnforcedMotion) {
         swapSavedValues();
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/loads/magnitudecomponent.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 
@@ -47,12 +48,12 @@ struct QuantityRow {
 };
 
 constexpr QuantityRow QuantityRows[] = {
-    {host::loadtype::ForceMoment, nullptr, 41, 201},
-    {host::loadtype::DynamicForceMoment, nullptr, 41, 201},
-    {host::loadtype::EnforcedDisplacement, nullptr, 1, 61},
-    {host::loadtype::EnforcedMotion, "displacement", 1, 61},
-    {host::loadtype::EnforcedMotion, "velocity", 221, 306},
-    {host::loadtype::EnforcedMotion, "acceleration", 236, 316},
+    {host::objectclass::ForceMoment, nullptr, 41, 201},
+    {host::objectclass::DynamicForceMoment, nullptr, 41, 201},
+    {host::objectclass::EnforcedDisplacement, nullptr, 1, 61},
+    {host::objectclass::EnforcedMotion, "displacement", 1, 61},
+    {host::objectclass::EnforcedMotion, "velocity", 221, 306},
+    {host::objectclass::EnforcedMotion, "acceleration", 236, 316},
 };
 
 struct NameRow {
@@ -62,13 +63,13 @@ struct NameRow {
 };
 
 constexpr NameRow NameRows[] = {
-    {host::loadtype::ForceMoment, "DEFAULT_NAME_STATIC_FORCE_MOMENT_REPRESENTATION",
+    {host::objectclass::ForceMoment, "DEFAULT_NAME_STATIC_FORCE_MOMENT_REPRESENTATION",
      "DEFAULT_NAME_STATIC_LOADDEFINITION"},
-    {host::loadtype::DynamicForceMoment, "DEFAULT_NAME_DYNAMIC_FORCE_MOMENT_REPRESENTATION",
+    {host::objectclass::DynamicForceMoment, "DEFAULT_NAME_DYNAMIC_FORCE_MOMENT_REPRESENTATION",
      "DEFAULT_NAME_DYNAMIC_LOADDEFINITION"},
-    {host::loadtype::EnforcedDisplacement, "DEFAULT_NAME_ENFORCED_MOTION_REPRESENTATION_STATIC",
+    {host::objectclass::EnforcedDisplacement, "DEFAULT_NAME_ENFORCED_MOTION_REPRESENTATION_STATIC",
      "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC"},
-    {host::loadtype::EnforcedMotion, "DEFAULT_NAME_ENFORCED_MOTION_REPRESENTATION_DYNAMIC",
+    {host::objectclass::EnforcedMotion, "DEFAULT_NAME_ENFORCED_MOTION_REPRESENTATION_DYNAMIC",
      "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_DYNAMIC"},
 };
 
@@ -95,11 +96,11 @@ double valueOf(const SettedFloatValueWraper& value) {
 }
 
 bool isStaticType(const icu::UnicodeString& type) {
-    return type == host::loadtype::ForceMoment || type == host::loadtype::EnforcedDisplacement;
+    return type == host::objectclass::ForceMoment || type == host::objectclass::EnforcedDisplacement;
 }
 
 bool isDynamicType(const icu::UnicodeString& type) {
-    return type == host::loadtype::DynamicForceMoment || type == host::loadtype::EnforcedMotion;
+    return type == host::objectclass::DynamicForceMoment || type == host::objectclass::EnforcedMotion;
 }
 
 bool readProperty(const LoadRepresentation::EntityPointer& entity, const char* key, Zyn::ZynAny_22_3& value) {

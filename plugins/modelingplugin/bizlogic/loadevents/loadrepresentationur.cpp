@@ -2,6 +2,7 @@
 
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
@@ -144,8 +145,8 @@ LoadRepresentationUR::ObjectPointer LoadRepresentationUR::createLoadObject(const
     ObjectPointer object = container_->createObject(
         typeName, containerIndex < tableIndex ? name : icu::UnicodeString(TemporaryName));
     if (object) {
-        (void)host::ServiceHelper::getEntityFactory()->createEntityForObject(object,
-                                                                             host::loadtype::LoadDefinition);
+        (void)host::ServiceHelper::getEntityFactory()->createEntityForObject(
+            object, host::entitytype::LoadDefinition);
     }
     return object;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 
@@ -65,19 +66,20 @@ void XSectionPreview::build() {
         return;
     }
     const EntityPointer group(this->group());
-    section_ =
-        makeDisplay<host::IXSectionDisplayEntityInterface>(u"X Section Display", host::displaytype::Section);
+    section_ = makeDisplay<host::IXSectionDisplayEntityInterface>(u"X Section Display",
+                                                                  host::entitytype::XSectionPreview);
     if (section_) {
         section_->setFilled(true);
         section_->hide();
         placeUnder(group, section_);
     }
-    axesDisplay_ = makeDisplay<host::IAxesDisplayEntityInterface>(u"Axes", host::displaytype::Axes);
+    axesDisplay_ = makeDisplay<host::IAxesDisplayEntityInterface>(u"Axes", host::entitytype::AxesPreview);
     if (axesDisplay_) {
         axesDisplay_->hide();
         placeUnder(group, axesDisplay_);
     }
-    planeDisplay_ = makeDisplay<host::IPlaneDisplayEntityInterface>(u"Plane", host::displaytype::Plane);
+    planeDisplay_ =
+        makeDisplay<host::IPlaneDisplayEntityInterface>(u"Plane", host::entitytype::XSectionPlanePreview);
     if (planeDisplay_) {
         planeDisplay_->setLineWidth(kPlaneLineWidth);
         planeDisplay_->setOffset({});
