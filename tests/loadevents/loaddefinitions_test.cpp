@@ -10,6 +10,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
@@ -46,10 +47,10 @@ struct DefinitionSet {
             const auto factory = host::ServiceHelper::getEntityFactory();
             set = as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(modeling::newDefinitionSet());
             for (int i = 0; i < count; ++i) {
-                const auto object = set->createDefinition(host::loadtype::ForceMoment,
+                const auto object = set->createDefinition(host::objectclass::ForceMoment,
                                                           u"D" + icu::UnicodeString(char16_t(u'1' + i)));
                 const auto entity = as<modeling::IBaseEntityInterface>(
-                    factory->createEntityForObject(object, host::loadtype::LoadDefinition));
+                    factory->createEntityForObject(object, host::entitytype::LoadDefinition));
                 DataBunch values;
                 values.setValue("FX", SettedFloatValueWraper(true, 10.0 * (i + 1), ForceCode));
                 values.setValue("NewDefinition", i == fresh);
@@ -135,7 +136,7 @@ TEST(LoadDefinitionURBuilder, AnEnforcedMotionsToggleSwapsTheSavedValues) {
         bench.act([&] {
             made.set->setLoadKind(static_cast<std::int32_t>(kind));
             const auto manager = as<modeling::IModelLoadEventEntityManagerInterface>(
-                host::ServiceHelper::getEntityFactory()->getEntityManager(host::loadtype::ModelLoadEvent));
+                host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::ModelLoadEvent));
             (void)manager->createModelLoadEvent(0, u"E", as<Zyn::EOM::IEOMObjectInterface>(made.set), {}, {});
             modeling::LoadDefinitionURBuilder builder(made.set, made.definitions, {fx(99.0)});
             builder.undoRedo();

@@ -322,11 +322,11 @@ TEST(LoadEventJourney, ARetypedRepresentationReplacesItsDefinitionUntilUndone) {
     const std::string made = model.bench.fingerprint();
 
     modeling::LoadRepresentationList list{set};
-    list.at(0)->setTypeName(host::loadtype::DynamicForceMoment);
+    list.at(0)->setTypeName(host::objectclass::DynamicForceMoment);
     const icu::UnicodeString renamed = list.at(0)->getName();
     EXPECT_NE(utf8(renamed).find(text("DEFAULT_NAME_DYNAMIC_FORCE_MOMENT_REPRESENTATION")),
               std::string::npos);
-    (void)list.addRepresentation(host::loadtype::ForceMoment);
+    (void)list.addRepresentation(host::objectclass::ForceMoment);
     list.removeRepresentation(1);
     ASSERT_EQ(list.getRepresentationParams().size(), 1U);
 
@@ -410,7 +410,7 @@ TEST(LoadEventJourney, ALoadOnANodeTieActsOnItsReferencePoint) {
     ASSERT_TRUE(model.run(loadeventprobe::CreateCommand, bundle).isOk());
     const EventPointer event = loadeventprobe::lastRun().event;
     EXPECT_FALSE(event->hasApplications());
-    EXPECT_TRUE(entitiesOf(host::loadtype::ApplyLoad).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::ApplyLoad).empty());
     ASSERT_EQ(event->getNodeTieRegions().size(), 1U);
     EXPECT_TRUE(event->getNodeTieRegions()[0]->isSame(as<Zyn::EOM::IEOMObjectInterface>(point)));
 }
