@@ -6,6 +6,7 @@
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/session/servicehelper.h"
+#include "host/display/colordatamap.h"
 #include "host/display/displayids.h"
 #include "host/display/previewadapters.h"
 
@@ -67,6 +68,12 @@ class DisplayDataManagerService final
     }
     Zyn::ZynResult_22_3 createAttributesAdapter(D3DPreviewTessData& part) override {
         return host::createAttributesAdapter(part);
+    }
+    Zyn::ZynResult_22_3 createColorDataMap(
+        const Zyn::ZynSequence<ColorBand>& bands, const Zyn::ZynFloat3DPoint& below,
+        const Zyn::ZynFloat3DPoint& above, const Zyn::ZynFloat3DPoint& undefined, std::int32_t blend,
+        Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map) override {
+        return host::createColorDataMap(bands, below, above, undefined, blend, map);
     }
     Zyn::ZynResult_22_3 create3DPreview(
         const PreviewDisplayRecord& record,

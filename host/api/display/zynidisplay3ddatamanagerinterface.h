@@ -13,6 +13,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/display/colordatamap.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
@@ -49,6 +50,12 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynResult_22_3 create3DPreview(
         const PreviewDisplayRecord& record,
         Zyn::ZynSmartPointer<IDisplay3DPreviewAdapterInterface>& preview) = 0;
+    // A colour data map of the bands, with the colours of values below, above and without a band and
+    // the blend (`ColorBlend`); no bands or an unknown blend give failure and an empty map.
+    virtual Zyn::ZynResult_22_3 createColorDataMap(
+        const Zyn::ZynSequence<ColorBand>& bands, const Zyn::ZynFloat3DPoint& below,
+        const Zyn::ZynFloat3DPoint& above, const Zyn::ZynFloat3DPoint& undefined, std::int32_t blend,
+        Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map) = 0;
     // The directions of the markers one entity draws at its anchors, from the anchor `first` on.
     virtual void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;
