@@ -1,5 +1,7 @@
 #include "framework/bindings/zynpoint3d.h"
 
+#include <cstdio>
+
 namespace Zyn {
 
 namespace {
@@ -12,6 +14,13 @@ constinit TypeCodeCacheSlot double3DPointSequenceType{
     "Zyn.ZynDouble3DPointSequence", {0x2c81d7f4a06e53b9, 0x9f47e2b0d15c3a68}, ZynTypeKind::Sequence};
 
 }  // namespace
+
+std::string ZynDouble3DPoint::text() const {
+    constexpr std::size_t kTextSize = 96;
+    std::array<char, kTextSize> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "(%.6g, %.6g, %.6g)", x, y, z);
+    return buffer.data();
+}
 
 using DoublePoint = ZynValueMarshalling<ZynDouble3DPoint>;
 using DoublePointElement = ZynElementMarshalling<ZynDouble3DPoint>;

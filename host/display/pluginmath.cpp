@@ -21,7 +21,7 @@ std::array<double, 3> toArray(const Zyn::ZynFloat3DPoint& p) {
     return {p.x, p.y, p.z};
 }
 
-bool modelBox(Point3& lower, Point3& upper) {
+bool modelBox(Zyn::ZynDouble3DPoint& lower, Zyn::ZynDouble3DPoint& upper) {
     const auto& provider = boundsProvider();
     return provider && provider(lower, upper);
 }
@@ -30,8 +30,8 @@ bool modelBox(Point3& lower, Point3& upper) {
 
 Zyn::ZynFloat3DPoint PluginMath::mousePoint(int x, int y) {
     double depth = 0.0;
-    Point3 lower;
-    Point3 upper;
+    Zyn::ZynDouble3DPoint lower;
+    Zyn::ZynDouble3DPoint upper;
     if (modelBox(lower, upper)) {
         depth = VirtualCamera::depthOf(((lower + upper) * 0.5).array());
     }
@@ -56,8 +56,8 @@ bool PluginMath::modelPointDepth(const Zyn::ZynFloat3DPoint& point, float& depth
 }
 
 bool PluginMath::modelBoundingBox(Zyn::ZynFloat3DPoint& lower, Zyn::ZynFloat3DPoint& upper) {
-    Point3 low;
-    Point3 high;
+    Zyn::ZynDouble3DPoint low;
+    Zyn::ZynDouble3DPoint high;
     if (!modelBox(low, high)) {
         return false;
     }

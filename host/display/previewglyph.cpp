@@ -170,7 +170,7 @@ std::uint32_t HostMarker::takeChangeState() {
 }
 
 std::uint32_t HostMarker::getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) {
-    for (const Point3& p : drawn_.points) {
+    for (const Zyn::ZynDouble3DPoint& p : drawn_.points) {
         points.push_back({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
     }
     return 0;
@@ -281,7 +281,7 @@ class PointMassPreviewMarkerAdapter::Marker final : public HostMarker {
     Shape shape() const override {
         // The sphere at the location, and the three axes of its orientation.
         Shape sphere;
-        const Point3 at = placement_.getLocation();
+        const Zyn::ZynDouble3DPoint at = placement_.getLocation();
         sphere.points = {at, at + placement_.getAxialX() * kAxisLength,
                          at + placement_.getAxialY() * kAxisLength,
                          at + placement_.getAxialZ() * kAxisLength};
@@ -298,7 +298,7 @@ class PointMassPreviewMarkerAdapter::Marker final : public HostMarker {
 PointMassPreviewMarkerAdapter::PointMassPreviewMarkerAdapter() : marker_(std::make_unique<Marker>()) {}
 PointMassPreviewMarkerAdapter::~PointMassPreviewMarkerAdapter() = default;
 
-void PointMassPreviewMarkerAdapter::setLocation(const Point3& location) {
+void PointMassPreviewMarkerAdapter::setLocation(const Zyn::ZynDouble3DPoint& location) {
     UTMPosition placement = marker_->placement();
     placement.setLocation(location);
     marker_->place(placement);

@@ -41,19 +41,19 @@ struct BodyGeometry::Impl {
     TopoId idOf(const TopoDS_Shape& s) const;
 };
 
-inline gp_Pnt toOcc(const Point3& p) {
+inline gp_Pnt toOcc(const Zyn::ZynDouble3DPoint& p) {
     return {p.x, p.y, p.z};
 }
-inline gp_Vec toOccVec(const Vector3& v) {
+inline gp_Vec toOccVec(const Zyn::ZynDouble3DPoint& v) {
     return {v.x, v.y, v.z};
 }
-inline Point3 fromOcc(const gp_Pnt& p) {
+inline Zyn::ZynDouble3DPoint fromOcc(const gp_Pnt& p) {
     return {p.X(), p.Y(), p.Z()};
 }
-inline Vector3 fromOcc(const gp_Vec& v) {
+inline Zyn::ZynDouble3DPoint fromOcc(const gp_Vec& v) {
     return {v.X(), v.Y(), v.Z()};
 }
-inline Vector3 fromOcc(const gp_Dir& d) {
+inline Zyn::ZynDouble3DPoint fromOcc(const gp_Dir& d) {
     return {d.X(), d.Y(), d.Z()};
 }
 

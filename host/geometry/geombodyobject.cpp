@@ -23,7 +23,7 @@ std::uint64_t mix(std::uint64_t h, double v) {
     return mix(h, std::bit_cast<std::uint64_t>(v == 0.0 ? 0.0 : v));
 }
 
-std::uint64_t mix(std::uint64_t h, const Point3& p) {
+std::uint64_t mix(std::uint64_t h, const Zyn::ZynDouble3DPoint& p) {
     return mix(mix(mix(h, p.x), p.y), p.z);
 }
 
@@ -42,7 +42,7 @@ std::uint64_t contentHash(const BodyGeometry& geometry) {
         h = mix(mix(mix(h, geometry.area(f)), geometry.midPoint(TopoId::face(f))), geometry.normal(f));
     }
     for (std::uint32_t e = 1; e <= geometry.count(TopoKind::Edge); ++e) {
-        const Point3 mid = geometry.midPoint(TopoId::edge(e));
+        const Zyn::ZynDouble3DPoint mid = geometry.midPoint(TopoId::edge(e));
         h = mix(mix(mix(h, geometry.length(e)), mid), geometry.tangentNear(e, mid));
     }
     for (std::uint32_t v = 1; v <= geometry.count(TopoKind::Vertex); ++v) {

@@ -9,7 +9,7 @@ namespace host {
 
 namespace {
 
-Zyn::ZynFloat3DPoint toFloat(const Point3& p) {
+Zyn::ZynFloat3DPoint toFloat(const Zyn::ZynDouble3DPoint& p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
 }
 

@@ -83,21 +83,21 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> GeomTopo::getIGeomBody() c
     return pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(GeomBodyObject::find(key_.body));
 }
 
-std::optional<Point3> GeomTopo::getMidPoint() const {
+std::optional<Zyn::ZynDouble3DPoint> GeomTopo::getMidPoint() const {
     if (!isValid()) {
         return std::nullopt;
     }
     return geometry()->midPoint(key_.id);
 }
 
-std::optional<Vector3> GeomTopo::getNormal() const {
+std::optional<Zyn::ZynDouble3DPoint> GeomTopo::getNormal() const {
     if (!isFace()) {
         return std::nullopt;
     }
     return geometry()->normal(key_.id.index);
 }
 
-std::optional<Vector3> GeomTopo::getNormal(const Point3& near) const {
+std::optional<Zyn::ZynDouble3DPoint> GeomTopo::getNormal(const Zyn::ZynDouble3DPoint& near) const {
     if (!isFace()) {
         return std::nullopt;
     }
@@ -111,14 +111,14 @@ std::optional<double> GeomTopo::getArea() const {
     return geometry()->area(key_.id.index);
 }
 
-bool GeomTopo::getNearestPoint(float x, float y, Point3& point) const {
+bool GeomTopo::getNearestPoint(float x, float y, Zyn::ZynDouble3DPoint& point) const {
     if (!isValid()) {
         return false;
     }
     const BodyGeometryPtr g = geometry();
     const CameraRay ray = VirtualCamera::rayAt({static_cast<double>(x), static_cast<double>(y)});
-    const Point3 origin = Point3::of(ray.origin);
-    const Vector3 direction = Point3::of(ray.direction);
+    const Zyn::ZynDouble3DPoint origin = Zyn::ZynDouble3DPoint::of(ray.origin);
+    const Zyn::ZynDouble3DPoint direction = Zyn::ZynDouble3DPoint::of(ray.direction);
     std::vector<std::uint32_t> faces;
     if (key_.id.isFace()) {
         faces.push_back(key_.id.index);
@@ -221,8 +221,8 @@ std::vector<GeomTopo> GeomTopo::toGTFaces(const std::vector<EntityReference>& re
     return faces;
 }
 
-bool GeomTopo::getNearestPointAndNormal(const Point3& from, const std::vector<GeomTopo>& faces, Point3& point,
-                                        Vector3& normal) {
+bool GeomTopo::getNearestPointAndNormal(const Zyn::ZynDouble3DPoint& from, const std::vector<GeomTopo>& faces,
+                                        Zyn::ZynDouble3DPoint& point, Zyn::ZynDouble3DPoint& normal) {
     std::optional<NearestPoint> best;
     const GeomTopo* bestFace = nullptr;
     for (const GeomTopo& face : faces) {

@@ -49,7 +49,7 @@ GProp_GProps propertiesOf(const TopoDS_Shape& shape, BodyKind kind) {
 }
 
 // The surface parameters of the point of a face nearest to a point, within the face's bounds.
-std::pair<double, double> parametersNear(const TopoDS_Face& face, const Point3& near) {
+std::pair<double, double> parametersNear(const TopoDS_Face& face, const Zyn::ZynDouble3DPoint& near) {
     BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(near)).Vertex(), face);
     double u = 0.0;
     double v = 0.0;
@@ -80,11 +80,11 @@ gp_Vec outwardNormalAt(const TopoDS_Face& face, double u, double v) {
     return face.Orientation() == TopAbs_REVERSED ? n.Reversed() : n;
 }
 
-Point3 BodyGeometry::vertexLocation(std::uint32_t vertex) const {
+Zyn::ZynDouble3DPoint BodyGeometry::vertexLocation(std::uint32_t vertex) const {
     return fromOcc(BRep_Tool::Pnt(impl_->vertex(vertex)));
 }
 
-Point3 BodyGeometry::midPoint(TopoId id) const {
+Zyn::ZynDouble3DPoint BodyGeometry::midPoint(TopoId id) const {
     switch (id.kind) {
         case TopoKind::Vertex:
             return vertexLocation(id.index);
@@ -97,7 +97,7 @@ Point3 BodyGeometry::midPoint(TopoId id) const {
         case TopoKind::Face: {
             GProp_GProps props;
             BRepGProp::SurfaceProperties(impl_->face(id.index), props);
-            const Point3 centre = fromOcc(props.CentreOfMass());
+            const Zyn::ZynDouble3DPoint centre = fromOcc(props.CentreOfMass());
             // A curved face's centre of area lies off the face: take the face's point nearest to it.
             const NearestPoint onFace = nearestPoint(id, centre);
             return onFace.distance <= kOnFaceTolerance ? centre : onFace.point;
@@ -170,17 +170,17 @@ std::optional<Plane> BodyGeometry::plane(std::uint32_t face) const {
     return Plane{midPoint(TopoId::face(face)), normal(face)};
 }
 
-Vector3 BodyGeometry::normal(std::uint32_t face) const {
+Zyn::ZynDouble3DPoint BodyGeometry::normal(std::uint32_t face) const {
     return normalNear(face, midPoint(TopoId::face(face)));
 }
 
-Vector3 BodyGeometry::normalNear(std::uint32_t face, const Point3& near) const {
+Zyn::ZynDouble3DPoint BodyGeometry::normalNear(std::uint32_t face, const Zyn::ZynDouble3DPoint& near) const {
     const TopoDS_Face& f = impl_->face(face);
     const auto [u, v] = parametersNear(f, near);
     return fromOcc(outwardNormalAt(f, u, v)).normalized();
 }
 
-Vector3 BodyGeometry::tangentNear(std::uint32_t edge, const Point3& near) const {
+Zyn::ZynDouble3DPoint BodyGeometry::tangentNear(std::uint32_t edge, const Zyn::ZynDouble3DPoint& near) const {
     const TopoDS_Edge& e = impl_->edge(edge);
     BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(near)).Vertex(), e);
     BRepAdaptor_Curve curve(e);
@@ -238,8 +238,8 @@ std::optional<Axis> BodyGeometry::axis(TopoId id) const {
     } else {
         return std::nullopt;
     }
-    const Vector3 dir = fromOcc(ax.Direction());
-    const Point3 origin = fromOcc(ax.Location()) + dir * range.vMin;
+    const Zyn::ZynDouble3DPoint dir = fromOcc(ax.Direction());
+    const Zyn::ZynDouble3DPoint origin = fromOcc(ax.Location()) + dir * range.vMin;
     return Axis{origin, dir, radius, range.vMax - range.vMin};
 }
 

@@ -103,7 +103,7 @@ namespace {
 
 // The frame of the profile where the path starts (end = false) or ends: origin on the path, normal
 // along it, x the placement's axis made normal to the path.
-gp_Ax3 pathFrame(const TopoDS_Edge& e, const Vector3& profileX, bool end) {
+gp_Ax3 pathFrame(const TopoDS_Edge& e, const Zyn::ZynDouble3DPoint& profileX, bool end) {
     BRepAdaptor_Curve curve(e);
     const bool reversed = e.Orientation() == TopAbs_REVERSED;
     gp_Pnt at;

@@ -30,8 +30,8 @@ constexpr double kSampleAngle = 0.5;
 
 Box3 grown(Box3 box, double by) {
     if (!box.isEmpty()) {
-        box.min -= Vector3{by, by, by};
-        box.max += Vector3{by, by, by};
+        box.min -= Zyn::ZynDouble3DPoint{by, by, by};
+        box.max += Zyn::ZynDouble3DPoint{by, by, by};
     }
     return box;
 }
@@ -91,7 +91,7 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
         int k = 0;
         tri->Triangle(t).Get(i, j, k);
         const gp_XYZ middle = (tri->Node(i).XYZ() + tri->Node(j).XYZ() + tri->Node(k).XYZ()) / 3.0;
-        const Point3 p = fromOcc(gp_Pnt(middle).Transformed(loc.Transformation()));
+        const Zyn::ZynDouble3DPoint p = fromOcc(gp_Pnt(middle).Transformed(loc.Transformation()));
         if (b.nearestPoint(TopoId::face(fb), p).distance <= tolerance) {
             return true;
         }

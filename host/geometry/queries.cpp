@@ -54,7 +54,7 @@ class LineIntersector {
         intersector_.Load(chosen, kRayTolerance);
     }
 
-    std::vector<RayHit> hits(const Point3& origin, const Vector3& direction) {
+    std::vector<RayHit> hits(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& direction) {
         std::vector<RayHit> out;
         if (direction.length() == 0.0) {
             return out;
@@ -87,10 +87,10 @@ TopoDS_Shape boundaryOf(const BodyGeometry::Impl& impl, TopoId id) {
     return piece;
 }
 
-std::vector<Point3> discretize(const TopoDS_Edge& edge, double deflection) {
+std::vector<Zyn::ZynDouble3DPoint> discretize(const TopoDS_Edge& edge, double deflection) {
     BRepAdaptor_Curve curve(edge);
     GCPnts_QuasiUniformDeflection points(curve, deflection);
-    std::vector<Point3> out;
+    std::vector<Zyn::ZynDouble3DPoint> out;
     if (!points.IsDone()) {
         out.push_back(fromOcc(curve.Value(curve.FirstParameter())));
         out.push_back(fromOcc(curve.Value(curve.LastParameter())));
@@ -107,9 +107,9 @@ std::vector<Point3> discretize(const TopoDS_Edge& edge, double deflection) {
 
 }  // namespace
 
-NearestPoint BodyGeometry::nearestPoint(TopoId id, const Point3& query) const {
+NearestPoint BodyGeometry::nearestPoint(TopoId id, const Zyn::ZynDouble3DPoint& query) const {
     if (id.isVertex()) {
-        const Point3 at = vertexLocation(id.index);
+        const Zyn::ZynDouble3DPoint at = vertexLocation(id.index);
         return {at, at.distanceTo(query), id};
     }
     BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(query)).Vertex(), boundaryOf(*impl_, id));
@@ -120,8 +120,9 @@ NearestPoint BodyGeometry::nearestPoint(TopoId id, const Point3& query) const {
     return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};
 }
 
-NearestPoint BodyGeometry::nearestToLine(TopoId id, const Point3& origin, const Vector3& direction) const {
-    const Vector3 d = direction.normalized();
+NearestPoint BodyGeometry::nearestToLine(TopoId id, const Zyn::ZynDouble3DPoint& origin,
+                                         const Zyn::ZynDouble3DPoint& direction) const {
+    const Zyn::ZynDouble3DPoint d = direction.normalized();
     if (d.length() == 0.0) {
         throw std::invalid_argument("a line needs a direction");
     }
@@ -138,7 +139,8 @@ NearestPoint BodyGeometry::nearestToLine(TopoId id, const Point3& origin, const 
     return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};
 }
 
-std::vector<RayHit> BodyGeometry::intersectRay(const Point3& origin, const Vector3& direction,
+std::vector<RayHit> BodyGeometry::intersectRay(const Zyn::ZynDouble3DPoint& origin,
+                                               const Zyn::ZynDouble3DPoint& direction,
                                                double maxDistance) const {
     std::vector<RayHit> hits;
     if (direction.length() == 0.0) {
@@ -158,7 +160,8 @@ std::vector<RayHit> BodyGeometry::intersectRay(const Point3& origin, const Vecto
     return hits;
 }
 
-std::optional<RayHit> BodyGeometry::firstHit(const Point3& origin, const Vector3& direction,
+std::optional<RayHit> BodyGeometry::firstHit(const Zyn::ZynDouble3DPoint& origin,
+                                             const Zyn::ZynDouble3DPoint& direction,
                                              double maxDistance) const {
     const auto hits = intersectRay(origin, direction, maxDistance);
     if (hits.empty()) {
@@ -167,13 +170,14 @@ std::optional<RayHit> BodyGeometry::firstHit(const Point3& origin, const Vector3
     return hits.front();
 }
 
-std::vector<RayHit> BodyGeometry::lineHits(const Point3& origin, const Vector3& direction,
+std::vector<RayHit> BodyGeometry::lineHits(const Zyn::ZynDouble3DPoint& origin,
+                                           const Zyn::ZynDouble3DPoint& direction,
                                            std::span<const std::uint32_t> faces) const {
     return LineIntersector(*impl_, faces).hits(origin, direction);
 }
 
 std::vector<std::pair<double, double>> BodyGeometry::twoSidedDistances(
-    std::span<const Point3> points, std::span<const Vector3> directions) const {
+    std::span<const Zyn::ZynDouble3DPoint> points, std::span<const Zyn::ZynDouble3DPoint> directions) const {
     if (points.size() != directions.size()) {
         throw std::invalid_argument("one direction per point is needed");
     }
@@ -195,7 +199,7 @@ std::vector<std::pair<double, double>> BodyGeometry::twoSidedDistances(
     return out;
 }
 
-PointPlacement BodyGeometry::classify(const Point3& point, double tolerance) const {
+PointPlacement BodyGeometry::classify(const Zyn::ZynDouble3DPoint& point, double tolerance) const {
     if (impl_->kind != BodyKind::Solid) {
         return nearestPoint(TopoId::body(), point).distance <= tolerance ? PointPlacement::OnBoundary
                                                                          : PointPlacement::Outside;
@@ -225,13 +229,14 @@ bool BodyGeometry::isEdgeOnFace(std::uint32_t edge, std::uint32_t face, double t
         return true;
     }
     const auto samples = edgePoints(edge, kEdgeOnFaceSamples - 1);
-    return std::all_of(samples.begin(), samples.end(), [&](const Point3& p) {
+    return std::all_of(samples.begin(), samples.end(), [&](const Zyn::ZynDouble3DPoint& p) {
         return nearestPoint(TopoId::face(face), p).distance <= tolerance;
     });
 }
 
-std::vector<std::vector<Point3>> BodyGeometry::section(const Plane& plane, double deflection) const {
-    std::vector<std::vector<Point3>> curves;
+std::vector<std::vector<Zyn::ZynDouble3DPoint>> BodyGeometry::section(const Plane& plane,
+                                                                      double deflection) const {
+    std::vector<std::vector<Zyn::ZynDouble3DPoint>> curves;
     if (plane.normal.length() == 0.0 || impl_->kind == BodyKind::Wire) {
         return curves;
     }
@@ -250,7 +255,7 @@ std::vector<std::vector<Point3>> BodyGeometry::section(const Plane& plane, doubl
     Handle(TopTools_HSequenceOfShape) wires = new TopTools_HSequenceOfShape;
     ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, Precision::Confusion(), false, wires);
     for (int w = 1; w <= wires->Length(); ++w) {
-        std::vector<Point3> polyline;
+        std::vector<Zyn::ZynDouble3DPoint> polyline;
         for (BRepTools_WireExplorer walk(TopoDS::Wire(wires->Value(w))); walk.More(); walk.Next()) {
             auto points = discretize(walk.Current(), deflection);
             polyline.insert(polyline.end(), points.begin() + (polyline.empty() ? 0 : 1), points.end());

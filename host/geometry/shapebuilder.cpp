@@ -38,29 +38,29 @@ void requirePositive(std::initializer_list<double> sizes, const char* what) {
 
 }  // namespace
 
-BodyGeometryPtr ShapeBuilder::plate(const PlateSize& size, const Point3& corner) {
+BodyGeometryPtr ShapeBuilder::plate(const PlateSize& size, const Zyn::ZynDouble3DPoint& corner) {
     requirePositive({size.length, size.width, size.thickness}, "plate");
     return makeBody(BRepPrimAPI_MakeBox(toOcc(corner), size.length, size.width, size.thickness).Shape());
 }
 
-BodyGeometryPtr ShapeBuilder::block(const BlockSize& size, const Point3& corner) {
+BodyGeometryPtr ShapeBuilder::block(const BlockSize& size, const Zyn::ZynDouble3DPoint& corner) {
     requirePositive({size.x, size.y, size.z}, "block");
     return makeBody(BRepPrimAPI_MakeBox(toOcc(corner), size.x, size.y, size.z).Shape());
 }
 
-BodyGeometryPtr ShapeBuilder::cylinder(const CylinderSize& size, const Point3& baseCentre) {
+BodyGeometryPtr ShapeBuilder::cylinder(const CylinderSize& size, const Zyn::ZynDouble3DPoint& baseCentre) {
     requirePositive({size.radius, size.height}, "cylinder");
     const gp_Ax2 axis(toOcc(baseCentre), gp::DZ());
     return makeBody(BRepPrimAPI_MakeCylinder(axis, size.radius, size.height).Shape());
 }
 
-BodyGeometryPtr ShapeBuilder::sheet(const SheetSize& size, const Point3& corner) {
+BodyGeometryPtr ShapeBuilder::sheet(const SheetSize& size, const Zyn::ZynDouble3DPoint& corner) {
     requirePositive({size.length, size.width}, "sheet");
     const gp_Pln plane(gp_Ax3(toOcc(corner), gp::DZ(), gp::DX()));
     return makeBody(BRepBuilderAPI_MakeFace(plane, 0.0, size.length, 0.0, size.width).Face());
 }
 
-BodyGeometryPtr ShapeBuilder::line(const Point3& from, const Point3& to) {
+BodyGeometryPtr ShapeBuilder::line(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to) {
     if (from.distanceTo(to) <= 0.0) {
         throw std::invalid_argument("a line needs two distinct points");
     }
@@ -68,7 +68,8 @@ BodyGeometryPtr ShapeBuilder::line(const Point3& from, const Point3& to) {
     return makeBody(BRepBuilderAPI_MakeWire(edge).Wire());
 }
 
-BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Point3>>& rows, double tolerance) {
+BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Zyn::ZynDouble3DPoint>>& rows,
+                                             double tolerance) {
     if (rows.size() < 2 || rows.front().size() < 2 || !(tolerance > 0.0)) {
         throw std::invalid_argument(
             "a surface needs a grid of at least 2 x 2 points and a positive tolerance");

@@ -62,8 +62,8 @@ void appendFace(const BodyGeometry::Impl& impl, std::uint32_t index, Tessellatio
     out.faces.push_back(range);
 }
 
-std::vector<Point3> edgePolyline(const TopoDS_Edge& edge, double deflection) {
-    std::vector<Point3> points;
+std::vector<Zyn::ZynDouble3DPoint> edgePolyline(const TopoDS_Edge& edge, double deflection) {
+    std::vector<Zyn::ZynDouble3DPoint> points;
     if (BRep_Tool::Degenerated(edge)) {
         return points;
     }
@@ -160,14 +160,15 @@ FaceGrid BodyGeometry::faceGrid(std::uint32_t face, std::uint32_t nu, std::uint3
     return grid;
 }
 
-std::vector<Point3> BodyGeometry::edgePoints(std::uint32_t edge, std::uint32_t segments) const {
+std::vector<Zyn::ZynDouble3DPoint> BodyGeometry::edgePoints(std::uint32_t edge,
+                                                            std::uint32_t segments) const {
     if (segments == 0) {
         throw std::invalid_argument("an edge is divided into at least one segment");
     }
     const TopoDS_Edge& e = impl_->edge(edge);
     BRepAdaptor_Curve curve(e);
     GCPnts_UniformAbscissa division(curve, static_cast<int>(segments) + 1);
-    std::vector<Point3> points;
+    std::vector<Zyn::ZynDouble3DPoint> points;
     if (!division.IsDone()) {
         throw std::runtime_error("the edge cannot be divided");
     }

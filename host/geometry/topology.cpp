@@ -209,8 +209,9 @@ std::vector<std::vector<TopoId>> BodyGeometry::connectedFaceGroups(const std::ve
     return groups;
 }
 
-std::optional<TopoId> BodyGeometry::faceFacing(const Vector3& direction, double toleranceRadians) const {
-    const Vector3 want = direction.normalized();
+std::optional<TopoId> BodyGeometry::faceFacing(const Zyn::ZynDouble3DPoint& direction,
+                                               double toleranceRadians) const {
+    const Zyn::ZynDouble3DPoint want = direction.normalized();
     for (std::uint32_t f = 1; f <= count(TopoKind::Face); ++f) {
         if (!isPlanar(f)) {
             continue;
@@ -237,7 +238,7 @@ std::shared_ptr<const BodyGeometry> BodyGeometry::reversed(TopoId id) const {
     return makeBody(rebuildWithReversed(impl_->shape, impl_->piece(id)));
 }
 
-std::shared_ptr<const BodyGeometry> BodyGeometry::translated(const Vector3& offset) const {
+std::shared_ptr<const BodyGeometry> BodyGeometry::translated(const Zyn::ZynDouble3DPoint& offset) const {
     gp_Trsf move;
     move.SetTranslation(toOccVec(offset));
     return makeBody(BRepBuilderAPI_Transform(impl_->shape, move, true).Shape());
@@ -328,13 +329,6 @@ std::optional<TopoKey> TopoKey::parse(std::string_view text) {
         default:
             return std::nullopt;
     }
-}
-
-std::string Point3::text() const {
-    constexpr std::size_t kTextSize = 96;
-    char buffer[kTextSize];
-    std::snprintf(buffer, sizeof buffer, "(%.6g, %.6g, %.6g)", x, y, z);
-    return buffer;
 }
 
 }  // namespace host

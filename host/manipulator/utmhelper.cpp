@@ -19,13 +19,13 @@ std::vector<const UTMHelper*>& liveManipulators() {
 constexpr const char16_t* kHandleType = u"Modeling.UTM.Handle";
 
 // The one translation axis a mode offers, or null when it offers none or several (or the free origin).
-const Point3* singleAxis(const std::string& mode) {
+const Zyn::ZynDouble3DPoint* singleAxis(const std::string& mode) {
     struct Translation {
         const char* name;
-        Point3 axis;
+        Zyn::ZynDouble3DPoint axis;
     };
     static const Translation translations[] = {{"tx", {1, 0, 0}}, {"ty", {0, 1, 0}}, {"tz", {0, 0, 1}}};
-    const Point3* found = nullptr;
+    const Zyn::ZynDouble3DPoint* found = nullptr;
     for (const Translation& translation : translations) {
         if (mode.find(translation.name) != std::string::npos) {
             if (found != nullptr) {
@@ -41,16 +41,17 @@ const Point3* singleAxis(const std::string& mode) {
 constexpr double kParallelTolerance = 1e-12;
 
 // How far along the axis through `origin` the point nearest the ray under a pixel lies.
-double alongAxis(const Point3& origin, const Point3& axis, std::int32_t x, std::int32_t y) {
+double alongAxis(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& axis, std::int32_t x,
+                 std::int32_t y) {
     const auto ray = VirtualCamera::rayAt({double(x), double(y)});
-    const Point3 start = Point3::of(ray.origin);
-    const Point3 direction = Point3::of(ray.direction);
+    const Zyn::ZynDouble3DPoint start = Zyn::ZynDouble3DPoint::of(ray.origin);
+    const Zyn::ZynDouble3DPoint direction = Zyn::ZynDouble3DPoint::of(ray.direction);
     const double cosine = axis.dot(direction);
     const double denominator = 1.0 - cosine * cosine;
     if (denominator < kParallelTolerance) {
         return 0.0;  // the axis points at the viewer: the pointer cannot move along it
     }
-    const Point3 offset = start - origin;
+    const Zyn::ZynDouble3DPoint offset = start - origin;
     return (offset.dot(axis) - offset.dot(direction) * cosine) / denominator;
 }
 
@@ -108,16 +109,19 @@ bool UTMHelper::dragTo(const TransformParam& parameter) {
     return true;
 }
 
-Point3 UTMHelper::dragMove(const Point3& origin, const TransformParam& parameter) const {
-    if (const Point3* axis = singleAxis(mode_)) {
+Zyn::ZynDouble3DPoint UTMHelper::dragMove(const Zyn::ZynDouble3DPoint& origin,
+                                          const TransformParam& parameter) const {
+    if (const Zyn::ZynDouble3DPoint* axis = singleAxis(mode_)) {
         return *axis * (alongAxis(origin, *axis, parameter.x, parameter.y) -
                         alongAxis(origin, *axis, startX_, startY_));
     }
     // The pointer's move at the manipulator's depth, kept to the translations the mode offers.
     const double depth = VirtualCamera::depthOf(origin.array());
-    const auto from = Point3::of(VirtualCamera::toModel({double(startX_), double(startY_)}, depth));
-    const auto to = Point3::of(VirtualCamera::toModel({double(parameter.x), double(parameter.y)}, depth));
-    const Point3 move = to - from;
+    const auto from =
+        Zyn::ZynDouble3DPoint::of(VirtualCamera::toModel({double(startX_), double(startY_)}, depth));
+    const auto to =
+        Zyn::ZynDouble3DPoint::of(VirtualCamera::toModel({double(parameter.x), double(parameter.y)}, depth));
+    const Zyn::ZynDouble3DPoint move = to - from;
     const bool free = allows("o");
     return {free || allows("tx") ? move.x : 0.0, free || allows("ty") ? move.y : 0.0,
             free || allows("tz") ? move.z : 0.0};

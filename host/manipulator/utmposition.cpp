@@ -90,16 +90,16 @@ void UTMPosition::inverse() {
 }
 
 void UTMPosition::push(const UTMPosition& next) {
-    const Point3 location = transformPoint(next.location_);
+    const Zyn::ZynDouble3DPoint location = transformPoint(next.location_);
     rotation_ = fromEigen(toEigen(rotation_) * toEigen(next.rotation_));
     location_ = location;
 }
 
-Point3 UTMPosition::transformPoint(const Point3& point) const {
+Zyn::ZynDouble3DPoint UTMPosition::transformPoint(const Zyn::ZynDouble3DPoint& point) const {
     return transformVector(point) + location_;
 }
 
-Point3 UTMPosition::transformVector(const Point3& vector) const {
+Zyn::ZynDouble3DPoint UTMPosition::transformVector(const Zyn::ZynDouble3DPoint& vector) const {
     const Eigen::Vector3d v = toEigen(rotation_) * Eigen::Vector3d(vector.x, vector.y, vector.z);
     return {v.x(), v.y(), v.z()};
 }

@@ -217,12 +217,12 @@ std::optional<std::uint32_t> Mesh::elementIndex(ElementId id) const {
     return elementIndex_.find(id);
 }
 
-Point3 Mesh::nodeLocation(std::uint32_t node) const {
+Zyn::ZynDouble3DPoint Mesh::nodeLocation(std::uint32_t node) const {
     const double* c = &a_.coordinates.at(static_cast<std::size_t>(node) * kCoordinatesPerNode);
     return {c[0], c[1], c[2]};
 }
 
-std::optional<Point3> Mesh::nodeLocationById(NodeId id) const {
+std::optional<Zyn::ZynDouble3DPoint> Mesh::nodeLocationById(NodeId id) const {
     const auto index = nodeIndex(id);
     if (!index) {
         return std::nullopt;
@@ -256,8 +256,8 @@ std::span<const std::uint32_t> Mesh::facesOfElement(std::uint32_t element) const
     return facesOfElement_.of(element);
 }
 
-Point3 Mesh::centroid(std::uint32_t element) const {
-    Point3 sum;
+Zyn::ZynDouble3DPoint Mesh::centroid(std::uint32_t element) const {
+    Zyn::ZynDouble3DPoint sum;
     const auto nodes = elementNodes(element);
     for (const std::uint32_t n : nodes) {
         sum += nodeLocation(n);
@@ -265,23 +265,24 @@ Point3 Mesh::centroid(std::uint32_t element) const {
     return sum / static_cast<double>(nodes.size());
 }
 
-Vector3 Mesh::normal(std::uint32_t element) const {
+Zyn::ZynDouble3DPoint Mesh::normal(std::uint32_t element) const {
     if (dimensionOf(shape(element)) != 2) {
         return {};
     }
     // Newell's sum: exact for flat polygons, the best plane's normal for warped ones.
     const auto nodes = elementNodes(element);
-    Vector3 n;
+    Zyn::ZynDouble3DPoint n;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Point3 p = nodeLocation(nodes[i]);
-        const Point3 q = nodeLocation(nodes[(i + 1) % nodes.size()]);
-        n += Vector3{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y)};
+        const Zyn::ZynDouble3DPoint p = nodeLocation(nodes[i]);
+        const Zyn::ZynDouble3DPoint q = nodeLocation(nodes[(i + 1) % nodes.size()]);
+        n += Zyn::ZynDouble3DPoint{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
+                                   (p.x - q.x) * (p.y + q.y)};
     }
     return n.normalized();
 }
 
-Vector3 Mesh::nodeNormal(std::uint32_t node) const {
-    Vector3 sum;
+Zyn::ZynDouble3DPoint Mesh::nodeNormal(std::uint32_t node) const {
+    Zyn::ZynDouble3DPoint sum;
     for (const std::uint32_t e : elementsAtNode(node)) {
         sum += normal(e);
     }

@@ -35,10 +35,6 @@ std::optional<FoundItem> find(const EntityReference& reference, MeshItemKind kin
     return FoundItem{&mesh, *index};
 }
 
-Zyn::ZynDouble3DPoint toFramework(const Point3& p) {
-    return {p.x, p.y, p.z};
-}
-
 }  // namespace
 
 bool MeshHelper::isConnectedNode(const EntityReference& node) {
@@ -51,7 +47,7 @@ bool MeshHelper::isDeleted(const EntityReference& item) {
     return !kind || !find(item, kind->kind);
 }
 
-std::optional<Point3> MeshHelper::getNodeLocation(const EntityReference& node) {
+std::optional<Zyn::ZynDouble3DPoint> MeshHelper::getNodeLocation(const EntityReference& node) {
     const auto found = find(node, MeshItemKind::Node);
     if (!found) {
         return std::nullopt;
@@ -59,7 +55,8 @@ std::optional<Point3> MeshHelper::getNodeLocation(const EntityReference& node) {
     return found->mesh->nodeLocation(found->index);
 }
 
-bool MeshHelper::getElemLocNormal(const EntityReference& element, Point3& location, Vector3& normal) {
+bool MeshHelper::getElemLocNormal(const EntityReference& element, Zyn::ZynDouble3DPoint& location,
+                                  Zyn::ZynDouble3DPoint& normal) {
     const auto found = find(element, MeshItemKind::Element);
     if (!found) {
         return false;
@@ -69,7 +66,8 @@ bool MeshHelper::getElemLocNormal(const EntityReference& element, Point3& locati
     return true;
 }
 
-bool MeshHelper::getElemFaceLocNormal(const EntityReference& elementFace, Point3& location, Vector3& normal) {
+bool MeshHelper::getElemFaceLocNormal(const EntityReference& elementFace, Zyn::ZynDouble3DPoint& location,
+                                      Zyn::ZynDouble3DPoint& normal) {
     const auto item = meshItemOf(elementFace);
     if (!item || item->kind != MeshItemKind::ElementFace) {
         return false;
@@ -80,13 +78,14 @@ bool MeshHelper::getElemFaceLocNormal(const EntityReference& elementFace, Point3
     }
     const Mesh& mesh = *found->mesh;
     const auto nodes = mesh.sideNodes(found->index, item->side);
-    Point3 sum;
-    Vector3 newell;
+    Zyn::ZynDouble3DPoint sum;
+    Zyn::ZynDouble3DPoint newell;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Point3 p = mesh.nodeLocation(nodes[i]);
-        const Point3 q = mesh.nodeLocation(nodes[(i + 1) % nodes.size()]);
+        const Zyn::ZynDouble3DPoint p = mesh.nodeLocation(nodes[i]);
+        const Zyn::ZynDouble3DPoint q = mesh.nodeLocation(nodes[(i + 1) % nodes.size()]);
         sum += p;
-        newell += Vector3{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y)};
+        newell += Zyn::ZynDouble3DPoint{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
+                                        (p.x - q.x) * (p.y + q.y)};
     }
     location = sum / static_cast<double>(nodes.size());
     normal = newell.normalized();
@@ -129,17 +128,18 @@ std::int32_t MeshHelper::getNextAvailableElementId() {
 
 Zyn::ZynDouble3DPoint GeometryHelp::getLocation(const EntityReference& reference) {
     if (const auto at = GeomTopo(reference).getMidPoint()) {
-        return toFramework(*at);
+        return *at;
     }
     if (const auto node = MeshHelper::getNodeLocation(reference)) {
-        return toFramework(*node);
+        return *node;
     }
     return {};
 }
 
-void GeometryHelp::getDistributedPointsMap(const std::vector<EntityReference>& faces,
-                                           std::map<EntityReference, std::vector<Point3>>& points,
-                                           std::map<EntityReference, std::vector<Vector3>>& normals) {
+void GeometryHelp::getDistributedPointsMap(
+    const std::vector<EntityReference>& faces,
+    std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& points,
+    std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& normals) {
     constexpr std::uint32_t kCells = 4;
     constexpr double kOnFace = 1e-7;
     for (const EntityReference& ref : faces) {
@@ -154,7 +154,7 @@ void GeometryHelp::getDistributedPointsMap(const std::vector<EntityReference>& f
         auto& dirs = normals[ref];
         for (std::uint32_t j = 1; j < kCells; ++j) {
             for (std::uint32_t i = 1; i < kCells; ++i) {
-                const Point3& p = grid.at(i, j);
+                const Zyn::ZynDouble3DPoint& p = grid.at(i, j);
                 if (g->nearestPoint(face.key().id, p).distance <= kOnFace) {
                     at.push_back(p);
                     dirs.push_back(g->normalNear(index, p));
@@ -166,7 +166,7 @@ void GeometryHelp::getDistributedPointsMap(const std::vector<EntityReference>& f
 
 bool GeometryHelp::isDuplicateVertexNode(const EntityReference& a, const EntityReference& b,
                                          double tolerance) {
-    auto locate = [](const EntityReference& r) -> std::optional<Point3> {
+    auto locate = [](const EntityReference& r) -> std::optional<Zyn::ZynDouble3DPoint> {
         if (const GeomTopo piece(r); piece.isVertex()) {
             return piece.getMidPoint();
         }
@@ -179,7 +179,7 @@ bool GeometryHelp::isDuplicateVertexNode(const EntityReference& a, const EntityR
 
 Zyn::ZynDouble3DPoint GeometryHelp::getFaceNormal(const EntityReference& face) {
     const auto normal = GeomTopo(face).getNormal();
-    return normal ? toFramework(*normal) : Zyn::ZynDouble3DPoint{};
+    return normal.value_or(Zyn::ZynDouble3DPoint{});
 }
 
 }  // namespace host

@@ -53,7 +53,7 @@ const std::vector<Side>& sidesOf(ElementShape shape) {
     return topologyOf(shape).sides;
 }
 
-double degreesBetween(const Vector3& a, const Vector3& b) {
+double degreesBetween(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
     const double la = a.length();
     const double lb = b.length();
     if (la == 0.0 || lb == 0.0) {
@@ -63,12 +63,12 @@ double degreesBetween(const Vector3& a, const Vector3& b) {
 }
 
 // The angle between two lines, whichever way they run: 0 to 90 degrees.
-double lineAngle(const Vector3& a, const Vector3& b) {
+double lineAngle(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
     const double angle = degreesBetween(a, b);
     return std::min(angle, 2 * kRightAngle - angle);
 }
 
-double skewOf(const std::vector<Point3>& p) {
+double skewOf(const std::vector<Zyn::ZynDouble3DPoint>& p) {
     auto mid = [&p](std::size_t i, std::size_t j) { return (p[i] + p[j]) * kHalf; };
     if (p.size() == 4) {
         return kRightAngle - lineAngle(mid(2, 3) - mid(0, 1), mid(3, 0) - mid(1, 2));
@@ -82,7 +82,7 @@ double skewOf(const std::vector<Point3>& p) {
     return kRightAngle - smallest;
 }
 
-double warpOf(const std::vector<Point3>& p) {
+double warpOf(const std::vector<Zyn::ZynDouble3DPoint>& p) {
     auto normal = [&p](std::size_t a, std::size_t b, std::size_t c) {
         return (p[b] - p[a]).cross(p[c] - p[a]);
     };
@@ -98,7 +98,7 @@ double ratioOf(const std::vector<double>& jacobians) {
     return *low / *high;
 }
 
-double quadJacobianRatio(const std::vector<Point3>& p, const Vector3& normal) {
+double quadJacobianRatio(const std::vector<Zyn::ZynDouble3DPoint>& p, const Zyn::ZynDouble3DPoint& normal) {
     std::vector<double> corner;
     for (std::size_t i = 0; i < 4; ++i) {
         corner.push_back((p[(i + 1) % 4] - p[i]).cross(p[(i + 3) % 4] - p[i]).dot(normal));
@@ -106,7 +106,7 @@ double quadJacobianRatio(const std::vector<Point3>& p, const Vector3& normal) {
     return ratioOf(corner);
 }
 
-double hexJacobianRatio(const std::vector<Point3>& p) {
+double hexJacobianRatio(const std::vector<Zyn::ZynDouble3DPoint>& p) {
     // The three neighbours of each corner, in right-handed order.
     static constexpr std::array<std::array<std::uint8_t, 3>, 8> kNeighbours{
         {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7}, {7, 5, 0}, {4, 6, 1}, {5, 7, 2}, {6, 4, 3}}};
@@ -130,18 +130,19 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 
 // Orders a solid's cut points around their middle, seen along the plane's normal `n`, so that
 // they run round the polygon.
-void orderAroundMiddle(std::vector<Point3>& points, const Vector3& n) {
-    Point3 middle;
-    for (const Point3& p : points) {
+void orderAroundMiddle(std::vector<Zyn::ZynDouble3DPoint>& points, const Zyn::ZynDouble3DPoint& n) {
+    Zyn::ZynDouble3DPoint middle;
+    for (const Zyn::ZynDouble3DPoint& p : points) {
         middle += p;
     }
     middle = middle / static_cast<double>(points.size());
-    const Vector3 u = (points.front() - middle).normalized();
-    const Vector3 v = n.cross(u);
-    std::sort(points.begin(), points.end(), [&](const Point3& a, const Point3& b) {
-        return std::atan2((a - middle).dot(v), (a - middle).dot(u)) <
-               std::atan2((b - middle).dot(v), (b - middle).dot(u));
-    });
+    const Zyn::ZynDouble3DPoint u = (points.front() - middle).normalized();
+    const Zyn::ZynDouble3DPoint v = n.cross(u);
+    std::sort(points.begin(), points.end(),
+              [&](const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
+                  return std::atan2((a - middle).dot(v), (a - middle).dot(u)) <
+                         std::atan2((b - middle).dot(v), (b - middle).dot(u));
+              });
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ std::vector<std::uint32_t> Mesh::sideNodes(std::uint32_t element, std::uint32_t 
 }
 
 ElementQuality Mesh::quality(std::uint32_t element) const {
-    std::vector<Point3> p;
+    std::vector<Zyn::ZynDouble3DPoint> p;
     for (const std::uint32_t n : elementNodes(element)) {
         p.push_back(nodeLocation(n));
     }
@@ -195,9 +196,10 @@ ElementQuality Mesh::quality(std::uint32_t element) const {
     return q;
 }
 
-std::vector<ElementCut> Mesh::cutByPlane(const Point3& origin, const Vector3& normal) const {
+std::vector<ElementCut> Mesh::cutByPlane(const Zyn::ZynDouble3DPoint& origin,
+                                         const Zyn::ZynDouble3DPoint& normal) const {
     std::vector<ElementCut> cuts;
-    const Vector3 n = normal.normalized();
+    const Zyn::ZynDouble3DPoint n = normal.normalized();
     if (n.length() == 0.0) {
         return cuts;
     }

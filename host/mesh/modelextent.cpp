@@ -41,7 +41,7 @@ void addObject(Box3& box, ObjectId id) {
 }  // namespace
 
 void ModelExtent::startFresh() {
-    PluginMath::setBoundsProvider([](Point3& lower, Point3& upper) {
+    PluginMath::setBoundsProvider([](Zyn::ZynDouble3DPoint& lower, Zyn::ZynDouble3DPoint& upper) {
         const Box3 box = ModelExtent::ofModel();
         if (box.isEmpty()) {
             return false;

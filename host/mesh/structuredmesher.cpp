@@ -32,7 +32,7 @@ void requireDivisions(std::initializer_list<std::uint32_t> divisions) {
     }
 }
 
-void addNode(Mesh::Arrays& a, NodeId id, const Point3& p) {
+void addNode(Mesh::Arrays& a, NodeId id, const Zyn::ZynDouble3DPoint& p) {
     a.nodeIds.push_back(id);
     a.coordinates.insert(a.coordinates.end(), {p.x, p.y, p.z});
 }
@@ -42,16 +42,16 @@ void addNode(Mesh::Arrays& a, NodeId id, const Point3& p) {
 void addBoxNodes(Mesh::Arrays& a, const Box3& box, const std::array<std::uint32_t, 3>& cells,
                  NodeId firstNode) {
     const auto [nx, ny, nz] = cells;
-    const Vector3 step{box.size().x / nx, box.size().y / ny, box.size().z / nz};
+    const Zyn::ZynDouble3DPoint step{box.size().x / nx, box.size().y / ny, box.size().z / nz};
     const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1) * (nz + 1);
     a.nodeIds.reserve(nodes);
     a.coordinates.reserve(nodes * Mesh::kCoordinatesPerNode);
     for (std::uint32_t k = 0; k <= nz; ++k) {
         for (std::uint32_t j = 0; j <= ny; ++j) {
             for (std::uint32_t i = 0; i <= nx; ++i) {
-                const Point3 p{i == nx ? box.max.x : box.min.x + i * step.x,
-                               j == ny ? box.max.y : box.min.y + j * step.y,
-                               k == nz ? box.max.z : box.min.z + k * step.z};
+                const Zyn::ZynDouble3DPoint p{i == nx ? box.max.x : box.min.x + i * step.x,
+                                              j == ny ? box.max.y : box.min.y + j * step.y,
+                                              k == nz ? box.max.z : box.min.z + k * step.z};
                 addNode(a, firstNode + static_cast<NodeId>(a.nodeIds.size()), p);
             }
         }
@@ -125,7 +125,7 @@ bool isBox(const BodyGeometry& body) {
     if (body.kind() != BodyKind::Solid || body.count(TopoKind::Face) != kBoxSides) {
         return false;
     }
-    const Vector3 size = body.boundingBox().size();
+    const Zyn::ZynDouble3DPoint size = body.boundingBox().size();
     const double boxVolume = size.x * size.y * size.z;
     return boxVolume > 0.0 && std::abs(body.volume() - boxVolume) <= kBoxVolumeTolerance * boxVolume;
 }
@@ -133,7 +133,7 @@ bool isBox(const BodyGeometry& body) {
 // The body's faces on the six sides of its box, in the order of the hexahedron's sides:
 // -X, +X, -Y, +Y, -Z, +Z.
 std::array<std::uint32_t, kBoxSides> boxFaces(const BodyGeometry& body) {
-    const std::array<Vector3, kBoxSides> directions{
+    const std::array<Zyn::ZynDouble3DPoint, kBoxSides> directions{
         {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
     std::array<std::uint32_t, kBoxSides> faces{};
     for (std::size_t s = 0; s < directions.size(); ++s) {
@@ -302,14 +302,15 @@ Mesh StructuredMesher::cylinderHexes(const BodyGeometry& body, std::uint32_t nSi
     const CylinderShape c = cylinderOf(body);
     const Section section = crossSection(c.axis.radius, nSide, nRadial);
     // A right-handed frame with the axis as its third direction.
-    const Vector3 w = c.axis.direction.normalized();
-    const Vector3 helper = std::abs(w.x) < kHalf ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-    const Vector3 u = (helper - w * helper.dot(w)).normalized();
-    const Vector3 v = w.cross(u);
+    const Zyn::ZynDouble3DPoint w = c.axis.direction.normalized();
+    const Zyn::ZynDouble3DPoint helper =
+        std::abs(w.x) < kHalf ? Zyn::ZynDouble3DPoint{1, 0, 0} : Zyn::ZynDouble3DPoint{0, 1, 0};
+    const Zyn::ZynDouble3DPoint u = (helper - w * helper.dot(w)).normalized();
+    const Zyn::ZynDouble3DPoint v = w.cross(u);
     Mesh::Arrays a;
     const auto perLayer = static_cast<std::uint32_t>(section.points.size());
     for (std::uint32_t l = 0; l <= nAxial; ++l) {
-        const Point3 level = c.axis.origin + w * (c.axis.length * l / nAxial);
+        const Zyn::ZynDouble3DPoint level = c.axis.origin + w * (c.axis.length * l / nAxial);
         for (const auto& [x, y] : section.points) {
             addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), level + u * x + v * y);
         }
@@ -348,7 +349,7 @@ Mesh StructuredMesher::bars(const BodyGeometry& body, std::uint32_t edge, std::u
     requireDivisions({segments});
     const auto points = body.edgePoints(edge, segments);
     Mesh::Arrays a;
-    for (const Point3& p : points) {
+    for (const Zyn::ZynDouble3DPoint& p : points) {
         addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), p);
     }
     for (std::uint32_t s = 0; s < segments; ++s) {

@@ -185,12 +185,12 @@ EntityReference BenchPart::vertex(std::uint32_t index) const {
 }
 
 EntityReference BenchPart::topFace() const {
-    const auto found = body->geometry()->faceFacing(Vector3{0.0, 0.0, 1.0});
+    const auto found = body->geometry()->faceFacing(Zyn::ZynDouble3DPoint{0.0, 0.0, 1.0});
     return found ? pieceOf(*this, *found) : EntityReference();
 }
 
 EntityReference BenchPart::bottomFace() const {
-    const auto found = body->geometry()->faceFacing(Vector3{0.0, 0.0, -1.0});
+    const auto found = body->geometry()->faceFacing(Zyn::ZynDouble3DPoint{0.0, 0.0, -1.0});
     return found ? pieceOf(*this, *found) : EntityReference();
 }
 
@@ -213,20 +213,23 @@ BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry) 
     return made;
 }
 
-BenchPart Workbench::addPlate(const std::string& name, const PlateSize& size, const Point3& corner) {
+BenchPart Workbench::addPlate(const std::string& name, const PlateSize& size,
+                              const Zyn::ZynDouble3DPoint& corner) {
     return addPart(name, ShapeBuilder::plate(size, corner));
 }
 
-BenchPart Workbench::addBlock(const std::string& name, const BlockSize& size, const Point3& corner) {
+BenchPart Workbench::addBlock(const std::string& name, const BlockSize& size,
+                              const Zyn::ZynDouble3DPoint& corner) {
     return addPart(name, ShapeBuilder::block(size, corner));
 }
 
 BenchPart Workbench::addCylinder(const std::string& name, const CylinderSize& size,
-                                 const Point3& baseCentre) {
+                                 const Zyn::ZynDouble3DPoint& baseCentre) {
     return addPart(name, ShapeBuilder::cylinder(size, baseCentre));
 }
 
-BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size, const Point3& corner) {
+BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size,
+                              const Zyn::ZynDouble3DPoint& corner) {
     return addPart(name, ShapeBuilder::sheet(size, corner));
 }
 

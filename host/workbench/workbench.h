@@ -98,10 +98,14 @@ class Workbench {
     ToolDriver startTool(const std::string& commandName);
 
     // Parts built in code, each one user action. Sizes must be positive.
-    BenchPart addPlate(const std::string& name, const PlateSize& size, const Point3& corner = {});
-    BenchPart addBlock(const std::string& name, const BlockSize& size, const Point3& corner = {});
-    BenchPart addCylinder(const std::string& name, const CylinderSize& size, const Point3& baseCentre = {});
-    BenchPart addSheet(const std::string& name, const SheetSize& size, const Point3& corner = {});
+    BenchPart addPlate(const std::string& name, const PlateSize& size,
+                       const Zyn::ZynDouble3DPoint& corner = {});
+    BenchPart addBlock(const std::string& name, const BlockSize& size,
+                       const Zyn::ZynDouble3DPoint& corner = {});
+    BenchPart addCylinder(const std::string& name, const CylinderSize& size,
+                          const Zyn::ZynDouble3DPoint& baseCentre = {});
+    BenchPart addSheet(const std::string& name, const SheetSize& size,
+                       const Zyn::ZynDouble3DPoint& corner = {});
     // Structured meshes of a part's body; each answers the mesh body. Node and element ids follow
     // on those the model has already.
     MeshBodyObject* meshQuads(const BenchPart& part, std::uint32_t face, std::uint32_t nu, std::uint32_t nv);

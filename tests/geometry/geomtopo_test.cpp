@@ -25,7 +25,7 @@ class GeomTopoTest : public ::testing::Test {
     }
     void TearDown() override { LiveHost::shutDown(); }
 
-    static std::array<float, 2> screenOf(const Point3& p) {
+    static std::array<float, 2> screenOf(const Zyn::ZynDouble3DPoint& p) {
         const auto s = VirtualCamera::toScreen(p.array());
         return {static_cast<float>(s[0]), static_cast<float>(s[1])};
     }
@@ -82,9 +82,9 @@ TEST_F(GeomTopoTest, AFaceKnowsItsBoundariesAndPlace) {
 }
 
 TEST_F(GeomTopoTest, ThePointUnderTheCursor) {
-    const Point3 target{30, 20, 2};
+    const Zyn::ZynDouble3DPoint target{30, 20, 2};
     const auto [x, y] = screenOf(target);
-    Point3 found;
+    Zyn::ZynDouble3DPoint found;
     ASSERT_TRUE(top_.getNearestPoint(x, y, found));
     EXPECT_TRUE(found.isNear(target, 0.5)) << found.text() << " (a pixel is a quarter unit)";
     // Off the face the answer is the face's point nearest to the ray, on its boundary.
@@ -148,14 +148,14 @@ TEST_F(GeomTopoTest, FacesOfReferencesAndTheNearestOfThem) {
                                             topoReference(plate_->key(TopoId::edge(1)))});
     ASSERT_EQ(faces.size(), 7U) << "the top once, the block's six, no edge";
     EXPECT_EQ(faces.front(), top_);
-    Point3 point;
-    Vector3 normal;
+    Zyn::ZynDouble3DPoint point;
+    Zyn::ZynDouble3DPoint normal;
     ASSERT_TRUE(GeomTopo::getNearestPointAndNormal({5, 5, 10}, faces, point, normal));
     EXPECT_TRUE(point.isNear({5, 5, 2}, 1e-9)) << "the plate's top is nearer than the block's bottom";
     EXPECT_TRUE(normal.isNear({0, 0, 1}, 1e-12));
     ASSERT_TRUE(GeomTopo::getNearestPointAndNormal({5, 5, 19}, faces, point, normal));
     EXPECT_TRUE(normal.isNear({0, 0, -1}, 1e-12));
-    const Point3 kept = point;
+    const Zyn::ZynDouble3DPoint kept = point;
     EXPECT_FALSE(GeomTopo::getNearestPointAndNormal({0, 0, 0}, {}, point, normal));
     EXPECT_EQ(point, kept);
 }
@@ -177,10 +177,10 @@ TEST_F(GeomTopoTest, TrianglesOfFacesInTheModel) {
     Box3 box;
     double area = 0;
     for (std::size_t k = 0; k < corners.size(); k += 3) {
-        const Point3 a{corners[k].x, corners[k].y, corners[k].z};
-        const Point3 b{corners[k + 1].x, corners[k + 1].y, corners[k + 1].z};
-        const Point3 c{corners[k + 2].x, corners[k + 2].y, corners[k + 2].z};
-        const Vector3 n = (b - a).cross(c - a);
+        const Zyn::ZynDouble3DPoint a{corners[k].x, corners[k].y, corners[k].z};
+        const Zyn::ZynDouble3DPoint b{corners[k + 1].x, corners[k + 1].y, corners[k + 1].z};
+        const Zyn::ZynDouble3DPoint c{corners[k + 2].x, corners[k + 2].y, corners[k + 2].z};
+        const Zyn::ZynDouble3DPoint n = (b - a).cross(c - a);
         EXPECT_GT(n.z, 0.0) << "wound about the outward normal";
         area += n.length() / 2;
         box.add(a);

@@ -12,8 +12,8 @@ constexpr double kTol = 1e-9;
 TEST(Measures, PlateFacesHaveOutwardNormalsAndMiddles) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
     struct Case {
-        Vector3 normal;
-        Point3 middle;
+        Zyn::ZynDouble3DPoint normal;
+        Zyn::ZynDouble3DPoint middle;
         double area;
     };
     const Case cases[] = {
@@ -76,8 +76,8 @@ TEST(Measures, CylinderAxesAndCurvedFaces) {
     EXPECT_NEAR(cylinder->area(lateral), 2 * std::numbers::pi * 5 * 10, 1e-6);
 
     // The middle of a curved face lies on the face, and the normal there points away from the axis.
-    const Point3 mid = cylinder->midPoint(TopoId::face(lateral));
-    const Vector3 radial{mid.x - 1, mid.y - 2, 0};
+    const Zyn::ZynDouble3DPoint mid = cylinder->midPoint(TopoId::face(lateral));
+    const Zyn::ZynDouble3DPoint radial{mid.x - 1, mid.y - 2, 0};
     EXPECT_NEAR(radial.length(), 5, 1e-6);
     EXPECT_NEAR(mid.z, 8, 1e-6);
     EXPECT_TRUE(cylinder->normal(lateral).isNear(radial.normalized(), 1e-6));

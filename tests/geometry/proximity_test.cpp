@@ -69,8 +69,8 @@ TEST(Proximity, OpposedFacesOfAPlate) {
 
 TEST(Proximity, TwoSidedDistancesThroughTheWall) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const std::vector<Point3> points = {{50, 25, 1}, {50, 25, 0.5}, {150, 25, 1}, {50, 25, 0}};
-    const std::vector<Vector3> up(points.size(), {0, 0, 1});
+    const std::vector<Zyn::ZynDouble3DPoint> points = {{50, 25, 1}, {50, 25, 0.5}, {150, 25, 1}, {50, 25, 0}};
+    const std::vector<Zyn::ZynDouble3DPoint> up(points.size(), {0, 0, 1});
     const auto d = plate->twoSidedDistances(points, up);
     ASSERT_EQ(d.size(), 4U);
     EXPECT_NEAR(d[0].first, 1.0, 1e-9);

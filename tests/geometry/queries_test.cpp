@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kTol = 1e-7;
 
-std::uint32_t edgeThrough(const BodyGeometry& body, const Point3& middle) {
+std::uint32_t edgeThrough(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& middle) {
     for (std::uint32_t e = 1; e <= body.count(TopoKind::Edge); ++e) {
         if (body.midPoint(TopoId::edge(e)).isNear(middle, kTol)) {
             return e;
@@ -26,8 +26,8 @@ TEST(Queries, NearestPointOnAnEdgeFaceOrBody) {
     struct Case {
         const char* name;
         TopoId piece;
-        Point3 query;
-        Point3 nearest;
+        Zyn::ZynDouble3DPoint query;
+        Zyn::ZynDouble3DPoint nearest;
     };
     const Case cases[] = {
         {"edge, inside its span", TopoId::edge(frontBottom), {30, -5, -5}, {30, 0, 0}},
@@ -97,7 +97,7 @@ TEST(Queries, SectionsCutClosedCurves) {
     const auto curves = block->section({{0, 0, 15}, {0, 0, 1}});
     ASSERT_EQ(curves.size(), 1U);
     Box3 box;
-    for (const Point3& p : curves[0]) {
+    for (const Zyn::ZynDouble3DPoint& p : curves[0]) {
         box.add(p);
     }
     EXPECT_EQ(box, Box3::of({0, 0, 15}, {10, 20, 15}));
@@ -106,7 +106,7 @@ TEST(Queries, SectionsCutClosedCurves) {
     const auto cylinder = ShapeBuilder::cylinder({5, 10});
     const auto circle = cylinder->section({{0, 0, 5}, {0, 0, 1}}, 0.01);
     ASSERT_EQ(circle.size(), 1U);
-    for (const Point3& p : circle[0]) {
+    for (const Zyn::ZynDouble3DPoint& p : circle[0]) {
         EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-6);
     }
     EXPECT_TRUE(block->section({{0, 0, 50}, {0, 0, 1}}).empty());
@@ -118,13 +118,13 @@ TEST(Queries, TessellationCoversEveryFaceFacingOut) {
     ASSERT_EQ(t.faces.size(), 3U);
     ASSERT_EQ(t.normals.size(), t.positions.size());
     double area = 0;
-    const Point3 centre = cylinder->midPoint(TopoId::body());
+    const Zyn::ZynDouble3DPoint centre = cylinder->midPoint(TopoId::body());
     for (const auto& tri : t.triangles) {
-        const Point3& a = t.positions[tri[0]];
-        const Vector3 n = (t.positions[tri[1]] - a).cross(t.positions[tri[2]] - a);
+        const Zyn::ZynDouble3DPoint& a = t.positions[tri[0]];
+        const Zyn::ZynDouble3DPoint n = (t.positions[tri[1]] - a).cross(t.positions[tri[2]] - a);
         area += n.length() / 2;
         // Winding follows the outward normal: the triangle faces away from the centre.
-        const Point3 middle = (a + t.positions[tri[1]] + t.positions[tri[2]]) / 3.0;
+        const Zyn::ZynDouble3DPoint middle = (a + t.positions[tri[1]] + t.positions[tri[2]]) / 3.0;
         EXPECT_GT(n.dot(middle - centre), 0.0);
     }
     EXPECT_NEAR(area, cylinder->area(), cylinder->area() * 0.01);
@@ -141,7 +141,7 @@ TEST(Queries, GridsAndDivisionsLieOnTheGeometry) {
     const FaceGrid grid = cylinder->faceGrid(lateral, 8, 4);
     EXPECT_TRUE(grid.uClosed);
     ASSERT_EQ(grid.points.size(), 9U * 5U);
-    for (const Point3& p : grid.points) {
+    for (const Zyn::ZynDouble3DPoint& p : grid.points) {
         EXPECT_NEAR(std::hypot(p.x, p.y), 5, kTol);
     }
     EXPECT_TRUE(grid.at(0, 2).isNear(grid.at(8, 2), kTol));

@@ -124,7 +124,7 @@ TEST(Topology, OffsetsMoveSurfacesAlongTheirNormals) {
 }
 
 TEST(Topology, SurfacesThroughGridsOfPoints) {
-    std::vector<std::vector<Point3>> rows;
+    std::vector<std::vector<Zyn::ZynDouble3DPoint>> rows;
     for (int j = 0; j <= 4; ++j) {
         auto& row = rows.emplace_back();
         for (int i = 0; i <= 4; ++i) {
@@ -136,7 +136,7 @@ TEST(Topology, SurfacesThroughGridsOfPoints) {
     EXPECT_EQ(surface->kind(), BodyKind::Sheet);
     EXPECT_EQ(surface->count(TopoKind::Face), 1U);
     for (const auto& row : rows) {
-        for (const Point3& p : row) {
+        for (const Zyn::ZynDouble3DPoint& p : row) {
             EXPECT_LT(surface->nearestPoint(TopoId::body(), p).distance, 1e-3) << p.text();
         }
     }

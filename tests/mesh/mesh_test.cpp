@@ -27,7 +27,7 @@ TEST(Mesh, IndexesAnswerByIdAndByNode) {
     EXPECT_FALSE(mesh.nodeIndex(35).has_value());
     EXPECT_EQ(mesh.elementIndex(9), 2U);
     EXPECT_FALSE(mesh.elementIndex(7).has_value());
-    EXPECT_EQ(mesh.nodeLocationById(70), (Point3{3, 0.5, 0}));
+    EXPECT_EQ(mesh.nodeLocationById(70), (Zyn::ZynDouble3DPoint{3, 0.5, 0}));
     EXPECT_EQ(mesh.elementNodeIds(1), (std::vector<NodeId>{20, 30, 60, 50}));
     EXPECT_EQ(mesh.nextFreeNodeId(), 71);
     EXPECT_EQ(mesh.nextFreeElementId(), 10);
@@ -48,7 +48,7 @@ TEST(Mesh, IndexesAnswerByIdAndByNode) {
 
 TEST(Mesh, CentroidsAndNormals) {
     const Mesh mesh(smallArrays());
-    EXPECT_EQ(mesh.centroid(0), (Point3{0.5, 0.5, 0}));
+    EXPECT_EQ(mesh.centroid(0), (Zyn::ZynDouble3DPoint{0.5, 0.5, 0}));
     EXPECT_TRUE(mesh.normal(0).isNear({0, 0, 1}, 1e-12));
     EXPECT_TRUE(mesh.normal(2).isNear({0, 0, 1}, 1e-12));
     EXPECT_TRUE(mesh.nodeNormal(required(mesh.nodeIndex(30))).isNear({0, 0, 1}, 1e-12));

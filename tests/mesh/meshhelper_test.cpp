@@ -36,12 +36,12 @@ TEST_F(MeshHelperTest, NodesAndElementsByReference) {
     EXPECT_TRUE(MeshHelper::isConnectedNode(node(1)));
     EXPECT_FALSE(MeshHelper::isConnectedNode(node(99)));
     EXPECT_FALSE(MeshHelper::isConnectedNode(element(1)));
-    EXPECT_EQ(MeshHelper::getNodeLocation(node(1)), (Point3{0, 0, 2}));
+    EXPECT_EQ(MeshHelper::getNodeLocation(node(1)), (Zyn::ZynDouble3DPoint{0, 0, 2}));
     EXPECT_FALSE(MeshHelper::getNodeLocation(element(1)).has_value());
-    Point3 at;
-    Vector3 normal;
+    Zyn::ZynDouble3DPoint at;
+    Zyn::ZynDouble3DPoint normal;
     ASSERT_TRUE(MeshHelper::getElemLocNormal(element(2), at, normal));
-    EXPECT_EQ(at, (Point3{75, 25, 2}));
+    EXPECT_EQ(at, (Zyn::ZynDouble3DPoint{75, 25, 2}));
     EXPECT_TRUE(normal.isNear({0, 0, 1}, 1e-12));
     EXPECT_FALSE(MeshHelper::getElemLocNormal(element(3), at, normal));
     EXPECT_EQ(MeshHelper::getNodes(element(1)).size(), 4U);
@@ -84,11 +84,11 @@ TEST_F(MeshHelperTest, NodeIdsForPointsAreTakenBackByUndo) {
 TEST_F(MeshHelperTest, LocationsOfPiecesAndNodes) {
     const auto g = plate_->geometry();
     const auto vertex = GeometryHelp::getLocation(topoReference(plate_->key(TopoId::vertex(1))));
-    EXPECT_EQ((Point3{vertex.x, vertex.y, vertex.z}), g->vertexLocation(1));
+    EXPECT_EQ(vertex, g->vertexLocation(1));
     const auto middle = GeometryHelp::getLocation(topoReference(plate_->key(TopoId::face(top_))));
-    EXPECT_EQ((Point3{middle.x, middle.y, middle.z}), (Point3{50, 25, 2}));
+    EXPECT_EQ(middle, (Zyn::ZynDouble3DPoint{50, 25, 2}));
     const auto nodeAt = GeometryHelp::getLocation(node(6));
-    EXPECT_EQ((Point3{nodeAt.x, nodeAt.y, nodeAt.z}), (Point3{100, 50, 2}));
+    EXPECT_EQ(nodeAt, (Zyn::ZynDouble3DPoint{100, 50, 2}));
     EXPECT_EQ(GeometryHelp::getLocation(EntityReference()), Zyn::ZynDouble3DPoint{});
     const auto n = GeometryHelp::getFaceNormal(topoReference(plate_->key(TopoId::face(top_))));
     EXPECT_NEAR(n.z, 1.0, 1e-12);
@@ -107,22 +107,22 @@ TEST_F(MeshHelperTest, SidesOfElements) {
     auto& hexes = meshBlock(LiveHost::store(), block, 1, 1, 1);
     const struct {
         std::uint32_t side;
-        Point3 centre;
-        Vector3 normal;
+        Zyn::ZynDouble3DPoint centre;
+        Zyn::ZynDouble3DPoint normal;
     } cases[] = {{0, {0, 1, 11}, {-1, 0, 0}}, {1, {2, 1, 11}, {1, 0, 0}},  {2, {1, 0, 11}, {0, -1, 0}},
                  {3, {1, 2, 11}, {0, 1, 0}},  {4, {1, 1, 10}, {0, 0, -1}}, {5, {1, 1, 12}, {0, 0, 1}}};
     const ElementId hex = hexes.mesh()->elementIds().front();
     for (const auto& c : cases) {
-        Point3 at;
-        Vector3 normal;
+        Zyn::ZynDouble3DPoint at;
+        Zyn::ZynDouble3DPoint normal;
         ASSERT_TRUE(
             MeshHelper::getElemFaceLocNormal(elementFaceReference(hexes.id(), hex, c.side), at, normal))
             << c.side;
         EXPECT_TRUE(at.isNear(c.centre, 1e-12)) << c.side << " " << at.text();
         EXPECT_TRUE(normal.isNear(c.normal, 1e-12)) << c.side << " " << normal.text();
     }
-    Point3 at;
-    Vector3 normal;
+    Zyn::ZynDouble3DPoint at;
+    Zyn::ZynDouble3DPoint normal;
     EXPECT_FALSE(MeshHelper::getElemFaceLocNormal(elementFaceReference(hexes.id(), hex, 6), at, normal));
     EXPECT_FALSE(MeshHelper::getElemFaceLocNormal(element(1), at, normal));
     ASSERT_TRUE(MeshHelper::getElemFaceLocNormal(elementFaceReference(mesh_->id(), 1, 0), at, normal));
@@ -138,8 +138,8 @@ TEST_F(MeshHelperTest, PointsSpreadOverFaces) {
     }
     const EntityReference top = topoReference(plate_->key(TopoId::face(top_)));
     const EntityReference round = topoReference(post.key(TopoId::face(side)));
-    std::map<EntityReference, std::vector<Point3>> points;
-    std::map<EntityReference, std::vector<Vector3>> normals;
+    std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>> points;
+    std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>> normals;
     GeometryHelp::getDistributedPointsMap({top, round, node(1)}, points, normals);
     ASSERT_EQ(points.size(), 2U) << "the node names no face";
     ASSERT_EQ(points[top].size(), 9U);
@@ -149,9 +149,9 @@ TEST_F(MeshHelperTest, PointsSpreadOverFaces) {
     }
     ASSERT_FALSE(points[round].empty());
     for (std::size_t i = 0; i < points[round].size(); ++i) {
-        const Point3& p = points[round][i];
+        const Zyn::ZynDouble3DPoint& p = points[round][i];
         EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-9);
-        EXPECT_TRUE(normals[round][i].isNear(Vector3{p.x, p.y, 0}.normalized(), 1e-9));
+        EXPECT_TRUE(normals[round][i].isNear(Zyn::ZynDouble3DPoint{p.x, p.y, 0}.normalized(), 1e-9));
     }
 }
 

@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-Mesh singleElement(ElementShape shape, std::vector<Point3> corners) {
+Mesh singleElement(ElementShape shape, std::vector<Zyn::ZynDouble3DPoint> corners) {
     Mesh::Arrays a;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         a.nodeIds.push_back(static_cast<NodeId>(i + 1));
@@ -25,7 +25,7 @@ TEST(MeshMeasures, QualityOfShapes) {
     struct Case {
         const char* name;
         ElementShape shape;
-        std::vector<Point3> corners;
+        std::vector<Zyn::ZynDouble3DPoint> corners;
         ElementQuality expected;
     };
     const double s60 = std::sqrt(3.0) / 2;

@@ -18,7 +18,7 @@ std::vector<std::uint32_t> asVector(std::span<const std::uint32_t> s) {
 TEST(StructuredMesher, QuadsOnAPlateFace) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
     struct Case {
-        Vector3 side;
+        Zyn::ZynDouble3DPoint side;
         std::uint32_t nu, nv;
     };
     for (const Case& c : {Case{{0, 0, 1}, 10, 5}, Case{{0, 0, -1}, 10, 5}, Case{{1, 0, 0}, 5, 1}}) {
@@ -58,7 +58,7 @@ TEST(StructuredMesher, TopFaceGridNumberingAndNeighbours) {
         for (const std::uint32_t n : mesh.elementNodes(e)) {
             cell.add(mesh.nodeLocation(n));
         }
-        EXPECT_EQ(cell.size(), (Vector3{25, 25, 0})) << e;
+        EXPECT_EQ(cell.size(), (Zyn::ZynDouble3DPoint{25, 25, 0})) << e;
     }
 }
 
@@ -71,8 +71,8 @@ TEST(StructuredMesher, TrianglesSplitEachCell) {
     double area = 0;
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
         const auto n = mesh.elementNodes(e);
-        const Point3 a = mesh.nodeLocation(n[0]);
-        const Vector3 cross = (mesh.nodeLocation(n[1]) - a).cross(mesh.nodeLocation(n[2]) - a);
+        const Zyn::ZynDouble3DPoint a = mesh.nodeLocation(n[0]);
+        const Zyn::ZynDouble3DPoint cross = (mesh.nodeLocation(n[1]) - a).cross(mesh.nodeLocation(n[2]) - a);
         EXPECT_GT(cross.z, 0.0) << e;
         area += cross.length() / 2;
     }
@@ -89,13 +89,13 @@ TEST(StructuredMesher, ACylinderSideSharesItsSeam) {
     EXPECT_EQ(mesh.elementCount(), 48U);
     EXPECT_EQ(mesh.nodeCount(), 12U * 5U);
     for (std::uint32_t n = 0; n < mesh.nodeCount(); ++n) {
-        const Point3 p = mesh.nodeLocation(n);
+        const Zyn::ZynDouble3DPoint p = mesh.nodeLocation(n);
         const std::size_t expected = (p.z < 1e-9 || p.z > 10 - 1e-9) ? 2 : 4;
         EXPECT_EQ(mesh.elementsAtNode(n).size(), expected) << p.text();
     }
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
-        const Point3 c = mesh.centroid(e);
-        EXPECT_GT(mesh.normal(e).dot(Vector3{c.x, c.y, 0}), 0.0) << "outward at element " << e;
+        const Zyn::ZynDouble3DPoint c = mesh.centroid(e);
+        EXPECT_GT(mesh.normal(e).dot(Zyn::ZynDouble3DPoint{c.x, c.y, 0}), 0.0) << "outward at element " << e;
     }
 }
 
@@ -109,13 +109,13 @@ TEST(StructuredMesher, HexesFillABlock) {
     EXPECT_EQ(mesh.elementNodeIds(0), (std::vector<NodeId>{1, 2, 7, 6, 21, 22, 27, 26}));
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
         const auto n = mesh.elementNodes(e);
-        const Point3 o = mesh.nodeLocation(n[0]);
+        const Zyn::ZynDouble3DPoint o = mesh.nodeLocation(n[0]);
         const double jacobian =
             (mesh.nodeLocation(n[1]) - o).cross(mesh.nodeLocation(n[3]) - o).dot(mesh.nodeLocation(n[4]) - o);
         ASSERT_NEAR(jacobian, 1000, 1e-9) << e;
     }
-    const std::pair<Vector3, std::size_t> sides[] = {{{0, 0, 1}, 12}, {{0, 0, -1}, 12}, {{1, 0, 0}, 6},
-                                                     {{-1, 0, 0}, 6}, {{0, 1, 0}, 8},   {{0, -1, 0}, 8}};
+    const std::pair<Zyn::ZynDouble3DPoint, std::size_t> sides[] = {
+        {{0, 0, 1}, 12}, {{0, 0, -1}, 12}, {{1, 0, 0}, 6}, {{-1, 0, 0}, 6}, {{0, 1, 0}, 8}, {{0, -1, 0}, 8}};
     for (const auto& [side, count] : sides) {
         EXPECT_EQ(mesh.elementsOfFace(block->faceFacing(side)->index).size(), count) << side.text();
     }
@@ -144,7 +144,7 @@ TEST(StructuredMesher, BarsAlongAnEdge) {
     const Mesh mesh = StructuredMesher::bars(*line, 1, 4, {50, 7});
     EXPECT_EQ(mesh.dimension(), 1);
     EXPECT_EQ(mesh.elementCount(), 4U);
-    EXPECT_EQ(mesh.nodeLocationById(52), (Point3{0, 50, 0}));
+    EXPECT_EQ(mesh.nodeLocationById(52), (Zyn::ZynDouble3DPoint{0, 50, 0}));
     EXPECT_EQ(mesh.elementNodeIds(3), (std::vector<NodeId>{53, 54}));
     EXPECT_EQ(mesh.nextFreeElementId(), 11);
 }
@@ -188,7 +188,7 @@ TEST(StructuredMesher, HexesFillACylinder) {
     EXPECT_EQ(mesh.elementsOfFace(post->faceFacing({0, 0, -1})->index).size(), perLayerCells);
     for (const std::uint32_t e : mesh.elementsOfFace(side)) {
         for (const std::uint32_t node : mesh.sideNodes(e, 1)) {
-            const Point3 q = mesh.nodeLocation(node);
+            const Zyn::ZynDouble3DPoint q = mesh.nodeLocation(node);
             EXPECT_NEAR(std::hypot(q.x - 1, q.y - 2), 5, 1e-9);
         }
     }

@@ -61,7 +61,7 @@ TEST(PluginMath, TheMousePointLiesOnThePlaneThroughTheModelsCentre) {
     EXPECT_FALSE(PluginMath::modelBoundingBox(lower, upper));
     EXPECT_EQ(upper.x, 7.0F);  // untouched without a model
 
-    PluginMath::setBoundsProvider([](Point3& low, Point3& high) {
+    PluginMath::setBoundsProvider([](Zyn::ZynDouble3DPoint& low, Zyn::ZynDouble3DPoint& high) {
         low = {0, 0, 0};
         high = {100, 50, 2};
         return true;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void expectNear(const Point3& a, const Point3& b) {
+void expectNear(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
     EXPECT_NEAR(a.x, b.x, 1e-12);
     EXPECT_NEAR(a.y, b.y, 1e-12);
     EXPECT_NEAR(a.z, b.z, 1e-12);
@@ -59,7 +59,7 @@ TEST(UTMPosition, MatricesPushAndInverseCompose) {
     expectNear(copy.getLocation(), {10, -5, 2});
     expectNear(copy.getAxialY(), frame.getAxialY());
 
-    const Point3 p{1, 2, 3};
+    const Zyn::ZynDouble3DPoint p{1, 2, 3};
     UTMPosition back = frame;
     back.inverse();
     expectNear(back.transformPoint(frame.transformPoint(p)), p);
@@ -88,7 +88,7 @@ TEST(ManipulatorLock, ATessellatorTakesItAndTheHostReleasesIt) {
     EXPECT_FALSE(lock.isLocked());
 }
 
-TransformParam handle(GestureEventType type, const Point3& at) {
+TransformParam handle(GestureEventType type, const Zyn::ZynDouble3DPoint& at) {
     const auto screen = VirtualCamera::toScreen(at.array());
     TransformParam parameter;
     parameter.eventType = static_cast<std::int32_t>(type);
@@ -118,7 +118,7 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     auto drag = handle(GestureEventType::HandleDrag, {0, 0, 40});
     EXPECT_TRUE(manipulator.transformContinue({}, drag));
     EXPECT_EQ(previews, 1);
-    const Point3 moved = manipulator.getPosition().getLocation();
+    const Zyn::ZynDouble3DPoint moved = manipulator.getPosition().getLocation();
     EXPECT_NEAR(moved.x, 0.0, 1e-12);  // tx is not offered
     EXPECT_GT(moved.z, 20.0);
     // With one axis the manipulator follows the pointer along it exactly (to the pixel).

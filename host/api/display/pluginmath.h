@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/geometry/point3.h"
 
 namespace host {
 
@@ -22,7 +21,7 @@ class PluginMath {
     static bool modelBoundingBox(Zyn::ZynFloat3DPoint& lower, Zyn::ZynFloat3DPoint& upper);
 
     // Who knows the model's box: the model store's side installs it; none answers no box.
-    using BoundsProvider = std::function<bool(Point3& lower, Point3& upper)>;
+    using BoundsProvider = std::function<bool(Zyn::ZynDouble3DPoint& lower, Zyn::ZynDouble3DPoint& upper)>;
     static void setBoundsProvider(BoundsProvider provider);
 };
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/display/manipulatormarker.h"
-#include "host/api/geometry/point3.h"
 #include "host/api/manipulator/utmposition.h"
 
 namespace host {
@@ -76,7 +76,7 @@ class HostMarker : public ManipulatorMarker {
     static constexpr float kDefaultMarkerSize = 6.0F;
 
     struct Shape {
-        std::vector<Point3> points;
+        std::vector<Zyn::ZynDouble3DPoint> points;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> lines;
         std::string markerName;
         std::uint32_t markerAt = 0;
@@ -110,7 +110,7 @@ class PointMassPreviewMarkerAdapter {
   public:
     PointMassPreviewMarkerAdapter();
     ~PointMassPreviewMarkerAdapter();
-    void setLocation(const Point3& location);
+    void setLocation(const Zyn::ZynDouble3DPoint& location);
     void setOrientation(const Matrix3& orientation);
     const UTMPosition& placement() const;
     ManipulatorMarker* getMarker();

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/geometry/box3.h"
-#include "host/api/geometry/point3.h"
 #include "host/api/geometry/topokey.h"
 
 namespace host {
@@ -23,15 +23,15 @@ enum class CurveKind : std::uint8_t { Line, Circle, Other };
 enum class PointPlacement : std::uint8_t { Inside, Outside, OnBoundary };
 
 struct Plane {
-    Point3 origin;
-    Vector3 normal;
+    Zyn::ZynDouble3DPoint origin;
+    Zyn::ZynDouble3DPoint normal;
 };
 
 // The axis of a cylindrical or conical face or of a circular edge. The origin lies where the face's
 // extent along the axis starts (the circle's centre for an edge); radius is the face's or circle's.
 struct Axis {
-    Point3 origin;
-    Vector3 direction;
+    Zyn::ZynDouble3DPoint origin;
+    Zyn::ZynDouble3DPoint direction;
     double radius = 0.0;
     double length = 0.0;  // extent of the face along the axis; 0 for an edge
 };
@@ -45,7 +45,7 @@ struct ParameterRange {
 
 // The point of a piece nearest to a query point, with the piece of the body it lies on.
 struct NearestPoint {
-    Point3 point;
+    Zyn::ZynDouble3DPoint point;
     double distance = 0.0;
     TopoId on;
 };
@@ -53,15 +53,15 @@ struct NearestPoint {
 // Where a ray enters a face; distance is measured along the ray from its origin.
 struct RayHit {
     TopoId face;
-    Point3 point;
+    Zyn::ZynDouble3DPoint point;
     double distance = 0.0;
 };
 
 // The shortest distance between two pieces and the two points that realise it.
 struct Separation {
     double distance = 0.0;
-    Point3 onFirst;
-    Point3 onSecond;
+    Zyn::ZynDouble3DPoint onFirst;
+    Zyn::ZynDouble3DPoint onSecond;
 };
 
 // Points on a face at a regular grid of its surface parameters: row j (v) holds nu + 1 points along u.
@@ -75,9 +75,11 @@ struct FaceGrid {
     // False for a face trimmed inside its parameter rectangle (a disk on a plane): grid points then
     // fall outside the face.
     bool fillsFace = true;
-    std::vector<Point3> points;
+    std::vector<Zyn::ZynDouble3DPoint> points;
 
-    const Point3& at(std::uint32_t i, std::uint32_t j) const { return points[j * (nu + 1) + i]; }
+    const Zyn::ZynDouble3DPoint& at(std::uint32_t i, std::uint32_t j) const {
+        return points[j * (nu + 1) + i];
+    }
 };
 
 // Triangles of the faces and polylines of the edges, for the scene and for points on unmeshed faces.
@@ -91,10 +93,10 @@ struct Tessellation {
     };
     struct EdgePolyline {
         std::uint32_t edge = 0;
-        std::vector<Point3> points;
+        std::vector<Zyn::ZynDouble3DPoint> points;
     };
-    std::vector<Point3> positions;
-    std::vector<Vector3> normals;  // one per position, outward
+    std::vector<Zyn::ZynDouble3DPoint> positions;
+    std::vector<Zyn::ZynDouble3DPoint> normals;  // one per position, outward
     std::vector<std::array<std::uint32_t, 3>> triangles;
     std::vector<FaceRange> faces;
     std::vector<EdgePolyline> edges;
@@ -127,13 +129,13 @@ class BodyGeometry {
     std::vector<std::vector<TopoId>> connectedFaceGroups(const std::vector<TopoId>& faces) const;
 
     // The face whose outward normal at its middle is the given direction, within an angle tolerance.
-    std::optional<TopoId> faceFacing(const Vector3& direction,
+    std::optional<TopoId> faceFacing(const Zyn::ZynDouble3DPoint& direction,
                                      double toleranceRadians = kParallelTolerance) const;
 
-    Point3 vertexLocation(std::uint32_t vertex) const;
+    Zyn::ZynDouble3DPoint vertexLocation(std::uint32_t vertex) const;
     // Vertex: its location; edge: the point at the middle of its length; face and body: centre of area
     // or of volume.
-    Point3 midPoint(TopoId id) const;
+    Zyn::ZynDouble3DPoint midPoint(TopoId id) const;
     Box3 boundingBox(TopoId id = TopoId::body()) const;
 
     SurfaceKind surfaceKind(std::uint32_t face) const;
@@ -141,10 +143,10 @@ class BodyGeometry {
     bool isPlanar(std::uint32_t face) const { return surfaceKind(face) == SurfaceKind::Plane; }
     std::optional<Plane> plane(std::uint32_t face) const;
     // Outward normal at the face's middle, or at the point of the face nearest to `near`.
-    Vector3 normal(std::uint32_t face) const;
-    Vector3 normalNear(std::uint32_t face, const Point3& near) const;
+    Zyn::ZynDouble3DPoint normal(std::uint32_t face) const;
+    Zyn::ZynDouble3DPoint normalNear(std::uint32_t face, const Zyn::ZynDouble3DPoint& near) const;
     // Unit tangent of an edge at the point nearest to `near`, along the edge's orientation.
-    Vector3 tangentNear(std::uint32_t edge, const Point3& near) const;
+    Zyn::ZynDouble3DPoint tangentNear(std::uint32_t edge, const Zyn::ZynDouble3DPoint& near) const;
     std::optional<Axis> axis(TopoId id) const;
     ParameterRange parameterRange(std::uint32_t face) const;
 
@@ -153,40 +155,44 @@ class BodyGeometry {
     double length(std::uint32_t edge) const;
     double volume() const;
 
-    NearestPoint nearestPoint(TopoId id, const Point3& query) const;
+    NearestPoint nearestPoint(TopoId id, const Zyn::ZynDouble3DPoint& query) const;
     // The point of a piece nearest to the line through `origin` along `direction`.
-    NearestPoint nearestToLine(TopoId id, const Point3& origin, const Vector3& direction) const;
+    NearestPoint nearestToLine(TopoId id, const Zyn::ZynDouble3DPoint& origin,
+                               const Zyn::ZynDouble3DPoint& direction) const;
     // Every face the ray (origin, direction, from 0 to maxDistance) enters, nearest first.
-    std::vector<RayHit> intersectRay(const Point3& origin, const Vector3& direction,
+    std::vector<RayHit> intersectRay(const Zyn::ZynDouble3DPoint& origin,
+                                     const Zyn::ZynDouble3DPoint& direction,
                                      double maxDistance = kUnboundedRay) const;
-    std::optional<RayHit> firstHit(const Point3& origin, const Vector3& direction,
+    std::optional<RayHit> firstHit(const Zyn::ZynDouble3DPoint& origin,
+                                   const Zyn::ZynDouble3DPoint& direction,
                                    double maxDistance = kUnboundedRay) const;
     // Every crossing of the whole line through `origin` along `direction` with the listed faces (all
     // faces when none are listed), ordered by the signed distance from the origin.
-    std::vector<RayHit> lineHits(const Point3& origin, const Vector3& direction,
+    std::vector<RayHit> lineHits(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& direction,
                                  std::span<const std::uint32_t> faces = {}) const;
     // For each point, the distance to the nearest face crossing along its direction and against it;
     // -1 for a side where the line meets no face.
-    std::vector<std::pair<double, double>> twoSidedDistances(std::span<const Point3> points,
-                                                             std::span<const Vector3> directions) const;
+    std::vector<std::pair<double, double>> twoSidedDistances(
+        std::span<const Zyn::ZynDouble3DPoint> points,
+        std::span<const Zyn::ZynDouble3DPoint> directions) const;
     // Where a point lies with respect to a solid; a sheet or a wire has no inside.
-    PointPlacement classify(const Point3& point, double tolerance = kTouchTolerance) const;
+    PointPlacement classify(const Zyn::ZynDouble3DPoint& point, double tolerance = kTouchTolerance) const;
     static Separation separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB);
     bool isEdgeOnFace(std::uint32_t edge, std::uint32_t face, double tolerance = kTouchTolerance) const;
 
     // The curves where a plane cuts the body, each a polyline; empty when the plane misses it.
-    std::vector<std::vector<Point3>> section(const Plane& plane,
-                                             double deflection = kSectionDeflection) const;
+    std::vector<std::vector<Zyn::ZynDouble3DPoint>> section(const Plane& plane,
+                                                            double deflection = kSectionDeflection) const;
 
     Tessellation tessellate(double deflection) const;
     FaceGrid faceGrid(std::uint32_t face, std::uint32_t nu, std::uint32_t nv) const;
     // Points dividing an edge into equal lengths, both ends included, along its orientation.
-    std::vector<Point3> edgePoints(std::uint32_t edge, std::uint32_t segments) const;
+    std::vector<Zyn::ZynDouble3DPoint> edgePoints(std::uint32_t edge, std::uint32_t segments) const;
 
     // The same body with one face, edge or the whole body turned the other way.
     std::shared_ptr<const BodyGeometry> reversed(TopoId id) const;
     // The body moved by a vector.
-    std::shared_ptr<const BodyGeometry> translated(const Vector3& offset) const;
+    std::shared_ptr<const BodyGeometry> translated(const Zyn::ZynDouble3DPoint& offset) const;
     // The body's surface moved along its outward normals by `distance` (inwards when negative): a
     // sheet's offset sheet, a solid grown or shrunk. A distance the shape cannot take throws
     // std::invalid_argument.

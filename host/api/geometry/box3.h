@@ -6,17 +6,19 @@
 #include <limits>
 #include <numeric>
 
-#include "host/api/geometry/point3.h"
+#include "framework/bindings/zynpoint3d.h"
 
 namespace host {
 
 struct Box3 {
-    Point3 min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-               std::numeric_limits<double>::infinity()};
-    Point3 max{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-               -std::numeric_limits<double>::infinity()};
+    Zyn::ZynDouble3DPoint min{std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::infinity()};
+    Zyn::ZynDouble3DPoint max{-std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
 
-    static Box3 of(const Point3& a, const Point3& b) {
+    static Box3 of(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
         Box3 box;
         box.add(a);
         box.add(b);
@@ -25,7 +27,7 @@ struct Box3 {
 
     bool isEmpty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
 
-    void add(const Point3& p) {
+    void add(const Zyn::ZynDouble3DPoint& p) {
         min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
     }
@@ -36,13 +38,13 @@ struct Box3 {
         }
     }
 
-    Point3 center() const {
+    Zyn::ZynDouble3DPoint center() const {
         return {std::midpoint(min.x, max.x), std::midpoint(min.y, max.y), std::midpoint(min.z, max.z)};
     }
-    Vector3 size() const { return isEmpty() ? Vector3{} : max - min; }
+    Zyn::ZynDouble3DPoint size() const { return isEmpty() ? Zyn::ZynDouble3DPoint{} : max - min; }
     double diagonal() const { return size().length(); }
 
-    bool contains(const Point3& p, double tolerance = 0.0) const {
+    bool contains(const Zyn::ZynDouble3DPoint& p, double tolerance = 0.0) const {
         return p.x >= min.x - tolerance && p.x <= max.x + tolerance && p.y >= min.y - tolerance &&
                p.y <= max.y + tolerance && p.z >= min.z - tolerance && p.z <= max.z + tolerance;
     }

@@ -42,14 +42,14 @@ class GeomTopo {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getIGeomBody() const;
 
     // Location: a vertex's point, an edge's or face's middle, a body's centre.
-    std::optional<Point3> getMidPoint() const;
+    std::optional<Zyn::ZynDouble3DPoint> getMidPoint() const;
     // A face's outward normal at its middle, or at the point of the face nearest to `near`.
-    std::optional<Vector3> getNormal() const;
-    std::optional<Vector3> getNormal(const Point3& near) const;
+    std::optional<Zyn::ZynDouble3DPoint> getNormal() const;
+    std::optional<Zyn::ZynDouble3DPoint> getNormal(const Zyn::ZynDouble3DPoint& near) const;
     std::optional<double> getArea() const;
     // The point of the piece under a screen position: where the view's ray enters a face, else the
     // point of the piece nearest to that ray.
-    bool getNearestPoint(float x, float y, Point3& point) const;
+    bool getNearestPoint(float x, float y, Zyn::ZynDouble3DPoint& point) const;
 
     // Meshes made of the piece's body; elements and nodes of its meshes that lie on this face (all
     // of them for the body), as ids.
@@ -63,8 +63,9 @@ class GeomTopo {
     static std::vector<GeomTopo> toGTFaces(const std::vector<EntityReference>& references);
     // The point of the given faces nearest to `from`, with the outward normal there; false, and
     // the outputs untouched, when no face is valid.
-    static bool getNearestPointAndNormal(const Point3& from, const std::vector<GeomTopo>& faces,
-                                         Point3& point, Vector3& normal);
+    static bool getNearestPointAndNormal(const Zyn::ZynDouble3DPoint& from,
+                                         const std::vector<GeomTopo>& faces, Zyn::ZynDouble3DPoint& point,
+                                         Zyn::ZynDouble3DPoint& normal);
     // Groups of the given faces joined by shared edges; faces of different bodies never join.
     static std::vector<std::vector<GeomTopo>> getContinuousFaces(const std::vector<GeomTopo>& faces);
 

@@ -47,7 +47,7 @@ AreaProperties areaProperties(const std::vector<ProfileLoop>& loops);
 // Where a profile sits along a path: its x axis, its scale at the end (a taper) and its offset
 // in its own plane.
 struct SweepPlacement {
-    Vector3 profileX{1, 0, 0};  // projected into the plane normal to the path's start
+    Zyn::ZynDouble3DPoint profileX{1, 0, 0};  // projected into the plane normal to the path's start
     double endScale = 1.0;
     Point2 offset;
 };

@@ -33,15 +33,15 @@ struct SheetSize {
 
 class ShapeBuilder {
   public:
-    static BodyGeometryPtr plate(const PlateSize& size, const Point3& corner = {});
-    static BodyGeometryPtr block(const BlockSize& size, const Point3& corner = {});
-    static BodyGeometryPtr cylinder(const CylinderSize& size, const Point3& baseCentre = {});
-    static BodyGeometryPtr sheet(const SheetSize& size, const Point3& corner = {});
+    static BodyGeometryPtr plate(const PlateSize& size, const Zyn::ZynDouble3DPoint& corner = {});
+    static BodyGeometryPtr block(const BlockSize& size, const Zyn::ZynDouble3DPoint& corner = {});
+    static BodyGeometryPtr cylinder(const CylinderSize& size, const Zyn::ZynDouble3DPoint& baseCentre = {});
+    static BodyGeometryPtr sheet(const SheetSize& size, const Zyn::ZynDouble3DPoint& corner = {});
     // A straight wire between two points (a beam's path).
-    static BodyGeometryPtr line(const Point3& from, const Point3& to);
+    static BodyGeometryPtr line(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to);
     // A sheet through a grid of points (rows of equal length, at least 2 x 2), the surface
     // approximating them within `tolerance`; a grid it cannot fit throws std::invalid_argument.
-    static BodyGeometryPtr surfaceThrough(const std::vector<std::vector<Point3>>& rows,
+    static BodyGeometryPtr surfaceThrough(const std::vector<std::vector<Zyn::ZynDouble3DPoint>>& rows,
                                           double tolerance = 1e-3);
 };
 

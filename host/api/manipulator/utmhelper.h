@@ -80,7 +80,8 @@ class UTMHelper {
     bool dragTo(const TransformParam& parameter);
     bool endDrag();
     // The move of a drag from its start, along the translations the mode offers.
-    Point3 dragMove(const Point3& origin, const TransformParam& parameter) const;
+    Zyn::ZynDouble3DPoint dragMove(const Zyn::ZynDouble3DPoint& origin,
+                                   const TransformParam& parameter) const;
 
     std::string name_;
     std::string mode_;

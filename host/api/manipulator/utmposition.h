@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "host/api/geometry/point3.h"
+#include "framework/bindings/zynpoint3d.h"
 
 namespace host {
 
@@ -54,9 +54,9 @@ class UTMPosition {
     // At the origin, turned by the three angles.
     UTMPosition(double alpha, double beta, double gamma);
 
-    void setLocation(const Point3& location) { location_ = location; }
+    void setLocation(const Zyn::ZynDouble3DPoint& location) { location_ = location; }
     void setLocation(double x, double y, double z) { location_ = {x, y, z}; }
-    const Point3& getLocation() const { return location_; }
+    const Zyn::ZynDouble3DPoint& getLocation() const { return location_; }
 
     void setEulerAngle(double alpha, double beta, double gamma);
     // Angles with beta in [0, pi]; where beta is 0 or pi, gamma is 0 and alpha takes the whole turn.
@@ -72,15 +72,15 @@ class UTMPosition {
     // Composes with `next`: the result maps a point first by `next`, then by this position.
     void push(const UTMPosition& next);
 
-    Point3 getAxialX() const { return {rotation_[0], rotation_[3], rotation_[6]}; }
-    Point3 getAxialY() const { return {rotation_[1], rotation_[4], rotation_[7]}; }
-    Point3 getAxialZ() const { return {rotation_[2], rotation_[5], rotation_[8]}; }
+    Zyn::ZynDouble3DPoint getAxialX() const { return {rotation_[0], rotation_[3], rotation_[6]}; }
+    Zyn::ZynDouble3DPoint getAxialY() const { return {rotation_[1], rotation_[4], rotation_[7]}; }
+    Zyn::ZynDouble3DPoint getAxialZ() const { return {rotation_[2], rotation_[5], rotation_[8]}; }
 
-    Point3 transformPoint(const Point3& point) const;
-    Point3 transformVector(const Point3& vector) const;
+    Zyn::ZynDouble3DPoint transformPoint(const Zyn::ZynDouble3DPoint& point) const;
+    Zyn::ZynDouble3DPoint transformVector(const Zyn::ZynDouble3DPoint& vector) const;
 
   private:
-    Point3 location_;
+    Zyn::ZynDouble3DPoint location_;
     Matrix3 rotation_;
 };
 

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/geometry/box3.h"
-#include "host/api/geometry/point3.h"
 
 namespace host {
 
@@ -44,7 +44,7 @@ struct ElementQuality {
 // (two for a shell element, a polygon's corners for a solid, a point for a bar).
 struct ElementCut {
     std::uint32_t element = 0;
-    std::vector<Point3> points;
+    std::vector<Zyn::ZynDouble3DPoint> points;
 };
 
 // Where an element meets a face of the body the mesh was made from: for a shell element the element
@@ -87,8 +87,8 @@ class Mesh {
     std::optional<std::uint32_t> nodeIndex(NodeId id) const;
     std::optional<std::uint32_t> elementIndex(ElementId id) const;
 
-    Point3 nodeLocation(std::uint32_t node) const;
-    std::optional<Point3> nodeLocationById(NodeId id) const;
+    Zyn::ZynDouble3DPoint nodeLocation(std::uint32_t node) const;
+    std::optional<Zyn::ZynDouble3DPoint> nodeLocationById(NodeId id) const;
 
     ElementShape shape(std::uint32_t element) const { return a_.shapes.at(element); }
     std::span<const std::uint32_t> elementNodes(std::uint32_t element) const;
@@ -110,14 +110,15 @@ class Mesh {
     ElementId nextFreeElementId() const { return maxElement_ + 1; }
 
     const Box3& bounds() const { return bounds_; }
-    Point3 centroid(std::uint32_t element) const;
+    Zyn::ZynDouble3DPoint centroid(std::uint32_t element) const;
     // Unit normal of a shell element by its node order; zero for other elements.
-    Vector3 normal(std::uint32_t element) const;
+    Zyn::ZynDouble3DPoint normal(std::uint32_t element) const;
     // Average of the normals of the shell elements at a node; zero when there are none.
-    Vector3 nodeNormal(std::uint32_t node) const;
+    Zyn::ZynDouble3DPoint nodeNormal(std::uint32_t node) const;
     ElementQuality quality(std::uint32_t element) const;
     // The elements a plane cuts, in element order; an element that only touches it at a node is left out.
-    std::vector<ElementCut> cutByPlane(const Point3& origin, const Vector3& normal) const;
+    std::vector<ElementCut> cutByPlane(const Zyn::ZynDouble3DPoint& origin,
+                                       const Zyn::ZynDouble3DPoint& normal) const;
 
     // The same mesh with every node and element id moved by an offset (for ids that clash on import).
     Mesh renumbered(NodeId nodeOffset, ElementId elementOffset) const;

@@ -10,7 +10,6 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/entity/entityreference.h"
-#include "host/api/geometry/point3.h"
 #include "host/api/mesh/mesh.h"
 
 namespace host {
@@ -21,13 +20,15 @@ class MeshHelper {
     static bool isConnectedNode(const EntityReference& node);
     // True when the node or element, or its mesh, is no longer in the model.
     static bool isDeleted(const EntityReference& item);
-    static std::optional<Point3> getNodeLocation(const EntityReference& node);
+    static std::optional<Zyn::ZynDouble3DPoint> getNodeLocation(const EntityReference& node);
     // An element's centre and its normal (zero for an element that is not a shell); false when the
     // reference names no element in the model.
-    static bool getElemLocNormal(const EntityReference& element, Point3& location, Vector3& normal);
+    static bool getElemLocNormal(const EntityReference& element, Zyn::ZynDouble3DPoint& location,
+                                 Zyn::ZynDouble3DPoint& normal);
     // The centre of one side of an element and its outward normal; false when the reference names
     // no side of an element in the model.
-    static bool getElemFaceLocNormal(const EntityReference& elementFace, Point3& location, Vector3& normal);
+    static bool getElemFaceLocNormal(const EntityReference& elementFace, Zyn::ZynDouble3DPoint& location,
+                                     Zyn::ZynDouble3DPoint& normal);
     // Node ids of an element, or of every node of a mesh body.
     static std::vector<NodeId> getNodes(const EntityReference& elementOrMesh);
 
@@ -53,9 +54,10 @@ class GeometryHelp {
     static Zyn::ZynDouble3DPoint getFaceNormal(const EntityReference& face);
     // Points spread over each face (a grid of its surface, kept where it lies on the face) with the
     // outward normal at each; references that name no face are left out.
-    static void getDistributedPointsMap(const std::vector<EntityReference>& faces,
-                                        std::map<EntityReference, std::vector<Point3>>& points,
-                                        std::map<EntityReference, std::vector<Vector3>>& normals);
+    static void getDistributedPointsMap(
+        const std::vector<EntityReference>& faces,
+        std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& points,
+        std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& normals);
     // True when two vertices or nodes (or one of each) lie within `tolerance` of each other.
     static bool isDuplicateVertexNode(const EntityReference& a, const EntityReference& b,
                                       double tolerance = kCoincidence);
