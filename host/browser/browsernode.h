@@ -1,9 +1,9 @@
 #pragma once
 // One node of the model browser's tree. Nodes are model objects: the store holds them, the journal
-// keeps their state, and the fingerprint sees them. A node shows one entity (its only reference);
+// keeps their state, and the fingerprint sees them. A node shows one entity, which it stands for
+// and refers to;
 // its parent is the node it hangs under, or the root node of its tab.
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,8 +14,6 @@
 namespace host {
 
 struct BrowserNodeState {
-    // The entity shown; none for the root node of a tab.
-    ObjectId entity = NoObject;
     int tab = 0;
     // Attributes by key ("name", "EntityIcon", "EntityStatus", "Desc", "active"), as shown.
     std::map<std::string, std::string> attributes;
@@ -23,20 +21,19 @@ struct BrowserNodeState {
     bool operator==(const BrowserNodeState& other) const { return sameState(*this, other); }
 };
 
-class BrowserNode final : public ModelObject {
+class BrowserNode final : public CountedModelObject {
   public:
-    BrowserNode(ObjectId entity, int tab);
+    explicit BrowserNode(int tab);
 
     const BrowserNodeState& state() const { return state_.state(); }
     BrowserNodeState& edit() { return state_.edit(); }
-    bool isTabRoot() const { return state().entity == NoObject; }
+    // The entity shown (the object the node stands for); none for the root node of a tab.
+    ObjectId entity() const { return represented(); }
+    bool isTabRoot() const { return entity() == NoObject; }
 
-    void retainObject() override;
-    void releaseObject() override;
 
   private:
     Journaled<BrowserNodeState> state_;
-    std::atomic<std::int32_t> references_{0};
 };
 
 }  // namespace host

@@ -29,8 +29,8 @@ BrowserNode* BrowserTree::nodeOf(ObjectId entity) const {
     if (entity == NoObject) {
         return nullptr;
     }
-    for (ModelObject* referrer : store_->referrers(entity, host::hostkind::BrowserNode)) {
-        if (auto* node = asNode(referrer); node != nullptr && node->state().entity == entity) {
+    for (ModelObject* standIn : store_->standIns(entity)) {
+        if (auto* node = asNode(standIn)) {
             return node;
         }
     }
@@ -50,7 +50,7 @@ BrowserNode* BrowserTree::ensureTabRoot(int tab) {
     if (BrowserNode* root = tabRoot(tab)) {
         return root;
     }
-    auto* root = new BrowserNode(NoObject, tab);
+    auto* root = new BrowserNode(tab);
     store_->add(*root, tabRootName(tab));
     return root;
 }
@@ -74,8 +74,9 @@ BrowserNode* BrowserTree::addNode(ObjectId entity, const icu::UnicodeString& nam
     if (node == nullptr) {
         const ModelObject* shown = store_->find(entity);
         const icu::UnicodeString text = name.isEmpty() && shown != nullptr ? shown->name() : name;
-        node = new BrowserNode(entity, parent->state().tab);
+        node = new BrowserNode(parent->state().tab);
         store_->add(*node, text, parent->id());
+        node->setRepresented(entity);
         node->setReferences({entity});
         return node;
     }
@@ -140,14 +141,14 @@ ObjectId BrowserTree::parentEntityOf(ObjectId entity) const {
         return NoObject;
     }
     const BrowserNode* parent = asNode(store_->find(node->parentId()));
-    return parent == nullptr ? NoObject : parent->state().entity;
+    return parent == nullptr ? NoObject : parent->entity();
 }
 
 std::vector<ObjectId> BrowserTree::entitiesUnder(const BrowserNode& node) const {
     std::vector<ObjectId> entities;
     for (ModelObject* child : store_->children(node.id())) {
         if (const BrowserNode* childNode = asNode(child)) {
-            entities.push_back(childNode->state().entity);
+            entities.push_back(childNode->entity());
         }
     }
     return entities;

@@ -160,7 +160,14 @@ void Mesh::buildIndexes() {
     nodeIndex_.build(a_.nodeIds, "node");
     elementIndex_.build(a_.elementIds, "element");
     maxNode_ = a_.nodeIds.empty() ? 0 : *std::max_element(a_.nodeIds.begin(), a_.nodeIds.end());
-    maxElement_ = a_.elementIds.empty() ? 0 : *std::max_element(a_.elementIds.begin(), a_.elementIds.end());
+    if (!a_.elementIds.empty()) {
+        const auto [lowest, highest] = std::minmax_element(a_.elementIds.begin(), a_.elementIds.end());
+        minElement_ = *lowest;
+        maxElement_ = *highest;
+    } else {
+        minElement_ = 0;
+        maxElement_ = 0;
+    }
 
     elementOffsets_.resize(a_.shapes.size() + 1);
     elementOffsets_[0] = 0;

@@ -7,11 +7,31 @@
 #include <set>
 #include <stdexcept>
 
+#include "host/mesh/meshidindex.h"
+
 namespace host {
 
 MeshBodyObject::MeshBodyObject(Mesh mesh)
     : EOMObjectImpl(host::objectclass::MeshBody),
       state_(this, {std::make_shared<const Mesh>(std::move(mesh))}) {}
+
+void MeshBodyObject::indexArrays() {
+    if (store() != nullptr && live()) {
+        store()->index<MeshIdIndex>().enter(id(), mesh());
+    }
+}
+
+void MeshBodyObject::leftModel() {
+    if (store() != nullptr) {
+        store()->index<MeshIdIndex>().leave(id());
+    }
+}
+
+void MeshBodyObject::StateCell::restored(const MeshBodyState& before) {
+    if (before.mesh != state().mesh) {
+        object_->indexArrays();
+    }
+}
 
 MeshBodyObject& MeshBodyObject::add(ModelStore& store, Mesh mesh, const icu::UnicodeString& name,
                                     const GeomBodyObject* body, ObjectId parent) {
@@ -30,6 +50,7 @@ MeshBodyObject* MeshBodyObject::find(ObjectId id) {
 
 void MeshBodyObject::setMesh(Mesh mesh) {
     state_.edit().mesh = std::make_shared<const Mesh>(std::move(mesh));
+    indexArrays();
 }
 
 ObjectId MeshBodyObject::geomBodyId() const {
@@ -58,7 +79,7 @@ struct Reservations {
 };
 
 // The ids the model has handed out beyond its meshes, one object per model, made on first use.
-class IdReservations final : public ModelObject {
+class IdReservations final : public CountedModelObject {
   public:
     static IdReservations* find(const ModelStore& store) {
         const auto found = store.ofType(host::hostkind::IdReservations);
@@ -76,39 +97,15 @@ class IdReservations final : public ModelObject {
     const Reservations& state() const { return state_.state(); }
     Reservations& edit() { return state_.edit(); }
 
-    void retainObject() override { ++references_; }
-    void releaseObject() override {
-        if (--references_ == 0) {
-            delete this;
-        }
-    }
-
   private:
-    IdReservations() : ModelObject(host::hostkind::IdReservations) {}
+    IdReservations() : CountedModelObject(host::hostkind::IdReservations) {}
 
     Journaled<Reservations> state_{this};
-    int references_ = 0;
 };
 
-bool meshUsesElement(const ModelStore& store, ElementId id) {
-    for (ModelObject* object : store.ofType(host::objectclass::MeshBody)) {
-        if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object);
-            mesh && mesh->mesh()->elementIndex(id)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-template <typename Highest>
-std::int32_t nextOver(const ModelStore& store, Highest highest) {
-    std::int32_t top = 0;
-    for (ModelObject* object : store.ofType(host::objectclass::MeshBody)) {
-        if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object)) {
-            top = std::max(top, highest(*mesh->mesh()));
-        }
-    }
-    return top + 1;
+// The model's mesh ids; none while no mesh has been live in it.
+const MeshIdIndex* meshIds(const ModelStore& store) {
+    return store.findIndex<MeshIdIndex>();
 }
 
 MeshNumbering numberingOf(const ModelStore& store) {
@@ -123,7 +120,8 @@ icu::UnicodeString meshName(const GeomBodyObject& body) {
 
 NodeId nextFreeNodeId(const ModelStore& store) {
     const IdReservations* reserved = IdReservations::find(store);
-    return std::max(nextOver(store, [](const Mesh& m) { return m.maxNodeId(); }),
+    const MeshIdIndex* meshes = meshIds(store);
+    return std::max((meshes == nullptr ? 0 : meshes->highestNode()) + 1,
                     reserved == nullptr ? 1 : reserved->state().lastNode + 1);
 }
 
@@ -142,7 +140,8 @@ void releaseNodeId(ModelStore& store, NodeId id) {
 
 ElementId reserveElementId(ModelStore& store, ElementId requested) {
     const IdReservations* reserved = IdReservations::find(store);
-    const bool taken = requested <= 0 || meshUsesElement(store, requested) ||
+    const MeshIdIndex* meshes = meshIds(store);
+    const bool taken = requested <= 0 || (meshes != nullptr && meshes->usesElement(requested)) ||
                        (reserved != nullptr && reserved->state().elements.count(requested) != 0);
     const ElementId id = taken ? nextFreeElementId(store) : requested;
     IdReservations::of(store).edit().elements.insert(id);
@@ -160,7 +159,8 @@ ElementId nextFreeElementId(const ModelStore& store) {
     const IdReservations* reserved = IdReservations::find(store);
     const ElementId highestReserved =
         reserved == nullptr || reserved->state().elements.empty() ? 0 : *reserved->state().elements.rbegin();
-    return std::max(nextOver(store, [](const Mesh& m) { return m.maxElementId(); }), highestReserved + 1);
+    const MeshIdIndex* meshes = meshIds(store);
+    return std::max((meshes == nullptr ? 0 : meshes->highestElement()) + 1, highestReserved + 1);
 }
 
 MeshBodyObject& meshFace(ModelStore& store, const GeomBodyObject& body, std::uint32_t face, std::uint32_t nu,

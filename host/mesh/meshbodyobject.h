@@ -32,14 +32,32 @@ class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterfac
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
     std::int32_t getMeshDimension() override { return mesh()->dimension(); }
 
+    void enteredModel() override { indexArrays(); }
+    void leftModel() override;
+
   private:
     explicit MeshBodyObject(Mesh mesh);
 
-    Journaled<MeshBodyState> state_{this};
+    // Enters the present arrays in the model's mesh id index while the object is live.
+    void indexArrays();
+
+    // The arrays' cell, which keeps the id index in step when undo or redo swaps the arrays.
+    class StateCell final : public Journaled<MeshBodyState> {
+      public:
+        StateCell(MeshBodyObject* owner, MeshBodyState state)
+            : Journaled<MeshBodyState>(owner, std::move(state)), object_(owner) {}
+
+      private:
+        void restored(const MeshBodyState& before) override;
+        MeshBodyObject* object_;
+    };
+
+    StateCell state_;
 };
 
 // Next free node and element ids over every mesh of the model: one past the highest in use, and
-// past the highest handed out to objects that are not in a mesh.
+// past the highest handed out to objects that are not in a mesh. Answered from the model's mesh id
+// index, so they cost the same with a thousand meshes as with ten.
 NodeId nextFreeNodeId(const ModelStore& store);
 ElementId nextFreeElementId(const ModelStore& store);
 // A node id for a point that belongs to no mesh; the model keeps the count in a journaled object,

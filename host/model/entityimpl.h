@@ -20,7 +20,6 @@
 namespace host {
 
 struct EntityState {
-    ObjectId modelObject = NoObject;
     std::int32_t status = 0;
     // Sets, so that noting or finding one child of many costs O(log n).
     std::set<ObjectId> statusChildren;
@@ -194,19 +193,21 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     std::uint32_t getId() override { return static_cast<std::uint32_t>(this->id()); }
 
     // Host side.
+    // The entity stands for its model object, so that the store finds the entity of an object.
     ModelObject* modelObject() const override {
-        const ObjectId id = state_.state().modelObject;
+        const ObjectId id = this->represented();
         return id == NoObject || this->store() == nullptr ? nullptr : this->store()->findAny(id);
     }
     void setModelObject(ModelObject* object) override {
         const ObjectId id = object == nullptr ? NoObject : object->id();
-        if (state_.state().modelObject == id) {
+        const ObjectId previous = this->represented();
+        if (previous == id) {
             return;
         }
-        if (state_.state().modelObject != NoObject) {
-            this->removeReferenceTo(state_.state().modelObject);
+        if (previous != NoObject) {
+            this->removeReferenceTo(previous);
         }
-        state_.edit().modelObject = id;
+        this->setRepresented(id);
         this->addReferenceTo(id);
     }
     void setStatus(std::int32_t status) override {

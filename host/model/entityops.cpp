@@ -133,7 +133,6 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> editCommand(cons
 namespace host {
 
 void EntityState::bringBack(const EntityState& target) {
-    modelObject = target.modelObject;
     status = target.status;
     displayName = target.displayName;
     statusChildren.insert(target.statusChildren.begin(), target.statusChildren.end());
@@ -145,10 +144,10 @@ ModelObject* entityOf(const ModelObject& object) {
     if (store == nullptr) {
         return nullptr;
     }
-    for (ModelObject* referrer : store->referrers(object.id())) {
-        auto* link = dynamic_cast<EntityLink*>(referrer);
-        if (link != nullptr && link->modelObject() == &object) {
-            return referrer;
+    // Stand-ins are the object's entity and, for an entity, its browser node: one or two.
+    for (ModelObject* standIn : store->standIns(object.id())) {
+        if (dynamic_cast<EntityLink*>(standIn) != nullptr) {
+            return standIn;
         }
     }
     return nullptr;

@@ -10,6 +10,7 @@ namespace host {
 void ObjectCore::bringBack(const ObjectCore& target) {
     name = target.name;
     references = target.references;
+    represents = target.represents;
     present = present || target.present;
     trashed = trashed && target.trashed;
 }
@@ -54,6 +55,13 @@ void ModelObject::removeReferenceTo(ObjectId target) {
         return;
     }
     core_.change([&](ObjectCore& c) { std::erase(c.references, target); });
+}
+
+void ModelObject::setRepresented(ObjectId target) {
+    if (core().represents == target) {
+        return;
+    }
+    core_.change([&](ObjectCore& c) { c.represents = target; });
 }
 
 void ModelObject::fingerprint(Fingerprint& print) const {

@@ -10,6 +10,7 @@
 
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -36,11 +37,15 @@ struct ObjectCore {
     std::uint64_t childOrder = 0;
     // The objects this one refers to, for the store's who-refers index.
     std::vector<ObjectId> references;
+    // The object this one stands for: an entity's model object, a browser node's entity. The store
+    // answers an object's stand-ins from it.
+    ObjectId represents = NoObject;
     bool present = false;
     bool trashed = false;
 
     bool operator==(const ObjectCore& other) const { return sameState(*this, other); }
-    // Brings back presence, name and references; takes nothing away and moves nothing between
+    // Brings back presence, name, references and what the object stands for; takes nothing away and
+    // moves nothing between
     // parents (that waits for the second pass).
     void bringBack(const ObjectCore& target);
 };
@@ -56,6 +61,8 @@ class ModelObject : public JournalOwner {
     const ObjectCore& core() const { return core_.state(); }
     const icu::UnicodeString& name() const { return core().name; }
     ObjectId parentId() const { return core().parent; }
+    // The object this one stands for, or NoObject.
+    ObjectId represented() const { return core().represents; }
     // In the store and not in the trash bin: what queries of the store find.
     bool live() const { return core().present && !core().trashed; }
     bool trashed() const { return core().trashed; }
@@ -68,9 +75,17 @@ class ModelObject : public JournalOwner {
     // Adds a reference; one already there is not added twice.
     void addReferenceTo(ObjectId target);
     void removeReferenceTo(ObjectId target);
+    // Makes this object a stand-in of `target` (NoObject: of none).
+    void setRepresented(ObjectId target);
 
     // Feeds what a user can tell apart: id, type key and every journaled cell of the object.
     void fingerprint(Fingerprint& print) const;
+
+    // Run when the object becomes live (added, taken out of the trash, brought back by undo) and
+    // when it stops being live, after the store's indexes have followed; for kinds that keep an
+    // index of their own in the store.
+    virtual void enteredModel() {}
+    virtual void leftModel() {}
 
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
     // did it), for kinds whose observers must hear of it; `wasLive` is the state before.
@@ -120,12 +135,13 @@ class ModelObject : public JournalOwner {
 };
 
 // A model object of the host's own, behind no framework interface, which counts its references
-// itself and goes with the last.
+// itself and goes with the last. The count is atomic, as a framework object's is, since a handle
+// may be let go on another thread than the one that took it.
 class CountedModelObject : public ModelObject {
   public:
-    void retainObject() final { ++references_; }
+    void retainObject() final { references_.fetch_add(1, std::memory_order_relaxed); }
     void releaseObject() final {
-        if (--references_ == 0) {
+        if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
             delete this;
         }
     }
@@ -134,7 +150,7 @@ class CountedModelObject : public ModelObject {
     using ModelObject::ModelObject;
 
   private:
-    int references_ = 0;
+    std::atomic<std::int32_t> references_{0};
 };
 
 template <class Change>

@@ -1,6 +1,9 @@
 #include "host/model/modelstore.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <stdexcept>
 
 namespace host {
@@ -10,6 +13,29 @@ ModelStore* liveStore = nullptr;
 
 bool isLive(const ObjectCore& core) {
     return core.present && !core.trashed;
+}
+
+// The placeholder of the number in a default name's pattern.
+constexpr std::u16string_view kNumberPlaceholder = u"%d";
+// Numbers of more digits than this are no counter's.
+constexpr std::uint32_t kLargestCounter = 100000000;
+
+// The number `name` carries between `prefix` and `suffix`, when all between them is decimal digits.
+std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu::UnicodeString& prefix,
+                                      const icu::UnicodeString& suffix) {
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.length() <= prefix.length() + suffix.length()) {
+        return std::nullopt;
+    }
+    constexpr std::uint32_t kDecimal = 10;
+    std::uint32_t number = 0;
+    for (std::int32_t i = prefix.length(); i < name.length() - suffix.length(); ++i) {
+        const char16_t c = name.charAt(i);
+        if (c < u'0' || c > u'9' || number >= kLargestCounter) {
+            return std::nullopt;
+        }
+        number = number * kDecimal + static_cast<std::uint32_t>(c - u'0');
+    }
+    return number;
 }
 
 }  // namespace
@@ -181,6 +207,11 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
     return found == referrers_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
 }
 
+std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
+    const auto found = standIns_.find(target);
+    return found == standIns_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+}
+
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
     std::vector<ModelObject*> out;
     const auto found = referrers_.find(target);
@@ -194,6 +225,50 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::Unic
         }
     }
     return out;
+}
+
+std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey, const icu::UnicodeString& pattern) {
+    const icu::UnicodeString placeholder(kNumberPlaceholder.data(), static_cast<std::int32_t>(kNumberPlaceholder.size()));
+    const std::int32_t slot = pattern.indexOf(placeholder);
+    if (slot < 0) {
+        return 1;
+    }
+    const icu::UnicodeString prefix(pattern, 0, slot);
+    const icu::UnicodeString suffix(pattern, slot + placeholder.length());
+    auto& patterns = nameNumbers_[typeKey];
+    auto known = std::find_if(patterns.begin(), patterns.end(),
+                              [&](const NameNumbers& n) { return n.prefix == prefix && n.suffix == suffix; });
+    if (known == patterns.end()) {
+        NameNumbers counted{prefix, suffix, {}};
+        if (const auto found = byType_.find(typeKey); found != byType_.end()) {
+            for (const ObjectId id : found->second) {
+                if (const auto number = numberIn(live_.at(id)->name(), prefix, suffix)) {
+                    counted.numbers.insert(*number);
+                }
+            }
+        }
+        patterns.push_back(std::move(counted));
+        known = std::prev(patterns.end());
+    }
+    return known->numbers.empty() ? 1 : *known->numbers.rbegin() + 1;
+}
+
+void ModelStore::countName(const ModelObject& object, const icu::UnicodeString& name, bool entering) {
+    const auto found = nameNumbers_.find(object.typeKey());
+    if (found == nameNumbers_.end()) {
+        return;
+    }
+    for (NameNumbers& counted : found->second) {
+        const auto number = numberIn(name, counted.prefix, counted.suffix);
+        if (!number) {
+            continue;
+        }
+        if (entering) {
+            counted.numbers.insert(*number);
+        } else if (const auto at = counted.numbers.find(*number); at != counted.numbers.end()) {
+            counted.numbers.erase(at);
+        }
+    }
 }
 
 void ModelStore::forEach(const std::function<void(ModelObject&)>& visit) const {
@@ -214,11 +289,15 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
     live_.emplace(id, &object);
     byType_[object.typeKey()].insert(id);
     byName_[core.name].insert(id);
+    countName(object, core.name, true);
     if (core.parent != NoObject) {
         children_[core.parent].emplace(core.childOrder, id);
     }
     for (const ObjectId target : core.references) {
         referrers_[target].insert(id);
+    }
+    if (core.represents != NoObject) {
+        standIns_[core.represents].insert(id);
     }
 }
 
@@ -236,11 +315,15 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     live_.erase(id);
     drop(byType_, object.typeKey(), id);
     drop(byName_, core.name, id);
+    countName(object, core.name, false);
     if (core.parent != NoObject) {
         drop(children_, core.parent, std::make_pair(core.childOrder, id));
     }
     for (const ObjectId target : core.references) {
         drop(referrers_, target, id);
+    }
+    if (core.represents != NoObject) {
+        drop(standIns_, core.represents, id);
     }
 }
 
@@ -252,13 +335,19 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
         return;
     }
     if (wasLive != isLiveNow || before.name != after.name || before.parent != after.parent ||
-        before.childOrder != after.childOrder || before.references != after.references) {
+        before.childOrder != after.childOrder || before.references != after.references ||
+        before.represents != after.represents) {
         if (wasLive) {
             leave(object, before);
         }
         if (isLiveNow) {
             enter(object, after);
         }
+    }
+    if (wasLive && !isLiveNow) {
+        object.leftModel();
+    } else if (!wasLive && isLiveNow) {
+        object.enteredModel();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The model store of the live host: it owns every model object and answers each query from an
-// index (by id, type key, name, parent, referrer), never by scanning the model. Orders are those of
+// index (by id, type key, name, parent, referrer, stand-in, name counter), never by scanning the model. Orders are those of
 // creation (ids) or of attachment (children), never of addresses, so that runs repeat.
 //
 // Adding, removing, re-parenting and trashing are writes of the objects' journaled cores, so undo
@@ -9,9 +9,13 @@
 #include <unicode/unistr.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,6 +29,14 @@ struct UnicodeStringHash {
     std::size_t operator()(const icu::UnicodeString& text) const {
         return static_cast<std::size_t>(text.hashCode());
     }
+};
+
+// An index that a kind keeps in the store beside the store's own, made on first use and dropped
+// with the store. The kind keeps it in step from `ModelObject::enteredModel` and `leftModel`, and
+// from the writes and restores of its own state, so it follows undo and redo like the store's.
+class StoreIndex {
+  public:
+    virtual ~StoreIndex() = default;
 };
 
 class ModelStore {
@@ -69,10 +81,24 @@ class ModelStore {
     // Live objects that refer to the target, in creation order; optionally only of one type key.
     std::vector<ModelObject*> referrers(ObjectId target) const;
     std::vector<ModelObject*> referrers(ObjectId target, const icu::UnicodeString& typeKey) const;
+    // One more than the highest number that a live object of `typeKey` carries in a name made with
+    // `pattern`, whose "%d" stands for the number ("Gravity(%d)"); 1 when there is none. The first
+    // question for a type and pattern walks the objects of that type once; from then on the store
+    // keeps their numbers in step with every name, so each later question costs the same on a large
+    // model as on a small one.
+    std::uint32_t nextNameCounter(const icu::UnicodeString& typeKey, const icu::UnicodeString& pattern);
+    // Live objects that stand for the target (its entity, its browser node), in creation order.
+    std::vector<ModelObject*> standIns(ObjectId target) const;
     // The id the next added object gets.
     ObjectId nextFreeId() const { return static_cast<ObjectId>(all_.size()) + 1; }
     // Number of live objects.
     std::size_t size() const { return live_.size(); }
+
+    // The store's index of type Index, made on first use; `findIndex` answers null before.
+    template <class Index>
+    Index& index();
+    template <class Index>
+    const Index* findIndex() const;
 
     // Calls `visit` for every live object in creation order.
     void forEach(const std::function<void(ModelObject&)>& visit) const;
@@ -89,6 +115,14 @@ class ModelStore {
     std::vector<ModelObject*> resolve(const std::set<ObjectId>& ids) const;
     void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
 
+    // The numbers that live objects of one type carry in names of one pattern.
+    struct NameNumbers {
+        icu::UnicodeString prefix;
+        icu::UnicodeString suffix;
+        std::multiset<std::uint32_t> numbers;
+    };
+    void countName(const ModelObject& object, const icu::UnicodeString& name, bool entering);
+
     using IdSet = std::set<ObjectId>;
     using ChildSet = std::set<std::pair<std::uint64_t, ObjectId>>;
 
@@ -98,7 +132,26 @@ class ModelStore {
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
     std::unordered_map<ObjectId, ChildSet> children_;
     std::unordered_map<ObjectId, IdSet> referrers_;
+    std::unordered_map<ObjectId, IdSet> standIns_;
+    // By type key: the patterns asked for so far, each with its numbers.
+    std::unordered_map<icu::UnicodeString, std::vector<NameNumbers>, UnicodeStringHash> nameNumbers_;
+    std::map<std::type_index, std::unique_ptr<StoreIndex>> kindIndexes_;
     std::uint64_t nextChildOrder_ = 0;
 };
+
+template <class Index>
+Index& ModelStore::index() {
+    auto& slot = kindIndexes_[std::type_index(typeid(Index))];
+    if (slot == nullptr) {
+        slot = std::make_unique<Index>();
+    }
+    return static_cast<Index&>(*slot);
+}
+
+template <class Index>
+const Index* ModelStore::findIndex() const {
+    const auto found = kindIndexes_.find(std::type_index(typeid(Index)));
+    return found == kindIndexes_.end() ? nullptr : static_cast<const Index*>(found->second.get());
+}
 
 }  // namespace host

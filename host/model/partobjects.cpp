@@ -120,36 +120,4 @@ InstanceObject* ModelBuilder::addInstance(PartObject& part) {
     return instance;
 }
 
-std::uint32_t nextNameCounter(const ModelStore& store, const icu::UnicodeString& typeKey,
-                              const icu::UnicodeString& pattern) {
-    const icu::UnicodeString placeholder(u"%d");
-    const std::int32_t slot = pattern.indexOf(placeholder);
-    if (slot < 0) {
-        return 1;
-    }
-    const icu::UnicodeString prefix(pattern, 0, slot);
-    const icu::UnicodeString suffix(pattern, slot + placeholder.length());
-    constexpr std::uint32_t kDecimal = 10;
-    constexpr std::uint32_t kLargest = 100000000;
-    std::uint32_t highest = 0;
-    for (const ModelObject* object : store.ofType(typeKey)) {
-        const icu::UnicodeString& name = object->name();
-        if (!name.startsWith(prefix) || !name.endsWith(suffix) ||
-            name.length() <= prefix.length() + suffix.length()) {
-            continue;
-        }
-        std::uint32_t number = 0;
-        bool digits = true;
-        for (std::int32_t i = prefix.length(); i < name.length() - suffix.length() && digits; ++i) {
-            const char16_t c = name.charAt(i);
-            digits = c >= u'0' && c <= u'9' && number < kLargest;
-            number = number * kDecimal + static_cast<std::uint32_t>(c - u'0');
-        }
-        if (digits) {
-            highest = std::max(highest, number);
-        }
-    }
-    return highest + 1;
-}
-
 }  // namespace host

@@ -81,9 +81,4 @@ class ModelBuilder {
     static AssemblyObject& assembly();
 };
 
-// One more than the highest number that a live object of `typeKey` carries in a name made with
-// `pattern`, whose "%d" stands for the number ("Gravity(%d)"); 1 when there is none.
-std::uint32_t nextNameCounter(const ModelStore& store, const icu::UnicodeString& typeKey,
-                              const icu::UnicodeString& pattern);
-
 }  // namespace host

@@ -63,7 +63,7 @@ class PersistenceModel final
     }
     std::uint32_t getNextNameCounter(const icu::UnicodeString& typeKey,
                                      const icu::UnicodeString& pattern) override {
-        return nextNameCounter(ModelStore::requireLive(), typeKey, pattern);
+        return ModelStore::requireLive().nextNameCounter(typeKey, pattern);
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> createInstance(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) override {

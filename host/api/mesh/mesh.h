@@ -106,6 +106,8 @@ class Mesh {
 
     NodeId maxNodeId() const { return maxNode_; }
     ElementId maxElementId() const { return maxElement_; }
+    // The lowest element id; 0 for a mesh without elements.
+    ElementId minElementId() const { return minElement_; }
     NodeId nextFreeNodeId() const { return maxNode_ + 1; }
     ElementId nextFreeElementId() const { return maxElement_ + 1; }
 
@@ -157,6 +159,7 @@ class Mesh {
     Csr elementsOfFace_;
     Csr facesOfElement_;
     NodeId maxNode_ = 0;
+    ElementId minElement_ = 0;
     ElementId maxElement_ = 0;
     int dimension_ = 0;
     Box3 bounds_;
