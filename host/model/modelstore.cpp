@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -23,7 +23,8 @@ constexpr std::uint32_t kLargestCounter = 100000000;
 // The number `name` carries between `prefix` and `suffix`, when all between them is decimal digits.
 std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu::UnicodeString& prefix,
                                       const icu::UnicodeString& suffix) {
-    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.length() <= prefix.length() + suffix.length()) {
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) ||
+        name.length() <= prefix.length() + suffix.length()) {
         return std::nullopt;
     }
     constexpr std::uint32_t kDecimal = 10;
@@ -227,8 +228,10 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::Unic
     return out;
 }
 
-std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey, const icu::UnicodeString& pattern) {
-    const icu::UnicodeString placeholder(kNumberPlaceholder.data(), static_cast<std::int32_t>(kNumberPlaceholder.size()));
+std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
+                                          const icu::UnicodeString& pattern) {
+    const icu::UnicodeString placeholder(kNumberPlaceholder.data(),
+                                         static_cast<std::int32_t>(kNumberPlaceholder.size()));
     const std::int32_t slot = pattern.indexOf(placeholder);
     if (slot < 0) {
         return 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The model store of the live host: it owns every model object and answers each query from an
-// index (by id, type key, name, parent, referrer, stand-in, name counter), never by scanning the model. Orders are those of
-// creation (ids) or of attachment (children), never of addresses, so that runs repeat.
+// index (by id, type key, name, parent, referrer, stand-in, name counter), never by scanning the
+// model. Orders are those of creation (ids) or of attachment (children), never of addresses, so
+// that runs repeat.
 //
 // Adding, removing, re-parenting and trashing are writes of the objects' journaled cores, so undo
 // and redo restore them like any other state and the indexes follow.
