@@ -6,11 +6,12 @@
 //     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMObject", {0x0ed91838164f3111,
 //     0xa17624d6083d3df8}};
 // An interface that derives from another interface than the root names that parent, so that
-// implementations answer the parent's id too:
+// implementations answer the parent's id too (`answerInterfaceChain` below walks them):
 //     using ZynParent = IPropertyCommonInterface;
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "framework/kernel/zynresult.h"
 #include "framework/kernel/zynuuid.h"
@@ -43,5 +44,32 @@ class ZynIServiceInterface {
 
     virtual ~ZynIServiceInterface() = default;
 };
+
+// The interface that I derives from: the `ZynParent` it names, else the root.
+template <class I, class = void>
+struct ZynParentOf {
+    using type = ZynIServiceInterface;
+};
+template <class I>
+struct ZynParentOf<I, std::void_t<typename I::ZynParent>> {
+    using type = typename I::ZynParent;
+};
+
+// The one walk up an interface's parents that every implementation's interface query takes:
+// answers `id` with `part` seen as I or as one of I's parents up to the root, storing that part's
+// address in `out`; false, with `out` left alone, when none of them has the id.
+template <class I>
+bool answerInterfaceChain(I* part, const ZynUUID& id, void** out) noexcept {
+    if (I::identity.id == id) {
+        *out = part;
+        return true;
+    }
+    if constexpr (std::is_same_v<I, ZynIServiceInterface>) {
+        return false;
+    } else {
+        using Parent = typename ZynParentOf<I>::type;
+        return answerInterfaceChain<Parent>(static_cast<Parent*>(part), id, out);
+    }
+}
 
 }  // namespace Zyn

@@ -23,38 +23,6 @@ std::uint64_t nextInstanceID() noexcept;
 
 namespace detail {
 
-template <class I, class = void>
-struct ParentOf {
-    using type = ZynIServiceInterface;
-};
-template <class I>
-struct ParentOf<I, std::void_t<typename I::ZynParent>> {
-    using type = typename I::ZynParent;
-};
-
-// Answers `id` with the part of `self` for interface I or one of I's parents.
-template <class I, class Self>
-bool findInChain(Self* self, const ZynUUID& id, void** out) noexcept {
-    if (I::identity.id == id) {
-        *out = static_cast<I*>(self);
-        return true;
-    }
-    if constexpr (std::is_same_v<I, ZynIServiceInterface>) {
-        return false;
-    } else {
-        using Parent = typename ParentOf<I>::type;
-        if constexpr (std::is_same_v<Parent, ZynIServiceInterface>) {
-            if (ZynIServiceInterface::identity.id == id) {
-                *out = static_cast<ZynIServiceInterface*>(static_cast<I*>(self));
-                return true;
-            }
-            return false;
-        } else {
-            return findInChain<Parent>(static_cast<I*>(self), id, out);
-        }
-    }
-}
-
 template <class First, class...>
 struct FirstOf {
     using type = First;
@@ -87,7 +55,7 @@ class ZynObjectImpl : public Interfaces... {
         if (out == nullptr) {
             return ZynInterfaceNotImplemented;
         }
-        const bool found = (detail::findInChain<Interfaces>(this, id, out) || ...);
+        const bool found = (answerInterfaceChain<Interfaces>(this, id, out) || ...);
         return found ? ZynInterfaceFound : ZynInterfaceNotImplemented;
     }
 

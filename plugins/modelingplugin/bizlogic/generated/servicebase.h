@@ -31,34 +31,6 @@ struct ServiceClassName {
 // The name of the registry service class, whose base registers with the factory that makes it.
 inline constexpr std::string_view registryClassName = "BizLogic";
 
-namespace detail {
-
-template <class I, class = void>
-struct ParentInterface {
-    using type = void;
-};
-template <class I>
-struct ParentInterface<I, std::void_t<typename I::ZynParent>> {
-    using type = typename I::ZynParent;
-};
-
-// Answers `id` with `part` or, walking up the interface's parents, with the parent it derives from.
-template <class I>
-bool answerInterface(I* part, const Zyn::ZynUUID& id, void** out) noexcept {
-    if (I::identity.id == id) {
-        *out = part;
-        return true;
-    }
-    using Parent = typename ParentInterface<I>::type;
-    if constexpr (!std::is_void_v<Parent>) {
-        return answerInterface<Parent>(part, id, out);
-    } else {
-        return false;
-    }
-}
-
-}  // namespace detail
-
 template <ServiceClassName Name, class... Interfaces>
 class ServiceBase : public BizLogicCommon,
                     public Zyn::Framework::Scripting::ZynITypeProviderInterface,
@@ -78,10 +50,10 @@ class ServiceBase : public BizLogicCommon,
         if (out == nullptr) {
             return ZynServiceAccess_22_3::getInterface(id, out);
         }
-        if (detail::answerInterface<ZynIBizLogicServiceAccess>(this, id, out) ||
-            detail::answerInterface<Zyn::Framework::Scripting::ZynITypeProviderInterface>(this, id, out) ||
-            detail::answerInterface<Zyn::Framework::ZynIServiceInfoInterface>(this, id, out) ||
-            (detail::answerInterface<Interfaces>(this, id, out) || ...)) {
+        if (Zyn::answerInterfaceChain<ZynIBizLogicServiceAccess>(this, id, out) ||
+            Zyn::answerInterfaceChain<Zyn::Framework::Scripting::ZynITypeProviderInterface>(this, id, out) ||
+            Zyn::answerInterfaceChain<Zyn::Framework::ZynIServiceInfoInterface>(this, id, out) ||
+            (Zyn::answerInterfaceChain<Interfaces>(this, id, out) || ...)) {
             return Zyn::ZynInterfaceFound;
         }
         return ZynServiceAccess_22_3::getInterface(id, out);
