@@ -1,5 +1,6 @@
 #include "host/api/browser/displaynodemanager.h"
 
+#include <functional>
 #include <memory>
 
 #include "host/api/browser/modelbrowserhelper.h"
@@ -7,6 +8,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 
@@ -42,6 +44,20 @@ EntityPointer made(const EntityPointer& group, bool notify, bool show) {
     return group;
 }
 
+// The first group of the type in the trash bin that `wanted` accepts, or none.
+EntityPointer trashedGroup(const char16_t* type, const std::function<bool(const ModelObject&)>& wanted) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return {};
+    }
+    for (ModelObject* group : store->trashedOfType(icu::UnicodeString(type))) {
+        if (wanted(*group)) {
+            return pointerTo<IEntityInterface>(group);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 DisplayNodeManager& DisplayNodeManager::instance() {
@@ -52,7 +68,8 @@ void DisplayNodeManager::startFresh() {
     liveManager() = std::make_unique<DisplayNodeManager>();
 }
 
-EntityPointer DisplayNodeManager::queryPartGroup(const EntityPointer& part, const char16_t* type) {
+EntityPointer DisplayNodeManager::queryPartGroup(const EntityPointer& part, const char16_t* type,
+                                                 bool inTrash) {
     if (!part) {
         return {};
     }
@@ -70,7 +87,9 @@ EntityPointer DisplayNodeManager::queryPartGroup(const EntityPointer& part, cons
             return group;
         }
     }
-    return {};
+    return inTrash
+               ? trashedGroup(type, [&](const ModelObject& group) { return group.parentId() == owner->id(); })
+               : EntityPointer();
 }
 
 EntityPointer DisplayNodeManager::getPartGroup(const EntityPointer& part, const char16_t* type,
@@ -86,7 +105,8 @@ EntityPointer DisplayNodeManager::getPartGroup(const EntityPointer& part, const 
                 notify, show);
 }
 
-EntityPointer DisplayNodeManager::queryModelGroup(const char16_t* type, const icu::UnicodeString& name) {
+EntityPointer DisplayNodeManager::queryModelGroup(const char16_t* type, const icu::UnicodeString& name,
+                                                  bool inTrash) {
     auto factory = ServiceHelper::getEntityFactory();
     if (!factory) {
         return {};
@@ -96,7 +116,10 @@ EntityPointer DisplayNodeManager::queryModelGroup(const char16_t* type, const ic
             return group;
         }
     }
-    return {};
+    const auto atTheTop = [&](const ModelObject& group) {
+        return group.parentId() == NoObject && (name.isEmpty() || group.name() == name);
+    };
+    return inTrash ? trashedGroup(type, atTheTop) : EntityPointer();
 }
 
 EntityPointer DisplayNodeManager::getModelGroup(const char16_t* type, const icu::UnicodeString& name,
@@ -111,51 +134,51 @@ EntityPointer DisplayNodeManager::getModelGroup(const char16_t* type, const icu:
     return made(factory->createEntity(icu::UnicodeString(type), name, {}, false), notify, show);
 }
 
-EntityPointer DisplayNodeManager::queryConstraintApplyGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, host::entitytype::ConstraintApplyGroup);
+EntityPointer DisplayNodeManager::queryConstraintApplyGroup(const EntityPointer& part, bool inTrash) {
+    return queryPartGroup(part, host::entitytype::ConstraintApplyGroup, inTrash);
 }
 EntityPointer DisplayNodeManager::getConstraintApplyGroup(const EntityPointer& part, bool notify, bool show) {
     return getPartGroup(part, host::entitytype::ConstraintApplyGroup, u"Constraints", notify, show);
 }
-EntityPointer DisplayNodeManager::queryLoadApplyGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, host::entitytype::ApplyLoadGroup);
+EntityPointer DisplayNodeManager::queryLoadApplyGroup(const EntityPointer& part, bool inTrash) {
+    return queryPartGroup(part, host::entitytype::ApplyLoadGroup, inTrash);
 }
 EntityPointer DisplayNodeManager::getLoadApplyGroup(const EntityPointer& part, bool notify, bool show) {
     return getPartGroup(part, host::entitytype::ApplyLoadGroup, u"Loads", notify, show);
 }
-EntityPointer DisplayNodeManager::queryPointSensorGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, host::entitytype::PointSensorGroup);
+EntityPointer DisplayNodeManager::queryPointSensorGroup(const EntityPointer& part, bool inTrash) {
+    return queryPartGroup(part, host::entitytype::PointSensorGroup, inTrash);
 }
 EntityPointer DisplayNodeManager::getPointSensorGroup(const EntityPointer& part, bool notify, bool show) {
     return getPartGroup(part, host::entitytype::PointSensorGroup, u"Point Sensors", notify, show);
 }
-EntityPointer DisplayNodeManager::queryDiscreteTieGroup(const EntityPointer& owner, bool) {
-    return queryPartGroup(owner, host::entitytype::DiscreteTieContainer);
+EntityPointer DisplayNodeManager::queryDiscreteTieGroup(const EntityPointer& owner, bool inTrash) {
+    return queryPartGroup(owner, host::entitytype::DiscreteTieContainer, inTrash);
 }
 EntityPointer DisplayNodeManager::getDiscreteTieGroup(const EntityPointer& owner, bool notify, bool show) {
     return getPartGroup(owner, host::entitytype::DiscreteTieContainer, u"Discrete Ties", notify, show);
 }
-EntityPointer DisplayNodeManager::queryJointGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, host::entitytype::JointGroup);
+EntityPointer DisplayNodeManager::queryJointGroup(const EntityPointer& part, bool inTrash) {
+    return queryPartGroup(part, host::entitytype::JointGroup, inTrash);
 }
 EntityPointer DisplayNodeManager::getJointGroup(const EntityPointer& part, bool notify, bool show) {
     return getPartGroup(part, host::entitytype::JointGroup, u"Joints", notify, show);
 }
-EntityPointer DisplayNodeManager::queryInterfacePointGroup(const EntityPointer& part, bool) {
-    return queryPartGroup(part, host::entitytype::InterfacePointContainer);
+EntityPointer DisplayNodeManager::queryInterfacePointGroup(const EntityPointer& part, bool inTrash) {
+    return queryPartGroup(part, host::entitytype::InterfacePointContainer, inTrash);
 }
 EntityPointer DisplayNodeManager::getInterfacePointGroup(const EntityPointer& part, bool notify, bool show) {
     return getPartGroup(part, host::entitytype::InterfacePointContainer, u"Interface Points", notify, show);
 }
-EntityPointer DisplayNodeManager::queryConnectorGroup(const EntityPointer& owner, bool) {
-    return queryPartGroup(owner, host::entitytype::ConnectorsGroup);
+EntityPointer DisplayNodeManager::queryConnectorGroup(const EntityPointer& owner, bool inTrash) {
+    return queryPartGroup(owner, host::entitytype::ConnectorsGroup, inTrash);
 }
 EntityPointer DisplayNodeManager::getConnectorGroup(const EntityPointer& owner, bool notify, bool show) {
     return getPartGroup(owner, host::entitytype::ConnectorsGroup, u"Connectors", notify, show);
 }
 
-EntityPointer DisplayNodeManager::queryGravityLoadGroup(bool) {
-    return queryModelGroup(host::entitytype::GravityLoadGroup, {});
+EntityPointer DisplayNodeManager::queryGravityLoadGroup(bool inTrash) {
+    return queryModelGroup(host::entitytype::GravityLoadGroup, {}, inTrash);
 }
 EntityPointer DisplayNodeManager::getGravityLoadGroup(bool notify, bool show, const EntityPointer&) {
     return getModelGroup(host::entitytype::GravityLoadGroup, u"Gravity Loads", notify, show);
@@ -166,14 +189,14 @@ EntityPointer DisplayNodeManager::getLoadGroup(bool notify, bool show) {
 EntityPointer DisplayNodeManager::getConstraintGroup(bool notify, bool show) {
     return getModelGroup(host::entitytype::ConstraintGroup, u"Constraints", notify, show);
 }
-EntityPointer DisplayNodeManager::queryCoordinateSystemRefGroup(bool) {
-    return queryModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems);
+EntityPointer DisplayNodeManager::queryCoordinateSystemRefGroup(bool inTrash) {
+    return queryModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems, inTrash);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemRefGroup(bool notify, bool show) {
     return getModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems, notify, show);
 }
-EntityPointer DisplayNodeManager::queryCoordinateSystemUnRefGroup(bool) {
-    return queryModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems);
+EntityPointer DisplayNodeManager::queryCoordinateSystemUnRefGroup(bool inTrash) {
+    return queryModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems, inTrash);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemUnRefGroup(bool notify, bool show) {
     return getModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems, notify, show);

@@ -188,8 +188,7 @@ void ModelBrowserHelper::updateNodes(const Entities& entities) {
 }
 
 void ModelBrowserHelper::updateAttribute(const EntityPointer& entity, const std::string& key,
-                                         const Zyn::ZynAny_22_3& value, bool refresh) {
-    (void)refresh;
+                                         const Zyn::ZynAny_22_3& value, bool /*refresh*/) {
     if (ModelStore* store = ModelStore::live(); store != nullptr && entity) {
         BrowserTree(*store).setAttribute(idOf(entity), key, displayUtf8Of(value));
     }

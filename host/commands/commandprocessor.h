@@ -54,7 +54,6 @@ class CommandProcessor {
     std::size_t stepsClosed() const { return stepsClosed_; }
 
   private:
-    Zyn::ZynResult_22_3 runRow(std::string_view pluginId, std::string_view name, CommandCall& call);
     void finish(std::vector<Command> commands);
     void stack(std::vector<Command> commands);
 

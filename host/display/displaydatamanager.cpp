@@ -29,8 +29,7 @@ class DisplayDataManagerService final
                                  const EntityReferenceSequence& entities) override {
         HighlightManager::instance().highlight(index, static_cast<HighlightMode>(mode), entities);
     }
-    void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) override {
-        (void)flag;
+    void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t /*flag*/) override {
         for (const std::uint32_t index : indices) {
             HighlightManager::instance().clear(index);
         }

@@ -126,14 +126,11 @@ std::int32_t MeshHelper::getNextAvailableElementId() {
     return nextFreeElementId(LiveHost::store());
 }
 
-Zyn::ZynDouble3DPoint GeometryHelp::getLocation(const EntityReference& reference) {
+std::optional<Zyn::ZynDouble3DPoint> GeometryHelp::getLocation(const EntityReference& reference) {
     if (const auto at = GeomTopo(reference).getMidPoint()) {
-        return *at;
+        return at;
     }
-    if (const auto node = MeshHelper::getNodeLocation(reference)) {
-        return *node;
-    }
-    return {};
+    return MeshHelper::getNodeLocation(reference);
 }
 
 void GeometryHelp::getDistributedPointsMap(
@@ -177,9 +174,8 @@ bool GeometryHelp::isDuplicateVertexNode(const EntityReference& a, const EntityR
     return pa && pb && pa->distanceTo(*pb) <= tolerance;
 }
 
-Zyn::ZynDouble3DPoint GeometryHelp::getFaceNormal(const EntityReference& face) {
-    const auto normal = GeomTopo(face).getNormal();
-    return normal.value_or(Zyn::ZynDouble3DPoint{});
+std::optional<Zyn::ZynDouble3DPoint> GeometryHelp::getFaceNormal(const EntityReference& face) {
+    return GeomTopo(face).getNormal();
 }
 
 }  // namespace host

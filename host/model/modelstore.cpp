@@ -180,6 +180,19 @@ std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
     return found == byType_.end() ? 0 : found->second.size();
 }
 
+std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& typeKey) const {
+    std::vector<ModelObject*> out;
+    const auto found = trashedByType_.find(typeKey);
+    if (found == trashedByType_.end()) {
+        return out;
+    }
+    out.reserve(found->second.size());
+    for (const ObjectId id : found->second) {
+        out.push_back(findAny(id));
+    }
+    return out;
+}
+
 std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
@@ -330,8 +343,26 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     }
 }
 
+void ModelStore::followTrash(ModelObject& object, bool trashed) {
+    if (trashed) {
+        trashedByType_[object.typeKey()].insert(object.id());
+        return;
+    }
+    const auto found = trashedByType_.find(object.typeKey());
+    if (found != trashedByType_.end()) {
+        found->second.erase(object.id());
+        if (found->second.empty()) {
+            trashedByType_.erase(found);
+        }
+    }
+}
+
 void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     const ObjectCore& after = object.core();
+    const bool wasTrashed = before.present && before.trashed;
+    if (const bool isTrashed = after.present && after.trashed; wasTrashed != isTrashed) {
+        followTrash(object, isTrashed);
+    }
     const bool wasLive = isLive(before);
     const bool isLiveNow = isLive(after);
     if (!wasLive && !isLiveNow) {

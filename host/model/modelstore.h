@@ -74,6 +74,8 @@ class ModelStore {
     // Live objects of a type key, in creation order.
     std::vector<ModelObject*> ofType(const icu::UnicodeString& typeKey) const;
     std::size_t countOfType(const icu::UnicodeString& typeKey) const;
+    // Objects of a type key that are in the trash bin, in creation order.
+    std::vector<ModelObject*> trashedOfType(const icu::UnicodeString& typeKey) const;
     // Live objects of this name, in creation order.
     std::vector<ModelObject*> named(const icu::UnicodeString& name) const;
     // Live children in the order they were attached.
@@ -112,6 +114,7 @@ class ModelStore {
     // Brings the indexes in step with the object's core after a write or a restore.
     void reindex(ModelObject& object, const ObjectCore& before);
     void enter(ModelObject& object, const ObjectCore& core);
+    void followTrash(ModelObject& object, bool trashed);
     void leave(ModelObject& object, const ObjectCore& core);
     std::vector<ModelObject*> resolve(const std::set<ObjectId>& ids) const;
     void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
@@ -131,6 +134,7 @@ class ModelStore {
     std::map<ObjectId, ModelObject*> live_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byType_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
+    std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> trashedByType_;
     std::unordered_map<ObjectId, ChildSet> children_;
     std::unordered_map<ObjectId, IdSet> referrers_;
     std::unordered_map<ObjectId, IdSet> standIns_;

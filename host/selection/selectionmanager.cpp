@@ -43,15 +43,13 @@ class SelectionManagerService final : public Zyn::Framework::ZynObjectImpl<ISele
         SelectionState::instance().select(static_cast<SelectionMode>(mode), referencesOf(entities), 0);
     }
     void setSelection(std::int32_t source, std::int32_t mode, const ConstList& entities,
-                      bool notify) override {
-        (void)notify;
+                      bool /*notify*/) override {
         SelectionState::instance().select(static_cast<SelectionMode>(mode), referencesOf(entities), source);
     }
     void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) override {
         SelectionState::instance().deselectTypes(typeIds);
     }
-    void removeEntities(std::int32_t flag, const ConstList& entities) override {
-        (void)flag;
+    void removeEntities(std::int32_t /*flag*/, const ConstList& entities) override {
         SelectionState::instance().select(SelectionMode::Remove, referencesOf(entities), 0);
     }
 };

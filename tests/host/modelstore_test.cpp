@@ -140,5 +140,82 @@ TEST(ModelStore, RepeatsAreHarmless) {
     EXPECT_NE(host.store->find(part.id()), nullptr);
 }
 
+TEST(ModelStore, NameCountersReadOnlyNamesOfTheTypeAndPattern) {
+    Host host;
+    for (const char* name :
+         {"Gravity(3)", "Gravity(12)", "Gravity(x)", "Gravity()", "Gravity(4", "Gravity(007)"}) {
+        host.add(name, "Test.Load");
+    }
+    host.add("Gravity(90)", "Test.Other");
+    struct Case {
+        const char* pattern;
+        std::uint32_t next;
+    };
+    for (const Case& c : {Case{"Gravity(%d)", 13}, Case{"Gravity(1%d)", 3}, Case{"Gravity(%d", 5},
+                          Case{"Load %d", 1}, Case{"Gravity(3)", 1}}) {
+        EXPECT_EQ(host.store->nextNameCounter(u("Test.Load"), u(c.pattern)), c.next) << c.pattern;
+    }
+    EXPECT_EQ(host.store->nextNameCounter(u("Test.Other"), u("Gravity(%d)")), 91U);
+    EXPECT_EQ(host.store->nextNameCounter(u("Test.None"), u("Gravity(%d)")), 1U);
+}
+
+TEST(ModelStore, NameCountersFollowRenamesRemovalsTrashAndUndo) {
+    Host host;
+    auto& first = host.add("Gravity(1)", "Test.Load");
+    const auto next = [&] { return host.store->nextNameCounter(u("Test.Load"), u("Gravity(%d)")); };
+    EXPECT_EQ(next(), 2U);  // from here on the store keeps the pattern's numbers
+    host.journal->takeStep();
+
+    auto& second = host.add("Gravity(2)", "Test.Load");
+    EXPECT_EQ(next(), 3U);
+    second.rename(u("Gravity(9)"));
+    EXPECT_EQ(next(), 10U);
+    const auto made = host.journal->takeStep();
+    host.store->trash(second);
+    EXPECT_EQ(next(), 2U);
+    host.store->untrash(second);
+    host.store->remove(first);
+    EXPECT_EQ(next(), 10U);
+    second.rename(u("g"));
+    EXPECT_EQ(next(), 1U);
+    const auto emptied = host.journal->takeStep();
+
+    emptied->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(next(), 10U);
+    made->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(next(), 2U);
+    made->restore(false, RestorePhase::Complete);
+    emptied->restore(false, RestorePhase::Complete);
+    EXPECT_EQ(next(), 1U);
+}
+
+TEST(ModelStore, StandInsFollowTheCoreThroughUndoAndRedo) {
+    Host host;
+    auto& object = host.add("Gravity(1)", "Test.Load");
+    auto& entity = host.add("g", "Test.Entity");
+    auto& other = host.add("h", "Test.Load");
+    host.journal->takeStep();
+
+    entity.setRepresented(object.id());
+    EXPECT_EQ(ids(host.store->standIns(object.id())), std::vector<ObjectId>{entity.id()});
+    const auto linked = host.journal->takeStep();
+    entity.setRepresented(other.id());
+    host.store->trash(other);
+    EXPECT_TRUE(host.store->standIns(object.id()).empty());
+    EXPECT_EQ(ids(host.store->standIns(other.id())), std::vector<ObjectId>{entity.id()});  // a trashed target
+    host.store->trash(entity);
+    EXPECT_TRUE(host.store->standIns(other.id()).empty());
+    const auto moved = host.journal->takeStep();
+
+    moved->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(ids(host.store->standIns(object.id())), std::vector<ObjectId>{entity.id()});
+    linked->restore(true, RestorePhase::Complete);
+    EXPECT_TRUE(host.store->standIns(object.id()).empty());
+    linked->restore(false, RestorePhase::Complete);
+    moved->restore(false, RestorePhase::Complete);
+    EXPECT_TRUE(host.store->standIns(object.id()).empty());
+    EXPECT_TRUE(host.store->standIns(other.id()).empty());
+}
+
 }  // namespace
 }  // namespace host::testing

@@ -89,10 +89,16 @@ TEST_F(MeshHelperTest, LocationsOfPiecesAndNodes) {
     EXPECT_EQ(middle, (Zyn::ZynDouble3DPoint{50, 25, 2}));
     const auto nodeAt = GeometryHelp::getLocation(node(6));
     EXPECT_EQ(nodeAt, (Zyn::ZynDouble3DPoint{100, 50, 2}));
-    EXPECT_EQ(GeometryHelp::getLocation(EntityReference()), Zyn::ZynDouble3DPoint{});
     const auto n = GeometryHelp::getFaceNormal(topoReference(plate_->key(TopoId::face(top_))));
-    EXPECT_NEAR(n.z, 1.0, 1e-12);
-    EXPECT_EQ(GeometryHelp::getFaceNormal(node(1)), Zyn::ZynDouble3DPoint{});
+    ASSERT_TRUE(n.has_value());
+    EXPECT_NEAR(n->z, 1.0, 1e-12);
+    // What has no place or normal says so, and is not taken for the origin or a zero vector.
+    for (const EntityReference& none : {EntityReference(), node(99), element(1)}) {
+        EXPECT_FALSE(GeometryHelp::getLocation(none).has_value());
+        EXPECT_FALSE(GeometryHelp::getFaceNormal(none).has_value());
+    }
+    EXPECT_FALSE(GeometryHelp::getFaceNormal(node(1)).has_value());
+    EXPECT_FALSE(GeometryHelp::getFaceNormal(topoReference(plate_->key(TopoId::vertex(1)))).has_value());
 }
 
 }  // namespace
@@ -192,6 +198,59 @@ TEST_F(MeshHelperTest, ElementIdsForObjectsOutsideMeshes) {
     ASSERT_TRUE(LiveHost::undoStack().undo());
     ASSERT_TRUE(LiveHost::undoStack().undo());
     EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 3);
+}
+
+// Bars with the given element ids, each between two new nodes numbered from `firstNode`.
+Mesh bars(NodeId firstNode, const std::vector<ElementId>& elements) {
+    Mesh::Arrays a;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        a.nodeIds.push_back(firstNode + static_cast<NodeId>(2 * i));
+        a.nodeIds.push_back(firstNode + static_cast<NodeId>(2 * i + 1));
+        a.coordinates.insert(a.coordinates.end(), {0, 0, double(i), 1, 0, double(i)});
+        a.elementIds.push_back(elements[i]);
+        a.shapes.push_back(ElementShape::Bar2);
+        a.connectivity.insert(a.connectivity.end(),
+                              {static_cast<std::uint32_t>(2 * i), static_cast<std::uint32_t>(2 * i + 1)});
+    }
+    return Mesh(std::move(a));
+}
+
+TEST_F(MeshHelperTest, ElementIdsInUseFollowMeshesThatInterleaveAndUndo) {
+    auto& store = LiveHost::store();
+    LiveHost::undoStack().closeLeftovers(u"set-up");
+    // Spans 10 to 30 with a gap at 20, which a second mesh fills; a third lies inside the gap's span.
+    auto& outer = MeshBodyObject::add(store, bars(100, {10, 30}), u"Outer");
+    auto& inner = MeshBodyObject::add(store, bars(200, {20}), u"Inner");
+    LiveHost::undoStack().closeLeftovers(u"bars");
+    struct Case {
+        ElementId requested;
+        ElementId given;
+    };
+    const auto reserveAll = [](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(MeshHelper::reserveElementId(c.requested), c.given) << c.requested;
+        }
+    };
+    reserveAll({{10, 31}, {20, 32}, {30, 33}, {25, 25}, {2, 34}, {5, 5}});
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 202);
+    LiveHost::undoStack().closeLeftovers(u"reservations");
+
+    // Without the inner mesh 20 is free; with the outer one's arrays replaced, 10 and 30 are.
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    store.remove(inner);
+    outer.setMesh(bars(100, {40}));
+    reserveAll({{20, 20}, {10, 10}, {30, 30}, {40, 41}});
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 42);
+    EXPECT_EQ(MeshHelper::getNextAvailableNodeId(), 102) << "no node of the inner mesh counts";
+    LiveHost::undoStack().closeLeftovers(u"changes");
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    reserveAll({{20, 31}, {40, 40}});
+    LiveHost::undoStack().closeLeftovers(u"more");
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    ASSERT_TRUE(LiveHost::undoStack().undo());  // the bars
+    reserveAll({{10, 10}, {20, 20}});
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 21);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
+#include "host/model/frameworkobject.h"
 #include "host/session/livehost.h"
 
 namespace host {
@@ -88,6 +89,32 @@ TEST_F(DisplayGroupsTest, TheGravityGroupBelongsToTheModelAndUndoTakesItAway) {
     step->restore(false, RestorePhase::Complete);
     EXPECT_EQ(print(), after);
     EXPECT_EQ(describeBrowser(), shown);
+}
+
+TEST_F(DisplayGroupsTest, AQueryFindsAGroupInTheTrashOnlyWhenAskedTo) {
+    auto& groups = DisplayNodeManager::instance();
+    const auto part = make(u"Simulation.Part", u"Plate");
+    const auto other = make(u"Simulation.Part", u"Block");
+    const auto joints = groups.getJointGroup(part, false, false);
+    const auto gravity = groups.getGravityLoadGroup(false, false);
+    const auto referenced = groups.getCoordinateSystemRefGroup(false, false);
+    auto& store = LiveHost::store();
+    for (const auto& group : {joints, gravity, referenced}) {
+        store.trash(*modelObjectOf(group));
+    }
+
+    EXPECT_FALSE(groups.queryJointGroup(part, false));
+    EXPECT_EQ(groups.queryJointGroup(part, true), joints);
+    EXPECT_FALSE(groups.queryJointGroup(other, true)) << "another part's group is not this part's";
+    EXPECT_FALSE(groups.queryGravityLoadGroup(false));
+    EXPECT_EQ(groups.queryGravityLoadGroup(true), gravity);
+    EXPECT_EQ(groups.queryCoordinateSystemRefGroup(true), referenced);
+    EXPECT_FALSE(groups.queryCoordinateSystemUnRefGroup(true)) << "the trashed group has the other name";
+
+    store.untrash(*modelObjectOf(gravity));
+    EXPECT_EQ(groups.queryGravityLoadGroup(false), gravity);
+    store.remove(*modelObjectOf(joints));
+    EXPECT_FALSE(groups.queryJointGroup(part, true)) << "a removed group is in no trash";
 }
 
 TEST_F(DisplayGroupsTest, MaterialsShowAnAttributeNodeWhileTheyAreInTheModel) {

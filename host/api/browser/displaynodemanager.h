@@ -5,10 +5,10 @@
 // entity, the others at the top of the model. Groups are entities of the model: made and removed
 // like any entity, journaled, and put back by undo.
 //
-// Flags. The first flag of a query or get also finds a group in the trash bin (the embedded host
-// never trashes groups on its own, so it finds none there); of the two flags of a get, the first
-// tells the type's observers of a group it makes (change kind 7) and the second shows the new group
-// in the browser. The tools pass false throughout and place the group themselves.
+// Flags. The flag of a query (`inTrash`) lets it answer, when no group is in the model, a group of
+// the kind that was deleted into the trash bin; of the two flags of a get, the first tells the
+// type's observers of a group it makes (change kind 7) and the second shows the new group in the
+// browser. The tools pass false throughout and place the group themselves.
 
 #include <unicode/unistr.h>
 
@@ -75,10 +75,10 @@ class DisplayNodeManager {
     void setCurrentPart(const EntityPointer& part) { currentPart_ = part; }
 
   private:
-    EntityPointer queryPartGroup(const EntityPointer& part, const char16_t* type);
+    EntityPointer queryPartGroup(const EntityPointer& part, const char16_t* type, bool inTrash = false);
     EntityPointer getPartGroup(const EntityPointer& part, const char16_t* type, const char16_t* name,
                                bool notify, bool show);
-    EntityPointer queryModelGroup(const char16_t* type, const icu::UnicodeString& name);
+    EntityPointer queryModelGroup(const char16_t* type, const icu::UnicodeString& name, bool inTrash = false);
     EntityPointer getModelGroup(const char16_t* type, const icu::UnicodeString& name, bool notify, bool show);
     void applyAttributeNode(const BaseEntityPointer& entity);
 

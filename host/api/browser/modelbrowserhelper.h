@@ -50,7 +50,8 @@ class ModelBrowserHelper {
     void updateNode(const EntityPointer& entity);
     void updateNodes(const Entities& entities);
     // One attribute of the entity's node shows the value; "name" is the node's text. `refresh` is
-    // kept for callers; the headless browser shows every change at once.
+    // unused: it would ask the view to redraw the node, and the headless browser has no drawing to
+    // hold back, since every change is in its tree at once.
     void updateAttribute(const EntityPointer& entity, const std::string& key, const Zyn::ZynAny_22_3& value,
                          bool refresh = true);
 

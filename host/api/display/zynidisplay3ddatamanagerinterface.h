@@ -31,7 +31,8 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // Lights entities under a registered highlight index (modes as `HighlightMode`).
     virtual void highlightEntitySequence(std::uint32_t index, std::int32_t mode,
                                          const EntityReferenceSequence& entities) = 0;
-    // Takes the light of the listed indices away; `flag` is the caller's.
+    // Takes the light of the listed indices away. `flag` is unused: no tool gives it a meaning, and
+    // the lights of the listed indices go the same way whatever its value.
     virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;
     virtual void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) = 0;
     // Shows or hides entities by their display ids (`IBaseEntityInterface::getId`). An id no entity

@@ -47,11 +47,11 @@ class MeshHelper {
 
 class GeometryHelp {
   public:
-    // A vertex's point, an edge's or face's middle, a body's centre; a node's location; the origin
-    // for anything else.
-    static Zyn::ZynDouble3DPoint getLocation(const EntityReference& reference);
-    // A face's outward normal at its middle; zero for anything else.
-    static Zyn::ZynDouble3DPoint getFaceNormal(const EntityReference& face);
+    // A vertex's point, an edge's or face's middle, a body's centre; a node's location; none for
+    // anything else, so that no caller takes the origin for a place.
+    static std::optional<Zyn::ZynDouble3DPoint> getLocation(const EntityReference& reference);
+    // A face's outward normal at its middle; none for anything else.
+    static std::optional<Zyn::ZynDouble3DPoint> getFaceNormal(const EntityReference& face);
     // Points spread over each face (a grid of its surface, kept where it lies on the face) with the
     // outward normal at each; references that name no face are left out.
     static void getDistributedPointsMap(

@@ -44,13 +44,15 @@ class ISelectionManagerInterface : public Zyn::ZynIServiceInterface {
     virtual ConstList getPickList() = 0;
     // Changes the selection by a `SelectionMode`.
     virtual void selectEntities(std::int32_t mode, const ConstList& entities) = 0;
-    // The same for a source (a context id, or the host's own 8888); `notify` tells the selection's
-    // listeners, of which the embedded host has none.
+    // The same for a source (a context id, or the host's own 8888). `notify` is unused: it would
+    // tell the selection's listeners, and the embedded host has none, since what a user sees of the
+    // selection is read from `SelectionState` whenever it is wanted.
     virtual void setSelection(std::int32_t source, std::int32_t mode, const ConstList& entities,
                               bool notify) = 0;
     // Takes every selected entity of these type ids out of the selection.
     virtual void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) = 0;
-    // Takes the listed entities out of the selection; `flag` is the caller's.
+    // Takes the listed entities out of the selection. `flag` is unused: no tool gives it a meaning,
+    // and the entities leave the selection the same way whatever its value.
     virtual void removeEntities(std::int32_t flag, const ConstList& entities) = 0;
 };
 
