@@ -15,10 +15,9 @@
 
 namespace {
 
-using figures::medianOf;
 using figures::report;
+using figures::secondsOf;
 
-constexpr int kRuns = 7;
 constexpr const char16_t* kLoadType = u"Load::Gravity";
 constexpr const char16_t* kDefaultName = u"Gravity(%d)";
 
@@ -48,7 +47,7 @@ double defaultNamesWith(std::uint32_t loads) {
     if (nextDefaultName() != numbered(loads + 1)) {
         throw std::runtime_error("the loads are not numbered as asked");
     }
-    return medianOf(kRuns, [&] {
+    return secondsOf([&] {
         for (int i = 0; i < kNameQuestions; ++i) {
             (void)nextDefaultName();
         }
@@ -73,7 +72,7 @@ double nextElementIdsWith(std::int32_t meshes) {
     for (std::int32_t i = 1; i <= meshes; ++i) {
         host::MeshBodyObject::add(store, oneBar(i), u"Bars");
     }
-    return medianOf(kRuns, [&] {
+    return secondsOf([&] {
         for (int i = 0; i < kIdQuestions; ++i) {
             (void)host::MeshHelper::getNextAvailableElementId();
         }
@@ -84,20 +83,17 @@ double nextElementIdsWith(std::int32_t meshes) {
 
 int main() {
     constexpr std::uint32_t kFewLoads = 100;
-    constexpr std::uint32_t kManyLoads = 100000;
+    constexpr std::uint32_t kManyLoads = 100'000;
     constexpr std::int32_t kFewMeshes = 10;
     constexpr std::int32_t kManyMeshes = 1000;
-    constexpr double kFlatTarget = 1.5;
     bool ok = true;
-
-    const double fewLoads = defaultNamesWith(kFewLoads);
-    const double manyLoads = defaultNamesWith(kManyLoads);
-    ok &= report("default name of a load, 100k / 100 loads", manyLoads / fewLoads, kFlatTarget, "x ");
-    figures::detail("1000 default names with 100k loads", manyLoads);
-
-    const double fewMeshes = nextElementIdsWith(kFewMeshes);
-    const double manyMeshes = nextElementIdsWith(kManyMeshes);
-    ok &= report("next free element id, 1000 / 10 mesh bodies", manyMeshes / fewMeshes, kFlatTarget, "x ");
-    figures::detail("10000 next free element ids with 1000 mesh bodies", manyMeshes);
+    ok &= report("default name of a load, 100k loads / 100",
+                 figures::medianRatio([] { return defaultNamesWith(kManyLoads); },
+                                      [] { return defaultNamesWith(kFewLoads); }),
+                 figures::flatGrowth, "x");
+    ok &= report("next free element id, 1000 mesh bodies / 10",
+                 figures::medianRatio([] { return nextElementIdsWith(kManyMeshes); },
+                                      [] { return nextElementIdsWith(kFewMeshes); }),
+                 figures::flatGrowth, "x");
     return ok ? 0 : 1;
 }

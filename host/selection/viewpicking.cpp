@@ -16,7 +16,7 @@ namespace host {
 
 namespace {
 
-PointedPlace placeAt(const EntityReference& entity, const Point3& point) {
+PointedPlace placeAt(const EntityReference& entity, const Zyn::ZynDouble3DPoint& point) {
     return {entity, point, ViewPicking::pixelOf(point), VirtualCamera::depthOf(point.array())};
 }
 
@@ -27,7 +27,7 @@ bool isShown(const GeomBodyObject& body) {
 
 }  // namespace
 
-ViewPoint ViewPicking::pixelOf(const Point3& point) {
+ViewPoint ViewPicking::pixelOf(const Zyn::ZynDouble3DPoint& point) {
     const auto screen = VirtualCamera::toScreen(point.array());
     return {static_cast<std::int32_t>(std::lround(screen[0])),
             static_cast<std::int32_t>(std::lround(screen[1]))};
@@ -40,8 +40,8 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
         return found;
     }
     const CameraRay ray = VirtualCamera::rayAt({static_cast<double>(pixel.x), static_cast<double>(pixel.y)});
-    const Point3 origin = Point3::of(ray.origin);
-    const Vector3 direction = Point3::of(ray.direction);
+    const Zyn::ZynDouble3DPoint origin = Zyn::ZynDouble3DPoint::of(ray.origin);
+    const Zyn::ZynDouble3DPoint direction = Zyn::ZynDouble3DPoint::of(ray.direction);
     for (ModelObject* object : store->ofType(icu::UnicodeString(host::objectclass::GeomBody))) {
         const auto* body = dynamic_cast<const GeomBodyObject*>(object);
         if (body == nullptr || !isShown(*body)) {
@@ -67,8 +67,8 @@ std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) 
     if (const auto node = MeshHelper::getNodeLocation(entity)) {
         return placeAt(entity, *node);
     }
-    Point3 centre;
-    Vector3 normal;
+    Zyn::ZynDouble3DPoint centre;
+    Zyn::ZynDouble3DPoint normal;
     if (MeshHelper::getElemLocNormal(entity, centre, normal) ||
         MeshHelper::getElemFaceLocNormal(entity, centre, normal)) {
         return placeAt(entity, centre);

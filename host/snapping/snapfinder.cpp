@@ -23,8 +23,8 @@ namespace {
 
 // The point of the snapped entity under the pointer: where the ray through the pointer meets a
 // piece of a body (or passes nearest to it), or a node's location.
-std::optional<Point3> snappedPoint(const EntityReference& entity, float x, float y) {
-    Point3 point;
+std::optional<Zyn::ZynDouble3DPoint> snappedPoint(const EntityReference& entity, float x, float y) {
+    Zyn::ZynDouble3DPoint point;
     if (GeomTopo(entity).getNearestPoint(x, y, point)) {
         return point;
     }

@@ -171,7 +171,7 @@ Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities) {
 Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, ViewPoint point) {
     return pickAccepted(entities, [point](const EntityReference& entity) {
         PointedPlace place{entity, {}, point, 0.0};
-        Point3 on;
+        Zyn::ZynDouble3DPoint on;
         if (GeomTopo(entity).getNearestPoint(static_cast<float>(point.x), static_cast<float>(point.y), on)) {
             place.point = on;
         }

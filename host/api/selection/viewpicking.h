@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/entity/entityreference.h"
-#include "host/api/geometry/point3.h"
 
 namespace host {
 
@@ -24,7 +24,7 @@ struct ViewPoint {
 // how deep the point lies along the view direction.
 struct PointedPlace {
     EntityReference entity;
-    Point3 point;
+    Zyn::ZynDouble3DPoint point;
     ViewPoint pixel;
     double depth = 0.0;
 };
@@ -37,7 +37,7 @@ std::vector<PointedPlace> facesAt(ViewPoint pixel);
 // load, a group, a piece of a body that has left the model).
 std::optional<PointedPlace> placeOf(const EntityReference& entity);
 // The pixel where the camera shows a model point.
-ViewPoint pixelOf(const Point3& point);
+ViewPoint pixelOf(const Zyn::ZynDouble3DPoint& point);
 
 }  // namespace ViewPicking
 
