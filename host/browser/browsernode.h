@@ -31,7 +31,6 @@ class BrowserNode final : public CountedModelObject {
     ObjectId entity() const { return represented(); }
     bool isTabRoot() const { return entity() == NoObject; }
 
-
   private:
     Journaled<BrowserNodeState> state_;
 };
