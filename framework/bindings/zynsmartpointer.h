@@ -99,18 +99,12 @@ class ZynIService {
 
 namespace detail {
 
-template <class T, class = void>
-struct PrimaryInterfaceOf {
-    using type = T;
-};
 template <class T>
-struct PrimaryInterfaceOf<T, std::void_t<typename T::ZynPrimaryInterface>> {
-    using type = typename T::ZynPrimaryInterface;
-};
+using PrimaryInterfaceMember = typename T::ZynPrimaryInterface;
 
 // The path from T to the root: T itself for an interface, its primary interface for an object class.
 template <class T>
-using PrimaryInterface = typename PrimaryInterfaceOf<T>::type;
+using PrimaryInterface = typename ZynMemberTypeOr<T, PrimaryInterfaceMember, T>::type;
 
 template <class T>
 ZynIServiceInterface* toRoot(T* object) noexcept {

@@ -45,15 +45,22 @@ class ZynIServiceInterface {
     virtual ~ZynIServiceInterface() = default;
 };
 
-// The interface that I derives from: the `ZynParent` it names, else the root.
-template <class I, class = void>
-struct ZynParentOf {
-    using type = ZynIServiceInterface;
+// The member type `Member<T>` when T declares it, else `Default`: how an interface names its
+// parent and an object class its primary interface.
+template <class Default, template <class> class Member, class T, class = void>
+struct ZynMemberTypeOr {
+    using type = Default;
 };
+template <class Default, template <class> class Member, class T>
+struct ZynMemberTypeOr<Default, Member, T, std::void_t<Member<T>>> {
+    using type = Member<T>;
+};
+
 template <class I>
-struct ZynParentOf<I, std::void_t<typename I::ZynParent>> {
-    using type = typename I::ZynParent;
-};
+using ZynParentMember = typename I::ZynParent;
+// The interface that I derives from: the `ZynParent` it names, else the root.
+template <class I>
+using ZynParentOf = ZynMemberTypeOr<ZynIServiceInterface, ZynParentMember, I>;
 
 // The one walk up an interface's parents that every implementation's interface query takes:
 // answers `id` with `part` seen as I or as one of I's parents up to the root, storing that part's
