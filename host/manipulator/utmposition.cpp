@@ -61,7 +61,8 @@ Matrix4 Matrix4::fromMatrix3x3(const Matrix3& rotation) {
     return m;
 }
 
-Point3 Transform3::transformVector(const Matrix4& transform, const Point3& vector) {
+Zyn::ZynDouble3DPoint Transform3::transformVector(const Matrix4& transform,
+                                                  const Zyn::ZynDouble3DPoint& vector) {
     const Transform t = Eigen::Map<const Transform>(transform.data());
     const Eigen::Vector3d turned = t.block<3, 3>(0, 0) * Eigen::Vector3d(vector.x, vector.y, vector.z);
     return {turned.x(), turned.y(), turned.z()};

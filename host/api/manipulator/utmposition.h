@@ -23,12 +23,12 @@ struct Matrix4 : std::array<double, 16> {
 class Matrix33 {
   public:
     explicit Matrix33(const Matrix3& matrix) : m_(matrix) {}
-    Matrix33(const Point3& x, const Point3& y, const Point3& z)
+    Matrix33(const Zyn::ZynDouble3DPoint& x, const Zyn::ZynDouble3DPoint& y, const Zyn::ZynDouble3DPoint& z)
         : m_{x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z} {}
 
-    Point3 x() const { return {m_[0], m_[3], m_[6]}; }
-    Point3 y() const { return {m_[1], m_[4], m_[7]}; }
-    Point3 z() const { return {m_[2], m_[5], m_[8]}; }
+    Zyn::ZynDouble3DPoint x() const { return {m_[0], m_[3], m_[6]}; }
+    Zyn::ZynDouble3DPoint y() const { return {m_[1], m_[4], m_[7]}; }
+    Zyn::ZynDouble3DPoint z() const { return {m_[2], m_[5], m_[8]}; }
     const Matrix3& matrix() const { return m_; }
 
   private:
@@ -38,7 +38,8 @@ class Matrix33 {
 class Transform3 {
   public:
     // The vector turned by the transform's rotation (the location does not move a vector).
-    static Point3 transformVector(const Matrix4& transform, const Point3& vector);
+    static Zyn::ZynDouble3DPoint transformVector(const Matrix4& transform,
+                                                 const Zyn::ZynDouble3DPoint& vector);
 };
 
 struct EulerAngles {

@@ -18,14 +18,6 @@ const std::array<const char*, 6> KindMarkers{
     "DisplayMarkerConnector_SpringDamper", "DisplayMarkerConnector_Damping",
     "DisplayMarkerConnector_Bushing",      "DisplayMarkerConnector_FlexLink"};
 
-Zyn::ZynDouble3DPoint toZyn(const host::Point3& p) {
-    return {p.x, p.y, p.z};
-}
-
-host::Point3 toPoint(const Zyn::ZynDouble3DPoint& p) {
-    return {p.x, p.y, p.z};
-}
-
 bool sameDirection(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
     return std::abs(a.x - b.x) < kShortestDoubleVector && std::abs(a.y - b.y) < kShortestDoubleVector &&
            std::abs(a.z - b.z) < kShortestDoubleVector;
@@ -120,21 +112,19 @@ bool ConnectionMgr::frameOfEnds(Axes& shown) {
     const auto& a = firstEnd_.begin()[0];
     const auto& b = secondEnd_.begin()[0];
     const host::Matrix33 computed(host::ConnDataWrapper::mat3x3(b, a));
-    shown = {toZyn(computed.x()), toZyn(computed.y()), toZyn(computed.z())};
+    shown = {computed.x(), computed.y(), computed.z()};
     host::Matrix3 frame = computed.matrix();
     if (sameDirection(normalizeVector(shown.x), normalizeVector(connectorFrame_.x))) {
         // The axis still points the same way: the frame the connector had stays, turned as it was.
-        frame =
-            host::Matrix33(toPoint(connectorFrame_.x), toPoint(connectorFrame_.y), toPoint(connectorFrame_.z))
-                .matrix();
+        frame = host::Matrix33(connectorFrame_.x, connectorFrame_.y, connectorFrame_.z).matrix();
     } else {
         connectorFrame_ = shown;
     }
     if (axesMode_ == LocalFrame) {
         const auto turn = host::Matrix4::fromMatrix3x3(frame);
-        shown = {toZyn(host::Transform3::transformVector(turn, toPoint(localFrame_.x))),
-                 toZyn(host::Transform3::transformVector(turn, toPoint(localFrame_.y))),
-                 toZyn(host::Transform3::transformVector(turn, toPoint(localFrame_.z)))};
+        shown = {host::Transform3::transformVector(turn, localFrame_.x),
+                 host::Transform3::transformVector(turn, localFrame_.y),
+                 host::Transform3::transformVector(turn, localFrame_.z)};
     }
     return true;
 }
@@ -299,8 +289,7 @@ Zyn::ZynDouble3DPoint ConnectionMgr::getAxisMidpoint() const {
 }
 
 host::ZynDoubleMatrix33 ConnectionMgr::getAxisMatrix() const {
-    return host::Matrix33(toPoint(connectorFrame_.x), toPoint(connectorFrame_.y), toPoint(connectorFrame_.z))
-        .matrix();
+    return host::Matrix33(connectorFrame_.x, connectorFrame_.y, connectorFrame_.z).matrix();
 }
 
 Zyn::ZynDouble3DPoint ConnectionMgr::getTriadAxisX() const {
