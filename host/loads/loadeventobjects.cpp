@@ -225,7 +225,7 @@ Zyn::ZynResult_22_3 LoadDefinitionSetObject::getNextNameIndex(const icu::Unicode
     icu::UnicodeString className(qualifiedType);
     className.findAndReplace(u".", u"::");
     const icu::UnicodeString pattern = name + u" %d";
-    index = std::max(index, nextNameCounter(*store(), className, pattern));
+    index = std::max(index, store()->nextNameCounter(className, pattern));
     return {};
 }
 
