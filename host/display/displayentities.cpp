@@ -26,12 +26,8 @@ std::map<std::uint64_t, ShownDisplayEntity*>& registry() {
     return shown;
 }
 
-Zyn::ZynFloat3DPoint toFloat(const Point3& p) {
+Zyn::ZynFloat3DPoint toFloat(const Zyn::ZynDouble3DPoint& p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
-}
-
-Point3 toPoint(const Zyn::ZynDouble3DPoint& p) {
-    return {p.x, p.y, p.z};
 }
 
 // A display entity's place in the view's register.
@@ -157,8 +153,8 @@ std::vector<BodyGeometryPtr> bodiesOf(const EntityPointer& entity) {
 }
 
 // The curves where the plane cuts the bodies of the entities.
-std::vector<Point3> sectionOf(const IEntities& entities, const Plane& plane) {
-    std::vector<Point3> points;
+std::vector<Zyn::ZynDouble3DPoint> sectionOf(const IEntities& entities, const Plane& plane) {
+    std::vector<Zyn::ZynDouble3DPoint> points;
     for (const auto& entity : entities) {
         if (!entity) {
             continue;
@@ -185,7 +181,7 @@ class SectionDisplay final : public DisplayEntity<IXSectionDisplayEntityInterfac
   private:
     std::vector<Zyn::ZynFloat3DPoint> compute() override {
         std::vector<Zyn::ZynFloat3DPoint> points;
-        for (const auto& point : sectionOf(entities_, Plane{toPoint(shown_.origin), toPoint(normal_)})) {
+        for (const auto& point : sectionOf(entities_, Plane{shown_.origin, normal_})) {
             points.push_back(toFloat(point));
         }
         return points;
@@ -211,10 +207,10 @@ class PlaneDisplay final : public DisplayEntity<IPlaneDisplayEntityInterface> {
   private:
     // A square about the origin, as large as the cut of the entities it covers times the scale.
     std::vector<Zyn::ZynFloat3DPoint> compute() override {
-        const Point3 o = toPoint(shown_.origin);
-        const Point3 u = toPoint(up_);
-        const Point3 n = toPoint(normal_);
-        const Point3 r{u.y * n.z - u.z * n.y, u.z * n.x - u.x * n.z, u.x * n.y - u.y * n.x};
+        const Zyn::ZynDouble3DPoint& o = shown_.origin;
+        const Zyn::ZynDouble3DPoint& u = up_;
+        const Zyn::ZynDouble3DPoint& n = normal_;
+        const Zyn::ZynDouble3DPoint r = u.cross(n);
         double half = 1.0;
         for (const auto& p : sectionOf(entities_, Plane{o, n})) {
             half = std::max(half, std::hypot(p.x - o.x, p.y - o.y, p.z - o.z));
@@ -251,7 +247,7 @@ class AxesDisplay final : public DisplayEntity<IAxesDisplayEntityInterface> {
     // The origin and the tips of the three unit axes.
     std::vector<Zyn::ZynFloat3DPoint> compute() override {
         const auto& o = shown_.origin;
-        std::vector<Zyn::ZynFloat3DPoint> points{toFloat(toPoint(o))};
+        std::vector<Zyn::ZynFloat3DPoint> points{toFloat(o)};
         for (const auto& axis : shown_.axes) {
             points.push_back(toFloat({o.x + axis.x, o.y + axis.y, o.z + axis.z}));
         }

@@ -488,14 +488,15 @@ TEST(GestureJourney, APickedNodeOrElementPointsAtItsPlace) {
         host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
     const auto* mesh = bench.meshQuads(plate, top.id.index, 2, 1);
     const auto& arrays = *mesh->mesh();
-    const host::Point3 element =
+    const Zyn::ZynDouble3DPoint element =
         host::ViewPicking::placeOf(host::elementReference(mesh->id(), arrays.elementId(0), 2))
             .value_or(host::PointedPlace{})
             .point;
     EXPECT_NEAR(element.x, 25.0, onIt);
     EXPECT_NEAR(element.z, 52.0, onIt);
-    const host::Point3 node = host::ViewPicking::placeOf(host::nodeReference(mesh->id(), arrays.nodeId(0)))
-                                  .value_or(host::PointedPlace{})
-                                  .point;
+    const Zyn::ZynDouble3DPoint node =
+        host::ViewPicking::placeOf(host::nodeReference(mesh->id(), arrays.nodeId(0)))
+            .value_or(host::PointedPlace{})
+            .point;
     EXPECT_NEAR(node.z, 52.0, onIt);
 }
