@@ -74,14 +74,16 @@ const bool registered = [] {
 
 }  // namespace
 
-Zyn::ZynDouble3DPoint LocationHelper::getLocation(const EntityReference& reference) {
+std::optional<Zyn::ZynDouble3DPoint> LocationHelper::getLocation(const EntityReference& reference) {
     return GeometryHelp::getLocation(reference);
 }
 
 Zyn::ZynDouble3DPointSequence LocationHelper::getLocations(const EntityReferenceSequence& references) {
     Zyn::ZynDouble3DPointSequence locations;
     for (const auto& reference : references) {
-        locations.push_back(GeometryHelp::getLocation(reference));
+        if (const auto location = GeometryHelp::getLocation(reference)) {
+            locations.push_back(*location);
+        }
     }
     return locations;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -97,10 +98,11 @@ class IConnectionEntityInterface : public IBaseEntityInterface {
 
 namespace host {
 
-// Where picked pieces are: a vertex's point, a node's location, the middle of anything else.
+// Where picked pieces are: a vertex's point, a node's location, the middle of anything else; none
+// for a reference that names nothing with a place, and a list leaves those out.
 class LocationHelper {
   public:
-    static Zyn::ZynDouble3DPoint getLocation(const EntityReference& reference);
+    static std::optional<Zyn::ZynDouble3DPoint> getLocation(const EntityReference& reference);
     static Zyn::ZynDouble3DPointSequence getLocations(const EntityReferenceSequence& references);
 };
 

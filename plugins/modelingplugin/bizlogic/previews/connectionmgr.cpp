@@ -190,7 +190,8 @@ namespace {
 
 constexpr std::uint32_t kLoadedColor = 0xff00ff;
 
-// Appends where the end is; false when an end given by entities has none.
+// Appends where the end is; false when an end given by entities has none, or its first entity has
+// no place.
 bool appendEndPoint(const host::ConnectorEnd& end, Zyn::ZynDouble3DPointSequence& points) {
     switch (end.kind) {
         case host::ConnectorEndKind::Entity:
@@ -198,8 +199,11 @@ bool appendEndPoint(const host::ConnectorEnd& end, Zyn::ZynDouble3DPointSequence
             if (end.entities.empty()) {
                 return false;
             }
-            points.push_back(host::LocationHelper::getLocation(end.entities.front().reference()));
-            return true;
+            if (const auto location = host::LocationHelper::getLocation(end.entities.front().reference())) {
+                points.push_back(*location);
+                return true;
+            }
+            return false;
         case host::ConnectorEndKind::Point:
         case host::ConnectorEndKind::RemotePoint:
             points.push_back(end.coordinates);
