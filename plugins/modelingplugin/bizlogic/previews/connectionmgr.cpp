@@ -266,8 +266,7 @@ void ConnectionMgr::loadOrientation(const Zyn::ZynSmartPointer<IConnectionEntity
     if (model->hasOrientation()) {
         const auto values = model->getOrientationValues();
         const host::UTMPosition position(values[0], values[1], values[2]);
-        connectorFrame_ = {toZyn(position.getAxialX()), toZyn(position.getAxialY()),
-                           toZyn(position.getAxialZ())};
+        connectorFrame_ = {position.getAxialX(), position.getAxialY(), position.getAxialZ()};
     }
 }
 
