@@ -117,7 +117,7 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
         ASSERT_TRUE(spring);
         host::ConnectionData data;
         for (auto* end : {&data.first, &data.second}) {
-            const auto vertex = host::ConnectorPick::of(block.vertex(end == &data.first ? 0 : 1));
+            const auto vertex = host::ConnectorPick::of(block.vertex(end == &data.first ? 1 : 2));
             end->kind = host::ConnectorEndKind::Entity;
             end->entities = {vertex};
             end->region = {vertex};
@@ -138,7 +138,7 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
         EXPECT_EQ(part->color(), 0xff00ffU);
         EXPECT_TRUE(part->isVisible());
     }
-    const auto first = host::GeometryHelp::getLocation(block.vertex(0));
+    const auto first = host::GeometryHelp::getLocation(block.vertex(1));
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).begin()[0], *first);
     EXPECT_EQ(host::Scene::instance().find(u"Spider1")->anchors.size(), 2U);
