@@ -140,7 +140,7 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
     }
     const auto first = host::GeometryHelp::getLocation(block.vertex(1));
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).begin()[0], *first);
+    EXPECT_EQ(first, preview.getEndPoints(ConnectionMgr::FirstEnd).begin()[0]);
     EXPECT_EQ(host::Scene::instance().find(u"Spider1")->anchors.size(), 2U);
     // The frame the model keeps stays the connector's while the ends do not move.
     const auto loaded = preview.connectorFrame();
