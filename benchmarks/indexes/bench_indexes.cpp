@@ -6,9 +6,9 @@
 #include <string>
 
 #include "benchmarks/support/figure.h"
-#include "host/api/loads/gravityload.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/modelstore.h"
@@ -29,7 +29,7 @@ icu::UnicodeString numbered(std::uint32_t number) {
 icu::UnicodeString nextDefaultName() {
     auto model = host::ServiceHelper::getCurrentModel();
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface> eomModel(model);
-    return numbered(eomModel->getNextNameCounter(host::loadtype::GravityObject, kDefaultName));
+    return numbered(eomModel->getNextNameCounter(host::objectclass::Gravity, kDefaultName));
 }
 
 constexpr int kNameQuestions = 1000;
@@ -42,7 +42,7 @@ double defaultNamesWith(std::uint32_t loads) {
     auto factory = host::ServiceHelper::getEOMObjectFactory();
     auto model = host::ServiceHelper::getCurrentModel();
     for (std::uint32_t i = 0; i < loads; ++i) {
-        factory->createObject(host::loadtype::GravityObject, nextDefaultName(), model);
+        factory->createObject(host::objectclass::Gravity, nextDefaultName(), model);
     }
     if (nextDefaultName() != numbered(loads + 1)) {
         throw std::runtime_error("the loads are not numbered as asked");
