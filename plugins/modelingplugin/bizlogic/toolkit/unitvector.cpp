@@ -20,4 +20,12 @@ Zyn::ZynDouble3DPoint normalizeVector(const Zyn::ZynDouble3DPoint& vector) {
     return {vector.x / length, vector.y / length, vector.z / length};
 }
 
+Zyn::ZynDouble3DPoint difference(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+Zyn::ZynDouble3DPoint crossProduct(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
+    return {(a.y * b.z) - (a.z * b.y), (a.z * b.x) - (a.x * b.z), (a.x * b.y) - (a.y * b.x)};
+}
+
 }  // namespace drovek::vorla::plugin::modeling

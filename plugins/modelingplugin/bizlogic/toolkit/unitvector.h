@@ -15,5 +15,8 @@ inline constexpr double kShortestDoubleVector = 5e-9;
 Zyn::ZynFloat3DPoint normalize(const Zyn::ZynFloat3DPoint& vector);
 // The vector divided by its length, or (0, 0, 0) below 5e-9.
 Zyn::ZynDouble3DPoint normalizeVector(const Zyn::ZynDouble3DPoint& vector);
+// a - b and the cross product a x b of double-precision vectors.
+Zyn::ZynDouble3DPoint difference(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b);
+Zyn::ZynDouble3DPoint crossProduct(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,72 @@
+// Element normals at a node: which corners a triangle and a quadrilateral use, their length, and the
+// elements that give none.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/nodenormals.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using Positions = std::vector<Zyn::ZynDouble3DPoint>;
+using Ids = std::vector<std::uint64_t>;
+
+const Positions kSquare{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+const Ids kSquareIds{11, 12, 13, 14};
+
+// The normal, or a point of no numbers that fails every comparison.
+Zyn::ZynDouble3DPoint valueOf(const std::optional<Zyn::ZynDouble3DPoint>& normal) {
+    const double none = std::nan("");
+    return normal.value_or(Zyn::ZynDouble3DPoint{none, none, none});
+}
+
+TEST(NodeNormals, EveryCornerOfAFlatQuadrilateralGivesTheSameShortenedNormal) {
+    for (const std::uint64_t node : kSquareIds) {
+        const auto normal = modeling::elementNormalAtNode(kSquareIds, kSquare, node);
+        ASSERT_TRUE(normal.has_value()) << node;
+        EXPECT_NEAR(valueOf(normal).x, 0.0, 1e-12);
+        EXPECT_NEAR(valueOf(normal).y, 0.0, 1e-12);
+        // Its corner's edge and the diagonal to the opposite neighbour meet at 45 degrees.
+        EXPECT_NEAR(valueOf(normal).z, std::sqrt(0.5), 1e-12) << node;
+    }
+}
+
+TEST(NodeNormals, ATriangleUsesItsFirstCornersAndKeepsTheSineOfTheirAngle) {
+    const Positions triangle{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const auto normal = modeling::elementNormalAtNode({1, 2, 3}, triangle, 3);
+    ASSERT_TRUE(normal.has_value());
+    EXPECT_NEAR(valueOf(normal).z, std::sqrt(0.5), 1e-12);
+
+    // Opposite winding points the other way, so the two cancel in an average.
+    const auto reversed =
+        modeling::elementNormalAtNode({1, 3, 2}, {triangle[0], triangle[2], triangle[1]}, 1);
+    ASSERT_TRUE(reversed.has_value());
+    EXPECT_NEAR(valueOf(reversed).z, -std::sqrt(0.5), 1e-12);
+}
+
+TEST(NodeNormals, AQuadrilateralUsesTheNodesCornerAndItsNeighbours) {
+    // Lifting corner 13 warps the element: the normals at 11 and 13 differ.
+    const Positions warped{{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}};
+    const auto at11 = modeling::elementNormalAtNode(kSquareIds, warped, 11);
+    const auto at13 = modeling::elementNormalAtNode(kSquareIds, warped, 13);
+    ASSERT_TRUE(at11.has_value() && at13.has_value());
+    EXPECT_NEAR(valueOf(at11).z, std::sqrt(0.5), 1e-12);
+    EXPECT_GT(std::fabs(valueOf(at13).z - std::sqrt(0.5)), 0.1);
+}
+
+TEST(NodeNormals, NoneForOtherShapesUnequalListsOrAMissingNode) {
+    EXPECT_FALSE(modeling::elementNormalAtNode({1, 2}, {{0, 0, 0}, {1, 0, 0}}, 1).has_value());
+    EXPECT_FALSE(
+        modeling::elementNormalAtNode(kSquareIds, {kSquare[0], kSquare[1], kSquare[2]}, 11).has_value());
+    EXPECT_FALSE(modeling::elementNormalAtNode(kSquareIds, kSquare, 99).has_value());
+    // A degenerate triangle (two nodes at one place) gives the zero vector, still a normal.
+    const auto degenerate = modeling::elementNormalAtNode({1, 2, 3}, {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 1);
+    ASSERT_TRUE(degenerate.has_value());
+    EXPECT_EQ(valueOf(degenerate), (Zyn::ZynDouble3DPoint{0, 0, 0}));
+}
+
+}  // namespace
