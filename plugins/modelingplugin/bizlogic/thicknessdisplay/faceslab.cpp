@@ -1,0 +1,100 @@
+// The slab of an unmeshed face.
+
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/faceslab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::size_t kCorners = 3;
+constexpr unsigned kWordBits = 32;
+
+bool withinTessellation(const FaceTessellation& face, const TessTriangle& triangle) {
+    const auto inside = [](std::int32_t index, std::size_t size) {
+        return index >= 0 && static_cast<std::size_t>(index) < size;
+    };
+    for (std::size_t c = 0; c < kCorners; ++c) {
+        if (!inside(triangle[c], face.positions.size()) ||
+            !inside(triangle[kCorners + c], face.normals.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Zyn::ZynFloat3DPoint along(const Zyn::ZynFloat3DPoint& point, const Zyn::ZynFloat3DPoint& normal,
+                           float distance) {
+    return {point.x + (normal.x * distance), point.y + (normal.y * distance),
+            point.z + (normal.z * distance)};
+}
+
+}  // namespace
+
+std::uint64_t EdgeUses::key(std::int32_t a, std::int32_t b) {
+    const auto low = static_cast<std::uint32_t>(std::min(a, b));
+    const auto high = static_cast<std::uint32_t>(std::max(a, b));
+    return (static_cast<std::uint64_t>(low) << kWordBits) | high;
+}
+
+void EdgeUses::countTriangles(const std::vector<TessTriangle>& triangles) {
+    uses_.reserve(uses_.size() + (triangles.size() * kCorners));
+    for (const TessTriangle& triangle : triangles) {
+        for (std::size_t c = 0; c < kCorners; ++c) {
+            ++uses_[key(triangle[c], triangle[(c + 1) % kCorners])];
+        }
+    }
+}
+
+int EdgeUses::uses(std::int32_t a, std::int32_t b) const {
+    const auto found = uses_.find(key(a, b));
+    return found == uses_.end() ? 0 : found->second;
+}
+
+std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, double thickness,
+                           double offset, int base, SlabGeometry& slab) {
+    if (std::fabs(thickness) < kNoThickness) {
+        return 0;
+    }
+    const auto upper = static_cast<float>(upperDistance(thickness, offset));
+    const auto lower = static_cast<float>(lowerDistance(thickness, offset));
+    std::vector<const TessTriangle*> drawn;
+    drawn.reserve(face.triangles.size());
+    for (const TessTriangle& triangle : face.triangles) {
+        if (withinTessellation(face, triangle)) {
+            drawn.push_back(&triangle);
+        }
+    }
+    const std::size_t first = slab.points.size();
+    const std::size_t cornerCount = drawn.size() * kCorners;
+    slab.points.resize(first + (2 * cornerCount));
+    for (std::size_t j = 0; j < drawn.size(); ++j) {
+        for (std::size_t c = 0; c < kCorners; ++c) {
+            const TessTriangle& triangle = *drawn[j];
+            const Zyn::ZynFloat3DPoint& point = face.positions[static_cast<std::size_t>(triangle[c])];
+            const Zyn::ZynFloat3DPoint& normal =
+                face.normals[static_cast<std::size_t>(triangle[kCorners + c])];
+            slab.points[first + (kCorners * j) + c] = along(point, normal, upper);
+            slab.points[first + cornerCount + (kCorners * j) + c] = along(point, normal, -lower);
+        }
+    }
+    const int bottom = base + static_cast<int>(cornerCount);
+    for (std::size_t j = 0; j < drawn.size(); ++j) {
+        const int tb = base + static_cast<int>(kCorners * j);
+        const int bb = bottom + static_cast<int>(kCorners * j);
+        slab.triangles.insert(slab.triangles.end(), {tb, tb + 1, tb + 2, bb, bb + 1, bb + 2});
+        for (int e = 0; e < static_cast<int>(kCorners); ++e) {
+            const int next = (e + 1) % static_cast<int>(kCorners);
+            if (edges.uses((*drawn[j])[static_cast<std::size_t>(e)],
+                           (*drawn[j])[static_cast<std::size_t>(next)]) == 1) {
+                slab.quadrilaterals.insert(slab.quadrilaterals.end(), {tb + e, tb + next, bb + next, bb + e});
+            }
+        }
+    }
+    return drawn.size();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

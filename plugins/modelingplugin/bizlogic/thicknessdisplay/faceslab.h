@@ -1,0 +1,42 @@
+#pragma once
+// The slab of an unmeshed face from its tessellation: every triangle moved up along its corner normals
+// and down against them, and walls only along the face's free boundary, where an edge belongs to one
+// triangle alone.
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/elementslab.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// One triangle of a face's tessellation: three vertex indices, then three normal indices.
+using TessTriangle = std::array<std::int32_t, 6>;
+
+struct FaceTessellation {
+    std::vector<Zyn::ZynFloat3DPoint> positions;
+    std::vector<Zyn::ZynFloat3DPoint> normals;
+    std::vector<TessTriangle> triangles;
+};
+
+// How many triangles use each undirected edge, keyed by its two vertex indices, smaller first.
+class EdgeUses {
+  public:
+    void countTriangles(const std::vector<TessTriangle>& triangles);
+    int uses(std::int32_t a, std::int32_t b) const;
+
+  private:
+    static std::uint64_t key(std::int32_t a, std::int32_t b);
+    std::unordered_map<std::uint64_t, int> uses_;
+};
+
+// Appends the slab of a face of the given thickness and offset, indices counted from `base`; a
+// triangle with a vertex or normal index outside the tessellation's lists is left out. Returns the
+// number of triangles drawn: none for a face without thickness.
+std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, double thickness,
+                           double offset, int base, SlabGeometry& slab);
+
+}  // namespace drovek::vorla::plugin::modeling
