@@ -53,8 +53,8 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
 };
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(tietype::NodeTieObject, EntityKinds::makerOf<NodeTieObject>());
-    EntityKinds::addModelObjectClass(tietype::NodeTie, tietype::NodeTieObject);
+    EntityKinds::addObjectClass(host::objectclass::NodeTie2, EntityKinds::makerOf<NodeTieObject>());
+    EntityKinds::addModelObjectClass(host::entitytype::NodeTie, host::objectclass::NodeTie2);
     return true;
 }();
 
@@ -64,7 +64,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTieOf(const EntityRefer
         return {};
     }
     ModelObject* object = LiveHost::store().find(reference.objectId());
-    if (object == nullptr || object->typeKey() != tietype::NodeTie) {
+    if (object == nullptr || object->typeKey() != host::entitytype::NodeTie) {
         return {};
     }
     return pointerTo<Zyn::EOM::IEOMNodeTieInterface>(object);

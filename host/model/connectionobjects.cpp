@@ -66,9 +66,9 @@ class ConnectionEntity final
 };
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(connectiontype::ConnectionObject, EntityKinds::makerOf<ConnectionObject>());
-    EntityKinds::add(connectiontype::Connection, EntityKinds::makerOf<ConnectionEntity>());
-    EntityKinds::addModelObjectClass(connectiontype::Connection, connectiontype::ConnectionObject);
+    EntityKinds::addObjectClass(host::objectclass::Connection, EntityKinds::makerOf<ConnectionObject>());
+    EntityKinds::add(host::entitytype::Connection, EntityKinds::makerOf<ConnectionEntity>());
+    EntityKinds::addModelObjectClass(host::entitytype::Connection, host::objectclass::Connection);
     return true;
 }();
 

@@ -394,8 +394,8 @@ TEST(LoadEventJourney, ALoadOnANodeTieActsOnItsReferencePoint) {
     host::EntityReference tieReference;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
     model.bench.act([&] {
-        const auto tie = host::ServiceHelper::getEntityFactory()->createEntity(host::tietype::NodeTie, u"NT",
-                                                                               EntityPointer(), false);
+        const auto tie = host::ServiceHelper::getEntityFactory()->createEntity(host::entitytype::NodeTie,
+                                                                               u"NT", EntityPointer(), false);
         point = host::RegionHelper::buildPointRegion(10.0, 10.0, 5.0, false,
                                                      host::ServiceHelper::getCurrentModel());
         const auto nodeTie = as<Zyn::EOM::IEOMNodeTieInterface>(tie);

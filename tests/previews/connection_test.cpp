@@ -111,7 +111,7 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
     Zyn::ZynSmartPointer<IConnectionEntityInterface> spring;
     bench.act([&] {
         spring.narrowFrom(host::ServiceHelper::getEntityFactory()
-                              ->createEntity(host::connectiontype::Connection, u"Spring(1)", {}, false)
+                              ->createEntity(host::entitytype::Connection, u"Spring(1)", {}, false)
                               .target(),
                           false);
         ASSERT_TRUE(spring);

@@ -7,11 +7,7 @@
 #include "host/api/entity/entityreference.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/part.h"
-
-namespace host::tietype {
-inline constexpr const char16_t* NodeTie = u"Simulation.Modeling.NodeTie";
-inline constexpr const char16_t* NodeTieObject = u"Interactions::NodeTie2";
-}  // namespace host::tietype
+#include "host/api/model/typekeys.h"
 
 namespace Zyn::EOM {
 

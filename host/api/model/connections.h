@@ -13,13 +13,9 @@
 #include "host/api/entity/entityreference.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
+#include "host/api/model/typekeys.h"
 
 namespace host {
-
-namespace connectiontype {
-inline constexpr const char16_t* Connection = u"Simulation.Modeling.Connection";
-inline constexpr const char16_t* ConnectionObject = u"Connection::Connection";
-}  // namespace connectiontype
 
 // How an end of a connector is given.
 enum class ConnectorEndKind : std::uint32_t {

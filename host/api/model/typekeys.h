@@ -92,6 +92,7 @@ inline constexpr const char16_t* ModelLoadEventForceMoment =
 inline constexpr const char16_t* ModelLoadEventPressure = u"Simulation.Modeling.ModelLoadEvent.Pressure";
 inline constexpr const char16_t* ModelLoadEventVariablePressure =
     u"Simulation.Modeling.ModelLoadEvent.VariablePressure";
+inline constexpr const char16_t* NodeTie = u"Simulation.Modeling.NodeTie";
 inline constexpr const char16_t* ModesScenario = u"Simulation.Modeling.ModesScenario";
 inline constexpr const char16_t* Part = u"Simulation.Part";
 inline constexpr const char16_t* PartInstance = u"Simulation.PartInstance";
@@ -155,6 +156,7 @@ inline constexpr const char16_t* ModelLoadEvent = u"StudyManager::ModelLoadEvent
 inline constexpr const char16_t* Part = u"Part::Part";
 inline constexpr const char16_t* Plane = u"Regions::Plane";
 inline constexpr const char16_t* Point = u"Regions::Point";
+inline constexpr const char16_t* NodeTie2 = u"Interactions::NodeTie2";
 inline constexpr const char16_t* PointMassInertia = u"Part::PointMassInertia";
 inline constexpr const char16_t* PointMassInertiaContainer = u"Part::PointMassInertiaContainer";
 inline constexpr const char16_t* PointSensor = u"Part::PointSensor";
