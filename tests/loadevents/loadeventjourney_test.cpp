@@ -339,13 +339,13 @@ TEST(LoadEventJourney, ARetypedRepresentationReplacesItsDefinitionUntilUndone) {
     ASSERT_TRUE(model.run(loadeventprobe::ModifyCommand, bundle).isOk());
     const auto definitions = set->getDefinitions();
     ASSERT_EQ(definitions.size(), 1U);
-    EXPECT_EQ(utf8(definitions[0]->getTypeName()), "Load::DynamicForceMoment");
+    EXPECT_EQ(utf8(definitions[0]->getTypeName()), utf8(host::objectclass::DynamicForceMoment));
     EXPECT_EQ(utf8(definitions[0]->getName()), utf8(renamed));
     EXPECT_TRUE(old->isDeleted());
 
     ASSERT_TRUE(model.bench.undo());
     EXPECT_FALSE(old->isDeleted());
-    EXPECT_EQ(utf8(set->getDefinitions()[0]->getTypeName()), "Load::ForceMoment");
+    EXPECT_EQ(utf8(set->getDefinitions()[0]->getTypeName()), utf8(host::objectclass::ForceMoment));
     EXPECT_EQ(model.bench.fingerprint(), made);
 }
 
