@@ -50,6 +50,6 @@ int main() {
         "fingerprint, 1M-element model / 100k",
         figures::growth(kElements,
                         [](std::int64_t elements) { return fingerprintOf(figures::sideFor(elements)); }),
-        figures::linearGrowth, "x");
+        figures::tenfoldGrowth, "x");
     return ok ? 0 : 1;
 }

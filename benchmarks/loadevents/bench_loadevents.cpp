@@ -96,8 +96,8 @@ int main() {
     constexpr std::int64_t kLargePlate = 1'000'000;
     constexpr int pickedRuns = 9;
     const double applied = figures::growth(kPicked, applicationsOfElements, pickedRuns);
-    const bool appliedOk =
-        report("regions and applications of 100k picked elements / 10k", applied, figures::linearGrowth, "x");
+    const bool appliedOk = report("regions and applications of 100k picked elements / 10k", applied,
+                                  figures::tenfoldGrowth, "x");
     const double made = figures::medianRatio([] { return forceMomentMadeAndUndone(kLargePlate); },
                                              [] { return forceMomentMadeAndUndone(kSmallPlate); });
     const bool madeOk = report("force/moment load on one face made and undone, 1M-element plate / 1k", made,

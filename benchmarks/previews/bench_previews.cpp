@@ -89,9 +89,9 @@ int main() {
     constexpr int kRuns = 9;
     const double spider = figures::growth(kLegs, pullSpider, kRuns);
     const bool spiderOk =
-        report("scene pull of a spider, 100k legs / 10k", spider, figures::linearGrowth, "x");
+        report("scene pull of a spider, 100k legs / 10k", spider, figures::tenfoldGrowth, "x");
     const double category = figures::growth(kEntities, showAndRestore, kRuns);
     const bool categoryOk =
-        report("show and restore of a category, 100k entities / 10k", category, figures::linearGrowth, "x");
+        report("show and restore of a category, 100k entities / 10k", category, figures::tenfoldGrowth, "x");
     return spiderOk && categoryOk ? 0 : 1;
 }

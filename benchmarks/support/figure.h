@@ -27,6 +27,10 @@ inline constexpr int minimumRuns = 5;
 // larger model no longer fits the caches it fitted; work that grew with n squared would take a
 // hundred times as long.
 inline constexpr double linearGrowth = 16.0;
+// Work that grows with n and does nothing per item whose cost grows with n: ten times, and a tenth
+// more for the caches a ten times larger model no longer fits. The figures of the fingerprint, the
+// previews and the load regions are held to this.
+inline constexpr double tenfoldGrowth = 11.0;
 // Work that must not grow with n at all.
 inline constexpr double flatGrowth = 1.5;
 // A lookup through an ordered index grows with log n, and with the caches a ten times larger index
