@@ -59,21 +59,15 @@ void pull(ManipulatorMarker& provider, DrawnEntity& out) {
         piece.record = records[i];
         std::uint32_t points = 0;
         std::uint32_t answered = 0;
-        Zyn::ZynSequence<std::uint32_t> pointIndices;
-        provider.getPointPrimitive(piece.entity, points, answered, pointIndices, piece.pointStyle);
+        provider.getPointPrimitive(piece.entity, points, answered, piece.pointIndices, piece.pointStyle);
         piece.hasPoints = answered != 0;
-        piece.pointIndices.assign(pointIndices.begin(), pointIndices.end());
         std::uint32_t lines = 0;
         Zyn::ZynSequence<std::uint32_t> lineSizes;
-        Zyn::ZynSequence<std::uint32_t> lineIndices;
-        provider.getLinePrimitive(piece.entity, lines, lineSizes, lineIndices, piece.lineStyle);
-        piece.lineIndices.assign(lineIndices.begin(), lineIndices.end());
+        provider.getLinePrimitive(piece.entity, lines, lineSizes, piece.lineIndices, piece.lineStyle);
         piece.pickedAs = provider.mapEntityReference(piece.entity);
         out.pieces.push_back(std::move(piece));
     }
-    Zyn::ZynFloat3DPointSequence anchors;
-    provider.getAnchorPoints(anchors);
-    out.anchors.assign(anchors.begin(), anchors.end());
+    provider.getAnchorPoints(out.anchors);
     provider.finishedTessellation();
 }
 

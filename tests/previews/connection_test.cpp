@@ -42,7 +42,7 @@ TEST(ConnectionPreview, TheAxisRunsFromEndToEndWithItsKindsMarkerAndTheTriadInTh
     ASSERT_EQ(axis->pieces.size(), 2U);
     EXPECT_EQ(axis->pieces[1].record.markerName, "DisplayMarkerConnector_Bushing");
     EXPECT_EQ(firstAnchor(*axis), (std::vector<float>{1, 2, 3}));
-    EXPECT_EQ(axis->pieces[0].lineIndices, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_EQ(axis->pieces[0].lineIndices, (Zyn::ZynSequence<std::uint32_t>{1, 2}));
     const auto* triad = scene.find(u"XYZGraph");
     ASSERT_NE(triad, nullptr);
     EXPECT_EQ(firstAnchor(*triad), (std::vector<float>{1, 2, 3}));

@@ -25,7 +25,7 @@ const icu::UnicodeString ForceKey(host::entitytype::PreviewGraphForce);
 const icu::UnicodeString MomentKey(host::entitytype::PreviewGraphMoment);
 const icu::UnicodeString AxisKey(host::entitytype::PreviewGraphForceMomentAxis);
 
-std::vector<float> flat(const std::vector<Zyn::ZynFloat3DPoint>& points) {
+std::vector<float> flat(const Zyn::ZynFloat3DPointSequence& points) {
     std::vector<float> out;
     for (const auto& p : points) {
         out.insert(out.end(), {p.x, p.y, p.z});
@@ -74,7 +74,7 @@ TEST(ForceMomentPreview, DrawsSpiderMarkersAndTheForceArrowAtTheAnchor) {
     ASSERT_EQ(spider->pieces.size(), 1U);
     EXPECT_EQ(spider->pieces[0].record.primitiveKind, 4U);
     EXPECT_EQ(spider->pieces[0].record.group1LineStyle, drawmode::Highlighted);
-    EXPECT_EQ(spider->pieces[0].lineIndices, (std::vector<std::uint32_t>{0, 1, 0, 2, 0, 3}));
+    EXPECT_EQ(spider->pieces[0].lineIndices, (Zyn::ZynSequence<std::uint32_t>{0, 1, 0, 2, 0, 3}));
     EXPECT_EQ(flat(spider->anchors), (std::vector<float>{0, 0, 20, 0, 0, 0, 10, 0, 0, 0, 10, 0}));
 
     const auto* maker = scene.find(u"Maker");

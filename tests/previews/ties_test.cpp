@@ -51,12 +51,12 @@ TEST(TiePreview, AttachmentPointsAreGreenAndTheAveragePointWhite) {
     const auto& green = markers->pieces[0];
     const auto& white = markers->pieces[1];
     EXPECT_EQ(green.entity.objectId(), 8);
-    EXPECT_EQ(green.pointIndices, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(green.pointIndices, (Zyn::ZynSequence<std::uint32_t>{0, 1, 2}));
     EXPECT_EQ(
         (std::vector<int>{green.pointStyle.color[0], green.pointStyle.color[1], green.pointStyle.color[2]}),
         (std::vector<int>{0, 255, 0}));
     EXPECT_EQ(white.entity.objectId(), 11);
-    EXPECT_EQ(white.pointIndices, (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(white.pointIndices, (Zyn::ZynSequence<std::uint32_t>{3}));
 
     preview.setColor(kWhite);
     EXPECT_EQ(preview.spider()->drawMode(), drawmode::Highlighted);

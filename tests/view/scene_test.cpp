@@ -97,7 +97,7 @@ TEST_F(SceneTest, TheScenePullsChangedGlyphsAndReleasesTheLockAfterReading) {
     ASSERT_NE(drawn, nullptr);
     ASSERT_EQ(drawn->pieces.size(), 1u);
     EXPECT_EQ(drawn->pieces[0].record.primitiveKind, static_cast<std::uint32_t>(GlyphPrimitiveKind::Lines));
-    EXPECT_EQ(drawn->pieces[0].lineIndices, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(drawn->pieces[0].lineIndices, (Zyn::ZynSequence<std::uint32_t>{0, 1}));
     EXPECT_EQ(drawn->anchors.size(), 2u);
     EXPECT_EQ(glyph.finishedTessellations(), 1u);
 

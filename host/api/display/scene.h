@@ -17,14 +17,16 @@
 
 namespace host {
 
+// The index and anchor lists are the sequences the provider answered, held by reference to their
+// blocks rather than copied: a spider answers hundreds of thousands of each at every pull.
 struct DrawnPiece {
     EntityReference entity;    // as the provider named it
     EntityReference pickedAs;  // as picking maps it
     GlyphTessRecord record;
     bool hasPoints = false;
-    std::vector<std::uint32_t> pointIndices;
+    Zyn::ZynSequence<std::uint32_t> pointIndices;
     GlyphPrimitiveStyle pointStyle;
-    std::vector<std::uint32_t> lineIndices;  // two per line
+    Zyn::ZynSequence<std::uint32_t> lineIndices;  // two per line
     GlyphPrimitiveStyle lineStyle;
 };
 
@@ -35,7 +37,7 @@ struct DrawnEntity {
     std::uint64_t typeId = 0;
     std::uint32_t partId = 0;
     icu::UnicodeString text;
-    std::vector<Zyn::ZynFloat3DPoint> anchors;
+    Zyn::ZynFloat3DPointSequence anchors;
     std::vector<DrawnPiece> pieces;
     std::uint32_t tessellations = 0;
     // Set when the last pull failed (the provider threw); the entity keeps what it drew before.
