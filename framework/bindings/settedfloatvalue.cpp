@@ -13,6 +13,7 @@ constexpr ZynUUID settedFloatValueId{0x358aea524af53b4f, 0x97d8c00872628f16};
 constexpr ZynUUID settedFloatValueWraperId{0x49e665e04bd53346, 0xaee78cbeefbfdb31};
 constexpr ZynUUID settedFloat2DPointValueId{0x18038b7807403a0b, 0x978c37015e4840db};
 constexpr ZynUUID settedFloatValueSequenceId{0x71d41a20bef93f52, 0xb6dd8ec8571cf67b};
+constexpr ZynUUID settedFloatValueWraperSequenceId{0x2f6c0b93d1e84a57, 0x8a41c7e2950db36e};
 
 constinit TypeCodeCacheSlot settedFloatValueType{"drovek.vorla.plugin.modeling.SettedFloatValue",
                                                  settedFloatValueId, ZynTypeKind::Record};
@@ -22,6 +23,9 @@ constinit TypeCodeCacheSlot settedFloat2DPointValueType{
     "drovek.vorla.plugin.modeling.SettedFloat2DPointValue", settedFloat2DPointValueId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloatValueSequenceType{
     "drovek.vorla.plugin.modeling.SettedFloatValueSequence", settedFloatValueSequenceId,
+    ZynTypeKind::Sequence};
+constinit TypeCodeCacheSlot settedFloatValueWraperSequenceType{
+    "drovek.vorla.plugin.modeling.SettedFloatValueWraperSequence", settedFloatValueWraperSequenceId,
     ZynTypeKind::Sequence};
 
 }  // namespace
@@ -109,6 +113,20 @@ void FloatValueSequence::write(ZynMarshaller_22_3& stream, const Value& value) {
 
 bool FloatValueSequence::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
                               Value& out) {
+    return readSequence(stream, cursor, out);
+}
+
+using WraperSequence = ZynValueMarshalling<modeling::SettedFloatValueWraperSequence>;
+
+const ZynTypeCode_22_3& WraperSequence::typeCode() {
+    return settedFloatValueWraperSequenceType.code();
+}
+
+void WraperSequence::write(ZynMarshaller_22_3& stream, const Value& value) {
+    writeSequence(stream, value);
+}
+
+bool WraperSequence::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
     return readSequence(stream, cursor, out);
 }
 

@@ -50,6 +50,8 @@ struct SettedFloat2DPointValue {
 };
 
 using SettedFloatValueSequence = Zyn::ZynSequence<SettedFloatValue>;
+// Numbers that each may be left unset, such as the three Euler angles of an orientation.
+using SettedFloatValueWraperSequence = Zyn::ZynSequence<SettedFloatValueWraper>;
 
 }  // namespace drovek::vorla::plugin::modeling
 
@@ -82,6 +84,14 @@ struct ZynValueMarshalling<drovek::vorla::plugin::modeling::SettedFloat2DPointVa
 template <>
 struct ZynValueMarshalling<drovek::vorla::plugin::modeling::SettedFloatValueSequence> {
     using Value = drovek::vorla::plugin::modeling::SettedFloatValueSequence;
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const Value& value);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
+};
+
+template <>
+struct ZynValueMarshalling<drovek::vorla::plugin::modeling::SettedFloatValueWraperSequence> {
+    using Value = drovek::vorla::plugin::modeling::SettedFloatValueWraperSequence;
     static const ZynTypeCode_22_3& typeCode();
     static void write(ZynMarshaller_22_3& stream, const Value& value);
     static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);

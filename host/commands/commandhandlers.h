@@ -20,4 +20,8 @@ Zyn::ZynResult_22_3 createEntity(CommandCall& call);
 // category the command's name says is shown or hidden with every entity in it.
 Zyn::ZynResult_22_3 showCategory(CommandCall& call);
 
+// "CreateCoordinateSystem" of the modeling plug-in (coordinatesystemcommands.cpp): the tool
+// filed under the name makes the system from the parameters under "cmdParams".
+Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);
+
 }  // namespace host::commands

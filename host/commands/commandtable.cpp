@@ -23,6 +23,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "ShowSensors", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "ShowCoordinateSystem", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "ShowJoint", &commands::showCategory},
+    CommandRow{plugins::ModelingPlugin, "CreateCoordinateSystem", &commands::createCoordinateSystem},
 };
 
 }  // namespace

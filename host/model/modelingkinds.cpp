@@ -20,6 +20,10 @@ const bool registered = [] {
     EntityKinds::addObjectClass(host::objectclass::Association, EntityKinds::makerOf<AssociationObject>());
     EntityKinds::addObjectClass(host::objectclass::CoordinateSystem,
                                 EntityKinds::makerOf<CoordSystemObject>());
+    // A coordinate system's entity comes with its model object, which holds its values.
+    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemCartesian, host::objectclass::CoordinateSystem);
+    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemCylindrical, host::objectclass::CoordinateSystem);
+    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemSpherical, host::objectclass::CoordinateSystem);
     return true;
 }();
 
@@ -32,6 +36,12 @@ ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
 }
 
 }  // namespace
+
+void CoordSystemObject::setValues(const CoordSystemState& values) {
+    if (values != state_.state()) {
+        state_.edit() = values;
+    }
+}
 
 EntityPointer AssemblyRepEntity::getLinkedEntity() {
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, state_.state().linkedEntity));

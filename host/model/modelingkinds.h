@@ -81,9 +81,34 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     Journaled<std::int32_t> type_{this, 0};
 };
 
+struct CoordinateAngle {
+    bool isSet = false;
+    double value = 0.0;
+};
+
+// What a coordinate system is: its kind, how it is oriented, the Euler angles with the flags of
+// those given, its origin, and whether it belongs to the object it orients.
+struct CoordSystemState {
+    icu::UnicodeString description;
+    std::int32_t type = 0;
+    std::int32_t orientationType = 0;
+    CoordinateAngle alpha;
+    CoordinateAngle beta;
+    CoordinateAngle gamma;
+    Zyn::ZynDouble3DPoint origin;
+    bool integrated = false;
+    bool operator==(const CoordSystemState& other) const { return sameState(*this, other); }
+};
+
 class CoordSystemObject final : public EOMObjectImpl<Zyn::EOM::IEOMCoordSystemInterface> {
   public:
     explicit CoordSystemObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    const CoordSystemState& values() const { return state_.state(); }
+    // Writes nothing when the values are those held.
+    void setValues(const CoordSystemState& values);
+
+  private:
+    Journaled<CoordSystemState> state_{this};
 };
 
 class CoordSystemEntity final : public EntityImpl<drovek::vorla::appfw::IBaseCoordSysInterface> {

@@ -4,7 +4,17 @@
 // coordinate system refer to it; the browser shows it in the group of referenced or of
 // unreferenced systems.
 
+#include <unicode/unistr.h>
+
+#include <array>
+#include <cstdint>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
@@ -38,8 +48,33 @@ class IBaseCoordSysInterface : public plugin::modeling::IBaseEntityInterface {
 
 namespace host {
 
+// The kinds of coordinate system, as the bundle's type numbers them.
+enum class CoordinateType : std::int32_t { Rectangular = 0, Cylindrical = 1, Spherical = 2 };
+
+// Alpha, beta and gamma, each with the flag that says whether it was given.
+using EulerAngleSet = std::array<drovek::vorla::plugin::modeling::SettedFloatValueWraper, 3>;
+
 class CoordinateHelper {
   public:
+    using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
+
+    // Makes a new system from the bundle when `system` is empty (its entity in the group of
+    // unreferenced systems, named by the bundle or by default), else changes the given one. A bundle
+    // without an origin, or with a type outside the three kinds, is refused and nothing changes.
+    static Zyn::ZynResult_22_3 setAttributesWithCreation(const Zyn::CmdParameters& parameters,
+                                                         SystemPointer& system);
+    // What the system holds; an empty or foreign pointer answers the defaults.
+    static std::int32_t getType(const SystemPointer& system);
+    static std::int32_t getOrientationType(const SystemPointer& system);
+    static Zyn::ZynDouble3DPoint getOrigin(const SystemPointer& system);
+    static EulerAngleSet getEulerAngles(const SystemPointer& system);
+    static icu::UnicodeString getName(const SystemPointer& system);
+    static icu::UnicodeString getDescription(const SystemPointer& system);
+    // An integrated system belongs to the object it orients; tools neither edit nor remove it.
+    static bool isIntegrated(const SystemPointer& system);
+    // The entity type key of a kind of system; empty for a number outside the three kinds.
+    static icu::UnicodeString entityTypeOf(std::int32_t type);
+
     // The coordinate systems that the model objects of the entities, or the objects they own,
     // refer to; each once, in the order found.
     static Zyn::EOM::IEOMObjectSequence collectRelatedCoordinateSystemObjects(

@@ -26,4 +26,20 @@ inline constexpr const char* Show = "show";
 inline constexpr const char* ShowFlag = "bShow";
 }  // namespace parameterkey
 
+// A coordinate system's parameter bundle, and the arguments of the coordinate-system commands.
+namespace coordinatekeys {
+inline constexpr const char* Type = "ObjEdit.CoordinateSystem.Type";
+inline constexpr const char* OrientationType = "ObjEdit.CoordinateSystem.OrientationType";
+inline constexpr const char* OriginPoint = "ObjEdit.CoordinateSystem.OriginPoint";
+// A SettedFloatValueWraperSequence: alpha, beta and gamma.
+inline constexpr const char* EulerAngles = "ObjEdit.CoordinateSystem.Orientation.EulerAngles";
+inline constexpr const char* Name = propertykey::Name;
+inline constexpr const char* Description = propertykey::Description;
+// The name the edited system had before the edit.
+inline constexpr const char* OldName = "oldName";
+// The command's arguments: the bundle, and the system an edit changes.
+inline constexpr const char* CommandParameters = "cmdParams";
+inline constexpr const char* EditedSystem = "entRefCoordinateSystem";
+}  // namespace coordinatekeys
+
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
 
@@ -44,7 +46,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::SpanBizLogicSS, notBuilt},
     {SiblingService::JointBizLogicSS, notBuilt},
     {SiblingService::CompositeBizLogicSS, notBuilt},
-    {SiblingService::CoordinateSystemBizLogicSS, notBuilt},
+    {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},
     {SiblingService::ObjectOrientationBizLogic, notBuilt},
     {SiblingService::DiscreteTieBizLogicSS, notBuilt},
     {SiblingService::ExportScenarioSettingsBizLogicSS, notBuilt},

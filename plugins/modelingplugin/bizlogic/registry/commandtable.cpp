@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -13,6 +14,8 @@ namespace {
 const std::array rows{
     featureObject("ODMVisibilityControlCmd", &newFeatureObject<ODMVisibilityControl>),
     featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
+    featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
 };
 
 }  // namespace
