@@ -23,5 +23,7 @@ Zyn::ZynResult_22_3 showCategory(CommandCall& call);
 // "CreateCoordinateSystem" of the modeling plug-in (coordinatesystemcommands.cpp): the tool
 // filed under the name makes the system from the parameters under "cmdParams".
 Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);
+// "EditCoordinateSystem": the same, with the system to change under "entRefCoordinateSystem".
+Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 
 }  // namespace host::commands

@@ -24,6 +24,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "ShowCoordinateSystem", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "ShowJoint", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "CreateCoordinateSystem", &commands::createCoordinateSystem},
+    CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 // its undo command.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
@@ -11,6 +14,7 @@ namespace host {
 namespace {
 
 constexpr const char* parametersKey = "cmdParams";
+constexpr const char* editedSystemKey = "entRefCoordinateSystem";
 
 using drovek::vorla::plugin::modeling::ZynICoordinateSystemBizLogicInterface;
 
@@ -20,7 +24,34 @@ Zyn::ZynSmartPointer<ZynICoordinateSystemBizLogicInterface> coordinateTool(const
     return tool;
 }
 
+// Hands the tool's result back as the command's return value and stacks its command on success.
+Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result,
+                               const ZynICoordinateSystemBizLogicInterface::Command& command) {
+    Zyn::ZynAny_22_3 answer;
+    answer <<= result;
+    call.setReturnValue(answer);
+    if (result.isOk()) {
+        call.handBack(command);
+    }
+    return result;
+}
+
 }  // namespace
+
+Zyn::ZynResult_22_3 commands::editCoordinateSystem(CommandCall& call) {
+    const auto tool = coordinateTool(call.name());
+    Zyn::CmdParameters parameters;
+    EntityReference reference;
+    const auto root = ServiceHelper::getRootManager();
+    if (!tool || !root || !call.parameters().getValue(parametersKey, parameters) ||
+        !call.parameters().getValue(editedSystemKey, reference)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result;
+    ZynICoordinateSystemBizLogicInterface::Command command;
+    tool->edit(result, root->getEntity(reference), parameters, command);
+    return answerWith(call, result, command);
+}
 
 Zyn::ZynResult_22_3 commands::createCoordinateSystem(CommandCall& call) {
     const auto tool = coordinateTool(call.name());
@@ -32,13 +63,7 @@ Zyn::ZynResult_22_3 commands::createCoordinateSystem(CommandCall& call) {
     drovek::vorla::appfw::IEntities entities;
     ZynICoordinateSystemBizLogicInterface::Command command;
     tool->create(result, parameters, entities, command);
-    Zyn::ZynAny_22_3 answer;
-    answer <<= result;
-    call.setReturnValue(answer);
-    if (result.isOk()) {
-        call.handBack(command);
-    }
-    return result;
+    return answerWith(call, result, command);
 }
 
 }  // namespace host

@@ -96,7 +96,7 @@ icu::UnicodeString CoordinateHelper::entityTypeOf(std::int32_t type) {
 }
 
 Zyn::ZynResult_22_3 CoordinateHelper::setAttributesWithCreation(const Zyn::CmdParameters& parameters,
-                                                               SystemPointer& system) {
+                                                                SystemPointer& system) {
     const DataBunch bundle(parameters);
     Zyn::ZynDouble3DPoint origin;
     CoordSystemObject* target = system ? systemOf(system) : nullptr;
@@ -105,11 +105,14 @@ Zyn::ZynResult_22_3 CoordinateHelper::setAttributesWithCreation(const Zyn::CmdPa
         (system && target == nullptr)) {
         return Zyn::ZynResult_22_3::failure();
     }
+    const icu::UnicodeString name = bundle.getValueOr(coordinatekeys::Name, icu::UnicodeString());
     if (target == nullptr) {
-        target = makeSystem(type, bundle.getValueOr(coordinatekeys::Name, icu::UnicodeString()));
+        target = makeSystem(type, name);
         if (target == nullptr) {
             return Zyn::ZynResult_22_3::failure();
         }
+    } else if (ModelObject* entity = entityOf(*target); entity != nullptr && !name.isEmpty()) {
+        entity->rename(name);
     }
     CoordSystemState values = target->values();
     values.type = type;

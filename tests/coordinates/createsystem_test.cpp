@@ -55,7 +55,8 @@ drovek::vorla::appfw::IEntities systemsOfType(const char* type) {
     return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
 }
 
-host::CoordinateHelper::SystemPointer systemOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+host::CoordinateHelper::SystemPointer systemOf(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
     host::CoordinateHelper::SystemPointer system;
     system.narrowFrom(entity.target(), false);
     return system;
@@ -86,7 +87,8 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
 
     const auto unreferenced = host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false);
     ASSERT_TRUE(unreferenced);
-    EXPECT_EQ(systems[0]->getParent()->getEntityReference().objectId(), unreferenced->getEntityReference().objectId());
+    EXPECT_EQ(systems[0]->getParent()->getEntityReference().objectId(),
+              unreferenced->getEntityReference().objectId());
 
     ASSERT_FALSE(bench.messages().empty());
     const auto& shown = bench.messages().back();
@@ -106,7 +108,8 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
 
 TEST(CoordinateSystemCreation, EachTypeMakesItsKindOfEntity) {
     host::Workbench bench;
-    const char* kinds[] = {cartesianType, "Simulation.CoordSystem.Cylindrical", "Simulation.CoordSystem.Spherical"};
+    const char* kinds[] = {cartesianType, "Simulation.CoordSystem.Cylindrical",
+                           "Simulation.CoordSystem.Spherical"};
     for (std::int32_t type = 0; type < 3; ++type) {
         ASSERT_TRUE(runCreate(bench, systemBundle(type, {1.0, 2.0, 3.0})).isOk()) << type;
         EXPECT_EQ(systemsOfType(kinds[type]).size(), 1U) << type;

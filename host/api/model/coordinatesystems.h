@@ -59,7 +59,8 @@ class CoordinateHelper {
     using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
 
     // Makes a new system from the bundle when `system` is empty (its entity in the group of
-    // unreferenced systems, named by the bundle or by default), else changes the given one. A bundle
+    // unreferenced systems, named by the bundle or by default), else changes the given one (a name
+    // in the bundle renames it). A bundle
     // without an origin, or with a type outside the three kinds, is refused and nothing changes.
     static Zyn::ZynResult_22_3 setAttributesWithCreation(const Zyn::CmdParameters& parameters,
                                                          SystemPointer& system);

@@ -27,6 +27,13 @@ class ZynICoordinateSystemBizLogicInterface : public Zyn::ZynIServiceInterface {
     // A new system from the command's parameters; the entity made is appended to `entities`.
     virtual void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
                         appfw::IEntities& entities, Command& command) = 0;
+    // Changes a system that is not integrated; anything else answers failure and changes nothing.
+    virtual void edit(Zyn::ZynResult_22_3& result,
+                      const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
+                      const Zyn::CmdParameters& parameters, Command& command) = 0;
+    // Removes the systems with the groups they leave empty, and the parents those groups leave
+    // empty; an empty list answers failure.
+    virtual void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities, Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

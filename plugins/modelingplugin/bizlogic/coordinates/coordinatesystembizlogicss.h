@@ -20,10 +20,16 @@ class CoordinateSystemBizLogicSS final : public generated::CoordinateSystemBizLo
     // failed command's journal scope then takes back what was half made.
     void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters, appfw::IEntities& entities,
                 Command& command) override;
+    void edit(Zyn::ZynResult_22_3& result, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
+              const Zyn::CmdParameters& parameters, Command& command) override;
+    void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities, Command& command) override;
 
   private:
     Zyn::ZynResult_22_3 createSystem(const Zyn::CmdParameters& parameters, appfw::IEntities& entities,
                                      Command& command);
+    static Zyn::ZynResult_22_3 editSystem(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
+                                          const Zyn::CmdParameters& parameters, Command& command);
+    static Zyn::ZynResult_22_3 removeSystems(const appfw::IEntities& entities, Command& command);
 
     bool notifyOnChange_ = true;
 };

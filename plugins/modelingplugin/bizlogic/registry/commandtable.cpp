@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -1,0 +1,123 @@
+// How the coordinate-system service changes an existing system and removes systems with the
+// browser groups they would leave empty.
+
+#include <map>
+#include <set>
+
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/undo/urmodelingcommon.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr int editLabel = 110023;
+constexpr const char* editedMessage = "MSG_COORDINATE_SYSTEM_EDITED";
+const icu::UnicodeString removeLabel(u"Remove CoordinateSystems");
+
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+
+// Entities told apart by their object in the model.
+struct ByObject {
+    bool operator()(const EntityPointer& a, const EntityPointer& b) const {
+        return a->getEntityReference().objectId() < b->getEntityReference().objectId();
+    }
+};
+using Grouped = std::map<EntityPointer, std::set<EntityPointer, ByObject>, ByObject>;
+
+// The parents all of whose children are among `children`, each recorded under its own parent.
+Grouped emptiedParents(const Grouped& children, appfw::IEntities& removal) {
+    Grouped emptied;
+    for (const auto& [parent, given] : children) {
+        if (parent->getChildCount() != given.size()) {
+            continue;
+        }
+        removal.push_back(parent);
+        if (const auto grandparent = parent->getParent()) {
+            emptied[grandparent].insert(parent);
+        }
+    }
+    return emptied;
+}
+
+}  // namespace
+
+void CoordinateSystemBizLogicSS::edit(Zyn::ZynResult_22_3& result, const EntityPointer& entity,
+                                      const Zyn::CmdParameters& parameters, Command& command) {
+    command.release();
+    result = guardOperation("CoordinateSystemBizLogicSS::edit", Zyn::ZynResult_22_3::failure(),
+                            [&] { return editSystem(entity, parameters, command); });
+    if (!result.isOk()) {
+        command.release();
+    }
+}
+
+Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::editSystem(const EntityPointer& entity,
+                                                           const Zyn::CmdParameters& parameters,
+                                                           Command& command) {
+    host::CoordinateHelper::SystemPointer system;
+    if (entity) {
+        system.narrowFrom(entity.target(), false);
+    }
+    if (!system || host::CoordinateHelper::isIntegrated(system)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Zyn::ZynResult_22_3 changed = host::CoordinateHelper::setAttributesWithCreation(parameters, system);
+    if (!changed.isOk()) {
+        return changed;
+    }
+    // The observers hear what changed in the system, not its name or description.
+    DataBunch change(parameters);
+    change.remove(host::coordinatekeys::Name);
+    change.remove(host::coordinatekeys::Description);
+    host::EntityObserverManager::instance().entityChanged(entity, change);
+
+    const auto record = URFactory::getCommonEditingUR(host::LocalStr(editLabel).getUStr());
+    appfw::IEntities edited;
+    edited.push_back(entity);
+    record->addEntitiesNeedToUpdate(edited);
+    command = record;
+    host::MessageHandler::showMessage(host::LocalStr(editedMessage).format(entity->getName()),
+                                      host::Severity::Info);
+    return {};
+}
+
+void CoordinateSystemBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities,
+                                        Command& command) {
+    command.release();
+    result = guardOperation("CoordinateSystemBizLogicSS::remove", Zyn::ZynResult_22_3::failure(),
+                            [&] { return removeSystems(entities, command); });
+    if (!result.isOk()) {
+        command.release();
+    }
+}
+
+Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::removeSystems(const appfw::IEntities& entities,
+                                                              Command& command) {
+    if (entities.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    appfw::IEntities removal = entities;
+    Grouped byParent;
+    for (const auto& entity : entities) {
+        if (const auto parent = entity ? entity->getParent() : EntityPointer()) {
+            byParent[parent].insert(entity);
+        }
+    }
+    (void)emptiedParents(emptiedParents(byParent, removal), removal);
+
+    const Zyn::ZynSmartPointer<URModelingCommon> record(new URModelingCommon(removeLabel, false));
+    record->addEntities(removal);
+    (void)record->orphan();
+    command = record;
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling
