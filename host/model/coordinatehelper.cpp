@@ -53,7 +53,7 @@ CoordinateAngle angleOf(const SettedFloatValueWraper& wrapped) {
 // The angles of the bundle, each left as it was when the bundle does not give it.
 void readAngles(const DataBunch& bundle, CoordSystemState& values) {
     drovek::vorla::plugin::modeling::SettedFloatValueWraperSequence angles;
-    if (!bundle.getValue(coordinatekeys::EulerAngles, angles)) {
+    if (!bundle.getValue(coordinatekey::EulerAngles, angles)) {
         return;
     }
     CoordinateAngle* targets[] = {&values.alpha, &values.beta, &values.gamma};
@@ -100,12 +100,12 @@ Zyn::ZynResult_22_3 CoordinateHelper::setAttributesWithCreation(const Zyn::CmdPa
     const DataBunch bundle(parameters);
     Zyn::ZynDouble3DPoint origin;
     CoordSystemObject* target = system ? systemOf(system) : nullptr;
-    const std::int32_t type = bundle.getValueOr(coordinatekeys::Type, target ? target->values().type : -1);
-    if (!bundle.getValue(coordinatekeys::OriginPoint, origin) || entityTypeOf(type).isEmpty() ||
+    const std::int32_t type = bundle.getValueOr(coordinatekey::Type, target ? target->values().type : -1);
+    if (!bundle.getValue(coordinatekey::OriginPoint, origin) || entityTypeOf(type).isEmpty() ||
         (system && target == nullptr)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const icu::UnicodeString name = bundle.getValueOr(coordinatekeys::Name, icu::UnicodeString());
+    const icu::UnicodeString name = bundle.getValueOr(coordinatekey::Name, icu::UnicodeString());
     if (target == nullptr) {
         target = makeSystem(type, name);
         if (target == nullptr) {
@@ -116,8 +116,8 @@ Zyn::ZynResult_22_3 CoordinateHelper::setAttributesWithCreation(const Zyn::CmdPa
     }
     CoordSystemState values = target->values();
     values.type = type;
-    values.orientationType = bundle.getValueOr(coordinatekeys::OrientationType, values.orientationType);
-    values.description = bundle.getValueOr(coordinatekeys::Description, values.description);
+    values.orientationType = bundle.getValueOr(coordinatekey::OrientationType, values.orientationType);
+    values.description = bundle.getValueOr(coordinatekey::Description, values.description);
     values.origin = origin;
     readAngles(bundle, values);
     target->setValues(values);

@@ -21,9 +21,12 @@ const bool registered = [] {
     EntityKinds::addObjectClass(host::objectclass::CoordinateSystem,
                                 EntityKinds::makerOf<CoordSystemObject>());
     // A coordinate system's entity comes with its model object, which holds its values.
-    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemCartesian, host::objectclass::CoordinateSystem);
-    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemCylindrical, host::objectclass::CoordinateSystem);
-    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemSpherical, host::objectclass::CoordinateSystem);
+    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemCartesian,
+                                     host::objectclass::CoordinateSystem);
+    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemCylindrical,
+                                     host::objectclass::CoordinateSystem);
+    EntityKinds::addModelObjectClass(host::entitytype::CoordSystemSpherical,
+                                     host::objectclass::CoordinateSystem);
     return true;
 }();
 

@@ -27,14 +27,14 @@ DataBunch systemBundle(std::int32_t type, const Zyn::ZynDouble3DPoint& origin) {
     DataBunch bundle;
     bundle.setValue("name", icu::UnicodeString());
     bundle.setValue("description", icu::UnicodeString(u"frame at the bracket"));
-    bundle.setValue(host::coordinatekeys::Type, type);
-    bundle.setValue(host::coordinatekeys::OrientationType, std::int32_t{0});
-    bundle.setValue(host::coordinatekeys::OriginPoint, origin);
+    bundle.setValue(host::coordinatekey::Type, type);
+    bundle.setValue(host::coordinatekey::OrientationType, std::int32_t{0});
+    bundle.setValue(host::coordinatekey::OriginPoint, origin);
     modeling::SettedFloatValueWraperSequence angles;
     angles.push_back(SettedFloatValueWraper(true, 0.3, angleQuantity));
     angles.push_back(SettedFloatValueWraper(false, 0.0, angleQuantity));
     angles.push_back(SettedFloatValueWraper(false, 0.0, angleQuantity));
-    bundle.setValue(host::coordinatekeys::EulerAngles, angles);
+    bundle.setValue(host::coordinatekey::EulerAngles, angles);
     return bundle;
 }
 
@@ -122,7 +122,7 @@ TEST(CoordinateSystemCreation, RefusedBundlesChangeNothing) {
         DataBunch bundle;
     };
     DataBunch noOrigin = systemBundle(0, {});
-    noOrigin.remove(host::coordinatekeys::OriginPoint);
+    noOrigin.remove(host::coordinatekey::OriginPoint);
     const Case cases[] = {
         {"type 5", systemBundle(5, {10.0, 20.0, 30.0})},
         {"type -1", systemBundle(-1, {10.0, 20.0, 30.0})},

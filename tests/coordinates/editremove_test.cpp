@@ -30,9 +30,9 @@ std::string utf8(const icu::UnicodeString& text) {
 DataBunch systemBundle(const char16_t* name, std::int32_t type) {
     DataBunch bundle;
     bundle.setValue("name", icu::UnicodeString(name));
-    bundle.setValue(host::coordinatekeys::Type, type);
-    bundle.setValue(host::coordinatekeys::OrientationType, std::int32_t{0});
-    bundle.setValue(host::coordinatekeys::OriginPoint, Zyn::ZynDouble3DPoint{1.0, 2.0, 3.0});
+    bundle.setValue(host::coordinatekey::Type, type);
+    bundle.setValue(host::coordinatekey::OrientationType, std::int32_t{0});
+    bundle.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{1.0, 2.0, 3.0});
     return bundle;
 }
 

@@ -14,10 +14,10 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
+#include "host/api/model/propertykeys.h"
 
 namespace Zyn::EOM {
 

@@ -27,7 +27,7 @@ inline constexpr const char* ShowFlag = "bShow";
 }  // namespace parameterkey
 
 // A coordinate system's parameter bundle, and the arguments of the coordinate-system commands.
-namespace coordinatekeys {
+namespace coordinatekey {
 inline constexpr const char* Type = "ObjEdit.CoordinateSystem.Type";
 inline constexpr const char* OrientationType = "ObjEdit.CoordinateSystem.OrientationType";
 inline constexpr const char* OriginPoint = "ObjEdit.CoordinateSystem.OriginPoint";
@@ -40,6 +40,6 @@ inline constexpr const char* OldName = "oldName";
 // The command's arguments: the bundle, and the system an edit changes.
 inline constexpr const char* CommandParameters = "cmdParams";
 inline constexpr const char* EditedSystem = "entRefCoordinateSystem";
-}  // namespace coordinatekeys
+}  // namespace coordinatekey
 
 }  // namespace host

@@ -75,8 +75,8 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::editSystem(const EntityPointer& 
     }
     // The observers hear what changed in the system, not its name or description.
     DataBunch change(parameters);
-    change.remove(host::coordinatekeys::Name);
-    change.remove(host::coordinatekeys::Description);
+    change.remove(host::coordinatekey::Name);
+    change.remove(host::coordinatekey::Description);
     host::EntityObserverManager::instance().entityChanged(entity, change);
 
     const auto record = URFactory::getCommonEditingUR(host::LocalStr(editLabel).getUStr());
