@@ -69,7 +69,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::editSystem(const EntityPointer& 
     if (!system || host::CoordinateHelper::isIntegrated(system)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const Zyn::ZynResult_22_3 changed = host::CoordinateHelper::setAttributesWithCreation(parameters, system);
+    Zyn::ZynResult_22_3 changed = host::CoordinateHelper::setAttributesWithCreation(parameters, system);
     if (!changed.isOk()) {
         return changed;
     }
