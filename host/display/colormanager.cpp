@@ -1,10 +1,8 @@
 #include "host/api/display/colormanager.h"
 
-#include <map>
-#include <string>
-
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/colorargb.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/session/servicehelper.h"
 
 namespace host {
@@ -13,15 +11,6 @@ namespace {
 
 // Twelve hues a twelfth of the circle apart, started at a fixed place per type.
 constexpr int kPaletteSize = 12;
-
-std::map<std::u16string, std::int64_t>& counters() {
-    static std::map<std::u16string, std::int64_t> taken;
-    return taken;
-}
-
-std::u16string keyOf(const icu::UnicodeString& text) {
-    return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
-}
 
 std::uint32_t colorAt(const icu::UnicodeString& typeKey, std::int64_t position) {
     const auto start =
@@ -33,9 +22,9 @@ std::uint32_t colorAt(const icu::UnicodeString& typeKey, std::int64_t position) 
 class ColorManagerService final : public Zyn::Framework::ZynObjectImpl<ZynIColorManagerInterface> {
   public:
     std::uint32_t nextColor(const icu::UnicodeString& typeKey, std::int32_t count) override {
-        auto& taken = counters()[keyOf(typeKey)];
-        const std::uint32_t color = colorAt(typeKey, taken);
-        taken += count > 0 ? count : 1;
+        auto& display = DisplayState::instance();
+        const std::uint32_t color = colorAt(typeKey, display.colorsTaken(typeKey));
+        display.takeColors(typeKey, count > 0 ? count : 1);
         return color;
     }
 };
@@ -50,13 +39,8 @@ Zyn::ZynIService ServiceHelper::getColorManager() {
     return ColorManager::service();
 }
 
-void ColorManager::startFresh() {
-    counters().clear();
-}
-
 std::uint32_t ColorManager::peekColor(const icu::UnicodeString& typeKey) {
-    const auto found = counters().find(keyOf(typeKey));
-    return colorAt(typeKey, found == counters().end() ? 0 : found->second);
+    return colorAt(typeKey, DisplayState::instance().colorsTaken(typeKey));
 }
 
 }  // namespace host

@@ -1,7 +1,5 @@
 #include "host/api/display/displaycategories.h"
 
-#include <memory>
-
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/entity.h"
@@ -17,11 +15,6 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 
 const char* const ControlCommand = "ODMVisibilityControlCmd";
-
-std::unique_ptr<DisplayCategories>& liveCategories() {
-    static std::unique_ptr<DisplayCategories> categories = std::make_unique<DisplayCategories>();
-    return categories;
-}
 
 modeling::IODMVisibilityControl* control() {
     return RegistryAccess::feature<modeling::IODMVisibilityControl>(ControlCommand);
@@ -42,12 +35,9 @@ std::optional<EntityReference> displayReference(std::uint32_t displayId) {
     return entity->getEntityReference();
 }
 
+// The categories are part of what the view keeps, with the rest of its data.
 DisplayCategories& DisplayCategories::instance() {
-    return *liveCategories();
-}
-
-void DisplayCategories::startFresh() {
-    liveCategories() = std::make_unique<DisplayCategories>();
+    return DisplayState::instance().displayCategories();
 }
 
 void DisplayCategories::registerWithLibrary() {

@@ -1,6 +1,8 @@
 #include "host/api/display/displaystate.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace host {
 
@@ -11,10 +13,19 @@ std::unique_ptr<DisplayState>& liveDisplay() {
     return display;
 }
 
+std::u16string keyOf(const icu::UnicodeString& text) {
+    return {text.getBuffer(), static_cast<std::size_t>(text.length())};
+}
+
 }  // namespace
 
 DisplayState& DisplayState::instance() {
     return *liveDisplay();
+}
+
+// The highlight manager is the tools' way to the highlights the view keeps.
+HighlightManager& HighlightManager::instance() {
+    return DisplayState::instance().highlights();
 }
 
 void DisplayState::startFresh() {
@@ -72,6 +83,67 @@ void DisplayState::setEntityColor(const EntityReference& entity, std::uint32_t a
 std::uint32_t DisplayState::entityColor(const EntityReference& entity) const {
     const auto found = colors_.find(entity);
     return found == colors_.end() ? 0 : found->second;
+}
+
+std::int64_t DisplayState::colorsTaken(const icu::UnicodeString& typeKey) const {
+    const auto found = colorsTaken_.find(keyOf(typeKey));
+    return found == colorsTaken_.end() ? 0 : found->second;
+}
+
+void DisplayState::takeColors(const icu::UnicodeString& typeKey, std::int64_t count) {
+    colorsTaken_[keyOf(typeKey)] += count;
+}
+
+bool DisplayState::markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const {
+    const auto found = markers_.find(entity);
+    if (found == markers_.end() || found->second.empty()) {
+        return false;
+    }
+    direction = found->second.front();
+    return true;
+}
+
+void DisplayState::setMarkerDirection(const EntityReference& entity, const Zyn::ZynFloat3DPoint& direction) {
+    setMarkerDirections(entity, 0, Zyn::ZynFloat3DPointSequence{direction});
+}
+
+void DisplayState::setMarkerDirections(const EntityReference& entity, std::size_t first,
+                                       const Zyn::ZynFloat3DPointSequence& directions) {
+    auto& shown = markers_[entity];
+    if (shown.size() < first + directions.size()) {
+        shown.resize(first + directions.size());
+    }
+    std::copy(directions.begin(), directions.end(), shown.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+std::vector<Zyn::ZynFloat3DPoint> DisplayState::markerDirections(const EntityReference& entity) const {
+    const auto found = markers_.find(entity);
+    return found == markers_.end() ? std::vector<Zyn::ZynFloat3DPoint>{} : found->second;
+}
+
+std::vector<ShownPreview> DisplayState::previews() const {
+    std::vector<ShownPreview> shown;
+    shown.reserve(previews_.size());
+    for (const auto& entry : previews_) {
+        shown.push_back(entry.second);
+    }
+    return shown;
+}
+
+std::uint64_t DisplayState::addPreview(ShownPreview preview) {
+    preview.id = nextPreview_++;
+    const std::uint64_t id = preview.id;
+    previews_.emplace(id, std::move(preview));
+    return id;
+}
+
+bool DisplayState::removePreview(std::uint64_t id) {
+    return previews_.erase(id) != 0;
+}
+
+ShownPreview* DisplayState::findPreview(std::uint64_t id) {
+    const auto found = previews_.find(id);
+    return found == previews_.end() ? nullptr : &found->second;
 }
 
 std::string DisplayState::describe() const {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 
 namespace host {
@@ -46,12 +47,12 @@ class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPrev
     explicit PreviewAdapter(std::uint64_t id) : id_(id) {}
 
     Zyn::ZynResult_22_3 remove() override {
-        return DisplayDataState::instance().removePreview(id_) ? Zyn::ZynResult_22_3()
-                                                               : Zyn::ZynResult_22_3::failure();
+        return DisplayState::instance().removePreview(id_) ? Zyn::ZynResult_22_3()
+                                                           : Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 replacePoints(const Zyn::ZynSequence<std::uint32_t>& /*values*/,
                                       const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) override {
-        ShownPreview* shown = DisplayDataState::instance().findPreview(id_);
+        ShownPreview* shown = DisplayState::instance().findPreview(id_);
         if (shown == nullptr) {
             return Zyn::ZynResult_22_3::failure();
         }
@@ -59,7 +60,7 @@ class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPrev
         return {};
     }
     Zyn::ZynResult_22_3 setVisible(bool visible) override {
-        ShownPreview* shown = DisplayDataState::instance().findPreview(id_);
+        ShownPreview* shown = DisplayState::instance().findPreview(id_);
         if (shown == nullptr) {
             return Zyn::ZynResult_22_3::failure();
         }
@@ -86,34 +87,9 @@ Zyn::ZynResult_22_3 create3DPreview(const PreviewDisplayRecord& record,
         shown.labels.insert(shown.labels.end(), part.labels.begin(), part.labels.end());
     }
     shown.fontName = record.fontName;
-    const std::uint64_t id = DisplayDataState::instance().addPreview(std::move(shown));
+    const std::uint64_t id = DisplayState::instance().addPreview(std::move(shown));
     preview = Zyn::Framework::makeObject<PreviewAdapter>(id);
     return {};
-}
-
-std::vector<ShownPreview> DisplayDataState::previews() const {
-    std::vector<ShownPreview> shown;
-    shown.reserve(previews_.size());
-    for (const auto& entry : previews_) {
-        shown.push_back(entry.second);
-    }
-    return shown;
-}
-
-std::uint64_t DisplayDataState::addPreview(ShownPreview preview) {
-    preview.id = nextPreview_++;
-    const std::uint64_t id = preview.id;
-    previews_.emplace(id, std::move(preview));
-    return id;
-}
-
-bool DisplayDataState::removePreview(std::uint64_t id) {
-    return previews_.erase(id) != 0;
-}
-
-ShownPreview* DisplayDataState::findPreview(std::uint64_t id) {
-    const auto found = previews_.find(id);
-    return found == previews_.end() ? nullptr : &found->second;
 }
 
 }  // namespace host

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <set>
 #include <utility>
 
 namespace host {
 
 namespace {
-
-std::unique_ptr<HighlightManager>& liveManager() {
-    static std::unique_ptr<HighlightManager> manager = std::make_unique<HighlightManager>();
-    return manager;
-}
 
 constexpr int kByteMax = 255;
 // "#AARRGGBB" and its closing zero.
@@ -24,14 +18,6 @@ int clampByte(int value) {
 }
 
 }  // namespace
-
-HighlightManager& HighlightManager::instance() {
-    return *liveManager();
-}
-
-void HighlightManager::startFresh() {
-    liveManager() = std::make_unique<HighlightManager>();
-}
 
 std::uint32_t HighlightManager::add(HighlightStyle style) {
     const std::uint32_t index = next_++;

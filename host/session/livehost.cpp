@@ -4,12 +4,9 @@
 #include <stdexcept>
 
 #include "host/api/browser/displaynodemanager.h"
-#include "host/api/display/colormanager.h"
-#include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/display/previewglyph.h"
 #include "host/api/display/scene.h"
-#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entitymanagers.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/geometry/modelextent.h"
@@ -23,7 +20,6 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/selection/connhighlight.h"
-#include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/selection/selectionmanager.h"
@@ -68,10 +64,9 @@ constexpr LiveHost::StartFresh hostAreas[] = {
 // highlighted of it, its managers and the attribute ids it gave. Each model starts them afresh; a
 // new area that keeps state per model joins here.
 constexpr LiveHost::StartFresh modelAreas[] = {
-    &DisplayNodeManager::startFresh, &DisplayState::startFresh,      &DisplayDataState::startFresh,
-    &ColorManager::startFresh,       &HighlightManager::startFresh,  &ConnHighlight::startFresh,
-    &SelectionState::startFresh,     &SelectionBuffer::startFresh,   &EntityManagers::startFresh,
-    &ModelingIDHelper::startFresh,   &DisplayCategories::startFresh, &forgetDisplayEntities,
+    &DisplayNodeManager::startFresh, &DisplayState::startFresh,    &ConnHighlight::startFresh,
+    &SelectionState::startFresh,     &SelectionBuffer::startFresh, &EntityManagers::startFresh,
+    &ModelingIDHelper::startFresh,   &forgetDisplayEntities,
 };
 
 template <std::size_t N>

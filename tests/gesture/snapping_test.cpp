@@ -9,7 +9,7 @@
 #include "framework/bindings/ownercheckedlock.h"
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesturelock.h"
@@ -23,9 +23,9 @@ class Snapping : public ::testing::Test {
   protected:
     void SetUp() override {
         host::SnapFinder::startFresh();
-        host::DisplayDataState::startFresh();
+        host::DisplayState::startFresh();
     }
-    static host::DisplayDataState& display() { return host::DisplayDataState::instance(); }
+    static host::DisplayState& display() { return host::DisplayState::instance(); }
     host::SnapFinder& finder() { return *host::SnapFinder::instance(); }
 };
 

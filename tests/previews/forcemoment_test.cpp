@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/display/scene.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/manipulatorlock.h"
@@ -88,7 +89,7 @@ TEST(ForceMomentPreview, DrawsSpiderMarkersAndTheForceArrowAtTheAnchor) {
     EXPECT_EQ(force->pieces[0].record.markerName, "DisplayMarkerCforceArrow");
     EXPECT_EQ(flat(force->anchors), (std::vector<float>{0, 0, 20}));
     Zyn::ZynFloat3DPoint direction;
-    ASSERT_TRUE(host::DisplayDataState::instance().markerDirection(force->pieces[0].entity, direction));
+    ASSERT_TRUE(host::DisplayState::instance().markerDirection(force->pieces[0].entity, direction));
     EXPECT_EQ(direction, (Zyn::ZynFloat3DPoint{0, 0, -1}));
 
     const auto* moment = scene.find(u"MomentGraph");

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "host/api/display/displaystate.h"
 #include "host/api/display/scene.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/workbench/workbench.h"
@@ -19,7 +20,7 @@ using namespace drovek::vorla::plugin::modeling;
 
 Zyn::ZynFloat3DPoint directionOf(const host::EntityReference& marker) {
     Zyn::ZynFloat3DPoint direction{9, 9, 9};
-    (void)host::DisplayDataState::instance().markerDirection(marker, direction);
+    (void)host::DisplayState::instance().markerDirection(marker, direction);
     return direction;
 }
 
@@ -92,7 +93,7 @@ TEST(InterfacePointPreview, ItsGlyphNeedsTheTriadAndClearHidesAll) {
 TEST(PointSensorPreview, TheLabelIsMadeOnceMovedWithThePointAndGoesWithThePreview) {
     host::Workbench bench;
     PointSensorMgr preview;
-    const auto& display = host::DisplayDataState::instance();
+    const auto& display = host::DisplayState::instance();
     bench.act([&] {
         preview.buildParts();
         preview.setLabel(u"PS 1");

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "host/api/display/displaystate.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/manipulatorlock.h"
 #include "host/api/model/typekeys.h"
@@ -181,7 +182,7 @@ TEST(Tessellators, ABuildThatThrowsGivesTheLockBackSoLaterPartsStillDraw) {
 }
 
 TEST(Tessellators, MarkerDirectionsReachTheDisplayDataManagerAsUnitVectors) {
-    host::DisplayDataState::startFresh();
+    host::DisplayState::startFresh();
     const struct {
         ZynDouble3DPoint direction;
         Zyn::ZynFloat3DPoint sent;
@@ -193,8 +194,7 @@ TEST(Tessellators, MarkerDirectionsReachTheDisplayDataManagerAsUnitVectors) {
         (void)pull(graph);
         graph.finishedTessellation();
         Zyn::ZynFloat3DPoint sent{9, 9, 9};
-        ASSERT_TRUE(
-            host::DisplayDataState::instance().markerDirection(graph.ownReferences().begin()[0], sent));
+        ASSERT_TRUE(host::DisplayState::instance().markerDirection(graph.ownReferences().begin()[0], sent));
         EXPECT_EQ(sent, c.sent);
     }
 }

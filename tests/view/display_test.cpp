@@ -38,8 +38,6 @@ TEST(DisplayState, CategoriesAndEntitiesAreShownUntilHidden) {
 
 TEST(DisplayDataManager, LandsInTheReadableViewState) {
     DisplayState::startFresh();
-    DisplayDataState::startFresh();
-    HighlightManager::startFresh();
     const Zyn::ZynSmartPointer<ZynIDisplay3DDataManagerInterface> display(
         ServiceHelper::getDisplayDataManager());
     const EntityReference face(1, 5, 2);
@@ -54,8 +52,15 @@ TEST(DisplayDataManager, LandsInTheReadableViewState) {
     EXPECT_EQ(display->getEntityColor(face), 0xFFFF0000u);
     display->setMarkerDirections({face}, {Zyn::ZynFloat3DPoint{0, 0, 1}});
     Zyn::ZynFloat3DPoint direction;
-    ASSERT_TRUE(DisplayDataState::instance().markerDirection(face, direction));
+    ASSERT_TRUE(DisplayState::instance().markerDirection(face, direction));
     EXPECT_EQ(direction.z, 1.0F);
+
+    // One fresh start forgets all of it: the view's data has one home.
+    DisplayState::startFresh();
+    EXPECT_FALSE(HighlightManager::instance().isRegistered(index));
+    EXPECT_TRUE(DisplayState::instance().isEntityVisible(face));
+    EXPECT_EQ(display->getEntityColor(face), 0u);
+    EXPECT_FALSE(DisplayState::instance().markerDirection(face, direction));
 }
 
 TEST(ColorARGB, ParsesWritesAndMixesColours) {
@@ -83,12 +88,12 @@ TEST(ColorARGB, ParsesWritesAndMixesColours) {
 }
 
 TEST(ColorManager, EachTypeWalksThePaletteTheSameWayInEveryRun) {
-    ColorManager::startFresh();
+    DisplayState::startFresh();
     const Zyn::ZynSmartPointer<ZynIColorManagerInterface> colors(ServiceHelper::getColorManager());
     const std::uint32_t first = colors->nextColor(host::entitytype::CompositePly, 1);
     const std::uint32_t second = colors->nextColor(host::entitytype::CompositePly, 1);
     EXPECT_NE(first, second);
-    ColorManager::startFresh();
+    DisplayState::startFresh();
     EXPECT_EQ(ColorManager::peekColor(host::entitytype::CompositePly), first);
     EXPECT_EQ(colors->nextColor(host::entitytype::CompositePly, 1), first);
 }

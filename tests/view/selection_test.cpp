@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/display/displaystate.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
@@ -24,7 +25,7 @@ class SelectionTest : public ::testing::Test {
     void SetUp() override {
         SelectFilter::startFresh();
         SelectionState::startFresh();
-        HighlightManager::startFresh();
+        DisplayState::startFresh();
     }
 };
 

@@ -29,8 +29,8 @@ class DisplayCategories {
         std::vector<EntityReference> references;
     };
 
+    // The live view's categories, kept in `DisplayState`.
     static DisplayCategories& instance();
-    static void startFresh();
 
     // Forgets the library's categories and hands it the eight of the display menu as they stand.
     void registerWithLibrary();

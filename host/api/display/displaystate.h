@@ -1,14 +1,28 @@
 #pragma once
-// What the headless view shows: the display categories that the display menu switches (loads and
-// constraints, connections, sensors, ...), which entities are shown or hidden, and entity colours.
-// View state: outside the journal and the fingerprint, readable by tests and the workbench.
+// The one home of what the headless view shows: display categories, which entities are shown or
+// hidden, the colours the view paints and the palette new objects take theirs from, highlights,
+// marker directions, the previews the tools show with their labels, and the pick container that
+// snapping shows. It is view state: outside the journal and the fingerprint, started afresh with
+// every model, and readable by tests and the workbench. The display data manager, the highlight
+// manager, the colour manager and the display categories are the tools' ways in; what they are
+// told lands here.
+
+#include <unicode/unistr.h>
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/display/displaycategories.h"
+#include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/snapping/zynipickselectcontainerinterface.h"
 
 namespace host {
 
@@ -48,9 +62,49 @@ class DisplayState {
     bool isEntityVisible(const EntityReference& entity) const;
     std::size_t hiddenCount() const { return hidden_.size(); }
 
-    // Colours as 0xAARRGGBB; 0 for an entity without a colour of its own.
+    // The colour the view paints an entity, as 0xAARRGGBB; 0 for an entity without one of its own.
+    // The colour a model object keeps (a load's colour property, its "color" attribute) is model
+    // state and lives on the object, not here.
     void setEntityColor(const EntityReference& entity, std::uint32_t argb);
     std::uint32_t entityColor(const EntityReference& entity) const;
+    // How many palette colours objects of a type have taken, and taking more. Undo gives none back.
+    std::int64_t colorsTaken(const icu::UnicodeString& typeKey) const;
+    void takeColors(const icu::UnicodeString& typeKey, std::int64_t count);
+
+    // The display menu's categories as the library is told of them: their entities and what a tool
+    // does with them at its start and end.
+    DisplayCategories& displayCategories() { return categories_; }
+    const DisplayCategories& displayCategories() const { return categories_; }
+
+    // Highlight styles by index, what each index lights, the size of lit nodes.
+    HighlightManager& highlights() { return highlights_; }
+    const HighlightManager& highlights() const { return highlights_; }
+
+    // The direction of the marker an entity draws (at its first anchor); false when none was set.
+    bool markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const;
+    void setMarkerDirection(const EntityReference& entity, const Zyn::ZynFloat3DPoint& direction);
+    // The directions at each anchor of an entity, from `first` on; those before keep theirs.
+    void setMarkerDirections(const EntityReference& entity, std::size_t first,
+                             const Zyn::ZynFloat3DPointSequence& directions);
+    // The entity's directions by anchor; empty when none was set.
+    std::vector<Zyn::ZynFloat3DPoint> markerDirections(const EntityReference& entity) const;
+    std::size_t markerCount() const { return markers_.size(); }
+
+    // The previews the display data manager shows for the tools, with their labels and points,
+    // in the order they were made.
+    std::vector<ShownPreview> previews() const;
+    std::uint64_t addPreview(ShownPreview preview);
+    // False for a preview no longer shown.
+    bool removePreview(std::uint64_t id);
+    ShownPreview* findPreview(std::uint64_t id);
+
+    // The picks the view shows as snapped; empty when none.
+    const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
+        return pickContainer_;
+    }
+    void setPickContainer(const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& container) {
+        pickContainer_ = container;
+    }
 
     // "categories: 0 on, 1 on, ... | hidden: <n> | coloured: <m>"
     std::string describe() const;
@@ -60,6 +114,13 @@ class DisplayState {
     std::map<std::uint32_t, int> switches_;
     std::set<EntityReference> hidden_;
     std::map<EntityReference, std::uint32_t> colors_;
+    std::map<std::u16string, std::int64_t> colorsTaken_;
+    DisplayCategories categories_;
+    HighlightManager highlights_;
+    std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
+    std::map<std::uint64_t, ShownPreview> previews_;
+    std::uint64_t nextPreview_ = 1;
+    Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
 };
 
 }  // namespace host

@@ -1,12 +1,10 @@
 #pragma once
 // The display data manager of the 3-D view, as the tools reach it (`ServiceHelper::getDisplayDataManager`):
 // the pick container that snapping shows, highlights by index and mode, shown and hidden entities,
-// entity colours and marker directions. Everything lands in the host's readable view state
-// (HighlightManager, DisplayState); none of it is journaled.
+// entity colours and marker directions. Everything lands in the host's readable view state,
+// `DisplayState`; none of it is journaled.
 
 #include <cstdint>
-#include <map>
-#include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
@@ -60,43 +58,6 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // The directions of the markers one entity draws at its anchors, from the anchor `first` on.
     virtual void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;
-};
-
-// The readable side of what the display data manager holds beyond highlights and visibility.
-class DisplayDataState {
-  public:
-    static DisplayDataState& instance();
-    static void startFresh();
-    static Zyn::ZynSmartPointer<ZynIDisplay3DDataManagerInterface> service();
-
-    const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
-        return pickContainer_;
-    }
-    void setPickContainer(const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& c) {
-        pickContainer_ = c;
-    }
-    // The marker direction of an entity (at its first anchor); false when none was set.
-    bool markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const;
-    void setMarkerDirection(const EntityReference& entity, const Zyn::ZynFloat3DPoint& direction);
-    // The directions at each anchor of an entity, from `first` on; those before keep theirs.
-    void setMarkerDirections(const EntityReference& entity, std::size_t first,
-                             const Zyn::ZynFloat3DPointSequence& directions);
-    // The entity's directions by anchor; empty when none was set.
-    std::vector<Zyn::ZynFloat3DPoint> markerDirections(const EntityReference& entity) const;
-    std::size_t markerCount() const { return markers_.size(); }
-
-    // The previews the view shows, in the order they were made.
-    std::vector<ShownPreview> previews() const;
-    std::uint64_t addPreview(ShownPreview preview);
-    // False for a preview no longer shown.
-    bool removePreview(std::uint64_t id);
-    ShownPreview* findPreview(std::uint64_t id);
-
-  private:
-    Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
-    std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
-    std::map<std::uint64_t, ShownPreview> previews_;
-    std::uint64_t nextPreview_ = 1;
 };
 
 }  // namespace host

@@ -1,7 +1,8 @@
 #pragma once
 // Highlights: a tool registers a highlight style (a colour "#AARRGGBB", optionally as a glyph highlight
 // of a size) and gets an index; the display data manager then lights entities under that index. Each
-// index keeps its entities in the order they were lit. All of it is view state and readable.
+// index keeps its entities in the order they were lit. All of it is view state and readable; the live
+// view's highlights are part of `DisplayState`, and `instance()` answers those.
 
 #include <unicode/unistr.h>
 
@@ -35,7 +36,6 @@ class HighlightManager {
     static HighlightManager& instance();
     // Callers write both `instance().x` and `instance()->x`.
     HighlightManager* operator->() { return this; }
-    static void startFresh();
 
     std::uint32_t registerHighlightByColor(const std::string& argb);
     std::uint32_t registerHighlightByColor(int red, int green, int blue);
