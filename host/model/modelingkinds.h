@@ -111,7 +111,7 @@ class CoordSystemObject final : public EOMObjectImpl<Zyn::EOM::IEOMCoordSystemIn
     Journaled<CoordSystemState> state_{this};
 };
 
-class CoordSystemEntity final : public EntityImpl<drovek::vorla::appfw::IBaseCoordSysInterface> {
+class CoordSystemEntity final : public EntityImpl<drovek::vorla::plugin::baseplugin::IBaseCoordSysInterface> {
   public:
     explicit CoordSystemEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     // View state, outside the journal.

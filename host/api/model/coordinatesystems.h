@@ -25,26 +25,27 @@ class IEOMCoordSystemInterface : public IEOMObjectInterface {
   public:
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMCoordSystem",
-                                                   {0xc9ff5fc7c075db72, 0xd24776f9a735603f}};
+                                                   {0x6cf0555f86a53adb, 0x9c68ce25aed68b32}};
     ~IEOMCoordSystemInterface() override = default;
 };
 
 }  // namespace Zyn::EOM
 
-namespace drovek::vorla::appfw {
+// The base plug-in's side of a coordinate system's entity.
+namespace drovek::vorla::plugin::baseplugin {
 
-class IBaseCoordSysInterface : public plugin::modeling::IBaseEntityInterface {
+class IBaseCoordSysInterface : public modeling::IBaseEntityInterface {
   public:
-    using ZynParent = plugin::modeling::IBaseEntityInterface;
-    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IBaseCoordSys",
-                                                        {0x066578b8ba62066d, 0x5256fcf08a4aed9e}};
+    using ZynParent = modeling::IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.baseplugin.IBaseCoordSys",
+                                                        {0xc425f024bba538c8, 0x8fd7b6c87bd9e95f}};
     // Marks the system to be shown while a tool edits it (view state).
     virtual void setFlagToNeedShowForEditing(bool show) = 0;
     virtual bool needsShowForEditing() = 0;
     ~IBaseCoordSysInterface() override = default;
 };
 
-}  // namespace drovek::vorla::appfw
+}  // namespace drovek::vorla::plugin::baseplugin
 
 namespace host {
 
