@@ -190,16 +190,16 @@ EntityPointer DisplayNodeManager::getConstraintGroup(bool notify, bool show) {
     return getModelGroup(host::entitytype::ConstraintGroup, u"Constraints", notify, show);
 }
 EntityPointer DisplayNodeManager::queryCoordinateSystemRefGroup(bool inTrash) {
-    return queryModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems, inTrash);
+    return queryModelGroup(host::entitytype::CoordSystemRefGroup, kReferencedSystems, inTrash);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemRefGroup(bool notify, bool show) {
-    return getModelGroup(host::entitytype::CoordSystemGroup, kReferencedSystems, notify, show);
+    return getModelGroup(host::entitytype::CoordSystemRefGroup, kReferencedSystems, notify, show);
 }
 EntityPointer DisplayNodeManager::queryCoordinateSystemUnRefGroup(bool inTrash) {
-    return queryModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems, inTrash);
+    return queryModelGroup(host::entitytype::CoordSystemUnRefGroup, kUnreferencedSystems, inTrash);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemUnRefGroup(bool notify, bool show) {
-    return getModelGroup(host::entitytype::CoordSystemGroup, kUnreferencedSystems, notify, show);
+    return getModelGroup(host::entitytype::CoordSystemUnRefGroup, kUnreferencedSystems, notify, show);
 }
 
 EntityPointer DisplayNodeManager::getAttrGroupEntity(const icu::UnicodeString& attributeType) {

@@ -83,6 +83,21 @@ void describePreviews(const PreviewEntity& entity, int depth, std::string& out) 
     }
 }
 
+// The entities under a node come into the browser with it, as the tree shows an entity's children;
+// those that have a node already keep it where it is.
+void addUnshownChildren(ModelStore& store, const EntityPointer& entity, MBTab tab) {
+    const auto children = entity->getChildren();
+    if (!children) {
+        return;
+    }
+    for (const auto& child : children->getEntities()) {
+        if (child && previewOf(child) == nullptr && !hasBrowserNode(child)) {
+            addUnder(store, child, idOf(entity), tab);
+            addUnshownChildren(store, child, tab);
+        }
+    }
+}
+
 void addSubtree(ModelStore& store, const EntityPointer& entity, ObjectId parent, MBTab tab) {
     addUnder(store, entity, parent, tab);
     const auto children = entity->getChildren();
@@ -113,6 +128,7 @@ void ModelBrowserHelper::addNode(const EntityPointer& entity, const EntityPointe
         addNode(parent);
     }
     addUnder(*store, entity, parent ? idOf(parent) : NoObject, tab_);
+    addUnshownChildren(*store, entity, tab_);
 }
 
 void ModelBrowserHelper::addNodes(const Entities& entities) {

@@ -36,8 +36,7 @@ class PointMassDeletion : public ::testing::Test {
             system = &makeObject(host::objectclass::CoordinateSystem, "Frame(1)");
             const auto refGroup =
                 host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
-            systemEntity = makeEntity(host::entitytype::CoordSystemCartesian, "Frame(1)", refGroup, system);
-            host::ModelBrowserHelper().addNode(systemEntity);
+            systemEntity = makeCoordinateSystem("Frame(1)", refGroup, system);
             containerObject =
                 &makeObject(host::objectclass::PointMassInertiaContainer, "Masses", plate.partId);
             container = makeEntity(host::entitytype::PointMassContainer, "Masses", {}, containerObject);
@@ -113,15 +112,18 @@ TEST_F(PointMassDeletion, TheOnlyPointMassTakesItsContainerAlongAndItsFrameBecom
     // The frame moved to the group of unreferenced systems; the emptied group left the browser.
     const auto unreferenced = host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false);
     ASSERT_TRUE(unreferenced);
-    EXPECT_EQ(systemEntity->getParent(), unreferenced);
-    EXPECT_EQ(host::browserParentOf(systemEntity), unreferenced);
+    const EntityPointer node = systemEntity->getParent();
+    EXPECT_EQ(node->getParent(), unreferenced);
+    EXPECT_EQ(host::browserParentOf(node), unreferenced);
+    EXPECT_EQ(host::browserParentOf(systemEntity), node);
     const auto referenced = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
     EXPECT_FALSE(referenced && host::hasBrowserNode(referenced));
     const auto after = bench.fingerprint();
 
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_EQ(host::browserParentOf(systemEntity)->getName(), systemEntity->getParent()->getName());
+    EXPECT_EQ(host::browserParentOf(node)->getName(), node->getParent()->getName());
+    EXPECT_EQ(host::browserParentOf(systemEntity), node);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     ASSERT_TRUE(bench.undo());

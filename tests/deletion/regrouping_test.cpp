@@ -1,6 +1,7 @@
-// The regrouping of coordinate systems by use, run directly in a fresh host: a system moves to the
-// group that matches whether some model object uses it, groups are made when needed and leave the
-// browser when emptied, and a second run changes nothing.
+// The regrouping of coordinate systems by use, run directly in a fresh host: a system's node moves
+// to the group that matches whether some model object uses it, the system staying under its node;
+// groups are made when needed, come to the browser with what they hold, and leave it when emptied;
+// a second run changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ class Regrouping : public ::testing::Test {
         user = &makeObject(host::objectclass::PointMassInertia, "Mass(1)");
         user->addReferenceTo(system->id());
         referenced = host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
-        systemEntity = makeEntity(host::entitytype::CoordSystemCartesian, "Frame(1)", referenced, system);
-        host::ModelBrowserHelper().addNode(systemEntity);
+        systemEntity = makeCoordinateSystem("Frame(1)", referenced, system);
+        node = systemEntity->getParent();
     }
     void TearDown() override { host::LiveHost::shutDown(); }
 
@@ -52,36 +53,60 @@ class Regrouping : public ::testing::Test {
     host::ModelObject* user = nullptr;
     EntityPointer referenced;
     EntityPointer systemEntity;
+    EntityPointer node;
 };
 
-TEST_F(Regrouping, ASystemFollowsItsUseBetweenTheTwoGroups) {
+// The node sits in its group and the system under its node, in the model and in the browser.
+void expectPlaced(const EntityPointer& system, const EntityPointer& node, const EntityPointer& group) {
+    EXPECT_EQ(system->getParent(), node);
+    EXPECT_EQ(node->getParent(), group);
+    EXPECT_EQ(host::browserParentOf(node), group);
+    EXPECT_EQ(host::browserParentOf(system), node);
+}
+
+TEST_F(Regrouping, ASystemsNodeFollowsItsUseBetweenTheTwoGroups) {
     run({system});
-    EXPECT_EQ(systemEntity->getParent(), referenced);
+    expectPlaced(systemEntity, node, referenced);
     EXPECT_FALSE(unreferencedGroup());
 
-    // Its user gone, the system moves to a new group of unreferenced systems, shown with it; the
-    // emptied group of referenced ones leaves the browser.
+    // Its user gone, the node moves to a new group of unreferenced systems, which comes to the
+    // browser with the node and the system under it; the emptied group of referenced ones leaves.
     trash(user);
     run({system, system});
     const auto unreferenced = unreferencedGroup();
     ASSERT_TRUE(unreferenced);
-    EXPECT_EQ(systemEntity->getParent(), unreferenced);
-    EXPECT_EQ(host::browserParentOf(systemEntity), unreferenced);
+    expectPlaced(systemEntity, node, unreferenced);
     EXPECT_FALSE(host::hasBrowserNode(referenced));
-    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IBaseCoordSysInterface> frame(systemEntity);
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::baseplugin::IBaseCoordSysInterface> frame(systemEntity);
     EXPECT_FALSE(frame->needsShowForEditing());
 
     const std::string shown = host::describeBrowser();
     run({system});
     EXPECT_EQ(host::describeBrowser(), shown);
 
-    // The user back, the system moves back and the referenced group returns to the browser.
+    // The user back, the node moves back, and the referenced group returns to the browser with it.
     (void)host::EOMTrashbin::instance().restore(icu::UnicodeString(host::EOMTrashbin::SoftDeleteKey));
     run({system});
-    EXPECT_EQ(systemEntity->getParent()->getName(), referenced->getName());
-    EXPECT_TRUE(host::hasBrowserNode(systemEntity->getParent()));
-    EXPECT_EQ(host::browserParentOf(systemEntity), systemEntity->getParent());
+    ASSERT_TRUE(node->getParent());
+    EXPECT_EQ(node->getParent()->getName(), referenced->getName());
+    expectPlaced(systemEntity, node, node->getParent());
+    EXPECT_TRUE(host::hasBrowserNode(node->getParent()));
     EXPECT_FALSE(host::hasBrowserNode(unreferenced));
+}
+
+TEST_F(Regrouping, ANodeJoinsAGroupThatIsShownAlready) {
+    auto& idle = makeObject(host::objectclass::CoordinateSystem, "Frame(2)");
+    const auto unreferenced =
+        host::DisplayNodeManager::instance().getCoordinateSystemUnRefGroup(false, false);
+    host::ModelBrowserHelper().addNode(unreferenced);
+    const EntityPointer idleEntity = makeCoordinateSystem("Frame(2)", unreferenced, &idle);
+    const EntityPointer idleNode = idleEntity->getParent();
+
+    trash(user);
+    run({&idle, system});
+    expectPlaced(systemEntity, node, unreferenced);
+    expectPlaced(idleEntity, idleNode, unreferenced);
+    EXPECT_EQ(host::browserChildrenOf(unreferenced), (IEntities{idleNode, node}));
 }
 
 TEST_F(Regrouping, ACrossSectionSensorKeepsItsPlanesSystemReferenced) {
@@ -91,10 +116,10 @@ TEST_F(Regrouping, ACrossSectionSensorKeepsItsPlanesSystemReferenced) {
     auto& sensor = makeObject(host::objectclass::CrossSectionSensor, "Cut");
     sensor.addReferenceTo(plane.id());
     run({system});
-    EXPECT_EQ(systemEntity->getParent(), referenced);
+    EXPECT_EQ(node->getParent(), referenced);
     trash(&sensor);
     run({system});
-    EXPECT_EQ(systemEntity->getParent(), unreferencedGroup());
+    EXPECT_EQ(node->getParent(), unreferencedGroup());
 }
 
 TEST_F(Regrouping, ObjectsThatAreNoSystemsOnlyLetAnEmptyGroupGo) {
@@ -104,7 +129,7 @@ TEST_F(Regrouping, ObjectsThatAreNoSystemsOnlyLetAnEmptyGroupGo) {
     run({});
     EXPECT_EQ(host::describeBrowser(), shown);
 
-    (void)referenced->removeChild(systemEntity);
+    (void)referenced->removeChild(node);
     run({user});
     EXPECT_FALSE(host::hasBrowserNode(referenced));
 }

@@ -58,8 +58,7 @@ TEST_F(ModelingJourney, ThePointMassHandlerAnswersZeroAndItsCommandIsTheStep) {
     bench.act([&] {
         system = &makeObject(host::objectclass::CoordinateSystem, "Frame(1)");
         const auto refGroup = host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
-        systemEntity = makeEntity(host::entitytype::CoordSystemCartesian, "Frame(1)", refGroup, system);
-        host::ModelBrowserHelper().addNode(systemEntity);
+        systemEntity = makeCoordinateSystem("Frame(1)", refGroup, system);
         auto& containerObject =
             makeObject(host::objectclass::PointMassInertiaContainer, "Masses", plate.partId);
         container = makeEntity(host::entitytype::PointMassContainer, "Masses", {}, &containerObject);
@@ -96,7 +95,7 @@ TEST_F(ModelingJourney, ThePointMassHandlerAnswersZeroAndItsCommandIsTheStep) {
     EXPECT_EQ(trashNames(), (std::vector<std::string>{"Mass(1)", "Masses"}));
     const auto unreferenced = host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false);
     ASSERT_TRUE(unreferenced);
-    EXPECT_EQ(host::browserParentOf(systemEntity), unreferenced);
+    EXPECT_EQ(host::browserParentOf(systemEntity->getParent()), unreferenced);
     const std::string after = bench.fingerprint();
     EXPECT_NE(after, before);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -57,6 +58,16 @@ inline EntityPointer makeEntity(const icu::UnicodeString& type, const char* name
     if (announce) {
         host::EntityObserverManager::instance().entityAdded(entity);
     }
+    return entity;
+}
+
+// A coordinate system's entity as the browser holds it: under a node of its own, named after it,
+// which sits in `group` and is shown there with the system.
+inline EntityPointer makeCoordinateSystem(const char* name, const EntityPointer& group,
+                                          host::ModelObject* system) {
+    const EntityPointer node = makeEntity(host::entitytype::CoordSystemGroup, name, group);
+    EntityPointer entity = makeEntity(host::entitytype::CoordSystemCartesian, name, node, system);
+    host::ModelBrowserHelper().addNode(node);
     return entity;
 }
 

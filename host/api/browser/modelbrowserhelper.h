@@ -29,8 +29,9 @@ class ModelBrowserHelper {
     static MBTab getMBTab(const icu::UnicodeString& typeKey) { return tabForType(typeKey); }
 
     // Shows the entity under the node of its parent entity, or at the top of this helper's tab
-    // when it has none. A parent without a node is shown first. Shown already: moves the node under
-    // the parent given and takes the entity's present name.
+    // when it has none, and with it the entities under it that have no node yet. A parent without a
+    // node is shown first. Shown already: moves the node under the parent given and takes the
+    // entity's present name.
     void addNode(const EntityPointer& entity);
     void addNode(const EntityPointer& entity, const EntityPointer& parent);
     // Adds the nodes in list order: n nodes cost n additions.

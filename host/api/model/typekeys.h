@@ -29,7 +29,11 @@ inline constexpr const char16_t* ConstraintApplyGroup = u"Simulation.Modeling.Co
 inline constexpr const char16_t* ConstraintGroup = u"Simulation.Modeling.ConstraintGroup";
 inline constexpr const char16_t* CoordSystemCartesian = u"Simulation.CoordSystem.Cartesian";
 inline constexpr const char16_t* CoordSystemCylindrical = u"Simulation.CoordSystem.Cylindrical";
+// The node of one coordinate system: the system's entity sits under it, and it sits in the group
+// of referenced or of unreferenced systems.
 inline constexpr const char16_t* CoordSystemGroup = u"Simulation.CoordSystemGroup";
+inline constexpr const char16_t* CoordSystemRefGroup = u"Simulation.CoordSystemGroup.Referenced";
+inline constexpr const char16_t* CoordSystemUnRefGroup = u"Simulation.CoordSystemGroup.Unreferenced";
 inline constexpr const char16_t* CoordSystemSpherical = u"Simulation.CoordSystem.Spherical";
 inline constexpr const char16_t* CoordinateSystem = u"Simulation.Modeling.CoordinateSystem";
 inline constexpr const char16_t* DampingTable = u"Simulation.Modeling.DampingTable";

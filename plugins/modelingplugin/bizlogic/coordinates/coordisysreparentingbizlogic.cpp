@@ -6,10 +6,11 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/display/displaystate.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
 
@@ -34,11 +35,7 @@ Zyn::ZynSmartPointer<Interface> softCast(const Zyn::ZynIService& source) {
 }
 
 void showInView(const appfw::IEntities& entities) {
-    host::EntityReferenceSequence references;
-    for (const auto& entity : entities) {
-        references.push_back(entity->getEntityReference());
-    }
-    host::DisplayState::instance().setEntitiesVisible(references, true);
+    host::PluginHelper::setShellVisibleCell(host::EntConvert::toEntRefSeq(entities), true);
 }
 
 // One of the two groups and what this run moves into it.
@@ -68,8 +65,8 @@ struct TargetGroup {
         return group;
     }
 
-    // Takes the arriving nodes in and answers the nodes the browser must add: a new group first,
-    // then the nodes (the browser shows a group's node without its children).
+    // Takes the arriving nodes in and answers what the browser must add: a new group alone, which
+    // comes with everything under it, else the nodes.
     appfw::IEntities receive() {
         if (!group || arriving.empty()) {
             return {};
@@ -82,12 +79,9 @@ struct TargetGroup {
         if (!isNew) {
             return arriving;
         }
-        appfw::IEntities withGroup;
-        withGroup.push_back(group);
-        for (const auto& node : arriving) {
-            withGroup.push_back(node);
-        }
-        return withGroup;
+        appfw::IEntities groupAlone;
+        groupAlone.push_back(group);
+        return groupAlone;
     }
 
     // An empty group leaves the browser and its parent.
@@ -113,7 +107,7 @@ void settle(TargetGroup& referenced, TargetGroup& unreferenced, const appfw::IEn
     const appfw::IEntities referencedNodes = referenced.receive();
     const appfw::IEntities unreferencedNodes = unreferenced.receive();
     for (const auto& system : moved) {
-        if (const auto coordinateSystem = softCast<appfw::IBaseCoordSysInterface>(system)) {
+        if (const auto coordinateSystem = softCast<baseplugin::IBaseCoordSysInterface>(system)) {
             coordinateSystem->setFlagToNeedShowForEditing(false);
         }
     }
@@ -146,13 +140,19 @@ void CoordiSysReparentingBizlogic::runExtraLogic(const Zyn::EOM::IEOMObjectSeque
         if (!softCast<Zyn::EOM::IEOMCoordSystemInterface>(object)) {
             continue;
         }
-        // The system's entity is its browser node; the node's parent is its group.
-        const EntityPointer node = factory->getEntityForObject(object);
-        const EntityPointer current = node ? node->getParent() : EntityPointer();
+        // The system's entity sits under a node of its own, and that node in its group: the node
+        // is what moves.
+        const EntityPointer system = factory->getEntityForObject(object);
+        const EntityPointer node = system ? system->getParent() : EntityPointer();
+        if (!node) {
+            continue;
+        }
+        const bool isReferenced = isCoordinateSystemReferenced(object);
+        const EntityPointer current = node->getParent();
         if (!current) {
             continue;
         }
-        TargetGroup& target = isCoordinateSystemReferenced(object) ? referenced : unreferenced;
+        TargetGroup& target = isReferenced ? referenced : unreferenced;
         const EntityPointer& group = target.provide();
         if (!group || host::EntityCompare::equals(current, group)) {
             continue;
@@ -161,7 +161,7 @@ void CoordiSysReparentingBizlogic::runExtraLogic(const Zyn::EOM::IEOMObjectSeque
         (void)node->setParent(EntityPointer());
         leaving.push_back(node);
         target.arriving.push_back(node);
-        moved.push_back(node);
+        moved.push_back(system);
     }
     settle(referenced, unreferenced, leaving, moved);
 }
