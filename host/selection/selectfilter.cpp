@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -32,6 +33,25 @@ IdSet idsOf(std::initializer_list<const char16_t*> keys) {
 const char16_t* const kEdgeKeys[] = {u"EDGE",       u"EDGEUNKNOW",  u"EDGEWIREFRAME", u"EDGELAMINAR",
                                      u"EDGENORMAL", u"EDGEGENERAL", u"EDGESHARE"};
 
+const char16_t* const kSheetBodyKeys[] = {u"SHEETBODY", u"FACETSHEET", u"GENERALBODY", u"FACETGENERAL"};
+const char16_t* const kMeshKeys[] = {host::entitytype::FEMMeshBody, host::entitytype::FEMContinuousMesh,
+                                     host::entitytype::FEM2DContinuousMesh, host::entitytype::FEM1DMesh};
+const char16_t* const kTieReferencePointKeys[] = {host::entitytype::DiscreteTieRigidReferencePoint,
+                                                  host::entitytype::DiscreteTieCompliantReferencePoint};
+
+const char16_t* const kSolidKeys[] = {u"BODY"};
+const char16_t* const kWireKeys[] = {u"WIREBODY"};
+const char16_t* const kNodeKeys[] = {host::entitytype::FEMNode};
+
+// The keys of several lists, one after the other.
+std::vector<const char16_t*> keysOf(std::initializer_list<std::span<const char16_t* const>> lists) {
+    std::vector<const char16_t*> keys;
+    for (const auto& list : lists) {
+        keys.insert(keys.end(), list.begin(), list.end());
+    }
+    return keys;
+}
+
 // The entity type keys of each filter type; the first is the type's own id (getTypeID).
 const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
     using Type = SelectFilterType;
@@ -39,29 +59,42 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::Vertex, {u"VERTEX"}},
         {Type::Edge, {std::begin(kEdgeKeys), std::end(kEdgeKeys)}},
         {Type::Face, {u"FACE"}},
-        {Type::Body, {u"BODY", u"SHEETBODY"}},
+        {Type::Body, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys})},
+        {Type::SheetBodies, {std::begin(kSheetBodyKeys), std::end(kSheetBodyKeys)}},
         {Type::SheetBody, {u"SHEETBODY"}},
-        {Type::Node, {host::entitytype::FEMNode}},
-        {Type::Element1D, {host::entitytype::FEM1DElement}},
-        {Type::Element2D, {host::entitytype::FEM2DElement}},
-        {Type::Element3D, {host::entitytype::FEM3DElement}},
-        {Type::ElementFace, {host::entitytype::FEMElementFace}},
+        {Type::FacetSheetBody, {u"FACETSHEET"}},
+        {Type::GeneralBody, {u"GENERALBODY"}},
+        {Type::FacetGeneralBody, {u"FACETGENERAL"}},
+        {Type::SolidBody, {u"BODY"}},
+        {Type::WireBody, {u"WIREBODY"}},
         {Type::Mesh1D, {host::entitytype::FEM1DMesh}},
-        {Type::ContinuousMesh2D, {host::entitytype::FEM2DContinuousMesh}},
-        {Type::Mesh,
-         {host::entitytype::FEMMeshBody, host::entitytype::FEMContinuousMesh,
-          host::entitytype::FEM2DContinuousMesh, host::entitytype::FEM1DMesh}},
+        {Type::Mesh, {std::begin(kMeshKeys), std::end(kMeshKeys)}},
+        {Type::Mesh2D, {host::entitytype::FEM2DContinuousMesh}},
+        {Type::Mesh3D, {host::entitytype::FEMContinuousMesh}},
         {Type::PartInstance, {host::entitytype::PartInstance}},
         {Type::AssemblyInstance, {host::entitytype::AssemblyInstance}},
-        {Type::AveragePoint, {host::entitytype::AveragePoint}},
-        {Type::TieReferencePoint,
-         {host::entitytype::DiscreteTieRigidReferencePoint,
-          host::entitytype::DiscreteTieCompliantReferencePoint}},
         {Type::Part, {host::entitytype::Part}},
         {Type::InterfacePoint, {host::entitytype::InterfacePoint}},
-        {Type::ContinuousMesh, {host::entitytype::FEMContinuousMesh}},
+        {Type::AveragePoint, {host::entitytype::AveragePoint}},
+        {Type::Element1D, {host::entitytype::FEM1DElement}},
+        {Type::Element2D, {host::entitytype::FEM2DElement}},
+        {Type::ElementFace, {host::entitytype::FEMElementFace}},
+        {Type::Element3D, {host::entitytype::FEM3DElement}},
         {Type::ElementEdge, {host::entitytype::FEMElementEdge}},
-        {Type::GeomBody, {u"BODY", u"SHEETBODY", host::entitytype::FEMMeshBody}},
+        {Type::LineIsoMaterial, {host::entitytype::LineIsoMaterial}},
+        {Type::ShellSectionProperty, {host::entitytype::ShellSectionProperty}},
+        {Type::ContinuousMesh, {host::entitytype::FEMContinuousMesh}},
+        {Type::MeshGroup, {host::entitytype::FEMMeshGroup}},
+        {Type::AnyBody, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys, kMeshKeys})},
+        {Type::RigidLinkConnector, {u"Simulation.Modeling.Connection.RigidLink"}},
+        {Type::SpringConnector, {u"Simulation.Modeling.Connection.Spring"}},
+        {Type::BushingConnector, {u"Simulation.Modeling.Connection.Bushing"}},
+        {Type::SpringDamperConnector, {u"Simulation.Modeling.Connection.SpringDamper"}},
+        {Type::DamperConnector, {u"Simulation.Modeling.Connection.Damping"}},
+        {Type::FlexibleLinkConnector, {u"Simulation.Modeling.Connection.FlexibleLink"}},
+        {Type::Node, {host::entitytype::FEMNode}},
+        {Type::ConnectorEndPoint, keysOf({kNodeKeys, kTieReferencePointKeys})},
+        {Type::TieReferencePoint, {std::begin(kTieReferencePointKeys), std::end(kTieReferencePointKeys)}},
     };
     return keys;
 }
@@ -146,8 +179,8 @@ void SelectFilter::setFilter(const std::uint32_t* types, int count, bool flag, s
 void SelectFilter::setFilterWithDefault2D3DBodies(const Zyn::ZynSequence<std::uint32_t>& filterTypes,
                                                   bool flag) {
     Zyn::ZynSequence<std::uint32_t> all = filterTypes;
-    all.push_back(static_cast<std::uint32_t>(SelectFilterType::Body));
-    all.push_back(static_cast<std::uint32_t>(SelectFilterType::SheetBody));
+    all.push_back(static_cast<std::uint32_t>(SelectFilterType::SheetBodies));
+    all.push_back(static_cast<std::uint32_t>(SelectFilterType::SolidBody));
     initStageFilter(all, flag, std::string());
 }
 
@@ -194,13 +227,13 @@ bool SelectFilter::isBody(std::uint32_t typeId) {
     return inFilter(SelectFilterType::Body, typeId);
 }
 bool SelectFilter::isSheetBody(std::uint32_t typeId) {
-    return inFilter(SelectFilterType::SheetBody, typeId);
+    return inFilter(SelectFilterType::SheetBodies, typeId);
 }
 bool SelectFilter::isMesh(std::uint32_t typeId) {
     return inFilter(SelectFilterType::Mesh, typeId);
 }
 bool SelectFilter::is2dMesh(std::uint32_t typeId) {
-    return inFilter(SelectFilterType::ContinuousMesh2D, typeId);
+    return inFilter(SelectFilterType::Mesh2D, typeId);
 }
 bool SelectFilter::is1DElement(std::uint32_t typeId) {
     return inFilter(SelectFilterType::Element1D, typeId);
@@ -233,8 +266,7 @@ bool SelectFilter::isAssemblyRep(std::uint32_t typeId) {
 }
 
 bool SelectFilter::isMeshGroup(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({host::entitytype::FEMMeshGroup});
-    return among(ids, typeId);
+    return inFilter(SelectFilterType::MeshGroup, typeId);
 }
 
 bool SelectFilter::isPFWElement(std::uint32_t typeId) {
@@ -256,8 +288,7 @@ bool SelectFilter::isSectionProperty(std::uint32_t typeId) {
 }
 
 bool SelectFilter::isLineISOMaterial(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({host::entitytype::LineIsoMaterial});
-    return among(ids, typeId);
+    return inFilter(SelectFilterType::LineIsoMaterial, typeId);
 }
 
 bool SelectFilter::accepts(const EntityReference& reference) const {

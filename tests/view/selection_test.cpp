@@ -66,6 +66,79 @@ TEST_F(SelectionTest, KindTestsAndFilterTypesAgree) {
     EXPECT_EQ(SelectFilter::getTypeID(5), 0u);
 }
 
+// The filter numbers as the assignment, glue, tie, connection and cross-section tools pass them:
+// one kind each, whichever tool passes it.
+TEST_F(SelectionTest, EachFilterNumberStandsForOneKindInEveryTool) {
+    struct Case {
+        const char* filter;
+        std::vector<std::uint32_t> types;
+        std::vector<const char16_t*> passes;
+        std::vector<const char16_t*> keptOut;
+    };
+    const Case cases[] = {
+        {"bodies of a material",
+         {9, 10, 14, 11, 12, 13},
+         {u"SHEETBODY", u"FACETSHEET", u"GENERALBODY", u"FACETGENERAL", u"BODY", u"WIREBODY"},
+         {u"FACE", u"Simulation.FEM.Node", u"Simulation.FEM.MeshBody"}},
+        {"elements of a material",
+         {26, 27, 29},
+         {u"FEM.Simulation.1DElement", u"FEM.Simulation.2DElement", u"FEM.Simulation.3DElement"},
+         {u"FEM.Simulation.ElementFace", u"SHEETBODY"}},
+        {"a mesh group", {64}, {u"FEM.Simulation.MeshGroup"}, {u"Simulation.FEM.MeshBody"}},
+        {"a property to assign",
+         {55, 54},
+         {u"Simulation.Modeling.LineIsoMaterial", u"Simulation.Modeling.ShellSectionProperty"},
+         {u"FACE", u"Simulation.Modeling.BeamSpan"}},
+        {"sheets to take a shell section",
+         {9, 10, 11, 12},
+         {u"SHEETBODY", u"GENERALBODY"},
+         {u"BODY", u"WIREBODY"}},
+        {"parts to glue",
+         {66, 9, 10, 11, 12, 13, 19, 20},
+         {u"BODY", u"Simulation.FEM.MeshBody", u"FEM.Simulation.2DContinuousMesh",
+          u"Simulation.FEM.ContinuousMesh"},
+         {u"FACE", u"FEM.Simulation.2DElement"}},
+        {"what a plane cuts",
+         {18, 19, 20, 3},
+         {u"Simulation.FEM.MeshBody", u"FEM.Simulation.1DMesh", u"BODY", u"SHEETBODY"},
+         {u"FACE", u"VERTEX"}},
+        {"what fixes a plane",
+         {1, 2, 0, 25},
+         {u"EDGESHARE", u"FACE", u"VERTEX", u"Simulation.Modeling.AveragePoint"},
+         {u"BODY"}},
+        {"a tie's attachments",
+         {2, 1, 0, 13, 9, 10, 11, 12, 14, 25, 26, 27, 29, 82},
+         {u"Simulation.FEM.Node", u"FEM.Simulation.2DElement", u"BODY", u"VERTEX"},
+         {u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint", u"Simulation.FEM.MeshBody"}},
+        {"a tie's reference point",
+         {2, 1, 0, 25, 84},
+         {u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint",
+          u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint"},
+         {u"Simulation.FEM.Node"}},
+        {"a connector's first end",
+         {73, 74, 76, 75, 77, 78, 2, 1, 0, 25, 83},
+         {u"Simulation.Modeling.Connection.Spring", u"Simulation.Modeling.Connection.FlexibleLink",
+          u"Simulation.FEM.Node", u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint"},
+         {u"BODY", u"FEM.Simulation.2DElement"}},
+    };
+    const auto text = [](const char16_t* key) {
+        std::string out;
+        return icu::UnicodeString(key).toUTF8String(out);
+    };
+    auto& filter = SelectFilter::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        filter.initStageFilter(Zyn::ZynSequence<std::uint32_t>(c.types.begin(), c.types.end()), true,
+                               c.filter);
+        for (const char16_t* key : c.passes) {
+            EXPECT_TRUE(filter.accepts(ref(key, 1))) << text(key);
+        }
+        for (const char16_t* key : c.keptOut) {
+            EXPECT_FALSE(filter.accepts(ref(key, 1))) << text(key);
+        }
+    }
+}
+
 TEST_F(SelectionTest, SelectionModesAddToggleRemoveAndReplace) {
     const Zyn::ZynSmartPointer<ISelectionManagerInterface> manager(ServiceHelper::getSelectionManager());
     const auto list = [](const EntityReferenceSequence& refs) {

@@ -16,30 +16,52 @@
 
 namespace host {
 
-// The host's pick-filter types: each stands for a few entity type keys (selectfilter.cpp lists them).
+// The pick-filter types, by the numbers the tools pass: each stands for a few entity type keys
+// (selectfilter.cpp lists them), and a number means the same kind for every tool.
 enum class SelectFilterType : std::uint32_t {
     Vertex = 0,
     Edge = 1,
     Face = 2,
-    Body = 3,
-    SheetBody = 4,
-    Node = 9,
-    Element1D = 10,
-    Element2D = 11,
-    Element3D = 12,
-    ElementFace = 13,
-    Mesh1D = 14,
-    ContinuousMesh2D = 17,
-    Mesh = 18,
-    PartInstance = 19,
-    AssemblyInstance = 20,
+    Body = 3,         // any geometry body
+    SheetBodies = 4,  // every body with sheets: sheet, general and their faceted forms
+    // The kinds of geometry body.
+    SheetBody = 9,
+    FacetSheetBody = 10,
+    GeneralBody = 11,
+    FacetGeneralBody = 12,
+    SolidBody = 13,
+    WireBody = 14,
+    // The kinds of mesh.
+    Mesh1D = 17,
+    Mesh = 18,  // any mesh
+    Mesh2D = 19,
+    Mesh3D = 20,
+    PartInstance = 21,
+    AssemblyInstance = 22,
+    Part = 23,
+    InterfacePoint = 24,
     AveragePoint = 25,
-    TieReferencePoint = 26,
-    Part = 27,
-    InterfacePoint = 29,
+    Element1D = 26,
+    Element2D = 27,
+    ElementFace = 28,
+    Element3D = 29,
+    ElementEdge = 30,
+    // The properties that an assignment assigns.
+    LineIsoMaterial = 54,
+    ShellSectionProperty = 55,
     ContinuousMesh = 61,
-    ElementEdge = 64,
-    GeomBody = 66,
+    MeshGroup = 64,
+    AnyBody = 66,  // geometry or mesh
+    // The six kinds of connector.
+    RigidLinkConnector = 73,
+    SpringConnector = 74,
+    BushingConnector = 75,
+    SpringDamperConnector = 76,
+    DamperConnector = 77,
+    FlexibleLinkConnector = 78,
+    Node = 82,
+    ConnectorEndPoint = 83,  // a point a connector's end can be: a node or a tie's reference point
+    TieReferencePoint = 84,
 };
 
 // How a pick changes the selection.
