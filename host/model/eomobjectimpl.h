@@ -2,6 +2,7 @@
 // The implementation of `IEOMObjectInterface` over the store's journaled base, for every model
 // object class. A class lists its own interface first (one that derives from
 // `IEOMObjectInterface`, or `IEOMObjectInterface` itself) and adds its state as journaled cells.
+// Named attributes need nothing of a class: every model object keeps them in its attribute store.
 
 #include <unicode/unistr.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "host/api/model/eomobject.h"
+#include "host/model/attributestore.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {
@@ -65,10 +67,10 @@ class EOMObjectImpl : public FrameworkObject<Primary, Zyn::EOM::IPersistentObjec
     }
     bool isDeleted() override { return !this->live(); }
     Zyn::ZynResult_22_3 setAttribute(const std::string& name, const Zyn::ZynAny_22_3& value) override {
-        return writeAttribute(name, value) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+        return attributes_.set(name, value) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 getAttribute(const std::string& name, Zyn::ZynAny_22_3& value) override {
-        return readAttribute(name, value) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+        return attributes_.get(name, value) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
     bool isActive() override { return this->live(); }
 
@@ -76,17 +78,8 @@ class EOMObjectImpl : public FrameworkObject<Primary, Zyn::EOM::IPersistentObjec
     explicit EOMObjectImpl(icu::UnicodeString className) : Base(std::move(className)) {}
     ~EOMObjectImpl() override = default;
 
-    // The named attributes of a class: true when the class has the attribute.
-    virtual bool writeAttribute(const std::string& name, const Zyn::ZynAny_22_3& value) {
-        (void)name;
-        (void)value;
-        return false;
-    }
-    virtual bool readAttribute(const std::string& name, Zyn::ZynAny_22_3& value) {
-        (void)name;
-        (void)value;
-        return false;
-    }
+  private:
+    AttributeStore attributes_{this};
 };
 
 // A model object of a class with no state beyond the common one.

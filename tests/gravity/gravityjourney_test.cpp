@@ -281,6 +281,47 @@ TEST(GravityHost, EntityComesWithItsModelObject) {
     EXPECT_EQ(entitiesOf(host::entitytype::GravityLoad).size(), 1U);
 }
 
+// A named attribute of the load's model object is journaled with it: undo takes it away and puts
+// the fingerprint back, redo brings it again; an empty value is refused and changes nothing.
+TEST(GravityHost, AnAttributeIsUndoneAndRedoneWithTheLoad) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    constexpr std::uint32_t red = 0xffff0000U;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> load;
+    bench.act([&] {
+        load.narrowFrom(host::ServiceHelper::getEntityFactory()
+                            ->createEntity(icu::UnicodeString(host::entitytype::GravityLoad), u"g", {}, false)
+                            .target(),
+                        false);
+    });
+    ASSERT_TRUE(load);
+    const std::string before = bench.fingerprint();
+    Zyn::ZynAny_22_3 value;
+    EXPECT_FALSE(load->getAttribute("color", value).isOk());
+    EXPECT_FALSE(load->setAttribute("color", Zyn::ZynAny_22_3()).isOk());
+
+    bench.act([&] { EXPECT_TRUE(load->setAttribute("color", Zyn::ZynAny_22_3(red)).isOk()); });
+    const std::string colored = bench.fingerprint();
+    EXPECT_NE(colored, before);
+    std::uint32_t read = 0;
+    EXPECT_TRUE(load->getAttribute("color", value).isOk() && (value >>= read));
+    EXPECT_EQ(read, red);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(load->getAttribute("color", value).isOk());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    read = 0;
+    EXPECT_TRUE(load->getAttribute("color", value).isOk() && (value >>= read));
+    EXPECT_EQ(read, red);
+    EXPECT_EQ(bench.fingerprint(), colored);
+
+    // The same value again is no change: no step.
+    const std::size_t steps = bench.undoStack().undoCount();
+    bench.act([&] { EXPECT_TRUE(load->setAttribute("color", Zyn::ZynAny_22_3(red)).isOk()); });
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
 // Writing a load's values again unchanged, NaN among them, is no change of the model: the user
 // action makes no undo step.
 TEST(GravityHost, ValuesWrittenAgainUnchangedMakeNoStepNaNIncluded) {

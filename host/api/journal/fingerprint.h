@@ -73,6 +73,9 @@ class Fingerprint {
         return *this;
     }
 
+    // The hash so far folded into one word, for a content hash built from parts.
+    std::uint64_t word() const { return a_ ^ mix(b_); }
+
     // The hash so far as 32 hexadecimal digits.
     std::string text() const {
         constexpr std::size_t kHexDigits = 32;
