@@ -1,7 +1,7 @@
 #pragma once
 // Which class makes the entities of a type key and the model objects of a class name. Each host
 // area that has its own kinds adds them here, once, from its own source file:
-//     const bool registered = host::EntityKinds::add(u"Simulation.Modeling.GravityLoad",
+//     const bool registered = host::EntityKinds::add(host::entitytype::GravityLoad,
 //                                                    host::EntityKinds::makerOf<GravityEntity>());
 // A type key nobody added is made as a plain entity (or a plain model object).
 

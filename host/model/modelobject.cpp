@@ -67,7 +67,7 @@ void ModelObject::setRepresented(ObjectId target) {
 void ModelObject::fingerprint(Fingerprint& print) const {
     print.add(id_).addUtf16(typeKey_.getBuffer(), static_cast<std::size_t>(typeKey_.length()));
     for (const JournalCell* cell : journalCells()) {
-        cell->fingerprint(print);
+        cell->feedFields(print);
     }
 }
 

@@ -44,7 +44,7 @@ class UnrestoredCell final : public host::JournalCell {
             ++count_;
         }
     }
-    void fingerprint(host::Fingerprint& print) const override { print.add(count_); }
+    void feedFields(host::Fingerprint& print) const override { print.add(count_); }
     std::size_t fieldCount() const override { return 1; }
     void writeDifferentField(std::size_t) override { turn(); }
 

@@ -119,7 +119,7 @@ class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
         const Zyn::ZynSmartPointer<IEntityInterface>& parent) = 0;
     // The view lets a display entity go; failure for one that is not, or is gone already.
     virtual Zyn::ZynResult_22_3 deleteDisplayEntity(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
-    // The reference entities ("Simulation.Modeling.RefEntity") that stand for the entity elsewhere.
+    // The reference entities (`entitytype::RefEntity`) that stand for the entity elsewhere.
     virtual IEntities getRefEntities(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
 
     ~IEntityFactoryInterface() override = default;

@@ -1,5 +1,5 @@
 #pragma once
-// The model object of a body ("Part::GeomBody"): the shape of a part as the model holds it, with
+// The model object of a body (`objectclass::GeomBody`): the shape of a part as the model holds it, with
 // its state of association. A body that an object made for itself (the swept body of a beam span)
 // is attached to it (state 1) until it is detached to stand alone (state 0). The geometry itself
 // is read and measured through `host::BodyGeometry`.

@@ -79,7 +79,7 @@ class JournalCell {
     JournalOwner* owner() const { return owner_; }
 
     // Feeds every field of the state, in order.
-    virtual void fingerprint(Fingerprint& print) const = 0;
+    virtual void feedFields(Fingerprint& print) const = 0;
     // The fields of the state, and a journaled write that gives the one at `index` another value:
     // what proves that each field reaches the fingerprint.
     virtual std::size_t fieldCount() const = 0;
@@ -126,7 +126,7 @@ class Journaled : public JournalCell {
         return state_;
     }
 
-    void fingerprint(Fingerprint& print) const override { feedState(print, state_); }
+    void feedFields(Fingerprint& print) const override { feedState(print, state_); }
     std::size_t fieldCount() const override { return statefields::fieldCount<State>(); }
     void writeDifferentField(std::size_t index) override { statefields::alterField(edit(), index); }
 

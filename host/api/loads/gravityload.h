@@ -1,7 +1,7 @@
 #pragma once
 // Loads on the whole model: the gravity load and the application that puts a load into the model.
-// A gravity load is an entity ("Simulation.Modeling.GravityLoad") over its model object
-// ("Load::Gravity"); the entity keeps what the gravity panel shows (description, constant, unit
+// A gravity load is an entity (`entitytype::GravityLoad`) over its model object
+// (`objectclass::Gravity`); the entity keeps what the gravity panel shows (description, constant, unit
 // mode, colour, and the acceleration as magnitude, direction and direction index) and the group it
 // is listed in, the model object keeps the attribute id that solvers know the load by. The entity
 // factory makes both together. All of it is journaled: undo puts every value back.

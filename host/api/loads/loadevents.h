@@ -1,10 +1,10 @@
 #pragma once
-// Model load events and what they are made of. A load definition set ("Load::LoadDefinitionSet2",
-// entity "Simulation.Modeling.LoadDefinitionSet") holds the load definitions ("Load::ForceMoment",
-// "Load::UniformDistributedLoad", ...), whose values are the properties of their entities ("FX" to
+// Model load events and what they are made of. A load definition set (`objectclass::LoadDefinitionSet2`,
+// entity `entitytype::LoadDefinitionSet`) holds the load definitions (`objectclass::ForceMoment`,
+// `objectclass::UniformDistributedLoad`, ...), whose values are the properties of their entities ("FX" to
 // "DMZ", "Magnitude", "NewDefinition", "loadingApproach", ...). An application
-// ("Simulation.Modeling.ApplyLoad") joins the set to the application regions of one instance and,
-// for a load through a remote point, to that point. A model load event ("StudyManager::ModelLoadEvent")
+// (`entitytype::ApplyLoad`) joins the set to the application regions of one instance and,
+// for a load through a remote point, to that point. A model load event (`objectclass::ModelLoadEvent`)
 // names the set, its applications, remote region, orientation and reference constraint; its entity's
 // type follows the set's load kind. Everything here is journaled.
 
@@ -211,7 +211,7 @@ class IApplyLoadEntityInterface : public IBaseEntityInterface {
     ~IApplyLoadEntityInterface() override = default;
 };
 
-// The manager of "Simulation.Modeling.ModelLoadEvent": makes an event with its entity, whose type
+// The manager of `entitytype::ModelLoadEvent`: makes an event with its entity, whose type
 // follows the set's load kind, and lists the events of every kind.
 class IModelLoadEventEntityManagerInterface : public Zyn::ZynIServiceInterface {
   public:

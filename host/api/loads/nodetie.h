@@ -1,6 +1,6 @@
 #pragma once
-// Node ties as the load builders see them: a node tie ("Interactions::NodeTie2", entity
-// "Simulation.Modeling.NodeTie") ties nodes to a reference point on one instance. A load picked on
+// Node ties as the load builders see them: a node tie (`objectclass::NodeTie2`, entity
+// `entitytype::NodeTie`) ties nodes to a reference point on one instance. A load picked on
 // a node tie acts on that reference point instead of on applications of its own.
 
 #include "framework/bindings/zynsmartpointer.h"

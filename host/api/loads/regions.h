@@ -1,7 +1,7 @@
 #pragma once
 // Application regions: what a load or constraint acts on. An application region
-// ("Regions::ApplicationRegion") stands for picked faces, edges, vertices, nodes or elements of one
-// part and lies on that part; a point region ("Regions::Point") is a remote point in space with a
+// (`objectclass::ApplicationRegion`) stands for picked faces, edges, vertices, nodes or elements of one
+// part and lies on that part; a point region (`objectclass::Point`) is a remote point in space with a
 // node id of its own and, when it was picked on the model, the application region it sits on.
 // `RegionHelper` builds point regions and answers the instance a region lies on; the regions of a
 // set of picks come from `PluginHelper::getEomRegionByRefs`. All state is journaled.

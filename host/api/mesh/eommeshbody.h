@@ -1,5 +1,5 @@
 #pragma once
-// The model object of a mesh ("Part::MeshBody"): the flat arrays of one mesh and the body it was
+// The model object of a mesh (`objectclass::MeshBody`): the flat arrays of one mesh and the body it was
 // made of, if any. The arrays are read through `host::Mesh`.
 
 #include <cstdint>

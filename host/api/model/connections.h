@@ -1,5 +1,5 @@
 #pragma once
-// Two-ended connectors as the model holds them: the entity ("Simulation.Modeling.Connection")
+// Two-ended connectors as the model holds them: the entity (`entitytype::Connection`)
 // keeps the connector's data (how each end is given, its region) and its own orientation relative
 // to its axis; its model object ("Connection::Connection") keeps whether the connector is oriented
 // in the model and the three values of that orientation.

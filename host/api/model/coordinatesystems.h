@@ -1,6 +1,6 @@
 #pragma once
-// Coordinate systems of the model ("CoordSys::CoordinateSystem") and their entities
-// ("Simulation.CoordSystem.Cartesian", ".Cylindrical", ".Spherical"). Objects that use a
+// Coordinate systems of the model (`objectclass::CoordinateSystem`) and their entities
+// (`entitytype::CoordSystemCartesian` and its cylindrical and spherical siblings). Objects that use a
 // coordinate system refer to it; the browser shows it in the group of referenced or of
 // unreferenced systems.
 

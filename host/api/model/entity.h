@@ -32,7 +32,7 @@ class IEntityInterface : public Zyn::ZynIServiceInterface {
     // The model name (the service name stays with `ZynIServiceInterface::getName()`).
     virtual icu::UnicodeString getName() const = 0;
     virtual std::wstring getWideName() = 0;
-    // The entity type key, such as "Simulation.Modeling.GravityLoad".
+    // The entity type key, such as `entitytype::GravityLoad`.
     virtual icu::UnicodeString getTypeName() = 0;
     // The type as a user reads it, such as "Gravity Load".
     virtual icu::UnicodeString getTypeLabel() = 0;

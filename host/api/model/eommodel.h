@@ -21,7 +21,7 @@ class IEOMModelInterface : public ZynIServiceInterface {
   public:
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMModel",
                                                    {0x1e23de8de1a8bdf3, 0x534c68388c956647}};
-    // Live objects of a class ("Load::Gravity"), in creation order.
+    // Live objects of a class (`objectclass::Gravity`), in creation order.
     virtual IEOMObjectSequence getObjectsOfKind(const icu::UnicodeString& className) = 0;
     virtual IEOMObjectSequence getObjectsByName(const icu::UnicodeString& name) = 0;
     virtual IEOMObjectSequence getParts() = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The model objects of the entity object model, as the plug-in sees them: every object has a name,
-// a type name (its class, such as "Load::Gravity"), an owner, a persistent 16-byte id given in
+// a type name (its class, such as `objectclass::Gravity`), an owner, a persistent 16-byte id given in
 // creation order, and named attributes. The host's store owns the objects; a smart pointer keeps
 // one alive, and an object taken out of the model answers `isDeleted`.
 
@@ -44,7 +44,7 @@ class IEOMObjectInterface : public ZynIServiceInterface {
     // The model name (the service name stays with `ZynIServiceInterface::getName()`).
     virtual icu::UnicodeString getName() const = 0;
     virtual ZynResult_22_3 setName(const icu::UnicodeString& name) = 0;
-    // The class of the object, such as "Part::Part".
+    // The class of the object, such as `objectclass::Part`.
     virtual icu::UnicodeString getTypeName() = 0;
     // The object this one belongs to in the model (a part, an instance, a load event); empty at the top.
     virtual ZynSmartPointer<IEOMObjectInterface> getParent() = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The layered panel of a composite ("Part::LayeredPanel"). Its operations are declared with the
+// The layered panel of a composite (`objectclass::LayeredPanel`). Its operations are declared with the
 // composite tools; the scripting layer already lists the type.
 
 #include "host/api/model/eomobject.h"

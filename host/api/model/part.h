@@ -1,9 +1,9 @@
 #pragma once
-// Parts and the assembly that instantiates them. A part ("Part::Part") owns its geometry bodies
-// ("Part::GeomBody") and mesh bodies ("Part::MeshBody"); the model's one
-// assembly ("Assembly::Assembly") holds an instance ("Assembly::Instance") of each part. The
-// entity side shows them in the browser: "Simulation.Part", "Simulation.PartInstance" and
-// "Simulation.AssemblyInstance".
+// Parts and the assembly that instantiates them. A part (`objectclass::Part`) owns its geometry bodies
+// (`objectclass::GeomBody`) and mesh bodies (`objectclass::MeshBody`); the model's one
+// assembly (`objectclass::Assembly`) holds an instance (`objectclass::Instance`) of each part. The
+// entity side shows them in the browser: `entitytype::Part`, `entitytype::PartInstance` and
+// `entitytype::AssemblyInstance`.
 
 #include <unicode/unistr.h>
 

@@ -45,7 +45,7 @@ class EntityObserverManager {
     void addObserver(EntityObserver* observer, const EntityPointer& entity);
     void removeObserver(EntityObserver* observer, const EntityPointer& entity);
     // Observers of every constraint type ("Simulation.Modeling.DisplacementConstraint..." and
-    // "Simulation.Modeling.FixedConstraint").
+    // `entitytype::FixedConstraint`).
     void addConstraintObserver(EntityObserver* observer);
     void removeConstraintObserver(EntityObserver* observer);
 

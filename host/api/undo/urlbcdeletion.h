@@ -1,6 +1,6 @@
 #pragma once
 // The host's deletion command of loads and boundary conditions. A tool's remove makes it with a
-// label and the model type of what is deleted ("StudyManager::ModelLoadEvent"), hands it the
+// label and the model type of what is deleted (`objectclass::ModelLoadEvent`), hands it the
 // entities and hands it over; nothing is deleted before the host receives it and runs it: the
 // command processor does so before the undo step closes, so it is handed over through a named
 // command or `CommandProcessor::handBack`. Running it takes the entities' browser

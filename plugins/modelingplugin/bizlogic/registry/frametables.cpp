@@ -65,7 +65,7 @@ const std::array scenarioGroupTypes{host::entitytype::ScenarioModelReps, host::e
                                     host::entitytype::ScenarioConstraints,
                                     host::entitytype::PointSensorGroup};
 
-// The glue tools bring the row of the glue-patch observer ("Simulation.Modeling.GlueContact"),
+// The glue tools bring the row of the glue-patch observer (`entitytype::GlueContact`),
 // between the glue and the material observers.
 const std::array observers{
     ObserverRow{&observer<ApplyAppRegionLoadObserver>, cfApplyTypes, false},
