@@ -20,7 +20,7 @@ Zyn::ZynResult_22_3 GraphTesslation::tessellate(host::EntityReferenceSequence& e
     records.clear();
     forgetReferences();
     const auto marker = pieceReference(entityTypeId(), partId());
-    appendPiece(entities, records, marker, markerRecord(markerName_, markerSize_));
+    appendPiece(entities, records, marker, markerRecord(markerName(), markerSize_));
     keepReference(marker);
     builtUp();
     lock.handOver();
@@ -44,14 +44,14 @@ Zyn::ZynResult_22_3 GraphTesslation::getPointPrimitive(const host::EntityReferen
 }
 
 std::uint32_t GraphTesslation::getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) {
-    appendFirstAnchor(points, points_);
+    appendFirstAnchor(points, this->points());
     return 0;
 }
 
 void GraphTesslation::finishedTessellation() {
     RepProperty::finishedTessellation();
     if (!ownReferences().empty()) {
-        sendMarkerDirection(ownReferences().begin()[0], direction_, 1);
+        sendMarkerDirection(ownReferences().begin()[0], direction(), 1);
     }
 }
 
@@ -69,7 +69,7 @@ Zyn::ZynResult_22_3 ForceMomentGraphTesslation::tessellate(host::EntityReference
     }
     setEntityTypeId(typeIdOf(graphTypeKey_));
     const auto marker = pieceReference(entityTypeId(), partId());
-    appendPiece(entities, records, marker, markerRecord(markerName_, glyphsize::Marker));
+    appendPiece(entities, records, marker, markerRecord(markerName(), glyphsize::Marker));
     keepReference(marker);
     builtUp();
     lock.handOver();
@@ -94,14 +94,14 @@ Zyn::ZynResult_22_3 ForceMomentGraphTesslation::getPointPrimitive(const host::En
 }
 
 std::uint32_t ForceMomentGraphTesslation::getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) {
-    appendAnchors(points, points_);
+    appendAnchors(points, this->points());
     return 0;
 }
 
 void ForceMomentGraphTesslation::finishedTessellation() {
     RepProperty::finishedTessellation();
     if (!ownReferences().empty()) {
-        sendMarkerDirection(ownReferences().begin()[0], direction_, 1);
+        sendMarkerDirection(ownReferences().begin()[0], direction(), 1);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -11,12 +10,7 @@ const char16_t* const PointType = u"Modeling.Preview.Point";
 
 Zyn::ZynResult_22_3 PointsTesslation::tessellate(host::EntityReferenceSequence& entities,
                                                  Zyn::ZynSequence<host::GlyphTessRecord>& records) {
-    TessellationLock lock;
-    setEntityTypeId(typeIdOf(PointType));
-    appendPiece(entities, records, pieceReference(entityTypeId(), partId()), pointRecord());
-    builtUp();
-    lock.handOver();
-    return {};
+    return tessellateOnePiece(entities, records, PointType, pointRecord());
 }
 
 Zyn::ZynResult_22_3 PointsTesslation::getPointPrimitive(const host::EntityReference& /*entity*/,

@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/repproperty.h"
 
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -39,6 +40,18 @@ void RepProperty::markChanged() {
 std::uint32_t RepProperty::overlayStyleFlags() const {
     const std::uint32_t base = overlay_ ? styleflags::Overlay : styleflags::Standard;
     return outline_ ? base | styleflags::Outline : base;
+}
+
+Zyn::ZynResult_22_3 RepProperty::tessellateOnePiece(host::EntityReferenceSequence& entities,
+                                                    Zyn::ZynSequence<host::GlyphTessRecord>& records,
+                                                    const char16_t* typeKey,
+                                                    const host::GlyphTessRecord& record) {
+    TessellationLock lock;
+    setEntityTypeId(typeIdOf(typeKey));
+    appendPiece(entities, records, pieceReference(entityTypeId(), partId()), record);
+    builtUp();
+    lock.handOver();
+    return {};
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -78,6 +78,10 @@ class RepProperty : public TessProvider {
     std::uint32_t overlayStyleFlags() const;
     // Done building: the view finds the part up to date until a manager changes it again.
     void builtUp() { changeState_ = changestate::UpToDate; }
+    // The whole build of a part that is one piece of the type `typeKey`, under the manipulator lock.
+    Zyn::ZynResult_22_3 tessellateOnePiece(host::EntityReferenceSequence& entities,
+                                           Zyn::ZynSequence<host::GlyphTessRecord>& records,
+                                           const char16_t* typeKey, const host::GlyphTessRecord& record);
 
   private:
     std::uint32_t color_ = 0;

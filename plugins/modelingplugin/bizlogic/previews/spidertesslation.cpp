@@ -1,4 +1,3 @@
-#include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -11,12 +10,7 @@ const char16_t* const SpiderType = u"Modeling.Preview.Spider";
 
 Zyn::ZynResult_22_3 SpiderTesslation::tessellate(host::EntityReferenceSequence& entities,
                                                  Zyn::ZynSequence<host::GlyphTessRecord>& records) {
-    TessellationLock lock;
-    setEntityTypeId(typeIdOf(SpiderType));
-    appendPiece(entities, records, pieceReference(entityTypeId(), partId()), lineRecord(drawMode()));
-    builtUp();
-    lock.handOver();
-    return {};
+    return tessellateOnePiece(entities, records, SpiderType, lineRecord(drawMode()));
 }
 
 Zyn::ZynResult_22_3 SpiderTesslation::getLinePrimitive(const host::EntityReference& /*entity*/,

@@ -71,7 +71,23 @@ class MarkerPart : public RepProperty {
     host::EntityReferenceSequence own_;
 };
 
-class GraphTesslation : public MarkerPart {
+// A named marker at points, pointing one way: what the graph and the force or moment arrow share.
+class DirectedMarkerPart : public MarkerPart {
+  public:
+    const std::string& markerName() const { return markerName_; }
+    void setMarkerName(const std::string& name) { markerName_ = name; }
+    const Zyn::ZynDouble3DPointSequence& points() const { return points_; }
+    void setPoints(const Zyn::ZynDouble3DPointSequence& points) { points_ = points; }
+    const Zyn::ZynDouble3DPoint& direction() const { return direction_; }
+    void setDirection(const Zyn::ZynDouble3DPoint& direction) { direction_ = direction; }
+
+  private:
+    std::string markerName_;
+    Zyn::ZynDouble3DPointSequence points_;
+    Zyn::ZynDouble3DPoint direction_{1.0, 0.0, 0.0};
+};
+
+class GraphTesslation : public DirectedMarkerPart {
   public:
     GraphTesslation();
 
@@ -87,22 +103,13 @@ class GraphTesslation : public MarkerPart {
     void setOpacity(float opacity) { opacity_ = opacity; }
     float markerSize() const { return markerSize_; }
     void setMarkerSize(float size) { markerSize_ = size; }
-    const std::string& markerName() const { return markerName_; }
-    void setMarkerName(const std::string& name) { markerName_ = name; }
-    const Zyn::ZynDouble3DPointSequence& points() const { return points_; }
-    void setPoints(const Zyn::ZynDouble3DPointSequence& points) { points_ = points; }
-    const Zyn::ZynDouble3DPoint& direction() const { return direction_; }
-    void setDirection(const Zyn::ZynDouble3DPoint& direction) { direction_ = direction; }
 
   private:
     float opacity_ = 1.0F;
     float markerSize_ = glyphsize::Marker;
-    std::string markerName_;
-    Zyn::ZynDouble3DPointSequence points_;
-    Zyn::ZynDouble3DPoint direction_{1.0, 0.0, 0.0};
 };
 
-class ForceMomentGraphTesslation : public MarkerPart {
+class ForceMomentGraphTesslation : public DirectedMarkerPart {
   public:
     Zyn::ZynResult_22_3 tessellate(host::EntityReferenceSequence& entities,
                                    Zyn::ZynSequence<host::GlyphTessRecord>& records) override;
@@ -112,12 +119,6 @@ class ForceMomentGraphTesslation : public MarkerPart {
     std::uint32_t getAnchorPoints(Zyn::ZynFloat3DPointSequence& points) override;
     void finishedTessellation() override;
 
-    const std::string& markerName() const { return markerName_; }
-    void setMarkerName(const std::string& name) { markerName_ = name; }
-    const Zyn::ZynDouble3DPointSequence& points() const { return points_; }
-    void setPoints(const Zyn::ZynDouble3DPointSequence& points) { points_ = points; }
-    const Zyn::ZynDouble3DPoint& direction() const { return direction_; }
-    void setDirection(const Zyn::ZynDouble3DPoint& direction) { direction_ = direction; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool displayFlag() const { return displayFlag_; }
@@ -126,9 +127,6 @@ class ForceMomentGraphTesslation : public MarkerPart {
     void setGraphTypeKey(const icu::UnicodeString& key) { graphTypeKey_ = key; }
 
   private:
-    std::string markerName_;
-    Zyn::ZynDouble3DPointSequence points_;
-    Zyn::ZynDouble3DPoint direction_{1.0, 0.0, 0.0};
     bool enabled_ = false;
     bool displayFlag_ = false;
     icu::UnicodeString graphTypeKey_;
