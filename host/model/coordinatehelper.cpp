@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "host/api/browser/displaynodemanager.h"
@@ -81,6 +82,57 @@ CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
     return system;
 }
 
+// Closer than this to the axis (or the origin) a point has no radial direction of its own.
+constexpr double kOnAxisDistance = 1e-12;
+
+struct Frame {
+    Zyn::ZynDouble3DPoint x;
+    Zyn::ZynDouble3DPoint y;
+    Zyn::ZynDouble3DPoint z;
+};
+
+double setAngle(const CoordinateAngle& angle) {
+    return angle.isSet ? angle.value : 0.0;
+}
+
+// The system's own axes, turned by its Euler angles.
+Frame ownAxes(const CoordSystemState& values) {
+    const UTMPosition turned(setAngle(values.alpha), setAngle(values.beta), setAngle(values.gamma));
+    return {turned.getAxialX(), turned.getAxialY(), turned.getAxialZ()};
+}
+
+// Radial, tangential and axial directions about the system's Z axis.
+Frame cylindricalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
+    const double lx = own.x.dot(offset);
+    const double ly = own.y.dot(offset);
+    const double rho = std::hypot(lx, ly);
+    if (rho < kOnAxisDistance) {
+        return own;
+    }
+    const double c = lx / rho;
+    const double s = ly / rho;
+    return {c * own.x + s * own.y, -s * own.x + c * own.y, own.z};
+}
+
+// Radial, polar and azimuthal directions, the polar angle measured from the system's Z axis; on
+// the Z axis the azimuth is taken as zero.
+Frame sphericalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
+    const double r = offset.length();
+    if (r < kOnAxisDistance) {
+        return own;
+    }
+    const double lx = own.x.dot(offset);
+    const double ly = own.y.dot(offset);
+    const double rho = std::hypot(lx, ly);
+    const double cosTheta = own.z.dot(offset) / r;
+    const double sinTheta = rho / r;
+    const double c = rho < kOnAxisDistance ? 1.0 : lx / rho;
+    const double s = rho < kOnAxisDistance ? 0.0 : ly / rho;
+    const Zyn::ZynDouble3DPoint horizontal = c * own.x + s * own.y;
+    return {sinTheta * horizontal + cosTheta * own.z, cosTheta * horizontal - sinTheta * own.z,
+            -s * own.x + c * own.y};
+}
+
 }  // namespace
 
 icu::UnicodeString CoordinateHelper::entityTypeOf(std::int32_t type) {
@@ -160,6 +212,32 @@ icu::UnicodeString CoordinateHelper::getName(const SystemPointer& system) {
 icu::UnicodeString CoordinateHelper::getDescription(const SystemPointer& system) {
     const CoordSystemObject* object = systemOf(system);
     return object == nullptr ? icu::UnicodeString() : object->values().description;
+}
+
+Zyn::ZynResult_22_3 CoordinateHelper::updateUTMPosForPtInCoord(const SystemPointer& system,
+                                                               const Zyn::ZynDouble3DPoint& point,
+                                                               UTMPosition& position) {
+    const CoordSystemObject* object = systemOf(system);
+    if (object == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const CoordSystemState& values = object->values();
+    const Frame own = ownAxes(values);
+    const Zyn::ZynDouble3DPoint offset = point - values.origin;
+    Frame frame = own;
+    switch (static_cast<CoordinateType>(values.type)) {
+        case CoordinateType::Cylindrical:
+            frame = cylindricalFrame(own, offset);
+            break;
+        case CoordinateType::Spherical:
+            frame = sphericalFrame(own, offset);
+            break;
+        case CoordinateType::Rectangular:
+            break;
+    }
+    position.setMatrix3(Matrix33(frame.x, frame.y, frame.z).matrix());
+    position.setLocation(point);
+    return {};
 }
 
 bool CoordinateHelper::isIntegrated(const SystemPointer& system) {

@@ -14,6 +14,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/manipulator/utmposition.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
@@ -72,6 +73,14 @@ class CoordinateHelper {
     static EulerAngleSet getEulerAngles(const SystemPointer& system);
     static icu::UnicodeString getName(const SystemPointer& system);
     static icu::UnicodeString getDescription(const SystemPointer& system);
+    // The frame the system gives at `point`: a rectangular system its own axes, a cylindrical one
+    // its radial, tangential and axial directions, a spherical one its radial, polar and azimuthal
+    // directions, each placed at the point. On the axis (or at the origin) where the radial
+    // direction has none, the system's own axes stand in. Fails, leaving `position` alone, for a
+    // pointer that is no coordinate system.
+    static Zyn::ZynResult_22_3 updateUTMPosForPtInCoord(const SystemPointer& system,
+                                                        const Zyn::ZynDouble3DPoint& point,
+                                                        UTMPosition& position);
     // An integrated system belongs to the object it orients; tools neither edit nor remove it.
     static bool isIntegrated(const SystemPointer& system);
     // The entity type key of a kind of system; empty for a number outside the three kinds.
