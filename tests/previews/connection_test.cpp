@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
+#include "framework/kernel/zynexception.h"
 #include "host/api/display/scene.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/coordinatesystems.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
 
 namespace previews_test {
@@ -150,6 +156,88 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
     // Something that is no connector changes nothing.
     preview.loadFromConnector(Zyn::ZynIService());
     EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).size(), 1U);
+}
+
+// Answers as the orientation panel would with a system of the model chosen for some kinds; it
+// registers itself for the test's lifetime.
+class ChosenSystem : public IObjectOrientationQueries {
+  public:
+    ChosenSystem(std::set<std::string> kinds, EntityPointer system)
+        : kinds_(std::move(kinds)), system_(std::move(system)) {
+        orientation::registerService(this);
+    }
+    ~ChosenSystem() override { orientation::withdrawService(this); }
+    ChosenSystem(const ChosenSystem&) = delete;
+    ChosenSystem& operator=(const ChosenSystem&) = delete;
+
+    bool isIntegCoordSysOff(const std::string& kind) override { return kinds_.contains(kind); }
+    bool isCurrentIntegCoordSysOff() override { return false; }
+    EntityPointer getObservedEntity() override { return system_; }
+    ReferencePointer getSelectedReferenceConstraint() override { return {}; }
+    void recoverOrientationData(const std::string& /*kind*/, bool /*editing*/,
+                                EntityPointer /*entity*/) override {}
+    void onReferenceConstraintSelectionChange(EntityPointer /*constraint*/,
+                                              const std::string& /*kind*/) override {}
+
+  private:
+    std::set<std::string> kinds_;
+    EntityPointer system_;
+};
+
+// A cylindrical system about the model's Z axis through the origin.
+IObjectOrientationQueries::EntityPointer cylindricalSystem(host::Workbench& bench) {
+    DataBunch bundle;
+    bundle.setValue(host::coordinatekey::Type, static_cast<std::int32_t>(host::CoordinateType::Cylindrical));
+    bundle.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{});
+    host::CoordinateHelper::SystemPointer system;
+    bench.act([&] { (void)host::CoordinateHelper::setAttributesWithCreation(bundle.toCmdParams(), system); });
+    const auto systems = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::CoordSystemCylindrical));
+    return systems.empty() ? IObjectOrientationQueries::EntityPointer() : systems[0];
+}
+
+void drawBetween(host::Workbench& bench, ConnectionMgr& preview) {
+    bench.act([&] {
+        preview.buildParts();
+        preview.setFirstEndPoints({{0, 2, 0}});
+        preview.setSecondEndPoints({{0, 2, 6}});
+        preview.updateAxis(true, true);
+    });
+}
+
+TEST(ConnectionPreview, TheTriadFollowsTheSystemTheConnectorUses) {
+    host::Workbench bench;
+    const auto system = cylindricalSystem(bench);
+    ASSERT_TRUE(system);
+    const Zyn::ZynDouble3DPoint alongEnds{0, 0, 1};
+    {
+        // Another kind's choice leaves the connector on its own frame.
+        const ChosenSystem forceMomentOnly({orientationclient::ForceMoment}, system);
+        ConnectionMgr preview;
+        drawBetween(bench, preview);
+        EXPECT_TRUE(preview.getTriadAxisX().isNear(alongEnds, 1e-12));
+    }
+    const ChosenSystem connectorOnSystem({orientationclient::Connector}, system);
+    ConnectionMgr preview;
+    drawBetween(bench, preview);
+    // At the first end, (0, 2, 0), the system's radial direction is the model's Y.
+    EXPECT_TRUE(preview.getTriadAxisX().isNear({0, 1, 0}, 1e-12));
+    EXPECT_TRUE(preview.getTriadAxisY().isNear({-1, 0, 0}, 1e-12));
+    EXPECT_TRUE(preview.getTriadAxisZ().isNear({0, 0, 1}, 1e-12));
+    EXPECT_TRUE(preview.axis()->vector().isNear({0, 1, 0}, 1e-12));
+}
+
+TEST(ConnectionPreview, ASystemInUseThatIsNoCoordinateSystemIsRefused) {
+    host::Workbench bench;
+    // The node the system's entity sits under is no coordinate system.
+    const auto node = cylindricalSystem(bench)->getParent();
+    ASSERT_TRUE(node);
+    ConnectionMgr preview;
+    bench.act([&] { preview.buildParts(); });
+    const ChosenSystem notASystem({orientationclient::Connector}, node);
+    preview.setFirstEndPoints({{0, 2, 0}});
+    preview.setSecondEndPoints({{0, 2, 6}});
+    EXPECT_THROW(preview.updateAxis(true, true), Zyn::ZynSystemException_22);
 }
 
 }  // namespace

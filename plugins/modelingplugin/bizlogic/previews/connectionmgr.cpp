@@ -5,6 +5,8 @@
 
 #include "host/api/model/conndatawrapper.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/coordinatesystems.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -126,7 +128,22 @@ bool ConnectionMgr::frameOfEnds(Axes& shown) {
                  host::Transform3::transformVector(turn, localFrame_.y),
                  host::Transform3::transformVector(turn, localFrame_.z)};
     }
+    orientBySystemInUse(a, shown);
     return true;
+}
+
+void ConnectionMgr::orientBySystemInUse(const Zyn::ZynDouble3DPoint& firstEnd, Axes& shown) {
+    if (!orientation::isIntegCoordSysOff(orientationclient::Connector)) {
+        return;
+    }
+    // The connector takes the frame the chosen system gives at its first end; a system that
+    // gives none leaves the axes worked out from the ends.
+    host::CoordinateHelper::SystemPointer system;
+    system.narrowFrom(orientation::getObservedEntity().target(), true);
+    host::UTMPosition position;
+    if (host::CoordinateHelper::updateUTMPosForPtInCoord(system, firstEnd, position).isOk()) {
+        shown = {position.getAxialX(), position.getAxialY(), position.getAxialZ()};
+    }
 }
 
 void ConnectionMgr::updateAxis(bool visible, bool normal) {

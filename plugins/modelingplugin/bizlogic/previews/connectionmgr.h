@@ -75,6 +75,8 @@ class ConnectionMgr : public PreviewManager {
   private:
     // The axes the triad shows for the present ends; false without both ends.
     bool frameOfEnds(Axes& shown);
+    // While the connector's kind uses a coordinate system of the model, the axes follow it.
+    void orientBySystemInUse(const Zyn::ZynDouble3DPoint& firstEnd, Axes& shown);
     void drawAxis(const Axes& shown, bool visible, bool normal);
     // Reads the frames of the connector's orientation.
     void loadOrientation(const Zyn::ZynSmartPointer<IConnectionEntityInterface>& entity,
