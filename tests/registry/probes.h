@@ -2,6 +2,9 @@
 // Small services and feature objects built on the generated bases, for filing the registry from probe
 // rows; each kind counts its living instances.
 
+#include <array>
+#include <string>
+
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
 #include "plugins/modelingplugin/bizlogic/generated/pointmassdatassbase.h"
@@ -34,6 +37,27 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
 class ProbeDataService final : public generated::PointMassDataSSBase, public Counted<ProbeDataService> {
   public:
     ProbeDataService() : generated::PointMassDataSSBase(nullptr) {}
+
+    // The orientation panel's angles, kept as a point-mass panel keeps them.
+    Zyn::ZynResult_22_3 setAlpha(std::string /*source*/,
+                                 const modeling::SettedFloatValueWraper& angle) override {
+        return keep(0, angle);
+    }
+    Zyn::ZynResult_22_3 setBeta(std::string /*source*/,
+                                const modeling::SettedFloatValueWraper& angle) override {
+        return keep(1, angle);
+    }
+    Zyn::ZynResult_22_3 setGamma(std::string /*source*/,
+                                 const modeling::SettedFloatValueWraper& angle) override {
+        return keep(2, angle);
+    }
+    std::array<modeling::SettedFloatValueWraper, 3> angles{};
+
+  private:
+    Zyn::ZynResult_22_3 keep(std::size_t index, const modeling::SettedFloatValueWraper& angle) {
+        angles.at(index) = angle;
+        return {};
+    }
 };
 
 class ProbeSettingsService final : public generated::SimulationSettingsDataSSBase {
