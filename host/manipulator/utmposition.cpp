@@ -12,6 +12,10 @@ using Transform = Eigen::Matrix<double, 4, 4, Eigen::RowMajor>;
 
 // Below this sine of beta the first and third turns are about the same axis.
 constexpr double kGimbalTolerance = 1e-12;
+// Beyond this cosine two directions count as opposite, and a turn between them takes a chosen axis.
+constexpr double kOppositeCosine = -1.0 + 1e-9;
+// A direction whose X part is below this leans away from X enough for X to give a square axis.
+constexpr double kSideCosine = 0.9;
 
 Rotation toEigen(const Matrix3& m) {
     return Eigen::Map<const Rotation>(m.data());
@@ -66,6 +70,50 @@ Zyn::ZynDouble3DPoint Transform3::transformVector(const Matrix4& transform,
     const Transform t = Eigen::Map<const Transform>(transform.data());
     const Eigen::Vector3d turned = t.block<3, 3>(0, 0) * Eigen::Vector3d(vector.x, vector.y, vector.z);
     return {turned.x(), turned.y(), turned.z()};
+}
+
+Zyn::ZynDouble3DPoint Transform3::transformPoint(const Matrix4& transform,
+                                                 const Zyn::ZynDouble3DPoint& point) {
+    const Transform t = Eigen::Map<const Transform>(transform.data());
+    const Eigen::Vector4d moved = t * Eigen::Vector4d(point.x, point.y, point.z, 1.0);
+    return {moved.x(), moved.y(), moved.z()};
+}
+
+Matrix4 Transform3::rotationAbout(double angle, const Zyn::ZynDouble3DPoint& axis,
+                                  const Zyn::ZynDouble3DPoint& point) {
+    Transform t = Transform::Identity();
+    const Eigen::Vector3d direction(axis.x, axis.y, axis.z);
+    if (direction.norm() > kGimbalTolerance) {
+        const Rotation turn = Eigen::AngleAxisd(angle, direction.normalized()).toRotationMatrix();
+        const Eigen::Vector3d centre(point.x, point.y, point.z);
+        t.block<3, 3>(0, 0) = turn;
+        t.block<3, 1>(0, 3) = centre - turn * centre;
+    }
+    Matrix4 m{};
+    Eigen::Map<Transform>(m.data()) = t;
+    return m;
+}
+
+Matrix4 Transform3::rotateMatrix(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to) {
+    Transform t = Transform::Identity();
+    const Eigen::Vector3d a(from.x, from.y, from.z);
+    const Eigen::Vector3d b(to.x, to.y, to.z);
+    if (a.norm() > kGimbalTolerance && b.norm() > kGimbalTolerance) {
+        const Eigen::Vector3d start = a.normalized();
+        const Eigen::Vector3d end = b.normalized();
+        if (start.dot(end) > kOppositeCosine) {
+            t.block<3, 3>(0, 0) = Eigen::Quaterniond::FromTwoVectors(start, end).toRotationMatrix();
+        } else {
+            // Opposite directions leave the axis open: a half turn about one square to `from`.
+            const Eigen::Vector3d side =
+                std::fabs(start.x()) < kSideCosine ? Eigen::Vector3d::UnitX() : Eigen::Vector3d::UnitY();
+            const Eigen::Vector3d axis = start.cross(side).normalized();
+            t.block<3, 3>(0, 0) = Eigen::AngleAxisd(EIGEN_PI, axis).toRotationMatrix();
+        }
+    }
+    Matrix4 m{};
+    Eigen::Map<Transform>(m.data()) = t;
+    return m;
 }
 
 Matrix4 UTMPosition::getMatrix4() const {

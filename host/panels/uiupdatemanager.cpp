@@ -22,8 +22,23 @@ void UIUpdateManager::startFresh() {
     liveManager() = std::make_unique<UIUpdateManager>();
 }
 
-void UIUpdateManager::regist(const std::string& name, Refresh refresh) {
-    panels_[name].refresh = std::move(refresh);
+bool UIUpdateManager::regist(const std::string& name, Refresh refresh) {
+    auto& panel = panels_[name];
+    const bool first = !panel.refresh;
+    panel.refresh = std::move(refresh);
+    return first;
+}
+
+void UIUpdateManager::withdraw(const std::string& name) {
+    const auto found = panels_.find(name);
+    if (found != panels_.end()) {
+        found->second.refresh = nullptr;
+    }
+}
+
+bool UIUpdateManager::isRegistered(const std::string& name) const {
+    const auto found = panels_.find(name);
+    return found != panels_.end() && static_cast<bool>(found->second.refresh);
 }
 
 void UIUpdateManager::disableRefresh(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "host/api/geometry/modelextent.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/options/frameworkaccess.h"
@@ -52,12 +53,25 @@ Parts& parts() {
 // options, the command processor, the running tools and what they registered with the view, the
 // pick filter, the panels and the scene. A new area that keeps state per host joins here.
 constexpr LiveHost::StartFresh hostAreas[] = {
-    &LogHelper::startFresh,       &MessageArea::startFresh,      &WorkItemManager::startFresh,
-    &startFreshFrameworkAccess,   &CommandProcessor::startFresh, &RunningTools::startFresh,
-    &GestureDelivery::startFresh, &EventHandler::startFresh,     &SnapFinder::startFresh,
-    &EntConvert::startFresh,      &SelectFilter::startFresh,     &AtMouseInstruction::startFresh,
-    &GuiExecutive::startFresh,    &IPMAccessManager::startFresh, &UIUpdateManager::startFresh,
-    &Scene::startFresh,           &PreviewGlyph::startFresh,     &ModelExtent::startFresh,
+    &LogHelper::startFresh,
+    &MessageArea::startFresh,
+    &WorkItemManager::startFresh,
+    &startFreshFrameworkAccess,
+    &CommandProcessor::startFresh,
+    &RunningTools::startFresh,
+    &GestureDelivery::startFresh,
+    &EventHandler::startFresh,
+    &SnapFinder::startFresh,
+    &EntConvert::startFresh,
+    &SelectFilter::startFresh,
+    &AtMouseInstruction::startFresh,
+    &GuiExecutive::startFresh,
+    &IPMAccessManager::startFresh,
+    &UIUpdateManager::startFresh,
+    &Scene::startFresh,
+    &PreviewGlyph::startFresh,
+    &ModelExtent::startFresh,
+    &ForceMomentManipulator::startFresh,
 };
 
 // The areas that keep state of the open model: its browser groups, what is shown, selected and

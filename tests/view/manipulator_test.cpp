@@ -6,19 +6,22 @@
 
 #include "host/api/display/virtualcamera.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/manipulator/rotationhelper.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
+#include "host/api/model/typekeys.h"
 
 namespace host {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void expectNear(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-12);
-    EXPECT_NEAR(a.y, b.y, 1e-12);
-    EXPECT_NEAR(a.z, b.z, 1e-12);
+void expectNear(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b, double tolerance = 1e-12) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
 TEST(UTMPosition, AxesAreTheColumnsOfTheZxzFrame) {
@@ -138,6 +141,91 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     EXPECT_EQ(manipulator.targets(), targets);
     manipulator.hide();
     EXPECT_TRUE(manipulator.getUTMTypeId().empty());
+}
+
+TEST(Transform3, TurnsAboutAnAxisThroughAPointAndOntoADirection) {
+    // A quarter turn about Z through (1, 0, 0) takes (2, 0, 0) to (1, 1, 0); vectors only turn.
+    const Matrix4 turn = Transform3::rotationAbout(kPi / 2, {0, 0, 3}, {1, 0, 0});
+    expectNear(Transform3::transformPoint(turn, {2, 0, 0}), {1, 1, 0});
+    expectNear(Transform3::transformVector(turn, {1, 0, 0}), {0, 1, 0});
+    // An axis without a direction turns nothing.
+    expectNear(Transform3::transformPoint(Transform3::rotationAbout(1.0, {0, 0, 0}, {5, 5, 5}), {1, 2, 3}),
+               {1, 2, 3});
+    struct Case {
+        Zyn::ZynDouble3DPoint from, to;
+    };
+    const Case cases[] = {{{0, 0, 1}, {1, 0, 0}},
+                          {{1, 2, 3}, {-2, 0.5, 1}},
+                          {{0, 0, 1}, {0, 0, -4}},
+                          {{1, 1, 0}, {-1, -1, 0}},
+                          {{0, 2, 0}, {0, 1, 0}}};
+    for (const Case& c : cases) {
+        const Matrix4 onto = Transform3::rotateMatrix(c.from, c.to);
+        expectNear(Transform3::transformVector(onto, c.from / c.from.length()), c.to / c.to.length());
+        // A turn keeps lengths.
+        const Zyn::ZynDouble3DPoint probe{3, -1, 2};
+        EXPECT_NEAR(Transform3::transformVector(onto, probe).length(), probe.length(), 1e-12);
+    }
+}
+
+TEST(ForceMomentManipulator, KeepsWhatTheToolSetUntilReleased) {
+    ForceMomentManipulator::startFresh();
+    ForceMomentManipulator* arrow = ForceMomentManipulator::instance();
+    arrow->setAxisLabels("Fx", "Fy", "Fz");
+    arrow->setMode(989);
+    arrow->setVisible(true);
+    UTMPosition frame(kPi / 2, 0, 0);
+    frame.setLocation(7, 8, 9);
+    arrow->setLocation({1, 2, 3});
+    arrow->setOrientation(frame.getMatrix4(), false);
+    EXPECT_EQ(arrow->location(), (Zyn::ZynDouble3DPoint{1, 2, 3}));
+    expectNear(Matrix33(arrow->orientation()).x(), {0, 1, 0});
+    arrow->setOrientation(frame.getMatrix4(), true);
+    EXPECT_EQ(arrow->location(), (Zyn::ZynDouble3DPoint{7, 8, 9}));
+    arrow->setMagnitude(4.0);
+    arrow->setArrowDirection({0, 0, 2});
+    // A direction of no length keeps the last one.
+    arrow->setArrowDirection({0, 0, 0});
+    expectNear(arrow->currentVector(), {0, 0, 4});
+    const double radius = arrow->getPreviewSphereRadius();
+    EXPECT_NEAR(radius * VirtualCamera::kScale, ForceMomentManipulator::kArrowPixels, 1e-12);
+    expectNear(arrow->tailPoint(), {7, 8, 9 + radius});
+    const EntityReference tail = ForceMomentManipulator::partReference(ArrowPart::Tail);
+    EXPECT_EQ(tail.typeId(), EntityTypeID(icu::UnicodeString(entitytype::FMManipulatorArrowTail)).typeID());
+    EXPECT_EQ(tail.subId(), 3);
+    arrow->release();
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(arrow->mode(), 0);
+    EXPECT_TRUE(arrow->axisLabels()[0].isEmpty());
+    EXPECT_EQ(ForceMomentManipulator::instance(), arrow);
+}
+
+TEST(RotationHelper, TheDraggedPointOnTheSphereGivesTheDirection) {
+    RotationHelper helper;
+    // Without a radius nothing turns.
+    EXPECT_FALSE(helper.dragTo(10, 10));
+    expectNear(helper.targetDirection(), {1, 0, 0});
+    const Zyn::ZynDouble3DPoint centre{10, -5, 2};
+    helper.setCenter(centre);
+    helper.setRadius(25);
+    const auto toScreen = [](const Zyn::ZynDouble3DPoint& p) {
+        return VirtualCamera::toScreen({p.x, p.y, p.z});
+    };
+    // The pixel of the centre hits the sphere's point that faces the viewer.
+    const auto middle = toScreen(centre);
+    EXPECT_TRUE(helper.dragTo(float(middle[0]), float(middle[1])));
+    const auto view = VirtualCamera::viewDirection();
+    expectNear(helper.targetDirection(), {-view[0], -view[1], -view[2]}, 1e-6);
+    // A pixel over the sphere's top: the point lies on the sphere, above the centre.
+    const auto above = toScreen(centre + Zyn::ZynDouble3DPoint{0, 0, 20});
+    EXPECT_TRUE(helper.dragTo(float(above[0]), float(above[1])));
+    EXPECT_NEAR(helper.targetDirection().length(), 1.0, 1e-12);
+    EXPECT_GT(helper.targetDirection().z, 0.7);
+    // Beside the sphere the direction lies in the outline, square to the view.
+    const auto beside = toScreen(centre + Zyn::ZynDouble3DPoint{0, 0, 60});
+    EXPECT_FALSE(helper.dragTo(float(beside[0]), float(beside[1])));
+    EXPECT_NEAR(helper.targetDirection().dot(Zyn::ZynDouble3DPoint::of(view)), 0.0, 1e-6);
+    EXPECT_GT(helper.targetDirection().z, 0.7);
 }
 
 }  // namespace

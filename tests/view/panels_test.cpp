@@ -194,6 +194,15 @@ TEST_F(PanelsTest, RefreshSwitchesCountNestedEdits) {
     updates.enableRefresh("ShellSection", true);  // on already: nothing
     EXPECT_EQ(refreshed, 1);
     EXPECT_TRUE(updates.isRefreshEnabled("Material"));
+    // A withdrawn refresh is never called again; the switch still counts.
+    updates.withdraw("ShellSection");
+    EXPECT_FALSE(updates.isRegistered("ShellSection"));
+    updates.disableRefresh("ShellSection");
+    EXPECT_FALSE(updates.isRefreshEnabled("ShellSection"));
+    updates.enableRefresh("ShellSection", true);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_TRUE(updates.regist("ShellSection", [&] { ++refreshed; }));
+    EXPECT_FALSE(updates.regist("ShellSection", [&] { refreshed += 10; }));
 }
 
 }  // namespace

@@ -40,6 +40,16 @@ class Transform3 {
     // The vector turned by the transform's rotation (the location does not move a vector).
     static Zyn::ZynDouble3DPoint transformVector(const Matrix4& transform,
                                                  const Zyn::ZynDouble3DPoint& vector);
+    // The point turned and moved by the transform.
+    static Zyn::ZynDouble3DPoint transformPoint(const Matrix4& transform, const Zyn::ZynDouble3DPoint& point);
+    // The right-handed turn by `angle` radians about the axis through `point` along `axis`; an axis
+    // without a direction turns nothing.
+    static Matrix4 rotationAbout(double angle, const Zyn::ZynDouble3DPoint& axis,
+                                 const Zyn::ZynDouble3DPoint& point);
+    // The shortest turn, about the origin, that takes the direction `from` onto the direction `to`.
+    // Opposite directions take a half turn about an axis square to `from`; a direction of zero length
+    // turns nothing.
+    static Matrix4 rotateMatrix(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to);
 };
 
 struct EulerAngles {

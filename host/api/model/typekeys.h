@@ -72,6 +72,13 @@ inline constexpr const char16_t* FEMMeshBody = u"Simulation.FEM.MeshBody";
 inline constexpr const char16_t* FEMMeshGroup = u"FEM.Simulation.MeshGroup";
 inline constexpr const char16_t* FEMNode = u"Simulation.FEM.Node";
 inline constexpr const char16_t* FEPartRep = u"Simulation.Modeling.FEPartRep";
+// The pickable parts of the arrow manipulator: its body, the tail the user turns it by, the arc and
+// the component arrows of its dimensions, and its axis triad.
+inline constexpr const char16_t* FMManipulatorArc = u"Modeling.FMManipulator.Arc";
+inline constexpr const char16_t* FMManipulatorArrowTail = u"Modeling.FMManipulator.ArrowTail";
+inline constexpr const char16_t* FMManipulatorCompArrow = u"Modeling.FMManipulator.CompArrow";
+inline constexpr const char16_t* FMManipulatorRep = u"Modeling.FMManipulator.Rep";
+inline constexpr const char16_t* FMManipulatorXYZAxis = u"Modeling.FMManipulator.XYZAxis";
 inline constexpr const char16_t* FixedConstraint = u"Simulation.Modeling.FixedConstraint";
 inline constexpr const char16_t* GlobalStructuralDamping = u"Simulation.Modeling.GlobalStructuralDamping";
 inline constexpr const char16_t* GlueContact = u"Simulation.Modeling.GlueContact";

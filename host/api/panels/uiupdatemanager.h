@@ -18,8 +18,12 @@ class UIUpdateManager {
     UIUpdateManager* operator->() { return this; }
     static void startFresh();
 
-    // Registers the refresh of a panel; a second registration replaces the first.
-    void regist(const std::string& name, Refresh refresh);
+    // Registers the refresh of a panel; a second registration replaces the first. Answers whether
+    // the panel had none before.
+    bool regist(const std::string& name, Refresh refresh);
+    // Withdraws the panel's refresh; its switch keeps counting, and switching it on refreshes nothing.
+    void withdraw(const std::string& name);
+    bool isRegistered(const std::string& name) const;
     void disableRefresh(const std::string& name);
     // Ends one disableRefresh; when it was the last, refreshes the panel if `refreshNow`. A switch
     // that is on already stays on.
