@@ -4,6 +4,7 @@
 #include "host/api/display/displaystate.h"
 #include "host/api/display/scene.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/manipulator/transformservice.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -43,6 +44,9 @@ std::string describeView() {
     std::string manipulators;
     for (const UTMHelper* manipulator : UTMHelper::all()) {
         manipulators.append(manipulator->describe()).append("\n");
+    }
+    if (!TransformManipulator::instance().key().empty()) {
+        manipulators.append(TransformManipulator::instance().describe()).append("\n");
     }
     section(out, "manipulators", manipulators);
     section(out, "messages", MessageArea::instance().describe());

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "host/api/display/virtualcamera.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/manipulator/dragmath.h"
 
 namespace host {
 
@@ -35,24 +35,6 @@ const Zyn::ZynDouble3DPoint* singleAxis(const std::string& mode) {
         }
     }
     return mode.find('o') != std::string::npos ? nullptr : found;
-}
-
-// Below this, the squared sine between axis and ray counts as zero.
-constexpr double kParallelTolerance = 1e-12;
-
-// How far along the axis through `origin` the point nearest the ray under a pixel lies.
-double alongAxis(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& axis, std::int32_t x,
-                 std::int32_t y) {
-    const auto ray = VirtualCamera::rayAt({double(x), double(y)});
-    const Zyn::ZynDouble3DPoint start = Zyn::ZynDouble3DPoint::of(ray.origin);
-    const Zyn::ZynDouble3DPoint direction = Zyn::ZynDouble3DPoint::of(ray.direction);
-    const double cosine = axis.dot(direction);
-    const double denominator = 1.0 - cosine * cosine;
-    if (denominator < kParallelTolerance) {
-        return 0.0;  // the axis points at the viewer: the pointer cannot move along it
-    }
-    const Zyn::ZynDouble3DPoint offset = start - origin;
-    return (offset.dot(axis) - offset.dot(direction) * cosine) / denominator;
 }
 
 }  // namespace
@@ -112,16 +94,11 @@ bool UTMHelper::dragTo(const TransformParam& parameter) {
 Zyn::ZynDouble3DPoint UTMHelper::dragMove(const Zyn::ZynDouble3DPoint& origin,
                                           const TransformParam& parameter) const {
     if (const Zyn::ZynDouble3DPoint* axis = singleAxis(mode_)) {
-        return *axis * (alongAxis(origin, *axis, parameter.x, parameter.y) -
-                        alongAxis(origin, *axis, startX_, startY_));
+        return *axis * (drag::alongAxis(origin, *axis, parameter.x, parameter.y) -
+                        drag::alongAxis(origin, *axis, startX_, startY_));
     }
     // The pointer's move at the manipulator's depth, kept to the translations the mode offers.
-    const double depth = VirtualCamera::depthOf(origin.array());
-    const auto from =
-        Zyn::ZynDouble3DPoint::of(VirtualCamera::toModel({double(startX_), double(startY_)}, depth));
-    const auto to =
-        Zyn::ZynDouble3DPoint::of(VirtualCamera::toModel({double(parameter.x), double(parameter.y)}, depth));
-    const Zyn::ZynDouble3DPoint move = to - from;
+    const Zyn::ZynDouble3DPoint move = drag::inViewPlane(origin, startX_, startY_, parameter.x, parameter.y);
     const bool free = allows("o");
     return {free || allows("tx") ? move.x : 0.0, free || allows("ty") ? move.y : 0.0,
             free || allows("tz") ? move.z : 0.0};

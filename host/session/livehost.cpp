@@ -13,6 +13,7 @@
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/options/frameworkaccess.h"
@@ -72,6 +73,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &PreviewGlyph::startFresh,
     &ModelExtent::startFresh,
     &ForceMomentManipulator::startFresh,
+    &TransformManipulator::startFresh,
 };
 
 // The areas that keep state of the open model: its browser groups, what is shown, selected and

@@ -14,6 +14,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/journal/fingerprint.h"
+#include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/tools/entconvert.h"
@@ -57,6 +58,8 @@ void Workbench::start(const std::string& libraryPath) {
         throw std::runtime_error("cannot load the library \"" + libraryPath + "\": " + library_.error());
     }
     publisher_ = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
+    // The host's transform plug-in is loaded before the component, which finds its manipulator.
+    TransformManipulator::publish(publisher_);
     initResult_ = library_.init(publisher_);
     if (initResult_ != 0) {
         library_.unload();

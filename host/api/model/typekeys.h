@@ -182,6 +182,8 @@ namespace hostkind {
 inline constexpr const char16_t* BrowserNode = u"Host.Browser.Node";
 inline constexpr const char16_t* IdReservations = u"Host.IdReservations";
 inline constexpr const char16_t* TrashEntry = u"Host.TrashEntry";
+// The handles of the transform plug-in's manipulator, as a pointer grabs them.
+inline constexpr const char16_t* TransformHandle = u"TransformNormalManipulatorType";
 }  // namespace hostkind
 
 }  // namespace host

@@ -33,6 +33,8 @@ class ServiceHelper {
     static Zyn::ZynIService getUnitsService();
     // The GUI executive (ZynIGuiExecutiveInterface): named notifications to the host's panels.
     static Zyn::ZynIService getGuiExeutive();
+    // The transform plug-in's manipulator (ZynITransformServiceInterface).
+    static Zyn::ZynIService getTransformService();
 };
 
 }  // namespace host
