@@ -162,9 +162,8 @@ std::optional<TransformHandle> handleToGrab(const ManipulatorState& s,
 }
 
 // The move of the drag from its start to the pixel: a shift, or a turn about the origin.
-UTMPosition dragMove(const ManipulatorState& s, std::int32_t x, std::int32_t y) {
+UTMPosition dragMove(const ManipulatorState& s, TransformHandle handle, std::int32_t x, std::int32_t y) {
     const Zyn::ZynDouble3DPoint origin = s.dragStart.getLocation();
-    const TransformHandle handle = *s.grabbed;
     UTMPosition move;
     if (handle == TransformHandle::Free) {
         const Zyn::ZynDouble3DPoint shift = drag::inViewPlane(origin, s.startX, s.startY, x, y);
@@ -228,7 +227,7 @@ void handGesture(const EntityReferenceSequence& entities, const TransformParam& 
             if (!s.grabbed) {
                 return;
             }
-            s.move = dragMove(s, parameter.x, parameter.y);
+            s.move = dragMove(s, *s.grabbed, parameter.x, parameter.y);
             const auto matrix = asSequence(s.move.getMatrix4());
             tellObservers([&](ZynITransformObserverInterface& o) { return o.transforming(matrix); });
             return;
