@@ -6,6 +6,7 @@
 
 #include "host/api/model/typekeys.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/properties/attributionviews.h"
 
 namespace host {
 
@@ -96,6 +97,10 @@ void GeomBodyObject::switchOff() {
     if (getBodyState() != StandsAlone) {
         state_.edit().association = StandsAlone;
     }
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> GeomBodyObject::getGeometryAttribution() {
+    return geometryAttributionOf(*this);
 }
 
 Zyn::EOM::IEOMObjectSequence GeomBodyObject::getMeshBodies() {

@@ -4,6 +4,7 @@
 // journal nothing.
 
 #include "host/api/geometry/eomgeombody.h"
+#include "host/api/model/attributions.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -21,7 +22,8 @@ struct GeomBodyState {
     bool operator==(const GeomBodyState& other) const { return sameState(*this, other); }
 };
 
-class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface> {
+class GeomBodyObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface, Zyn::EOM::IEOMAttributedBodyInterface> {
   public:
     // A new body added to the store under `parent` (a part, or none); the store holds it.
     static GeomBodyObject& add(ModelStore& store, BodyGeometryPtr geometry, const icu::UnicodeString& name,
@@ -40,6 +42,11 @@ class GeomBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterfac
     void switchOff() override;
     BodyGeometryPtr getGeometry() override { return geometry(); }
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(std::int32_t mode) override {
+        (void)mode;
+        return {};
+    }
 
   private:
     explicit GeomBodyObject(BodyGeometryPtr geometry, ObjectId madeBy);

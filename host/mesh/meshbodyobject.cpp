@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "host/mesh/meshidindex.h"
+#include "host/properties/attributionviews.h"
 
 namespace host {
 
@@ -62,6 +63,11 @@ ObjectId MeshBodyObject::geomBodyId() const {
         }
     }
     return NoObject;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> MeshBodyObject::getMeshAttribution(std::int32_t mode) {
+    (void)mode;
+    return meshAttributionOf(*this);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBody() {

@@ -4,6 +4,7 @@
 // changed mesh is a new one.
 
 #include "host/api/mesh/eommeshbody.h"
+#include "host/api/model/attributions.h"
 #include "host/api/mesh/structuredmesher.h"
 #include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
@@ -16,7 +17,8 @@ struct MeshBodyState {
     bool operator==(const MeshBodyState& other) const { return sameState(*this, other); }
 };
 
-class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface> {
+class MeshBodyObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface, Zyn::EOM::IEOMAttributedBodyInterface> {
   public:
     // A new mesh object in the store, under the body's parent, referring to the body it was made of
     // (none for a mesh of its own).
@@ -31,6 +33,11 @@ class MeshBodyObject final : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterfac
     MeshPtr getMesh() override { return mesh(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
     std::int32_t getMeshDimension() override { return mesh()->dimension(); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override {
+        return {};
+    }
+    // What the model assigns to the mesh, for any mode.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(std::int32_t mode) override;
 
     void enteredModel() override { indexArrays(); }
     void leftModel() override;

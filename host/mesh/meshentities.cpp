@@ -46,6 +46,14 @@ EntityReference nodeReference(std::int64_t meshBody, NodeId node) {
     return {nodeType(), meshBody, node};
 }
 
+EntityReference meshReference(std::int64_t meshBody, int dimension) {
+    static const std::array<std::uint64_t, 3> types{idOf(host::entitytype::FEM1DMesh),
+                                                    idOf(host::entitytype::FEM2DContinuousMesh),
+                                                    idOf(host::entitytype::FEMContinuousMesh)};
+    const auto at = static_cast<std::size_t>(std::clamp(dimension, 1, static_cast<int>(types.size())) - 1);
+    return {types[at], meshBody, 0};
+}
+
 EntityReference elementReference(std::int64_t meshBody, ElementId element, int dimension) {
     const auto& types = elementTypes();
     const auto at = static_cast<std::size_t>(std::clamp(dimension, 1, static_cast<int>(types.size())) - 1);

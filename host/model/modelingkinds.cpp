@@ -17,7 +17,6 @@ const bool registered = [] {
     EntityKinds::add(host::entitytype::CoordSystemCylindrical, EntityKinds::makerOf<CoordSystemEntity>());
     EntityKinds::add(host::entitytype::CoordSystemSpherical, EntityKinds::makerOf<CoordSystemEntity>());
     EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueObject>());
-    EntityKinds::addObjectClass(host::objectclass::Association, EntityKinds::makerOf<AssociationObject>());
     EntityKinds::addObjectClass(host::objectclass::CoordinateSystem,
                                 EntityKinds::makerOf<CoordSystemObject>());
     // A coordinate system's entity comes with its model object, which holds its values.
@@ -98,11 +97,6 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueInteractionEntity::getIn
     return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveIn(*this, instance_.state()));
 }
 
-void AssociationObject::setAssociationType(std::int32_t type) {
-    if (type_.state() != type) {
-        type_.edit() = type;
-    }
-}
 
 }  // namespace host
 

@@ -1,12 +1,11 @@
 #pragma once
-// The host's kinds of the representation, glue, association and coordinate-system entities and
-// objects, with what the host's own code (and the workbench) sets on them.
+// The host's kinds of the representation, glue and coordinate-system entities and objects, with
+// what the host's own code (and the workbench) sets on them.
 
 #include <unicode/unistr.h>
 
 #include <cstdint>
 
-#include "host/api/model/association.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/glueentities.h"
 #include "host/api/model/representations.h"
@@ -68,17 +67,6 @@ class GlueInteractionEntity final : public EntityImpl<drovek::vorla::appfw::IGlu
 class GlueGroupEntity final : public EntityImpl<drovek::vorla::appfw::IGlueContainerEntityInterface> {
   public:
     explicit GlueGroupEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
-};
-
-class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationInterface> {
-  public:
-    explicit AssociationObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
-    std::int32_t getAssociationType() override { return type_.state(); }
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
-    void setAssociationType(std::int32_t type);
-
-  private:
-    Journaled<std::int32_t> type_{this, 0};
 };
 
 struct CoordinateAngle {

@@ -9,6 +9,7 @@
 #include "host/api/model/association.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/modelingkinds.h"
+#include "host/properties/associationobject.h"
 #include "host/workbench/workbench.h"
 #include "tests/observers/benchmodel.h"
 

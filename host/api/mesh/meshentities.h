@@ -21,6 +21,8 @@ struct MeshItem {
 };
 
 EntityReference nodeReference(std::int64_t meshBody, NodeId node);
+// A whole mesh, as a pick of it names it: its type says its dimension (1 to 3).
+EntityReference meshReference(std::int64_t meshBody, int dimension);
 // An element's reference names its dimension (1 to 3) in its type.
 EntityReference elementReference(std::int64_t meshBody, ElementId element, int dimension);
 // A side of an element: the sub id carries the element id and the side (`Mesh::sideNodes`).

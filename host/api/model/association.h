@@ -2,12 +2,17 @@
 // Associations of the model (a section or material assigned to targets) and the change lists of
 // the analysis-readiness checks, on which a change is recorded so that the affected checks can be
 // run again. A change list belongs to one entity; the check manager hands it out.
+//
+// An association ties one property to targets of one part (the association's owner): whole parts,
+// bodies and meshes, or faces, edges and elements of them. An object's associations are its
+// referencing objects of class `objectclass::Association`: the property's, and its targets'.
 
 #include <cstdint>
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/entity/entityreference.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/utilities/databunch.h"
@@ -22,6 +27,10 @@ class IEOMAssociationInterface : public IEOMObjectInterface {
     virtual std::int32_t getAssociationType() = 0;
     // The model object that owns the association.
     virtual ZynSmartPointer<IEOMObjectInterface> getParentObject() = 0;
+    // The assigned property (its model object), or empty.
+    virtual ZynSmartPointer<IEOMObjectInterface> getProperty() = 0;
+    // The targets, as picks name them: whole objects first, then pieces, in the order of their ids.
+    virtual host::EntityReferenceSequence getTargets() = 0;
     ~IEOMAssociationInterface() override = default;
 };
 

@@ -1,0 +1,228 @@
+#include "host/properties/associationobject.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "host/api/geometry/geomentities.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/entityimpl.h"
+
+namespace host {
+namespace {
+
+const bool registered =
+    EntityKinds::addObjectClass(host::objectclass::Association, EntityKinds::makerOf<AssociationObject>());
+
+std::uint64_t hashOf(const std::vector<std::int64_t>& ids) {
+    Fingerprint print;
+    print.addAll(ids);
+    return print.word();
+}
+
+std::vector<std::int64_t> merged(const std::vector<std::int64_t>& held, std::vector<std::int64_t> added) {
+    if (!std::ranges::is_sorted(added)) {
+        std::ranges::sort(added);
+    }
+    std::vector<std::int64_t> out;
+    out.reserve(held.size() + added.size());
+    std::ranges::set_union(held, added, std::back_inserter(out));
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<std::int64_t> without(const std::vector<std::int64_t>& held, std::vector<std::int64_t> taken) {
+    if (!std::ranges::is_sorted(taken)) {
+        std::ranges::sort(taken);
+    }
+    std::vector<std::int64_t> out;
+    out.reserve(held.size());
+    std::ranges::set_difference(held, taken, std::back_inserter(out));
+    return out;
+}
+
+// The reference of a whole target: a part is named by its entity, a body or a mesh by itself.
+EntityReference wholeReference(ModelStore& store, ObjectId id) {
+    ModelObject* object = store.findAny(id);
+    if (object == nullptr) {
+        return {};
+    }
+    if (object->typeKey() == host::objectclass::MeshBody) {
+        return meshReference(id, static_cast<MeshBodyObject*>(object)->getMeshDimension());
+    }
+    if (object->typeKey() == host::objectclass::GeomBody) {
+        return topoReference(TopoKey{id, TopoId::body()});
+    }
+    ModelObject* entity = entityOf(*object);
+    return entity == nullptr ? EntityReference() : entityops::referenceOf(*entity);
+}
+
+}  // namespace
+
+bool PieceIds::contains(std::int64_t id) const {
+    return std::ranges::binary_search(ids, id);
+}
+
+std::shared_ptr<const PieceIds> PieceIds::of(std::vector<std::int64_t> ids) {
+    // Element ids mostly come in order already; checking is cheaper than sorting.
+    if (!std::ranges::is_sorted(ids)) {
+        std::ranges::sort(ids);
+    }
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    auto list = std::make_shared<PieceIds>();
+    list->hash = hashOf(ids);
+    list->ids = std::move(ids);
+    return list;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> AssociationObject::getProperty() {
+    ModelStore* live = store();
+    return live == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
+                           : pointerTo<Zyn::EOM::IEOMObjectInterface>(live->find(propertyId()));
+}
+
+EntityReferenceSequence AssociationObject::getTargets() {
+    EntityReferenceSequence out;
+    ModelStore* live = store();
+    if (live == nullptr) {
+        return out;
+    }
+    for (const ObjectId whole : state_.state().wholes) {
+        out.push_back(wholeReference(*live, whole));
+    }
+    for (const auto& [owner, pieces] : state_.state().pieces) {
+        auto* mesh = dynamic_cast<MeshBodyObject*>(live->findAny(owner));
+        for (const std::int64_t piece : pieces->ids) {
+            out.push_back(mesh != nullptr
+                              ? elementReference(owner, static_cast<ElementId>(piece), mesh->getMeshDimension())
+                              : topoReference(TopoKey::fromPacked(owner, static_cast<std::uint32_t>(piece))));
+        }
+    }
+    return out;
+}
+
+void AssociationObject::setAssociationType(std::int32_t type) {
+    AssociationState next = state_.state();
+    next.type = type;
+    write(std::move(next));
+}
+
+void AssociationObject::setProperty(ObjectId property, std::int32_t kind) {
+    AssociationState next = state_.state();
+    next.property = property;
+    next.type = kind;
+    write(std::move(next));
+}
+
+void AssociationObject::addTargets(const AssociationTargets& targets) {
+    AssociationState next = state_.state();
+    next.wholes.insert(targets.wholes.begin(), targets.wholes.end());
+    for (const auto& [owner, ids] : targets.pieces) {
+        const auto held = next.pieces.find(owner);
+        next.pieces[owner] = PieceIds::of(held == next.pieces.end() ? ids : merged(held->second->ids, ids));
+    }
+    write(std::move(next));
+}
+
+void AssociationObject::removeTargets(const AssociationTargets& targets) {
+    AssociationState next = state_.state();
+    for (const ObjectId whole : targets.wholes) {
+        next.wholes.erase(whole);
+    }
+    for (const auto& [owner, ids] : targets.pieces) {
+        const auto held = next.pieces.find(owner);
+        if (held == next.pieces.end()) {
+            continue;
+        }
+        auto rest = without(held->second->ids, ids);
+        if (rest.empty()) {
+            next.pieces.erase(held);
+        } else if (rest.size() != held->second->ids.size()) {
+            held->second = PieceIds::of(std::move(rest));
+        }
+    }
+    write(std::move(next));
+}
+
+void AssociationObject::restoreTargets(const AssociationState& recorded) {
+    AssociationState next = state_.state();
+    next.wholes = recorded.wholes;
+    next.pieces = recorded.pieces;
+    write(std::move(next));
+}
+
+bool coversAll(const AssociationState& outer, const AssociationState& inner) {
+    if (!std::ranges::includes(outer.wholes, inner.wholes)) {
+        return false;
+    }
+    for (const auto& [owner, pieces] : inner.pieces) {
+        const auto held = outer.pieces.find(owner);
+        if (held == outer.pieces.end()) {
+            return false;
+        }
+        if (held->second != pieces && !std::ranges::includes(held->second->ids, pieces->ids)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AssociationObject::coversPiece(ObjectId owner, std::int64_t piece) const {
+    const auto held = state_.state().pieces.find(owner);
+    return held != state_.state().pieces.end() && held->second->contains(piece);
+}
+
+AssociationTargets AssociationObject::overlap(const AssociationTargets& targets) const {
+    AssociationTargets out;
+    for (const ObjectId whole : targets.wholes) {
+        if (coversWhole(whole)) {
+            out.wholes.insert(whole);
+        }
+    }
+    for (const auto& [owner, ids] : targets.pieces) {
+        const auto held = state_.state().pieces.find(owner);
+        if (held == state_.state().pieces.end()) {
+            continue;
+        }
+        std::vector<std::int64_t> common;
+        for (const std::int64_t id : ids) {
+            if (held->second->contains(id)) {
+                common.push_back(id);
+            }
+        }
+        if (!common.empty()) {
+            out.pieces.emplace(owner, std::move(common));
+        }
+    }
+    return out;
+}
+
+void AssociationObject::write(AssociationState next) {
+    if (sameState(next, state_.state())) {
+        return;
+    }
+    std::vector<ObjectId> references;
+    if (next.property != NoObject) {
+        references.push_back(next.property);
+    }
+    references.insert(references.end(), next.wholes.begin(), next.wholes.end());
+    for (const auto& entry : next.pieces) {
+        references.push_back(entry.first);
+    }
+    state_.edit() = std::move(next);
+    if (references != core().references) {
+        setReferences(std::move(references));
+    }
+}
+
+AssociationObject* associationOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    ModelObject* found = modelObjectOf(object);
+    if (auto* link = dynamic_cast<EntityLink*>(found); link != nullptr) {
+        found = link->modelObject();
+    }
+    return dynamic_cast<AssociationObject*>(found);
+}
+
+}  // namespace host

@@ -1,0 +1,84 @@
+#pragma once
+// The association of a property with its targets in one part, as the store holds it: the
+// property's kind and id, the whole objects it covers (parts, bodies, meshes) and, per body or
+// mesh, the pieces (packed faces and edges, or element ids) it covers. The association refers to
+// the property and to every target object, so the store's referrer index answers the
+// associations of a property, of a body or of a part without a scan.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "host/api/model/association.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+// Sorted, unique piece ids, shared between the states that hold the same list.
+struct PieceIds {
+    std::vector<std::int64_t> ids;
+    std::uint64_t hash = 0;
+    std::uint64_t contentHash() const { return hash; }
+    bool contains(std::int64_t id) const;
+    // A list of the ids given, sorted and without repeats.
+    static std::shared_ptr<const PieceIds> of(std::vector<std::int64_t> ids);
+};
+
+// Targets an assignment adds or takes away: whole objects, and pieces per body or mesh.
+struct AssociationTargets {
+    std::set<ObjectId> wholes;
+    std::map<ObjectId, std::vector<std::int64_t>> pieces;
+    bool empty() const { return wholes.empty() && pieces.empty(); }
+};
+
+struct AssociationState {
+    std::int32_t type = 0;
+    ObjectId property = NoObject;
+    std::set<ObjectId> wholes;
+    std::map<ObjectId, std::shared_ptr<const PieceIds>> pieces;
+};
+
+// True when every target of `inner` is a target of `outer`.
+bool coversAll(const AssociationState& outer, const AssociationState& inner);
+
+class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationInterface> {
+  public:
+    explicit AssociationObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    std::int32_t getAssociationType() override { return state_.state().type; }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getProperty() override;
+    EntityReferenceSequence getTargets() override;
+
+    // Host side.
+    void setAssociationType(std::int32_t type);
+    // The property the association assigns, with its kind (`AttributionKind`).
+    void setProperty(ObjectId property, std::int32_t kind);
+    ObjectId propertyId() const { return state_.state().property; }
+    const AssociationState& values() const { return state_.state(); }
+    // Adds targets (those held stay once) and takes them away; a body or mesh left without pieces
+    // is no target any more.
+    void addTargets(const AssociationTargets& targets);
+    void removeTargets(const AssociationTargets& targets);
+    // Puts back targets a change recorded (the property stays).
+    void restoreTargets(const AssociationState& recorded);
+    bool hasTargets() const { return !state_.state().wholes.empty() || !state_.state().pieces.empty(); }
+    bool coversWhole(ObjectId object) const { return state_.state().wholes.contains(object); }
+    // True when the association covers a piece of a body or mesh (not counting whole objects).
+    bool coversPiece(ObjectId owner, std::int64_t piece) const;
+    // What of `targets` the association covers now.
+    AssociationTargets overlap(const AssociationTargets& targets) const;
+
+  private:
+    void write(AssociationState next);
+
+    Journaled<AssociationState> state_{this};
+};
+
+// The association behind an object handle, or null.
+AssociationObject* associationOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);
+
+}  // namespace host

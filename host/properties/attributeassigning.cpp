@@ -1,0 +1,383 @@
+#include "host/api/model/attributeassigning.h"
+
+#include <algorithm>
+#include <map>
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/model/attributions.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/properties/associationobject.h"
+#include "host/properties/attributionviews.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+using Zyn::EOM::AttributionKind;
+using PartTargets = std::map<ObjectId, AssociationTargets>;
+
+// An association's entity comes with its model object.
+const bool registered =
+    EntityKinds::addModelObjectClass(host::entitytype::Association, host::objectclass::Association);
+
+// The kind a beam's associations have: beams are neither materials nor sections.
+constexpr auto BeamKind = static_cast<std::int32_t>(AttributionKind::Behavior) + 1;
+
+ModelObject* objectOf(Zyn::ZynIServiceInterface* service) {
+    ModelObject* object = modelObjectOf(service);
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+        object = link->modelObject();
+    }
+    return object != nullptr && object->live() ? object : nullptr;
+}
+
+// The part a target belongs to: a part is its own, a body or mesh its parent's.
+ObjectId partOf(const ModelObject& target) {
+    return target.typeKey() == host::objectclass::Part ? target.id() : target.parentId();
+}
+
+class AssociationChange final : public IURAssign {
+  public:
+    AssociationChange(const AssociationObject& association, AssociationState before)
+        : association_(association.id()),
+          property_(association.propertyId()),
+          before_(std::move(before)),
+          after_(association.values()),
+          adds_(!coversAll(before_, after_)),
+          removes_(!coversAll(after_, before_)) {}
+
+    void redo() override { apply(after_, true); }
+    void undo() override { apply(before_, false); }
+    void collectUnassigned(Zyn::EOM::IEOMObjectSequence& objects) override {
+        if (done_ ? removes_ : adds_) {
+            appendProperty(objects);
+        }
+    }
+    void collectAssigned(Zyn::EOM::IEOMObjectSequence& objects) override {
+        if (done_ ? adds_ : removes_) {
+            appendProperty(objects);
+        }
+    }
+    Zyn::EOM::IEOMObjectSequence getObjectsToGenerate() override {
+        Zyn::EOM::IEOMObjectSequence objects;
+        if (after_.type == BeamKind && after_.property != NoObject) {
+            appendProperty(objects);
+        }
+        return objects;
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> getAssociation() override {
+        return pointerTo<Zyn::EOM::IEOMAssociationInterface>(LiveHost::store().findAny(association_));
+    }
+    void onRemove() override { removed_ = true; }
+
+  private:
+    void apply(const AssociationState& state, bool done) {
+        done_ = done;
+        if (removed_) {
+            return;
+        }
+        if (auto* association = dynamic_cast<AssociationObject*>(LiveHost::store().findAny(association_))) {
+            association->restoreTargets(state);
+        }
+    }
+    void appendProperty(Zyn::EOM::IEOMObjectSequence& objects) const {
+        auto property = pointerTo<Zyn::EOM::IEOMObjectInterface>(LiveHost::store().findAny(property_));
+        if (!property.isNull()) {
+            objects.push_back(property);
+        }
+    }
+
+    ObjectId association_;
+    ObjectId property_;
+    AssociationState before_;
+    AssociationState after_;
+    bool adds_;
+    bool removes_;
+    bool done_ = true;
+    bool removed_ = false;
+};
+
+// Takes an association that lost its last target out of the model with its entity.
+void removeIfEmpty(AssociationObject& association) {
+    if (association.hasTargets()) {
+        return;
+    }
+    ModelStore& store = LiveHost::store();
+    if (ModelObject* entity = entityOf(association)) {
+        store.remove(*entity);
+    }
+    store.remove(association);
+}
+
+template <class Change>
+void change(AssociationObject& association, URAssignRecords& records, Change&& apply) {
+    AssociationState before = association.values();
+    apply(association);
+    if (sameState(before, association.values())) {
+        return;
+    }
+    records.push_back(std::make_shared<AssociationChange>(association, std::move(before)));
+    removeIfEmpty(association);
+}
+
+void subtract(AssociationTargets& targets, const AssociationTargets& taken) {
+    for (const ObjectId whole : taken.wholes) {
+        targets.wholes.erase(whole);
+    }
+    for (const auto& [owner, ids] : taken.pieces) {
+        auto& held = targets.pieces[owner];
+        std::erase_if(held, [&](std::int64_t id) { return std::ranges::find(ids, id) != ids.end(); });
+        if (held.empty()) {
+            targets.pieces.erase(owner);
+        }
+    }
+}
+
+AssociationObject* newAssociation(ModelObject& property, std::int32_t kind, ObjectId part) {
+    const auto entity = ServiceHelper::getEntityFactory()->createEntity(
+        icu::UnicodeString(host::entitytype::Association), property.name(), {}, true);
+    auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity));
+    auto* association = link == nullptr ? nullptr : dynamic_cast<AssociationObject*>(link->modelObject());
+    if (association == nullptr) {
+        return nullptr;
+    }
+    association->rename(property.name());
+    LiveHost::store().setParent(*association, part);
+    association->setProperty(property.id(), kind);
+    return association;
+}
+
+std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t kind) {
+    std::vector<AssociationObject*> found;
+    for (ModelObject* child : LiveHost::store().children(part)) {
+        auto* association = dynamic_cast<AssociationObject*>(child);
+        if (association != nullptr && association->getAssociationType() == kind) {
+            found.push_back(association);
+        }
+    }
+    return found;
+}
+
+// Gives the property the targets of one part: they leave the other properties of the kind there
+// (or, with `keep`, those that hold one keep it), and join the property's association of the part.
+void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, AssociationTargets targets, bool keep,
+                  URAssignRecords& records) {
+    AssociationObject* own = nullptr;
+    for (AssociationObject* other : associationsIn(part, kind)) {
+        if (other->propertyId() == property.id()) {
+            own = other;
+            continue;
+        }
+        const AssociationTargets taken = other->overlap(targets);
+        if (taken.empty()) {
+            continue;
+        }
+        if (keep) {
+            subtract(targets, taken);
+        } else {
+            change(*other, records, [&](AssociationObject& a) { a.removeTargets(taken); });
+        }
+    }
+    if (targets.empty()) {
+        return;
+    }
+    if (own == nullptr) {
+        own = newAssociation(property, kind, part);
+        if (own == nullptr) {
+            return;
+        }
+        AssociationState empty = own->values();
+        own->addTargets(targets);
+        records.push_back(std::make_shared<AssociationChange>(*own, std::move(empty)));
+        return;
+    }
+    change(*own, records, [&](AssociationObject& a) { a.addTargets(targets); });
+}
+
+void assignAll(Zyn::ZynIServiceInterface* propertyService, const PartTargets& byPart, bool keep,
+               URAssignRecords& records) {
+    ModelObject* property = objectOf(propertyService);
+    if (property == nullptr) {
+        return;
+    }
+    const auto kind = static_cast<std::int32_t>(attributionKindOf(*property));
+    if (kind == static_cast<std::int32_t>(AttributionKind::None)) {
+        return;
+    }
+    for (const auto& [part, targets] : byPart) {
+        assignInPart(*property, kind, part, targets, keep, records);
+    }
+}
+
+template <class Sequence>
+PartTargets wholesOf(const Sequence& objects) {
+    PartTargets byPart;
+    for (const auto& each : objects) {
+        if (ModelObject* object = objectOf(each.target())) {
+            byPart[partOf(*object)].wholes.insert(object->id());
+        }
+    }
+    return byPart;
+}
+
+// Faces, and edges where the kind takes them.
+PartTargets piecesOf(const IGeometrySequence& geometries, bool faces, bool edges) {
+    PartTargets byPart;
+    for (const GeomTopo& piece : geometries) {
+        if (!piece.isValid() || !((faces && piece.isFace()) || (edges && piece.isEdge()))) {
+            continue;
+        }
+        ModelObject* body = LiveHost::store().find(piece.key().body);
+        if (body != nullptr) {
+            byPart[partOf(*body)].pieces[body->id()].push_back(piece.key().packedPiece());
+        }
+    }
+    return byPart;
+}
+
+PartTargets elementsOf(const MeshBodyIdMap& elements) {
+    PartTargets byPart;
+    for (const auto& [mesh, ids] : elements) {
+        ModelObject* object = objectOf(mesh.target());
+        if (object == nullptr || ids.empty()) {
+            continue;
+        }
+        auto& pieces = byPart[partOf(*object)].pieces[object->id()];
+        pieces.reserve(pieces.size() + ids.size());
+        for (const std::uint64_t id : ids) {
+            pieces.push_back(static_cast<std::int64_t>(id));
+        }
+    }
+    return byPart;
+}
+
+bool takesEdges(Zyn::ZynIServiceInterface* property) {
+    ModelObject* object = objectOf(property);
+    return object != nullptr && attributionKindOf(*object) != AttributionKind::Section;
+}
+
+std::vector<AssociationObject*> associationsOfProperty(const ModelObject& property) {
+    std::vector<AssociationObject*> found;
+    for (ModelObject* referrer : LiveHost::store().referrers(property.id(), host::objectclass::Association)) {
+        auto* association = static_cast<AssociationObject*>(referrer);
+        if (association->propertyId() == property.id()) {
+            found.push_back(association);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+AttributeAssigning& AttributeAssigning::instance() {
+    static AttributeAssigning assigning;
+    return assigning;
+}
+
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IPartSequence& parts, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(parts), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IGeomBodySequence& bodies, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(bodies), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IMeshSequence& meshes, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(meshes), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IGeometrySequence& geometries, bool keep,
+                                URAssignRecords& records) {
+    assignAll(property.target(), piecesOf(geometries, true, takesEdges(property.target())), keep, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const MeshBodyIdMap& elements, URAssignRecords& records) {
+    assignAll(property.target(), elementsOf(elements), false, records);
+}
+
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IPartSequence& parts, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(parts), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IGeomBodySequence& bodies, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(bodies), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IMeshSequence& meshes, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(meshes), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IGeometrySequence& geometries, bool keep,
+                                URAssignRecords& records) {
+    assignAll(property.target(), piecesOf(geometries, true, takesEdges(property.target())), keep, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const MeshBodyIdMap& elements, URAssignRecords& records) {
+    assignAll(property.target(), elementsOf(elements), false, records);
+}
+
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IPartSequence& parts, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(parts), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IGeomBodySequence& bodies, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(bodies), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IMeshSequence& meshes, URAssignRecords& records) {
+    assignAll(property.target(), wholesOf(meshes), false, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IGeometrySequence& geometries, bool keep,
+                                URAssignRecords& records) {
+    assignAll(property.target(), piecesOf(geometries, true, takesEdges(property.target())), keep, records);
+}
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const MeshBodyIdMap& elements, URAssignRecords& records) {
+    assignAll(property.target(), elementsOf(elements), false, records);
+}
+
+void AttributeAssigning::assign(const ISectionPropertySequence& sections,
+                                const std::vector<IGeometrySequence>& geometries, URAssignRecords& records) {
+    const std::size_t count = std::min(sections.size(), geometries.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        assignAll(sections[i].target(), piecesOf(geometries[i], true, false), false, records);
+    }
+}
+
+void AttributeAssigning::assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& beam,
+                                    const IGeometrySequence& edges, URAssignRecords& records) {
+    ModelObject* property = objectOf(beam.target());
+    if (property == nullptr) {
+        return;
+    }
+    for (const auto& [part, targets] : piecesOf(edges, false, true)) {
+        assignInPart(*property, BeamKind, part, targets, false, records);
+    }
+}
+
+void AttributeAssigning::unassign(const IEOMAssociationSequence& associations, URAssignRecords& records) {
+    for (const auto& each : associations) {
+        auto* association = dynamic_cast<AssociationObject*>(objectOf(each.target()));
+        if (association != nullptr) {
+            change(*association, records, [](AssociationObject& a) { a.restoreTargets({}); });
+        }
+    }
+}
+
+void AttributeAssigning::unassignSections(const MeshBodyIdMap& elements, URAssignRecords& records) {
+    for (const auto& [part, targets] : elementsOf(elements)) {
+        for (AssociationObject* section : associationsIn(part, static_cast<std::int32_t>(AttributionKind::Section))) {
+            const AssociationTargets taken = section->overlap(targets);
+            if (!taken.empty()) {
+                change(*section, records, [&](AssociationObject& a) { a.removeTargets(taken); });
+            }
+        }
+    }
+}
+
+void AttributeAssigning::unassignBeams(const Zyn::EOM::IEOMObjectSequence& beams, URAssignRecords& records) {
+    for (const auto& beam : beams) {
+        ModelObject* property = objectOf(beam.target());
+        if (property == nullptr) {
+            continue;
+        }
+        for (AssociationObject* association : associationsOfProperty(*property)) {
+            change(*association, records, [](AssociationObject& a) { a.restoreTargets({}); });
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,228 @@
+#include "host/properties/propertyobjects.h"
+
+#include <algorithm>
+
+#include "host/api/mesh/eommeshbody.h"
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/properties/associationobject.h"
+
+namespace host {
+namespace {
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(host::objectclass::LineIsoMaterial, EntityKinds::makerOf<LineIsoMaterialObject>());
+    EntityKinds::addObjectClass(host::objectclass::ShellSection, EntityKinds::makerOf<ShellSectionObject>());
+    EntityKinds::addObjectClass(host::objectclass::BehaviorProperty,
+                                EntityKinds::makerOf<BehaviorPropertyObject>());
+    EntityKinds::addObjectClass(host::objectclass::DiscreteRegion, EntityKinds::makerOf<DiscreteRegionObject>());
+    EntityKinds::add(host::entitytype::LineIsoMaterial, EntityKinds::makerOf<LineIsoMaterialEntity>());
+    EntityKinds::add(host::entitytype::ShellSectionProperty, EntityKinds::makerOf<ShellSectionEntity>());
+    EntityKinds::add(host::entitytype::BehaviorProperty, EntityKinds::makerOf<BehaviorPropertyEntity>());
+    // A property's entity comes with its model object, which solvers read.
+    EntityKinds::addModelObjectClass(host::entitytype::LineIsoMaterial, host::objectclass::LineIsoMaterial);
+    EntityKinds::addModelObjectClass(host::entitytype::ShellSectionProperty, host::objectclass::ShellSection);
+    EntityKinds::addModelObjectClass(host::entitytype::BehaviorProperty, host::objectclass::BehaviorProperty);
+    return true;
+}();
+
+using drovek::vorla::plugin::modeling::MaterialFamily;
+using drovek::vorla::plugin::modeling::MaterialFamilyCount;
+using drovek::vorla::plugin::modeling::MaterialGroupCount;
+using drovek::vorla::plugin::modeling::MaterialIndexCount;
+
+// The indices each family has in each group; families without indices have index 0 alone.
+std::uint8_t indexCountOf(MaterialFamily family, std::uint8_t group) {
+    switch (family) {
+        case MaterialFamily::Elasticity:
+        case MaterialFamily::Expansion:
+        case MaterialFamily::Conductivity:
+            return group == 0 ? 1 : 2;
+        case MaterialFamily::Poisson:
+            return group == 0 ? 1 : MaterialIndexCount;
+        case MaterialFamily::Density:
+        case MaterialFamily::SpecificHeat:
+        case MaterialFamily::Damping:
+        case MaterialFamily::ReferenceTemperature:
+            return 1;
+    }
+    return 0;
+}
+
+// The key of a value, or nothing for one out of range.
+std::optional<std::uint32_t> valueKey(MaterialFamily family, std::uint8_t group, std::uint8_t index) {
+    const auto number = static_cast<std::uint8_t>(family);
+    if (number == 0 || number > MaterialFamilyCount || group >= MaterialGroupCount ||
+        index >= indexCountOf(family, group)) {
+        return std::nullopt;
+    }
+    constexpr unsigned kByte = 8U;
+    return (static_cast<std::uint32_t>(number) << (2 * kByte)) | (static_cast<std::uint32_t>(group) << kByte) |
+           index;
+}
+
+template <class State, class Change>
+void change(Journaled<State>& cell, Change&& apply) {
+    State next = cell.state();
+    apply(next);
+    if (!sameState(next, cell.state())) {
+        cell.edit() = std::move(next);
+    }
+}
+
+}  // namespace
+
+bool hasLiveAssociation(const ModelObject& property) {
+    ModelStore* store = property.store();
+    if (store == nullptr) {
+        return false;
+    }
+    const auto associations = store->referrers(property.id(), host::objectclass::Association);
+    return std::ranges::any_of(associations, [&](ModelObject* object) {
+        const auto* association = static_cast<AssociationObject*>(object);
+        return association->propertyId() == property.id() && association->hasTargets();
+    });
+}
+
+void LineIsoMaterialObject::setMaterialId(std::uint32_t id) {
+    if (materialId_.state() != id) {
+        materialId_.edit() = id;
+    }
+}
+
+void LineIsoMaterialEntity::setText(const icu::UnicodeString& text) {
+    change(material_, [&](LineIsoMaterialState& s) {
+        s.text = text;
+        s.textSet = true;
+    });
+}
+
+void LineIsoMaterialEntity::setInteger(std::uint32_t value) {
+    change(material_, [&](LineIsoMaterialState& s) {
+        s.integer = value;
+        s.integerSet = true;
+    });
+}
+
+void LineIsoMaterialEntity::setValue(MaterialFamily family, std::uint8_t group, std::uint8_t index,
+                                     const SettedFloatValue& value) {
+    const auto key = valueKey(family, group, index);
+    if (key) {
+        change(material_, [&](LineIsoMaterialState& s) { s.values[*key] = value; });
+    }
+}
+
+LineIsoMaterialEntity::SettedFloatValue LineIsoMaterialEntity::getValue(MaterialFamily family, std::uint8_t group,
+                                                                        std::uint8_t index) {
+    const auto key = valueKey(family, group, index);
+    const auto& values = material_.state().values;
+    const auto found = key ? values.find(*key) : values.end();
+    return found == values.end() ? SettedFloatValue() : found->second;
+}
+
+bool LineIsoMaterialEntity::isValueSet(MaterialFamily family, std::uint8_t group, std::uint8_t index) {
+    const auto key = valueKey(family, group, index);
+    return key && material_.state().values.contains(*key);
+}
+
+void LineIsoMaterialEntity::setState(std::int32_t state) {
+    change(material_, [&](LineIsoMaterialState& s) { s.state = state; });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface> DiscreteRegionObject::getQuery() {
+    return Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface>(this);
+}
+
+std::int64_t DiscreteRegionObject::argumentFor(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody) {
+    const ModelObject* mesh = modelObjectOf(meshBody);
+    if (mesh == nullptr) {
+        return 0;
+    }
+    const auto& values = state_.state().field->values;
+    const auto first = std::ranges::lower_bound(values, mesh->id(), {}, &FieldValues::Value::meshBody);
+    return first != values.end() && first->meshBody == mesh->id() ? mesh->id() : 0;
+}
+
+bool DiscreteRegionObject::evaluate(std::int64_t elementId, std::int64_t argument, Zyn::EOM::SectionValue& value) {
+    const auto& values = state_.state().field->values;
+    const auto key = [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); };
+    const auto found = std::ranges::lower_bound(values, std::pair(argument, elementId), {}, key);
+    if (found == values.end() || found->meshBody != argument || found->element != elementId) {
+        return false;
+    }
+    value.value = found->value;
+    return true;
+}
+
+void DiscreteRegionObject::setValues(ObjectId meshBody, const std::map<std::int64_t, double>& values) {
+    auto next = std::make_shared<FieldValues>();
+    for (const auto& held : state_.state().field->values) {
+        if (held.meshBody != meshBody) {
+            next->values.push_back(held);
+        }
+    }
+    for (const auto& [element, value] : values) {
+        next->values.push_back({meshBody, element, value});
+    }
+    std::ranges::sort(next->values, {}, [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); });
+    Fingerprint print;
+    for (const auto& v : next->values) {
+        print.add(v.meshBody).add(v.element).add(v.value);
+    }
+    next->hash = print.word();
+    state_.edit().field = std::move(next);
+}
+
+bool ShellSectionObject::definesThickness() const {
+    return state_.state().constantThickness || state_.state().thicknessRegion != NoObject;
+}
+
+void ShellSectionObject::setConstant(Zyn::EOM::SectionValue thickness, Zyn::EOM::SectionValue offset) {
+    ShellSectionState next;
+    next.constantThickness = true;
+    next.thickness = thickness;
+    next.constantOffset = true;
+    next.offset = offset;
+    write(next);
+}
+
+void ShellSectionObject::setFields(ObjectId thicknessRegion, ObjectId offsetRegion) {
+    ShellSectionState next = state_.state();
+    next.constantThickness = thicknessRegion == NoObject && next.constantThickness;
+    next.thicknessRegion = thicknessRegion;
+    next.constantOffset = offsetRegion == NoObject;
+    next.offsetRegion = offsetRegion;
+    write(next);
+}
+
+ShellSectionObject::RegionPointer ShellSectionObject::regionOf(ObjectId region) const {
+    ModelStore* live = store();
+    return region == NoObject || live == nullptr ? RegionPointer()
+                                                 : pointerTo<Zyn::EOM::IEOMDiscreteRegionInterface>(live->find(region));
+}
+
+void ShellSectionObject::write(const ShellSectionState& next) {
+    if (sameState(next, state_.state())) {
+        return;
+    }
+    const ShellSectionState before = state_.state();
+    state_.edit() = next;
+    // The section refers to its fields, so that a field is found from the sections that use it.
+    for (const ObjectId region : {before.thicknessRegion, before.offsetRegion}) {
+        if (region != NoObject) {
+            removeReferenceTo(region);
+        }
+    }
+    for (const ObjectId region : {next.thicknessRegion, next.offsetRegion}) {
+        if (region != NoObject) {
+            addReferenceTo(region);
+        }
+    }
+}
+
+bool ShellSectionEntity::isAssignBlocked() {
+    const auto* section = dynamic_cast<ShellSectionObject*>(modelObject());
+    return section == nullptr || !section->definesThickness();
+}
+
+}  // namespace host

@@ -1,0 +1,183 @@
+#pragma once
+// The host's property kinds as the store holds them: materials, shell sections and behaviour
+// properties, each an entity over its model object, and the fields over mesh elements that a
+// section's values may vary over. Every value lives in a journaled cell.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/api/model/properties.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+// What every property entity shares: it is assignable, and its mark is journaled.
+template <class Primary>
+class AssignableEntity : public EntityImpl<Primary, drovek::vorla::plugin::modeling::IAssignableInterface> {
+    using Base = EntityImpl<Primary, drovek::vorla::plugin::modeling::IAssignableInterface>;
+
+  public:
+    bool isAssigned() override;
+    void setAssigned(bool assigned) override {
+        if (marked_.state() != assigned) {
+            marked_.edit() = assigned;
+        }
+    }
+    bool isMarkedAssigned() override { return marked_.state(); }
+
+  protected:
+    explicit AssignableEntity(icu::UnicodeString typeKey) : Base(std::move(typeKey)) {}
+
+  private:
+    Journaled<bool> marked_{this, false};
+};
+
+// True while a live association with targets ties the object (a property) to the model.
+bool hasLiveAssociation(const ModelObject& property);
+
+template <class Primary>
+bool AssignableEntity<Primary>::isAssigned() {
+    const ModelObject* object = this->modelObject();
+    return object != nullptr && hasLiveAssociation(*object);
+}
+
+class LineIsoMaterialObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMMaterialInterface, Zyn::EOM::IMaterialInterface> {
+  public:
+    explicit LineIsoMaterialObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    std::uint32_t getMaterialId() override { return materialId_.state(); }
+    void setMaterialId(std::uint32_t id) override;
+
+  private:
+    Journaled<std::uint32_t> materialId_{this, 0};
+};
+
+// What the material panel edits: a text and an integer value, each set or not, the values of the
+// families by (family, group, index), and whether the material is complete.
+struct LineIsoMaterialState {
+    bool textSet = false;
+    icu::UnicodeString text;
+    bool integerSet = false;
+    std::uint32_t integer = 0;
+    std::map<std::uint32_t, drovek::vorla::plugin::modeling::SettedFloatValue> values;
+    std::int32_t state = 0;
+};
+
+class LineIsoMaterialEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::ILineIsoMaterialEntityInterface> {
+  public:
+    using MaterialFamily = drovek::vorla::plugin::modeling::MaterialFamily;
+    using SettedFloatValue = drovek::vorla::plugin::modeling::SettedFloatValue;
+
+    explicit LineIsoMaterialEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+
+    void setText(const icu::UnicodeString& text) override;
+    icu::UnicodeString getText() override { return material_.state().text; }
+    bool isTextSet() override { return material_.state().textSet; }
+    void setInteger(std::uint32_t value) override;
+    std::uint32_t getInteger() override { return material_.state().integer; }
+    bool isIntegerSet() override { return material_.state().integerSet; }
+    void setValue(MaterialFamily family, std::uint8_t group, std::uint8_t index,
+                  const SettedFloatValue& value) override;
+    SettedFloatValue getValue(MaterialFamily family, std::uint8_t group, std::uint8_t index) override;
+    bool isValueSet(MaterialFamily family, std::uint8_t group, std::uint8_t index) override;
+    std::int32_t getState() override { return material_.state().state; }
+
+    // Host side: an incomplete material (state other than 0) cannot be assigned.
+    void setState(std::int32_t state);
+
+  private:
+    Journaled<LineIsoMaterialState> material_{this};
+};
+
+// A field over mesh elements: one value per (mesh body, element id), kept sorted and shared, so
+// that a field of a million elements costs one pointer in a step that does not change it.
+struct FieldValues {
+    struct Value {
+        std::int64_t meshBody = 0;
+        std::int64_t element = 0;
+        double value = 0.0;
+    };
+    std::vector<Value> values;
+    std::uint64_t hash = 0;
+    std::uint64_t contentHash() const { return hash; }
+};
+
+struct DiscreteRegionState {
+    std::shared_ptr<const FieldValues> field = std::make_shared<const FieldValues>();
+};
+
+class DiscreteRegionObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteRegionInterface, Zyn::EOM::IEOMDiscreteRegionQueryInterface> {
+  public:
+    explicit DiscreteRegionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface> getQuery() override;
+    std::int64_t argumentFor(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody) override;
+    bool evaluate(std::int64_t elementId, std::int64_t argument, Zyn::EOM::SectionValue& value) override;
+
+    // Host side: the values of a mesh body's elements, replacing those it had.
+    void setValues(ObjectId meshBody, const std::map<std::int64_t, double>& values);
+
+  private:
+    Journaled<DiscreteRegionState> state_{this};
+};
+
+struct ShellSectionState {
+    bool constantThickness = false;
+    Zyn::EOM::SectionValue thickness;
+    bool constantOffset = true;
+    Zyn::EOM::SectionValue offset;
+    ObjectId thicknessRegion = NoObject;
+    ObjectId offsetRegion = NoObject;
+};
+
+class ShellSectionObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMShellSectionPropertyInterface, Zyn::EOM::ISectionPropertyInterface> {
+  public:
+    using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface>;
+
+    explicit ShellSectionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    bool hasConstantThickness() override { return state_.state().constantThickness; }
+    Zyn::EOM::SectionValue getThickness() override { return state_.state().thickness; }
+    bool hasConstantOffset() override { return state_.state().constantOffset; }
+    Zyn::EOM::SectionValue getOffset() override { return state_.state().offset; }
+    RegionPointer getThicknessRegion() override { return regionOf(state_.state().thicknessRegion); }
+    RegionPointer getOffsetRegion() override { return regionOf(state_.state().offsetRegion); }
+
+    // Host side: a constant thickness and offset, or fields (a region's id; none: constant).
+    void setConstant(Zyn::EOM::SectionValue thickness, Zyn::EOM::SectionValue offset);
+    void setFields(ObjectId thicknessRegion, ObjectId offsetRegion);
+    bool definesThickness() const;
+
+  private:
+    RegionPointer regionOf(ObjectId region) const;
+    void write(const ShellSectionState& next);
+
+    Journaled<ShellSectionState> state_{this};
+};
+
+class ShellSectionEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IShellSectionPropertyEntityInterface> {
+  public:
+    explicit ShellSectionEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+    bool isAssignBlocked() override;
+};
+
+class BehaviorPropertyObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMBehaviorPropertyInterface, Zyn::EOM::IBehaviorPropertyInterface> {
+  public:
+    explicit BehaviorPropertyObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+};
+
+class BehaviorPropertyEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
+  public:
+    explicit BehaviorPropertyEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+};
+
+}  // namespace host

@@ -1,0 +1,199 @@
+// The property kinds of the model and what bodies and meshes read of their assignments: a
+// material's values by family, group and index; a section blocked until it has a thickness, and a
+// field evaluated per element; associations moved between properties of one kind, with the
+// attributions of the bodies and meshes they cover; all of it put back by undo.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/attributeassigning.h"
+#include "host/api/model/attributions.h"
+#include "host/api/model/properties.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/entity/entitykinds.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/entityimpl.h"
+#include "host/properties/propertyobjects.h"
+#include "host/session/livehost.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using Zyn::EOM::AttributionKind;
+using Zyn::EOM::NoAttributionEntry;
+
+constexpr auto SectionKind = static_cast<std::uint8_t>(AttributionKind::Section);
+
+template <class I>
+Zyn::ZynSmartPointer<I> as(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    Zyn::ZynSmartPointer<I> out;
+    out.narrowFrom(entity.target(), false);
+    return out;
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> make(const char16_t* type, const char16_t* name) {
+    return host::ServiceHelper::getEntityFactory()->createEntity(icu::UnicodeString(type), icu::UnicodeString(name),
+                                                                   {}, false);
+}
+
+host::ShellSectionObject& sectionObjectOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    auto* link = dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity));
+    return dynamic_cast<host::ShellSectionObject&>(*link->modelObject());
+}
+
+// A section of constant thickness.
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSection(const char16_t* name, double thickness) {
+    auto section = make(host::entitytype::ShellSectionProperty, name);
+    sectionObjectOf(section).setConstant({thickness, 1}, {0.0, 1});
+    return section;
+}
+
+void assignFaces(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& section,
+                 const host::BenchPart& part, std::initializer_list<std::uint32_t> faces,
+                 host::URAssignRecords& records) {
+    host::IGeometrySequence pieces;
+    for (const std::uint32_t face : faces) {
+        pieces.push_back(host::GeomTopo(host::TopoKey{part.bodyId, host::TopoId::face(face)}));
+    }
+    host::AttributeAssigning::instance().assign(as<Zyn::EOM::ISectionPropertyInterface>(section), pieces, false,
+                                                records);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> attributionOf(const host::BenchPart& part) {
+    auto body = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(host::LiveHost::store().find(part.bodyId));
+    return body->getGeometryAttribution();
+}
+
+TEST(PropertyKinds, AMaterialKeepsEachValueByFamilyGroupAndIndexAndUndoTakesThemBack) {
+    host::Workbench bench;
+    Zyn::ZynSmartPointer<modeling::ILineIsoMaterialEntityInterface> steel;
+    bench.act([&] { steel = as<modeling::ILineIsoMaterialEntityInterface>(make(host::entitytype::LineIsoMaterial, u"Steel")); });
+    ASSERT_FALSE(steel.isNull());
+    const auto before = bench.fingerprint();
+    bench.act([&] {
+        steel->setText(u"S235");
+        steel->setValue(modeling::MaterialFamily::Poisson, 1, 2, {0.3, 0});
+        // Out of range: group 0 of the elasticity has index 0 alone, there is no group 2.
+        steel->setValue(modeling::MaterialFamily::Elasticity, 0, 1, {1.0, 0});
+        steel->setValue(modeling::MaterialFamily::Density, 2, 0, {1.0, 0});
+    });
+    EXPECT_TRUE(steel->isTextSet());
+    EXPECT_FALSE(steel->isIntegerSet());
+    EXPECT_TRUE(steel->isValueSet(modeling::MaterialFamily::Poisson, 1, 2));
+    EXPECT_DOUBLE_EQ(steel->getValue(modeling::MaterialFamily::Poisson, 1, 2).value, 0.3);
+    EXPECT_FALSE(steel->isValueSet(modeling::MaterialFamily::Poisson, 0, 2));
+    EXPECT_FALSE(steel->isValueSet(modeling::MaterialFamily::Elasticity, 0, 1));
+    EXPECT_FALSE(steel->isValueSet(modeling::MaterialFamily::Density, 2, 0));
+    EXPECT_EQ(steel->getState(), 0);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(steel->isValueSet(modeling::MaterialFamily::Poisson, 1, 2));
+}
+
+TEST(PropertyKinds, ASectionIsBlockedUntilItHasAThicknessAndAFieldAnswersPerElement) {
+    host::Workbench bench;
+    const auto deck = bench.addPlate("Deck", {100, 50, 2});
+    host::MeshBodyObject* mesh = bench.meshQuads(deck, 1, 2, 1);
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> section;
+    bench.act([&] { section = make(host::entitytype::ShellSectionProperty, u"Shell-2"); });
+    EXPECT_TRUE(as<modeling::IShellSectionPropertyEntityInterface>(section)->isAssignBlocked());
+
+    bench.act([&] {
+        auto* region = static_cast<host::DiscreteRegionObject*>(
+            host::EntityKinds::makeObject(icu::UnicodeString(host::objectclass::DiscreteRegion)));
+        host::LiveHost::store().add(*region, u"Thickness field");
+        const auto first = mesh->mesh()->elementId(0);
+        region->setValues(mesh->id(), {{first, 2.5}});
+        sectionObjectOf(section).setFields(region->id(), host::NoObject);
+    });
+    EXPECT_FALSE(as<modeling::IShellSectionPropertyEntityInterface>(section)->isAssignBlocked());
+    const auto shell = as<Zyn::EOM::IEOMShellSectionPropertyInterface>(section);
+    EXPECT_FALSE(shell->hasConstantThickness());
+    const auto query = shell->getThicknessRegion()->getQuery();
+    const auto meshBody = host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(mesh);
+    const std::int64_t argument = query->argumentFor(meshBody);
+    EXPECT_EQ(argument, mesh->id());
+    Zyn::EOM::SectionValue value{0.0, 1};
+    EXPECT_TRUE(query->evaluate(mesh->mesh()->elementId(0), argument, value));
+    EXPECT_DOUBLE_EQ(value.value, 2.5);
+    EXPECT_FALSE(query->evaluate(mesh->mesh()->elementId(1), argument, value));
+    EXPECT_FALSE(query->evaluate(mesh->mesh()->elementId(0), 0, value));
+}
+
+TEST(PropertyKinds, AFaceHoldsOneSectionAndTheBodysAttributionTellsWhich) {
+    host::Workbench bench;
+    const auto deck = bench.addPlate("Deck", {100, 50, 2});
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> thin;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> thick;
+    bench.act([&] {
+        thin = makeSection(u"Thin", 2.0);
+        thick = makeSection(u"Thick", 4.0);
+    });
+    host::URAssignRecords records;
+    bench.act([&] { assignFaces(thin, deck, {1, 2}, records); });
+    EXPECT_EQ(records.size(), 1U);
+    EXPECT_TRUE(as<modeling::IAssignableInterface>(thin)->isAssigned());
+    const auto between = bench.fingerprint();
+
+    records.clear();
+    bench.act([&] { assignFaces(thick, deck, {1}, records); });
+    // Face 1 leaves the thin section and joins a new association of the thick one.
+    ASSERT_EQ(records.size(), 2U);
+    auto attribution = attributionOf(deck);
+    ASSERT_EQ(attribution->getEntries().size(), 2U);
+    const auto& entries = attribution->getEntries();
+    const std::int32_t onFace1 = attribution->getEntryIndex(host::TopoId::face(1), SectionKind);
+    ASSERT_NE(onFace1, NoAttributionEntry);
+    EXPECT_EQ(entries[static_cast<std::size_t>(onFace1)].kind, SectionKind);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellSectionPropertyInterface> shell;
+    shell.narrowFrom(entries[static_cast<std::size_t>(onFace1)].section.target(), false);
+    EXPECT_DOUBLE_EQ(shell->getThickness().value, 4.0);
+    const std::int32_t onFace2 = attribution->getEntryIndex(host::TopoId::face(2), SectionKind);
+    ASSERT_NE(onFace2, NoAttributionEntry);
+    EXPECT_EQ(entries[static_cast<std::size_t>(onFace2)].object->getName(), icu::UnicodeString(u"Thin"));
+    EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(3), SectionKind), NoAttributionEntry);
+    EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(1), static_cast<std::uint8_t>(AttributionKind::Material)),
+              NoAttributionEntry);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), between);
+    attribution = attributionOf(deck);
+    EXPECT_EQ(attribution->getEntries().size(), 1U);
+    EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(1), SectionKind), 0);
+}
+
+TEST(PropertyKinds, AMeshAttributionCoversPickedElementsAndThoseOnAnAssignedFace) {
+    host::Workbench bench;
+    const auto deck = bench.addPlate("Deck", {100, 50, 2});
+    host::MeshBodyObject* mesh = bench.meshQuads(deck, 1, 2, 2);
+    const auto meshBody = host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(mesh);
+    const auto first = mesh->mesh()->elementId(0);
+    const auto second = mesh->mesh()->elementId(1);
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> section;
+    host::URAssignRecords records;
+    bench.act([&] {
+        section = makeSection(u"Shell-2", 2.0);
+        host::MeshBodyIdMap elements;
+        elements[meshBody] = {static_cast<std::uint64_t>(first)};
+        host::AttributeAssigning::instance().assign(as<Zyn::EOM::ISectionPropertyInterface>(section), elements,
+                                                    records);
+    });
+    auto attribution = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
+    EXPECT_EQ(attribution->getEntryIndex(first, 0), 0);
+    EXPECT_EQ(attribution->getEntryIndex(second, 0), NoAttributionEntry);
+
+    bench.act([&] { host::AttributeAssigning::instance().unassignSections({{meshBody, {static_cast<std::uint64_t>(first)}}}, records); });
+    attribution = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
+    EXPECT_TRUE(attribution->getEntries().empty());
+    EXPECT_FALSE(as<modeling::IAssignableInterface>(section)->isAssigned());
+
+    bench.act([&] { assignFaces(section, deck, {1}, records); });
+    attribution = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
+    EXPECT_EQ(attribution->getEntryIndex(second, SectionKind), 0);
+}
+
+}  // namespace
