@@ -43,7 +43,8 @@ class GeomBodyObject final
     BodyGeometryPtr getGeometry() override { return geometry(); }
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(std::int32_t mode) override {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(
+        std::int32_t mode) override {
         (void)mode;
         return {};
     }

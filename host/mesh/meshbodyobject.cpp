@@ -65,7 +65,8 @@ ObjectId MeshBodyObject::geomBodyId() const {
     return NoObject;
 }
 
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> MeshBodyObject::getMeshAttribution(std::int32_t mode) {
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> MeshBodyObject::getMeshAttribution(
+    std::int32_t mode) {
     (void)mode;
     return meshAttributionOf(*this);
 }

@@ -4,8 +4,8 @@
 // changed mesh is a new one.
 
 #include "host/api/mesh/eommeshbody.h"
-#include "host/api/model/attributions.h"
 #include "host/api/mesh/structuredmesher.h"
+#include "host/api/model/attributions.h"
 #include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/eomobjectimpl.h"
@@ -37,7 +37,8 @@ class MeshBodyObject final
         return {};
     }
     // What the model assigns to the mesh, for any mode.
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(std::int32_t mode) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(
+        std::int32_t mode) override;
 
     void enteredModel() override { indexArrays(); }
     void leftModel() override;

@@ -97,7 +97,6 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueInteractionEntity::getIn
     return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveIn(*this, instance_.state()));
 }
 
-
 }  // namespace host
 
 namespace host {

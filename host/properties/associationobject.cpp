@@ -95,9 +95,10 @@ EntityReferenceSequence AssociationObject::getTargets() {
     for (const auto& [owner, pieces] : state_.state().pieces) {
         auto* mesh = dynamic_cast<MeshBodyObject*>(live->findAny(owner));
         for (const std::int64_t piece : pieces->ids) {
-            out.push_back(mesh != nullptr
-                              ? elementReference(owner, static_cast<ElementId>(piece), mesh->getMeshDimension())
-                              : topoReference(TopoKey::fromPacked(owner, static_cast<std::uint32_t>(piece))));
+            out.push_back(
+                mesh != nullptr
+                    ? elementReference(owner, static_cast<ElementId>(piece), mesh->getMeshDimension())
+                    : topoReference(TopoKey::fromPacked(owner, static_cast<std::uint32_t>(piece))));
         }
     }
     return out;

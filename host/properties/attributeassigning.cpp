@@ -164,8 +164,8 @@ std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t kind)
 
 // Gives the property the targets of one part: they leave the other properties of the kind there
 // (or, with `keep`, those that hold one keep it), and join the property's association of the part.
-void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, AssociationTargets targets, bool keep,
-                  URAssignRecords& records) {
+void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, AssociationTargets targets,
+                  bool keep, URAssignRecords& records) {
     AssociationObject* own = nullptr;
     for (AssociationObject* other : associationsIn(part, kind)) {
         if (other->propertyId() == property.id()) {
@@ -278,54 +278,66 @@ AttributeAssigning& AttributeAssigning::instance() {
     return assigning;
 }
 
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IPartSequence& parts, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property,
+                                const IPartSequence& parts, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(parts), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IGeomBodySequence& bodies, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property,
+                                const IGeomBodySequence& bodies, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(bodies), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IMeshSequence& meshes, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property,
+                                const IMeshSequence& meshes, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(meshes), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const IGeometrySequence& geometries, bool keep,
-                                URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property,
+                                const IGeometrySequence& geometries, bool keep, URAssignRecords& records) {
     assignAll(property.target(), piecesOf(geometries, true, takesEdges(property.target())), keep, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property, const MeshBodyIdMap& elements, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& property,
+                                const MeshBodyIdMap& elements, URAssignRecords& records) {
     assignAll(property.target(), elementsOf(elements), false, records);
 }
 
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IPartSequence& parts, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property,
+                                const IPartSequence& parts, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(parts), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IGeomBodySequence& bodies, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property,
+                                const IGeomBodySequence& bodies, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(bodies), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IMeshSequence& meshes, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property,
+                                const IMeshSequence& meshes, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(meshes), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const IGeometrySequence& geometries, bool keep,
-                                URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property,
+                                const IGeometrySequence& geometries, bool keep, URAssignRecords& records) {
     assignAll(property.target(), piecesOf(geometries, true, takesEdges(property.target())), keep, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property, const MeshBodyIdMap& elements, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& property,
+                                const MeshBodyIdMap& elements, URAssignRecords& records) {
     assignAll(property.target(), elementsOf(elements), false, records);
 }
 
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IPartSequence& parts, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property,
+                                const IPartSequence& parts, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(parts), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IGeomBodySequence& bodies, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property,
+                                const IGeomBodySequence& bodies, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(bodies), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IMeshSequence& meshes, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property,
+                                const IMeshSequence& meshes, URAssignRecords& records) {
     assignAll(property.target(), wholesOf(meshes), false, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const IGeometrySequence& geometries, bool keep,
-                                URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property,
+                                const IGeometrySequence& geometries, bool keep, URAssignRecords& records) {
     assignAll(property.target(), piecesOf(geometries, true, takesEdges(property.target())), keep, records);
 }
-void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property, const MeshBodyIdMap& elements, URAssignRecords& records) {
+void AttributeAssigning::assign(const Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface>& property,
+                                const MeshBodyIdMap& elements, URAssignRecords& records) {
     assignAll(property.target(), elementsOf(elements), false, records);
 }
 
@@ -359,7 +371,8 @@ void AttributeAssigning::unassign(const IEOMAssociationSequence& associations, U
 
 void AttributeAssigning::unassignSections(const MeshBodyIdMap& elements, URAssignRecords& records) {
     for (const auto& [part, targets] : elementsOf(elements)) {
-        for (AssociationObject* section : associationsIn(part, static_cast<std::int32_t>(AttributionKind::Section))) {
+        for (AssociationObject* section :
+             associationsIn(part, static_cast<std::int32_t>(AttributionKind::Section))) {
             const AssociationTargets taken = section->overlap(targets);
             if (!taken.empty()) {
                 change(*section, records, [&](AssociationObject& a) { a.removeTargets(taken); });

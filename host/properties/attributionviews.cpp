@@ -16,7 +16,8 @@ using Zyn::EOM::AttributionEntry;
 using Zyn::EOM::AttributionKind;
 
 // The associations that name any of the objects, oldest first, each once.
-std::vector<AssociationObject*> associationsNaming(const ModelStore& store, std::vector<ObjectId> objects) {
+std::vector<AssociationObject*> associationsNaming(const ModelStore& store,
+                                                   const std::vector<ObjectId>& objects) {
     std::vector<AssociationObject*> found;
     for (const ObjectId object : objects) {
         if (object == NoObject) {
@@ -74,8 +75,9 @@ class AttributionBase {
     std::vector<AttributionEntry> entries_;
 };
 
-class GeometryAttribution final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMGeometryAttributionInterface>,
-                                  AttributionBase {
+class GeometryAttribution final
+    : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMGeometryAttributionInterface>,
+      AttributionBase {
   public:
     GeometryAttribution(const GeomBodyObject& body, std::vector<AssociationObject*> associations)
         : AttributionBase(std::move(associations)), body_(body.id()), part_(body.parentId()) {}
@@ -162,8 +164,8 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> meshAttributionOf(M
     if (store == nullptr) {
         return {};
     }
-    return Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface>(
-        new MeshAttribution(mesh, associationsNaming(*store, {mesh.id(), mesh.parentId(), mesh.geomBodyId()})));
+    return Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface>(new MeshAttribution(
+        mesh, associationsNaming(*store, {mesh.id(), mesh.parentId(), mesh.geomBodyId()})));
 }
 
 }  // namespace host

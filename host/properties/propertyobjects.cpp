@@ -11,11 +11,13 @@ namespace host {
 namespace {
 
 const bool registered = [] {
-    EntityKinds::addObjectClass(host::objectclass::LineIsoMaterial, EntityKinds::makerOf<LineIsoMaterialObject>());
+    EntityKinds::addObjectClass(host::objectclass::LineIsoMaterial,
+                                EntityKinds::makerOf<LineIsoMaterialObject>());
     EntityKinds::addObjectClass(host::objectclass::ShellSection, EntityKinds::makerOf<ShellSectionObject>());
     EntityKinds::addObjectClass(host::objectclass::BehaviorProperty,
                                 EntityKinds::makerOf<BehaviorPropertyObject>());
-    EntityKinds::addObjectClass(host::objectclass::DiscreteRegion, EntityKinds::makerOf<DiscreteRegionObject>());
+    EntityKinds::addObjectClass(host::objectclass::DiscreteRegion,
+                                EntityKinds::makerOf<DiscreteRegionObject>());
     EntityKinds::add(host::entitytype::LineIsoMaterial, EntityKinds::makerOf<LineIsoMaterialEntity>());
     EntityKinds::add(host::entitytype::ShellSectionProperty, EntityKinds::makerOf<ShellSectionEntity>());
     EntityKinds::add(host::entitytype::BehaviorProperty, EntityKinds::makerOf<BehaviorPropertyEntity>());
@@ -57,8 +59,8 @@ std::optional<std::uint32_t> valueKey(MaterialFamily family, std::uint8_t group,
         return std::nullopt;
     }
     constexpr unsigned kByte = 8U;
-    return (static_cast<std::uint32_t>(number) << (2 * kByte)) | (static_cast<std::uint32_t>(group) << kByte) |
-           index;
+    return (static_cast<std::uint32_t>(number) << (2 * kByte)) |
+           (static_cast<std::uint32_t>(group) << kByte) | index;
 }
 
 template <class State, class Change>
@@ -112,7 +114,8 @@ void LineIsoMaterialEntity::setValue(MaterialFamily family, std::uint8_t group, 
     }
 }
 
-LineIsoMaterialEntity::SettedFloatValue LineIsoMaterialEntity::getValue(MaterialFamily family, std::uint8_t group,
+LineIsoMaterialEntity::SettedFloatValue LineIsoMaterialEntity::getValue(MaterialFamily family,
+                                                                        std::uint8_t group,
                                                                         std::uint8_t index) {
     const auto key = valueKey(family, group, index);
     const auto& values = material_.state().values;
@@ -133,7 +136,8 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface> DiscreteRegionO
     return Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface>(this);
 }
 
-std::int64_t DiscreteRegionObject::argumentFor(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody) {
+std::int64_t DiscreteRegionObject::argumentFor(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody) {
     const ModelObject* mesh = modelObjectOf(meshBody);
     if (mesh == nullptr) {
         return 0;
@@ -143,7 +147,8 @@ std::int64_t DiscreteRegionObject::argumentFor(const Zyn::ZynSmartPointer<Zyn::E
     return first != values.end() && first->meshBody == mesh->id() ? mesh->id() : 0;
 }
 
-bool DiscreteRegionObject::evaluate(std::int64_t elementId, std::int64_t argument, Zyn::EOM::SectionValue& value) {
+bool DiscreteRegionObject::evaluate(std::int64_t elementId, std::int64_t argument,
+                                    Zyn::EOM::SectionValue& value) {
     const auto& values = state_.state().field->values;
     const auto key = [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); };
     const auto found = std::ranges::lower_bound(values, std::pair(argument, elementId), {}, key);
@@ -164,7 +169,8 @@ void DiscreteRegionObject::setValues(ObjectId meshBody, const std::map<std::int6
     for (const auto& [element, value] : values) {
         next->values.push_back({meshBody, element, value});
     }
-    std::ranges::sort(next->values, {}, [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); });
+    std::ranges::sort(next->values, {},
+                      [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); });
     Fingerprint print;
     for (const auto& v : next->values) {
         print.add(v.meshBody).add(v.element).add(v.value);
@@ -197,8 +203,9 @@ void ShellSectionObject::setFields(ObjectId thicknessRegion, ObjectId offsetRegi
 
 ShellSectionObject::RegionPointer ShellSectionObject::regionOf(ObjectId region) const {
     ModelStore* live = store();
-    return region == NoObject || live == nullptr ? RegionPointer()
-                                                 : pointerTo<Zyn::EOM::IEOMDiscreteRegionInterface>(live->find(region));
+    return region == NoObject || live == nullptr
+               ? RegionPointer()
+               : pointerTo<Zyn::EOM::IEOMDiscreteRegionInterface>(live->find(region));
 }
 
 void ShellSectionObject::write(const ShellSectionState& next) {

@@ -112,8 +112,8 @@ struct DiscreteRegionState {
     std::shared_ptr<const FieldValues> field = std::make_shared<const FieldValues>();
 };
 
-class DiscreteRegionObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteRegionInterface, Zyn::EOM::IEOMDiscreteRegionQueryInterface> {
+class DiscreteRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteRegionInterface,
+                                                        Zyn::EOM::IEOMDiscreteRegionQueryInterface> {
   public:
     explicit DiscreteRegionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface> getQuery() override;

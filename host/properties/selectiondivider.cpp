@@ -37,7 +37,8 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> partNamed(const EntityReferenc
 
 }  // namespace
 
-SelectionDivider::SelectionDivider(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selection) {
+SelectionDivider::SelectionDivider(
+    const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selection) {
     if (!selection.isNull()) {
         for (const EntityReference& reference : selection->references()) {
             add(reference);
@@ -116,7 +117,8 @@ void SelectionMakeup::add(const MeshBodyIdMap& elements, bool merge) {
 }
 
 icu::UnicodeString AssignPropertyMessageHelper::getSuccessMessage(
-    const EntityReference& property, const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& targets) {
+    const EntityReference& property,
+    const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& targets) {
     const auto entity = ServiceHelper::getRootManager()->getEntity(property);
     icu::UnicodeString text = entity.isNull() ? icu::UnicodeString(u"Property") : entity->getName();
     const std::size_t count = targets.isNull() ? 0 : targets->count();

@@ -35,18 +35,21 @@ Zyn::ZynSmartPointer<I> as(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEnt
     return out;
 }
 
-Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> make(const char16_t* type, const char16_t* name) {
-    return host::ServiceHelper::getEntityFactory()->createEntity(icu::UnicodeString(type), icu::UnicodeString(name),
-                                                                   {}, false);
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> make(const char16_t* type,
+                                                                  const char16_t* name) {
+    return host::ServiceHelper::getEntityFactory()->createEntity(icu::UnicodeString(type),
+                                                                 icu::UnicodeString(name), {}, false);
 }
 
-host::ShellSectionObject& sectionObjectOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+host::ShellSectionObject& sectionObjectOf(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
     auto* link = dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity));
     return dynamic_cast<host::ShellSectionObject&>(*link->modelObject());
 }
 
 // A section of constant thickness.
-Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSection(const char16_t* name, double thickness) {
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSection(const char16_t* name,
+                                                                         double thickness) {
     auto section = make(host::entitytype::ShellSectionProperty, name);
     sectionObjectOf(section).setConstant({thickness, 1}, {0.0, 1});
     return section;
@@ -59,19 +62,23 @@ void assignFaces(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfa
     for (const std::uint32_t face : faces) {
         pieces.push_back(host::GeomTopo(host::TopoKey{part.bodyId, host::TopoId::face(face)}));
     }
-    host::AttributeAssigning::instance().assign(as<Zyn::EOM::ISectionPropertyInterface>(section), pieces, false,
-                                                records);
+    host::AttributeAssigning::instance().assign(as<Zyn::EOM::ISectionPropertyInterface>(section), pieces,
+                                                false, records);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> attributionOf(const host::BenchPart& part) {
-    auto body = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(host::LiveHost::store().find(part.bodyId));
+    auto body =
+        host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(host::LiveHost::store().find(part.bodyId));
     return body->getGeometryAttribution();
 }
 
 TEST(PropertyKinds, AMaterialKeepsEachValueByFamilyGroupAndIndexAndUndoTakesThemBack) {
     host::Workbench bench;
     Zyn::ZynSmartPointer<modeling::ILineIsoMaterialEntityInterface> steel;
-    bench.act([&] { steel = as<modeling::ILineIsoMaterialEntityInterface>(make(host::entitytype::LineIsoMaterial, u"Steel")); });
+    bench.act([&] {
+        steel =
+            as<modeling::ILineIsoMaterialEntityInterface>(make(host::entitytype::LineIsoMaterial, u"Steel"));
+    });
     ASSERT_FALSE(steel.isNull());
     const auto before = bench.fingerprint();
     bench.act([&] {
@@ -156,7 +163,8 @@ TEST(PropertyKinds, AFaceHoldsOneSectionAndTheBodysAttributionTellsWhich) {
     ASSERT_NE(onFace2, NoAttributionEntry);
     EXPECT_EQ(entries[static_cast<std::size_t>(onFace2)].object->getName(), icu::UnicodeString(u"Thin"));
     EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(3), SectionKind), NoAttributionEntry);
-    EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(1), static_cast<std::uint8_t>(AttributionKind::Material)),
+    EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(1),
+                                         static_cast<std::uint8_t>(AttributionKind::Material)),
               NoAttributionEntry);
 
     ASSERT_TRUE(bench.undo());
@@ -179,14 +187,17 @@ TEST(PropertyKinds, AMeshAttributionCoversPickedElementsAndThoseOnAnAssignedFace
         section = makeSection(u"Shell-2", 2.0);
         host::MeshBodyIdMap elements;
         elements[meshBody] = {static_cast<std::uint64_t>(first)};
-        host::AttributeAssigning::instance().assign(as<Zyn::EOM::ISectionPropertyInterface>(section), elements,
-                                                    records);
+        host::AttributeAssigning::instance().assign(as<Zyn::EOM::ISectionPropertyInterface>(section),
+                                                    elements, records);
     });
     auto attribution = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
     EXPECT_EQ(attribution->getEntryIndex(first, 0), 0);
     EXPECT_EQ(attribution->getEntryIndex(second, 0), NoAttributionEntry);
 
-    bench.act([&] { host::AttributeAssigning::instance().unassignSections({{meshBody, {static_cast<std::uint64_t>(first)}}}, records); });
+    bench.act([&] {
+        host::AttributeAssigning::instance().unassignSections(
+            {{meshBody, {static_cast<std::uint64_t>(first)}}}, records);
+    });
     attribution = host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
     EXPECT_TRUE(attribution->getEntries().empty());
     EXPECT_FALSE(as<modeling::IAssignableInterface>(section)->isAssigned());

@@ -62,16 +62,16 @@ class AttributeAssigning {
     // The property to parts, bodies, meshes, pieces (faces, and edges for the kinds that take them)
     // or elements. A target the property cannot take (an edge for a section) is left out and makes
     // no record. With `keep`, pieces that hold another property of the kind keep it.
-    void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material, const IPartSequence& parts,
-                URAssignRecords& records);
+    void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material,
+                const IPartSequence& parts, URAssignRecords& records);
     void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material,
                 const IGeomBodySequence& bodies, URAssignRecords& records);
-    void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material, const IMeshSequence& meshes,
-                URAssignRecords& records);
+    void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material,
+                const IMeshSequence& meshes, URAssignRecords& records);
     void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material,
                 const IGeometrySequence& geometries, bool keep, URAssignRecords& records);
-    void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material, const MeshBodyIdMap& elements,
-                URAssignRecords& records);
+    void assign(const Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface>& material,
+                const MeshBodyIdMap& elements, URAssignRecords& records);
     void assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& section,
                 const IPartSequence& parts, URAssignRecords& records);
     void assign(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& section,
@@ -148,8 +148,9 @@ class SelectionMakeup {
 class AssignPropertyMessageHelper {
   public:
     // "<property> is assigned to <n> target(s)."; a property that is gone is named "Property".
-    static icu::UnicodeString getSuccessMessage(const EntityReference& property,
-                                                const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& targets);
+    static icu::UnicodeString getSuccessMessage(
+        const EntityReference& property,
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& targets);
 };
 
 }  // namespace host

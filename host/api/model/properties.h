@@ -33,7 +33,8 @@ struct SectionValue {
 // The kinds a property's persistent object answers.
 class IMaterialInterface : public ZynIServiceInterface {
   public:
-    static constexpr ZynInterfaceIdentity identity{"Zyn.PFW.IMaterial", {0x5b0e3f1c9a7d4e21, 0x8c4f2a6b1d9e7035}};
+    static constexpr ZynInterfaceIdentity identity{"Zyn.PFW.IMaterial",
+                                                   {0x5b0e3f1c9a7d4e21, 0x8c4f2a6b1d9e7035}};
     ~IMaterialInterface() override = default;
 };
 
