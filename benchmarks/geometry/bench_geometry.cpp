@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
 
@@ -73,7 +74,7 @@ int main() {
     bool ok = true;
 
     const auto plate = ShapeBuilder::plate(kPlate);
-    const auto topFace = plate->faceFacing({0, 0, 1});
+    const auto topFace = host::queries::faceFacing(*plate, {0, 0, 1});
     if (!topFace) {
         return 1;
     }

@@ -6,6 +6,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/displayentities.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/part.h"
@@ -160,7 +161,7 @@ std::vector<Zyn::ZynDouble3DPoint> sectionOf(const IEntities& entities, const Pl
             continue;
         }
         for (const auto& body : bodiesOf(entity)) {
-            for (const auto& curve : body->section(plane)) {
+            for (const auto& curve : queries::section(*body, plane)) {
                 points.insert(points.end(), curve.begin(), curve.end());
             }
         }

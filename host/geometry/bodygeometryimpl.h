@@ -12,7 +12,9 @@
 
 #include <optional>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/geometry/bodygeometry.h"
+#include "host/api/geometry/box3.h"
 
 namespace host {
 

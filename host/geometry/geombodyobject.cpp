@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "host/api/geometry/bodymeasures.h"
 #include "host/api/model/typekeys.h"
 #include "host/geometry/bodygeometryimpl.h"
 #include "host/properties/attributionviews.h"
@@ -40,14 +41,15 @@ std::uint64_t contentHash(const BodyGeometry& geometry) {
         h = mix(h, static_cast<std::uint64_t>(geometry.count(kind)));
     }
     for (std::uint32_t f = 1; f <= geometry.count(TopoKind::Face); ++f) {
-        h = mix(mix(mix(h, geometry.area(f)), geometry.midPoint(TopoId::face(f))), geometry.normal(f));
+        h = mix(mix(mix(h, measures::area(geometry, f)), measures::midPoint(geometry, TopoId::face(f))),
+                measures::normal(geometry, f));
     }
     for (std::uint32_t e = 1; e <= geometry.count(TopoKind::Edge); ++e) {
-        const Zyn::ZynDouble3DPoint mid = geometry.midPoint(TopoId::edge(e));
-        h = mix(mix(mix(h, geometry.length(e)), mid), geometry.tangentNear(e, mid));
+        const Zyn::ZynDouble3DPoint mid = measures::midPoint(geometry, TopoId::edge(e));
+        h = mix(mix(mix(h, measures::length(geometry, e)), mid), measures::tangentNear(geometry, e, mid));
     }
     for (std::uint32_t v = 1; v <= geometry.count(TopoKind::Vertex); ++v) {
-        h = mix(h, geometry.vertexLocation(v));
+        h = mix(h, measures::vertexLocation(geometry, v));
     }
     impl.hash = h;
     return h;

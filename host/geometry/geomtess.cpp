@@ -1,6 +1,7 @@
 // Triangles of faces in the model, from each body's tessellation.
 
 #include "host/api/geometry/geomtess.h"
+#include "host/api/geometry/bodybuilders.h"
 
 #include <algorithm>
 #include <map>
@@ -24,7 +25,8 @@ void GeomTess::addGeometries(const std::vector<EntityReference>& references) {
         faces_.push_back(face);
         auto found = byBody.find(face.key().body);
         if (found == byBody.end()) {
-            found = byBody.emplace(face.key().body, face.geometry()->tessellate(deflection_)).first;
+            found =
+                byBody.emplace(face.key().body, builders::tessellate(*face.geometry(), deflection_)).first;
         }
         const Tessellation& t = found->second;
         for (const Tessellation::FaceRange& range : t.faces) {

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
@@ -87,28 +89,28 @@ std::optional<Zyn::ZynDouble3DPoint> GeomTopo::getMidPoint() const {
     if (!isValid()) {
         return std::nullopt;
     }
-    return geometry()->midPoint(key_.id);
+    return measures::midPoint(*geometry(), key_.id);
 }
 
 std::optional<Zyn::ZynDouble3DPoint> GeomTopo::getNormal() const {
     if (!isFace()) {
         return std::nullopt;
     }
-    return geometry()->normal(key_.id.index);
+    return measures::normal(*geometry(), key_.id.index);
 }
 
 std::optional<Zyn::ZynDouble3DPoint> GeomTopo::getNormal(const Zyn::ZynDouble3DPoint& near) const {
     if (!isFace()) {
         return std::nullopt;
     }
-    return geometry()->normalNear(key_.id.index, near);
+    return measures::normalNear(*geometry(), key_.id.index, near);
 }
 
 std::optional<double> GeomTopo::getArea() const {
     if (!isFace()) {
         return std::nullopt;
     }
-    return geometry()->area(key_.id.index);
+    return measures::area(*geometry(), key_.id.index);
 }
 
 bool GeomTopo::getNearestPoint(float x, float y, Zyn::ZynDouble3DPoint& point) const {
@@ -124,15 +126,15 @@ bool GeomTopo::getNearestPoint(float x, float y, Zyn::ZynDouble3DPoint& point) c
         faces.push_back(key_.id.index);
     }
     if (key_.id.isFace() || key_.id.isBody()) {
-        for (const RayHit& hit : g->lineHits(origin, direction, faces)) {
+        for (const RayHit& hit : queries::lineHits(*g, origin, direction, faces)) {
             if (hit.distance >= 0.0) {
                 point = hit.point;
                 return true;
             }
         }
     }
-    point = key_.id.isVertex() ? g->vertexLocation(key_.id.index)
-                               : g->nearestToLine(key_.id, origin, direction).point;
+    point = key_.id.isVertex() ? measures::vertexLocation(*g, key_.id.index)
+                               : queries::nearestToLine(*g, key_.id, origin, direction).point;
     return true;
 }
 
@@ -229,7 +231,7 @@ bool GeomTopo::getNearestPointAndNormal(const Zyn::ZynDouble3DPoint& from, const
         if (!face.isFace()) {
             continue;
         }
-        const NearestPoint near = face.geometry()->nearestPoint(face.key().id, from);
+        const NearestPoint near = queries::nearestPoint(*face.geometry(), face.key().id, from);
         if (!best || near.distance < best->distance) {
             best = near;
             bestFace = &face;
@@ -239,7 +241,7 @@ bool GeomTopo::getNearestPointAndNormal(const Zyn::ZynDouble3DPoint& from, const
         return false;
     }
     point = best->point;
-    normal = bestFace->geometry()->normalNear(bestFace->key().id.index, best->point);
+    normal = measures::normalNear(*bestFace->geometry(), bestFace->key().id.index, best->point);
     return true;
 }
 
@@ -253,7 +255,7 @@ std::vector<std::vector<GeomTopo>> GeomTopo::getContinuousFaces(const std::vecto
     std::vector<std::vector<GeomTopo>> groups;
     for (const auto& [body, pieces] : byBody) {
         const BodyGeometryPtr g = GeomBodyObject::find(body)->geometry();
-        for (const auto& group : g->connectedFaceGroups(pieces)) {
+        for (const auto& group : queries::connectedFaceGroups(*g, pieces)) {
             auto& out = groups.emplace_back();
             for (const TopoId piece : group) {
                 out.emplace_back(TopoKey{body, piece});

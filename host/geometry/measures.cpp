@@ -20,6 +20,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {
@@ -80,45 +82,6 @@ gp_Vec outwardNormalAt(const TopoDS_Face& face, double u, double v) {
     return face.Orientation() == TopAbs_REVERSED ? n.Reversed() : n;
 }
 
-Zyn::ZynDouble3DPoint BodyGeometry::vertexLocation(std::uint32_t vertex) const {
-    return fromOcc(BRep_Tool::Pnt(impl_->vertex(vertex)));
-}
-
-Zyn::ZynDouble3DPoint BodyGeometry::midPoint(TopoId id) const {
-    switch (id.kind) {
-        case TopoKind::Vertex:
-            return vertexLocation(id.index);
-        case TopoKind::Edge: {
-            BRepAdaptor_Curve curve(impl_->edge(id.index));
-            const double half = GCPnts_AbscissaPoint::Length(curve) / 2.0;
-            GCPnts_AbscissaPoint at(curve, half, curve.FirstParameter());
-            return fromOcc(curve.Value(at.IsDone() ? at.Parameter() : middleOf(curve)));
-        }
-        case TopoKind::Face: {
-            GProp_GProps props;
-            BRepGProp::SurfaceProperties(impl_->face(id.index), props);
-            const Zyn::ZynDouble3DPoint centre = fromOcc(props.CentreOfMass());
-            // A curved face's centre of area lies off the face: take the face's point nearest to it.
-            const NearestPoint onFace = nearestPoint(id, centre);
-            return onFace.distance <= kOnFaceTolerance ? centre : onFace.point;
-        }
-        case TopoKind::Body:
-            break;
-    }
-    return fromOcc(propertiesOf(impl_->shape, impl_->kind).CentreOfMass());
-}
-
-Box3 BodyGeometry::boundingBox(TopoId id) const {
-    if (const std::optional<Box3>& cached = impl_->box; id.isBody() && cached) {
-        return *cached;
-    }
-    const Box3 found = tightBox(impl_->piece(id));
-    if (id.isBody()) {
-        impl_->box = found;
-    }
-    return found;
-}
-
 Box3 tightBox(const TopoDS_Shape& shape) {
     Bnd_Box box;
     BRepBndLib::AddOptimal(shape, box, false, false);
@@ -135,8 +98,49 @@ Box3 tightBox(const TopoDS_Shape& shape) {
     return Box3::of({x0, y0, z0}, {x1, y1, z1});
 }
 
-SurfaceKind BodyGeometry::surfaceKind(std::uint32_t face) const {
-    switch (BRepAdaptor_Surface(impl_->face(face), false).GetType()) {
+namespace measures {
+
+Zyn::ZynDouble3DPoint vertexLocation(const BodyGeometry& body, std::uint32_t vertex) {
+    return fromOcc(BRep_Tool::Pnt(body.impl().vertex(vertex)));
+}
+
+Zyn::ZynDouble3DPoint midPoint(const BodyGeometry& body, TopoId id) {
+    switch (id.kind) {
+        case TopoKind::Vertex:
+            return vertexLocation(body, id.index);
+        case TopoKind::Edge: {
+            BRepAdaptor_Curve curve(body.impl().edge(id.index));
+            const double half = GCPnts_AbscissaPoint::Length(curve) / 2.0;
+            GCPnts_AbscissaPoint at(curve, half, curve.FirstParameter());
+            return fromOcc(curve.Value(at.IsDone() ? at.Parameter() : middleOf(curve)));
+        }
+        case TopoKind::Face: {
+            GProp_GProps props;
+            BRepGProp::SurfaceProperties(body.impl().face(id.index), props);
+            const Zyn::ZynDouble3DPoint centre = fromOcc(props.CentreOfMass());
+            // A curved face's centre of area lies off the face: take the face's point nearest to it.
+            const NearestPoint onFace = queries::nearestPoint(body, id, centre);
+            return onFace.distance <= kOnFaceTolerance ? centre : onFace.point;
+        }
+        case TopoKind::Body:
+            break;
+    }
+    return fromOcc(propertiesOf(body.impl().shape, body.impl().kind).CentreOfMass());
+}
+
+Box3 boundingBox(const BodyGeometry& body, TopoId id) {
+    if (const std::optional<Box3>& cached = body.impl().box; id.isBody() && cached) {
+        return *cached;
+    }
+    const Box3 found = tightBox(body.impl().piece(id));
+    if (id.isBody()) {
+        body.impl().box = found;
+    }
+    return found;
+}
+
+SurfaceKind surfaceKind(const BodyGeometry& body, std::uint32_t face) {
+    switch (BRepAdaptor_Surface(body.impl().face(face), false).GetType()) {
         case GeomAbs_Plane:
             return SurfaceKind::Plane;
         case GeomAbs_Cylinder:
@@ -152,8 +156,8 @@ SurfaceKind BodyGeometry::surfaceKind(std::uint32_t face) const {
     }
 }
 
-CurveKind BodyGeometry::curveKind(std::uint32_t edge) const {
-    switch (BRepAdaptor_Curve(impl_->edge(edge)).GetType()) {
+CurveKind curveKind(const BodyGeometry& body, std::uint32_t edge) {
+    switch (BRepAdaptor_Curve(body.impl().edge(edge)).GetType()) {
         case GeomAbs_Line:
             return CurveKind::Line;
         case GeomAbs_Circle:
@@ -163,25 +167,27 @@ CurveKind BodyGeometry::curveKind(std::uint32_t edge) const {
     }
 }
 
-std::optional<Plane> BodyGeometry::plane(std::uint32_t face) const {
-    if (!isPlanar(face)) {
+std::optional<Plane> plane(const BodyGeometry& body, std::uint32_t face) {
+    if (!isPlanar(body, face)) {
         return std::nullopt;
     }
-    return Plane{midPoint(TopoId::face(face)), normal(face)};
+    return Plane{midPoint(body, TopoId::face(face)), normal(body, face)};
 }
 
-Zyn::ZynDouble3DPoint BodyGeometry::normal(std::uint32_t face) const {
-    return normalNear(face, midPoint(TopoId::face(face)));
+Zyn::ZynDouble3DPoint normal(const BodyGeometry& body, std::uint32_t face) {
+    return normalNear(body, face, midPoint(body, TopoId::face(face)));
 }
 
-Zyn::ZynDouble3DPoint BodyGeometry::normalNear(std::uint32_t face, const Zyn::ZynDouble3DPoint& near) const {
-    const TopoDS_Face& f = impl_->face(face);
+Zyn::ZynDouble3DPoint normalNear(const BodyGeometry& body, std::uint32_t face,
+                                 const Zyn::ZynDouble3DPoint& near) {
+    const TopoDS_Face& f = body.impl().face(face);
     const auto [u, v] = parametersNear(f, near);
     return fromOcc(outwardNormalAt(f, u, v)).normalized();
 }
 
-Zyn::ZynDouble3DPoint BodyGeometry::tangentNear(std::uint32_t edge, const Zyn::ZynDouble3DPoint& near) const {
-    const TopoDS_Edge& e = impl_->edge(edge);
+Zyn::ZynDouble3DPoint tangentNear(const BodyGeometry& body, std::uint32_t edge,
+                                  const Zyn::ZynDouble3DPoint& near) {
+    const TopoDS_Edge& e = body.impl().edge(edge);
     BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(near)).Vertex(), e);
     BRepAdaptor_Curve curve(e);
     double t = middleOf(curve);
@@ -199,15 +205,15 @@ Zyn::ZynDouble3DPoint BodyGeometry::tangentNear(std::uint32_t edge, const Zyn::Z
     return fromOcc(e.Orientation() == TopAbs_REVERSED ? d1.Reversed() : d1).normalized();
 }
 
-ParameterRange BodyGeometry::parameterRange(std::uint32_t face) const {
+ParameterRange parameterRange(const BodyGeometry& body, std::uint32_t face) {
     ParameterRange r;
-    BRepTools::UVBounds(impl_->face(face), r.uMin, r.uMax, r.vMin, r.vMax);
+    BRepTools::UVBounds(body.impl().face(face), r.uMin, r.uMax, r.vMin, r.vMax);
     return r;
 }
 
-std::optional<Axis> BodyGeometry::axis(TopoId id) const {
+std::optional<Axis> axis(const BodyGeometry& body, TopoId id) {
     if (id.isEdge()) {
-        BRepAdaptor_Curve curve(impl_->edge(id.index));
+        BRepAdaptor_Curve curve(body.impl().edge(id.index));
         if (curve.GetType() != GeomAbs_Circle) {
             return std::nullopt;
         }
@@ -215,8 +221,8 @@ std::optional<Axis> BodyGeometry::axis(TopoId id) const {
         return Axis{fromOcc(circle.Location()), fromOcc(circle.Axis().Direction()), circle.Radius(), 0.0};
     }
     if (id.isBody()) {
-        for (std::uint32_t f = 1; f <= count(TopoKind::Face); ++f) {
-            if (auto a = axis(TopoId::face(f))) {
+        for (std::uint32_t f = 1; f <= body.count(TopoKind::Face); ++f) {
+            if (auto a = axis(body, TopoId::face(f))) {
                 return a;
             }
         }
@@ -225,8 +231,8 @@ std::optional<Axis> BodyGeometry::axis(TopoId id) const {
     if (!id.isFace()) {
         return std::nullopt;
     }
-    BRepAdaptor_Surface surface(impl_->face(id.index));
-    const ParameterRange range = parameterRange(id.index);
+    BRepAdaptor_Surface surface(body.impl().face(id.index));
+    const ParameterRange range = parameterRange(body, id.index);
     gp_Ax1 ax;
     double radius = 0.0;
     if (surface.GetType() == GeomAbs_Cylinder) {
@@ -243,31 +249,33 @@ std::optional<Axis> BodyGeometry::axis(TopoId id) const {
     return Axis{origin, dir, radius, range.vMax - range.vMin};
 }
 
-double BodyGeometry::area(std::uint32_t face) const {
+double area(const BodyGeometry& body, std::uint32_t face) {
     GProp_GProps props;
-    BRepGProp::SurfaceProperties(impl_->face(face), props);
+    BRepGProp::SurfaceProperties(body.impl().face(face), props);
     return props.Mass();
 }
 
-double BodyGeometry::area() const {
+double area(const BodyGeometry& body) {
     GProp_GProps props;
-    BRepGProp::SurfaceProperties(impl_->shape, props);
+    BRepGProp::SurfaceProperties(body.impl().shape, props);
     return props.Mass();
 }
 
-double BodyGeometry::length(std::uint32_t edge) const {
+double length(const BodyGeometry& body, std::uint32_t edge) {
     GProp_GProps props;
-    BRepGProp::LinearProperties(impl_->edge(edge), props);
+    BRepGProp::LinearProperties(body.impl().edge(edge), props);
     return props.Mass();
 }
 
-double BodyGeometry::volume() const {
-    if (impl_->kind != BodyKind::Solid) {
+double volume(const BodyGeometry& body) {
+    if (body.impl().kind != BodyKind::Solid) {
         return 0.0;
     }
     GProp_GProps props;
-    BRepGProp::VolumeProperties(impl_->shape, props);
+    BRepGProp::VolumeProperties(body.impl().shape, props);
     return props.Mass();
 }
+
+}  // namespace measures
 
 }  // namespace host

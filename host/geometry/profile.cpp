@@ -26,6 +26,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "host/api/geometry/bodymeasures.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {
@@ -95,7 +96,7 @@ AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
     out.i1 = mean + radius;
     out.i2 = mean - radius;
     out.principalAngle = std::atan2(-out.ixy, halfDifference) * kHalf;
-    out.extent = makeBody(face)->boundingBox();
+    out.extent = measures::boundingBox(*makeBody(face));
     return out;
 }
 

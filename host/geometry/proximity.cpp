@@ -17,6 +17,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {
@@ -64,8 +66,8 @@ void forOverlappingBoxes(const std::vector<Box3>& boxes, Visit&& visit) {
 // within the tolerance of the other.
 bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, std::uint32_t fb,
                double tolerance) {
-    const auto pa = a.plane(fa);
-    const auto pb = b.plane(fb);
+    const auto pa = measures::plane(a, fa);
+    const auto pb = measures::plane(b, fb);
     if (pa && pb && std::abs(pa->normal.dot(pb->normal)) >= std::cos(kParallelTolerance)) {
         gp_Trsf onto;
         onto.SetTranslation(toOccVec(pa->normal * (pa->origin - pb->origin).dot(pa->normal)));
@@ -78,7 +80,7 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
         BRepGProp::SurfaceProperties(common.Shape(), props);
         return props.Mass() > tolerance * tolerance;
     }
-    const double deflection = a.boundingBox(TopoId::face(fa)).diagonal() / kSamplesAcross;
+    const double deflection = measures::boundingBox(a, TopoId::face(fa)).diagonal() / kSamplesAcross;
     const BRepMesh_IncrementalMesh mesher(a.impl().face(fa), deflection, false, kSampleAngle, false);
     TopLoc_Location loc;
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(a.impl().face(fa), loc);
@@ -92,7 +94,7 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
         tri->Triangle(t).Get(i, j, k);
         const gp_XYZ middle = (tri->Node(i).XYZ() + tri->Node(j).XYZ() + tri->Node(k).XYZ()) / 3.0;
         const Zyn::ZynDouble3DPoint p = fromOcc(gp_Pnt(middle).Transformed(loc.Transformation()));
-        if (b.nearestPoint(TopoId::face(fb), p).distance <= tolerance) {
+        if (queries::nearestPoint(b, TopoId::face(fb), p).distance <= tolerance) {
             return true;
         }
     }
@@ -105,12 +107,11 @@ std::vector<TouchingPair> findTouchingPairs(std::span<const BodyGeometryPtr> bod
     std::vector<Box3> boxes;
     boxes.reserve(bodies.size());
     for (const auto& body : bodies) {
-        boxes.push_back(body ? grown(body->boundingBox(), tolerance * kHalf) : Box3{});
+        boxes.push_back(body ? grown(measures::boundingBox(*body), tolerance * kHalf) : Box3{});
     }
     std::vector<TouchingPair> pairs;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {
-        const double d =
-            BodyGeometry::separation(*bodies[i], TopoId::body(), *bodies[j], TopoId::body()).distance;
+        const double d = queries::separation(*bodies[i], TopoId::body(), *bodies[j], TopoId::body()).distance;
         if (d <= tolerance) {
             pairs.push_back({i, j, d});
         }
@@ -123,10 +124,10 @@ std::vector<FaceContact> findContactFaces(const BodyGeometry& a, const BodyGeome
     const std::uint32_t facesA = a.count(TopoKind::Face);
     std::vector<Box3> boxes;
     for (std::uint32_t f = 1; f <= facesA; ++f) {
-        boxes.push_back(grown(a.boundingBox(TopoId::face(f)), tolerance * kHalf));
+        boxes.push_back(grown(measures::boundingBox(a, TopoId::face(f)), tolerance * kHalf));
     }
     for (std::uint32_t g = 1; g <= b.count(TopoKind::Face); ++g) {
-        boxes.push_back(grown(b.boundingBox(TopoId::face(g)), tolerance * kHalf));
+        boxes.push_back(grown(measures::boundingBox(b, TopoId::face(g)), tolerance * kHalf));
     }
     std::vector<FaceContact> contacts;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {
@@ -155,12 +156,12 @@ std::vector<OpposedFaces> findOpposedFaces(const BodyGeometry& body, double maxD
     const std::uint32_t faces = body.count(TopoKind::Face);
     const double parallel = std::cos(angleTolerance);
     for (std::uint32_t f = 1; f <= faces; ++f) {
-        const auto pf = body.plane(f);
+        const auto pf = measures::plane(body, f);
         if (!pf) {
             continue;
         }
         for (std::uint32_t g = f + 1; g <= faces; ++g) {
-            const auto pg = body.plane(g);
+            const auto pg = measures::plane(body, g);
             if (!pg || pf->normal.dot(pg->normal) > -parallel) {
                 continue;
             }
@@ -170,7 +171,7 @@ std::vector<OpposedFaces> findOpposedFaces(const BodyGeometry& body, double maxD
                 continue;
             }
             // The nearest distance equals the gap only where the two faces overlap seen along the normal.
-            const double d = BodyGeometry::separation(body, TopoId::face(f), body, TopoId::face(g)).distance;
+            const double d = queries::separation(body, TopoId::face(f), body, TopoId::face(g)).distance;
             if (std::abs(d - gap) <= kSameDistance * std::max(1.0, gap)) {
                 found.push_back({f, g, gap});
             }

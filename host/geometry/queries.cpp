@@ -23,8 +23,14 @@
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <stdexcept>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {
@@ -107,47 +113,99 @@ std::vector<Zyn::ZynDouble3DPoint> discretize(const TopoDS_Edge& edge, double de
 
 }  // namespace
 
-NearestPoint BodyGeometry::nearestPoint(TopoId id, const Zyn::ZynDouble3DPoint& query) const {
+namespace queries {
+
+std::vector<std::vector<TopoId>> connectedFaceGroups(const BodyGeometry& body,
+                                                     const std::vector<TopoId>& faces) {
+    // Union-find over the given faces, joined through the edges they share.
+    std::vector<std::size_t> root(faces.size());
+    std::iota(root.begin(), root.end(), std::size_t{0});
+    auto find = [&root](std::size_t i) {
+        while (root[i] != i) {
+            i = root[i] = root[root[i]];
+        }
+        return i;
+    };
+    std::vector<std::vector<std::size_t>> holders(body.count(TopoKind::Edge) + 1);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        for (const TopoId e : body.children(faces[i], TopoKind::Edge)) {
+            holders[e.index].push_back(i);
+        }
+    }
+    for (const auto& h : holders) {
+        for (std::size_t k = 1; k < h.size(); ++k) {
+            root[find(h[k])] = find(h[0]);
+        }
+    }
+    std::vector<std::vector<TopoId>> groups;
+    std::vector<std::size_t> groupOfRoot(faces.size(), faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::size_t r = find(i);
+        if (groupOfRoot[r] == faces.size()) {
+            groupOfRoot[r] = groups.size();
+            groups.emplace_back();
+        }
+        groups[groupOfRoot[r]].push_back(faces[i]);
+    }
+    return groups;
+}
+
+std::optional<TopoId> faceFacing(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& direction,
+                                 double toleranceRadians) {
+    const Zyn::ZynDouble3DPoint want = direction.normalized();
+    for (std::uint32_t f = 1; f <= body.count(TopoKind::Face); ++f) {
+        if (!measures::isPlanar(body, f)) {
+            continue;
+        }
+        const double cosine = std::clamp(measures::normal(body, f).dot(want), -1.0, 1.0);
+        if (std::acos(cosine) <= toleranceRadians) {
+            return TopoId::face(f);
+        }
+    }
+    return std::nullopt;
+}
+
+NearestPoint nearestPoint(const BodyGeometry& body, TopoId id, const Zyn::ZynDouble3DPoint& query) {
     if (id.isVertex()) {
-        const Zyn::ZynDouble3DPoint at = vertexLocation(id.index);
+        const Zyn::ZynDouble3DPoint at = measures::vertexLocation(body, id.index);
         return {at, at.distanceTo(query), id};
     }
-    BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(query)).Vertex(), boundaryOf(*impl_, id));
+    BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(toOcc(query)).Vertex(),
+                                    boundaryOf(body.impl(), id));
     if (!dist.IsDone() || dist.NbSolution() == 0) {
         throw std::runtime_error("no nearest point found for " + query.text());
     }
-    const TopoId on = impl_->idOf(dist.SupportOnShape2(1));
+    const TopoId on = body.impl().idOf(dist.SupportOnShape2(1));
     return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};
 }
 
-NearestPoint BodyGeometry::nearestToLine(TopoId id, const Zyn::ZynDouble3DPoint& origin,
-                                         const Zyn::ZynDouble3DPoint& direction) const {
+NearestPoint nearestToLine(const BodyGeometry& body, TopoId id, const Zyn::ZynDouble3DPoint& origin,
+                           const Zyn::ZynDouble3DPoint& direction) {
     const Zyn::ZynDouble3DPoint d = direction.normalized();
     if (d.length() == 0.0) {
         throw std::invalid_argument("a line needs a direction");
     }
     // A segment of the line long enough to pass the whole piece.
-    const Box3 box = boundingBox(id);
+    const Box3 box = measures::boundingBox(body, id);
     const double reach = (box.center() - origin).length() + box.diagonal() + 1.0;
     const TopoDS_Edge segment =
         BRepBuilderAPI_MakeEdge(toOcc(origin - d * reach), toOcc(origin + d * reach)).Edge();
-    BRepExtrema_DistShapeShape dist(segment, boundaryOf(*impl_, id));
+    BRepExtrema_DistShapeShape dist(segment, boundaryOf(body.impl(), id));
     if (!dist.IsDone() || dist.NbSolution() == 0) {
         throw std::runtime_error("no point near the line found");
     }
-    const TopoId on = impl_->idOf(dist.SupportOnShape2(1));
+    const TopoId on = body.impl().idOf(dist.SupportOnShape2(1));
     return {fromOcc(dist.PointOnShape2(1)), dist.Value(), on.isBody() ? id : on};
 }
 
-std::vector<RayHit> BodyGeometry::intersectRay(const Zyn::ZynDouble3DPoint& origin,
-                                               const Zyn::ZynDouble3DPoint& direction,
-                                               double maxDistance) const {
+std::vector<RayHit> intersectRay(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
+                                 const Zyn::ZynDouble3DPoint& direction, double maxDistance) {
     std::vector<RayHit> hits;
     if (direction.length() == 0.0) {
         return hits;
     }
     IntCurvesFace_ShapeIntersector intersector;
-    intersector.Load(impl_->shape, kRayTolerance);
+    intersector.Load(body.impl().shape, kRayTolerance);
     intersector.Perform(gp_Lin(toOcc(origin), gp_Dir(toOccVec(direction))), 0.0, maxDistance);
     if (!intersector.IsDone()) {
         return hits;
@@ -155,33 +213,32 @@ std::vector<RayHit> BodyGeometry::intersectRay(const Zyn::ZynDouble3DPoint& orig
     intersector.SortResult();
     for (int i = 1; i <= intersector.NbPnt(); ++i) {
         hits.push_back(
-            {impl_->idOf(intersector.Face(i)), fromOcc(intersector.Pnt(i)), intersector.WParameter(i)});
+            {body.impl().idOf(intersector.Face(i)), fromOcc(intersector.Pnt(i)), intersector.WParameter(i)});
     }
     return hits;
 }
 
-std::optional<RayHit> BodyGeometry::firstHit(const Zyn::ZynDouble3DPoint& origin,
-                                             const Zyn::ZynDouble3DPoint& direction,
-                                             double maxDistance) const {
-    const auto hits = intersectRay(origin, direction, maxDistance);
+std::optional<RayHit> firstHit(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
+                               const Zyn::ZynDouble3DPoint& direction, double maxDistance) {
+    const auto hits = intersectRay(body, origin, direction, maxDistance);
     if (hits.empty()) {
         return std::nullopt;
     }
     return hits.front();
 }
 
-std::vector<RayHit> BodyGeometry::lineHits(const Zyn::ZynDouble3DPoint& origin,
-                                           const Zyn::ZynDouble3DPoint& direction,
-                                           std::span<const std::uint32_t> faces) const {
-    return LineIntersector(*impl_, faces).hits(origin, direction);
+std::vector<RayHit> lineHits(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
+                             const Zyn::ZynDouble3DPoint& direction, std::span<const std::uint32_t> faces) {
+    return LineIntersector(body.impl(), faces).hits(origin, direction);
 }
 
-std::vector<std::pair<double, double>> BodyGeometry::twoSidedDistances(
-    std::span<const Zyn::ZynDouble3DPoint> points, std::span<const Zyn::ZynDouble3DPoint> directions) const {
+std::vector<std::pair<double, double>> twoSidedDistances(const BodyGeometry& body,
+                                                         std::span<const Zyn::ZynDouble3DPoint> points,
+                                                         std::span<const Zyn::ZynDouble3DPoint> directions) {
     if (points.size() != directions.size()) {
         throw std::invalid_argument("one direction per point is needed");
     }
-    LineIntersector intersector(*impl_, {});
+    LineIntersector intersector(body.impl(), {});
     std::vector<std::pair<double, double>> out;
     out.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -199,12 +256,12 @@ std::vector<std::pair<double, double>> BodyGeometry::twoSidedDistances(
     return out;
 }
 
-PointPlacement BodyGeometry::classify(const Zyn::ZynDouble3DPoint& point, double tolerance) const {
-    if (impl_->kind != BodyKind::Solid) {
-        return nearestPoint(TopoId::body(), point).distance <= tolerance ? PointPlacement::OnBoundary
-                                                                         : PointPlacement::Outside;
+PointPlacement classify(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& point, double tolerance) {
+    if (body.impl().kind != BodyKind::Solid) {
+        return nearestPoint(body, TopoId::body(), point).distance <= tolerance ? PointPlacement::OnBoundary
+                                                                               : PointPlacement::Outside;
     }
-    BRepClass3d_SolidClassifier classifier(impl_->shape, toOcc(point), tolerance);
+    BRepClass3d_SolidClassifier classifier(body.impl().shape, toOcc(point), tolerance);
     switch (classifier.State()) {
         case TopAbs_IN:
             return PointPlacement::Inside;
@@ -215,32 +272,33 @@ PointPlacement BodyGeometry::classify(const Zyn::ZynDouble3DPoint& point, double
     }
 }
 
-Separation BodyGeometry::separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB) {
-    BRepExtrema_DistShapeShape dist(boundaryOf(*a.impl_, inA), boundaryOf(*b.impl_, inB));
+Separation separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB) {
+    BRepExtrema_DistShapeShape dist(boundaryOf(a.impl(), inA), boundaryOf(b.impl(), inB));
     if (!dist.IsDone() || dist.NbSolution() == 0) {
         throw std::runtime_error("no distance between the two pieces");
     }
     return {dist.Value(), fromOcc(dist.PointOnShape1(1)), fromOcc(dist.PointOnShape2(1))};
 }
 
-bool BodyGeometry::isEdgeOnFace(std::uint32_t edge, std::uint32_t face, double tolerance) const {
-    const auto faces = parents(TopoId::edge(edge), TopoKind::Face);
+bool isEdgeOnFace(const BodyGeometry& body, std::uint32_t edge, std::uint32_t face, double tolerance) {
+    const auto faces = body.parents(TopoId::edge(edge), TopoKind::Face);
     if (std::find(faces.begin(), faces.end(), TopoId::face(face)) != faces.end()) {
         return true;
     }
-    const auto samples = edgePoints(edge, kEdgeOnFaceSamples - 1);
+    const auto samples = builders::edgePoints(body, edge, kEdgeOnFaceSamples - 1);
     return std::all_of(samples.begin(), samples.end(), [&](const Zyn::ZynDouble3DPoint& p) {
-        return nearestPoint(TopoId::face(face), p).distance <= tolerance;
+        return nearestPoint(body, TopoId::face(face), p).distance <= tolerance;
     });
 }
 
-std::vector<std::vector<Zyn::ZynDouble3DPoint>> BodyGeometry::section(const Plane& plane,
-                                                                      double deflection) const {
+std::vector<std::vector<Zyn::ZynDouble3DPoint>> section(const BodyGeometry& body, const Plane& plane,
+                                                        double deflection) {
     std::vector<std::vector<Zyn::ZynDouble3DPoint>> curves;
-    if (plane.normal.length() == 0.0 || impl_->kind == BodyKind::Wire) {
+    if (plane.normal.length() == 0.0 || body.impl().kind == BodyKind::Wire) {
         return curves;
     }
-    BRepAlgoAPI_Section cut(impl_->shape, gp_Pln(toOcc(plane.origin), gp_Dir(toOccVec(plane.normal))), false);
+    BRepAlgoAPI_Section cut(body.impl().shape, gp_Pln(toOcc(plane.origin), gp_Dir(toOccVec(plane.normal))),
+                            false);
     cut.Build();
     if (!cut.IsDone()) {
         return curves;
@@ -264,5 +322,7 @@ std::vector<std::vector<Zyn::ZynDouble3DPoint>> BodyGeometry::section(const Plan
     }
     return curves;
 }
+
+}  // namespace queries
 
 }  // namespace host

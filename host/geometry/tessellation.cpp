@@ -15,6 +15,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {
@@ -111,20 +113,22 @@ bool fillsRectangle(const TopoDS_Face& face, const ParameterRange& r) {
 
 }  // namespace
 
-Tessellation BodyGeometry::tessellate(double deflection) const {
+namespace builders {
+
+Tessellation tessellate(const BodyGeometry& body, double deflection) {
     if (!(deflection > 0.0)) {
         throw std::invalid_argument("a tessellation needs a positive deflection");
     }
-    BRepMesh_IncrementalMesh mesher(impl_->shape, deflection, false, kAngularDeflection, false);
+    BRepMesh_IncrementalMesh mesher(body.impl().shape, deflection, false, kAngularDeflection, false);
     Tessellation out;
-    for (std::uint32_t f = 1; f <= count(TopoKind::Face); ++f) {
-        appendFace(*impl_, f, out);
+    for (std::uint32_t f = 1; f <= body.count(TopoKind::Face); ++f) {
+        appendFace(body.impl(), f, out);
     }
-    for (std::uint32_t e = 1; e <= count(TopoKind::Edge); ++e) {
-        if (isSeam(*impl_, e)) {
+    for (std::uint32_t e = 1; e <= body.count(TopoKind::Edge); ++e) {
+        if (isSeam(body.impl(), e)) {
             continue;
         }
-        auto points = edgePolyline(impl_->edge(e), deflection);
+        auto points = edgePolyline(body.impl().edge(e), deflection);
         if (!points.empty()) {
             out.edges.push_back({e, std::move(points)});
         }
@@ -132,12 +136,12 @@ Tessellation BodyGeometry::tessellate(double deflection) const {
     return out;
 }
 
-FaceGrid BodyGeometry::faceGrid(std::uint32_t face, std::uint32_t nu, std::uint32_t nv) const {
+FaceGrid faceGrid(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, std::uint32_t nv) {
     if (nu == 0 || nv == 0) {
         throw std::invalid_argument("a face grid needs at least one division each way");
     }
-    const TopoDS_Face& f = impl_->face(face);
-    const ParameterRange range = parameterRange(face);
+    const TopoDS_Face& f = body.impl().face(face);
+    const ParameterRange range = measures::parameterRange(body, face);
     BRepAdaptor_Surface surface(f);
     FaceGrid grid;
     grid.nu = nu;
@@ -160,12 +164,12 @@ FaceGrid BodyGeometry::faceGrid(std::uint32_t face, std::uint32_t nu, std::uint3
     return grid;
 }
 
-std::vector<Zyn::ZynDouble3DPoint> BodyGeometry::edgePoints(std::uint32_t edge,
-                                                            std::uint32_t segments) const {
+std::vector<Zyn::ZynDouble3DPoint> edgePoints(const BodyGeometry& body, std::uint32_t edge,
+                                              std::uint32_t segments) {
     if (segments == 0) {
         throw std::invalid_argument("an edge is divided into at least one segment");
     }
-    const TopoDS_Edge& e = impl_->edge(edge);
+    const TopoDS_Edge& e = body.impl().edge(edge);
     BRepAdaptor_Curve curve(e);
     GCPnts_UniformAbscissa division(curve, static_cast<int>(segments) + 1);
     std::vector<Zyn::ZynDouble3DPoint> points;
@@ -180,5 +184,7 @@ std::vector<Zyn::ZynDouble3DPoint> BodyGeometry::edgePoints(std::uint32_t edge,
     }
     return points;
 }
+
+}  // namespace builders
 
 }  // namespace host

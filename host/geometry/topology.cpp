@@ -1,20 +1,11 @@
 // Numbering of a body's pieces and the walks between them.
 
-#include <BRepBuilderAPI_Transform.hxx>
-#include <BRepOffsetAPI_MakeOffsetShape.hxx>
-#include <BRep_Builder.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
-#include <TopoDS_Face.hxx>
-#include <TopoDS_Iterator.hxx>
-#include <gp_Trsf.hxx>
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <numeric>
 #include <stdexcept>
 
 #include "host/geometry/bodygeometryimpl.h"
@@ -45,25 +36,6 @@ BodyKind kindOf(const TopoDS_Shape& shape) {
         return BodyKind::Sheet;
     }
     return BodyKind::Wire;
-}
-
-constexpr double kOffsetTolerance = 1e-7;
-
-// A copy of a shape's structure in which one piece appears turned; every other piece stays the
-// same kernel object, so the body keeps its numbering.
-TopoDS_Shape rebuildWithReversed(const TopoDS_Shape& shape, const TopoDS_Shape& target) {
-    if (shape.IsSame(target)) {
-        return shape.Reversed();
-    }
-    if (shape.ShapeType() >= target.ShapeType()) {
-        return shape;
-    }
-    TopoDS_Shape copy = shape.EmptyCopied();
-    BRep_Builder builder;
-    for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) {
-        builder.Add(copy, rebuildWithReversed(it.Value(), target));
-    }
-    return copy;
 }
 
 }  // namespace
@@ -173,98 +145,6 @@ std::vector<TopoId> BodyGeometry::parents(TopoId child, TopoKind parentKind) con
         }
     }
     return out;
-}
-
-std::vector<std::vector<TopoId>> BodyGeometry::connectedFaceGroups(const std::vector<TopoId>& faces) const {
-    // Union-find over the given faces, joined through the edges they share.
-    std::vector<std::size_t> root(faces.size());
-    std::iota(root.begin(), root.end(), std::size_t{0});
-    auto find = [&root](std::size_t i) {
-        while (root[i] != i) {
-            i = root[i] = root[root[i]];
-        }
-        return i;
-    };
-    std::vector<std::vector<std::size_t>> holders(count(TopoKind::Edge) + 1);
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        for (const TopoId e : children(faces[i], TopoKind::Edge)) {
-            holders[e.index].push_back(i);
-        }
-    }
-    for (const auto& h : holders) {
-        for (std::size_t k = 1; k < h.size(); ++k) {
-            root[find(h[k])] = find(h[0]);
-        }
-    }
-    std::vector<std::vector<TopoId>> groups;
-    std::vector<std::size_t> groupOfRoot(faces.size(), faces.size());
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const std::size_t r = find(i);
-        if (groupOfRoot[r] == faces.size()) {
-            groupOfRoot[r] = groups.size();
-            groups.emplace_back();
-        }
-        groups[groupOfRoot[r]].push_back(faces[i]);
-    }
-    return groups;
-}
-
-std::optional<TopoId> BodyGeometry::faceFacing(const Zyn::ZynDouble3DPoint& direction,
-                                               double toleranceRadians) const {
-    const Zyn::ZynDouble3DPoint want = direction.normalized();
-    for (std::uint32_t f = 1; f <= count(TopoKind::Face); ++f) {
-        if (!isPlanar(f)) {
-            continue;
-        }
-        const double cosine = std::clamp(normal(f).dot(want), -1.0, 1.0);
-        if (std::acos(cosine) <= toleranceRadians) {
-            return TopoId::face(f);
-        }
-    }
-    return std::nullopt;
-}
-
-std::shared_ptr<const BodyGeometry> BodyGeometry::reversed(TopoId id) const {
-    if (id.isBody()) {
-        return makeBody(impl_->shape.Reversed());
-    }
-    if (id.isVertex()) {
-        throw std::invalid_argument("a vertex has no direction");
-    }
-    if (id.isEdge() && impl_->facesOfEdge.Contains(impl_->piece(id)) &&
-        !impl_->facesOfEdge.FindFromKey(impl_->piece(id)).IsEmpty()) {
-        throw std::invalid_argument("an edge that bounds a face keeps the direction of its face");
-    }
-    return makeBody(rebuildWithReversed(impl_->shape, impl_->piece(id)));
-}
-
-std::shared_ptr<const BodyGeometry> BodyGeometry::translated(const Zyn::ZynDouble3DPoint& offset) const {
-    gp_Trsf move;
-    move.SetTranslation(toOccVec(offset));
-    return makeBody(BRepBuilderAPI_Transform(impl_->shape, move, true).Shape());
-}
-
-std::shared_ptr<const BodyGeometry> BodyGeometry::offset(double distance) const {
-    if (!std::isfinite(distance) || impl_->kind == BodyKind::Wire) {
-        throw std::invalid_argument("only sheets and solids are offset, by a finite distance");
-    }
-    if (distance == 0.0) {
-        return makeBody(impl_->shape);
-    }
-    BRepOffsetAPI_MakeOffsetShape maker;
-    try {
-        if (impl_->kind == BodyKind::Solid) {
-            maker.PerformByJoin(impl_->shape, distance, kOffsetTolerance);
-        } else {
-            maker.PerformBySimple(impl_->shape, distance);
-        }
-    } catch (const Standard_Failure&) {
-        throw std::invalid_argument("the shape cannot be offset by that distance");
-    }
-    if (!maker.IsDone()) {
-        throw std::invalid_argument("the shape cannot be offset by that distance");
-    }
-    return makeBody(maker.Shape());
 }
 
 std::string_view topoKindName(TopoKind kind) {

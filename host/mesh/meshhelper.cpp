@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/mesh/meshbodyobject.h"
@@ -146,15 +149,15 @@ void GeometryHelp::getDistributedPointsMap(
         }
         const BodyGeometryPtr g = face.geometry();
         const std::uint32_t index = face.key().id.index;
-        const FaceGrid grid = g->faceGrid(index, kCells, kCells);
+        const FaceGrid grid = builders::faceGrid(*g, index, kCells, kCells);
         auto& at = points[ref];
         auto& dirs = normals[ref];
         for (std::uint32_t j = 1; j < kCells; ++j) {
             for (std::uint32_t i = 1; i < kCells; ++i) {
                 const Zyn::ZynDouble3DPoint& p = grid.at(i, j);
-                if (g->nearestPoint(face.key().id, p).distance <= kOnFace) {
+                if (queries::nearestPoint(*g, face.key().id, p).distance <= kOnFace) {
                     at.push_back(p);
-                    dirs.push_back(g->normalNear(index, p));
+                    dirs.push_back(measures::normalNear(*g, index, p));
                 }
             }
         }

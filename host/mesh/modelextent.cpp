@@ -3,6 +3,7 @@
 #include "host/api/geometry/modelextent.h"
 
 #include "host/api/display/pluginmath.h"
+#include "host/api/geometry/bodymeasures.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
@@ -32,7 +33,7 @@ void addMeshItem(Box3& box, const MeshItem& item) {
 
 void addObject(Box3& box, ObjectId id) {
     if (const GeomBodyObject* body = GeomBodyObject::find(id)) {
-        box.add(body->geometry()->boundingBox());
+        box.add(measures::boundingBox(*body->geometry()));
     } else if (const MeshBodyObject* mesh = MeshBodyObject::find(id)) {
         box.add(mesh->mesh()->bounds());
     }
@@ -73,7 +74,7 @@ Box3 ModelExtent::of(const std::vector<EntityReference>& references) {
         if (const auto key = topoKeyOf(ref)) {
             const GeomBodyObject* body = GeomBodyObject::find(key->body);
             if (body != nullptr && body->geometry()->contains(key->id)) {
-                box.add(body->geometry()->boundingBox(key->id));
+                box.add(measures::boundingBox(*body->geometry(), key->id));
             }
         } else if (const auto item = meshItemOf(ref)) {
             addMeshItem(box, *item);

@@ -1,6 +1,9 @@
 // Grids of nodes laid on faces and boxes, and the elements between them.
 
 #include "host/api/mesh/structuredmesher.h"
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 
 #include <array>
 #include <cmath>
@@ -88,7 +91,7 @@ std::array<std::uint32_t, 4> cellCorners(const FaceGrid& grid, std::uint32_t col
 Mesh shellMesh(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, std::uint32_t nv,
                MeshNumbering numbering, bool triangles) {
     requireDivisions({nu, nv});
-    const FaceGrid grid = body.faceGrid(face, nu, nv);
+    const FaceGrid grid = builders::faceGrid(body, face, nu, nv);
     if (!grid.fillsFace) {
         throw std::invalid_argument(
             "a structured mesh is laid only on faces that fill their parameter rectangle");
@@ -125,9 +128,9 @@ bool isBox(const BodyGeometry& body) {
     if (body.kind() != BodyKind::Solid || body.count(TopoKind::Face) != kBoxSides) {
         return false;
     }
-    const Zyn::ZynDouble3DPoint size = body.boundingBox().size();
+    const Zyn::ZynDouble3DPoint size = measures::boundingBox(body).size();
     const double boxVolume = size.x * size.y * size.z;
-    return boxVolume > 0.0 && std::abs(body.volume() - boxVolume) <= kBoxVolumeTolerance * boxVolume;
+    return boxVolume > 0.0 && std::abs(measures::volume(body) - boxVolume) <= kBoxVolumeTolerance * boxVolume;
 }
 
 // The body's faces on the six sides of its box, in the order of the hexahedron's sides:
@@ -137,7 +140,7 @@ std::array<std::uint32_t, kBoxSides> boxFaces(const BodyGeometry& body) {
         {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
     std::array<std::uint32_t, kBoxSides> faces{};
     for (std::size_t s = 0; s < directions.size(); ++s) {
-        const auto face = body.faceFacing(directions[s]);
+        const auto face = queries::faceFacing(body, directions[s]);
         if (!face) {
             throw std::invalid_argument("a hexahedral mesh needs a box whose sides face the axes");
         }
@@ -159,18 +162,18 @@ CylinderShape cylinderOf(const BodyGeometry& body) {
     CylinderShape c;
     if (body.kind() == BodyKind::Solid && body.count(TopoKind::Face) == kCylinderFaces) {
         for (std::uint32_t f = 1; f <= kCylinderFaces; ++f) {
-            if (body.surfaceKind(f) == SurfaceKind::Cylinder) {
+            if (measures::surfaceKind(body, f) == SurfaceKind::Cylinder) {
                 c.side = f;
             }
         }
     }
-    const auto axis = c.side != 0 ? body.axis(TopoId::face(c.side)) : std::nullopt;
+    const auto axis = c.side != 0 ? measures::axis(body, TopoId::face(c.side)) : std::nullopt;
     if (!axis) {
         throw std::invalid_argument("a cylinder's hexahedral mesh is made of a cylinder only");
     }
     c.axis = *axis;
-    const auto base = body.faceFacing(-axis->direction);
-    const auto top = body.faceFacing(axis->direction);
+    const auto base = queries::faceFacing(body, -axis->direction);
+    const auto top = queries::faceFacing(body, axis->direction);
     if (!base || !top) {
         throw std::invalid_argument("a cylinder's hexahedral mesh needs flat ends across the axis");
     }
@@ -266,7 +269,7 @@ Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::ui
     }
     const auto faces = boxFaces(body);
     Mesh::Arrays a;
-    addBoxNodes(a, body.boundingBox(), {nx, ny, nz}, numbering.firstNode);
+    addBoxNodes(a, measures::boundingBox(body), {nx, ny, nz}, numbering.firstNode);
     const std::size_t elements = static_cast<std::size_t>(nx) * ny * nz;
     a.elementIds.reserve(elements);
     a.shapes.assign(elements, ElementShape::Hex8);
@@ -347,7 +350,7 @@ Mesh StructuredMesher::cylinderHexes(const BodyGeometry& body, std::uint32_t nSi
 Mesh StructuredMesher::bars(const BodyGeometry& body, std::uint32_t edge, std::uint32_t segments,
                             MeshNumbering numbering) {
     requireDivisions({segments});
-    const auto points = body.edgePoints(edge, segments);
+    const auto points = builders::edgePoints(body, edge, segments);
     Mesh::Arrays a;
     for (const Zyn::ZynDouble3DPoint& p : points) {
         addNode(a, numbering.firstNode + static_cast<NodeId>(a.nodeIds.size()), p);

@@ -5,6 +5,7 @@
 
 #include "host/api/display/displaystate.h"
 #include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
@@ -47,7 +48,7 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
         if (body == nullptr || !isShown(*body)) {
             continue;
         }
-        if (const auto hit = body->geometry()->firstHit(origin, direction)) {
+        if (const auto hit = queries::firstHit(*body->geometry(), origin, direction)) {
             const EntityReference face = topoReference(TopoKey{body->id(), hit->face});
             found.push_back({face, hit->point, pixel, VirtualCamera::depthOf(hit->point.array())});
         }

@@ -12,6 +12,7 @@
 #include "host/api/display/scene.h"
 #include "host/api/display/viewreport.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/manipulator/transformservice.h"
@@ -188,12 +189,12 @@ EntityReference BenchPart::vertex(std::uint32_t index) const {
 }
 
 EntityReference BenchPart::topFace() const {
-    const auto found = body->geometry()->faceFacing(Zyn::ZynDouble3DPoint{0.0, 0.0, 1.0});
+    const auto found = queries::faceFacing(*body->geometry(), Zyn::ZynDouble3DPoint{0.0, 0.0, 1.0});
     return found ? pieceOf(*this, *found) : EntityReference();
 }
 
 EntityReference BenchPart::bottomFace() const {
-    const auto found = body->geometry()->faceFacing(Zyn::ZynDouble3DPoint{0.0, 0.0, -1.0});
+    const auto found = queries::faceFacing(*body->geometry(), Zyn::ZynDouble3DPoint{0.0, 0.0, -1.0});
     return found ? pieceOf(*this, *found) : EntityReference();
 }
 

@@ -2,6 +2,8 @@
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/display/virtualcamera.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtess.h"
 #include "host/api/geometry/geomtopo.h"
@@ -21,7 +23,7 @@ class GeomTopoTest : public ::testing::Test {
     void SetUp() override {
         LiveHost::startFresh();
         plate_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
-        top_ = GeomTopo(plate_->key(required(plate_->geometry()->faceFacing({0, 0, 1}))));
+        top_ = GeomTopo(plate_->key(required(queries::faceFacing(*plate_->geometry(), {0, 0, 1}))));
     }
     void TearDown() override { LiveHost::shutDown(); }
 
@@ -91,7 +93,7 @@ TEST_F(GeomTopoTest, ThePointUnderTheCursor) {
     const auto [ox, oy] = screenOf({150, 25, 2});
     ASSERT_TRUE(top_.getNearestPoint(ox, oy, found));
     EXPECT_NEAR(found.z, 2.0, 1e-6);
-    EXPECT_TRUE(plate_->geometry()->boundingBox(top_.key().id).contains(found, 1e-6));
+    EXPECT_TRUE(measures::boundingBox(*plate_->geometry(), top_.key().id).contains(found, 1e-6));
     LiveHost::store().remove(*plate_);
     EXPECT_FALSE(top_.getNearestPoint(x, y, found));
 }
@@ -104,15 +106,15 @@ TEST_F(GeomTopoTest, MeshesOfAFace) {
     EXPECT_EQ(top_.getElementIds(), (std::vector<ElementId>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(top_.getNodes().size(), 15U);
     EXPECT_EQ(top_.getParentBody().getElementIds().size(), 8U);
-    const GeomTopo bottom(plate_->key(required(plate_->geometry()->faceFacing({0, 0, -1}))));
+    const GeomTopo bottom(plate_->key(required(queries::faceFacing(*plate_->geometry(), {0, 0, -1}))));
     EXPECT_TRUE(bottom.getElementIds().empty());
 }
 
 TEST_F(GeomTopoTest, ContinuousFacesStayWithinOneBody) {
     auto& other = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 2}), u"Block");
-    const GeomTopo bottom(plate_->key(required(plate_->geometry()->faceFacing({0, 0, -1}))));
-    const GeomTopo side(plate_->key(required(plate_->geometry()->faceFacing({1, 0, 0}))));
-    const GeomTopo touching(other.key(required(other.geometry()->faceFacing({0, 0, -1}))));
+    const GeomTopo bottom(plate_->key(required(queries::faceFacing(*plate_->geometry(), {0, 0, -1}))));
+    const GeomTopo side(plate_->key(required(queries::faceFacing(*plate_->geometry(), {1, 0, 0}))));
+    const GeomTopo touching(other.key(required(queries::faceFacing(*other.geometry(), {0, 0, -1}))));
     EXPECT_EQ(GeomTopo::getContinuousFaces({top_, bottom}).size(), 2U);
     EXPECT_EQ(GeomTopo::getContinuousFaces({top_, side, bottom}).size(), 1U);
     EXPECT_EQ(GeomTopo::getContinuousFaces({top_, touching}).size(), 2U);

@@ -2,6 +2,9 @@
 
 #include <numbers>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 
 namespace host {
@@ -22,82 +25,83 @@ TEST(Measures, PlateFacesHaveOutwardNormalsAndMiddles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.normal.text());
-        const auto face = plate->faceFacing(c.normal);
+        const auto face = queries::faceFacing(*plate, c.normal);
         ASSERT_TRUE(face.has_value());
-        EXPECT_TRUE(plate->isPlanar(face->index));
-        EXPECT_TRUE(plate->normal(face->index).isNear(c.normal, kTol));
-        EXPECT_TRUE(plate->midPoint(*face).isNear(c.middle, kTol)) << plate->midPoint(*face).text();
-        EXPECT_NEAR(plate->area(face->index), c.area, 1e-6);
-        const auto plane = plate->plane(face->index);
+        EXPECT_TRUE(measures::isPlanar(*plate, face->index));
+        EXPECT_TRUE(measures::normal(*plate, face->index).isNear(c.normal, kTol));
+        EXPECT_TRUE(measures::midPoint(*plate, *face).isNear(c.middle, kTol))
+            << measures::midPoint(*plate, *face).text();
+        EXPECT_NEAR(measures::area(*plate, face->index), c.area, 1e-6);
+        const auto plane = measures::plane(*plate, face->index);
         ASSERT_TRUE(plane.has_value());
         EXPECT_NEAR((plane->origin - c.middle).dot(c.normal), 0.0, kTol);
     }
-    EXPECT_FALSE(plate->faceFacing({1, 1, 0}).has_value());
+    EXPECT_FALSE(queries::faceFacing(*plate, {1, 1, 0}).has_value());
 }
 
 TEST(Measures, BoxesAreTight) {
     const auto block = ShapeBuilder::block({10, 20, 30}, {1, 2, 3});
-    EXPECT_EQ(block->boundingBox(), Box3::of({1, 2, 3}, {11, 22, 33}));
-    const auto top = *block->faceFacing({0, 0, 1});
-    EXPECT_EQ(block->boundingBox(top), Box3::of({1, 2, 33}, {11, 22, 33}));
+    EXPECT_EQ(measures::boundingBox(*block), Box3::of({1, 2, 3}, {11, 22, 33}));
+    const auto top = *queries::faceFacing(*block, {0, 0, 1});
+    EXPECT_EQ(measures::boundingBox(*block, top), Box3::of({1, 2, 33}, {11, 22, 33}));
     const auto cylinder = ShapeBuilder::cylinder({5, 10}, {0, 0, 1});
-    const Box3 box = cylinder->boundingBox();
+    const Box3 box = measures::boundingBox(*cylinder);
     EXPECT_TRUE(box.min.isNear({-5, -5, 1}, 1e-6)) << box.min.text();
     EXPECT_TRUE(box.max.isNear({5, 5, 11}, 1e-6)) << box.max.text();
 }
 
 TEST(Measures, SizesOfBodies) {
-    EXPECT_NEAR(ShapeBuilder::plate({100, 50, 2})->volume(), 10000, 1e-6);
-    EXPECT_NEAR(ShapeBuilder::cylinder({5, 10})->volume(), std::numbers::pi * 250, 1e-6);
-    EXPECT_NEAR(ShapeBuilder::sheet({100, 50})->area(), 5000, 1e-6);
-    EXPECT_EQ(ShapeBuilder::sheet({100, 50})->volume(), 0.0);
+    EXPECT_NEAR(measures::volume(*ShapeBuilder::plate({100, 50, 2})), 10000, 1e-6);
+    EXPECT_NEAR(measures::volume(*ShapeBuilder::cylinder({5, 10})), std::numbers::pi * 250, 1e-6);
+    EXPECT_NEAR(measures::area(*ShapeBuilder::sheet({100, 50})), 5000, 1e-6);
+    EXPECT_EQ(measures::volume(*ShapeBuilder::sheet({100, 50})), 0.0);
     const auto line = ShapeBuilder::line({0, 0, 0}, {3, 4, 0});
-    EXPECT_NEAR(line->length(1), 5.0, kTol);
-    EXPECT_TRUE(line->midPoint(TopoId::edge(1)).isNear({1.5, 2, 0}, kTol));
-    EXPECT_TRUE(line->midPoint(TopoId::body()).isNear({1.5, 2, 0}, kTol));
+    EXPECT_NEAR(measures::length(*line, 1), 5.0, kTol);
+    EXPECT_TRUE(measures::midPoint(*line, TopoId::edge(1)).isNear({1.5, 2, 0}, kTol));
+    EXPECT_TRUE(measures::midPoint(*line, TopoId::body()).isNear({1.5, 2, 0}, kTol));
 }
 
 TEST(Measures, CylinderAxesAndCurvedFaces) {
     const auto cylinder = ShapeBuilder::cylinder({5, 10}, {1, 2, 3});
     std::uint32_t lateral = 0;
     for (std::uint32_t f = 1; f <= cylinder->count(TopoKind::Face); ++f) {
-        if (cylinder->surfaceKind(f) == SurfaceKind::Cylinder) {
+        if (measures::surfaceKind(*cylinder, f) == SurfaceKind::Cylinder) {
             lateral = f;
         }
     }
     ASSERT_NE(lateral, 0U);
-    EXPECT_FALSE(cylinder->isPlanar(lateral));
-    const auto axis = cylinder->axis(TopoId::face(lateral));
+    EXPECT_FALSE(measures::isPlanar(*cylinder, lateral));
+    const auto axis = measures::axis(*cylinder, TopoId::face(lateral));
     ASSERT_TRUE(axis.has_value());
     EXPECT_TRUE(axis->origin.isNear({1, 2, 3}, kTol)) << axis->origin.text();
     EXPECT_TRUE(axis->direction.isNear({0, 0, 1}, kTol));
     EXPECT_NEAR(axis->radius, 5, kTol);
     EXPECT_NEAR(axis->length, 10, kTol);
-    EXPECT_NEAR(cylinder->area(lateral), 2 * std::numbers::pi * 5 * 10, 1e-6);
+    EXPECT_NEAR(measures::area(*cylinder, lateral), 2 * std::numbers::pi * 5 * 10, 1e-6);
 
     // The middle of a curved face lies on the face, and the normal there points away from the axis.
-    const Zyn::ZynDouble3DPoint mid = cylinder->midPoint(TopoId::face(lateral));
+    const Zyn::ZynDouble3DPoint mid = measures::midPoint(*cylinder, TopoId::face(lateral));
     const Zyn::ZynDouble3DPoint radial{mid.x - 1, mid.y - 2, 0};
     EXPECT_NEAR(radial.length(), 5, 1e-6);
     EXPECT_NEAR(mid.z, 8, 1e-6);
-    EXPECT_TRUE(cylinder->normal(lateral).isNear(radial.normalized(), 1e-6));
+    EXPECT_TRUE(measures::normal(*cylinder, lateral).isNear(radial.normalized(), 1e-6));
 
     for (std::uint32_t e = 1; e <= cylinder->count(TopoKind::Edge); ++e) {
-        if (cylinder->curveKind(e) == CurveKind::Circle) {
-            const auto circle = cylinder->axis(TopoId::edge(e));
+        if (measures::curveKind(*cylinder, e) == CurveKind::Circle) {
+            const auto circle = measures::axis(*cylinder, TopoId::edge(e));
             ASSERT_TRUE(circle.has_value());
             EXPECT_NEAR(circle->radius, 5, kTol);
             EXPECT_TRUE(circle->direction.cross({0, 0, 1}).length() < kTol);
         }
     }
-    EXPECT_FALSE(ShapeBuilder::plate({1, 1, 1})->axis(TopoId::body()).has_value());
+    EXPECT_FALSE(measures::axis(*ShapeBuilder::plate({1, 1, 1}), TopoId::body()).has_value());
 }
 
 TEST(Measures, TangentsFollowTheEdge) {
     const auto line = ShapeBuilder::line({0, 0, 0}, {10, 0, 0});
-    EXPECT_TRUE(line->tangentNear(1, {4, 3, 0}).isNear({1, 0, 0}, kTol));
-    const auto turned = line->reversed(TopoId::edge(1));
-    EXPECT_TRUE(turned->tangentNear(1, {4, 3, 0}).isNear({-1, 0, 0}, kTol));
+    EXPECT_TRUE(measures::tangentNear(*line, 1, {4, 3, 0}).isNear({1, 0, 0}, kTol));
+    const auto turned = builders::reversed(*line, TopoId::edge(1));
+    EXPECT_TRUE(measures::tangentNear(*turned, 1, {4, 3, 0}).isNear({-1, 0, 0}, kTol));
 }
 
 }  // namespace

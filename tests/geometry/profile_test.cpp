@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "host/api/geometry/bodymeasures.h"
 #include "host/api/geometry/profile.h"
 #include "host/api/geometry/shapebuilder.h"
 
@@ -97,11 +98,11 @@ TEST(Profile, SweepsAlongAnEdge) {
         ASSERT_TRUE(swept.body);
         EXPECT_FALSE(swept.selfIntersecting);
         EXPECT_EQ(swept.body->kind(), BodyKind::Solid);
-        EXPECT_NEAR(swept.body->volume(), c.volume, 1e-3 * c.volume);
-        EXPECT_TRUE(swept.body->boundingBox().min.isNear(c.box.min, 1e-6))
-            << swept.body->boundingBox().min.text();
-        EXPECT_TRUE(swept.body->boundingBox().max.isNear(c.box.max, 1e-6))
-            << swept.body->boundingBox().max.text();
+        EXPECT_NEAR(measures::volume(*swept.body), c.volume, 1e-3 * c.volume);
+        EXPECT_TRUE(measures::boundingBox(*swept.body).min.isNear(c.box.min, 1e-6))
+            << measures::boundingBox(*swept.body).min.text();
+        EXPECT_TRUE(measures::boundingBox(*swept.body).max.isNear(c.box.max, 1e-6))
+            << measures::boundingBox(*swept.body).max.text();
     }
     EXPECT_THROW(sweepProfile(square, *path, 1, {{0, 0, 1}, 1.0, {}}), std::invalid_argument)
         << "x along the path";

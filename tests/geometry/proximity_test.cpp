@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/proximity.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "tests/geometry/required.h"
@@ -39,8 +40,8 @@ TEST(Proximity, ContactFacesOfTwoBlocks) {
     const auto b = ShapeBuilder::block({10, 10, 10}, {10, 2, 0});
     const auto faces = findContactFaces(*a, *b, 0.01);
     ASSERT_EQ(faces.size(), 1U);
-    EXPECT_EQ(faces[0].faceOfFirst, required(a->faceFacing({1, 0, 0})).index);
-    EXPECT_EQ(faces[0].faceOfSecond, required(b->faceFacing({-1, 0, 0})).index);
+    EXPECT_EQ(faces[0].faceOfFirst, required(queries::faceFacing(*a, {1, 0, 0})).index);
+    EXPECT_EQ(faces[0].faceOfSecond, required(queries::faceFacing(*b, {-1, 0, 0})).index);
     // The top faces meet the other block only along an edge.
     const auto withEdges = findContactFaces(*a, *b, 0.01, true);
     EXPECT_GT(withEdges.size(), faces.size());
@@ -50,7 +51,7 @@ TEST(Proximity, ContactFacesOfTwoBlocks) {
     const auto post = ShapeBuilder::cylinder({2, 5}, {5, 5, 10.005});
     const auto onTop = findContactFaces(*a, *post, 0.01);
     ASSERT_EQ(onTop.size(), 1U);
-    EXPECT_EQ(onTop[0].faceOfFirst, required(a->faceFacing({0, 0, 1})).index);
+    EXPECT_EQ(onTop[0].faceOfFirst, required(queries::faceFacing(*a, {0, 0, 1})).index);
     EXPECT_NEAR(onTop[0].distance, 0.005, 1e-9);
     EXPECT_TRUE(findContactFaces(*a, *post, 0.001).empty());
 }
@@ -60,8 +61,8 @@ TEST(Proximity, OpposedFacesOfAPlate) {
     const auto pairs = findOpposedFaces(*plate, 5.0);
     ASSERT_EQ(pairs.size(), 1U) << "only top and bottom are close enough";
     const std::set<std::uint32_t> both{pairs[0].face, pairs[0].opposite};
-    EXPECT_EQ(both, (std::set<std::uint32_t>{required(plate->faceFacing({0, 0, 1})).index,
-                                             required(plate->faceFacing({0, 0, -1})).index}));
+    EXPECT_EQ(both, (std::set<std::uint32_t>{required(queries::faceFacing(*plate, {0, 0, 1})).index,
+                                             required(queries::faceFacing(*plate, {0, 0, -1})).index}));
     EXPECT_NEAR(pairs[0].distance, 2.0, 1e-9);
     EXPECT_EQ(findOpposedFaces(*plate, 200.0).size(), 3U);
     EXPECT_TRUE(findOpposedFaces(*ShapeBuilder::cylinder({5, 10}), 5.0).empty());
@@ -71,7 +72,7 @@ TEST(Proximity, TwoSidedDistancesThroughTheWall) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
     const std::vector<Zyn::ZynDouble3DPoint> points = {{50, 25, 1}, {50, 25, 0.5}, {150, 25, 1}, {50, 25, 0}};
     const std::vector<Zyn::ZynDouble3DPoint> up(points.size(), {0, 0, 1});
-    const auto d = plate->twoSidedDistances(points, up);
+    const auto d = queries::twoSidedDistances(*plate, points, up);
     ASSERT_EQ(d.size(), 4U);
     EXPECT_NEAR(d[0].first, 1.0, 1e-9);
     EXPECT_NEAR(d[0].second, 1.0, 1e-9);
@@ -80,22 +81,22 @@ TEST(Proximity, TwoSidedDistancesThroughTheWall) {
     EXPECT_EQ(d[2], (std::pair(-1.0, -1.0))) << "beside the plate";
     EXPECT_NEAR(d[3].first, 2.0, 1e-9) << "a point on the bottom sees through to the top";
     EXPECT_EQ(d[3].second, -1.0);
-    EXPECT_THROW(plate->twoSidedDistances(points, std::span(up).first(2)), std::invalid_argument);
+    EXPECT_THROW(queries::twoSidedDistances(*plate, points, std::span(up).first(2)), std::invalid_argument);
 
-    const std::uint32_t top = required(plate->faceFacing({0, 0, 1})).index;
-    const auto onlyTop = plate->lineHits({50, 25, 10}, {0, 0, 1}, std::vector{top});
+    const std::uint32_t top = required(queries::faceFacing(*plate, {0, 0, 1})).index;
+    const auto onlyTop = queries::lineHits(*plate, {50, 25, 10}, {0, 0, 1}, std::vector{top});
     ASSERT_EQ(onlyTop.size(), 1U);
     EXPECT_NEAR(onlyTop[0].distance, -8.0, 1e-9);
 }
 
 TEST(Proximity, PointsInsideAndOutside) {
     const auto block = ShapeBuilder::block({10, 10, 10});
-    EXPECT_EQ(block->classify({5, 5, 5}), PointPlacement::Inside);
-    EXPECT_EQ(block->classify({15, 5, 5}), PointPlacement::Outside);
-    EXPECT_EQ(block->classify({10, 5, 5}), PointPlacement::OnBoundary);
+    EXPECT_EQ(queries::classify(*block, {5, 5, 5}), PointPlacement::Inside);
+    EXPECT_EQ(queries::classify(*block, {15, 5, 5}), PointPlacement::Outside);
+    EXPECT_EQ(queries::classify(*block, {10, 5, 5}), PointPlacement::OnBoundary);
     const auto sheet = ShapeBuilder::sheet({10, 10});
-    EXPECT_EQ(sheet->classify({5, 5, 0}), PointPlacement::OnBoundary);
-    EXPECT_EQ(sheet->classify({5, 5, 1}), PointPlacement::Outside);
+    EXPECT_EQ(queries::classify(*sheet, {5, 5, 0}), PointPlacement::OnBoundary);
+    EXPECT_EQ(queries::classify(*sheet, {5, 5, 1}), PointPlacement::Outside);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 
 namespace host {
@@ -11,7 +14,7 @@ constexpr double kTol = 1e-7;
 
 std::uint32_t edgeThrough(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& middle) {
     for (std::uint32_t e = 1; e <= body.count(TopoKind::Edge); ++e) {
-        if (body.midPoint(TopoId::edge(e)).isNear(middle, kTol)) {
+        if (measures::midPoint(body, TopoId::edge(e)).isNear(middle, kTol)) {
             return e;
         }
     }
@@ -22,7 +25,7 @@ TEST(Queries, NearestPointOnAnEdgeFaceOrBody) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
     const std::uint32_t frontBottom = edgeThrough(*plate, {50, 0, 0});
     ASSERT_NE(frontBottom, 0U);
-    const TopoId top = *plate->faceFacing({0, 0, 1});
+    const TopoId top = *queries::faceFacing(*plate, {0, 0, 1});
     struct Case {
         const char* name;
         TopoId piece;
@@ -35,66 +38,67 @@ TEST(Queries, NearestPointOnAnEdgeFaceOrBody) {
         {"face, above it", top, {20, 10, 7}, {20, 10, 2}},
         {"face, outside its bounds", top, {150, 25, 10}, {100, 25, 2}},
         {"body, from inside", TopoId::body(), {50, 25, 0.5}, {50, 25, 0}},
-        {"vertex", TopoId::vertex(1), {-1, -1, -1}, plate->vertexLocation(1)},
+        {"vertex", TopoId::vertex(1), {-1, -1, -1}, measures::vertexLocation(*plate, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const NearestPoint n = plate->nearestPoint(c.piece, c.query);
+        const NearestPoint n = queries::nearestPoint(*plate, c.piece, c.query);
         EXPECT_TRUE(n.point.isNear(c.nearest, kTol)) << n.point.text();
         EXPECT_NEAR(n.distance, c.query.distanceTo(c.nearest), kTol);
     }
-    EXPECT_EQ(plate->nearestPoint(top, {20, 10, 7}).on, top);
-    EXPECT_TRUE(plate->normalNear(top.index, {150, 25, 10}).isNear({0, 0, 1}, kTol));
+    EXPECT_EQ(queries::nearestPoint(*plate, top, {20, 10, 7}).on, top);
+    EXPECT_TRUE(measures::normalNear(*plate, top.index, {150, 25, 10}).isNear({0, 0, 1}, kTol));
 }
 
 TEST(Queries, RaysEnterFacesNearestFirst) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const auto hits = plate->intersectRay({50, 25, 10}, {0, 0, -3});
+    const auto hits = queries::intersectRay(*plate, {50, 25, 10}, {0, 0, -3});
     ASSERT_EQ(hits.size(), 2U);
-    EXPECT_EQ(hits[0].face, *plate->faceFacing({0, 0, 1}));
+    EXPECT_EQ(hits[0].face, *queries::faceFacing(*plate, {0, 0, 1}));
     EXPECT_NEAR(hits[0].distance, 8, kTol);
-    EXPECT_EQ(hits[1].face, *plate->faceFacing({0, 0, -1}));
+    EXPECT_EQ(hits[1].face, *queries::faceFacing(*plate, {0, 0, -1}));
     EXPECT_NEAR(hits[1].distance, 10, kTol);
-    EXPECT_TRUE(plate->firstHit({50, 25, 10}, {0, 0, -1})->point.isNear({50, 25, 2}, kTol));
-    EXPECT_FALSE(plate->firstHit({50, 25, 10}, {0, 0, 1}).has_value()) << "pointing away";
-    EXPECT_FALSE(plate->firstHit({150, 25, 10}, {0, 0, -1}).has_value()) << "passing beside";
-    EXPECT_FALSE(plate->firstHit({50, 25, 10}, {0, 0, -1}, 5).has_value()) << "too short";
-    EXPECT_TRUE(plate->intersectRay({50, 25, 10}, {0, 0, 0}).empty());
+    EXPECT_TRUE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, -1})->point.isNear({50, 25, 2}, kTol));
+    EXPECT_FALSE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, 1}).has_value()) << "pointing away";
+    EXPECT_FALSE(queries::firstHit(*plate, {150, 25, 10}, {0, 0, -1}).has_value()) << "passing beside";
+    EXPECT_FALSE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, -1}, 5).has_value()) << "too short";
+    EXPECT_TRUE(queries::intersectRay(*plate, {50, 25, 10}, {0, 0, 0}).empty());
 }
 
 TEST(Queries, DistancesBetweenPiecesOfTwoBodies) {
     const auto a = ShapeBuilder::block({10, 10, 10});
     const auto b = ShapeBuilder::block({10, 10, 10}, {15, 0, 0});
     const auto touching = ShapeBuilder::block({10, 10, 10}, {10, 0, 0});
-    EXPECT_NEAR(BodyGeometry::separation(*a, TopoId::body(), *b, TopoId::body()).distance, 5, kTol);
-    EXPECT_NEAR(BodyGeometry::separation(*a, TopoId::body(), *touching, TopoId::body()).distance, 0, kTol);
-    const Separation faces =
-        BodyGeometry::separation(*a, *a->faceFacing({1, 0, 0}), *b, *b->faceFacing({-1, 0, 0}));
+    EXPECT_NEAR(queries::separation(*a, TopoId::body(), *b, TopoId::body()).distance, 5, kTol);
+    EXPECT_NEAR(queries::separation(*a, TopoId::body(), *touching, TopoId::body()).distance, 0, kTol);
+    const Separation faces = queries::separation(*a, *queries::faceFacing(*a, {1, 0, 0}), *b,
+                                                 *queries::faceFacing(*b, {-1, 0, 0}));
     EXPECT_NEAR(faces.distance, 5, kTol);
     EXPECT_NEAR(faces.onFirst.x, 10, kTol);
     EXPECT_NEAR(faces.onSecond.x, 15, kTol);
     // From a face to the far face of the other body.
     EXPECT_NEAR(
-        BodyGeometry::separation(*a, *a->faceFacing({-1, 0, 0}), *b, *b->faceFacing({1, 0, 0})).distance, 25,
-        kTol);
+        queries::separation(*a, *queries::faceFacing(*a, {-1, 0, 0}), *b, *queries::faceFacing(*b, {1, 0, 0}))
+            .distance,
+        25, kTol);
 }
 
 TEST(Queries, EdgesOnFaces) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = *plate->faceFacing({0, 0, 1});
-    const TopoId bottom = *plate->faceFacing({0, 0, -1});
+    const TopoId top = *queries::faceFacing(*plate, {0, 0, 1});
+    const TopoId bottom = *queries::faceFacing(*plate, {0, 0, -1});
     const std::uint32_t topFront = edgeThrough(*plate, {50, 0, 2});
-    EXPECT_TRUE(plate->isEdgeOnFace(topFront, top.index));
-    EXPECT_FALSE(plate->isEdgeOnFace(topFront, bottom.index));
+    EXPECT_TRUE(queries::isEdgeOnFace(*plate, topFront, top.index));
+    EXPECT_FALSE(queries::isEdgeOnFace(*plate, topFront, bottom.index));
     // A side edge touches the top face only at one end.
     const std::uint32_t upright = edgeThrough(*plate, {0, 0, 1});
     ASSERT_NE(upright, 0U);
-    EXPECT_FALSE(plate->isEdgeOnFace(upright, top.index));
+    EXPECT_FALSE(queries::isEdgeOnFace(*plate, upright, top.index));
 }
 
 TEST(Queries, SectionsCutClosedCurves) {
     const auto block = ShapeBuilder::block({10, 20, 30});
-    const auto curves = block->section({{0, 0, 15}, {0, 0, 1}});
+    const auto curves = queries::section(*block, {{0, 0, 15}, {0, 0, 1}});
     ASSERT_EQ(curves.size(), 1U);
     Box3 box;
     for (const Zyn::ZynDouble3DPoint& p : curves[0]) {
@@ -104,21 +108,21 @@ TEST(Queries, SectionsCutClosedCurves) {
     EXPECT_TRUE(curves[0].front().isNear(curves[0].back(), kTol)) << "a closed loop";
 
     const auto cylinder = ShapeBuilder::cylinder({5, 10});
-    const auto circle = cylinder->section({{0, 0, 5}, {0, 0, 1}}, 0.01);
+    const auto circle = queries::section(*cylinder, {{0, 0, 5}, {0, 0, 1}}, 0.01);
     ASSERT_EQ(circle.size(), 1U);
     for (const Zyn::ZynDouble3DPoint& p : circle[0]) {
         EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-6);
     }
-    EXPECT_TRUE(block->section({{0, 0, 50}, {0, 0, 1}}).empty());
+    EXPECT_TRUE(queries::section(*block, {{0, 0, 50}, {0, 0, 1}}).empty());
 }
 
 TEST(Queries, TessellationCoversEveryFaceFacingOut) {
     const auto cylinder = ShapeBuilder::cylinder({5, 10});
-    const Tessellation t = cylinder->tessellate(0.05);
+    const Tessellation t = builders::tessellate(*cylinder, 0.05);
     ASSERT_EQ(t.faces.size(), 3U);
     ASSERT_EQ(t.normals.size(), t.positions.size());
     double area = 0;
-    const Zyn::ZynDouble3DPoint centre = cylinder->midPoint(TopoId::body());
+    const Zyn::ZynDouble3DPoint centre = measures::midPoint(*cylinder, TopoId::body());
     for (const auto& tri : t.triangles) {
         const Zyn::ZynDouble3DPoint& a = t.positions[tri[0]];
         const Zyn::ZynDouble3DPoint n = (t.positions[tri[1]] - a).cross(t.positions[tri[2]] - a);
@@ -127,18 +131,18 @@ TEST(Queries, TessellationCoversEveryFaceFacingOut) {
         const Zyn::ZynDouble3DPoint middle = (a + t.positions[tri[1]] + t.positions[tri[2]]) / 3.0;
         EXPECT_GT(n.dot(middle - centre), 0.0);
     }
-    EXPECT_NEAR(area, cylinder->area(), cylinder->area() * 0.01);
+    EXPECT_NEAR(area, measures::area(*cylinder), measures::area(*cylinder) * 0.01);
     EXPECT_EQ(t.edges.size(), 2U) << "the two circles; the seam is no boundary";
-    EXPECT_THROW(cylinder->tessellate(0), std::invalid_argument);
+    EXPECT_THROW(builders::tessellate(*cylinder, 0), std::invalid_argument);
 }
 
 TEST(Queries, GridsAndDivisionsLieOnTheGeometry) {
     const auto cylinder = ShapeBuilder::cylinder({5, 10});
     std::uint32_t lateral = 1;
-    while (cylinder->surfaceKind(lateral) != SurfaceKind::Cylinder) {
+    while (measures::surfaceKind(*cylinder, lateral) != SurfaceKind::Cylinder) {
         ++lateral;
     }
-    const FaceGrid grid = cylinder->faceGrid(lateral, 8, 4);
+    const FaceGrid grid = builders::faceGrid(*cylinder, lateral, 8, 4);
     EXPECT_TRUE(grid.uClosed);
     ASSERT_EQ(grid.points.size(), 9U * 5U);
     for (const Zyn::ZynDouble3DPoint& p : grid.points) {
@@ -147,14 +151,14 @@ TEST(Queries, GridsAndDivisionsLieOnTheGeometry) {
     EXPECT_TRUE(grid.at(0, 2).isNear(grid.at(8, 2), kTol));
 
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    EXPECT_FALSE(plate->faceGrid(plate->faceFacing({0, 0, 1})->index, 2, 2).uClosed);
+    EXPECT_FALSE(builders::faceGrid(*plate, queries::faceFacing(*plate, {0, 0, 1})->index, 2, 2).uClosed);
     const auto line = ShapeBuilder::line({0, 0, 0}, {100, 0, 0});
-    const auto points = line->edgePoints(1, 4);
+    const auto points = builders::edgePoints(*line, 1, 4);
     ASSERT_EQ(points.size(), 5U);
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_TRUE(points[i].isNear({25.0 * static_cast<double>(i), 0, 0}, kTol));
     }
-    EXPECT_THROW(line->edgePoints(1, 0), std::invalid_argument);
+    EXPECT_THROW(builders::edgePoints(*line, 1, 0), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "tests/geometry/required.h"
 
@@ -43,13 +46,13 @@ TEST(Topology, PiecesOutsideTheBodyAreRefused) {
     EXPECT_TRUE(plate->contains(TopoId::face(6)));
     EXPECT_FALSE(plate->contains(TopoId::face(7)));
     EXPECT_FALSE(plate->contains(TopoId::edge(0)));
-    EXPECT_THROW(plate->normal(7), std::out_of_range);
-    EXPECT_THROW(plate->midPoint(TopoId::vertex(9)), std::out_of_range);
+    EXPECT_THROW(measures::normal(*plate, 7), std::out_of_range);
+    EXPECT_THROW(measures::midPoint(*plate, TopoId::vertex(9)), std::out_of_range);
 }
 
 TEST(Topology, ChildrenAndParentsFollowTheBoundaries) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = required(plate->faceFacing({0, 0, 1}));
+    const TopoId top = required(queries::faceFacing(*plate, {0, 0, 1}));
     EXPECT_EQ(plate->children(top, TopoKind::Edge).size(), 4U);
     EXPECT_EQ(plate->children(top, TopoKind::Vertex).size(), 4U);
     EXPECT_EQ(plate->children(TopoId::body(), TopoKind::Face).size(), 6U);
@@ -62,27 +65,27 @@ TEST(Topology, ChildrenAndParentsFollowTheBoundaries) {
 
 TEST(Topology, FacesGroupByTheEdgesTheyShare) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = required(plate->faceFacing({0, 0, 1}));
-    const TopoId bottom = required(plate->faceFacing({0, 0, -1}));
-    const TopoId side = required(plate->faceFacing({1, 0, 0}));
-    EXPECT_EQ(plate->connectedFaceGroups({top, bottom}).size(), 2U);
-    const auto joined = plate->connectedFaceGroups({top, bottom, side});
+    const TopoId top = required(queries::faceFacing(*plate, {0, 0, 1}));
+    const TopoId bottom = required(queries::faceFacing(*plate, {0, 0, -1}));
+    const TopoId side = required(queries::faceFacing(*plate, {1, 0, 0}));
+    EXPECT_EQ(queries::connectedFaceGroups(*plate, {top, bottom}).size(), 2U);
+    const auto joined = queries::connectedFaceGroups(*plate, {top, bottom, side});
     ASSERT_EQ(joined.size(), 1U);
     EXPECT_EQ(joined[0].size(), 3U);
 }
 
 TEST(Topology, ReversingAFaceKeepsTheNumberingAndTurnsItsNormal) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const TopoId top = required(plate->faceFacing({0, 0, 1}));
-    const auto flipped = plate->reversed(top);
+    const TopoId top = required(queries::faceFacing(*plate, {0, 0, 1}));
+    const auto flipped = builders::reversed(*plate, top);
     EXPECT_EQ(flipped->count(TopoKind::Face), 6U);
-    EXPECT_TRUE(flipped->normal(top.index).isNear({0, 0, -1}, 1e-12));
+    EXPECT_TRUE(measures::normal(*flipped, top.index).isNear({0, 0, -1}, 1e-12));
     for (std::uint32_t f = 1; f <= 6; ++f) {
         if (f != top.index) {
-            EXPECT_TRUE(flipped->normal(f).isNear(plate->normal(f), 1e-12)) << f;
+            EXPECT_TRUE(measures::normal(*flipped, f).isNear(measures::normal(*plate, f), 1e-12)) << f;
         }
     }
-    EXPECT_TRUE(plate->normal(top.index).isNear({0, 0, 1}, 1e-12)) << "the original is untouched";
+    EXPECT_TRUE(measures::normal(*plate, top.index).isNear({0, 0, 1}, 1e-12)) << "the original is untouched";
 }
 
 TEST(Topology, KeysReadBackFromTheirText) {
@@ -110,17 +113,19 @@ namespace {
 
 TEST(Topology, OffsetsMoveSurfacesAlongTheirNormals) {
     const auto sheet = ShapeBuilder::sheet({100, 50});
-    const auto up = sheet->offset(3);
+    const auto up = builders::offset(*sheet, 3);
     EXPECT_EQ(up->kind(), BodyKind::Sheet);
-    EXPECT_TRUE(up->boundingBox().min.isNear({0, 0, 3}, 1e-7)) << up->boundingBox().min.text();
-    EXPECT_TRUE(up->boundingBox().max.isNear({100, 50, 3}, 1e-7));
-    EXPECT_NEAR(sheet->offset(-2)->boundingBox().min.z, -2, 1e-7);
-    const auto grown = ShapeBuilder::block({10, 10, 10})->offset(1);
+    EXPECT_TRUE(measures::boundingBox(*up).min.isNear({0, 0, 3}, 1e-7))
+        << measures::boundingBox(*up).min.text();
+    EXPECT_TRUE(measures::boundingBox(*up).max.isNear({100, 50, 3}, 1e-7));
+    EXPECT_NEAR(measures::boundingBox(*builders::offset(*sheet, -2)).min.z, -2, 1e-7);
+    const auto grown = builders::offset(*ShapeBuilder::block({10, 10, 10}), 1);
     EXPECT_EQ(grown->kind(), BodyKind::Solid);
-    EXPECT_TRUE(grown->boundingBox().min.isNear({-1, -1, -1}, 1e-6)) << grown->boundingBox().min.text();
-    EXPECT_TRUE(grown->boundingBox().max.isNear({11, 11, 11}, 1e-6));
-    EXPECT_THROW(ShapeBuilder::line({0, 0, 0}, {1, 0, 0})->offset(1), std::invalid_argument);
-    EXPECT_THROW(sheet->offset(std::numeric_limits<double>::infinity()), std::invalid_argument);
+    EXPECT_TRUE(measures::boundingBox(*grown).min.isNear({-1, -1, -1}, 1e-6))
+        << measures::boundingBox(*grown).min.text();
+    EXPECT_TRUE(measures::boundingBox(*grown).max.isNear({11, 11, 11}, 1e-6));
+    EXPECT_THROW(builders::offset(*ShapeBuilder::line({0, 0, 0}, {1, 0, 0}), 1), std::invalid_argument);
+    EXPECT_THROW(builders::offset(*sheet, std::numeric_limits<double>::infinity()), std::invalid_argument);
 }
 
 TEST(Topology, SurfacesThroughGridsOfPoints) {
@@ -137,10 +142,10 @@ TEST(Topology, SurfacesThroughGridsOfPoints) {
     EXPECT_EQ(surface->count(TopoKind::Face), 1U);
     for (const auto& row : rows) {
         for (const Zyn::ZynDouble3DPoint& p : row) {
-            EXPECT_LT(surface->nearestPoint(TopoId::body(), p).distance, 1e-3) << p.text();
+            EXPECT_LT(queries::nearestPoint(*surface, TopoId::body(), p).distance, 1e-3) << p.text();
         }
     }
-    const auto below = surface->lineHits({5, 5, 10}, {0, 0, -1});
+    const auto below = queries::lineHits(*surface, {5, 5, 10}, {0, 0, -1});
     ASSERT_EQ(below.size(), 1U);
     EXPECT_NEAR(below[0].point.z, 0.25, 1e-3);
     EXPECT_THROW(ShapeBuilder::surfaceThrough({rows[0]}), std::invalid_argument);

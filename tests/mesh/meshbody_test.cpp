@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
@@ -26,7 +28,7 @@ class MeshBodyTest : public ::testing::Test {
 TEST_F(MeshBodyTest, BodiesAndMeshesAreModelObjectsThatUndoTakesBack) {
     const std::string empty = print();
     auto& plate = GeomBodyObject::add(store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
-    const std::uint32_t top = required(plate.geometry()->faceFacing({0, 0, 1})).index;
+    const std::uint32_t top = required(queries::faceFacing(*plate.geometry(), {0, 0, 1})).index;
     auto& mesh = meshFace(store(), plate, top, 10, 5);
     settle("Add Plate");
     const std::string built = print();
@@ -57,8 +59,8 @@ TEST_F(MeshBodyTest, AChangedShapeIsUndoneBySwappingPointers) {
     settle("Add Plate");
     const BodyGeometryPtr before = plate.geometry();
     const std::string printBefore = print();
-    const std::uint32_t top = required(before->faceFacing({0, 0, 1})).index;
-    plate.setGeometry(before->reversed(TopoId::face(top)));
+    const std::uint32_t top = required(queries::faceFacing(*before, {0, 0, 1})).index;
+    plate.setGeometry(builders::reversed(*before, TopoId::face(top)));
     settle("Flip Face");
     EXPECT_NE(print(), printBefore) << "a flipped face is told apart";
     ASSERT_TRUE(LiveHost::undoStack().undo());

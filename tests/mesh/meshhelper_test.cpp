@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/meshentities.h"
@@ -19,7 +21,7 @@ class MeshHelperTest : public ::testing::Test {
     void SetUp() override {
         LiveHost::startFresh();
         plate_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}), u"Plate");
-        top_ = required(plate_->geometry()->faceFacing({0, 0, 1})).index;
+        top_ = required(queries::faceFacing(*plate_->geometry(), {0, 0, 1})).index;
         mesh_ = &meshFace(LiveHost::store(), *plate_, top_, 2, 1);
     }
     void TearDown() override { LiveHost::shutDown(); }
@@ -84,7 +86,7 @@ TEST_F(MeshHelperTest, NodeIdsForPointsAreTakenBackByUndo) {
 TEST_F(MeshHelperTest, LocationsOfPiecesAndNodes) {
     const auto g = plate_->geometry();
     const auto vertex = GeometryHelp::getLocation(topoReference(plate_->key(TopoId::vertex(1))));
-    EXPECT_EQ(vertex, g->vertexLocation(1));
+    EXPECT_EQ(vertex, measures::vertexLocation(*g, 1));
     const auto middle = GeometryHelp::getLocation(topoReference(plate_->key(TopoId::face(top_))));
     EXPECT_EQ(middle, (Zyn::ZynDouble3DPoint{50, 25, 2}));
     const auto nodeAt = GeometryHelp::getLocation(node(6));
@@ -139,7 +141,7 @@ TEST_F(MeshHelperTest, SidesOfElements) {
 TEST_F(MeshHelperTest, PointsSpreadOverFaces) {
     auto& post = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::cylinder({5, 10}, {0, 0, 20}), u"Post");
     std::uint32_t side = 1;
-    while (post.geometry()->surfaceKind(side) != SurfaceKind::Cylinder) {
+    while (measures::surfaceKind(*post.geometry(), side) != SurfaceKind::Cylinder) {
         ++side;
     }
     const EntityReference top = topoReference(plate_->key(TopoId::face(top_)));
@@ -164,7 +166,7 @@ TEST_F(MeshHelperTest, PointsSpreadOverFaces) {
 TEST_F(MeshHelperTest, VerticesAndNodesThatCoincide) {
     const auto g = plate_->geometry();
     std::uint32_t corner = 1;
-    while (!g->vertexLocation(corner).isNear({0, 0, 2}, 1e-12)) {
+    while (!measures::vertexLocation(*g, corner).isNear({0, 0, 2}, 1e-12)) {
         ++corner;
     }
     const EntityReference vertex = topoReference(plate_->key(TopoId::vertex(corner)));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
 #include "tests/geometry/required.h"
@@ -70,7 +71,8 @@ TEST(MeshMeasures, QualityOfShapes) {
 
 TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const Mesh shell = StructuredMesher::quads(*plate, required(plate->faceFacing({0, 0, 1})).index, 10, 5);
+    const Mesh shell =
+        StructuredMesher::quads(*plate, required(queries::faceFacing(*plate, {0, 0, 1})).index, 10, 5);
     const auto cuts = shell.cutByPlane({35, 0, 0}, {1, 0, 0});
     ASSERT_EQ(cuts.size(), 5U) << "one column of elements";
     for (const auto& cut : cuts) {
@@ -96,7 +98,7 @@ TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
 
 TEST(MeshMeasures, EditsMakeNewMeshes) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const std::uint32_t top = required(plate->faceFacing({0, 0, 1})).index;
+    const std::uint32_t top = required(queries::faceFacing(*plate, {0, 0, 1})).index;
     const Mesh mesh = StructuredMesher::quads(*plate, top, 4, 2);
     const Mesh moved = mesh.renumbered(1000, 500);
     EXPECT_EQ(moved.nodeIds().front(), 1001);

@@ -4,6 +4,9 @@
 #include <map>
 #include <numbers>
 
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/bodymeasures.h"
+#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
 #include "tests/geometry/required.h"
@@ -23,7 +26,7 @@ TEST(StructuredMesher, QuadsOnAPlateFace) {
     };
     for (const Case& c : {Case{{0, 0, 1}, 10, 5}, Case{{0, 0, -1}, 10, 5}, Case{{1, 0, 0}, 5, 1}}) {
         SCOPED_TRACE(c.side.text());
-        const std::uint32_t face = plate->faceFacing(c.side)->index;
+        const std::uint32_t face = queries::faceFacing(*plate, c.side)->index;
         const Mesh mesh = StructuredMesher::quads(*plate, face, c.nu, c.nv);
         EXPECT_EQ(mesh.elementCount(), c.nu * c.nv);
         EXPECT_EQ(mesh.nodeCount(), (c.nu + 1) * (c.nv + 1));
@@ -31,7 +34,7 @@ TEST(StructuredMesher, QuadsOnAPlateFace) {
         EXPECT_EQ(mesh.nodeIds().back(), static_cast<NodeId>(mesh.nodeCount()));
         EXPECT_EQ(mesh.nextFreeElementId(), static_cast<ElementId>(c.nu * c.nv + 1));
         EXPECT_EQ(mesh.elementsOfFace(face).size(), mesh.elementCount());
-        EXPECT_EQ(mesh.bounds(), plate->boundingBox(TopoId::face(face)));
+        EXPECT_EQ(mesh.bounds(), measures::boundingBox(*plate, TopoId::face(face)));
         for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
             ASSERT_TRUE(mesh.normal(e).isNear(c.side, 1e-12)) << e;
         }
@@ -40,7 +43,7 @@ TEST(StructuredMesher, QuadsOnAPlateFace) {
 
 TEST(StructuredMesher, TopFaceGridNumberingAndNeighbours) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
-    const std::uint32_t top = required(plate->faceFacing({0, 0, 1})).index;
+    const std::uint32_t top = required(queries::faceFacing(*plate, {0, 0, 1})).index;
     const Mesh mesh = StructuredMesher::quads(*plate, top, 4, 2, {101, 11});
     EXPECT_EQ(mesh.nodeIds().front(), 101);
     EXPECT_EQ(mesh.elementIds().front(), 11);
@@ -82,7 +85,7 @@ TEST(StructuredMesher, TrianglesSplitEachCell) {
 TEST(StructuredMesher, ACylinderSideSharesItsSeam) {
     const auto cylinder = ShapeBuilder::cylinder({5, 10});
     std::uint32_t side = 1;
-    while (cylinder->surfaceKind(side) != SurfaceKind::Cylinder) {
+    while (measures::surfaceKind(*cylinder, side) != SurfaceKind::Cylinder) {
         ++side;
     }
     const Mesh mesh = StructuredMesher::quads(*cylinder, side, 12, 4);
@@ -105,7 +108,7 @@ TEST(StructuredMesher, HexesFillABlock) {
     EXPECT_EQ(mesh.elementCount(), 24U);
     EXPECT_EQ(mesh.nodeCount(), 60U);
     EXPECT_EQ(mesh.dimension(), 3);
-    EXPECT_EQ(mesh.bounds(), block->boundingBox());
+    EXPECT_EQ(mesh.bounds(), measures::boundingBox(*block));
     EXPECT_EQ(mesh.elementNodeIds(0), (std::vector<NodeId>{1, 2, 7, 6, 21, 22, 27, 26}));
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
         const auto n = mesh.elementNodes(e);
@@ -117,7 +120,7 @@ TEST(StructuredMesher, HexesFillABlock) {
     const std::pair<Zyn::ZynDouble3DPoint, std::size_t> sides[] = {
         {{0, 0, 1}, 12}, {{0, 0, -1}, 12}, {{1, 0, 0}, 6}, {{-1, 0, 0}, 6}, {{0, 1, 0}, 8}, {{0, -1, 0}, 8}};
     for (const auto& [side, count] : sides) {
-        EXPECT_EQ(mesh.elementsOfFace(block->faceFacing(side)->index).size(), count) << side.text();
+        EXPECT_EQ(mesh.elementsOfFace(queries::faceFacing(*block, side)->index).size(), count) << side.text();
     }
     EXPECT_EQ(mesh.facesOfElement(0).size(), 3U) << "a corner element touches three faces";
     EXPECT_EQ(asVector(mesh.elementsAtNode(0)), (std::vector<std::uint32_t>{0}));
@@ -133,8 +136,8 @@ TEST(StructuredMesher, RefusesWhatItCannotMesh) {
     EXPECT_THROW(StructuredMesher::quads(*plate, 9, 2, 2), std::out_of_range);
     EXPECT_THROW(StructuredMesher::hexes(*plate, 2000, 2000, 2000), std::invalid_argument);
     // A cylinder's round end does not fill its parameter rectangle: no grid of nodes fits it.
-    const std::uint32_t end = required(cylinder->faceFacing({0, 0, 1})).index;
-    EXPECT_FALSE(cylinder->faceGrid(end, 2, 2).fillsFace);
+    const std::uint32_t end = required(queries::faceFacing(*cylinder, {0, 0, 1})).index;
+    EXPECT_FALSE(builders::faceGrid(*cylinder, end, 2, 2).fillsFace);
     EXPECT_THROW(StructuredMesher::quads(*cylinder, end, 2, 2), std::invalid_argument);
     EXPECT_THROW(StructuredMesher::triangles(*cylinder, end, 2, 2), std::invalid_argument);
 }
@@ -180,12 +183,12 @@ TEST(StructuredMesher, HexesFillACylinder) {
     const double polygon = 0.5 * 4 * n * 25 * std::sin(2 * std::numbers::pi / (4 * n));
     EXPECT_NEAR(volume, polygon * 12, 1e-6);
     std::uint32_t side = 1;
-    while (post->surfaceKind(side) != SurfaceKind::Cylinder) {
+    while (measures::surfaceKind(*post, side) != SurfaceKind::Cylinder) {
         ++side;
     }
     EXPECT_EQ(mesh.elementsOfFace(side).size(), 4 * n * layers);
-    EXPECT_EQ(mesh.elementsOfFace(post->faceFacing({0, 0, 1})->index).size(), perLayerCells);
-    EXPECT_EQ(mesh.elementsOfFace(post->faceFacing({0, 0, -1})->index).size(), perLayerCells);
+    EXPECT_EQ(mesh.elementsOfFace(queries::faceFacing(*post, {0, 0, 1})->index).size(), perLayerCells);
+    EXPECT_EQ(mesh.elementsOfFace(queries::faceFacing(*post, {0, 0, -1})->index).size(), perLayerCells);
     for (const std::uint32_t e : mesh.elementsOfFace(side)) {
         for (const std::uint32_t node : mesh.sideNodes(e, 1)) {
             const Zyn::ZynDouble3DPoint q = mesh.nodeLocation(node);

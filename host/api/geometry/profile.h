@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/geometry/bodygeometry.h"
+#include "host/api/geometry/box3.h"
 
 namespace host {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/api/geometry/bodygeometry.h"
+#include "host/api/geometry/bodyqueries.h"
 
 namespace host {
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/geometry/bodygeometry.h"
 
 namespace host {
