@@ -92,21 +92,12 @@ void GravityEntity::setAcceleration(const SettedFloatValue& magnitude, const Zyn
     });
 }
 
-bool GravityEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-    if (key == host::propertykey::Description) {
-        value <<= gravity_.state().description;
-        return true;
-    }
-    return false;
-}
-
-bool GravityEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
-    icu::UnicodeString text;
-    if (key == host::propertykey::Description && (value >>= text)) {
-        setDescription(text);
-        return true;
-    }
-    return false;
+const EntityProperties& GravityEntity::properties() const {
+    static const EntityProperties table{{
+        readWrite<GravityEntity>(host::propertykey::Description, &GravityEntity::getDescription,
+                                 &GravityEntity::setDescription),
+    }};
+    return table;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> ApplyModelLoadObject::getLoad() {

@@ -58,8 +58,7 @@ class GravityEntity final : public EntityImpl<drovek::vorla::plugin::modeling::I
     std::int32_t getDirectionIndex() override { return gravity_.state().directionIndex; }
 
   protected:
-    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
-    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+    const EntityProperties& properties() const override;
 
   private:
     template <class Change>

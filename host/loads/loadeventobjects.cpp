@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/frameworkobject.h"
@@ -51,15 +53,6 @@ constexpr DefinitionKey DefinitionKeys[] = {
     {"DMY", ValueType::Opaque},         {"DMZ", ValueType::Opaque},
 };
 
-const DefinitionKey* definitionKey(const std::string& key) {
-    for (const auto& entry : DefinitionKeys) {
-        if (key == entry.key) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {
     switch (type) {
         case ValueType::Flag: {
@@ -87,6 +80,42 @@ bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {
             return value.hasValue();
     }
     return false;
+}
+
+// The row of one value a definition carries: it reads and writes the definition's values by key.
+Property<ModelObject> definitionValue(const DefinitionKey& declared) {
+    const char* key = declared.key;
+    const ValueType type = declared.type;
+    return {
+        .key = key,
+        .read =
+            [key](ModelObject& entity, Zyn::ZynAny_22_3& value) {
+                const LoadDefinitionObject* object = static_cast<LoadDefinitionEntity&>(entity).definition();
+                return object != nullptr && object->readValue(key, value);
+            },
+        .accepts = [type](ModelObject& /*entity*/,
+                          const Zyn::ZynAny_22_3& value) { return holds(type, value); },
+        .write =
+            [key](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
+                LoadDefinitionObject* object = static_cast<LoadDefinitionEntity&>(entity).definition();
+                return object != nullptr && object->writeValue(key, value);
+            },
+    };
+}
+
+// A row that names the definition itself (its class, its reference). A bundle written into a
+// definition names it again, so the value it has is taken as no change; another is refused, since
+// a definition cannot become another.
+template <class Getter>
+Property<ModelObject> identityProperty(const char* key, Getter get) {
+    using Value = properties::ValueOf<LoadDefinitionEntity, Getter>;
+    Property<ModelObject> row = readOnly<LoadDefinitionEntity>(key, get);
+    row.accepts = [get](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
+        Value named{};
+        return (value >>= named) && named == std::invoke(get, static_cast<LoadDefinitionEntity&>(entity));
+    };
+    row.write = [](ModelObject& /*entity*/, const Zyn::ZynAny_22_3& /*value*/) { return false; };
+    return row;
 }
 
 ObjectId idOf(Zyn::ZynIServiceInterface* object) {
@@ -270,49 +299,45 @@ bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& v
 }
 
 bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
-    const DefinitionKey* declared = definitionKey(key);
-    if (declared == nullptr || !holds(declared->type, value)) {
-        return false;
-    }
     const StoredValue stored = StoredValue::of(value);
     const auto found = state_.state().values.find(key);
-    if (found == state_.state().values.end() || !sameState(found->second, stored)) {
-        state_.edit().values[key] = stored;
+    if (found != state_.state().values.end() && sameState(found->second, stored)) {
+        return false;
     }
+    state_.edit().values[key] = stored;
     return true;
-}
-
-Zyn::ZynResult_22_3 LoadDefinitionEntity::setProperty(
-    const std::string& key, const Zyn::ZynAny_22_3& value,
-    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) {
-    icu::UnicodeString name;
-    if (key == "name" && (value >>= name)) {
-        if (LoadDefinitionObject* object = definition()) {
-            object->rename(name);
-        }
-    }
-    return EntityImpl::setProperty(key, value, command);
 }
 
 LoadDefinitionObject* LoadDefinitionEntity::definition() const {
     return dynamic_cast<LoadDefinitionObject*>(modelObject());
 }
 
-bool LoadDefinitionEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-    LoadDefinitionObject* object = definition();
-    if (object == nullptr) {
-        return false;
+void LoadDefinitionEntity::renameWithDefinition(const icu::UnicodeString& name) {
+    if (LoadDefinitionObject* object = definition()) {
+        object->rename(name);
     }
-    if (key == "typeName") {
-        value <<= object->typeKey();
-        return true;
-    }
-    return object->readValue(key, value);
+    rename(name);
 }
 
-bool LoadDefinitionEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
-    LoadDefinitionObject* object = definition();
-    return object != nullptr && object->writeValue(key, value);
+icu::UnicodeString LoadDefinitionEntity::definitionClass() const {
+    const LoadDefinitionObject* object = definition();
+    return object == nullptr ? icu::UnicodeString() : object->typeKey();
+}
+
+const EntityProperties& LoadDefinitionEntity::properties() const {
+    static const EntityProperties table{[] {
+        std::vector<Property<ModelObject>> rows{
+            readWrite<LoadDefinitionEntity>(host::propertykey::Name, &LoadDefinitionEntity::name,
+                                            &LoadDefinitionEntity::renameWithDefinition, u"Rename"),
+            identityProperty(host::propertykey::TypeName, &LoadDefinitionEntity::definitionClass),
+            identityProperty(host::definitionkey::EditEntity, &LoadDefinitionEntity::getEntityReference),
+        };
+        for (const DefinitionKey& value : DefinitionKeys) {
+            rows.push_back(definitionValue(value));
+        }
+        return rows;
+    }()};
+    return table;
 }
 
 // Applications.

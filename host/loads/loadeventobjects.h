@@ -71,8 +71,8 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
-    // The definition's values by property key; a key the class does not declare, or a value of
-    // another type than the key takes, is refused.
+    // The definition's values by property key, as its entity's property table declares them; a
+    // write answers whether the value changed.
     bool readValue(const std::string& key, Zyn::ZynAny_22_3& value) const;
     bool writeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
 
@@ -85,22 +85,17 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
     Journaled<State> state_{this};
 };
 
-// The entity of a load definition: its properties are the definition's values, and "typeName"
-// answers its class.
+// The entity of a load definition: its properties are the definition's values, its name is the
+// definition's too, and `propertykey::TypeName` answers the definition's class.
 class LoadDefinitionEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
   public:
     explicit LoadDefinitionEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
-    // Renaming the entity renames its definition too.
-    Zyn::ZynResult_22_3 setProperty(
-        const std::string& key, const Zyn::ZynAny_22_3& value,
-        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override;
+    LoadDefinitionObject* definition() const;
+    void renameWithDefinition(const icu::UnicodeString& name);
+    icu::UnicodeString definitionClass() const;
 
   protected:
-    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
-    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
-
-  private:
-    LoadDefinitionObject* definition() const;
+    const EntityProperties& properties() const override;
 };
 
 class ApplyLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyAppRegLoadInterface> {
@@ -215,10 +210,12 @@ class ModelLoadEventEntity final
   public:
     explicit ModelLoadEventEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> getModelLoadEvent() override;
+    // The event's description; empty, and not written, without an event.
+    icu::UnicodeString description();
+    void setDescription(const icu::UnicodeString& description);
 
   protected:
-    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
-    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+    const EntityProperties& properties() const override;
 };
 
 // The entity type of a new model load event: it follows the set's load kind, or the class of its

@@ -9,6 +9,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -361,23 +362,23 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> ModelLoadEventEntity
     return pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(modelObject());
 }
 
-bool ModelLoadEventEntity::readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-    auto event = getModelLoadEvent();
-    if (key == "description" && event) {
-        value <<= event->getDescription();
-        return true;
-    }
-    return false;
+icu::UnicodeString ModelLoadEventEntity::description() {
+    const auto event = getModelLoadEvent();
+    return event ? event->getDescription() : icu::UnicodeString();
 }
 
-bool ModelLoadEventEntity::writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
-    auto event = getModelLoadEvent();
-    icu::UnicodeString text;
-    if (key == "description" && event && (value >>= text)) {
-        event->setDescription(text);
-        return true;
+void ModelLoadEventEntity::setDescription(const icu::UnicodeString& description) {
+    if (const auto event = getModelLoadEvent()) {
+        event->setDescription(description);
     }
-    return false;
+}
+
+const EntityProperties& ModelLoadEventEntity::properties() const {
+    static const EntityProperties table{{
+        readWrite<ModelLoadEventEntity>(host::propertykey::Description, &ModelLoadEventEntity::description,
+                                        &ModelLoadEventEntity::setDescription),
+    }};
+    return table;
 }
 
 std::int64_t ModelingIDHelper::getNextGlobalAvailabelElementID(std::int32_t seed) {

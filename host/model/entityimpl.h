@@ -5,17 +5,19 @@
 // its parent notes and its display name are journaled state; the edit mark is view state.
 //
 // A kind of entity lists its own interface first (one deriving from `IBaseEntityInterface`) and
-// answers its own properties by overriding `readProperty` and `writeProperty`.
+// declares its own properties in a table (`properties`, host/model/propertytable.h).
 
 #include <unicode/unistr.h>
 
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
 #include "host/model/frameworkobject.h"
+#include "host/model/propertytable.h"
 
 namespace host {
 
@@ -106,54 +108,54 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
         return entityops::moveUnder(*this, parent);
     }
     EntityReference getEntityReference() override { return entityops::referenceOf(*this); }
+    // The kind's table answers first, then the properties every entity has.
     Zyn::ZynResult_22_3 getProperty(const std::string& key, Zyn::ZynAny_22_3& value) override {
-        if (key == host::propertykey::Name) {
-            value <<= this->name();
-            return {};
+        const Row* row = findProperty(key);
+        Zyn::ZynAny_22_3 read;
+        if (row == nullptr || !row->read(*this, read)) {
+            return Zyn::ZynResult_22_3::failure();
         }
-        if (key == host::propertykey::EntityStatus) {
-            value <<= static_cast<int>(state_.state().status);
-            return {};
-        }
-        return readProperty(key, value) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+        value = read;
+        return {};
     }
     Zyn::ZynResult_22_3 setProperty(
         const std::string& key, const Zyn::ZynAny_22_3& value,
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override {
-        icu::UnicodeString text;
-        if (key == host::propertykey::Name && (value >>= text)) {
-            if (text != this->name()) {
-                this->rename(text);
-                command = entityops::editCommand(icu::UnicodeString(u"Rename"));
-            }
-            return {};
-        }
-        if (!writeProperty(key, value)) {
+        const Row* row = writableProperty(key, value);
+        if (row == nullptr) {
             return Zyn::ZynResult_22_3::failure();
         }
-        command = entityops::editCommand(icu::UnicodeString(u"Edit Property"));
+        if (row->write(*this, value)) {
+            command = entityops::editCommand(icu::UnicodeString(row->editLabel));
+        }
         return {};
     }
     void notifyChanged(std::int32_t kind) override { entityops::notify(*this, kind); }
     Zyn::ZynResult_22_3 getParameter(const std::string& key, Zyn::ZynAny_22_3& value) override {
         return readParameter(key, value) ? Zyn::ZynResult_22_3() : getProperty(key, value);
     }
+    // Every parameter is checked against the declaration before any is written, so that one refused
+    // parameter leaves the entity as it was.
     Zyn::ZynResult_22_3 applyParameters(
         const Zyn::CmdParameters& parameters,
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) override {
-        Zyn::ZynResult_22_3 result;
-        bool changed = false;
+        std::vector<const Row*> rows;
+        rows.reserve(parameters.size());
         for (const auto& parameter : parameters) {
-            Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> one;
-            if (!setProperty(parameter.name, parameter.value, one).isOk()) {
-                result = Zyn::ZynResult_22_3::failure();
+            const Row* row = writableProperty(parameter.name, parameter.value);
+            if (row == nullptr) {
+                return Zyn::ZynResult_22_3::failure();
             }
-            changed = changed || !one.isNull();
+            rows.push_back(row);
+        }
+        bool changed = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            changed = rows[i]->write(*this, parameters[i].value) || changed;
         }
         if (changed) {
             command = entityops::editCommand(icu::UnicodeString(u"Edit Properties"));
         }
-        return result;
+        return {};
     }
     Zyn::ZynResult_22_3 invokeOperation(
         const std::string& name, bool flag,
@@ -223,16 +225,11 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     explicit EntityImpl(icu::UnicodeString typeKey) : Base(std::move(typeKey)) {}
     ~EntityImpl() override = default;
 
-    // The properties of a kind: true when the kind has the property.
-    virtual bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-        (void)key;
-        (void)value;
-        return false;
-    }
-    virtual bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
-        (void)key;
-        (void)value;
-        return false;
+    // The kind's own properties, beside those of every entity; a row of the same key as a common one
+    // takes its place.
+    virtual const EntityProperties& properties() const {
+        static const EntityProperties none;
+        return none;
     }
     // What a kind computes; without a parameter of the key, its property of the key answers.
     virtual bool readParameter(const std::string& key, Zyn::ZynAny_22_3& value) {
@@ -250,6 +247,26 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     }
 
   private:
+    using Row = Property<ModelObject>;
+
+    // The name, and the status the browser shows.
+    static const EntityProperties& commonProperties() {
+        static const EntityProperties common{{
+            readWrite<ModelObject>(host::propertykey::Name, &ModelObject::name, &ModelObject::rename,
+                                   u"Rename"),
+            readOnly<EntityImpl>(host::propertykey::EntityStatus, &EntityImpl::getStatus),
+        }};
+        return common;
+    }
+    const Row* findProperty(const std::string& key) const {
+        const Row* own = properties().find(key);
+        return own != nullptr ? own : commonProperties().find(key);
+    }
+    const Row* writableProperty(const std::string& key, const Zyn::ZynAny_22_3& value) {
+        const Row* row = findProperty(key);
+        return takes<ModelObject>(row, *this, value) ? row : nullptr;
+    }
+
     // Adds the child to the set of children, or takes it away; the journal sees only real changes.
     void note(std::set<ObjectId> EntityState::*children, const EntityPointer& child, bool noted) {
         ModelObject* object = modelObjectOf(child);

@@ -1,8 +1,8 @@
 #pragma once
 // Model load events and what they are made of. A load definition set (`objectclass::LoadDefinitionSet2`,
 // entity `entitytype::LoadDefinitionSet`) holds the load definitions (`objectclass::ForceMoment`,
-// `objectclass::UniformDistributedLoad`, ...), whose values are the properties of their entities ("FX" to
-// "DMZ", "Magnitude", "NewDefinition", "loadingApproach", ...). An application
+// `objectclass::UniformDistributedLoad`, ...), whose values are the properties of their entities
+// (the keys of `definitionkey`). An application
 // (`entitytype::ApplyLoad`) joins the set to the application regions of one instance and,
 // for a load through a remote point, to that point. A model load event (`objectclass::ModelLoadEvent`)
 // names the set, its applications, remote region, orientation and reference constraint; its entity's

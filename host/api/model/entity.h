@@ -51,7 +51,8 @@ class IEntityInterface : public Zyn::ZynIServiceInterface {
     // Fills `value` when the entity has the property; failure otherwise, `value` untouched.
     virtual Zyn::ZynResult_22_3 getProperty(const std::string& key, Zyn::ZynAny_22_3& value) = 0;
     // Sets a property as an edit of the model and hands back the command that undoes it (empty
-    // when nothing changed).
+    // when nothing changed); an unknown key, a read-only property or a value of another type is
+    // refused with failure and changes nothing.
     virtual Zyn::ZynResult_22_3 setProperty(const std::string& key, const Zyn::ZynAny_22_3& value,
                                             Zyn::ZynSmartPointer<IURCommandInterface>& command) = 0;
     // Tells the observers of the entity's type that it changed in the given way.
@@ -63,15 +64,15 @@ class IEntityInterface : public Zyn::ZynIServiceInterface {
         return Zyn::ZynResult_22_3::failure();
     }
     // Sets every named entry as a property, as one edit, and hands back its command (empty when
-    // nothing changed); failure when an entry was refused (the others are set).
+    // nothing changed); failure when an entry is refused, and then no entry is set.
     virtual Zyn::ZynResult_22_3 applyParameters(const Zyn::CmdParameters& parameters,
                                                 Zyn::ZynSmartPointer<IURCommandInterface>& command) {
         (void)parameters;
         (void)command;
         return Zyn::ZynResult_22_3::failure();
     }
-    // A named operation of the entity's kind (such as "NewDefinition"), which may hand back a
-    // command; failure for an operation the kind does not have.
+    // A named operation of the entity's kind (such as `definitionkey::NewDefinition`), which may
+    // hand back a command; failure for an operation the kind does not have.
     virtual Zyn::ZynResult_22_3 invokeOperation(const std::string& name, bool flag,
                                                 Zyn::ZynSmartPointer<IURCommandInterface>& command) {
         (void)name;

@@ -15,7 +15,53 @@ inline constexpr const char* Active = "active";
 inline constexpr const char* Desc = "Desc";
 // A load's description, as its panel edits it.
 inline constexpr const char* Description = "description";
+// The class of the model object an entity stands for, as a load definition answers it.
+inline constexpr const char* TypeName = "typeName";
 }  // namespace propertykey
+
+// The values of a load definition, whatever its class: each load tool's panel writes its share.
+namespace definitionkey {
+// The definition an edit's bundle is for, by reference: the bundle names it again when it is
+// written into it.
+inline constexpr const char* EditEntity = "editEntity";
+// Whether the definition was made by the edit now running and is not yet committed.
+inline constexpr const char* NewDefinition = "NewDefinition";
+inline constexpr const char* LoadingApproach = "loadingApproach";
+inline constexpr const char* Mode = "mode";
+inline constexpr const char* Motion = "motion";
+inline constexpr const char* Description = propertykey::Description;
+// Force and moment components, and each as magnitude and z-x-z angles.
+inline constexpr const char* FX = "FX";
+inline constexpr const char* FY = "FY";
+inline constexpr const char* FZ = "FZ";
+inline constexpr const char* MX = "MX";
+inline constexpr const char* MY = "MY";
+inline constexpr const char* MZ = "MZ";
+inline constexpr const char* FMagnitude = "FMagnitude";
+inline constexpr const char* FAlpha = "FAlpha";
+inline constexpr const char* FBeta = "FBeta";
+inline constexpr const char* FGamma = "FGamma";
+inline constexpr const char* MMagnitude = "MMagnitude";
+inline constexpr const char* MAlpha = "MAlpha";
+inline constexpr const char* MBeta = "MBeta";
+inline constexpr const char* MGamma = "MGamma";
+// Enforced translations and rotations.
+inline constexpr const char* TX = "TX";
+inline constexpr const char* TY = "TY";
+inline constexpr const char* TZ = "TZ";
+inline constexpr const char* RX = "RX";
+inline constexpr const char* RY = "RY";
+inline constexpr const char* RZ = "RZ";
+// A pressure's magnitude.
+inline constexpr const char* Magnitude = "Magnitude";
+// The dynamic components, each a table of the dynamic load component.
+inline constexpr const char* DFX = "DFX";
+inline constexpr const char* DFY = "DFY";
+inline constexpr const char* DFZ = "DFZ";
+inline constexpr const char* DMX = "DMX";
+inline constexpr const char* DMY = "DMY";
+inline constexpr const char* DMZ = "DMZ";
+}  // namespace definitionkey
 
 // Parameters of the named commands that both sides fill or read.
 namespace parameterkey {

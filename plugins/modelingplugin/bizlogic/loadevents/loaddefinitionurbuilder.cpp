@@ -5,6 +5,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -31,7 +32,7 @@ constexpr const char* DynamicEnforcedMotionName = "DEFAULT_NAME_ENFORCED_MOTION_
 constexpr const char* ForceMomentTool = "force.moment";
 constexpr const char* EnforcedMotionTool = "enforced.motion";
 constexpr const char* DynamicApproach = "dynamic";
-constexpr const char* NewDefinitionKey = "NewDefinition";
+constexpr const char* NewDefinitionKey = host::definitionkey::NewDefinition;
 constexpr std::int32_t NoFlags = 0;
 
 // Quantity codes of the default components.
@@ -47,12 +48,14 @@ struct DefaultComponent {
 };
 
 // A unit load along X and about X, nothing else.
-constexpr DefaultComponent EnforcedDisplacementDefaults[] = {{"TX", LengthCode, 1.0}, {"TY", LengthCode, 0.0},
-                                                             {"TZ", LengthCode, 0.0}, {"RX", AngleCode, 1.0},
-                                                             {"RY", AngleCode, 0.0},  {"RZ", AngleCode, 0.0}};
-constexpr DefaultComponent ForceMomentDefaults[] = {{"FX", ForceCode, 1.0},  {"FY", ForceCode, 0.0},
-                                                    {"FZ", ForceCode, 0.0},  {"MX", MomentCode, 1.0},
-                                                    {"MY", MomentCode, 0.0}, {"MZ", MomentCode, 0.0}};
+constexpr DefaultComponent EnforcedDisplacementDefaults[] = {
+    {host::definitionkey::TX, LengthCode, 1.0}, {host::definitionkey::TY, LengthCode, 0.0},
+    {host::definitionkey::TZ, LengthCode, 0.0}, {host::definitionkey::RX, AngleCode, 1.0},
+    {host::definitionkey::RY, AngleCode, 0.0},  {host::definitionkey::RZ, AngleCode, 0.0}};
+constexpr DefaultComponent ForceMomentDefaults[] = {
+    {host::definitionkey::FX, ForceCode, 1.0},  {host::definitionkey::FY, ForceCode, 0.0},
+    {host::definitionkey::FZ, ForceCode, 0.0},  {host::definitionkey::MX, MomentCode, 1.0},
+    {host::definitionkey::MY, MomentCode, 0.0}, {host::definitionkey::MZ, MomentCode, 0.0}};
 
 template <std::size_t N>
 DataBunch defaultsOf(const DefaultComponent (&components)[N]) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/loads/magnitudecomponent.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
@@ -14,26 +15,31 @@ namespace {
 using loadevents::strictCast;
 using loadevents::textOf;
 
-constexpr const char* NameKey = "name";
-constexpr const char* TypeNameKey = "typeName";
-constexpr const char* DescriptionKey = "description";
+namespace key = host::definitionkey;
+constexpr const char* NameKey = host::propertykey::Name;
+constexpr const char* TypeNameKey = host::propertykey::TypeName;
+constexpr const char* DescriptionKey = key::Description;
 constexpr const char* RemovedKey = "isRemoved";
-constexpr const char* ModeKey = "mode";
-constexpr const char* LoadingApproachKey = "loadingApproach";
-constexpr const char* MotionKey = "motion";
-constexpr const char* EditEntityKey = "editEntity";
+constexpr const char* ModeKey = key::Mode;
+constexpr const char* LoadingApproachKey = key::LoadingApproach;
+constexpr const char* MotionKey = key::Motion;
+constexpr const char* EditEntityKey = key::EditEntity;
 constexpr const char* DefaultMotion = "displacement";
 
-constexpr const char* RepresentationKeys[] = {
-    "typeName", "description", "loadingApproach", "FX",     "FY",    "FZ",     "MX",
-    "MY",       "MZ",          "FMagnitude",      "FAlpha", "FBeta", "FGamma", "MMagnitude",
-    "MAlpha",   "MBeta",       "MGamma",          "DFX",    "DFY",   "DFZ",    "DMX",
-    "DMY",      "DMZ",         "motion"};
-constexpr const char* StaticKeys[] = {"FX",         "FY",         "FZ",     "MX",    "MY",
-                                      "MZ",         "FMagnitude", "FAlpha", "FBeta", "FGamma",
-                                      "MMagnitude", "MAlpha",     "MBeta",  "MGamma"};
-constexpr const char* DynamicKeys[] = {"loadingApproach", "DFX", "DFY", "DFZ", "DMX", "DMY", "DMZ", "motion"};
-constexpr const char* DynamicValueKeys[] = {"DFX", "DFY", "DFZ", "DMX", "DMY", "DMZ"};
+constexpr const char* RepresentationKeys[] = {TypeNameKey,     key::Description, key::LoadingApproach,
+                                              key::FX,         key::FY,          key::FZ,
+                                              key::MX,         key::MY,          key::MZ,
+                                              key::FMagnitude, key::FAlpha,      key::FBeta,
+                                              key::FGamma,     key::MMagnitude,  key::MAlpha,
+                                              key::MBeta,      key::MGamma,      key::DFX,
+                                              key::DFY,        key::DFZ,         key::DMX,
+                                              key::DMY,        key::DMZ,         key::Motion};
+constexpr const char* StaticKeys[] = {key::FX,         key::FY,         key::FZ,     key::MX,    key::MY,
+                                      key::MZ,         key::FMagnitude, key::FAlpha, key::FBeta, key::FGamma,
+                                      key::MMagnitude, key::MAlpha,     key::MBeta,  key::MGamma};
+constexpr const char* DynamicKeys[] = {
+    key::LoadingApproach, key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ, key::Motion};
+constexpr const char* DynamicValueKeys[] = {key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ};
 
 // The quantity codes of angles and of computed components and magnitudes.
 constexpr std::uint16_t AngleCode = 61;
@@ -84,8 +90,10 @@ struct PolarKeys {
     const char* gamma;
 };
 
-constexpr PolarKeys ForceKeys{"FX", "FY", "FZ", "FMagnitude", "FAlpha", "FBeta", "FGamma"};
-constexpr PolarKeys MomentKeys{"MX", "MY", "MZ", "MMagnitude", "MAlpha", "MBeta", "MGamma"};
+constexpr PolarKeys ForceKeys{key::FX,     key::FY,    key::FZ,    key::FMagnitude,
+                              key::FAlpha, key::FBeta, key::FGamma};
+constexpr PolarKeys MomentKeys{key::MX,     key::MY,    key::MZ,    key::MMagnitude,
+                               key::MAlpha, key::MBeta, key::MGamma};
 
 SettedFloatValueWraper unset(std::uint16_t code) {
     return SettedFloatValueWraper(false, 0.0, code);

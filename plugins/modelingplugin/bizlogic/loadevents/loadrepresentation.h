@@ -16,6 +16,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
@@ -43,26 +44,30 @@ class LoadRepresentation {
     bool getLoadingApproach() const;
     std::string getMotion() const;
 
-    SettedFloatValueWraper getFX() const { return component("FX", forceQuantityCode()); }
-    SettedFloatValueWraper getFY() const { return component("FY", forceQuantityCode()); }
-    SettedFloatValueWraper getFZ() const { return component("FZ", forceQuantityCode()); }
-    SettedFloatValueWraper getFMagnitude() const { return component("FMagnitude", forceQuantityCode()); }
-    SettedFloatValueWraper getMX() const { return component("MX", momentQuantityCode()); }
-    SettedFloatValueWraper getMY() const { return component("MY", momentQuantityCode()); }
-    SettedFloatValueWraper getMZ() const { return component("MZ", momentQuantityCode()); }
-    SettedFloatValueWraper getMMagnitude() const { return component("MMagnitude", momentQuantityCode()); }
-    SettedFloatValueWraper getFAlpha() const { return angle("FAlpha"); }
-    SettedFloatValueWraper getFBeta() const { return angle("FBeta"); }
-    SettedFloatValueWraper getFGamma() const { return angle("FGamma"); }
-    SettedFloatValueWraper getMAlpha() const { return angle("MAlpha"); }
-    SettedFloatValueWraper getMBeta() const { return angle("MBeta"); }
-    SettedFloatValueWraper getMGamma() const { return angle("MGamma"); }
-    SettedDynamicValueWraper getDFX() const { return dynamic("DFX"); }
-    SettedDynamicValueWraper getDFY() const { return dynamic("DFY"); }
-    SettedDynamicValueWraper getDFZ() const { return dynamic("DFZ"); }
-    SettedDynamicValueWraper getDMX() const { return dynamic("DMX"); }
-    SettedDynamicValueWraper getDMY() const { return dynamic("DMY"); }
-    SettedDynamicValueWraper getDMZ() const { return dynamic("DMZ"); }
+    SettedFloatValueWraper getFX() const { return component(host::definitionkey::FX, forceQuantityCode()); }
+    SettedFloatValueWraper getFY() const { return component(host::definitionkey::FY, forceQuantityCode()); }
+    SettedFloatValueWraper getFZ() const { return component(host::definitionkey::FZ, forceQuantityCode()); }
+    SettedFloatValueWraper getFMagnitude() const {
+        return component(host::definitionkey::FMagnitude, forceQuantityCode());
+    }
+    SettedFloatValueWraper getMX() const { return component(host::definitionkey::MX, momentQuantityCode()); }
+    SettedFloatValueWraper getMY() const { return component(host::definitionkey::MY, momentQuantityCode()); }
+    SettedFloatValueWraper getMZ() const { return component(host::definitionkey::MZ, momentQuantityCode()); }
+    SettedFloatValueWraper getMMagnitude() const {
+        return component(host::definitionkey::MMagnitude, momentQuantityCode());
+    }
+    SettedFloatValueWraper getFAlpha() const { return angle(host::definitionkey::FAlpha); }
+    SettedFloatValueWraper getFBeta() const { return angle(host::definitionkey::FBeta); }
+    SettedFloatValueWraper getFGamma() const { return angle(host::definitionkey::FGamma); }
+    SettedFloatValueWraper getMAlpha() const { return angle(host::definitionkey::MAlpha); }
+    SettedFloatValueWraper getMBeta() const { return angle(host::definitionkey::MBeta); }
+    SettedFloatValueWraper getMGamma() const { return angle(host::definitionkey::MGamma); }
+    SettedDynamicValueWraper getDFX() const { return dynamic(host::definitionkey::DFX); }
+    SettedDynamicValueWraper getDFY() const { return dynamic(host::definitionkey::DFY); }
+    SettedDynamicValueWraper getDFZ() const { return dynamic(host::definitionkey::DFZ); }
+    SettedDynamicValueWraper getDMX() const { return dynamic(host::definitionkey::DMX); }
+    SettedDynamicValueWraper getDMY() const { return dynamic(host::definitionkey::DMY); }
+    SettedDynamicValueWraper getDMZ() const { return dynamic(host::definitionkey::DMZ); }
 
     void setName(const icu::UnicodeString& name);
     void setTypeName(const icu::UnicodeString& typeName);
@@ -70,26 +75,46 @@ class LoadRepresentation {
     void setMode(std::int32_t mode);
     void setLoadingApproach(bool approach);
     void setMotion(const std::string& motion);
-    void setFX(const SettedFloatValueWraper& value) { setForceComponent("FX", value); }
-    void setFY(const SettedFloatValueWraper& value) { setForceComponent("FY", value); }
-    void setFZ(const SettedFloatValueWraper& value) { setForceComponent("FZ", value); }
-    void setMX(const SettedFloatValueWraper& value) { setMomentComponent("MX", value); }
-    void setMY(const SettedFloatValueWraper& value) { setMomentComponent("MY", value); }
-    void setMZ(const SettedFloatValueWraper& value) { setMomentComponent("MZ", value); }
-    void setFMagnitude(const SettedFloatValueWraper& value) { setForcePolar("FMagnitude", value); }
-    void setFAlpha(const SettedFloatValueWraper& value) { setForcePolar("FAlpha", value); }
-    void setFBeta(const SettedFloatValueWraper& value) { setForcePolar("FBeta", value); }
-    void setFGamma(const SettedFloatValueWraper& value) { setForcePolar("FGamma", value); }
-    void setMMagnitude(const SettedFloatValueWraper& value) { setMomentPolar("MMagnitude", value); }
-    void setMAlpha(const SettedFloatValueWraper& value) { setMomentPolar("MAlpha", value); }
-    void setMBeta(const SettedFloatValueWraper& value) { setMomentPolar("MBeta", value); }
-    void setMGamma(const SettedFloatValueWraper& value) { setMomentPolar("MGamma", value); }
-    void setDFX(const SettedDynamicValueWraper& value) { own_.setValue("DFX", value.first); }
-    void setDFY(const SettedDynamicValueWraper& value) { own_.setValue("DFY", value.first); }
-    void setDFZ(const SettedDynamicValueWraper& value) { own_.setValue("DFZ", value.first); }
-    void setDMX(const SettedDynamicValueWraper& value) { own_.setValue("DMX", value.first); }
-    void setDMY(const SettedDynamicValueWraper& value) { own_.setValue("DMY", value.first); }
-    void setDMZ(const SettedDynamicValueWraper& value) { own_.setValue("DMZ", value.first); }
+    void setFX(const SettedFloatValueWraper& value) { setForceComponent(host::definitionkey::FX, value); }
+    void setFY(const SettedFloatValueWraper& value) { setForceComponent(host::definitionkey::FY, value); }
+    void setFZ(const SettedFloatValueWraper& value) { setForceComponent(host::definitionkey::FZ, value); }
+    void setMX(const SettedFloatValueWraper& value) { setMomentComponent(host::definitionkey::MX, value); }
+    void setMY(const SettedFloatValueWraper& value) { setMomentComponent(host::definitionkey::MY, value); }
+    void setMZ(const SettedFloatValueWraper& value) { setMomentComponent(host::definitionkey::MZ, value); }
+    void setFMagnitude(const SettedFloatValueWraper& value) {
+        setForcePolar(host::definitionkey::FMagnitude, value);
+    }
+    void setFAlpha(const SettedFloatValueWraper& value) { setForcePolar(host::definitionkey::FAlpha, value); }
+    void setFBeta(const SettedFloatValueWraper& value) { setForcePolar(host::definitionkey::FBeta, value); }
+    void setFGamma(const SettedFloatValueWraper& value) { setForcePolar(host::definitionkey::FGamma, value); }
+    void setMMagnitude(const SettedFloatValueWraper& value) {
+        setMomentPolar(host::definitionkey::MMagnitude, value);
+    }
+    void setMAlpha(const SettedFloatValueWraper& value) {
+        setMomentPolar(host::definitionkey::MAlpha, value);
+    }
+    void setMBeta(const SettedFloatValueWraper& value) { setMomentPolar(host::definitionkey::MBeta, value); }
+    void setMGamma(const SettedFloatValueWraper& value) {
+        setMomentPolar(host::definitionkey::MGamma, value);
+    }
+    void setDFX(const SettedDynamicValueWraper& value) {
+        own_.setValue(host::definitionkey::DFX, value.first);
+    }
+    void setDFY(const SettedDynamicValueWraper& value) {
+        own_.setValue(host::definitionkey::DFY, value.first);
+    }
+    void setDFZ(const SettedDynamicValueWraper& value) {
+        own_.setValue(host::definitionkey::DFZ, value.first);
+    }
+    void setDMX(const SettedDynamicValueWraper& value) {
+        own_.setValue(host::definitionkey::DMX, value.first);
+    }
+    void setDMY(const SettedDynamicValueWraper& value) {
+        own_.setValue(host::definitionkey::DMY, value.first);
+    }
+    void setDMZ(const SettedDynamicValueWraper& value) {
+        own_.setValue(host::definitionkey::DMZ, value.first);
+    }
 
     // The record's entry of the list's representation parameters: what changed, and the stored
     // definition it edits.

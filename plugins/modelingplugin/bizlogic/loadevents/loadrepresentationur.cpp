@@ -2,6 +2,7 @@
 
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -21,10 +22,10 @@ using loadevents::strictCast;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using LoadPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface>;
 
-constexpr const char* TypeNameKey = "typeName";
-constexpr const char* EditEntityKey = "editEntity";
+constexpr const char* TypeNameKey = host::propertykey::TypeName;
+constexpr const char* EditEntityKey = host::definitionkey::EditEntity;
 constexpr const char* RemovedKey = "isRemoved";
-constexpr const char* NameKey = "name";
+constexpr const char* NameKey = host::propertykey::Name;
 constexpr const char16_t* TemporaryName = u"temp";
 constexpr const char* OperationName =
     "drovek::vorla::plugin::modeling::LoadRepresentationUR::LoadRepresentationUR";
