@@ -76,6 +76,25 @@ class DisplayDataManagerService final
                              const Zyn::ZynFloat3DPointSequence& directions) override {
         DisplayState::instance().setMarkerDirections(entity, first, directions);
     }
+    Zyn::ZynResult_22_3 createAttributeSet(
+        std::uint32_t& id, Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface>& attributes) override {
+        id = DisplayState::instance().attributeSets().create();
+        attributes = attributeSetAdapter(id);
+        return {};
+    }
+    Zyn::ZynResult_22_3 removeAttributeSet(std::uint32_t id) override {
+        return DisplayState::instance().attributeSets().remove(id) ? Zyn::ZynResult_22_3()
+                                                                   : Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 applyAttributeSet(bool replace, std::uint32_t id, std::int32_t mode,
+                                          const EntityReferenceSequence& entities) override {
+        return DisplayState::instance().attributeSets().apply(id, replace, mode, entities)
+                   ? Zyn::ZynResult_22_3()
+                   : Zyn::ZynResult_22_3::failure();
+    }
+    void setActiveAttributeSets(const Zyn::ZynSequence<std::uint32_t>& ids) override {
+        DisplayState::instance().attributeSets().setActive({ids.begin(), ids.end()});
+    }
 };
 
 }  // namespace

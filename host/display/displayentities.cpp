@@ -96,6 +96,11 @@ class DisplayEntity : public Zyn::Framework::ZynObjectImpl<IEntityInterface, I3D
     }
     void notifyChanged(std::int32_t /*kind*/) override {}
 
+    // A preview display is drawn whole: it has no pieces of its own kinds.
+    void getDisplayParts(EntityReferenceSequence& parts, EntityReferenceSequence& others) override {
+        parts.clear();
+        others.clear();
+    }
     Zyn::ZynSequence<Zyn::ZynFloat3DPoint> getPoints() override {
         return {shown_.points.begin(), shown_.points.end()};
     }

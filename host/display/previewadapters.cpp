@@ -13,33 +13,50 @@ namespace host {
 
 namespace {
 
-// The attributes a part was given, kept with the part as the view draws it.
+// The attributes a part was given, kept with the part as the view draws it; or those of a
+// display attribute set, which it no longer edits once the set is removed.
 class AttributesAdapter final : public Zyn::Framework::ZynObjectImpl<ZynI3DAttributesAdapterInterface> {
   public:
+    AttributesAdapter() = default;
+    explicit AttributesAdapter(std::uint32_t attributeSet) : attributeSet_(attributeSet) {}
+
     void setColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
-        color_ = {red, green, blue};
+        edit([&](DisplayAttributes& a) { a.color = {red, green, blue}; });
     }
-    void setStyle(std::uint32_t style) override { style_ = style; }
-    void setLineWidth(float width) override { lineWidth_ = width; }
+    void setStyle(std::uint32_t style) override {
+        edit([&](DisplayAttributes& a) { a.style = style; });
+    }
+    void setLineWidth(float width) override {
+        edit([&](DisplayAttributes& a) { a.lineWidth = width; });
+    }
     void setSecondColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
-        secondColor_ = {red, green, blue};
+        edit([&](DisplayAttributes& a) { a.secondColor = {red, green, blue}; });
     }
-    void setMode(std::int32_t mode) override { mode_ = mode; }
+    void setMode(std::int32_t mode) override {
+        edit([&](DisplayAttributes& a) { a.mode = mode; });
+    }
     void setPointSize(float size, bool scaled) override {
-        pointSize_ = size;
-        scaled_ = scaled;
+        edit([&](DisplayAttributes& a) {
+            a.pointSize = size;
+            a.scaled = scaled;
+        });
     }
-    void setOpacity(float opacity) override { opacity_ = opacity; }
+    void setOpacity(float opacity) override {
+        edit([&](DisplayAttributes& a) { a.opacity = opacity; });
+    }
 
   private:
-    std::array<std::uint8_t, 3> color_{};
-    std::array<std::uint8_t, 3> secondColor_{};
-    std::uint32_t style_ = 0;
-    float lineWidth_ = 1.0F;
-    std::int32_t mode_ = 0;
-    float pointSize_ = 1.0F;
-    bool scaled_ = false;
-    float opacity_ = 1.0F;
+    template <class Change>
+    void edit(Change&& change) {
+        DisplayAttributes* target =
+            attributeSet_ == 0 ? &own_ : DisplayState::instance().attributeSets().attributes(attributeSet_);
+        if (target != nullptr) {
+            change(*target);
+        }
+    }
+
+    DisplayAttributes own_;
+    std::uint32_t attributeSet_ = 0;
 };
 
 class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPreviewAdapterInterface> {
@@ -73,6 +90,10 @@ class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPrev
 };
 
 }  // namespace
+
+Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> attributeSetAdapter(std::uint32_t id) {
+    return Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface>(new AttributesAdapter(id));
+}
 
 Zyn::ZynResult_22_3 createAttributesAdapter(D3DPreviewTessData& part) {
     part.attributes = Zyn::Framework::makeObject<AttributesAdapter>();

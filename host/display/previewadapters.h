@@ -8,6 +8,8 @@
 namespace host {
 
 Zyn::ZynResult_22_3 createAttributesAdapter(D3DPreviewTessData& part);
+// The adapter that edits the settings of a display attribute set.
+Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> attributeSetAdapter(std::uint32_t id);
 Zyn::ZynResult_22_3 create3DPreview(const PreviewDisplayRecord& record,
                                     Zyn::ZynSmartPointer<IDisplay3DPreviewAdapterInterface>& preview);
 

@@ -245,6 +245,53 @@ bool CoordinateHelper::isIntegrated(const SystemPointer& system) {
     return object != nullptr && object->values().integrated;
 }
 
+namespace {
+
+// The group a system's entity is filed in: its parent, or the parent of the node of its own it
+// sits under.
+ObjectId groupOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    auto parent = entity->getParent();
+    if (parent && parent->getTypeName() == icu::UnicodeString(entitytype::CoordSystemGroup)) {
+        parent = parent->getParent();
+    }
+    ModelObject* group = parent ? modelObjectOf(parent) : nullptr;
+    return group == nullptr ? NoObject : group->id();
+}
+
+}  // namespace
+
+drovek::vorla::appfw::IEntities CoordinateHelper::getStandBaseCoordsFromMB(
+    StandCoordinateSystemRefFLag which) {
+    using Flag = StandCoordinateSystemRefFLag;
+    auto& nodes = DisplayNodeManager::instance();
+    std::vector<ObjectId> groups;
+    for (const auto& [flag, group] :
+         {std::pair{Flag::Referenced, nodes.queryCoordinateSystemRefGroup()},
+          std::pair{Flag::Unreferenced, nodes.queryCoordinateSystemUnRefGroup()}}) {
+        if ((which == Flag::All || which == flag) && group && modelObjectOf(group) != nullptr) {
+            groups.push_back(modelObjectOf(group)->id());
+        }
+    }
+    std::vector<std::pair<ObjectId, drovek::vorla::appfw::IEntities::value_type>> found;
+    const auto factory = ServiceHelper::getEntityFactory();
+    for (const auto type :
+         {CoordinateType::Rectangular, CoordinateType::Cylindrical, CoordinateType::Spherical}) {
+        for (const auto& entity : factory->getEntitiesOfType(entityTypeOf(static_cast<std::int32_t>(type)))) {
+            ModelObject* object = modelObjectOf(entity);
+            if (object != nullptr &&
+                std::find(groups.begin(), groups.end(), groupOf(entity)) != groups.end()) {
+                found.emplace_back(object->id(), entity);
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    drovek::vorla::appfw::IEntities entities;
+    for (const auto& [id, entity] : found) {
+        entities.push_back(entity);
+    }
+    return entities;
+}
+
 Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObjects(
     const drovek::vorla::appfw::IEntities& entities) {
     Zyn::EOM::IEOMObjectSequence related;

@@ -45,6 +45,49 @@ void CoordSystemObject::setValues(const CoordSystemState& values) {
     }
 }
 
+namespace {
+
+const CoordSystemState* systemValuesOf(EntityLink& entity) {
+    const auto* system = dynamic_cast<const CoordSystemObject*>(entity.modelObject());
+    return system == nullptr ? nullptr : &system->values();
+}
+
+}  // namespace
+
+Zyn::ZynSequence<Zyn::ZynFloat3DPoint> CoordSystemEntity::getPoints() {
+    const CoordSystemState* values = systemValuesOf(*this);
+    if (values == nullptr) {
+        return {};
+    }
+    const auto& origin = values->origin;
+    return {Zyn::ZynFloat3DPoint{static_cast<float>(origin.x), static_cast<float>(origin.y),
+                                 static_cast<float>(origin.z)}};
+}
+
+void CoordSystemEntity::getDisplayParts(EntityReferenceSequence& parts, EntityReferenceSequence& others) {
+    parts.clear();
+    others.clear();
+    const CoordSystemState* values = systemValuesOf(*this);
+    if (values == nullptr) {
+        return;
+    }
+    auto add = [&](const char16_t* kind) {
+        parts.push_back(EntityReference(EntityTypeID(kind).typeID(), id()));
+    };
+    add(entitytype::CoordSystemPartAxis);
+    add(entitytype::CoordSystemPartMarkerCenter);
+    switch (static_cast<CoordinateType>(values->type)) {
+        case CoordinateType::Cylindrical:
+            add(entitytype::CoordSystemPartCylinder);
+            break;
+        case CoordinateType::Spherical:
+            add(entitytype::CoordSystemPartSphere);
+            break;
+        case CoordinateType::Rectangular:
+            break;
+    }
+}
+
 EntityPointer AssemblyRepEntity::getLinkedEntity() {
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, state_.state().linkedEntity));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "host/api/display/displayentities.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/glueentities.h"
 #include "host/api/model/representations.h"
@@ -99,9 +100,14 @@ class CoordSystemObject final : public EOMObjectImpl<Zyn::EOM::IEOMCoordSystemIn
     Journaled<CoordSystemState> state_{this};
 };
 
-class CoordSystemEntity final : public EntityImpl<drovek::vorla::plugin::baseplugin::IBaseCoordSysInterface> {
+class CoordSystemEntity final
+    : public EntityImpl<drovek::vorla::plugin::baseplugin::IBaseCoordSysInterface, I3DItemInterface> {
   public:
     explicit CoordSystemEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    // The origin.
+    Zyn::ZynSequence<Zyn::ZynFloat3DPoint> getPoints() override;
+    // The axes and the centre marker, and the cylinder or sphere of a cylindrical or spherical system.
+    void getDisplayParts(EntityReferenceSequence& parts, EntityReferenceSequence& others) override;
     // View state, outside the journal.
     void setFlagToNeedShowForEditing(bool show) override { showForEditing_ = show; }
     bool needsShowForEditing() override { return showForEditing_; }

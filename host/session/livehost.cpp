@@ -19,6 +19,7 @@
 #include "host/api/options/frameworkaccess.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
+#include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/selection/connhighlight.h"
@@ -68,6 +69,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &AtMouseInstruction::startFresh,
     &GuiExecutive::startFresh,
     &IPMAccessManager::startFresh,
+    &OrientationPanel::startFresh,
     &UIUpdateManager::startFresh,
     &Scene::startFresh,
     &PreviewGlyph::startFresh,

@@ -18,6 +18,8 @@
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/panels/objectorientationdataservice.h"
+#include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/geometry/geombodyobject.h"
@@ -73,6 +75,11 @@ void Workbench::start(const std::string& libraryPath) {
     registry_ = publisher_->getService(RegistryServiceName, "", result);
     // The library keeps its categories for the life of the process: each host hands it its own.
     DisplayCategories::instance().registerWithLibrary();
+    // The orientation panel lends itself to the library's orientation service, and the session
+    // change puts the panel settings the library keeps for the life of the process back to their
+    // defaults.
+    (void)OrientationPanel::instance().attachToService();
+    SessionManager::instance().notify(SessionChange::ModelOpened);
     // Creating the registry may have changed the model (groups, defaults): that is no user's step.
     (void)LiveHost::journal().takeStep();
 }

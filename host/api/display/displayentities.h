@@ -37,6 +37,11 @@ class I3DItemInterface : public Zyn::ZynIServiceInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.I3DItem",
                                                         {0x1f84c6a3b70e29d5, 0xc35e8b02d9a47f16}};
     virtual Zyn::ZynSequence<Zyn::ZynFloat3DPoint> getPoints() = 0;
+    // The references of the pieces the view draws the item with, each typed by its kind of piece,
+    // so that a display attribute set can be applied to one kind; `others` receives what the item
+    // draws beside them.
+    virtual void getDisplayParts(host::EntityReferenceSequence& parts,
+                                 host::EntityReferenceSequence& others) = 0;
 };
 
 // The cut of entities by a plane.

@@ -18,6 +18,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/display/attributesets.h"
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
@@ -77,6 +78,9 @@ class DisplayState {
     const DisplayCategories& displayCategories() const { return categories_; }
 
     // Highlight styles by index, what each index lights, the size of lit nodes.
+    AttributeSets& attributeSets() { return attributeSets_; }
+    const AttributeSets& attributeSets() const { return attributeSets_; }
+
     HighlightManager& highlights() { return highlights_; }
     const HighlightManager& highlights() const { return highlights_; }
 
@@ -117,6 +121,7 @@ class DisplayState {
     std::map<std::u16string, std::int64_t> colorsTaken_;
     DisplayCategories categories_;
     HighlightManager highlights_;
+    AttributeSets attributeSets_;
     std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
     std::map<std::uint64_t, ShownPreview> previews_;
     std::uint64_t nextPreview_ = 1;

@@ -11,6 +11,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/display/attributesets.h"
 #include "host/api/display/colordatamap.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
@@ -55,6 +56,18 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
         const Zyn::ZynSequence<ColorBand>& bands, const Zyn::ZynFloat3DPoint& below,
         const Zyn::ZynFloat3DPoint& above, const Zyn::ZynFloat3DPoint& undefined, std::int32_t blend,
         Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map) = 0;
+    // A new display attribute set: its id (set before the call to 0xFFFFFFFF) and the adapter that
+    // edits its settings.
+    virtual Zyn::ZynResult_22_3 createAttributeSet(
+        std::uint32_t& id, Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface>& attributes) = 0;
+    // Fails for an unknown id or the view's own emphasis (set 1).
+    virtual Zyn::ZynResult_22_3 removeAttributeSet(std::uint32_t id) = 0;
+    // Paints the entities with the set in the mode; `replace` takes the set off what it painted
+    // before. Fails, changing nothing, for an unknown id.
+    virtual Zyn::ZynResult_22_3 applyAttributeSet(bool replace, std::uint32_t id, std::int32_t mode,
+                                                  const EntityReferenceSequence& entities) = 0;
+    // The sets that paint, in order.
+    virtual void setActiveAttributeSets(const Zyn::ZynSequence<std::uint32_t>& ids) = 0;
     // The directions of the markers one entity draws at its anchors, from the anchor `first` on.
     virtual void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;

@@ -53,6 +53,9 @@ namespace host {
 // The kinds of coordinate system, as the bundle's type numbers them.
 enum class CoordinateType : std::int32_t { Rectangular = 0, Cylindrical = 1, Spherical = 2 };
 
+// Which systems of the browser `getStandBaseCoordsFromMB` lists.
+enum class StandCoordinateSystemRefFLag : std::int32_t { Referenced = 0, Unreferenced = 1, All = 2 };
+
 // Alpha, beta and gamma, each with the flag that says whether it was given.
 using EulerAngleSet = std::array<drovek::vorla::plugin::modeling::SettedFloatValueWraper, 3>;
 
@@ -85,6 +88,10 @@ class CoordinateHelper {
     static bool isIntegrated(const SystemPointer& system);
     // The entity type key of a kind of system; empty for a number outside the three kinds.
     static icu::UnicodeString entityTypeOf(std::int32_t type);
+
+    // The entities of the systems the browser files among the referenced or unreferenced systems
+    // (integrated systems are never filed there), in the order they were made.
+    static drovek::vorla::appfw::IEntities getStandBaseCoordsFromMB(StandCoordinateSystemRefFLag which);
 
     // The coordinate systems that the model objects of the entities, or the objects they own,
     // refer to; each once, in the order found.

@@ -30,6 +30,11 @@ inline constexpr const char16_t* ConstraintApplyGroup = u"Simulation.Modeling.Co
 inline constexpr const char16_t* ConstraintGroup = u"Simulation.Modeling.ConstraintGroup";
 inline constexpr const char16_t* CoordSystemCartesian = u"Simulation.CoordSystem.Cartesian";
 inline constexpr const char16_t* CoordSystemCylindrical = u"Simulation.CoordSystem.Cylindrical";
+// The pieces the view draws a coordinate system with.
+inline constexpr const char16_t* CoordSystemPartAxis = u"CoordSystem.Axis";
+inline constexpr const char16_t* CoordSystemPartCylinder = u"CoordSystem.Cylinder";
+inline constexpr const char16_t* CoordSystemPartMarkerCenter = u"CoordSystem.Marker.Center";
+inline constexpr const char16_t* CoordSystemPartSphere = u"CoordSystem.Sphere";
 // The node of one coordinate system: the system's entity sits under it, and it sits in the group
 // of referenced or of unreferenced systems.
 inline constexpr const char16_t* CoordSystemGroup = u"Simulation.CoordSystemGroup";

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
@@ -47,7 +48,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::JointBizLogicSS, notBuilt},
     {SiblingService::CompositeBizLogicSS, notBuilt},
     {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},
-    {SiblingService::ObjectOrientationBizLogic, notBuilt},
+    {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},
     {SiblingService::DiscreteTieBizLogicSS, notBuilt},
     {SiblingService::ExportScenarioSettingsBizLogicSS, notBuilt},
     {SiblingService::HDFImportBizLogic, notBuilt},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
@@ -16,6 +17,7 @@ const std::array rows{
     featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureService("ObjectOrientationCmd", &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
 };
 
 }  // namespace

@@ -1,0 +1,244 @@
+// How the orientation panel is filled when a tool's panel opens: from the kind's own settings, or
+// from the orientation of the object being edited; and how it follows the reference constraint an
+// enforced-motion or force/moment panel chooses.
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/orientation.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
+#include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using OrientationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMOrientationInterface>;
+using EntityPointer = OrientationRecords::EntityPointer;
+
+constexpr double kZeroAngle = 5e-9;
+
+template <class I>
+bool offers(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<I> viewed;
+    viewed.narrowFrom(entity.target(), false);
+    return static_cast<bool>(viewed);
+}
+
+// The orientation of the edited object when it is of the kind: a connector, or a load event for
+// the enforced-motion and force/moment tools. The other kinds' objects are not oriented yet.
+OrientationPointer orientationOf(const std::string& kind, const EntityPointer& entity) {
+    const bool ofKind =
+        (kind == orientationclient::Connector && offers<IConnectionEntityInterface>(entity)) ||
+        ((kind == orientationclient::EnforcedMotion || kind == orientationclient::ForceMoment) &&
+         offers<IModelLoadEventEntityInterface>(entity));
+    OrientationPointer orientation;
+    if (ofKind) {
+        orientation.narrowFrom(entity.target(), false);
+    }
+    return orientation;
+}
+
+host::CoordSysListItem listItemOf(const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system) {
+    return {Zyn::StringUtilityInstance_22_3::wstringFromUString(system->getName()),
+            static_cast<std::uint32_t>(system->getEntityReference().objectId())};
+}
+
+OrientationRecords::ReferencePointer oneReferenceList(const host::EntityReference& reference) {
+    host::EntityReferenceSequence references;
+    references.push_back(reference);
+    OrientationRecords::ReferencePointer list;
+    list.narrowFrom(host::EntConvert::toEntRefList(references).target(), true);
+    return list;
+}
+
+Zyn::ZynSmartPointer<ZynIBizLogicInterface> registryService() {
+    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    return registry;
+}
+
+template <class PanelData>
+bool panelHoldsReferenceConstraint(const char* command) {
+    const auto registry = registryService();
+    const Zyn::ZynIService found = registry ? registry->getFeatureDataService(command) : Zyn::ZynIService();
+    if (found.isNull()) {
+        return false;
+    }
+    Zyn::ZynSmartPointer<PanelData> panel;
+    panel.narrowFrom(found.target(), true);
+    return static_cast<bool>(panel->getReferenceConstraint());
+}
+
+}  // namespace
+
+void ObjectOrientationBizLogic::recoverOrientationData(const std::string& clientKind, bool editing,
+                                                       EntityPointer entity) {
+    OrientationRecords& records = orientationRecords();
+    records.editedEntity.release();
+    records.currentKey = clientKind;
+    if (editing && entity) {
+        records.editedEntity = entity;
+    }
+    if (!editing || entity) {
+        recoverPanelData();
+    }
+    if (clientKind != orientationclient::Connector) {
+        refreshHighlight();
+    }
+}
+
+void ObjectOrientationBizLogic::recoverPanelData() {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    auto& record = panel->getPanelData();
+    OrientationRecords& records = orientationRecords();
+    record.clientKey = records.currentKey;
+    record.editing = false;
+    if (records.editedEntity) {
+        record.editing = true;
+        recoverObjectOrientationDataFromEditEntity();
+    }
+    if (const auto* settings = records.currentSettings()) {
+        record.useIntegrated = settings->useIntegrated;
+        record.creationApproach = settings->creationApproach;
+        record.creationType = settings->creationType;
+        record.selected = settings->selected;
+    }
+    if (const auto cached = records.angles.find(records.currentKey); cached != records.angles.end()) {
+        record.alpha = cached->second.alpha;
+        record.beta = cached->second.beta;
+        record.gamma = cached->second.gamma;
+    }
+    panel->notify("DataRecovered");
+    coordSysListChanged();
+    if (records.editedEntity || record.useIntegrated || referenceConstraintChosen(record)) {
+        return;
+    }
+    applySelectedCoordSys("bizlogic");
+}
+
+bool ObjectOrientationBizLogic::referenceConstraintChosen(
+    const host::ObjectOrientationPanelData& record) const {
+    if (record.clientKey == orientationclient::EnforcedMotion) {
+        return panelHoldsReferenceConstraint<IEnforcedMotionDataInterface>("CreateEnforcedMotionCmd");
+    }
+    if (record.clientKey == orientationclient::ForceMoment) {
+        return panelHoldsReferenceConstraint<IForceMomentParamInterface>("CreateForceMomentCmd");
+    }
+    return false;
+}
+
+void ObjectOrientationBizLogic::recoverObjectOrientationDataFromEditEntity() {
+    OrientationRecords& records = orientationRecords();
+    bool useIntegrated = true;
+    host::CoordSysListItem selected = noCoordSys();
+    std::array<double, 3> angles{};
+    host::CoordinateHelper::SystemPointer system;
+    stopObserving();
+    records.selectedReference.release();
+
+    guardOperation("ObjectOrientationBizLogic::recoverObjectOrientationDataFromEditEntity", false, [&] {
+        const OrientationPointer orientation = orientationOf(records.currentKey, records.editedEntity);
+        if (!orientation || !orientation->hasOwnOrientation()) {
+            return false;
+        }
+        if (orientation->isOrientedByEulerAngles()) {
+            angles = orientation->getOrientationEulerAngles();
+        } else {
+            useIntegrated = false;
+            system = orientation->getOrientationCoordSystem();
+        }
+        return true;
+    });
+
+    const bool anySet =
+        std::any_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) >= kZeroAngle; });
+    records.angles[orientationclient::ObjectProperty] = {
+        {anySet, angles[0]}, {anySet, angles[1]}, {anySet, angles[2]}};
+    if (!useIntegrated && system) {
+        // The edited object's system is in use, and its tool gets that system's angles.
+        Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface> entity;
+        entity.narrowFrom(system.target(), false);
+        if (entity) {
+            selected = listItemOf(entity);
+            EntityPointer observed;
+            observed.narrowFrom(entity.target(), false);
+            records.observed = observed;
+            records.selectedReference = oneReferenceList(entity->getEntityReference());
+        }
+        distributeCoordSysAngles("bizlogic");
+    }
+    OrientationClientSettings& settings = records.settings[orientationclient::ObjectProperty];
+    settings.useIntegrated = useIntegrated;
+    settings.selected = selected;
+    records.currentKey = orientationclient::ObjectProperty;
+}
+
+void ObjectOrientationBizLogic::onReferenceConstraintSelectionChange(EntityPointer constraint,
+                                                                     const std::string& clientKind) {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    OrientationRecords& records = orientationRecords();
+    const std::string key = clientKind.empty() ? records.currentKey : clientKind;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event;
+    event.narrowFrom(constraint.target(), false);
+    if (!event) {
+        panel->notify("ReferenceConstraintSelectionChange");
+        return;
+    }
+    auto& record = panel->getPanelData();
+    stopObserving();
+    records.selectedReference.release();
+    OrientationPointer orientation;
+    orientation.narrowFrom(constraint.target(), false);
+    const bool bySystem =
+        orientation && orientation->hasOwnOrientation() && !orientation->isOrientedByEulerAngles();
+    if (!bySystem) {
+        const std::array<double, 3> angles =
+            orientation ? orientation->getOrientationEulerAngles() : std::array<double, 3>{};
+        const bool allZero =
+            std::all_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) < kZeroAngle; });
+        record.useIntegrated = true;
+        record.selected = noCoordSys();
+        record.alpha = {!allZero, allZero ? 0.0 : angles[0]};
+        record.beta = {!allZero, allZero ? 0.0 : angles[1]};
+        record.gamma = {!allZero, allZero ? 0.0 : angles[2]};
+    } else {
+        Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface> system;
+        system.narrowFrom(orientation->getOrientationCoordSystem().target(), false);
+        record.selected = noCoordSys();
+        if (system) {
+            EntityPointer observed;
+            observed.narrowFrom(system.target(), false);
+            records.observed = observed;
+            records.selectedReference = oneReferenceList(system->getEntityReference());
+            record.selected = listItemOf(system);
+        }
+        record.useIntegrated = false;
+        record.alpha = record.beta = record.gamma = {};
+    }
+    if (const auto settings = records.settings.find(key); settings != records.settings.end()) {
+        settings->second.useIntegrated = record.useIntegrated;
+        settings->second.selected = record.selected;
+    }
+    if (const auto cached = records.angles.find(key); cached != records.angles.end()) {
+        cached->second = {record.alpha, record.beta, record.gamma};
+    }
+    refreshHighlight();
+    panel->notify("ReferenceConstraintSelectionChange");
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,73 @@
+#pragma once
+// What the orientation panel's tests share: coordinate systems made as the panel's Apply makes
+// them, a tool that records what the panel asks of it, and the panel and service of the host.
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/objectorientationdataservice.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
+#include "host/commands/registryaccess.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniorientationclientinterface.h"
+
+namespace orientation_test {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+// A system of the type at the origin, made through the host's "CreateCoordinateSystem".
+inline EntityPointer makeSystem(host::Workbench& bench, const char16_t* name,
+                                host::CoordinateType type = host::CoordinateType::Rectangular) {
+    modeling::DataBunch parameters;
+    parameters.setValue("name", icu::UnicodeString(name));
+    parameters.setValue(host::coordinatekey::Type, static_cast<std::int32_t>(type));
+    parameters.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{});
+    modeling::DataBunch arguments;
+    arguments.setValue("cmdParams", parameters.toCmdParams());
+    bench.act([&] {
+        host::CmdInvoker invoker("CreateCoordinateSystem", host::plugins::ModelingPlugin);
+        (void)invoker.invoke(arguments);
+    });
+    for (const auto& entity : host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+             host::CoordinateHelper::entityTypeOf(static_cast<std::int32_t>(type)))) {
+        if (entity->getName() == icu::UnicodeString(name)) {
+            return entity;
+        }
+    }
+    return {};
+}
+
+inline std::uint32_t listId(const EntityPointer& system) {
+    return static_cast<std::uint32_t>(system->getEntityReference().objectId());
+}
+
+// A tool that takes its orientation from the panel and writes down what it is asked.
+class RecordingClient final : public Zyn::Framework::ZynObjectImpl<modeling::ZynIOrientationClientInterface> {
+  public:
+    void applyOrientation(bool usesCoordinateSystem) override {
+        calls.push_back(usesCoordinateSystem ? "apply system" : "apply integrated");
+    }
+    void showTransformManipulator() override { calls.push_back("show manipulator"); }
+    void hideTransformManipulator() override { calls.push_back("hide manipulator"); }
+
+    std::vector<std::string> calls;
+};
+
+inline Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> orientationService() {
+    Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> service;
+    service.narrowFrom(host::RegistryAccess::featureService("ObjectOrientationCmd").target(), false);
+    return service;
+}
+
+inline host::ObjectOrientationPanelData& panelRecord() {
+    return host::OrientationPanel::instance().getPanelData();
+}
+
+}  // namespace orientation_test
