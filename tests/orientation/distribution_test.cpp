@@ -1,0 +1,308 @@
+// The orientation panel's service with tools of the test's own filed in a registry of its own: the
+// angles it hands to the tool of the open kind, the angles of a chosen coordinate system, the
+// recovery of an edited connector's orientation, the angles a session change hands back, and the
+// connector preview that follows the system the connector uses.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "framework/kernel/zynpublisher.h"
+#include "host/api/commands/bizlogicservice.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/orientation.h"
+#include "host/api/session/sessionmanager.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/iconnectiondatainterface.h"
+#include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
+#include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
+#include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
+#include "tests/coordinates/orientationfixture.h"
+
+namespace orientation_test {
+namespace {
+
+using modeling::SettedFloatValueWraper;
+namespace client = modeling::orientationclient;
+
+struct Received {
+    std::string source;
+    char angle;
+    SettedFloatValueWraper value;
+};
+
+// A tool's panel data that keeps every angle it is handed.
+template <class PanelData>
+class AngleTaker : public Zyn::Framework::ZynObjectImpl<PanelData> {
+  public:
+    Zyn::ZynResult_22_3 setAlpha(std::string source, const SettedFloatValueWraper& angle) override {
+        return take(std::move(source), 'a', angle);
+    }
+    Zyn::ZynResult_22_3 setBeta(std::string source, const SettedFloatValueWraper& angle) override {
+        return take(std::move(source), 'b', angle);
+    }
+    Zyn::ZynResult_22_3 setGamma(std::string source, const SettedFloatValueWraper& angle) override {
+        return take(std::move(source), 'g', angle);
+    }
+    std::vector<Received> received;
+
+  private:
+    Zyn::ZynResult_22_3 take(std::string source, char angle, const SettedFloatValueWraper& value) {
+        received.push_back({std::move(source), angle, value});
+        return {};
+    }
+};
+
+class ConnectionData final : public AngleTaker<modeling::IConnectionDataInterface> {};
+
+class ForceMomentParams final : public AngleTaker<modeling::IForceMomentParamInterface> {
+  public:
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> getReferenceConstraint() override { return {}; }
+};
+
+const modeling::CommandRow rows[] = {
+    modeling::featureService("CreateCoordinateSystem",
+                             &modeling::ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    modeling::featureService("ObjectOrientationCmd",
+                             &modeling::ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
+    modeling::panelDataService("CreateConnectionCmd", &modeling::directService<ConnectionData>),
+    modeling::panelDataService("CreateForceMomentCmd", &modeling::directService<ForceMomentParams>),
+};
+
+// Hands out the one registry it was given.
+class RegistryFactory final
+    : public Zyn::Framework::ZynObjectImpl<Zyn::Framework::ZynIServiceFactoryInterface> {
+  public:
+    explicit RegistryFactory(Zyn::ZynIService registry) : registry_(std::move(registry)) {}
+    Zyn::ZynIService getServiceInstance(const std::string& /*parameters*/,
+                                        Zyn::ZynResult_22_3& result) override {
+        result = {};
+        return registry_;
+    }
+    void orphanFactory() override { registry_.release(); }
+    bool checkServiceUnpublish() override { return true; }
+
+  private:
+    Zyn::ZynIService registry_;
+};
+
+// A workbench whose host reaches the registry built here, with its orientation service and the
+// two tools' panel data.
+class OrientationBench {
+  public:
+    OrientationBench() {
+        registry_ =
+            Zyn::ZynIService(Zyn::detail::toRoot(new modeling::BizLogic(nullptr, {rows, {}, {}, {}})));
+        publisher_ = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
+        (void)publisher_->publish(host::RegistryAccess::RegistryServiceName,
+                                  Zyn::Framework::makeObject<RegistryFactory>(registry_));
+        host::setComponentPublisher(publisher_);
+        (void)host::OrientationPanel::instance().attachToService();
+        // The session change hands back the angles of kinds an earlier test left on a system.
+        host::SessionManager::instance().notify(host::SessionChange::ModelOpened);
+        connection().received.clear();
+        forceMoment().received.clear();
+    }
+    ~OrientationBench() {
+        host::setComponentPublisher({});
+        publisher_->shutdown();
+    }
+    OrientationBench(const OrientationBench&) = delete;
+    OrientationBench& operator=(const OrientationBench&) = delete;
+
+    template <class Probe>
+    Probe& probe(const char* command) {
+        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+        registry.narrowFrom(registry_.target(), true);
+        return *dynamic_cast<Probe*>(registry->getFeatureDataService(command).target());
+    }
+    ConnectionData& connection() { return probe<ConnectionData>("CreateConnectionCmd"); }
+    ForceMomentParams& forceMoment() { return probe<ForceMomentParams>("CreateForceMomentCmd"); }
+
+    host::Workbench bench;
+
+  private:
+    Zyn::ZynIService registry_;
+    Zyn::ZynSmartPointer<Zyn::Framework::ZynServicePublisher> publisher_;
+};
+
+bool invoke(const char* method) {
+    return host::OrientationPanel::instance().invoke(method);
+}
+
+void openPanel(const char* kind) {
+    panelRecord().clientKey = kind;
+    ASSERT_TRUE(invoke("initDataStruct"));
+}
+
+TEST(OrientationAngles, OnlyTheOpenKindGetsTheChangedAngle) {
+    OrientationBench bench;
+    openPanel(client::Connector);
+    panelRecord().beta = {true, 0.25};
+    ASSERT_TRUE(invoke("setCoordSysParamBeta"));
+    const auto& received = bench.connection().received;
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].source, "panel");
+    EXPECT_EQ(received[0].angle, 'b');
+    EXPECT_TRUE(received[0].value.isSet);
+    EXPECT_EQ(received[0].value.value.value, 0.25);
+    EXPECT_EQ(received[0].value.value.unitCode, 61);
+    EXPECT_TRUE(bench.forceMoment().received.empty());
+}
+
+TEST(OrientationAngles, BackOnTheIntegratedSystemTheCachedAnglesAreSentAsGiven) {
+    OrientationBench bench;
+    openPanel(client::ForceMoment);
+    // Below 5e-9 an angle counts as not given.
+    panelRecord().alpha = {true, 4e-9};
+    panelRecord().beta = {true, 5e-9};
+    panelRecord().gamma = {true, -0.5};
+    ASSERT_TRUE(invoke("setEulerAnglesToCache"));
+    EXPECT_TRUE(bench.forceMoment().received.empty());
+    host::OrientationPanel::instance().clearEvents();
+    panelRecord().useIntegrated = true;
+    ASSERT_TRUE(invoke("setUseIntegCoordSysTag"));
+    const auto& received = bench.forceMoment().received;
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_FALSE(received[0].value.isSet);
+    EXPECT_TRUE(received[1].value.isSet);
+    EXPECT_EQ(received[1].value.value.value, 5e-9);
+    EXPECT_EQ(received[2].value.value.value, -0.5);
+    EXPECT_EQ(host::OrientationPanel::instance().events(), (std::vector<std::string>{"ParamSetChanged"}));
+    EXPECT_TRUE(bench.connection().received.empty());
+}
+
+TEST(OrientationAngles, AChosenSystemHandsItsAnglesAndOrientsTheConnectorPreview) {
+    OrientationBench bench;
+    const auto system = makeSystem(bench.bench, u"CS_B", host::CoordinateType::Cylindrical);
+    ASSERT_TRUE(system);
+    openPanel(client::Connector);
+    panelRecord().useIntegrated = false;
+    ASSERT_TRUE(invoke("setUseIntegCoordSysTag"));
+    bench.connection().received.clear();
+    panelRecord().selected = {L"CS_B", listId(system)};
+    ASSERT_TRUE(invoke("setSelectedCoordSys"));
+    ASSERT_EQ(bench.connection().received.size(), 3U);
+    for (const Received& angle : bench.connection().received) {
+        EXPECT_EQ(angle.source, "panel");
+        EXPECT_EQ(angle.value.value.value, 0.0);
+    }
+
+    // The preview asks the service, and takes the frame the system gives at the first end.
+    EXPECT_TRUE(modeling::orientation::isIntegCoordSysOff(client::Connector));
+    modeling::ConnectionMgr preview;
+    bench.bench.act([&] {
+        preview.buildParts();
+        preview.setFirstEndPoints({{0, 2, 0}});
+        preview.setSecondEndPoints({{0, 2, 6}});
+        preview.updateAxis(true, true);
+    });
+    EXPECT_TRUE(preview.getTriadAxisX().isNear({0, 1, 0}, 1e-12));
+    EXPECT_TRUE(preview.getTriadAxisY().isNear({-1, 0, 0}, 1e-12));
+}
+
+EntityPointer connectorOrientedBy(host::Workbench& bench, const EntityPointer& system) {
+    EntityPointer connector;
+    bench.act([&] {
+        connector = host::ServiceHelper::getEntityFactory()->createEntity(host::entitytype::Connection,
+                                                                          u"Spring(1)", {}, false);
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMOrientationInterface> orientation;
+        orientation.narrowFrom(connector.target(), true);
+        host::CoordinateHelper::SystemPointer target;
+        target.narrowFrom(system.target(), false);
+        if (target) {
+            orientation->setOrientationCoordSystem(target);
+        } else {
+            orientation->setOrientationEulerAngles({0.0, 0.0, 0.0});
+        }
+    });
+    return connector;
+}
+
+TEST(OrientationRecovery, AnEditedConnectorShowsTheSystemThatOrientsIt) {
+    OrientationBench bench;
+    const auto system = makeSystem(bench.bench, u"CS_B");
+    const auto connector = connectorOrientedBy(bench.bench, system);
+    host::OrientationPanel::instance().clearEvents();
+    modeling::orientation::recoverOrientationData(client::Connector, true, connector);
+
+    const auto& record = panelRecord();
+    EXPECT_TRUE(record.editing);
+    EXPECT_FALSE(record.useIntegrated);
+    EXPECT_EQ(record.clientKey, client::Connector);
+    EXPECT_EQ(record.selected, (host::CoordSysListItem{L"CS_B", listId(system)}));
+    ASSERT_TRUE(modeling::orientation::getObservedEntity());
+    EXPECT_EQ(modeling::orientation::getObservedEntity()->getEntityReference(), system->getEntityReference());
+    // While it is edited, the edited object answers for every kind.
+    EXPECT_TRUE(modeling::orientation::isIntegCoordSysOff(client::ForceMoment));
+    EXPECT_EQ(host::OrientationPanel::instance().events(),
+              (std::vector<std::string>{"DataRecovered", "CoordSysListChanged"}));
+    ASSERT_EQ(bench.connection().received.size(), 3U);
+    EXPECT_EQ(bench.connection().received[0].source, "bizlogic");
+
+    // A new object of the kind starts from the kind's own settings again.
+    modeling::orientation::recoverOrientationData(client::Connector, false, {});
+    EXPECT_FALSE(record.editing);
+    EXPECT_TRUE(record.useIntegrated);
+    EXPECT_FALSE(modeling::orientation::isIntegCoordSysOff(client::ForceMoment));
+}
+
+TEST(OrientationRecovery, AnEditedConnectorWithoutAnglesIsSentThreeZeroAngles) {
+    OrientationBench bench;
+    const auto connector = connectorOrientedBy(bench.bench, {});
+    modeling::orientation::recoverOrientationData(client::Connector, true, connector);
+    EXPECT_TRUE(panelRecord().useIntegrated);
+    EXPECT_FALSE(panelRecord().alpha.isSet);
+    bench.connection().received.clear();
+    ASSERT_TRUE(invoke("setCoordSysParamAlpha"));
+    const auto& received = bench.connection().received;
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].angle, 'a');
+    EXPECT_TRUE(received[0].value.isSet);
+    EXPECT_EQ(received[0].value.value.value, 0.0);
+}
+
+TEST(OrientationSession, AKindOnASystemGetsItsOwnCachedAnglesBackBeforeItsDefaults) {
+    OrientationBench bench;
+    openPanel(client::ForceMoment);
+    panelRecord().alpha = {true, 0.5};
+    ASSERT_TRUE(invoke("setEulerAnglesToCache"));
+    panelRecord().useIntegrated = false;
+    ASSERT_TRUE(invoke("setUseIntegCoordSysTag"));
+    // The panel now shows another kind's angles.
+    openPanel(client::Connector);
+    panelRecord().alpha = {true, 0.9};
+    bench.forceMoment().received.clear();
+
+    host::SessionManager::instance().notify(host::SessionChange::ModelOpened);
+    const auto& received = bench.forceMoment().received;
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_EQ(received[0].value.value.value, 0.5);
+    EXPECT_FALSE(modeling::orientation::isIntegCoordSysOff(client::ForceMoment));
+    // The kind keeps its angles, not those the panel showed.
+    openPanel(client::ForceMoment);
+    EXPECT_EQ(panelRecord().alpha, (host::OrientationAnglePair{true, 0.5}));
+    EXPECT_TRUE(panelRecord().useIntegrated);
+}
+
+TEST(OrientationSession, AChoiceThatIsNoConstraintOnlyTellsThePanel) {
+    OrientationBench bench;
+    openPanel(client::ForceMoment);
+    const auto system = makeSystem(bench.bench, u"CS_B");
+    host::OrientationPanel::instance().clearEvents();
+    const auto before = panelRecord();
+    modeling::orientation::onReferenceConstraintSelectionChange(system, "");
+    EXPECT_EQ(host::OrientationPanel::instance().events(),
+              (std::vector<std::string>{"ReferenceConstraintSelectionChange"}));
+    EXPECT_EQ(panelRecord().useIntegrated, before.useIntegrated);
+    EXPECT_EQ(panelRecord().selected, before.selected);
+}
+
+}  // namespace
+}  // namespace orientation_test
