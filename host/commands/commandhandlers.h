@@ -3,6 +3,7 @@
 // feature's commands; the rows of commandtable.cpp name them.
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/model/editentityhelper.h"
 #include "host/commands/commandcall.h"
 
 namespace host::commands {
@@ -25,5 +26,11 @@ Zyn::ZynResult_22_3 showCategory(CommandCall& call);
 Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);
 // "EditCoordinateSystem": the same, with the system to change under "entRefCoordinateSystem".
 Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
+
+// "pressureparam" of a pressure load (loadeditcommands.cpp): the pressure tool modifies the
+// load's event from the parameters the value carries; an entity of another kind, or a value that
+// carries no parameters, is refused unchanged.
+Zyn::ZynResult_22_3 editPressure(const EditEntityHelper::EntityPointer& entity, const Zyn::ZynAny_22_3& value,
+                                 EditEntityHelper::Command& command);
 
 }  // namespace host::commands

@@ -96,6 +96,11 @@ Zyn::ZynResult_22_3 CommandProcessor::run(std::string_view pluginId, std::string
     if (row == nullptr) {
         return Zyn::ZynResult_22_3::failure();
     }
+    return runAsCommand(name, call, row->run);
+}
+
+Zyn::ZynResult_22_3 CommandProcessor::runAsCommand(
+    std::string_view name, CommandCall& call, const std::function<Zyn::ZynResult_22_3(CommandCall&)>& work) {
     ++commandsRun_;
     call.setName(std::string(name));
     std::vector<Command> commands;
@@ -104,7 +109,7 @@ Zyn::ZynResult_22_3 CommandProcessor::run(std::string_view pluginId, std::string
         Zyn::ZynResult_22_3 result;
         try {
             const Running running(running_, call);
-            result = row->run(call);
+            result = work(call);
             if (result.isOk()) {
                 result = runPending(call.handedBack());
             }

@@ -16,6 +16,7 @@
 //   exception leaves the processor after the rollback.
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ class CommandProcessor {
 
     // Runs the command `name` of `pluginId` (empty for the entity creators) with `call`.
     Zyn::ZynResult_22_3 run(std::string_view pluginId, std::string_view name, CommandCall& call);
+    // Runs `work` as the command `name` of no plug-in: its changes and the commands it and what it
+    // calls hand back make one step, and a failure or a framework exception puts the model back.
+    Zyn::ZynResult_22_3 runAsCommand(std::string_view name, CommandCall& call,
+                                     const std::function<Zyn::ZynResult_22_3(CommandCall&)>& work);
 
     // Hands a finished undo command to the running command; with none running, it becomes an undo
     // step of its own at once. An empty command is ignored.

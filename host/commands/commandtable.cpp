@@ -27,10 +27,19 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
 };
 
+// Each tool that owns a property of the entities it makes adds its row here.
+const std::array editKeys{
+    EditKeyRow{"pressureparam", &commands::editPressure},
+};
+
 }  // namespace
 
 std::span<const CommandRow> commandRows() {
     return rows;
+}
+
+std::span<const EditKeyRow> editKeyRows() {
+    return editKeys;
 }
 
 CommandTable::CommandTable(std::span<const CommandRow> rows) {

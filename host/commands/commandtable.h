@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/model/editentityhelper.h"
 #include "host/commands/commandcall.h"
 
 namespace host {
@@ -31,6 +32,13 @@ struct CommandRow {
 
 // The host's rows, in the order of registration.
 std::span<const CommandRow> commandRows();
+
+// The properties that a tool owns ("pressureparam", ...): writing one runs that tool's edit.
+struct EditKeyRow {
+    const char* key;
+    EditEntityHelper::KeyEdit edit;
+};
+std::span<const EditKeyRow> editKeyRows();
 
 // Rows found by plug-in id and name. A row whose plug-in id and name are taken already replaces
 // nothing: the first stays, and the clash is counted, as is a row without an operation.

@@ -13,7 +13,12 @@ Zyn::ZynResult_22_3 commands::createEntity(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     CommandCall::Command command;
-    call.setCreatedEntity(creator->createEntity(call.parameters(), command));
+    const Zyn::ZynIService made = creator->createEntity(call.parameters(), command);
+    // A creator that made nothing failed: whatever it built on the way goes with the command.
+    if (made.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    call.setCreatedEntity(made);
     call.handBack(command);
     return {};
 }

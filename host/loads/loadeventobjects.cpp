@@ -15,6 +15,7 @@
 namespace host {
 namespace {
 
+using drovek::vorla::plugin::modeling::SettedFloatValue;
 using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 
 constexpr const char16_t* DefinitionClasses[] = {host::objectclass::ForceMoment,
@@ -72,9 +73,11 @@ bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {
             return value >>= text;
         }
         case ValueType::Number: {
+            // A plain number, a panel number (the pressure's magnitude) or one that may be unset.
             double number = 0.0;
+            SettedFloatValue panelNumber;
             SettedFloatValueWraper wrapped;
-            return (value >>= number) || (value >>= wrapped);
+            return (value >>= number) || (value >>= panelNumber) || (value >>= wrapped);
         }
         case ValueType::Opaque:
             return value.hasValue();

@@ -7,18 +7,39 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/ursequence.h"
 #include "host/commands/commandprocessor.h"
+#include "host/commands/commandtable.h"
 
 namespace host {
 namespace {
 
+// The host's own rows first; `addEditKey` adds to them.
 std::map<std::string, EditEntityHelper::KeyEdit>& editKeys() {
-    static std::map<std::string, EditEntityHelper::KeyEdit> keys;
+    static std::map<std::string, EditEntityHelper::KeyEdit> keys = [] {
+        std::map<std::string, EditEntityHelper::KeyEdit> rows;
+        for (const EditKeyRow& row : editKeyRows()) {
+            rows.emplace(row.key, row.edit);
+        }
+        return rows;
+    }();
     return keys;
 }
 
 }  // namespace
 
 EditEntityHelper::EditEntityHelper(EntityPointer entity) : entity_(std::move(entity)) {}
+
+Zyn::ZynResult_22_3 EditEntityHelper::runOwnedEdit(const std::string& key, KeyEdit edit,
+                                                   const Zyn::ZynAny_22_3& value) const {
+    // The tool's edit runs as a command, so that the commands the edits inside it hand back join
+    // one step with it, and a refused edit leaves the model as it was.
+    CommandCall call{drovek::vorla::plugin::modeling::DataBunch()};
+    return CommandProcessor::instance().runAsCommand(key, call, [&](CommandCall& running) {
+        Command command;
+        Zyn::ZynResult_22_3 answer = edit(entity_, value, command);
+        running.handBack(command);
+        return answer;
+    });
+}
 
 bool EditEntityHelper::addEditKey(const std::string& key, KeyEdit edit) {
     return edit != nullptr && editKeys().emplace(key, edit).second;
@@ -35,7 +56,7 @@ Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
         Command command;
         const auto owned = editKeys().find(key);
         const Zyn::ZynResult_22_3 entry = owned != editKeys().end()
-                                              ? owned->second(entity_, value, command)
+                                              ? runOwnedEdit(key, owned->second, value)
                                               : entity_->setProperty(key, value, command);
         if (!entry.isOk()) {
             result = entry;

@@ -13,6 +13,7 @@ using Kind = PanelValueKind;
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
+    namespace pressure = panelkey::pressure;
     static const std::map<std::string, std::vector<PanelField>> all = {
         {"GravityLoadCommand",
          {
@@ -24,6 +25,19 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {gravity::Acceleration, Kind::UnitValue},
              {gravity::Direction, Kind::Choice},
              {gravity::Vector, Kind::Numbers},
+         }},
+        {"PressureLoadCommand",
+         {
+             {pressure::Name, Kind::Text},
+             {pressure::Description, Kind::Text},
+             {pressure::Magnitude, Kind::UnitValue},
+             {pressure::DimensionValue, Kind::UnitValue},
+         }},
+        {pressure::EditPanel,
+         {
+             {pressure::EditName, Kind::Text},
+             {pressure::EditDescription, Kind::Text},
+             {pressure::EditMagnitude, Kind::UnitValue},
          }},
     };
     return all;

@@ -1,6 +1,7 @@
 #include "host/api/session/pluginhelper.h"
 
 #include "host/api/display/displaystate.h"
+#include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urbase.h"
@@ -56,6 +57,32 @@ InstanceObject* firstInstanceOf(const PartObject& part) {
 
 bool PluginHelper::isExistModel() {
     return LiveHost::isLive() && LiveHost::hasModel();
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> PluginHelper::getMeshBody(
+    const EntityReference& reference) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> body;
+    ModelStore* live = store();
+    if (live == nullptr || reference.isNull()) {
+        return body;
+    }
+    if (ModelObject* object = live->find(reference.objectId()); object != nullptr && object->live()) {
+        body = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(object);
+    }
+    return body;
+}
+
+EntityReferenceSequence PluginHelper::getElementReferences(const EntityReference& reference) {
+    EntityReferenceSequence elements;
+    const auto body = getMeshBody(reference);
+    const MeshPtr mesh = body ? body->getMesh() : nullptr;
+    if (mesh == nullptr) {
+        return elements;
+    }
+    for (const ElementId id : mesh->elementIds()) {
+        elements.push_back(elementReference(reference.objectId(), id, mesh->dimension()));
+    }
+    return elements;
 }
 
 PluginHelper::ObjectPointer PluginHelper::pfwObject2EOMObject(const Zyn::ZynIService& object) {

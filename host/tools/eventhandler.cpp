@@ -88,4 +88,26 @@ void EventHandler::notifyRedone() {
     sendUndoRedo(UndoRedoEventId::UndoOrRedo);
 }
 
+void EventHandler::addGuiEventHandler(IZynEventHandler* handler) {
+    addDomainEventHandler(ddmDomainId, handler);
+    addDomainEventHandler(guiChannelId, handler);
+}
+
+void EventHandler::removeGuiEventHandler(IZynEventHandler* handler) {
+    removeDomainEventHandler(ddmDomainId, handler);
+    removeDomainEventHandler(guiChannelId, handler);
+}
+
+void EventHandler::notifyViewRedrawn() {
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(ViewEventId::Redrawn);
+    sendDomainEvent(ddmDomainId, event);
+}
+
+void EventHandler::notifyViewResized() {
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(ViewEventId::Resized);
+    sendDomainEvent(guiChannelId, event);
+}
+
 }  // namespace host

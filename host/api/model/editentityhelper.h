@@ -39,6 +39,9 @@ class EditEntityHelper {
     static bool addEditKey(const std::string& key, KeyEdit edit);
 
   private:
+    Zyn::ZynResult_22_3 runOwnedEdit(const std::string& key, KeyEdit edit,
+                                     const Zyn::ZynAny_22_3& value) const;
+
     EntityPointer entity_;
 };
 

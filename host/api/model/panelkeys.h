@@ -16,4 +16,18 @@ inline constexpr const char* Direction = "Gravity_DirectionValue";
 inline constexpr const char* Vector = "Gravity_Vector";
 }  // namespace gravity
 
+// The pressure panel ("PressureLoadCommand"), its dimension box, and the edit panel of a pressure
+// load (the presentation model named after `entitytype::ModelLoadEventPressure`).
+namespace pressure {
+inline constexpr const char* Name = "Modeling.PL.NameValue";
+inline constexpr const char* Description = "Modeling.PL.DescValue";
+inline constexpr const char* Magnitude = "Modeling.PL.MagValue";
+inline constexpr const char* DimensionValue = "Modeling.PL.DimValue";
+inline constexpr const char* DimensionBox = "Modeling.PL.DimensionBox";
+inline constexpr const char* EditPanel = "Simulation.Modeling.ModelLoadEvent.Pressure";
+inline constexpr const char* EditName = "name";
+inline constexpr const char* EditMagnitude = "Modeling.Edit.PressureLoadApply.Magnitude";
+inline constexpr const char* EditDescription = "Modeling.Edit.PressureLoadApply.Description";
+}  // namespace pressure
+
 }  // namespace host::panelkey

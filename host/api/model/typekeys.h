@@ -11,6 +11,7 @@ namespace entitytype {
 inline constexpr const char16_t* ApplyLoad = u"Simulation.Modeling.ApplyLoad";
 inline constexpr const char16_t* ApplyLoadGroup = u"Simulation.Modeling.ApplyLoadGroup";
 inline constexpr const char16_t* ApplyModelLoad = u"Simulation.Modeling.ApplyModelLoad";
+inline constexpr const char16_t* ApplyPressure = u"Simulation.Modeling.ApplyPressure";
 inline constexpr const char16_t* AssemblyInstance = u"Simulation.AssemblyInstance";
 inline constexpr const char16_t* AssemblyRep = u"Simulation.Modeling.AssemblyRep";
 inline constexpr const char16_t* Association = u"Simulation.Modeling.Association";
@@ -117,6 +118,9 @@ inline constexpr const char16_t* PointMass = u"Simulation.Modeling.PointMass";
 inline constexpr const char16_t* PointMassContainer = u"Simulation.Modeling.PointMassContainer";
 inline constexpr const char16_t* PointSensor = u"Simulation.Modeling.PointSensor";
 inline constexpr const char16_t* PointSensorGroup = u"Simulation.Modeling.PointSensorGroup";
+// The view's glyph of a pressure load's application, and the line arrow it is drawn with.
+inline constexpr const char16_t* PressureGlyph = u"Simulation.Modeling.PL.Glyph";
+inline constexpr const char16_t* PressureLineArrow = u"Simulation.Modeling.PL.LineArrow";
 inline constexpr const char16_t* PreviewGraphForce = u"Simulation.Modeling.Preview.Graph.Force";
 inline constexpr const char16_t* PreviewGraphForceMomentAxis =
     u"Simulation.Modeling.Preview.Graph.ForceMoment.Axis";
@@ -138,6 +142,7 @@ inline constexpr const char16_t* SimSettings = u"Simulation.Modeling.SimSettings
 inline constexpr const char16_t* SimulationStatus = u"Simulation.Modeling.SimulationStatus";
 inline constexpr const char16_t* StaticScenario = u"Simulation.Modeling.StaticScenario";
 inline constexpr const char16_t* Study = u"Simulation.Modeling.Study";
+inline constexpr const char16_t* UniformPressureLoad = u"Simulation.Modeling.UniformPressureLoad";
 inline constexpr const char16_t* ValidationContainer = u"Simulation.Modeling.ValidationContainer";
 inline constexpr const char16_t* XSectionPlanePreview = u"Simulation.Modeling.X.Section.Plane.Preview";
 inline constexpr const char16_t* XSectionPreview = u"Simulation.Modeling.X.Section.Preview";

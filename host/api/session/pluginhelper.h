@@ -8,6 +8,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/loads/regions.h"
+#include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshpart.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
@@ -24,6 +25,13 @@ class PluginHelper {
 
     // True while a model is open.
     static bool isExistModel();
+
+    // The mesh body that a reference to a mesh (or to one of its nodes or elements) names, or empty.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> getMeshBody(
+        const EntityReference& reference);
+    // The references of every element of the mesh body that `reference` names, in the mesh's order,
+    // each of the mesh's dimension; none for a reference to no mesh.
+    static EntityReferenceSequence getElementReferences(const EntityReference& reference);
 
     // The model object behind a handle (an entity answers its model object), or empty.
     static ObjectPointer pfwObject2EOMObject(const Zyn::ZynIService& object);

@@ -27,6 +27,12 @@ enum class UndoRedoEventId : std::int32_t {
     Redo = 5,
 };
 
+// Ids of the view channels' events.
+enum class ViewEventId : std::int32_t {
+    Redrawn = 204,
+    Resized = 33,
+};
+
 class EventHandler {
   public:
     // The domain events of the live host.
@@ -37,6 +43,19 @@ class EventHandler {
 
     static constexpr std::uint64_t undoRedoDomainId = 3;
     std::uint64_t getUndoRedoDomainId() const { return undoRedoDomainId; }
+    // The view's two channels a tool that places panel elements on the screen hears: the display
+    // data manager's, which sends `ViewEventId::Redrawn` after the view was drawn again, and the
+    // GUI's, which sends `ViewEventId::Resized` when the view's window changed.
+    static constexpr std::uint64_t ddmDomainId = 4;
+    static constexpr std::uint64_t guiChannelId = 5;
+    static std::uint64_t getDDMDomainId() { return ddmDomainId; }
+    static std::uint64_t getGUIChannelId() { return guiChannelId; }
+    // Registers `handler` for both view channels, or withdraws it from both.
+    void addGuiEventHandler(IZynEventHandler* handler);
+    void removeGuiEventHandler(IZynEventHandler* handler);
+    // What the view sends when it was drawn again or resized.
+    void notifyViewRedrawn();
+    void notifyViewResized();
 
     // Registers `handler` for the events of `domainId`; registering it again changes nothing.
     void addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler);

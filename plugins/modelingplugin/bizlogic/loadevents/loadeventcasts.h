@@ -1,25 +1,15 @@
 #pragma once
-// The two interface casts the load-event builders use: a strict one that raises the framework's
-// cast exception when the object lacks the interface, and a soft one that answers empty.
+// What the load-event builders share: the toolkit's two interface casts, texts of message keys and
+// the entity lists the entity factory takes.
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/baseentity.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling::loadevents {
 
-template <class I, class From>
-Zyn::ZynSmartPointer<I> strictCast(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), true);
-    return out;
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> softCast(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
+using modeling::softCast;
+using modeling::strictCast;
 
 // The localised text of a message key, without arguments.
 icu::UnicodeString textOf(const char* key);

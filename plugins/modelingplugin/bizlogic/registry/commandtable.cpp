@@ -5,6 +5,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -15,6 +16,8 @@ namespace {
 const std::array rows{
     featureObject("ODMVisibilityControlCmd", &newFeatureObject<ODMVisibilityControl>),
     featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
+    featureObject("PressureLoadCommand", &newFeatureObject<PressureGestureHandler>),
+    featureObject("PressureLoadEditGesture", &newFeatureObject<EditPressureGestureHandler>),
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("ObjectOrientationCmd", &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),

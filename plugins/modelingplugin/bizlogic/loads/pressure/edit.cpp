@@ -1,0 +1,249 @@
+// How pressure loads change after they exist: the editing tool's picks and its Apply, `modify`,
+// which the host runs for the "pressureparam" property, removal and recycling.
+
+#include <map>
+#include <set>
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/editentityhelper.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/undo/urlbcdeletion.h"
+#include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
+#include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+
+// The edit panel and its values.
+namespace pressurekey = host::panelkey::pressure;
+constexpr double defaultMagnitude = 1.0;
+// Messages of a modification and of recycling.
+constexpr unsigned modifiedMessage = 10622;
+constexpr unsigned recycledMessage = 10559;
+constexpr unsigned nothingRecycledMessage = 10561;
+constexpr const char* removalLabel = "Remove Pressure Loads";
+constexpr const char16_t* deletionContainer = u"StudyManager::ModelLoadEvent";
+
+// What the editing tool lets a user pick once a load is chosen: the new regions.
+const char16_t* const regionPickTypes[] = {host::entitytype::FEM2DElement, host::GeometryTypeKeys::Face,
+                                           host::entitytype::FEM2DContinuousMesh,
+                                           host::entitytype::FEMElementFace};
+
+bool isOfType(const host::EntityReference& reference, const char16_t* key) {
+    return reference.typeId() == host::EntityTypeID(icu::UnicodeString(key)).typeID();
+}
+
+Zyn::ZynAny_22_3 editPanelValue(const char* key) {
+    const auto* panel = host::IPMAccessManager::instance().findPresentationModel(pressurekey::EditPanel);
+    return panel == nullptr ? Zyn::ZynAny_22_3() : panel->getValue(key);
+}
+
+// The loads of the event's definition set, as entities.
+host::EntityReferenceSequence definitionsOf(
+    const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& event) {
+    host::EntityReferenceSequence definitions;
+    const auto loadEvent = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event);
+    if (!loadEvent) {
+        return definitions;
+    }
+    const auto set = loadEvent->getLoadDefinitionSet();
+    if (!set) {
+        return definitions;
+    }
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& definition : set->getDefinitions()) {
+        if (const EntityPointer entity = factory->getEntityForObject(definition)) {
+            definitions.push_back(entity->getEntityReference());
+        }
+    }
+    return definitions;
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
+                                                   const Zyn::CmdParameters& params, Command& outCommand) {
+    outCommand.release();
+    const auto root = host::ServiceHelper::getRootManager();
+    if (!load) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const DataBunch bundle(params);
+    Zyn::CmdParametersSequence definitionParams;
+    (void)bundle.getValue("definitionParams", definitionParams);
+    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> definitions;
+    (void)bundle.getValue("definitions", definitions);
+    std::size_t loads = 0;
+    for (const auto& reference : host::EntConvert::toEntRefSeq(definitions)) {
+        const auto object = host::PluginHelper::pfwObject2EOMObject(root->getEntity(reference));
+        if (object && object->getTypeName() == host::objectclass::UniformDistributedLoad) {
+            ++loads;
+        }
+    }
+    const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(load);
+    if (loads == 0 || loads != definitionParams.size() || !event) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Zyn::ZynSmartPointer<URPressureModification> command(
+        new URPressureModification(icu::UnicodeString(u"modify")));
+    command->modify(event, bundle);
+    outCommand = command;
+    host::MessageHandler::showMessage(modifiedMessage, {load->getName()}, host::Severity::Info);
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::remove(const appfw::IEntities& loads, Command& outCommand) {
+    const Zyn::ZynSmartPointer<URLBCDeletion> command(new URLBCDeletion(
+        host::LocalStr(removalLabel, removalLabel).getUStr(), icu::UnicodeString(deletionContainer)));
+    (void)command->setEntities(loads);
+    outCommand = command;
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::recycle(const appfw::IEntities& entities) {
+    host::ModelBrowserHelper browser(0);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    browser.removeNodes(entities);
+    // Each parent once, in the order of the store.
+    std::map<std::int64_t, EntityPointer> parents;
+    for (const auto& entity : entities) {
+        if (const EntityPointer parent = entity ? entity->getParent() : EntityPointer()) {
+            parents.emplace(parent->getEntityReference().objectId(), parent);
+        }
+    }
+    const icu::UnicodeString key = factory->recycleEntities(entities);
+    recycleKeys_.push_back(key);
+    for (const auto& [id, parent] : parents) {
+        if (parent->getChildCount() == 0) {
+            browser.removeNode(parent);
+            recycleKeys_.push_back(factory->recycleEntities({parent}));
+        }
+    }
+    if (entities.empty()) {
+        host::MessageHandler::showMessage(nothingRecycledMessage, host::Severity::Error);
+    } else {
+        host::MessageHandler::showMessage(recycledMessage, {entities[0]->getName()}, host::Severity::Info);
+    }
+    return key.isEmpty() ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::restore(const appfw::IEntities& /*entities*/) {
+    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    // The last recycling first, so that parents come back before their children.
+    while (!recycleKeys_.empty()) {
+        result = factory->restoreEntities(recycleKeys_.back());
+        recycleKeys_.pop_back();
+    }
+    return result;
+}
+
+EditPressureGestureHandler::EditPressureGestureHandler() {
+    for (const GestureSlot slot :
+         {GestureSlot::Start, GestureSlot::Suspend, GestureSlot::ManipulatorLeave,
+          GestureSlot::ManipulatorShown, GestureSlot::PrimaryClick, GestureSlot::ConfirmStage,
+          GestureSlot::Hover, GestureSlot::PreSelection}) {
+        handler(slot) = host::GesEventInvoker();
+    }
+    bindHandler(GestureSlot::Pick, this, &EditPressureGestureHandler::editPick);
+}
+
+Zyn::ZynResult_22_3 EditPressureGestureHandler::onToolEnd() {
+    resetSelection();
+    editRegions_.clear();
+    return {};
+}
+
+Zyn::ZynResult_22_3 EditPressureGestureHandler::onPickList(const host::GestureEventParameter& /*event*/,
+                                                           const EntityList& picks) {
+    const host::EntityReferenceSequence references = entRefListToSeq(picks);
+    if (!references.empty()) {
+        editRegions_ = references;
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EditPressureGestureHandler::editPick(const host::GestureEventParameter& /*event*/,
+                                                         const EntityList& picks) {
+    const host::EntityReferenceSequence references = entRefListToSeq(picks);
+    if (references.empty()) {
+        return {};
+    }
+    const host::EntityReference& first = references[0];
+    const auto root = host::ServiceHelper::getRootManager();
+    if (isOfType(first, host::entitytype::UniformPressureLoad)) {
+        const EntityPointer load = root->getEntity(first);
+        for (const auto& related :
+             load ? host::ServiceHelper::getEntityFactory()->getRefEntities(load) : appfw::IEntities()) {
+            if (related && related->getTypeName() == host::entitytype::ApplyPressure) {
+                selectForEdit(strictCast<IBaseEntityInterface>(related), false);
+                break;
+            }
+        }
+        return {};
+    }
+    if (isOfType(first, host::entitytype::ApplyPressure) ||
+        isOfType(first, host::entitytype::ModelLoadEventPressure)) {
+        Zyn::ZynSequence<std::uint32_t> types;
+        for (const char16_t* key : regionPickTypes) {
+            types.push_back(static_cast<std::uint32_t>(host::EntityTypeID(icu::UnicodeString(key)).typeID()));
+        }
+        auto& filter = host::SelectFilter::instance();
+        filter.setFilterByTypeID(types, true);
+        filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
+        selectForEdit(strictCast<IBaseEntityInterface>(root->getEntity(first)), false);
+        return {};
+    }
+    editRegions_ = references;
+    return {};
+}
+
+void EditPressureGestureHandler::edit() {
+    applyEdit(editRegions_);
+}
+
+void EditPressureGestureHandler::applyEdit(const host::EntityReferenceSequence& picks) {
+    const host::EntityReferenceSequence regions = collectRegions(picks);
+    SettedFloatValue magnitude(defaultMagnitude, 0);
+    (void)(editPanelValue(pressurekey::EditMagnitude) >>= magnitude);
+    icu::UnicodeString name;
+    (void)(editPanelValue(pressurekey::EditName) >>= name);
+    icu::UnicodeString description;
+    (void)(editPanelValue(pressurekey::EditDescription) >>= description);
+
+    DataBunch values;
+    values.setValue("Magnitude", magnitude);
+    Zyn::CmdParametersSequence definitionParams;
+    definitionParams.push_back(values.toCmdParams());
+    DataBunch bundle;
+    bundle.setValue("name", name);
+    bundle.setValue("description", description);
+    // The bundle names the lists without holding them; they live as long as the edit runs.
+    using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    const List regionList(host::EntConvert::toEntRefList(regions));
+    const List definitionList(host::EntConvert::toEntRefList(definitionsOf(selectedLoadEvent_)));
+    if (!regions.empty()) {
+        bundle.setAny("regions", Zyn::ZynAny_22_3(regionList));
+    }
+    bundle.setAny("definitions", Zyn::ZynAny_22_3(definitionList));
+    bundle.setValue("definitionParams", definitionParams);
+    DataBunch property;
+    property.setValue(pressureEditKey, bundle.toCmdParams());
+    (void)host::EditEntityHelper(strictCast<appfw::IEntityInterface>(selectedLoadEvent_))
+        .setProperties(property);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

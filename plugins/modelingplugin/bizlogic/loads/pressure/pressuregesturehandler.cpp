@@ -1,0 +1,176 @@
+#include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
+
+#include "host/api/geometry/geomentities.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/tools/eventhandler.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// The at-mouse workflow of the creation tool: pick, then set the pressure.
+constexpr int pickInstruction = 50033;
+constexpr int applyInstruction = 50034;
+// The change kind with which the host reports the selected load's removal.
+constexpr std::int32_t selectedLoadRemoved = 4;
+
+// What the creation tool lets a user pick: what can carry a pressure, and the pressure loads there are.
+const char16_t* const creationPickTypes[] = {
+    host::entitytype::FEM2DContinuousMesh,    host::entitytype::FEM2DElement,
+    host::entitytype::FEMElementFace,         host::GeometryTypeKeys::Face,
+    host::entitytype::ModelLoadEventPressure, host::entitytype::ModelLoadEventVariablePressure,
+};
+
+std::uint32_t typeIdOf(const char16_t* key) {
+    return static_cast<std::uint32_t>(host::EntityTypeID(icu::UnicodeString(key)).typeID());
+}
+
+}  // namespace
+
+PressureGestureHandler::PressureGestureHandler() {
+    bindHandler(GestureSlot::Start, this, &PressureGestureHandler::onToolStart);
+    bindHandler(GestureSlot::Suspend, this, &PressureGestureHandler::onToolStop);
+    bindHandler(GestureSlot::Terminate, this, &PressureGestureHandler::onToolEnd);
+    bindHandler(GestureSlot::ManipulatorLeave, this, &PressureGestureHandler::onHideDimensionBox);
+    bindHandler(GestureSlot::ManipulatorShown, this, &PressureGestureHandler::onShowDimensionBox);
+    bindHandler(GestureSlot::PrimaryClick, this, &PressureGestureHandler::ignoreEvent);
+    bindHandler(GestureSlot::ConfirmStage, this, &PressureGestureHandler::onReset);
+    bindHandler(GestureSlot::Hover, this, &PressureGestureHandler::onCursorMove);
+    bindHandler(GestureSlot::Pick, this, &PressureGestureHandler::onPick);
+    bindHandler(GestureSlot::PreSelection, this, &PressureGestureHandler::onHoverEntities);
+    bindHandler(GestureSlot::PickList, this, &PressureGestureHandler::onPickList);
+    bindHandler(GestureSlot::SelectionChanged, this, &PressureGestureHandler::onSelectionChanged);
+}
+
+PressureGestureHandler::~PressureGestureHandler() {
+    host::EventHandler::instance().removeGuiEventHandler(this);
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onToolStart() {
+    active_ = 1;
+    pickTypeIds_.clear();
+    for (const char16_t* key : creationPickTypes) {
+        pickTypeIds_.push_back(typeIdOf(key));
+    }
+    auto& filter = host::SelectFilter::instance();
+    filter.setFilterByTypeID(pickTypeIds_, true);
+    filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
+    host::AtMouseInstruction::instance().showWorkflow(pickInstruction, applyInstruction);
+    if (!markerAdapter_) {
+        markerAdapter_ = std::make_unique<host::PressurePreviewMarkerAdapter>();
+    }
+    previewGlyph_ = host::PreviewGlyph::instance(0);
+    previewGlyph_->setMarker(markerAdapter_->getMarker());
+    previewGlyph_->setVisible(false);
+    host::EventHandler::instance().addGuiEventHandler(this);
+    hoveringEntity_ = false;
+    setODMVisibility(true, loadsAndConstraintsCategory);
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onToolStop() {
+    active_ = 0;
+    resetSelection();
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onToolEnd() {
+    active_ = 0;
+    host::EventHandler::instance().removeGuiEventHandler(this);
+    resetSelection();
+    if (previewGlyph_ != nullptr) {
+        previewGlyph_->clean();
+    }
+    setODMVisibility(false, loadsAndConstraintsCategory);
+    return {};
+}
+
+void PressureGestureHandler::resetSelection() {
+    if (selectedEntity_) {
+        host::EntityObserverManager::instance().removeObserver(
+            this, softCast<appfw::IEntityInterface>(selectedEntity_));
+    }
+    hideDimensionBox(pressureDimensionBox);
+    if (editedApplication_) {
+        editedApplication_->setBeingEdited(false);
+        editedApplication_.release();
+        selectedEntity_.release();
+    }
+    if (selectedLoadEvent_) {
+        selectedLoadEvent_->setBeingEdited(false);
+        selectedLoadEvent_.release();
+    }
+    host::SelectFilter::instance().cleanHightlights();
+}
+
+void PressureGestureHandler::selectForEdit(const BaseEntityPointer& entity, bool showBox) {
+    if (selectedLoadEvent_) {
+        selectedLoadEvent_->setBeingEdited(false);
+    }
+    if (selectedEntity_.target() != entity.target()) {
+        selectedEntity_ = entity;
+    }
+    selectedLoadEvent_ = softCast<IModelLoadEventEntityInterface>(entity);
+    if (!selectedLoadEvent_) {
+        return;
+    }
+    selectedLoadEvent_->setBeingEdited(true);
+    if (showBox) {
+        showDimensionBox(pressureDimensionBox);
+    } else {
+        hideDimensionBox(pressureDimensionBox);
+    }
+}
+
+bool PressureGestureHandler::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    if (!entity || !selectedEntity_ || entity.target() != selectedEntity_.target() ||
+        kind != selectedLoadRemoved) {
+        return false;
+    }
+    if (selectedLoadEvent_) {
+        selectedLoadEvent_->setBeingEdited(false);
+    }
+    hideDimensionBox(pressureDimensionBox);
+    selectedLoadEvent_.release();
+    return true;
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::ignoreEvent(const host::GestureEventParameter& /*event*/,
+                                                        const EntityList& /*picks*/) {
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onPick(const host::GestureEventParameter& /*event*/,
+                                                   const EntityList& picks) {
+    const auto references = entRefListToSeq(picks);
+    if (!references.empty()) {
+        applyPick(references);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onPickList(const host::GestureEventParameter& event,
+                                                       const EntityList& picks) {
+    return onPick(event, picks);
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onReset(const host::GestureEventParameter& /*event*/,
+                                                    const EntityList& /*picks*/) {
+    resetSelection();
+    return {};
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onSelectionChanged(const host::GestureEventParameter& /*event*/,
+                                                               const EntityList& picks) {
+    if (entRefListToSeq(picks).empty()) {
+        resetSelection();
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

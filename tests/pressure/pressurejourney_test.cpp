@@ -1,0 +1,301 @@
+// The pressure tools in a workbench that has loaded the library: a load from a pick of the top
+// face with its undo and redo, a pick that names no region, a creation whose regions cannot be
+// built, and an edit through the editing tool that renames the load, changes its magnitude and
+// moves it to the bottom face.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/editentityhelper.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/ipressurebizlogic.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace pressurekey = host::panelkey::pressure;
+using modeling::SettedFloatValue;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
+
+constexpr std::uint16_t pressureUnit = 91;
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+std::string text(const char* key) {
+    return utf8(host::LocalStr(key).getUStr());
+}
+
+template <class I, class From>
+Zyn::ZynSmartPointer<I> as(const From& pointer) {
+    Zyn::ZynSmartPointer<I> out;
+    out.narrowFrom(pointer.target(), false);
+    return out;
+}
+
+drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
+    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+}
+
+EntityPointer onlyOf(const char16_t* type) {
+    const auto all = entitiesOf(type);
+    return all.size() == 1 ? all[0] : EntityPointer();
+}
+
+double magnitudeOf(const EntityPointer& definition) {
+    Zyn::ZynAny_22_3 value;
+    SettedFloatValue magnitude;
+    (void)definition->getProperty("Magnitude", value);
+    (void)(value >>= magnitude);
+    return magnitude.value;
+}
+
+// The faces the event's one application stands on.
+host::EntityReferenceSequence facesOf(const EventPointer& event) {
+    const auto applications = event->getApplications();
+    if (applications.size() != 1) {
+        return {};
+    }
+    const auto regions = as<Zyn::EOM::IEOMApplyAppRegLoadInterface>(applications[0])->getRegions();
+    return regions.empty() ? host::EntityReferenceSequence()
+                           : as<Zyn::EOM::IEOMApplicationRegionInterface>(regions[0])->getEntities();
+}
+
+modeling::PressureGestureHandler& creationTool(host::Workbench& bench) {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(bench.registry().target(), false);
+    auto* tool = dynamic_cast<modeling::PressureGestureHandler*>(
+        registry->getBizlogicFactory()->getBizlogic("PressureLoadCommand"));
+    if (tool == nullptr) {
+        throw std::logic_error("no pressure tool filed");
+    }
+    return *tool;
+}
+
+// A workbench with a meshed plate, as the engineer has it before loading it.
+struct MeshedPlate {
+    MeshedPlate() {
+        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        const auto top =
+            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+        bench.meshQuads(plate, top.id.index, 4, 2);
+    }
+    host::Workbench bench;
+    host::BenchPart plate;
+};
+
+// Picks the top face with "Lid" and 2.5 in the panel, as journey 5 does.
+EntityPointer makeLid(MeshedPlate& model) {
+    auto tool = model.bench.startTool("PressureLoadCommand");
+    EXPECT_TRUE(
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+    EXPECT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
+    EXPECT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    EXPECT_TRUE(tool.terminate().isOk());
+    return onlyOf(host::entitytype::ModelLoadEventPressure);
+}
+
+TEST(PressureJourney, APickOfTheTopFaceMakesTheLoadAndUndoRedoSwapsIt) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+
+    auto tool = bench.startTool("PressureLoadCommand");
+    const auto& filter = host::SelectFilter::instance();
+    EXPECT_NE(filter.describe().find("(6 types)"), std::string::npos);
+    EXPECT_TRUE(filter.accepts(model.plate.topFace()));
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "50033");
+    EXPECT_EQ(host::AtMouseInstruction::instance().nextKey(), "50034");
+
+    // A first pick of a pressure glyph's line arrow names no region and makes nothing.
+    const host::EntityReference arrow(
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::PressureLineArrow)).typeID(), 1, 0);
+    ASSERT_TRUE(tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick,
+                                                           host::GestureKind::Primary, {arrow}))
+                    .isOk());
+    EXPECT_EQ(bench.fingerprint(), before);
+
+    ASSERT_TRUE(
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+    ASSERT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
+    const std::size_t shown = bench.messages().size();
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+
+    const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
+    ASSERT_TRUE(eventEntity);
+    EXPECT_EQ(utf8(eventEntity->getName()), "Lid");
+    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
+    const auto set = event->getLoadDefinitionSet();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(utf8(as<drovek::vorla::appfw::IEntityInterface>(set)->getName()),
+              text("DEFAULT_NAME_LOAD_DEFINITION_SET"));
+    ASSERT_EQ(set->getDefinitions().size(), 1U);
+    const EntityPointer definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[0]);
+    EXPECT_EQ(utf8(set->getDefinitions()[0]->getTypeName()), utf8(host::objectclass::UniformDistributedLoad));
+    EXPECT_EQ(utf8(definition->getName()), "Lid" + text("PRESSURE_DEFINTION_POSTFIX"));
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
+    EXPECT_EQ(facesOf(event), (host::EntityReferenceSequence{model.plate.topFace()}));
+    // Under the load group, labelled, reported once the work items ran, selected and marked edited.
+    const EntityPointer group = host::DisplayNodeManager::instance().getLoadGroup(false, false);
+    EXPECT_EQ(eventEntity->getParent().target(), group.target());
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), text("CMD_PRESSURE_LOAD_CREATE"));
+    ASSERT_GT(bench.messages().size(), shown);
+    EXPECT_EQ(bench.messages().back().key, "MSG_MODEL_LOAD_CREATED_SUCCESS");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
+    auto& pressure = creationTool(bench);
+    EXPECT_EQ(pressure.selectedEntity().target(), as<modeling::IBaseEntityInterface>(eventEntity).target());
+    EXPECT_TRUE(as<modeling::IBaseEntityInterface>(eventEntity)->isBeingEdited());
+    const std::string made = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::LoadDefinitionSet).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::LoadDefinition).empty());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), made);
+    EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinition).size(), 1U);
+
+    // Ending the tool clears its selection's edit mark.
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_FALSE(as<modeling::IBaseEntityInterface>(onlyOf(host::entitytype::ModelLoadEventPressure))
+                     ->isBeingEdited());
+}
+
+TEST(PressureJourney, APanelWithoutValuesTakesTheDefaultNameAndAUnitMagnitude) {
+    MeshedPlate model;
+    auto tool = model.bench.startTool("PressureLoadCommand");
+    ASSERT_TRUE(tool.set(pressurekey::Name, "   ").isOk());
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
+    ASSERT_TRUE(eventEntity);
+    EXPECT_EQ(utf8(eventEntity->getName()), utf8(host::LocalStr(50025).getUStr()));
+    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
+    const EntityPointer definition = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+        event->getLoadDefinitionSet()->getDefinitions()[0]);
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 1.0);
+}
+
+TEST(PressureJourney, ACreationThatFailsLeavesNeitherSetNorLoadBehind) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    auto tool = bench.startTool("PressureLoadCommand");
+    // An element face of a mesh that does not exist: a region the builders cannot make.
+    const host::EntityReferenceSequence bogus{host::elementFaceReference(999999, 1, 1)};
+    const std::size_t shown = bench.messages().size();
+    ASSERT_TRUE(tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick,
+                                                           host::GestureKind::Primary, bogus))
+                    .isOk());
+    EXPECT_TRUE(entitiesOf(host::entitytype::LoadDefinitionSet).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::LoadDefinition).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    ASSERT_GT(bench.messages().size(), shown);
+    EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_PRESSURE_FAILED");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+}
+
+TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer eventEntity = makeLid(model);
+    ASSERT_TRUE(eventEntity);
+    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
+    const std::string made = bench.fingerprint();
+
+    auto tool = bench.startTool("PressureLoadEditGesture");
+    // The load the user chose in the browser before starting the tool is its first pick.
+    ASSERT_TRUE(
+        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
+                                                   {eventEntity->getEntityReference()}))
+            .isOk());
+    const auto& filter = host::SelectFilter::instance();
+    EXPECT_NE(filter.describe().find("(4 types)"), std::string::npos);
+    EXPECT_TRUE(filter.accepts(model.plate.bottomFace()));
+    EXPECT_TRUE(as<modeling::IBaseEntityInterface>(eventEntity)->isBeingEdited());
+    ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
+
+    bench.act([] {
+        auto* panel = host::IPMAccessManager::instance().getPresentationModel(pressurekey::EditPanel);
+        EXPECT_TRUE(panel->typeValue(pressurekey::EditName, Zyn::ZynAny_22_3(icu::UnicodeString(u"Lid2"))));
+        EXPECT_TRUE(panel->typeValue(pressurekey::EditMagnitude,
+                                     Zyn::ZynAny_22_3(SettedFloatValue(5.0, pressureUnit))));
+    });
+    const std::size_t shown = bench.messages().size();
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+        registry.narrowFrom(bench.registry().target(), false);
+        dynamic_cast<modeling::IPressureBizlogic*>(
+            registry->getBizlogicFactory()->getBizlogic("PressureLoadEditGesture"))
+            ->edit();
+    });
+    EXPECT_EQ(utf8(eventEntity->getName()), "Lid2");
+    const EntityPointer definition = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+        event->getLoadDefinitionSet()->getDefinitions()[0]);
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 5.0);
+    EXPECT_EQ(facesOf(event), (host::EntityReferenceSequence{model.plate.bottomFace()}));
+    ASSERT_EQ(bench.messages().size(), shown + 1);
+    EXPECT_EQ(bench.messages().back().key, "10622");
+    ASSERT_EQ(bench.messages().back().arguments.size(), 1U);
+    EXPECT_EQ(utf8(bench.messages().back().arguments[0]), "Lid2");
+    const std::string edited = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), made);
+    EXPECT_EQ(utf8(eventEntity->getName()), "Lid");
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
+    EXPECT_EQ(facesOf(event), (host::EntityReferenceSequence{model.plate.topFace()}));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), edited);
+}
+
+TEST(PressureJourney, AnEditPropertyOnAnotherKindOrWithoutParametersIsRefused) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer eventEntity = makeLid(model);
+    ASSERT_TRUE(eventEntity);
+    const std::string made = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    const EntityPointer set = onlyOf(host::entitytype::LoadDefinitionSet);
+    bench.act([&] {
+        modeling::DataBunch property;
+        property.setValue(modeling::pressureEditKey, Zyn::CmdParameters());
+        EXPECT_FALSE(host::EditEntityHelper(set).setProperties(property).isOk());
+        modeling::DataBunch wrong;
+        wrong.setValue(modeling::pressureEditKey, 3);
+        EXPECT_FALSE(host::EditEntityHelper(eventEntity).setProperties(wrong).isOk());
+        // Parameters without a uniform load among the definitions change nothing either.
+        modeling::DataBunch empty;
+        empty.setValue(modeling::pressureEditKey, Zyn::CmdParameters());
+        EXPECT_FALSE(host::EditEntityHelper(eventEntity).setProperties(empty).isOk());
+    });
+    EXPECT_EQ(bench.fingerprint(), made);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+}  // namespace

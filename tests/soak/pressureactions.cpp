@@ -1,0 +1,93 @@
+// The pressure tool in the soak: its panel's fields with the values a user may type into them,
+// good and bad, its picks of faces (each makes a load), of existing pressure loads, and the
+// cursor over the model and beside it.
+
+#include <limits>
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValue;
+using soak::Context;
+using soak::PanelValue;
+namespace pressurekey = host::panelkey::pressure;
+
+constexpr std::uint16_t pressureUnit = 91;
+constexpr double largestPressure = 100.0;
+constexpr std::size_t hugeTextLength = 10000;
+constexpr int viewWidth = 1600;
+constexpr int viewHeight = 1200;
+
+PanelValue text(const std::string& label, const std::string& value) {
+    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
+}
+
+PanelValue magnitudeOf(const char* label, double value) {
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit))};
+}
+
+std::vector<soak::PanelField> panel() {
+    const std::vector<PanelValue> badTexts = {
+        text("empty", ""), text("huge", std::string(hugeTextLength, 'p')), {"a number", Zyn::ZynAny_22_3(3)}};
+    const std::vector<PanelValue> badMagnitudes = {
+        magnitudeOf("NaN", std::numeric_limits<double>::quiet_NaN()),
+        magnitudeOf("huge", std::numeric_limits<double>::max()),
+        {"a plain number", Zyn::ZynAny_22_3(2.5)},
+        text("a text", "high"),
+        {"empty", Zyn::ZynAny_22_3()}};
+    const auto magnitude = [](Context& context) {
+        const double value = context.number(-largestPressure, largestPressure);
+        return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit))};
+    };
+    return {
+        {pressurekey::Name,
+         [](Context& context) {
+             return text("a name", "  p" + std::to_string(context.integer(1, 99)) + " ");
+         },
+         badTexts},
+        {pressurekey::Description, [](Context&) { return text("a description", "lid"); }, badTexts},
+        {pressurekey::Magnitude, magnitude, badMagnitudes},
+        {pressurekey::DimensionValue, magnitude, badMagnitudes},
+    };
+}
+
+soak::Outcome pickAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
+}
+
+soak::Outcome pickAPressureLoad(Context& context) {
+    const auto loads = Context::entitiesOfType(host::entitytype::ModelLoadEventPressure);
+    if (loads.empty()) {
+        return pickAFace(context);
+    }
+    // A load is no region: picking it selects it and makes nothing.
+    return soak::answered(context.tool()->pickFromBrowser({context.oneOf(loads)}), soak::Verdict::Unchanged);
+}
+
+soak::Outcome hoverAFace(Context& context) {
+    return soak::answered(context.tool()->hover({context.oneOf(context.parts()).topFace()}),
+                          soak::Verdict::Unchanged);
+}
+
+soak::Outcome moveBesideTheModel(Context& context) {
+    const host::ViewPoint pixel{context.integer(0, viewWidth - 1), context.integer(0, viewHeight - 1)};
+    return soak::answered(context.tool()->hover({}, pixel), soak::Verdict::Unchanged);
+}
+
+const bool registered = soak::registerTool({
+    .name = "pressure",
+    .command = "PressureLoadCommand",
+    .panel = panel(),
+    .actions = {{"pick a face", true, pickAFace},
+                {"pick a pressure load", true, pickAPressureLoad},
+                {"hover a face", true, hoverAFace},
+                {"move beside the model", true, moveBesideTheModel}},
+});
+
+}  // namespace
