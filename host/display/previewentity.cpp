@@ -115,25 +115,29 @@ EntityReference PreviewEntity::getEntityReference() {
     return EntityReference(typeId_, -viewId_, partId_);
 }
 
-Zyn::ZynResult_22_3 PreviewEntity::getProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
-    if (key != host::propertykey::Name) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    value <<= name_;
-    return {};
+const PropertyTable<PreviewEntity>& PreviewEntity::properties() {
+    static const PropertyTable<PreviewEntity> table{{
+        readWrite<PreviewEntity, PreviewEntity>(host::propertykey::Name, &PreviewEntity::entityName,
+                                                &PreviewEntity::rename),
+    }};
+    return table;
 }
 
+Zyn::ZynResult_22_3 PreviewEntity::getProperty(const std::string& key, Zyn::ZynAny_22_3& value) {
+    return readThrough(properties().find(key), *this, value) ? Zyn::ZynResult_22_3()
+                                                             : Zyn::ZynResult_22_3::failure();
+}
+
+// A preview's name is a view matter: no undo command.
 Zyn::ZynResult_22_3 PreviewEntity::setProperty(
     const std::string& key, const Zyn::ZynAny_22_3& value,
-    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>&) {
-    // A preview's name is a view matter: no undo command.
-    icu::UnicodeString text;
-    const bool named = key == host::propertykey::Name && static_cast<bool>(value >>= text);
-    if (named) {
-        name_ = text;
-        return {};
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& /*command*/) {
+    const Property<PreviewEntity>* row = properties().find(key);
+    if (!takes(row, *this, value)) {
+        return Zyn::ZynResult_22_3::failure();
     }
-    return Zyn::ZynResult_22_3::failure();
+    (void)row->write(*this, value);
+    return {};
 }
 
 void PreviewEntity::notifyChanged(std::int32_t) {

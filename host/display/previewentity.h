@@ -11,6 +11,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/commonservice.h"
 #include "host/api/model/entity.h"
+#include "host/model/propertytable.h"
 
 namespace host {
 
@@ -53,6 +54,7 @@ class PreviewEntity final
     void setText(const icu::UnicodeString& text) override { text_ = text; }
 
     const icu::UnicodeString& entityName() const { return name_; }
+    void rename(const icu::UnicodeString& name) { name_ = name; }
     std::int32_t kind() const { return kind_; }
     std::uint64_t typeId() const { return typeId_; }
     std::uint32_t partId() const { return partId_; }
@@ -67,6 +69,8 @@ class PreviewEntity final
 
   private:
     ~PreviewEntity() override;
+    // A preview has a name and nothing more to set by key; its name is a view matter.
+    static const PropertyTable<PreviewEntity>& properties();
 
     std::int32_t kind_;
     icu::UnicodeString name_;

@@ -35,23 +35,24 @@ struct DefinitionKey {
 
 // The values a load definition carries, whatever its class: the panels of every load tool write
 // their own share of them.
+namespace key = host::definitionkey;
 constexpr DefinitionKey DefinitionKeys[] = {
-    {"NewDefinition", ValueType::Flag}, {"loadingApproach", ValueType::Flag},
-    {"mode", ValueType::Integer},       {"motion", ValueType::Text},
-    {"description", ValueType::UText},  {"FX", ValueType::Number},
-    {"FY", ValueType::Number},          {"FZ", ValueType::Number},
-    {"MX", ValueType::Number},          {"MY", ValueType::Number},
-    {"MZ", ValueType::Number},          {"FMagnitude", ValueType::Number},
-    {"FAlpha", ValueType::Number},      {"FBeta", ValueType::Number},
-    {"FGamma", ValueType::Number},      {"MMagnitude", ValueType::Number},
-    {"MAlpha", ValueType::Number},      {"MBeta", ValueType::Number},
-    {"MGamma", ValueType::Number},      {"TX", ValueType::Number},
-    {"TY", ValueType::Number},          {"TZ", ValueType::Number},
-    {"RX", ValueType::Number},          {"RY", ValueType::Number},
-    {"RZ", ValueType::Number},          {"Magnitude", ValueType::Number},
-    {"DFX", ValueType::Opaque},         {"DFY", ValueType::Opaque},
-    {"DFZ", ValueType::Opaque},         {"DMX", ValueType::Opaque},
-    {"DMY", ValueType::Opaque},         {"DMZ", ValueType::Opaque},
+    {key::NewDefinition, ValueType::Flag}, {key::LoadingApproach, ValueType::Flag},
+    {key::Mode, ValueType::Integer},       {key::Motion, ValueType::Text},
+    {key::Description, ValueType::UText},  {key::FX, ValueType::Number},
+    {key::FY, ValueType::Number},          {key::FZ, ValueType::Number},
+    {key::MX, ValueType::Number},          {key::MY, ValueType::Number},
+    {key::MZ, ValueType::Number},          {key::FMagnitude, ValueType::Number},
+    {key::FAlpha, ValueType::Number},      {key::FBeta, ValueType::Number},
+    {key::FGamma, ValueType::Number},      {key::MMagnitude, ValueType::Number},
+    {key::MAlpha, ValueType::Number},      {key::MBeta, ValueType::Number},
+    {key::MGamma, ValueType::Number},      {key::TX, ValueType::Number},
+    {key::TY, ValueType::Number},          {key::TZ, ValueType::Number},
+    {key::RX, ValueType::Number},          {key::RY, ValueType::Number},
+    {key::RZ, ValueType::Number},          {key::Magnitude, ValueType::Number},
+    {key::DFX, ValueType::Opaque},         {key::DFY, ValueType::Opaque},
+    {key::DFZ, ValueType::Opaque},         {key::DMX, ValueType::Opaque},
+    {key::DMY, ValueType::Opaque},         {key::DMZ, ValueType::Opaque},
 };
 
 bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {

@@ -110,13 +110,8 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     EntityReference getEntityReference() override { return entityops::referenceOf(*this); }
     // The kind's table answers first, then the properties every entity has.
     Zyn::ZynResult_22_3 getProperty(const std::string& key, Zyn::ZynAny_22_3& value) override {
-        const Row* row = findProperty(key);
-        Zyn::ZynAny_22_3 read;
-        if (row == nullptr || !row->read(*this, read)) {
-            return Zyn::ZynResult_22_3::failure();
-        }
-        value = read;
-        return {};
+        return readThrough<ModelObject>(findProperty(key), *this, value) ? Zyn::ZynResult_22_3()
+                                                                         : Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 setProperty(
         const std::string& key, const Zyn::ZynAny_22_3& value,

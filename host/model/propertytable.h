@@ -83,6 +83,18 @@ bool takes(const Property<Object>* row, Object& object, const Zyn::ZynAny_22_3& 
     return row != nullptr && row->write && row->accepts(object, value);
 }
 
+// Reads the row's value into `value`; a missing row, or an object that has no value to give,
+// leaves `value` as it was and answers false.
+template <class Object>
+bool readThrough(const Property<Object>* row, Object& object, Zyn::ZynAny_22_3& value) {
+    Zyn::ZynAny_22_3 read;
+    if (row == nullptr || !row->read(object, read)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
 namespace properties {
 
 template <class Kind, class Getter>

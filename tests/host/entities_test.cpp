@@ -2,14 +2,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/propertytable.h"
 #include "tests/host/hostfixture.h"
 
 namespace host::testing {
@@ -273,6 +276,24 @@ TEST_F(EntitiesTest, TheModelLockIsReentrantForItsThreadAndEmptyWithoutAModel) {
 
     LiveHost::closeModel();
     EXPECT_TRUE(ServiceHelper::getCurrentModel().isNull());
+}
+
+// A kind's table finds each key it declares and no other; a key declared twice is a mistake of
+// the declaration, found when the table is made.
+TEST(PropertyDeclaration, FindsWhatItDeclaresAndRefusesAKeyDeclaredTwice) {
+    const auto name = [] {
+        return readWrite<ModelObject>(propertykey::Name, &ModelObject::name, &ModelObject::rename);
+    };
+    const auto description = [] {
+        return readWrite<ModelObject>(propertykey::Description, &ModelObject::name, &ModelObject::rename);
+    };
+    const EntityProperties table{{name(), description()}};
+    ASSERT_NE(table.find(propertykey::Name), nullptr);
+    EXPECT_EQ(table.find(propertykey::Name)->key, propertykey::Name);
+    EXPECT_NE(table.find(propertykey::Description), nullptr);
+    EXPECT_EQ(table.find(propertykey::EntityStatus), nullptr);
+    EXPECT_EQ(table.find(""), nullptr);
+    EXPECT_THROW(EntityProperties({name(), description(), name()}), std::logic_error);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(ModelServicesTest, ParametersApplyAsOneEditAndUnknownOperationsFail) {
     Zyn::ZynAny_22_3 value;
     EXPECT_TRUE(load->getParameter(host::propertykey::Name, value).isOk());
     EXPECT_FALSE(load->getParameter("noSuchParameter", value).isOk());
-    EXPECT_FALSE(load->invokeOperation("NewDefinition", true, command).isOk());
+    EXPECT_FALSE(load->invokeOperation(host::definitionkey::NewDefinition, true, command).isOk());
 }
 
 TEST_F(ModelServicesTest, TheObjectFactoryMakesAndFindsObjectsOfTheModel) {

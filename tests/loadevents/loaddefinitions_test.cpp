@@ -10,8 +10,10 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
@@ -52,8 +54,9 @@ struct DefinitionSet {
                 const auto entity = as<modeling::IBaseEntityInterface>(
                     factory->createEntityForObject(object, host::entitytype::LoadDefinition));
                 DataBunch values;
-                values.setValue("FX", SettedFloatValueWraper(true, 10.0 * (i + 1), ForceCode));
-                values.setValue("NewDefinition", i == fresh);
+                values.setValue(host::definitionkey::FX,
+                                SettedFloatValueWraper(true, 10.0 * (i + 1), ForceCode));
+                values.setValue(host::definitionkey::NewDefinition, i == fresh);
                 modeling::writeDefinitionValues(entity, values);
                 definitions.push_back(entity);
             }
@@ -66,14 +69,14 @@ struct DefinitionSet {
 double fxOf(const BasePointer& definition) {
     Zyn::ZynAny_22_3 value;
     SettedFloatValueWraper fx;
-    (void)definition->getProperty("FX", value);
+    (void)definition->getProperty(host::definitionkey::FX, value);
     (void)(value >>= fx);
     return fx.value.value;
 }
 
 DataBunch fx(double value) {
     DataBunch values;
-    values.setValue("FX", SettedFloatValueWraper(true, value, ForceCode));
+    values.setValue(host::definitionkey::FX, SettedFloatValueWraper(true, value, ForceCode));
     return values;
 }
 
@@ -111,7 +114,9 @@ TEST(LoadDefinitionURBuilder, AModificationKeepsOldValuesRemovesOmittedCommitted
         modeling::LoadDefinitionURBuilder builder(made.set, listed, {fx(99.0)});
         EXPECT_DOUBLE_EQ(fxOf(made.definitions[0]), 99.0);
         ASSERT_EQ(builder.changedDefinitions().size(), 1U);
-        EXPECT_DOUBLE_EQ(builder.savedValues()[0].getValueOr("FX", SettedFloatValueWraper()).value.value,
+        EXPECT_DOUBLE_EQ(builder.savedValues()[0]
+                             .getValueOr(host::definitionkey::FX, SettedFloatValueWraper())
+                             .value.value,
                          10.0);
         ASSERT_EQ(builder.removedObjects().size(), 1U);
         EXPECT_EQ(utf8(builder.removedObjects()[0]->getName()), "D2");
@@ -143,6 +148,64 @@ TEST(LoadDefinitionURBuilder, AnEnforcedMotionsToggleSwapsTheSavedValues) {
             EXPECT_DOUBLE_EQ(fxOf(made.definitions[0]), kind == host::LoadKind::EnforcedMotion ? 10.0 : 99.0);
         });
     }
+}
+
+// A definition takes the values its declaration lists, each of its type; a bundle names the
+// definition's class and reference again without changing them, and one that names another, or
+// holds a value the declaration refuses, writes nothing.
+TEST(LoadDefinitionProperties, ADefinitionTakesOnlyDeclaredValuesAndNamesItselfAgain) {
+    host::Workbench bench;
+    DefinitionSet made(bench, 2);
+    const BasePointer& first = made.definitions[0];
+    const BasePointer& second = made.definitions[1];
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    struct Case {
+        const char* what;
+        const char* key;
+        Zyn::ZynAny_22_3 value;
+    };
+    Zyn::ZynAny_22_3 otherClass;
+    otherClass <<= icu::UnicodeString(host::objectclass::EnforcedDisplacement);
+    Zyn::ZynAny_22_3 otherDefinition;
+    otherDefinition <<= second->getEntityReference();
+    Zyn::ZynAny_22_3 textForce;
+    textForce <<= icu::UnicodeString(u"ten");
+    const Case refused[] = {
+        {"a text for a force", host::definitionkey::FX, textForce},
+        {"a number for a flag", host::definitionkey::NewDefinition, Zyn::ZynAny_22_3(2.0)},
+        {"another class", host::propertykey::TypeName, otherClass},
+        {"another definition", host::definitionkey::EditEntity, otherDefinition},
+        {"a key no definition has", "FW", Zyn::ZynAny_22_3(1.0)},
+    };
+    for (const Case& c : refused) {
+        Zyn::CmdParameters bundle = fx(99.0).toCmdParams();
+        bundle.push_back({c.key, c.value});
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+        bench.act([&] { EXPECT_FALSE(first->applyParameters(bundle, command).isOk()) << c.what; });
+        EXPECT_TRUE(command.isNull()) << c.what;
+        EXPECT_DOUBLE_EQ(fxOf(first), 10.0) << c.what;
+        EXPECT_EQ(bench.fingerprint(), before) << c.what;
+        EXPECT_EQ(bench.undoStack().undoCount(), steps) << c.what;
+    }
+
+    Zyn::ZynAny_22_3 ownClass;
+    ownClass <<= icu::UnicodeString(host::objectclass::ForceMoment);
+    Zyn::ZynAny_22_3 ownReference;
+    ownReference <<= first->getEntityReference();
+    Zyn::CmdParameters bundle = fx(99.0).toCmdParams();
+    bundle.push_back({host::propertykey::TypeName, ownClass});
+    bundle.push_back({host::definitionkey::EditEntity, ownReference});
+    bench.act([&] {
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+        EXPECT_TRUE(first->applyParameters(bundle, command).isOk());
+    });
+    EXPECT_DOUBLE_EQ(fxOf(first), 99.0);
+    Zyn::ZynAny_22_3 read;
+    icu::UnicodeString className;
+    EXPECT_TRUE(first->getProperty(host::propertykey::TypeName, read).isOk() && (read >>= className));
+    EXPECT_EQ(utf8(className), utf8(host::objectclass::ForceMoment));
 }
 
 TEST(RegionRecords, EmptyPicksAndPointsInSpaceReportOrBuildWhatTheyCan) {

@@ -16,6 +16,7 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/association.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -132,11 +133,12 @@ TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     const auto params = list.getRepresentationParams();
     ASSERT_EQ(params.size(), 1U);
     const DataBunch entry(params[0]);
-    EXPECT_TRUE(entry.hasData("FX"));
-    EXPECT_FALSE(entry.hasData("FY"));
-    EXPECT_FALSE(entry.hasData("FZ"));
+    EXPECT_TRUE(entry.hasData(host::definitionkey::FX));
+    EXPECT_FALSE(entry.hasData(host::definitionkey::FY));
+    EXPECT_FALSE(entry.hasData(host::definitionkey::FZ));
     const DataBunch names(list.getNameIndexParams()[0]);
-    EXPECT_EQ(utf8(names.getValueOr("typeName", icu::UnicodeString())), utf8(host::objectclass::ForceMoment));
+    EXPECT_EQ(utf8(names.getValueOr(host::propertykey::TypeName, icu::UnicodeString())),
+              utf8(host::objectclass::ForceMoment));
     EXPECT_EQ(names.getValueOr("defaultIndex", std::uint64_t{9}), 0U);
     const auto indices = names.getValueOr("indices", Zyn::ZynSequence<std::uint32_t>());
     EXPECT_EQ(std::vector<std::uint32_t>(indices.begin(), indices.end()), (std::vector<std::uint32_t>{2, 1}));
@@ -155,7 +157,7 @@ TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     EXPECT_EQ(utf8(definitions[0]->getTypeName()), utf8(host::objectclass::ForceMoment));
     EXPECT_EQ(utf8(definitions[0]->getName()),
               text("DEFAULT_NAME_STATIC_FORCE_MOMENT_REPRESENTATION") + " 1");
-    EXPECT_DOUBLE_EQ(wrapped(entityOf(definitions[0]), "FX").value.value, 100.0);
+    EXPECT_DOUBLE_EQ(wrapped(entityOf(definitions[0]), host::definitionkey::FX).value.value, 100.0);
 
     const ApplyPointer application = onlyApplication();
     ASSERT_TRUE(application);
@@ -205,8 +207,9 @@ TEST(LoadEventJourney, ARemotePointCarriesTheDefaultLoadAndUndoTakesItsNodeIdBac
     ASSERT_EQ(set->getDefinitions().size(), 1U);
     const auto definition = entityOf(set->getDefinitions()[0]);
     EXPECT_EQ(utf8(definition->getName()), text("DEFAULT_NAME_STATIC_LOADDEFINITION"));
-    const std::vector<std::pair<const char*, double>> components = {{"FX", 1.0}, {"FY", 0.0}, {"FZ", 0.0},
-                                                                    {"MX", 1.0}, {"MY", 0.0}, {"MZ", 0.0}};
+    const std::vector<std::pair<const char*, double>> components = {
+        {host::definitionkey::FX, 1.0}, {host::definitionkey::FY, 0.0}, {host::definitionkey::FZ, 0.0},
+        {host::definitionkey::MX, 1.0}, {host::definitionkey::MY, 0.0}, {host::definitionkey::MZ, 0.0}};
     for (const auto& [key, value] : components) {
         EXPECT_DOUBLE_EQ(wrapped(definition, key).value.value, value) << key;
     }
@@ -282,8 +285,9 @@ TEST(LoadEventJourney, AModifiedDefinitionAndNewRegionsAreUndoneToTheLoadAsMade)
     ASSERT_EQ(params.size(), 1U);
     const DataBunch entry(params[0]);
     const auto definition = entityOf(event->getLoadDefinitionSet()->getDefinitions()[0]);
-    EXPECT_EQ(entry.getValueOr("editEntity", host::EntityReference()), definition->getEntityReference());
-    EXPECT_DOUBLE_EQ(entry.getValueOr("FX", SettedFloatValueWraper()).value.value, 250.0);
+    EXPECT_EQ(entry.getValueOr(host::definitionkey::EditEntity, host::EntityReference()),
+              definition->getEntityReference());
+    EXPECT_DOUBLE_EQ(entry.getValueOr(host::definitionkey::FX, SettedFloatValueWraper()).value.value, 250.0);
 
     DataBunch bundle;
     const auto eventReference = as<drovek::vorla::appfw::IEntityInterface>(event)->getEntityReference();
@@ -295,7 +299,7 @@ TEST(LoadEventJourney, AModifiedDefinitionAndNewRegionsAreUndoneToTheLoadAsMade)
     EXPECT_EQ(utf8(loadeventprobe::lastRun().message),
               utf8(host::LocalStr("MSG_MODEL_LOAD_MODIFIED_SUCCESS").format(u"FM 1").getUStr()));
     EXPECT_TRUE(loadeventprobe::lastRun().modifier->command);
-    EXPECT_DOUBLE_EQ(wrapped(definition, "FX").value.value, 250.0);
+    EXPECT_DOUBLE_EQ(wrapped(definition, host::definitionkey::FX).value.value, 250.0);
     const ApplyPointer newApplication = onlyApplication();
     ASSERT_TRUE(newApplication);
     EXPECT_FALSE(newApplication->isSame(oldApplication));
@@ -303,11 +307,11 @@ TEST(LoadEventJourney, AModifiedDefinitionAndNewRegionsAreUndoneToTheLoadAsMade)
     const std::string modified = model.bench.fingerprint();
 
     ASSERT_TRUE(model.bench.undo());
-    EXPECT_DOUBLE_EQ(wrapped(definition, "FX").value.value, 100.0);
+    EXPECT_DOUBLE_EQ(wrapped(definition, host::definitionkey::FX).value.value, 100.0);
     EXPECT_FALSE(oldApplication->isDeleted());
     EXPECT_EQ(model.bench.fingerprint(), made);
     ASSERT_TRUE(model.bench.redo());
-    EXPECT_DOUBLE_EQ(wrapped(definition, "FX").value.value, 250.0);
+    EXPECT_DOUBLE_EQ(wrapped(definition, host::definitionkey::FX).value.value, 250.0);
     EXPECT_EQ(model.bench.fingerprint(), modified);
 }
 
@@ -436,12 +440,12 @@ TEST(LoadEventJourney, APressureEditIsUndoneByItsCommandAndTellsObserversAndBrow
             set->createDefinition(host::objectclass::UniformDistributedLoad, u"Pressure 1"),
             host::entitytype::LoadDefinition);
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> dropped;
-        (void)definition->setProperty("NewDefinition", Zyn::ZynAny_22_3(true), dropped);
+        (void)definition->setProperty(host::definitionkey::NewDefinition, Zyn::ZynAny_22_3(true), dropped);
     });
     const auto definitionsOf = [&](double magnitude) {
         Zyn::CmdParametersSequence lists;
         DataBunch values;
-        values.setValue("Magnitude", magnitude);
+        values.setValue(host::definitionkey::Magnitude, magnitude);
         lists.push_back(values.toCmdParams());
         return lists;
     };
@@ -457,8 +461,8 @@ TEST(LoadEventJourney, APressureEditIsUndoneByItsCommandAndTellsObserversAndBrow
     EXPECT_EQ(utf8(eventEntity->getTypeName()), utf8(host::entitytype::ModelLoadEventPressure));
     EXPECT_EQ(event->getLoadDefinitionSet()->getLoadKind(),
               static_cast<std::int32_t>(host::LoadKind::Pressure));
-    EXPECT_DOUBLE_EQ(propertyOf(definition, "Magnitude", 0.0), 2.5);
-    EXPECT_FALSE(propertyOf(definition, "NewDefinition", true));
+    EXPECT_DOUBLE_EQ(propertyOf(definition, host::definitionkey::Magnitude, 0.0), 2.5);
+    EXPECT_FALSE(propertyOf(definition, host::definitionkey::NewDefinition, true));
     const auto region = as<Zyn::EOM::IEOMApplicationRegionInterface>(onlyApplication()->getRegions()[0]);
     EXPECT_TRUE(region->getBooleanSetting());
     const std::string made = model.bench.fingerprint();
@@ -474,7 +478,7 @@ TEST(LoadEventJourney, APressureEditIsUndoneByItsCommandAndTellsObserversAndBrow
     ASSERT_TRUE(model.run(loadeventprobe::ModifyPressureCommand, edit).isOk());
     EXPECT_EQ(utf8(eventEntity->getName()), "P 2");
     EXPECT_EQ(host::browserAttribute(eventEntity, "name"), "P 2");
-    EXPECT_DOUBLE_EQ(propertyOf(definition, "Magnitude", 0.0), 4.0);
+    EXPECT_DOUBLE_EQ(propertyOf(definition, host::definitionkey::Magnitude, 0.0), 4.0);
     // An index past the set's members activates the first, as the creator does.
     EXPECT_EQ(event->getLoadDefinitionSet()->getActiveIndex(), 0U);
     const auto moved = as<Zyn::EOM::IEOMApplicationRegionInterface>(onlyApplication()->getRegions()[0]);

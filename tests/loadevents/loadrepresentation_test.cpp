@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/api/loads/magnitudecomponent.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
@@ -60,14 +61,14 @@ TEST(LoadRepresentation, OnlySetValuesOfTheTypeTravelAndTypeChangesRename) {
     record->setFY(SettedFloatValueWraper(false, 3.0, 41));
     record->setLoadingApproach(true);
     DataBunch params = record->getParams();
-    EXPECT_FALSE(params.hasData("FY"));
-    EXPECT_FALSE(params.hasData("loadingApproach"));
+    EXPECT_FALSE(params.hasData(host::definitionkey::FY));
+    EXPECT_FALSE(params.hasData(host::definitionkey::LoadingApproach));
 
     record->setTypeName(host::objectclass::DynamicForceMoment);
     EXPECT_NE(utf8(record->getName()).find("Dynamic"), std::string::npos);
     params = record->getParams();
-    EXPECT_TRUE(params.hasData("loadingApproach"));
-    EXPECT_FALSE(params.hasData("FMagnitude"));
+    EXPECT_TRUE(params.hasData(host::definitionkey::LoadingApproach));
+    EXPECT_FALSE(params.hasData(host::definitionkey::FMagnitude));
 }
 
 TEST(LoadRepresentation, AnglesOnlyRecomputeComponentsOnceOneIsSet) {

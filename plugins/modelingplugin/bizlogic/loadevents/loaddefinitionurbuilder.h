@@ -61,7 +61,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> newDefinitionSet();
 // write is dropped, since the builders' own records take the change back.
 void writeDefinitionValues(const Zyn::ZynSmartPointer<IBaseEntityInterface>& definition,
                            const DataBunch& values);
-// A definition's "NewDefinition" flag: the panel made it and it is not committed yet.
+// A definition's `definitionkey::NewDefinition` flag: the panel made it and it is not committed yet.
 bool isNewDefinition(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& definition);
 // Takes entities and their model objects out of the model at once, into the trash bin: the soft
 // delete of what a change retires.

@@ -478,7 +478,7 @@ Zyn::CmdParametersSequence LoadRepresentationList::getNameIndexParams() const {
             indices.push_back(counter.nextIndex);
         }
         DataBunch bundle;
-        bundle.setValue("typeName", entry.typeName);
+        bundle.setValue(TypeNameKey, entry.typeName);
         bundle.setValue("defaultIndex", entry.defaultIndex);
         bundle.setValue("names", names);
         bundle.setValue("indices", indices);
