@@ -79,8 +79,11 @@ EntityReferenceSequence PluginHelper::getElementReferences(const EntityReference
     if (mesh == nullptr) {
         return elements;
     }
+    // One reference per element, written in place: a large mesh costs one allocation.
+    elements = EntityReferenceSequence(mesh->elementCount(), EntityReference());
+    EntityReference* out = elements.begin();
     for (const ElementId id : mesh->elementIds()) {
-        elements.push_back(elementReference(reference.objectId(), id, mesh->dimension()));
+        *out++ = elementReference(reference.objectId(), id, mesh->dimension());
     }
     return elements;
 }

@@ -264,9 +264,9 @@ void discardFailed(const EMModelLoadEventURCreator& creator, const PressureDefin
 
 host::EntityReferenceSequence PressureGestureHandler::collectRegions(
     const host::EntityReferenceSequence& picks) {
-    host::EntityReferenceSequence regions;
     const std::uint64_t elementFace = typeIdOf(host::entitytype::FEMElementFace);
     const std::uint64_t surfaceMesh = typeIdOf(host::entitytype::FEM2DContinuousMesh);
+    host::EntityReferenceSequence regions;
     for (const host::EntityReference& pick : picks) {
         if (host::SelectFilter::is2DElement(pick) || host::SelectFilter::isFace(pick) ||
             pick.typeId() == elementFace) {
@@ -274,8 +274,12 @@ host::EntityReferenceSequence PressureGestureHandler::collectRegions(
         } else if (pick.typeId() == surfaceMesh) {
             const auto body = host::PluginHelper::getMeshBody(pick);
             if (body && body->getMeshDimension() == surfaceMeshDimension) {
-                for (const auto& element : host::PluginHelper::getElementReferences(pick)) {
-                    regions.push_back(element);
+                // A whole mesh picked alone shares its elements' list instead of copying it.
+                const host::EntityReferenceSequence elements = host::PluginHelper::getElementReferences(pick);
+                if (regions.empty()) {
+                    regions = elements;
+                } else {
+                    (void)regions.insert(regions.end(), elements.begin(), elements.end());
                 }
             }
         }

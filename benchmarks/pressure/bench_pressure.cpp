@@ -1,0 +1,101 @@
+// Figures of the pressure tool: a pressure on a whole two-dimensional mesh, from the pick to the
+// load and its undo, costs what the mesh's elements are; and a move of the cursor, which places the
+// preview arrow beside it, costs the same over a million elements as over a thousand.
+
+#include <malloc.h>
+
+#include <stdexcept>
+
+#include "benchmarks/support/benchmodel.h"
+#include "benchmarks/support/figure.h"
+#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+using figures::report;
+
+// Cursor moves per timing, so that one timing is long enough to measure.
+constexpr int moves = 2000;
+constexpr int viewWidth = 1600;
+
+// A plate meshed by about n quadrilaterals, and the reference of its mesh as a user picks it.
+host::EntityReference meshedPlate(host::Workbench& bench, std::int64_t elements) {
+    constexpr double plateSide = 1000.0;
+    constexpr double plateThickness = 2.0;
+    const std::uint32_t side = figures::sideFor(elements);
+    const auto plate = bench.addPlate("Plate", {plateSide, plateSide, plateThickness});
+    const auto top =
+        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
+    if (mesh == nullptr || mesh->mesh()->elementCount() != static_cast<std::size_t>(side) * side) {
+        throw std::runtime_error("the plate is not meshed as asked");
+    }
+    return {host::EntityTypeID(icu::UnicodeString(host::entitytype::FEM2DContinuousMesh)).typeID(),
+            mesh->id()};
+}
+
+std::size_t pressureLoads() {
+    return host::ServiceHelper::getEntityFactory()
+        ->getEntitiesOfType(icu::UnicodeString(host::entitytype::ModelLoadEventPressure))
+        .size();
+}
+
+// Seconds from the pick of the whole mesh to its pressure load, and its undo.
+double meshPickedAndUndone(std::int64_t elements) {
+    host::Workbench bench;
+    const host::EntityReference mesh = meshedPlate(bench, elements);
+    auto tool = bench.startTool("PressureLoadCommand");
+    const auto pick =
+        host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
+    const auto loadAndUndo = [&] {
+        if (!tool.send(pick).isOk() || pressureLoads() != 1) {
+            throw std::runtime_error("the mesh was not loaded");
+        }
+        bench.undo();
+        if (pressureLoads() != 0) {
+            throw std::runtime_error("the load was not undone");
+        }
+    };
+    // The first run maps the memory the regions take; the figure is the work, timed on the second.
+    loadAndUndo();
+    return figures::secondsOf(loadAndUndo);
+}
+
+// Seconds per move of the cursor beside the model while the tool runs.
+double cursorMoves(std::int64_t elements) {
+    host::Workbench bench;
+    (void)meshedPlate(bench, elements);
+    auto tool = bench.startTool("PressureLoadCommand");
+    return figures::secondsOf([&] {
+               for (int i = 0; i < moves; ++i) {
+                   (void)tool.hover({}, host::ViewPoint{i % viewWidth, 10});
+               }
+           }) /
+           moves;
+}
+
+}  // namespace
+
+int main() {
+    // The warm-up of a timing maps the memory its regions take; the allocator must keep it mapped
+    // rather than hand large blocks back to the system after each run, or the timed run pays the
+    // faults of mapping it again, which are not the work's.
+    constexpr int keepMapped = 1 << 30;
+    (void)mallopt(M_MMAP_THRESHOLD, keepMapped);
+    (void)mallopt(M_TRIM_THRESHOLD, keepMapped);
+    constexpr std::int64_t kMesh = 25'000;
+    constexpr int meshRuns = 9;
+    constexpr std::int64_t kSmallModel = 1'000;
+    constexpr std::int64_t kLargeModel = 1'000'000;
+    const double loaded = figures::growth(kMesh, meshPickedAndUndone, meshRuns);
+    const bool loadedOk = report("pressure on a 2-D mesh, pick to load and undo, 250k elements / 25k", loaded,
+                                 figures::tenfoldGrowth, "x");
+    const double moved = figures::medianRatio([] { return cursorMoves(kLargeModel); },
+                                              [] { return cursorMoves(kSmallModel); });
+    const bool movedOk =
+        report("one pressure cursor move, 1M-element model / 1k", moved, figures::flatGrowth, "x");
+    return loadedOk && movedOk ? 0 : 1;
+}
