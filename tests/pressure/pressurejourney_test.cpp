@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/display/previewglyph.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
@@ -296,6 +300,66 @@ TEST(PressureJourney, AnEditPropertyOnAnotherKindOrWithoutParametersIsRefused) {
     });
     EXPECT_EQ(bench.fingerprint(), made);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+TEST(PressureJourney, ThePreviewArrowStandsOnTheHoveredFaceAlongItsNormalElseBesideTheCursor) {
+    MeshedPlate model;
+    auto tool = model.bench.startTool("PressureLoadCommand");
+    const host::PreviewGlyph* glyph = host::PreviewGlyph::instance(0);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_FALSE(glyph->isVisible());
+    ASSERT_TRUE(tool.hover({model.plate.topFace()}).isOk());
+    ASSERT_TRUE(glyph->isVisible());
+    // Row by row: the arrow's own Z axis is the third column, its place the fourth.
+    const auto centreOf = host::GeometryHelp::getLocation(model.plate.topFace());
+    const auto normalOf = host::GeometryHelp::getFaceNormal(model.plate.topFace());
+    if (!centreOf || !normalOf) {
+        FAIL() << "the top face has no middle or no normal";
+    }
+    const Zyn::ZynDouble3DPoint centre = *centreOf;
+    const Zyn::ZynDouble3DPoint normal = *normalOf;
+    const std::vector<float>& m = glyph->matrix();
+    EXPECT_NEAR(m[3], centre.x, 1e-4);
+    EXPECT_NEAR(m[7], centre.y, 1e-4);
+    EXPECT_NEAR(m[11], centre.z, 1e-4);
+    EXPECT_NEAR(m[2], normal.x, 1e-6);
+    EXPECT_NEAR(m[6], normal.y, 1e-6);
+    EXPECT_NEAR(m[10], normal.z, 1e-6);
+    // Over the face the cursor's moves leave it there; once a hover finds nothing under the pointer,
+    // the next move takes it beside the cursor, pointing down.
+    ASSERT_TRUE(tool.hover({model.plate.topFace()}, host::ViewPoint{10, 10}).isOk());
+    EXPECT_NEAR(glyph->matrix()[3], centre.x, 1e-4);
+    ASSERT_TRUE(tool.hover({}, host::ViewPoint{10, 10}).isOk());
+    EXPECT_NEAR(glyph->matrix()[3], centre.x, 1e-4);
+    ASSERT_TRUE(tool.hover({}, host::ViewPoint{10, 10}).isOk());
+    EXPECT_NEAR(glyph->matrix()[10], -1.0, 1e-6);
+    EXPECT_GT(std::abs(glyph->matrix()[3] - centre.x), 1.0);
+    // The glyph of an existing load hides the preview.
+    const host::EntityReference existing(
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::PressureGlyph)).typeID(), 4, 0);
+    ASSERT_TRUE(tool.hover({existing}).isOk());
+    EXPECT_FALSE(glyph->isVisible());
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+TEST(PressureJourney, RecycledLoadsLeaveTheModelWithAMessageAndComeBack) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer eventEntity = makeLid(model);
+    ASSERT_TRUE(eventEntity);
+    auto& pressure = creationTool(bench);
+    const std::size_t shown = bench.messages().size();
+    bench.act([&] { EXPECT_TRUE(pressure.recycle({eventEntity}).isOk()); });
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    ASSERT_GT(bench.messages().size(), shown);
+    EXPECT_EQ(bench.messages().back().key, "10559");
+    EXPECT_EQ(utf8(bench.messages().back().arguments.at(0)), "Lid");
+    bench.act([&] { EXPECT_TRUE(pressure.restore({eventEntity}).isOk()); });
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelLoadEventPressure).size(), 1U);
+    // Nothing to recycle is an error the user is told of.
+    bench.act([&] { (void)pressure.recycle({}); });
+    EXPECT_EQ(bench.messages().back().key, "10561");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
 }
 
 }  // namespace
