@@ -106,6 +106,10 @@ Zyn::ZynResult_22_3 RunningTools::apply(ToolRunId run) {
     if (found == nullptr) {
         return Zyn::ZynResult_22_3::failure();
     }
+    // A panel that keeps its values in its data service's record applies them itself.
+    if (found->panel->hasApplyAction()) {
+        return found->panel->pressApply();
+    }
     return found->tool->handleCommandParameters(found->panel->values(),
                                                 GestureDelivery::instance().listForm());
 }

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
@@ -133,6 +136,30 @@ Frame sphericalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
             -s * own.x + c * own.y};
 }
 
+// Below this the model's X axis counts as standing along a face's normal.
+constexpr double kAlongNormal = 0.999;
+
+// A face's outward normal at its point nearest to `near`; none for a reference that is no face.
+std::optional<Zyn::ZynDouble3DPoint> faceNormalAt(const EntityReference& reference,
+                                                  const Zyn::ZynDouble3DPoint& near) {
+    const GeomTopo face(reference);
+    if (!face.isFace()) {
+        return std::nullopt;
+    }
+    return face.getNormal(near);
+}
+
+// A right-handed frame whose Z axis is `normal` and whose X axis is the model's X laid into the
+// plane normal to it.
+Matrix33 frameOnFace(const Zyn::ZynDouble3DPoint& normal) {
+    const Zyn::ZynDouble3DPoint z = normal.normalized();
+    const Zyn::ZynDouble3DPoint modelX{1, 0, 0};
+    const Zyn::ZynDouble3DPoint modelY{0, 1, 0};
+    const Zyn::ZynDouble3DPoint seed = std::abs(z.dot(modelX)) > kAlongNormal ? modelY : modelX;
+    const Zyn::ZynDouble3DPoint x = (seed - z * seed.dot(z)).normalized();
+    return Matrix33(x, z.cross(x), z);
+}
+
 }  // namespace
 
 icu::UnicodeString CoordinateHelper::entityTypeOf(std::int32_t type) {
@@ -237,6 +264,97 @@ Zyn::ZynResult_22_3 CoordinateHelper::updateUTMPosForPtInCoord(const SystemPoint
     }
     position.setMatrix3(Matrix33(frame.x, frame.y, frame.z).matrix());
     position.setLocation(point);
+    return {};
+}
+
+Zyn::ZynDouble3DPoint CoordinateHelper::updateUTMPosition(const EntityReference& reference,
+                                                          const Zyn::ZynDouble3DPoint& point, bool usePoint,
+                                                          const Zyn::ZynDouble3DPoint& angles,
+                                                          bool anyAngleSet, UTMPosition& position) {
+    const std::optional<Zyn::ZynDouble3DPoint> located =
+        reference.isNull() ? std::nullopt : GeometryHelp::getLocation(reference);
+    if (usePoint) {
+        position.setLocation(point);
+    } else if (located) {
+        position.setLocation(*located);
+    }
+    if (anyAngleSet) {
+        position.setEulerAngle(angles.x, angles.y, angles.z);
+    } else if (const auto normal = faceNormalAt(reference, position.getLocation())) {
+        position.setMatrix3(frameOnFace(*normal).matrix());
+    } else {
+        position.setMatrix3(UTMPosition().getMatrix3());
+    }
+    const EulerAngles turned = position.getEulerAngle();
+    return {turned.alpha, turned.beta, turned.gamma};
+}
+
+namespace {
+
+struct CoordinateViewState {
+    bool showForEditing = true;
+    bool shownForTool = false;
+};
+
+CoordinateViewState& viewState() {
+    static CoordinateViewState state;
+    return state;
+}
+
+}  // namespace
+
+void CoordinateHelper::startFresh() {
+    viewState() = {};
+}
+
+void CoordinateHelper::setFlagToNeedShowForEditing(bool show) {
+    viewState().showForEditing = show;
+}
+
+void CoordinateHelper::setSystemsShownForTool(bool on) {
+    viewState().shownForTool = on;
+}
+
+bool CoordinateHelper::systemsShownForTool() {
+    return viewState().shownForTool;
+}
+
+const char* CoordinateHelper::iconOf(std::int32_t type) {
+    switch (static_cast<CoordinateType>(type)) {
+        case CoordinateType::Rectangular:
+            return "coordinate_system_type_rectangular.png";
+        case CoordinateType::Cylindrical:
+            return "coordinate_system_type_cylindrical.png";
+        case CoordinateType::Spherical:
+            return "coordinate_system_type_spherical.png";
+    }
+    return "";
+}
+
+Zyn::ZynResult_22_3 CoordinateHelper::updateBaseCoordNode(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity, bool typeChanged) {
+    SystemPointer system;
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::baseplugin::IBaseCoordSysInterface> base;
+    if (entity) {
+        system.narrowFrom(entity.target(), false);
+        base.narrowFrom(entity.target(), false);
+    }
+    if (!system || !base) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    base->setFlagToNeedShowForEditing(viewState().showForEditing);
+    ModelBrowserHelper browser;
+    browser.updateNode(entity);
+    const auto group = entity->getParent();
+    if (group && group->getTypeName() == icu::UnicodeString(entitytype::CoordSystemGroup)) {
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> rename;
+        (void)group->setProperty(propertykey::Name, Zyn::ZynAny_22_3(entity->getName()), rename);
+        browser.updateNode(group);
+        if (typeChanged) {
+            browser.updateAttribute(group, "EntityIcon",
+                                    Zyn::ZynAny_22_3(std::string(iconOf(getType(system)))));
+        }
+    }
     return {};
 }
 

@@ -14,6 +14,7 @@ using Kind = PanelValueKind;
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
     namespace pressure = panelkey::pressure;
+    namespace coordinates = panelkey::coordinatesystem;
     static const std::map<std::string, std::vector<PanelField>> all = {
         {"GravityLoadCommand",
          {
@@ -38,6 +39,18 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {pressure::EditName, Kind::Text},
              {pressure::EditDescription, Kind::Text},
              {pressure::EditMagnitude, Kind::UnitValue},
+         }},
+        {"InitCoordinateSystem",
+         {
+             {coordinates::Name, Kind::Text},
+             {coordinates::Description, Kind::Text},
+             {coordinates::AutoApplied, Kind::Flag},
+             {coordinates::Type, Kind::Choice},
+             {coordinates::OrientationType, Kind::Choice},
+             {coordinates::Alpha, Kind::MaybeSet},
+             {coordinates::Beta, Kind::MaybeSet},
+             {coordinates::Gamma, Kind::MaybeSet},
+             {coordinates::Point, Kind::Numbers},
          }},
     };
     return all;

@@ -41,6 +41,8 @@ const char* kindName(PanelValueKind kind) {
             return "a list of numbers";
         case PanelValueKind::UnitValue:
             return "a number with its unit";
+        case PanelValueKind::MaybeSet:
+            return "a number that may be unset";
     }
     return "";
 }
@@ -65,6 +67,8 @@ bool isOfKind(const Zyn::ZynAny_22_3& value, PanelValueKind kind) {
             return holds<Zyn::ZynSequence<double>>(value);
         case PanelValueKind::UnitValue:
             return holds<drovek::vorla::plugin::modeling::SettedFloatValue>(value);
+        case PanelValueKind::MaybeSet:
+            return holds<drovek::vorla::plugin::modeling::SettedFloatValueWraper>(value);
     }
     return false;
 }
@@ -101,8 +105,20 @@ bool PresentationModel::typeValue(const std::string& key, const Zyn::ZynAny_22_3
             return false;
         }
     }
+    if (recordWriter_ && !recordWriter_(key, value)) {
+        return false;
+    }
     setValue(key, value, true);
     return true;
+}
+
+void PresentationModel::bindRecord(RecordWriter writer, ApplyAction apply) {
+    recordWriter_ = std::move(writer);
+    apply_ = std::move(apply);
+}
+
+Zyn::ZynResult_22_3 PresentationModel::pressApply() const {
+    return apply_ ? apply_() : Zyn::ZynResult_22_3::failure();
 }
 
 Zyn::CmdParameters PresentationModel::values() const {

@@ -211,6 +211,30 @@ bool SelectFilter::isSelectFilter(std::uint32_t filterType, std::uint32_t typeId
     return inFilter(static_cast<SelectFilterType>(filterType), typeId);
 }
 
+namespace {
+
+bool isOfKey(const EntityReference& reference, const char16_t* key) {
+    return reference.typeId() == EntityTypeID(icu::UnicodeString(key)).typeID();
+}
+
+}  // namespace
+
+bool SelectFilter::isMarkerOn1DEntity(const EntityReference& r) {
+    return isOfKey(r, u"MARKERON1DENTITY");
+}
+bool SelectFilter::isMarkerOn1DEntityCenter(const EntityReference& r) {
+    return isOfKey(r, u"MARKERON1DENTITYCENTER");
+}
+bool SelectFilter::isMarkerOn2DEntityCenter(const EntityReference& r) {
+    return isOfKey(r, u"MARKERON2DENTITYCENTER");
+}
+bool SelectFilter::isMarkerOnAxisCenter(const EntityReference& r) {
+    return isOfKey(r, u"MARKERONAXISCENTER");
+}
+bool SelectFilter::isMarkerOnAxisEnd(const EntityReference& r) {
+    return isOfKey(r, u"MARKERONAXISEND");
+}
+
 bool SelectFilter::isVertex(std::uint32_t typeId) {
     return inFilter(SelectFilterType::Vertex, typeId);
 }

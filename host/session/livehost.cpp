@@ -15,9 +15,11 @@
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/options/frameworkaccess.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -70,6 +72,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &GuiExecutive::startFresh,
     &IPMAccessManager::startFresh,
     &OrientationPanel::startFresh,
+    &CoordinateSystemPanel::startFresh,
     &UIUpdateManager::startFresh,
     &Scene::startFresh,
     &PreviewGlyph::startFresh,
@@ -84,7 +87,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
 constexpr LiveHost::StartFresh modelAreas[] = {
     &DisplayNodeManager::startFresh, &DisplayState::startFresh,    &ConnHighlight::startFresh,
     &SelectionState::startFresh,     &SelectionBuffer::startFresh, &EntityManagers::startFresh,
-    &ModelingIDHelper::startFresh,   &forgetDisplayEntities,
+    &ModelingIDHelper::startFresh,   &forgetDisplayEntities,       &CoordinateHelper::startFresh,
 };
 
 template <std::size_t N>

@@ -133,7 +133,8 @@ TEST(OrientationPanel, NothingReachesTheServiceOnceTheComponentHasGone) {
     const std::size_t attached = host::SessionManager::instance().observerCount();
     ASSERT_GT(attached, 0U);
     bench.releaseComponent();
-    EXPECT_EQ(host::SessionManager::instance().observerCount(), attached - 1);
+    // Every service of the component that attached to the session has withdrawn.
+    EXPECT_EQ(host::SessionManager::instance().observerCount(), 0U);
     // A session change and the panel's calls find no service, and nothing fails.
     host::SessionManager::instance().notify(host::SessionChange::ModelOpened);
     EXPECT_FALSE(host::OrientationPanel::instance().invoke("initDataStruct"));

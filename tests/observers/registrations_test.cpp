@@ -22,8 +22,9 @@ namespace {
 using drovek::vorla::plugin::modeling::IBizlogicFactory;
 using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
 
-// Every registration the registry makes while the glue-patch observer is not part of the library.
-constexpr std::size_t RegistrationCount = 43;
+// Every registration the registry makes while the glue-patch observer is not part of the library:
+// the typed observers, and the coordinate-system tool following the three kinds of system.
+constexpr std::size_t RegistrationCount = 46;
 
 class Registrations : public ::testing::Test {
   protected:

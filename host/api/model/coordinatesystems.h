@@ -14,6 +14,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreference.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
@@ -84,6 +85,31 @@ class CoordinateHelper {
     static Zyn::ZynResult_22_3 updateUTMPosForPtInCoord(const SystemPointer& system,
                                                         const Zyn::ZynDouble3DPoint& point,
                                                         UTMPosition& position);
+    // Places and turns a manipulator's position for a system about to be made, and answers its
+    // z-x-z Euler angles. The location becomes `point` when `usePoint` is set, else the location of
+    // the reference (a vertex, node, marker or a piece's middle) when it has one. Any angle set
+    // turns the frame by the angles; with none set a face turns its Z axis onto the face's outward
+    // normal there, its X axis the model's X laid into the face (the model's Y where X stands
+    // along the normal), and anything else leaves the model's axes.
+    static Zyn::ZynDouble3DPoint updateUTMPosition(const EntityReference& reference,
+                                                   const Zyn::ZynDouble3DPoint& point, bool usePoint,
+                                                   const Zyn::ZynDouble3DPoint& angles, bool anyAngleSet,
+                                                   UTMPosition& position);
+    // Whether the systems a tool edits are shown while it edits them (view state): the flag goes
+    // to each system whose node `updateBaseCoordNode` refreshes.
+    static void setFlagToNeedShowForEditing(bool show);
+    // Shows the system's present name on its node and on its group's node; with `typeChanged`, the
+    // group's node also takes the icon of the system's kind.
+    static Zyn::ZynResult_22_3 updateBaseCoordNode(
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity, bool typeChanged);
+    // The icon of a kind of system.
+    static const char* iconOf(std::int32_t type);
+    // The coordinate-system tool's display switch: while it is on, the view shows the systems'
+    // display parts for the tool (view state).
+    static void setSystemsShownForTool(bool on);
+    static bool systemsShownForTool();
+    // The view state above, afresh with every model.
+    static void startFresh();
     // An integrated system belongs to the object it orients; tools neither edit nor remove it.
     static bool isIntegrated(const SystemPointer& system);
     // The entity type key of a kind of system; empty for a number outside the three kinds.

@@ -30,4 +30,17 @@ inline constexpr const char* EditMagnitude = "Modeling.Edit.PressureLoadApply.Ma
 inline constexpr const char* EditDescription = "Modeling.Edit.PressureLoadApply.Description";
 }  // namespace pressure
 
+// The coordinate-system panel ("InitCoordinateSystem").
+namespace coordinatesystem {
+inline constexpr const char* Name = "Name";
+inline constexpr const char* Description = "Description";
+inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
+inline constexpr const char* Type = "Type";
+inline constexpr const char* OrientationType = "OrientationType";
+inline constexpr const char* Alpha = "Alpha";
+inline constexpr const char* Beta = "Beta";
+inline constexpr const char* Gamma = "Gamma";
+inline constexpr const char* Point = "PtCoordInput";
+}  // namespace coordinatesystem
+
 }  // namespace host::panelkey

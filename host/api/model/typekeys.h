@@ -127,6 +127,8 @@ inline constexpr const char16_t* PreviewGraphForceMomentAxis =
 inline constexpr const char16_t* PreviewGraphMoment = u"Simulation.Modeling.Preview.Graph.Moment";
 inline constexpr const char16_t* PreviewGraphOther = u"Simulation.Modeling.Preview.Graph.Other";
 inline constexpr const char16_t* PreviewGroup = u"Simulation.Modeling.Preview.Group";
+// The triad a preview shows of a frame, which a pick may name.
+inline constexpr const char16_t* PreviewXYZAxis = u"Modeling.Preview.XYZAxis";
 inline constexpr const char16_t* PreviewLayer = u"Simulation.Modeling.Preview.Layer";
 inline constexpr const char16_t* PreviewRep = u"Simulation.Modeling.Preview.Rep";
 inline constexpr const char16_t* RefEntity = u"Simulation.Modeling.RefEntity";

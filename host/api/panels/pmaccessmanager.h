@@ -17,6 +17,7 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/kernel/zynany.h"
+#include "framework/kernel/zynresult.h"
 
 namespace drovek::vorla::plugin::modeling {
 class IBizlogicFactory;
@@ -32,6 +33,7 @@ enum class PanelValueKind : std::uint8_t {
     Flag,       // a check box
     Numbers,    // a list of real numbers
     UnitValue,  // a number with its unit
+    MaybeSet,   // a number that may be left unset
 };
 
 // One field of a panel's layout.
@@ -75,6 +77,14 @@ class PresentationModel {
     // a key it has no field for and a value of another kind than its field's, with an error
     // message: the value is not shown, nobody hears it, and the answer is false.
     bool typeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    // A panel whose values live in the record of its data service: each value the user types goes
+    // to `writer` first, and one it refuses is neither shown nor heard. Its Apply is `apply`.
+    using RecordWriter = std::function<bool(const std::string& key, const Zyn::ZynAny_22_3& value)>;
+    using ApplyAction = std::function<Zyn::ZynResult_22_3()>;
+    void bindRecord(RecordWriter writer, ApplyAction apply);
+    bool hasApplyAction() const { return static_cast<bool>(apply_); }
+    // The user presses the panel's own Apply; the generic failure for a panel without one.
+    Zyn::ZynResult_22_3 pressApply() const;
     // The listener; an empty one stops the reports.
     void setListener(Listener listener) { listener_ = std::move(listener); }
     bool hasListener() const { return static_cast<bool>(listener_); }
@@ -125,6 +135,8 @@ class PresentationModel {
     std::vector<Notification> notifications_;
     std::map<std::string, Element> elements_;
     Listener listener_;
+    RecordWriter recordWriter_;
+    ApplyAction apply_;
     bool active_ = false;
     int activationCode_ = 0;
     bool applyEnabled_ = false;

@@ -143,6 +143,12 @@ class SelectFilter {
     static bool isSectionProperty(std::uint32_t typeId);
     static bool isLineISOMaterial(std::uint32_t typeId);
     static bool isTieReferencePoint(std::uint32_t typeId);
+    // The markers the view shows on edges and axes, which a pick may name as a place.
+    static bool isMarkerOn1DEntity(const EntityReference& r);
+    static bool isMarkerOn1DEntityCenter(const EntityReference& r);
+    static bool isMarkerOn2DEntityCenter(const EntityReference& r);
+    static bool isMarkerOnAxisCenter(const EntityReference& r);
+    static bool isMarkerOnAxisEnd(const EntityReference& r);
     static bool isVertex(const EntityReference& r) { return isVertex(filterTypeId(r)); }
     static bool isNode(const EntityReference& r) { return isNode(filterTypeId(r)); }
     static bool isEdge(const EntityReference& r) { return isEdge(filterTypeId(r)); }

@@ -1,7 +1,12 @@
 #pragma once
-// The state of a staged tool's stage buttons.
-// Its operations are declared with the feature that implements it.
+// The state of a staged tool's stage buttons, as its panel reads it: which button stands for the
+// current stage, the buttons' names, tooltips and tip colours, which are enabled and which stages
+// already hold their input, and whether the tool applies by itself.
 
+#include <cstdint>
+#include <string>
+
+#include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zyniserviceinterface.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -10,6 +15,21 @@ class IW2StageButtonInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IW2StageButton",
                                                         {0x63ebd6c27ff13cde, 0x81c62048aee9ca12}};
+
+    virtual std::int32_t currentStageIndex() = 0;
+    virtual void stageButtonPressed(std::int32_t index) = 0;
+    // Each empties the list first.
+    virtual void stageNames(Zyn::ZynSequence<std::string>& names) = 0;
+    virtual void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) = 0;
+    virtual bool isStageEnabled(std::int32_t index) = 0;
+    virtual bool isStagePopulated(std::int32_t index) = 0;
+    // The panel shows the buttons again.
+    virtual void stageButtonsShown() = 0;
+    // Not 0 when the tool applies as soon as its stages are complete.
+    virtual std::int32_t isAutoMode() = 0;
+    // The colour ("#AARRGGBB") of a button's tip; empty for none.
+    virtual std::string tipColor(std::int32_t index) = 0;
+    virtual bool areStageButtonsVisible() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

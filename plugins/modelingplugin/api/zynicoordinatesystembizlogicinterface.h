@@ -24,6 +24,9 @@ class ZynICoordinateSystemBizLogicInterface : public Zyn::ZynIServiceInterface {
     // Off while a bulk import reads a model, so that each imported system does not refresh the
     // orientation panel.
     virtual void setChangeNotification(bool enable) = 0;
+    // The tool's panel says which of its values changed ("Type", "PtCoordInput", ...), or that the
+    // user applied ("ApplyCommand").
+    virtual void onPanelValueChanged(std::string name) = 0;
     // A new system from the command's parameters; the entity made is appended to `entities`.
     virtual void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
                         appfw::IEntities& entities, Command& command) = 0;

@@ -1,37 +1,193 @@
 #pragma once
-// The coordinate-system tool's service: it turns the parameters of the host's commands
-// "CreateCoordinateSystem" and "EditCoordinateSystem" into model changes and hands back their
-// undo commands. The registry files one instance under the tool's command names.
+// The coordinate-system tool: the panel in which the user makes a rectangular, cylindrical or
+// spherical coordinate system, or edits one, while placing it in the view. It walks through its
+// stages (the origin, then the transform manipulator on the system; an axis and a plane point for
+// a system oriented by picks), keeps the panel's record and stage buttons in step, previews the
+// system, and on Apply runs the host's "CreateCoordinateSystem" or "EditCoordinateSystem", which
+// come back to its model operations for the change and its undo command. It also tells the
+// orientation panel when the model's systems change. The registry files one instance under the
+// tool's command names.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/panels/coordinatesystemdataservice.h"
+#include "host/api/panels/dataservicewrapper.h"
+#include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatestageinput.h"
 #include "plugins/modelingplugin/bizlogic/generated/coordinatesystembizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/previews/orientedpointmgr.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class CoordinateSystemBizLogicSS final : public generated::CoordinateSystemBizLogicSSBase, public IBizlogic {
+enum class CoordinateToolStage : std::int32_t {
+    Inactive = 0,
+    Reset = 1,
+    OriginStage = 2,
+    AxisPointStage = 3,
+    PlanePointStage = 4,
+    ManipulatorStage = 5,
+};
+
+class CoordinateSystemBizLogicSS final
+    : public generated::CoordinateSystemBizLogicSSBase,
+      public IBizlogic,
+      public GestureEventHandlerImpl,
+      public host::ISessionObserver,
+      public host::EntityObserver,
+      public host::DataServiceWrapper<ModelingServiceModule::ICoordinateSystemDataService> {
   public:
-    explicit CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-        : generated::CoordinateSystemBizLogicSSBase(access) {}
+    using Record = ModelingServiceModule::CoordinateSystemPanelRecord;
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+
+    explicit CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~CoordinateSystemBizLogicSS() override;
 
     void setChangeNotification(bool enable) override { notifyOnChange_ = enable; }
     bool changeNotification() const { return notifyOnChange_; }
+    void onPanelValueChanged(std::string name) override;
 
     // Framework exceptions on the way are logged and answered as failure without a command; the
     // failed command's journal scope then takes back what was half made.
     void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters, appfw::IEntities& entities,
                 Command& command) override;
-    void edit(Zyn::ZynResult_22_3& result, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
-              const Zyn::CmdParameters& parameters, Command& command) override;
+    void edit(Zyn::ZynResult_22_3& result, const EntityPointer& entity, const Zyn::CmdParameters& parameters,
+              Command& command) override;
     void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities, Command& command) override;
 
+    // The stage buttons: origin, axis point, plane point.
+    std::int32_t currentStageIndex() override;
+    void stageButtonPressed(std::int32_t index) override;
+    void stageNames(Zyn::ZynSequence<std::string>& names) override;
+    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    bool isStageEnabled(std::int32_t /*index*/) override { return true; }
+    bool isStagePopulated(std::int32_t index) override;
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override;
+    std::string tipColor(std::int32_t index) override;
+    bool areStageButtonsVisible() override { return true; }
+
+    void sessionChanged(std::int32_t /*change*/) override {}
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
+    using host::EntityObserver::entityChanged;
+
+    CoordinateToolStage stage() const { return stage_; }
+    const CoordinateStageInput& origin() const { return origin_; }
+    const EntityPointer& editedEntity() const { return editedEntity_; }
+    const CoordinateSystemMgr& preview() const { return preview_; }
+    bool hasManipulator() const { return manipulator_ != nullptr; }
+
   private:
+    struct PanelValueHandler {
+        std::string name;
+        void (CoordinateSystemBizLogicSS::*handler)(Record&);
+        bool firstWait;
+        bool secondWait;
+    };
+
+    // Construction and tool start and end.
+    void addTransitions();
+    Zyn::ZynResult_22_3 activate();
+    Zyn::ZynResult_22_3 deactivate();
+    Zyn::ZynResult_22_3 noGesture();
+    void editEntity(const host::EntityReference& reference);
+    void setEditedEntity(const host::EntityReference& reference);
+    void setDisplaySwitch(bool on);
+    void refreshEditedNode(bool flag);
+
+    // The stages.
+    void setStage(CoordinateToolStage stage);
+    void refreshMouseInstruction();
+    void updateTypeIcon();
+    void updateCursor();
+    void setStagePickFilter(CoordinateToolStage stage);
+    void notifyStageButtons();
+    void syncSelection(const host::EntityReferenceSequence& picks);
+    void updateApplyEnable();
+    bool isParamReady() const;
+    void loadPanel();
+    void showHideCoordInputPanel(const std::string& op);
+    void notifyPanel(const char* name);
+    CoordinateStageInput* stageInput(std::int32_t index);
+
+    // The panel's values.
+    void onAutoAppliedMode(Record& record);
+    void onType(Record& record);
+    void onOrientationType(Record& record);
+    void onEulerAngle(Record& record);
+    void onPointInput(Record& record);
+    void applyCommand(Record& record);
+
+    // Placement in the view.
+    Zyn::ZynResult_22_3 onEscapeKey(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 onDragEvent(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 onHandleDrag(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 continueTransform(const host::GestureEventParameter& event,
+                                          const EntityList& entities);
+    Zyn::ZynResult_22_3 nextStage(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 previousStage(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 onMouseMove(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 onHoverList(const host::GestureEventParameter& event,
+                                    const host::EntityReferenceSequence& entities);
+    Zyn::ZynResult_22_3 onPick(const host::GestureEventParameter& event, const EntityList& entities);
+    Zyn::ZynResult_22_3 onCoordInputToggle(const host::GestureEventParameter& event,
+                                           const EntityList& entities);
+    Zyn::ZynResult_22_3 noGestureWithSequence(const host::GestureEventParameter& event,
+                                              const host::EntityReferenceSequence& entities);
+    void pickOrigin(const host::GestureEventParameter& event, const host::EntityReferenceSequence& picks);
+    void pickOnManipulator(const host::GestureEventParameter& event, const EntityList& entities,
+                           const host::EntityReferenceSequence& picks);
+    bool takeOriginFromPicks(const host::GestureEventParameter& event,
+                             const host::EntityReferenceSequence& geometry);
+    void updatePreview();
+    void showPreviewAt(const host::UTMPosition& position, std::uint32_t colour, bool setVisible);
+    void showManipulator();
+    void releaseManipulator();
+    void onManipulatorPreview(const host::UTMPosition& position);
+    void onManipulatorTransform(host::UTMPosition& position);
+    void storeAngles(Record& record, const Zyn::ZynDouble3DPoint& angles, bool zeroRule);
+    Zyn::ZynDouble3DPoint orient(const Record& record, const host::EntityReference& reference,
+                                 const Zyn::ZynDouble3DPoint& point, bool usePoint,
+                                 host::UTMPosition& position) const;
+
+    // The model operations behind create, edit and remove.
     Zyn::ZynResult_22_3 createSystem(const Zyn::CmdParameters& parameters, appfw::IEntities& entities,
                                      Command& command);
-    static Zyn::ZynResult_22_3 editSystem(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
-                                          const Zyn::CmdParameters& parameters, Command& command);
+    static Zyn::ZynResult_22_3 editSystem(const EntityPointer& entity, const Zyn::CmdParameters& parameters,
+                                          Command& command);
     static Zyn::ZynResult_22_3 removeSystems(const appfw::IEntities& entities, Command& command);
 
+    CoordinateToolStage stage_ = CoordinateToolStage::Inactive;
+    StageTransitionTable transitions_;
+    CoordinateStageInput origin_;
+    CoordinateStageInput axisPoint_;
+    CoordinateStageInput planePoint_;
+    std::uint32_t originHighlight_ = 0;
+    std::uint32_t axisHighlight_ = 0;
+    std::uint32_t planeHighlight_ = 0;
+    std::int32_t selectionClientId_ = 0;
+    std::shared_ptr<host::UTMHelper> manipulator_;
+    std::vector<PanelValueHandler> panelHandlers_;
+    CoordinateSystemMgr preview_;
+    host::EntityReferenceSequence hovered_;
+    EntityPointer editedEntity_;
     bool notifyOnChange_ = true;
+    SessionAttachment session_;
+    TypeObservation cartesianObservation_;
+    TypeObservation cylindricalObservation_;
+    TypeObservation sphericalObservation_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

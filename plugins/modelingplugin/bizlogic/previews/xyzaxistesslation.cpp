@@ -1,3 +1,4 @@
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/highlightmanager.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
@@ -6,7 +7,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const char16_t* const TriadType = u"Modeling.Preview.XYZAxis";
+const char16_t* const TriadType = host::entitytype::PreviewXYZAxis;
 const char* const TriadMarker = "DisplayMarkerAxisZ";
 constexpr std::uint32_t kAxisCount = 3;
 // The colour bytes of a reference the triad does not know.

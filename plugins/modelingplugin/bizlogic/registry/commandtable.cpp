@@ -18,6 +18,8 @@ const std::array rows{
     featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
     featureObject("PressureLoadCommand", &newFeatureObject<PressureGestureHandler>),
     featureObject("PressureLoadEditGesture", &newFeatureObject<EditPressureGestureHandler>),
+    featureService("InitCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureService("CoordinateSystemGesture", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("ObjectOrientationCmd", &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),

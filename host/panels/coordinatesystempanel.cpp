@@ -1,0 +1,242 @@
+// The host's coordinate-system panel: the presentation model "InitCoordinateSystem" bound to the
+// record of its data service, reporting each change to the tool filed under the panel's name.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/panels/coordinatesystemdataservice.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
+
+namespace host {
+
+namespace {
+
+using ModelingServiceModule::CoordinateSystemPanelRecord;
+using ModelingServiceModule::SettedAngle;
+namespace key = panelkey::coordinatesystem;
+
+constexpr const char* panelName = "InitCoordinateSystem";
+// What the panel announces to its tool for a typed angle, and what it answers by applying.
+constexpr const char* anglesNotice = "EulerAngle";
+constexpr const char* applyNotice = "ApplyCommand";
+constexpr const char* applyEnableNotice = "IsApplyEnable";
+constexpr const char* refusedMessage = "MSG_COORDINATE_PANEL_VALUE_REFUSED";
+constexpr std::size_t pointSize = 3;
+constexpr std::int32_t kindCount = 3;
+
+template <class T>
+bool take(const Zyn::ZynAny_22_3& value, T& out) {
+    return static_cast<bool>(value >>= out);
+}
+
+bool takeText(const Zyn::ZynAny_22_3& value, std::wstring& out) {
+    icu::UnicodeString text;
+    std::string narrow;
+    if (take(value, text)) {
+        out = Zyn::StringUtilityInstance_22_3::wstringFromUString(text);
+        return true;
+    }
+    if (take(value, narrow)) {
+        out = Zyn::StringUtilityInstance_22_3::wstringFromUString(icu::UnicodeString::fromUTF8(narrow));
+        return true;
+    }
+    return false;
+}
+
+bool takeAngle(const Zyn::ZynAny_22_3& value, SettedAngle& angle) {
+    drovek::vorla::plugin::modeling::SettedFloatValueWraper typed;
+    if (!take(value, typed) || !std::isfinite(typed.value.value)) {
+        return false;
+    }
+    angle = {typed.isSet, typed.isSet ? typed.value.value : 0.0};
+    return true;
+}
+
+bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point) {
+    Zyn::ZynSequence<double> numbers;
+    if (!take(value, numbers) || numbers.size() != pointSize ||
+        !std::all_of(numbers.begin(), numbers.end(), [](double n) { return std::isfinite(n); })) {
+        return false;
+    }
+    point = {numbers[0], numbers[1], numbers[2]};
+    return true;
+}
+
+bool takeKind(const Zyn::ZynAny_22_3& value, std::int32_t& kind) {
+    std::int32_t typed = 0;
+    if (!take(value, typed) || typed < 0 || typed >= kindCount) {
+        return false;
+    }
+    kind = typed;
+    return true;
+}
+
+Zyn::ZynAny_22_3 angleValue(const SettedAngle& angle) {
+    constexpr std::uint16_t angleQuantity = 61;
+    return Zyn::ZynAny_22_3(
+        drovek::vorla::plugin::modeling::SettedFloatValueWraper(angle.isSet, angle.value, angleQuantity));
+}
+
+Zyn::ZynAny_22_3 textValue(const std::wstring& text) {
+    return Zyn::ZynAny_22_3(Zyn::StringUtilityInstance_22_3::ustringFromWString(text));
+}
+
+class CoordinateSystemDataService final : public ModelingServiceModule::ICoordinateSystemDataService,
+                                          public ModelingServiceModule::IPanelChangeNotifier {
+  public:
+    ModelingServiceModule::IPanelChangeNotifier* getChangeNotifier() override { return this; }
+    CoordinateSystemPanelRecord* getPanelData() override { return &record_; }
+
+    void propertyChanged(const char* name) override {
+        const std::string changed = name == nullptr ? std::string() : std::string(name);
+        if (changed == applyNotice) {
+            (void)apply();
+            return;
+        }
+        show(changed);
+    }
+
+    // The user typed a value: the record takes it and the tool hears which value changed.
+    bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
+        const auto notice = takeInto(typedKey, value);
+        if (!notice) {
+            MessageHandler::showMessage(LocalStr(refusedMessage)
+                                            .format(icu::UnicodeString::fromUTF8(typedKey),
+                                                    icu::UnicodeString::fromUTF8(takes(typedKey))),
+                                        Severity::Error);
+            return false;
+        }
+        if (!notice->empty()) {
+            tell(*notice);
+        }
+        return true;
+    }
+
+    Zyn::ZynResult_22_3 apply() {
+        tell(applyNotice);
+        return {};
+    }
+
+  private:
+    // The notice of the typed value, empty for a value the tool does not hear; none when the record
+    // refused it.
+    std::optional<std::string> takeInto(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
+        CoordinateSystemPanelRecord& r = record_;
+        const auto noticeIf = [](bool taken, std::string notice) {
+            return taken ? std::optional<std::string>(std::move(notice)) : std::nullopt;
+        };
+        if (typedKey == key::Name) {
+            return noticeIf(takeText(value, r.name), "");
+        }
+        if (typedKey == key::Description) {
+            return noticeIf(takeText(value, r.description), "");
+        }
+        if (typedKey == key::AutoApplied) {
+            return noticeIf(take(value, r.isAutoAppliedMode), key::AutoApplied);
+        }
+        if (typedKey == key::Type) {
+            return noticeIf(takeKind(value, r.type), key::Type);
+        }
+        if (typedKey == key::OrientationType) {
+            return noticeIf(take(value, r.orientationType), key::OrientationType);
+        }
+        if (typedKey == key::Alpha || typedKey == key::Beta || typedKey == key::Gamma) {
+            SettedAngle& angle = typedKey == key::Alpha ? r.alpha : typedKey == key::Beta ? r.beta : r.gamma;
+            return noticeIf(takeAngle(value, angle), anglesNotice);
+        }
+        if (typedKey == key::Point) {
+            return noticeIf(takePoint(value, r.point), key::Point);
+        }
+        return std::nullopt;
+    }
+
+    // What a key takes, as its refusal says.
+    static const char* takes(const std::string& typedKey) {
+        static const std::map<std::string, const char*> takes{
+            {key::Name, "a text"},
+            {key::Description, "a text"},
+            {key::AutoApplied, "a check mark"},
+            {key::Type, "0 (rectangular), 1 (cylindrical) or 2 (spherical)"},
+            {key::OrientationType, "the index of an option"},
+            {key::Alpha, "a finite angle"},
+            {key::Beta, "a finite angle"},
+            {key::Gamma, "a finite angle"},
+            {key::Point, "three finite numbers"}};
+        const auto found = takes.find(typedKey);
+        return found == takes.end() ? "no value" : found->second;
+    }
+
+    static void tell(const std::string& notice) {
+        Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynICoordinateSystemBizLogicInterface> tool;
+        tool.narrowFrom(RegistryAccess::featureService(panelName).target(), false);
+        if (!tool.isNull()) {
+            tool->onPanelValueChanged(notice);
+        }
+    }
+
+    // Shows the record's value of a notice again; the empty notice shows every value.
+    void show(const std::string& notice) const {
+        PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(panelName);
+        const CoordinateSystemPanelRecord& r = record_;
+        const bool all = notice.empty();
+        if (all || notice == applyEnableNotice) {
+            panel->setApplyEnabled(r.isApplyEnable);
+        }
+        if (all) {
+            panel->setValue(key::Name, textValue(r.name));
+            panel->setValue(key::Description, textValue(r.description));
+            panel->setValue(key::AutoApplied, Zyn::ZynAny_22_3(r.isAutoAppliedMode));
+            panel->setValue(key::Type, Zyn::ZynAny_22_3(r.type));
+            panel->setValue(key::OrientationType, Zyn::ZynAny_22_3(r.orientationType));
+        }
+        if (all || notice == anglesNotice) {
+            panel->setValue(key::Alpha, angleValue(r.alpha));
+            panel->setValue(key::Beta, angleValue(r.beta));
+            panel->setValue(key::Gamma, angleValue(r.gamma));
+        }
+        if (all || notice == key::Point) {
+            Zyn::ZynSequence<double> point;
+            point.push_back(r.point.x);
+            point.push_back(r.point.y);
+            point.push_back(r.point.z);
+            panel->setValue(key::Point, Zyn::ZynAny_22_3(point));
+        }
+        // The stage buttons and the other views of the panel read the tool again.
+        panel->notify(notice, Zyn::ZynAny_22_3(), false);
+    }
+
+    CoordinateSystemPanelRecord record_;
+};
+
+std::shared_ptr<CoordinateSystemDataService>& livePanel() {
+    static std::shared_ptr<CoordinateSystemDataService> panel;
+    return panel;
+}
+
+}  // namespace
+
+void CoordinateSystemPanel::startFresh() {
+    auto& live = livePanel();
+    live = std::make_shared<CoordinateSystemDataService>();
+    PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(panelName);
+    CoordinateSystemDataService* service = live.get();
+    panel->bindRecord([service](const std::string& typedKey,
+                                const Zyn::ZynAny_22_3& value) { return service->write(typedKey, value); },
+                      [service] { return service->apply(); });
+}
+
+std::shared_ptr<ModelingServiceModule::ICoordinateSystemDataService> CoordinateSystemPanel::dataService() {
+    return livePanel();
+}
+
+}  // namespace host

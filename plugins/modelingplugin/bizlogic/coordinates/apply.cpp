@@ -1,0 +1,86 @@
+// The coordinate-system panel's Apply: the panel's values become the parameters of the host's
+// "CreateCoordinateSystem" or, for a system being edited, "EditCoordinateSystem".
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = CoordinateToolStage;
+namespace key = host::coordinatekey;
+
+constexpr const char* pluginId = "Drovek.ModelingPlugin";
+constexpr const char* createCommand = "CreateCoordinateSystem";
+constexpr const char* editCommand = "EditCoordinateSystem";
+constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
+constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
+constexpr std::uint16_t angleQuantity = 61;
+// Orientation by Euler angles (0) and by picked points (1); the panel offers no other.
+constexpr std::uint32_t lastOrientationType = 1;
+
+SettedFloatValueWraper wrapped(const ModelingServiceModule::SettedAngle& angle) {
+    return {angle.isSet, angle.value, angleQuantity};
+}
+
+DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRecord& record,
+                           const Zyn::ZynDouble3DPoint& origin) {
+    DataBunch bunch;
+    bunch.setValue(key::Name, Zyn::StringUtilityInstance_22_3::ustringFromWString(record.name));
+    bunch.setValue(key::Description, Zyn::StringUtilityInstance_22_3::ustringFromWString(record.description));
+    bunch.setValue(key::Type, record.type);
+    bunch.setValue(key::OrientationType, record.orientationType);
+    bunch.setValue(key::OriginPoint, origin);
+    if (record.orientationType == 0) {
+        SettedFloatValueWraperSequence angles;
+        angles.push_back(wrapped(record.alpha));
+        angles.push_back(wrapped(record.beta));
+        angles.push_back(wrapped(record.gamma));
+        bunch.setValue(key::EulerAngles, angles);
+    }
+    return bunch;
+}
+
+}  // namespace
+
+void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
+    if (!isParamReady()) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(failedMessage).format(host::LocalStr(notReadyMessage).getUStr()),
+            host::Severity::Error);
+        setStage(Stage::Reset);
+        setStage(Stage::OriginStage);
+        return;
+    }
+    if (static_cast<std::uint32_t>(record.orientationType) > lastOrientationType) {
+        return;
+    }
+    DataBunch parameters = systemParameters(record, origin_.point);
+    DataBunch arguments;
+    // The edited system is held through the command: the tool's reload may let it go.
+    const EntityPointer edited = editedEntity_;
+    if (edited) {
+        parameters.setValue(key::OldName, edited->getName());
+        arguments.setValue(key::EditedSystem, edited->getEntityReference());
+        arguments.setValue(key::CommandParameters, parameters.toCmdParams());
+        (void)host::CmdInvoker(editCommand, pluginId).invoke(arguments);
+    } else {
+        arguments.setValue(key::CommandParameters, parameters.toCmdParams());
+        (void)host::CmdInvoker(createCommand, pluginId).invoke(arguments);
+    }
+    setStage(Stage::Reset);
+    setStage(Stage::OriginStage);
+    if (edited) {
+        setStage(Stage::ManipulatorStage);
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,326 @@
+// The coordinate-system tool's frame: what it registers, how it starts and ends, how the panel's
+// values and stage buttons reach it, and how it follows the model's coordinate systems.
+
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/display/colorargb.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* selectionClient = "drovek.vorla.plugin.modeling";
+constexpr const char* orientationCommand = "ObjectOrientationCmd";
+constexpr const char* originColour = "#FF00FF00";
+constexpr const char* pointColour = "#FFFF60B0";
+constexpr const char* palettePanel = "CoordinatePalettePM";
+constexpr const char* paletteOption = "CoordinateSystem_Option";
+constexpr std::int32_t entityUpdated = 2;
+constexpr std::int32_t originButton = 0;
+constexpr std::int32_t axisButton = 1;
+constexpr std::int32_t planeButton = 2;
+const char* const stageButtonNames[] = {"Coordinate_Stage_1", "Coordinate_Stage_2", "Coordinate_Stage_3"};
+
+using Stage = CoordinateToolStage;
+
+bool isSystemType(std::uint64_t typeId) {
+    const auto& systems = CoordinatePickTypes::instance().systems;
+    return std::find(systems.begin(), systems.end(), typeId) != systems.end();
+}
+
+host::CoordinateHelper::SystemPointer asSystem(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    host::CoordinateHelper::SystemPointer system;
+    if (entity) {
+        system.narrowFrom(entity.target(), false);
+    }
+    return system;
+}
+
+}  // namespace
+
+CoordinateSystemBizLogicSS::CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::CoordinateSystemBizLogicSSBase(access), session_(this) {
+    bindHandler(GestureSlot::Start, this, &CoordinateSystemBizLogicSS::activate);
+    bindHandler(GestureSlot::Terminate, this, &CoordinateSystemBizLogicSS::deactivate);
+    bindHandler(GestureSlot::Key, this, &CoordinateSystemBizLogicSS::onEscapeKey);
+    bindHandler(GestureSlot::Drag, this, &CoordinateSystemBizLogicSS::onDragEvent);
+    bindHandler(GestureSlot::ManipulatorStep, this, &CoordinateSystemBizLogicSS::continueTransform);
+    bindHandler(GestureSlot::ManipulatorLeave, this, &CoordinateSystemBizLogicSS::noGestureWithSequence);
+    bindHandler(GestureSlot::ManipulatorDragEnd, this, &CoordinateSystemBizLogicSS::continueTransform);
+    bindHandler(GestureSlot::PrimaryClick, this, &CoordinateSystemBizLogicSS::continueTransform);
+    bindHandler(GestureSlot::ConfirmStage, this, &CoordinateSystemBizLogicSS::nextStage);
+    stepBackHandler_ = bindGestureHandler(this, &CoordinateSystemBizLogicSS::previousStage);
+    bindHandler(GestureSlot::MouseMove, this, &CoordinateSystemBizLogicSS::onMouseMove);
+    bindHandler(GestureSlot::HandlePress, this, &CoordinateSystemBizLogicSS::continueTransform);
+    bindHandler(GestureSlot::TransformHandleRelease, this, &CoordinateSystemBizLogicSS::continueTransform);
+    bindHandler(GestureSlot::HandlePick, this, &CoordinateSystemBizLogicSS::continueTransform);
+    bindHandler(GestureSlot::TransformHandleDrag, this, &CoordinateSystemBizLogicSS::onHandleDrag);
+    bindHandler(GestureSlot::Pick, this, &CoordinateSystemBizLogicSS::onPick);
+    bindHandler(GestureSlot::AreaPick, this, &CoordinateSystemBizLogicSS::onPick);
+    bindHandler(GestureSlot::PickList, this, &CoordinateSystemBizLogicSS::onPick);
+    bindHandler(GestureSlot::PreSelection, this, &CoordinateSystemBizLogicSS::onHoverList);
+    bindHandler(GestureSlot::SelectionChanged, this, &CoordinateSystemBizLogicSS::onCoordInputToggle);
+    bindHandler(GestureSlot::Suspend, this, &CoordinateSystemBizLogicSS::noGesture);
+    defaultNamedEventHandler_ = bindGestureHandler(this, &CoordinateSystemBizLogicSS::noGesture);
+    editEntityCallback_ = [this](const host::EntityReference& reference) { editEntity(reference); };
+
+    Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
+    selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
+    if (selection) {
+        selectionClientId_ = selection->getContextId(icu::UnicodeString(selectionClient));
+    }
+    attachDataService(host::CoordinateSystemPanel::dataService());
+
+    panelHandlers_ = {
+        {"IsAutoAppliedMode", &CoordinateSystemBizLogicSS::onAutoAppliedMode, true, true},
+        {"Type", &CoordinateSystemBizLogicSS::onType, true, true},
+        {"OrientationType", &CoordinateSystemBizLogicSS::onOrientationType, true, true},
+        {"EulerAngle", &CoordinateSystemBizLogicSS::onEulerAngle, true, true},
+        {"PtCoordInput", &CoordinateSystemBizLogicSS::onPointInput, true, true},
+        {"ApplyCommand", &CoordinateSystemBizLogicSS::applyCommand, true, true},
+    };
+    addTransitions();
+    cartesianObservation_.observe(this, host::entitytype::CoordSystemCartesian);
+    cylindricalObservation_.observe(this, host::entitytype::CoordSystemCylindrical);
+    sphericalObservation_.observe(this, host::entitytype::CoordSystemSpherical);
+}
+
+// The observations and the session attachment withdraw themselves, so that no notice reaches the
+// tool once it has gone.
+CoordinateSystemBizLogicSS::~CoordinateSystemBizLogicSS() {
+    manipulator_.reset();
+    detachDataService();
+}
+
+void CoordinateSystemBizLogicSS::onPanelValueChanged(std::string name) {
+    if (stage_ == Stage::Inactive) {
+        return;
+    }
+    const auto service = lockDataService();
+    if (!service || service->getPanelData() == nullptr) {
+        return;
+    }
+    for (const auto& entry : panelHandlers_) {
+        if (entry.name == name) {
+            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
+            (this->*entry.handler)(*service->getPanelData());
+            return;
+        }
+    }
+}
+
+Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::noGesture() {
+    return {};
+}
+
+Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::noGestureWithSequence(
+    const host::GestureEventParameter& /*event*/, const host::EntityReferenceSequence& /*entities*/) {
+    return {};
+}
+
+Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
+    auto& highlights = host::HighlightManager::instance();
+    const host::ColorARGB green(originColour);
+    const host::ColorARGB pink(pointColour);
+    originHighlight_ = highlights.registerHighlightByColor(green.red(), green.green(), green.blue());
+    axisHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
+    planeHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
+    setDisplaySwitch(true);
+    host::CoordinateHelper::setFlagToNeedShowForEditing(true);
+    preview_.build();
+    editedEntity_.release();
+    setStage(Stage::Reset);
+    setStage(Stage::OriginStage);
+    if (const auto service = lockDataService()) {
+        preview_.setCoordinateSystemType(static_cast<std::uint32_t>(service->getPanelData()->type));
+    }
+    setODMVisibility(true, odmcategory::CoordinateSystem);
+    return {};
+}
+
+Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::deactivate() {
+    refreshEditedNode(true);
+    setStage(Stage::Inactive);
+    auto& highlights = host::HighlightManager::instance();
+    for (std::uint32_t* index : {&originHighlight_, &axisHighlight_, &planeHighlight_}) {
+        highlights.unregisterHighlightIndex(*index);
+        *index = 0;
+    }
+    setDisplaySwitch(false);
+    preview_.tearDown();
+    editedEntity_.release();
+    origin_.clear();
+    axisPoint_.clear();
+    planePoint_.clear();
+    auto& instruction = host::AtMouseInstruction::instance();
+    instruction.resetCursor();
+    instruction.close(host::AtMouseInstruction::kCloseAll);
+    instruction.terminate();
+    setODMVisibility(false, odmcategory::CoordinateSystem);
+    if (auto* palette = host::InterfaceStub::getPMAccessManager()->getPresentationModel(palettePanel)) {
+        palette->setValue(paletteOption, Zyn::ZynAny_22_3(false), true);
+    }
+    return {};
+}
+
+void CoordinateSystemBizLogicSS::editEntity(const host::EntityReference& reference) {
+    if (static_cast<std::int32_t>(stage_) < static_cast<std::int32_t>(Stage::OriginStage)) {
+        return;
+    }
+    setEditedEntity(reference);
+    loadPanel();
+    refreshEditedNode(false);
+    setStage(Stage::ManipulatorStage);
+    updateApplyEnable();
+}
+
+void CoordinateSystemBizLogicSS::setEditedEntity(const host::EntityReference& reference) {
+    const auto root = host::ServiceHelper::getRootManager();
+    if (!root) {
+        return;
+    }
+    EntityPointer entity;
+    if (isSystemType(reference.typeId())) {
+        entity = root->getEntity(reference);
+    } else if (reference.typeId() == CoordinatePickTypes::instance().systemGroup) {
+        const auto group = root->getEntity(reference);
+        const auto children =
+            group ? group->getChildren() : Zyn::ZynSmartPointer<appfw::IEntityListInterface>();
+        if (children && !children->getEntities().empty()) {
+            const auto first = *children->getEntities().begin();
+            if (first && isSystemType(first->getEntityReference().typeId())) {
+                entity = first;
+            }
+        }
+    }
+    const auto system = asSystem(entity);
+    const bool same =
+        editedEntity_ && entity && editedEntity_->getEntityReference() == entity->getEntityReference();
+    if (system && !host::CoordinateHelper::isIntegrated(system) && !same) {
+        editedEntity_ = entity;
+    }
+}
+
+void CoordinateSystemBizLogicSS::setDisplaySwitch(bool on) {
+    host::CoordinateHelper::setSystemsShownForTool(on);
+}
+
+void CoordinateSystemBizLogicSS::refreshEditedNode(bool flag) {
+    Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface> system;
+    if (editedEntity_) {
+        system.narrowFrom(editedEntity_.target(), false);
+    }
+    if (system) {
+        host::CoordinateHelper::setFlagToNeedShowForEditing(flag);
+        (void)host::CoordinateHelper::updateBaseCoordNode(editedEntity_, false);
+    }
+}
+
+bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
+    if (entity) {
+        object.narrowFrom(entity.target(), false);
+    }
+    if (!object || object->isDeleted()) {
+        return false;
+    }
+    const auto system = asSystem(entity);
+    if (!notifyOnChange_ || !system || host::CoordinateHelper::isIntegrated(system)) {
+        return false;
+    }
+    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    if (registry) {
+        Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientation;
+        orientation.narrowFrom(registry->getFeatureService(orientationCommand).target(), false);
+        if (orientation) {
+            orientation->coordSysListChanged();
+        }
+    }
+    if (kind == entityUpdated && editedEntity_ &&
+        editedEntity_->getEntityReference() == entity->getEntityReference()) {
+        setStage(Stage::Reset);
+        setStage(Stage::OriginStage);
+        setStage(Stage::ManipulatorStage);
+    }
+    return false;
+}
+
+CoordinateStageInput* CoordinateSystemBizLogicSS::stageInput(std::int32_t index) {
+    switch (index) {
+        case originButton:
+            return &origin_;
+        case axisButton:
+            return &axisPoint_;
+        case planeButton:
+            return &planePoint_;
+        default:
+            return nullptr;
+    }
+}
+
+std::int32_t CoordinateSystemBizLogicSS::currentStageIndex() {
+    switch (stage_) {
+        case Stage::AxisPointStage:
+            return axisButton;
+        case Stage::PlanePointStage:
+            return planeButton;
+        default:
+            return originButton;
+    }
+}
+
+void CoordinateSystemBizLogicSS::stageButtonPressed(std::int32_t index) {
+    if (isAutoMode() != 0 || stageInput(index) == nullptr) {
+        return;
+    }
+    setStage(static_cast<Stage>(static_cast<std::int32_t>(Stage::OriginStage) + index));
+}
+
+void CoordinateSystemBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+    names = {};
+    const auto service = lockDataService();
+    if (service && service->getPanelData()->orientationType != 0) {
+        for (const char* name : stageButtonNames) {
+            names.push_back(name);
+        }
+    }
+}
+
+void CoordinateSystemBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+    tooltips = {};
+    for (const char* name : stageButtonNames) {
+        tooltips.push_back(name);
+    }
+}
+
+bool CoordinateSystemBizLogicSS::isStagePopulated(std::int32_t index) {
+    const CoordinateStageInput* input = stageInput(index);
+    return input != nullptr && input->isPopulated();
+}
+
+std::int32_t CoordinateSystemBizLogicSS::isAutoMode() {
+    const auto service = lockDataService();
+    return service && service->getPanelData()->isAutoAppliedMode ? 1 : 0;
+}
+
+std::string CoordinateSystemBizLogicSS::tipColor(std::int32_t index) {
+    if (index == currentStageIndex() || !isStagePopulated(index)) {
+        return "";
+    }
+    return index == originButton ? originColour : pointColour;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,205 @@
+// The coordinate-system tool as a user drives it through the loaded library: started, typed into,
+// picked on, applied, undone and redone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/coordinatesystemdataservice.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/session/sessionmanager.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::coordinatesystem;
+using modeling::SettedFloatValueWraper;
+
+constexpr const char* toolCommand = "InitCoordinateSystem";
+constexpr const char* cartesianType = "Simulation.CoordSystem.Cartesian";
+constexpr std::uint16_t angleQuantity = 61;
+
+Zyn::ZynAny_22_3 pointValue(double x, double y, double z) {
+    Zyn::ZynSequence<double> point;
+    point.push_back(x);
+    point.push_back(y);
+    point.push_back(z);
+    return Zyn::ZynAny_22_3(point);
+}
+
+Zyn::ZynAny_22_3 angleValue(bool isSet, double value) {
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, angleQuantity));
+}
+
+const ModelingServiceModule::CoordinateSystemPanelRecord& record() {
+    return *host::CoordinateSystemPanel::dataService()->getPanelData();
+}
+
+drovek::vorla::appfw::IEntities systemsOfType(const char* type) {
+    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+}
+
+host::CoordinateHelper::SystemPointer systemOf(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& e) {
+    host::CoordinateHelper::SystemPointer system;
+    system.narrowFrom(e.target(), false);
+    return system;
+}
+
+const host::UTMHelper* toolManipulator() {
+    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
+        if (manipulator->name() == "Drovek.Vorla.Modeling.CoordinateSystem.Transform") {
+            return manipulator;
+        }
+    }
+    return nullptr;
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
+    host::Workbench bench;
+    const std::string before = bench.fingerprint();
+    auto tool = bench.startTool(toolCommand);
+
+    // The panel is loaded for a new system.
+    EXPECT_EQ(record().name, L"Coordinate System");
+    EXPECT_FALSE(record().alpha.isSet);
+    EXPECT_EQ(record().point, (Zyn::ZynDouble3DPoint{0, 0, 0}));
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92002");
+
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_NE(bench.messages().empty(), true);
+    EXPECT_EQ(bench.messages().back().key, "MSG_CHANGE_EXECUTION_MODE_MANUAL");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
+
+    ASSERT_TRUE(tool.set(key::Point, pointValue(10, 20, 30)).isOk());
+    const auto hidden = host::GuiExecutive::instance().notificationsNamed(host::kShowHideCoordInputPanel);
+    ASSERT_FALSE(hidden.empty());
+    std::string request;
+    ASSERT_TRUE(hidden.back().value >>= request);
+    EXPECT_EQ(request, "CoordinateSystem.hide");
+    const host::UTMHelper* manipulator = toolManipulator();
+    ASSERT_NE(manipulator, nullptr);
+    EXPECT_EQ(manipulator->getCurrentMode(), "txtytzorxryrz");
+    EXPECT_TRUE(manipulator->isVisible());
+    EXPECT_EQ(manipulator->getPosition().getLocation(), (Zyn::ZynDouble3DPoint{10, 20, 30}));
+    EXPECT_TRUE(host::IPMAccessManager::instance().getPresentationModel(toolCommand)->isApplyEnabled());
+
+    // An angle turns the manipulator and the preview.
+    ASSERT_TRUE(tool.set(key::Alpha, angleValue(true, 0.3)).isOk());
+    EXPECT_NEAR(toolManipulator()->getPosition().getEulerAngle().alpha, 0.3, 1e-12);
+
+    ASSERT_TRUE(tool.apply().isOk());
+    const auto systems = systemsOfType(cartesianType);
+    ASSERT_EQ(systems.size(), 1U);
+    const auto system = systemOf(systems[0]);
+    EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{10, 20, 30}));
+    const host::EulerAngleSet angles = host::CoordinateHelper::getEulerAngles(system);
+    EXPECT_TRUE(angles[0].isSet);
+    EXPECT_DOUBLE_EQ(angles[0].value.value, 0.3);
+    EXPECT_EQ(angles[0].value.unitCode, angleQuantity);
+    EXPECT_FALSE(angles[1].isSet);
+    EXPECT_FALSE(angles[2].isSet);
+    EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");
+    EXPECT_EQ(utf8(bench.messages().back().arguments[0]), "Coordinate System");
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Create Coordinate System");
+    // The stages start again for the next system.
+    EXPECT_FALSE(record().alpha.isSet);
+    EXPECT_EQ(toolManipulator(), nullptr);
+
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+}
+
+TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100, 50, 2});
+    host::EntityReference corner;
+    for (std::uint32_t index = 0; index < 8; ++index) {
+        const auto at = host::GeometryHelp::getLocation(plate.vertex(index));
+        if (at && *at == Zyn::ZynDouble3DPoint{100, 50, 2}) {
+            corner = plate.vertex(index);
+        }
+    }
+    ASSERT_FALSE(corner.isNull());
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
+    ASSERT_TRUE(tool.set(key::OrientationType, 0).isOk());
+
+    ASSERT_TRUE(tool.pick(corner).isOk());
+
+    const auto systems = systemsOfType(cartesianType);
+    ASSERT_EQ(systems.size(), 1U);
+    EXPECT_EQ(host::CoordinateHelper::getOrigin(systemOf(systems[0])), (Zyn::ZynDouble3DPoint{100, 50, 2}));
+    EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");
+}
+
+TEST(CoordinateSystemTool, AFacePickInManualModeTakesThePointAndShowsTheManipulator) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100, 50, 2});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+
+    // The face gives the point under the pointer, keeps no pick, and the frame stands on its normal.
+    const host::UTMHelper* manipulator = toolManipulator();
+    ASSERT_NE(manipulator, nullptr);
+    EXPECT_NEAR(manipulator->getPosition().getLocation().z, 2.0, 1e-9);
+    EXPECT_NEAR(manipulator->getPosition().getAxialZ().z, 1.0, 1e-9);
+    EXPECT_TRUE(systemsOfType(cartesianType).empty());
+}
+
+TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {
+    host::Workbench bench;
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    const std::string before = bench.fingerprint();
+
+    (void)tool.apply();
+
+    EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_COORDINATE_SYSTEM_FAILED");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92002");
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(bench.undoStack().canUndo());
+    // Values the record cannot take are refused with a message and reach no one.
+    EXPECT_FALSE(tool.set(key::Point, Zyn::ZynAny_22_3(Zyn::ZynSequence<double>())).isOk());
+    EXPECT_FALSE(tool.set(key::Type, 5).isOk());
+    EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_PANEL_VALUE_REFUSED");
+    EXPECT_EQ(record().type, 0);
+}
+
+TEST(CoordinateSystemTool, NothingReachesTheToolOnceTheComponentHasGone) {
+    host::Workbench bench;
+    auto& observers = host::EntityObserverManager::instance();
+    ASSERT_EQ(observers.registrationCount(icu::UnicodeString(cartesianType)), 1U);
+    bench.releaseComponent();
+    EXPECT_EQ(observers.registrationCount(icu::UnicodeString(cartesianType)), 0U);
+    EXPECT_EQ(host::SessionManager::instance().observerCount(), 0U);
+    // A session change and a typed value find no tool, and nothing fails.
+    host::SessionManager::instance().notify(host::SessionChange::ModelOpened);
+    EXPECT_TRUE(host::IPMAccessManager::instance()
+                    .getPresentationModel(toolCommand)
+                    ->typeValue(key::Point, pointValue(1, 2, 3)));
+}
+
+}  // namespace
