@@ -27,7 +27,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {gravity::Direction, Kind::Choice},
              {gravity::Vector, Kind::Numbers},
          }},
-        {"PressureLoadCommand",
+        {pressure::Panel,
          {
              {pressure::Name, Kind::Text},
              {pressure::Description, Kind::Text},

@@ -19,6 +19,7 @@ inline constexpr const char* Vector = "Gravity_Vector";
 // The pressure panel ("PressureLoadCommand"), its dimension box, and the edit panel of a pressure
 // load (the presentation model named after `entitytype::ModelLoadEventPressure`).
 namespace pressure {
+inline constexpr const char* Panel = "PressureLoadCommand";
 inline constexpr const char* Name = "Modeling.PL.NameValue";
 inline constexpr const char* Description = "Modeling.PL.DescValue";
 inline constexpr const char* Magnitude = "Modeling.PL.MagValue";

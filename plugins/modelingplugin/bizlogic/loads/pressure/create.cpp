@@ -8,6 +8,7 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
@@ -20,6 +21,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -32,7 +34,7 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 
 // The panel of the creation tool and its values.
-constexpr const char* creationPanel = "PressureLoadCommand";
+constexpr const char* creationPanel = host::panelkey::pressure::Panel;
 // The default name of a load, and what an application's name begins with.
 constexpr int defaultLoadName = 50025;
 constexpr int applicationNamePrefix = 50019;
@@ -235,18 +237,18 @@ DataBunch creatorBundle(const PressureLoadParaData& param,
                         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& definitions,
                         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& regions) {
     DataBunch magnitude;
-    magnitude.setValue("Magnitude", param.magnitude);
+    magnitude.setValue(host::definitionkey::Magnitude, param.magnitude);
     Zyn::CmdParametersSequence definitionParams;
     definitionParams.push_back(magnitude.toCmdParams());
     DataBunch bundle;
-    bundle.setValue("name", param.name);
-    bundle.setValue("description", param.description);
-    bundle.setValue("creationApproach", false);
-    bundle.setValue("distributionType", false);
-    bundle.setAny("definitions", Zyn::ZynAny_22_3(definitions));
-    bundle.setValue("definitionParams", definitionParams);
-    bundle.setValue("activeDefinitionIndex", std::int32_t{0});
-    bundle.setAny("regions", Zyn::ZynAny_22_3(regions));
+    bundle.setValue(loadevents::NameKey, param.name);
+    bundle.setValue(loadevents::DescriptionKey, param.description);
+    bundle.setValue(loadevents::CreationApproachKey, false);
+    bundle.setValue(loadevents::DistributionTypeKey, false);
+    bundle.setAny(loadevents::DefinitionsKey, Zyn::ZynAny_22_3(definitions));
+    bundle.setValue(loadevents::DefinitionParamsKey, definitionParams);
+    bundle.setValue(loadevents::ActiveDefinitionIndexKey, std::int32_t{0});
+    bundle.setAny(loadevents::RegionsKey, Zyn::ZynAny_22_3(regions));
     return bundle;
 }
 

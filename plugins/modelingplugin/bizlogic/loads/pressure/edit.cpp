@@ -9,6 +9,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
@@ -17,6 +18,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -83,9 +85,9 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
     }
     const DataBunch bundle(params);
     Zyn::CmdParametersSequence definitionParams;
-    (void)bundle.getValue("definitionParams", definitionParams);
+    (void)bundle.getValue(loadevents::DefinitionParamsKey, definitionParams);
     Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> definitions;
-    (void)bundle.getValue("definitions", definitions);
+    (void)bundle.getValue(loadevents::DefinitionsKey, definitions);
     std::size_t loads = 0;
     for (const auto& reference : host::EntConvert::toEntRefSeq(definitions)) {
         const auto object = host::PluginHelper::pfwObject2EOMObject(root->getEntity(reference));
@@ -225,21 +227,21 @@ void EditPressureGestureHandler::applyEdit(const host::EntityReferenceSequence& 
     (void)(editPanelValue(pressurekey::EditDescription) >>= description);
 
     DataBunch values;
-    values.setValue("Magnitude", magnitude);
+    values.setValue(host::definitionkey::Magnitude, magnitude);
     Zyn::CmdParametersSequence definitionParams;
     definitionParams.push_back(values.toCmdParams());
     DataBunch bundle;
-    bundle.setValue("name", name);
-    bundle.setValue("description", description);
+    bundle.setValue(loadevents::NameKey, name);
+    bundle.setValue(loadevents::DescriptionKey, description);
     // The bundle names the lists without holding them; they live as long as the edit runs.
     using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
     const List regionList(host::EntConvert::toEntRefList(regions));
     const List definitionList(host::EntConvert::toEntRefList(definitionsOf(selectedLoadEvent_)));
     if (!regions.empty()) {
-        bundle.setAny("regions", Zyn::ZynAny_22_3(regionList));
+        bundle.setAny(loadevents::RegionsKey, Zyn::ZynAny_22_3(regionList));
     }
-    bundle.setAny("definitions", Zyn::ZynAny_22_3(definitionList));
-    bundle.setValue("definitionParams", definitionParams);
+    bundle.setAny(loadevents::DefinitionsKey, Zyn::ZynAny_22_3(definitionList));
+    bundle.setValue(loadevents::DefinitionParamsKey, definitionParams);
     DataBunch property;
     property.setValue(pressureEditKey, bundle.toCmdParams());
     (void)host::EditEntityHelper(strictCast<appfw::IEntityInterface>(selectedLoadEvent_))

@@ -21,7 +21,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* creationPanel = "PressureLoadCommand";
+constexpr const char* creationPanel = host::panelkey::pressure::Panel;
 constexpr const char* dimensionValue = host::panelkey::pressure::DimensionValue;
 constexpr const char* editedMagnitude = host::panelkey::pressure::EditMagnitude;
 // Over empty space the arrow stands this many pixels right of and above the cursor.
