@@ -26,6 +26,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
+#include "host/commands/commandprocessor.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/ipressurebizlogic.h"
@@ -360,6 +361,26 @@ TEST(PressureJourney, RecycledLoadsLeaveTheModelWithAMessageAndComeBack) {
     bench.act([&] { (void)pressure.recycle({}); });
     EXPECT_EQ(bench.messages().back().key, "10561");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+}
+
+TEST(PressureJourney, TheRemovalCommandDeletesTheLoadsWhenItRunsAndUndoBringsThemBack) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer eventEntity = makeLid(model);
+    ASSERT_TRUE(eventEntity);
+    const std::string made = bench.fingerprint();
+    auto& pressure = creationTool(bench);
+    modeling::IPressureBizlogic::Command command;
+    ASSERT_TRUE(pressure.remove({eventEntity}, command).isOk());
+    ASSERT_TRUE(command);
+    // Handing the command over is all it takes: the host runs it once and stacks it.
+    EXPECT_EQ(onlyOf(host::entitytype::ModelLoadEventPressure).target(), eventEntity.target());
+    bench.act([&] { host::CommandProcessor::instance().handBack(command); });
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), made);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
 }
 
 }  // namespace
