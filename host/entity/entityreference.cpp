@@ -33,7 +33,10 @@ std::uint64_t hashKey(const icu::UnicodeString& key) {
 EntityTypeID::EntityTypeID(const icu::UnicodeString& key) : id_(hashKey(key)) {
     auto& table = keyTable();
     const std::lock_guard<std::mutex> lock(table.mutex);
-    table.keys.emplace(id_, key);
+    // Most ids are known already: only a new one copies its key.
+    if (table.keys.find(id_) == table.keys.end()) {
+        table.keys.emplace(id_, key);
+    }
 }
 
 icu::UnicodeString EntityTypeID::typeName() const {

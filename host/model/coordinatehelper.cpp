@@ -367,13 +367,12 @@ namespace {
 
 // The group a system's entity is filed in: its parent, or the parent of the node of its own it
 // sits under.
-ObjectId groupOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
-    auto parent = entity->getParent();
-    if (parent && parent->getTypeName() == icu::UnicodeString(entitytype::CoordSystemGroup)) {
-        parent = parent->getParent();
+ObjectId groupOf(const ModelStore& store, const ModelObject& entity) {
+    const ModelObject* parent = store.findAny(entity.parentId());
+    if (parent != nullptr && parent->typeKey() == entitytype::CoordSystemGroup) {
+        return parent->parentId();
     }
-    ModelObject* group = parent ? modelObjectOf(parent) : nullptr;
-    return group == nullptr ? NoObject : group->id();
+    return parent == nullptr ? NoObject : parent->id();
 }
 
 }  // namespace
@@ -386,26 +385,25 @@ drovek::vorla::appfw::IEntities CoordinateHelper::getStandBaseCoordsFromMB(
     for (const auto& [flag, group] :
          {std::pair{Flag::Referenced, nodes.queryCoordinateSystemRefGroup()},
           std::pair{Flag::Unreferenced, nodes.queryCoordinateSystemUnRefGroup()}}) {
-        if ((which == Flag::All || which == flag) && group && modelObjectOf(group) != nullptr) {
+        if ((which == Flag::All || which == flag) && modelObjectOf(group) != nullptr) {
             groups.push_back(modelObjectOf(group)->id());
         }
     }
-    std::vector<std::pair<ObjectId, drovek::vorla::appfw::IEntities::value_type>> found;
-    const auto factory = ServiceHelper::getEntityFactory();
+    const ModelStore& store = ModelStore::requireLive();
+    // Each kind lists its systems in the order they were made; merged, so do all three.
+    std::vector<ModelObject*> systems;
     for (const auto type :
          {CoordinateType::Rectangular, CoordinateType::Cylindrical, CoordinateType::Spherical}) {
-        for (const auto& entity : factory->getEntitiesOfType(entityTypeOf(static_cast<std::int32_t>(type)))) {
-            ModelObject* object = modelObjectOf(entity);
-            if (object != nullptr &&
-                std::find(groups.begin(), groups.end(), groupOf(entity)) != groups.end()) {
-                found.emplace_back(object->id(), entity);
-            }
-        }
+        const auto ofKind = store.ofType(entityTypeOf(static_cast<std::int32_t>(type)));
+        const auto middle = systems.insert(systems.end(), ofKind.begin(), ofKind.end());
+        std::inplace_merge(systems.begin(), middle, systems.end(),
+                           [](const ModelObject* a, const ModelObject* b) { return a->id() < b->id(); });
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     drovek::vorla::appfw::IEntities entities;
-    for (const auto& [id, entity] : found) {
-        entities.push_back(entity);
+    for (ModelObject* system : systems) {
+        if (std::find(groups.begin(), groups.end(), groupOf(store, *system)) != groups.end()) {
+            entities.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(system));
+        }
     }
     return entities;
 }

@@ -75,8 +75,7 @@ EntityReference referenceOf(const ModelObject& entity) {
         }
         at = store == nullptr || at->parentId() == NoObject ? nullptr : store->find(at->parentId());
     }
-    return EntityReference(EntityTypeID(entity.typeKey()).typeID(), entity.id(), 0,
-                           ObjectHandle::make(named));
+    return EntityReference(entity.typeId(), entity.id(), 0, ObjectHandle::make(named));
 }
 
 namespace {

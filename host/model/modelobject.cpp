@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/api/entity/entityreference.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -15,7 +16,8 @@ void ObjectCore::bringBack(const ObjectCore& target) {
     trashed = trashed && target.trashed;
 }
 
-ModelObject::ModelObject(icu::UnicodeString typeKey) : typeKey_(std::move(typeKey)), core_(this) {}
+ModelObject::ModelObject(icu::UnicodeString typeKey)
+    : typeKey_(std::move(typeKey)), typeId_(EntityTypeID(typeKey_).typeID()), core_(this) {}
 
 void ModelObject::coreChanged(const ObjectCore& before) {
     if (store_ != nullptr) {

@@ -58,6 +58,8 @@ class ModelObject : public JournalOwner {
 
     ObjectId id() const { return id_; }
     const icu::UnicodeString& typeKey() const { return typeKey_; }
+    // The numeric id of the type key (`EntityTypeID`), worked out once.
+    std::uint64_t typeId() const { return typeId_; }
     const ObjectCore& core() const { return core_.state(); }
     const icu::UnicodeString& name() const { return core().name; }
     ObjectId parentId() const { return core().parent; }
@@ -130,6 +132,7 @@ class ModelObject : public JournalOwner {
 
     ObjectId id_ = NoObject;
     icu::UnicodeString typeKey_;
+    std::uint64_t typeId_ = 0;
     ModelStore* store_ = nullptr;
     CoreCell core_;
 };

@@ -164,8 +164,10 @@ ModelObject* ModelStore::findAny(ObjectId id) const {
 std::vector<ModelObject*> ModelStore::resolve(const IdSet& ids) const {
     std::vector<ModelObject*> out;
     out.reserve(ids.size());
+    // The index sets hold live objects only; every object stands at its id in creation order, so
+    // the walk reads them in order rather than through the hash of live objects.
     for (const ObjectId id : ids) {
-        out.push_back(live_.at(id));
+        out.push_back(findAny(id));
     }
     return out;
 }

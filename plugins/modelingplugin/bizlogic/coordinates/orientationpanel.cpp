@@ -279,8 +279,10 @@ void ObjectOrientationBizLogic::rebuildCoordSysList() {
     auto& record = panel->getPanelData();
     auto& list = record.coordSysList;
     list.clear();
-    for (const auto& entity :
-         host::CoordinateHelper::getStandBaseCoordsFromMB(host::StandCoordinateSystemRefFLag::All)) {
+    const auto systems =
+        host::CoordinateHelper::getStandBaseCoordsFromMB(host::StandCoordinateSystemRefFLag::All);
+    list.reserve(systems.size() + 1);
+    for (const auto& entity : systems) {
         Zyn::ZynSmartPointer<IBaseCoordSysInterface> system;
         system.narrowFrom(entity.target(), false);
         if (system) {
@@ -288,7 +290,10 @@ void ObjectOrientationBizLogic::rebuildCoordSysList() {
                             entityIdOf(system->getEntityReference())});
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    // Systems of one name keep their order of making.
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return a.name < b.name || (a.name == b.name && a.id < b.id);
+    });
     list.insert(
         list.begin(),
         {Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(noneItemKey).getUStr()), 0});

@@ -1,0 +1,62 @@
+// Figures of the orientation panel: listing the model's coordinate systems again after a change
+// sorts them once, so its time grows with n log n.
+
+#include <cmath>
+#include <string>
+
+#include "benchmarks/support/figure.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/panels/objectorientationdataservice.h"
+#include "host/api/utilities/databunch.h"
+#include "host/commands/registryaccess.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using figures::report;
+
+// One sort of n names: ten times n log n from 1,000 to 10,000 is 13.3, and a little room for the
+// caches the larger list no longer fits.
+constexpr double kSortGrowth = 14.0;
+constexpr std::int64_t kSystems = 1'000;
+// Calls that make the time at the smaller size long enough to read.
+constexpr std::int64_t kCallsPerSystem = 20'000;
+
+// Seconds one list change takes with `count` coordinate systems in the model, named so that the
+// sort has work to do.
+double listChange(std::int64_t count) {
+    host::Workbench bench;
+    bench.act([&] {
+        for (std::int64_t i = 0; i < count; ++i) {
+            modeling::DataBunch bundle;
+            bundle.setValue("name", icu::UnicodeString::fromUTF8("CS " + std::to_string((i * 7919) % count)));
+            bundle.setValue(host::coordinatekey::Type, std::int32_t{0});
+            bundle.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{});
+            host::CoordinateHelper::SystemPointer system;
+            (void)host::CoordinateHelper::setAttributesWithCreation(bundle.toCmdParams(), system);
+        }
+    });
+    Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> service;
+    service.narrowFrom(host::RegistryAccess::featureService("ObjectOrientationCmd").target(), true);
+    host::OrientationPanel::instance().getPanelData().clientKey = "ForceMoment";
+    service->coordSysListChanged();
+    const std::int64_t calls = std::max<std::int64_t>(1, kCallsPerSystem / count);
+    const double seconds = figures::secondsOf([&] {
+        for (std::int64_t i = 0; i < calls; ++i) {
+            service->coordSysListChanged();
+        }
+    });
+    return seconds / static_cast<double>(calls);
+}
+
+}  // namespace
+
+int main() {
+    // More pairs than the least, as the figure lies close to its target.
+    constexpr int kRuns = 9;
+    const double growth = figures::growth(kSystems, listChange, kRuns);
+    const bool ok = report("coordinate-system list change, 10k systems / 1k", growth, kSortGrowth, "x");
+    return ok ? 0 : 1;
+}
