@@ -10,6 +10,7 @@
 #include "plugins/modelingplugin/bizlogic/generated/pointmassdatassbase.h"
 #include "plugins/modelingplugin/bizlogic/generated/simulationsettingsdatassbase.h"
 #include "plugins/modelingplugin/bizlogic/generated/spanbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/propertychangehandlers.h"
 
 namespace registry_test {
 
@@ -46,9 +47,10 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
     bool areStageButtonsVisible() override { return false; }
 };
 
-class ProbeDataService final : public generated::PointMassDataSSBase, public Counted<ProbeDataService> {
+class ProbeDataService final : public modeling::PropertyChangeHolderOf<generated::PointMassDataSSBase>,
+                               public Counted<ProbeDataService> {
   public:
-    ProbeDataService() : generated::PointMassDataSSBase(nullptr) {}
+    ProbeDataService() : PropertyChangeHolderOf(nullptr) {}
 
     // The orientation panel's angles, kept as a point-mass panel keeps them.
     Zyn::ZynResult_22_3 setAlpha(std::string /*source*/,
@@ -72,9 +74,10 @@ class ProbeDataService final : public generated::PointMassDataSSBase, public Cou
     }
 };
 
-class ProbeSettingsService final : public generated::SimulationSettingsDataSSBase {
+class ProbeSettingsService final
+    : public modeling::PropertyChangeHolderOf<generated::SimulationSettingsDataSSBase> {
   public:
-    ProbeSettingsService() : generated::SimulationSettingsDataSSBase(nullptr) {}
+    ProbeSettingsService() : PropertyChangeHolderOf(nullptr) {}
 };
 
 class ProbeObject final : public modeling::IBizlogic, public Counted<ProbeObject> {};

@@ -1,0 +1,76 @@
+#include "plugins/modelingplugin/bizlogic/toolkit/propertychangehandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+// Writes down what it hears as "<source>:<key>", into the log the test gives it.
+class Listener final : public Zyn::Framework::ZynObjectImpl<IW2PropertyChangeHandlerInterface> {
+  public:
+    Listener(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(&log) {}
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        log_->push_back(name_ + " " + source + ":" + key);
+        if (onHeard) {
+            onHeard();
+        }
+        return {};
+    }
+    std::function<void()> onHeard;
+
+  private:
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+using Handler = PropertyChangeHandlers::Handler;
+
+TEST(PropertyChangeHandlers, HandlersHearKeysInTheOrderTheyCameAndGoByIdentity) {
+    std::vector<std::string> log;
+    const Handler first(new Listener("first", log));
+    const Handler second(new Listener("second", log));
+    PropertyChangeHandlers handlers;
+    EXPECT_FALSE(handlers.add(Handler()).isOk());
+    ASSERT_TRUE(handlers.add(first).isOk());
+    ASSERT_TRUE(handlers.add(second).isOk());
+    ASSERT_TRUE(handlers.add(first).isOk());
+    (void)handlers.notify("panel", "Name");
+    EXPECT_EQ(log, (std::vector<std::string>{"first panel:Name", "second panel:Name", "first panel:Name"}));
+    // An empty source tells nobody.
+    log.clear();
+    (void)handlers.notify("", "Name");
+    EXPECT_TRUE(log.empty());
+    // Removing a handler registered twice takes its first registration only.
+    ASSERT_TRUE(handlers.remove(first).isOk());
+    (void)handlers.notify("bizlogic", "FX");
+    EXPECT_EQ(log, (std::vector<std::string>{"second bizlogic:FX", "first bizlogic:FX"}));
+    EXPECT_FALSE(handlers.remove(Handler()).isOk());
+    ASSERT_TRUE(handlers.remove(first).isOk());
+    EXPECT_FALSE(handlers.remove(first).isOk());
+    EXPECT_EQ(handlers.size(), 1U);
+}
+
+TEST(PropertyChangeHandlers, AHandlerThatRemovesAnotherWhileToldChangesOnlyTheNextRound) {
+    std::vector<std::string> log;
+    auto* firstListener = new Listener("first", log);
+    const Handler first(firstListener);
+    const Handler second(new Listener("second", log));
+    PropertyChangeHandlers handlers;
+    (void)handlers.add(first);
+    (void)handlers.add(second);
+    firstListener->onHeard = [&] { (void)handlers.remove(second); };
+    (void)handlers.notify("panel", "Stage");
+    EXPECT_EQ(log, (std::vector<std::string>{"first panel:Stage", "second panel:Stage"}));
+    log.clear();
+    (void)handlers.notify("panel", "Stage");
+    EXPECT_EQ(log, (std::vector<std::string>{"first panel:Stage"}));
+}
+
+}  // namespace
+}  // namespace drovek::vorla::plugin::modeling
