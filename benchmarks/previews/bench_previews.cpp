@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "benchmarks/support/figure.h"
@@ -25,6 +26,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 constexpr std::uint32_t coordinateSystems = 6;
 constexpr std::uint32_t showAtStart = 0;
 constexpr std::uint32_t returnToSaved = 3;
+// The legs pulled at each size, in as many pulls as that takes: some milliseconds of work.
+constexpr std::int64_t kLegsPulled = 2'000'000;
 // What the allocator keeps of the blocks it was given rather than hand back to the system.
 constexpr int kKeptBytes = 256 << 20;
 
@@ -41,11 +44,18 @@ double pullSpider(std::int64_t legs) {
         preview.setPrimaryPoints({{0.0, 0.0, 1.0}});
         preview.setSecondaryPoints(points);
     });
-    // One pull first, so that the allocator has seen blocks of this size before the timed one.
+    // One pull first, so that the allocator has seen blocks of this size before the timed ones.
     preview.updateSpiderPoints(true, true);
     (void)host::Scene::instance().draw();
-    preview.updateSpiderPoints(true, true);
-    return figures::secondsOf([] { (void)host::Scene::instance().draw(); });
+    // A pull of the smaller spider takes some tens of microseconds: it is repeated until the time
+    // is long enough to read, each pull of a spider marked changed again outside the timed part.
+    const std::int64_t pulls = std::max<std::int64_t>(1, kLegsPulled / legs);
+    double seconds = 0.0;
+    for (std::int64_t pull = 0; pull < pulls; ++pull) {
+        preview.updateSpiderPoints(true, true);
+        seconds += figures::secondsOf([] { (void)host::Scene::instance().draw(); });
+    }
+    return seconds / static_cast<double>(pulls);
 }
 
 // Seconds a tool's start and end take on a category of `count` entities, one of them hidden.
