@@ -66,6 +66,9 @@ void readAngles(const DataBunch& bundle, CoordSystemState& values) {
     }
 }
 
+// The attribute of a group node that names the icon of its system's kind.
+constexpr const char* groupIconAttribute = "EntityIcon";
+
 // A new system's entity of the kind, in the group of unreferenced systems, with its node.
 CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
     const auto factory = ServiceHelper::getEntityFactory();
@@ -75,12 +78,18 @@ CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
     if (name.isEmpty()) {
         name = LocalStr(defaultNameKey).getUStr();
     }
-    const auto group = DisplayNodeManager::instance().getCoordinateSystemUnRefGroup(false, false);
-    const auto entity = factory->createEntity(CoordinateHelper::entityTypeOf(type), name, group, false);
+    // The system sits under a node of its own, named after it, in the group of unreferenced systems.
+    const auto unreferenced = DisplayNodeManager::instance().getCoordinateSystemUnRefGroup(false, false);
+    const auto node =
+        factory->createEntity(icu::UnicodeString(entitytype::CoordSystemGroup), name, unreferenced, false);
+    const auto entity = factory->createEntity(CoordinateHelper::entityTypeOf(type), name, node, false);
     auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity));
     auto* system = link == nullptr ? nullptr : dynamic_cast<CoordSystemObject*>(link->modelObject());
     if (system != nullptr) {
-        ModelBrowserHelper().addNode(entity);
+        ModelBrowserHelper browser;
+        browser.addNode(node);
+        browser.updateAttribute(node, groupIconAttribute,
+                                Zyn::ZynAny_22_3(std::string(CoordinateHelper::iconOf(type))));
     }
     return system;
 }
@@ -317,6 +326,32 @@ void CoordinateHelper::setSystemsShownForTool(bool on) {
 
 bool CoordinateHelper::systemsShownForTool() {
     return viewState().shownForTool;
+}
+
+void CoordinateHelper::addBaseCoordGroupNode(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& system, bool /*refresh*/) {
+    const auto group =
+        system ? system->getParent() : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+    ModelBrowserHelper browser;
+    if (group && group->getTypeName() == icu::UnicodeString(entitytype::CoordSystemGroup)) {
+        browser.addNode(group);
+    } else if (system) {
+        browser.addNode(system);
+    }
+}
+
+void CoordinateHelper::removeBaseCoordGroupNode(const drovek::vorla::appfw::IEntities& systems,
+                                                bool /*refresh*/) {
+    ModelBrowserHelper browser;
+    for (const auto& system : systems) {
+        const auto group =
+            system ? system->getParent() : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+        if (group && group->getTypeName() == icu::UnicodeString(entitytype::CoordSystemGroup)) {
+            browser.removeNode(group);
+        } else if (system) {
+            browser.removeNode(system);
+        }
+    }
 }
 
 const char* CoordinateHelper::iconOf(std::int32_t type) {

@@ -1,7 +1,10 @@
 #include "host/model/modelingkinds.h"
 
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/model/partobjects.h"
 
@@ -16,6 +19,7 @@ const bool registered = [] {
     EntityKinds::add(host::entitytype::CoordSystemCartesian, EntityKinds::makerOf<CoordSystemEntity>());
     EntityKinds::add(host::entitytype::CoordSystemCylindrical, EntityKinds::makerOf<CoordSystemEntity>());
     EntityKinds::add(host::entitytype::CoordSystemSpherical, EntityKinds::makerOf<CoordSystemEntity>());
+    EntityKinds::add(host::entitytype::CoordSystemGroup, EntityKinds::makerOf<CoordSysGroupEntity>());
     EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueObject>());
     EntityKinds::addObjectClass(host::objectclass::CoordinateSystem,
                                 EntityKinds::makerOf<CoordSystemObject>());
@@ -156,6 +160,58 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> GlueHelper::getCorr
     return entity != nullptr && entity->live()
                ? pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)
                : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+}
+
+using EntityHandle = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+Zyn::ZynResult_22_3 CoordSysGroupEntity::setCoordinateSystem(const EntityHandle& system,
+                                                             const icu::UnicodeString& name) {
+    if (!system) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const EntityHandle self = pointerTo<drovek::vorla::appfw::IEntityInterface>(this);
+    const EntityHandle parent = system->getParent();
+    if (!parent || parent->getEntityReference() != self->getEntityReference()) {
+        if (parent) {
+            (void)parent->removeChild(system);
+        }
+        (void)addChild(system);
+        (void)system->setParent(self);
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> rename;
+    return setProperty(propertykey::Name, Zyn::ZynAny_22_3(name), rename);
+}
+
+std::string CoordSysGroupEntity::getEntityIcon() {
+    const auto children = getChildren();
+    if (!children || children->getEntities().empty()) {
+        return {};
+    }
+    CoordinateHelper::SystemPointer system;
+    system.narrowFrom((*children->getEntities().begin()).target(), false);
+    return system ? CoordinateHelper::iconOf(CoordinateHelper::getType(system)) : std::string();
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::plugin::baseplugin::IBaseCoordSysGroupInterface>
+CoordSystemEntity::getGroup() {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::baseplugin::IBaseCoordSysGroupInterface> group;
+    const EntityHandle parent = getParent();
+    if (parent) {
+        group.narrowFrom(parent.target(), false);
+    }
+    return group;
+}
+
+Zyn::ZynResult_22_3 CoordSystemEntity::setGroup(const EntityHandle& group) {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::baseplugin::IBaseCoordSysGroupInterface> node;
+    if (group) {
+        node.narrowFrom(group.target(), false);
+    }
+    if (!node) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const EntityHandle self = pointerTo<drovek::vorla::appfw::IEntityInterface>(this);
+    return node->setCoordinateSystem(self, getName());
 }
 
 }  // namespace host

@@ -100,6 +100,16 @@ class CoordSystemObject final : public EOMObjectImpl<Zyn::EOM::IEOMCoordSystemIn
     Journaled<CoordSystemState> state_{this};
 };
 
+class CoordSysGroupEntity final
+    : public EntityImpl<drovek::vorla::plugin::baseplugin::IBaseCoordSysGroupInterface> {
+  public:
+    explicit CoordSysGroupEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynResult_22_3 setCoordinateSystem(
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& system,
+        const icu::UnicodeString& name) override;
+    std::string getEntityIcon() override;
+};
+
 class CoordSystemEntity final
     : public EntityImpl<drovek::vorla::plugin::baseplugin::IBaseCoordSysInterface, I3DItemInterface> {
   public:
@@ -108,6 +118,9 @@ class CoordSystemEntity final
     Zyn::ZynSequence<Zyn::ZynFloat3DPoint> getPoints() override;
     // The axes and the centre marker, and the cylinder or sphere of a cylindrical or spherical system.
     void getDisplayParts(EntityReferenceSequence& parts, EntityReferenceSequence& others) override;
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::baseplugin::IBaseCoordSysGroupInterface> getGroup() override;
+    Zyn::ZynResult_22_3 setGroup(
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& group) override;
     // View state, outside the journal.
     void setFlagToNeedShowForEditing(bool show) override { showForEditing_ = show; }
     bool needsShowForEditing() override { return showForEditing_; }

@@ -87,7 +87,12 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
 
     const auto unreferenced = host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false);
     ASSERT_TRUE(unreferenced);
-    EXPECT_EQ(systems[0]->getParent()->getEntityReference().objectId(),
+    // The system sits under a node of its own, named after it, in the unreferenced group.
+    const auto node = systems[0]->getParent();
+    ASSERT_TRUE(node);
+    EXPECT_EQ(utf8(node->getTypeName()), "Simulation.CoordSystemGroup");
+    EXPECT_EQ(utf8(node->getName()), "Coordinate System");
+    EXPECT_EQ(node->getParent()->getEntityReference().objectId(),
               unreferenced->getEntityReference().objectId());
 
     ASSERT_FALSE(bench.messages().empty());

@@ -128,7 +128,10 @@ TEST(CoordinateSystemRemoval, TakesTheGroupItEmptiesAlongWithUndoAndRedo) {
     EntityPointer referenced;
     bench.act([&] {
         referenced = groups.getCoordinateSystemRefGroup(false, false);
-        (void)first->setParent(referenced);
+        const auto node = first->getParent();
+        (void)node->getParent()->removeChild(node);
+        (void)referenced->addChild(node);
+        (void)node->setParent(referenced);
     });
     ASSERT_TRUE(referenced);
     const std::string before = bench.fingerprint();
@@ -147,12 +150,13 @@ TEST(CoordinateSystemRemoval, TakesTheGroupItEmptiesAlongWithUndoAndRedo) {
     auto* record = dynamic_cast<modeling::URModelingCommon*>(command.get());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(utf8(record->description()), "Remove CoordinateSystems");
-    ASSERT_EQ(record->entities().size(), 3U);
-    EXPECT_EQ(record->entities()[2]->getEntityReference().objectId(),
+    // The two systems, the nodes they leave empty, and the referenced group its node leaves empty.
+    ASSERT_EQ(record->entities().size(), 5U);
+    EXPECT_EQ(record->entities()[4]->getEntityReference().objectId(),
               referenced->getEntityReference().objectId());
     EXPECT_TRUE(groups.queryCoordinateSystemUnRefGroup(false));
     EXPECT_FALSE(groups.queryCoordinateSystemRefGroup(false));
-    EXPECT_EQ(utf8(third->getParent()->getName()),
+    EXPECT_EQ(utf8(third->getParent()->getParent()->getName()),
               utf8(groups.queryCoordinateSystemUnRefGroup(false)->getName()));
 
     const std::string after = bench.fingerprint();

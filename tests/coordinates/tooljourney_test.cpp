@@ -7,6 +7,9 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
+#include "framework/kernel/zynexception.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/coordinatesystems.h"
@@ -18,6 +21,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 
 namespace {
@@ -186,6 +190,91 @@ TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {
     EXPECT_FALSE(tool.set(key::Type, 5).isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_PANEL_VALUE_REFUSED");
     EXPECT_EQ(record().type, 0);
+}
+
+// Makes a Cartesian system at the origin through the tool, in manual mode.
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSystemWithTool(host::ToolDriver& tool,
+                                                                                const char* name) {
+    (void)tool.set(key::AutoApplied, false);
+    (void)tool.set(key::Name, name);
+    (void)tool.set(key::Point, pointValue(1, 2, 3));
+    (void)tool.apply();
+    const auto systems = systemsOfType(cartesianType);
+    return systems.empty() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>()
+                           : systems[systems.size() - 1];
+}
+
+TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
+    host::Workbench bench;
+    auto tool = bench.startTool(toolCommand);
+    const auto system = makeSystemWithTool(tool, "CS 1");
+    ASSERT_TRUE(system);
+    const auto group = system->getParent();
+    const std::string before = bench.fingerprint();
+
+    // The host asks the tool to edit the system, as a double click in the browser does.
+    Zyn::CmdParameters edit;
+    Zyn::ZynAny_22_3 reference;
+    reference <<= system->getEntityReference();
+    edit.push_back({"w2.edit.entity.ref", reference});
+    bench.act([&] { (void)tool.tool().handleCommandParameters(edit, false); });
+    EXPECT_NE(toolManipulator(), nullptr);
+    EXPECT_EQ(record().name, L"CS 1");
+    EXPECT_FALSE(record().isAutoAppliedMode);
+    EXPECT_EQ(toolManipulator()->getPosition().getLocation(), (Zyn::ZynDouble3DPoint{1, 2, 3}));
+    EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_rectangular.png");
+
+    ASSERT_TRUE(tool.set(key::Type, 1).isOk());
+    EXPECT_EQ(host::AtMouseInstruction::instance().icon(), "coordinate_system_type_cylindrical.png");
+    ASSERT_TRUE(tool.apply().isOk());
+
+    EXPECT_EQ(host::CoordinateHelper::getType(systemOf(system)), 1);
+    EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_EDITED");
+    EXPECT_EQ(utf8(bench.messages().back().arguments[0]), "CS 1");
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Edit Coordinate System");
+    EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_cylindrical.png");
+    // The panel reads the edited system back and the manipulator stands on it again.
+    EXPECT_EQ(record().type, 1);
+    EXPECT_NE(toolManipulator(), nullptr);
+
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(host::CoordinateHelper::getType(systemOf(system)), 0);
+    EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_rectangular.png");
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+}
+
+// A host call that raises a framework exception while the system is being made.
+class FailingObserver final : public host::EntityObserver {
+  public:
+    bool entityChanged(
+        std::int32_t /*kind*/,
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& /*entity*/) override {
+        throw Zyn::ZynSystemException_22(Zyn::ZynSystemException_22::ServiceNotFound, "the observer failed",
+                                         false);
+    }
+    using host::EntityObserver::entityChanged;
+};
+
+TEST(CoordinateSystemTool, AFrameworkExceptionWhileMakingLeavesNothingAndIsLogged) {
+    host::Workbench bench;
+    auto tool = bench.startTool(toolCommand);
+    (void)tool.set(key::AutoApplied, false);
+    (void)tool.set(key::Point, pointValue(1, 2, 3));
+    FailingObserver failing;
+    host::EntityObserverManager::instance().addObserver(&failing, icu::UnicodeString(cartesianType));
+    const std::string before = bench.fingerprint();
+
+    (void)tool.apply();
+    host::EntityObserverManager::instance().removeObserver(&failing, icu::UnicodeString(cartesianType));
+
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(bench.undoStack().canUndo());
+    EXPECT_TRUE(systemsOfType(cartesianType).empty());
+    EXPECT_NE(host::LogHelper::instance().describe().find("CoordinateSystemBizLogicSS::create"),
+              std::string::npos);
 }
 
 TEST(CoordinateSystemTool, NothingReachesTheToolOnceTheComponentHasGone) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
@@ -36,11 +37,30 @@ class IEOMCoordSystemInterface : public IEOMObjectInterface {
 // The base plug-in's side of a coordinate system's entity.
 namespace drovek::vorla::plugin::baseplugin {
 
+// The node of its own that holds a coordinate system's entity in the browser, named after it and
+// shown with the icon of its kind.
+class IBaseCoordSysGroupInterface : public modeling::IBaseEntityInterface {
+  public:
+    using ZynParent = modeling::IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.baseplugin.IBaseCoordSysGroup",
+                                                        {0x3b71e0d95a2c4f86, 0xa95c17e2d04b6f38}};
+    // Holds the system under the group and names the group after it.
+    virtual Zyn::ZynResult_22_3 setCoordinateSystem(
+        const Zyn::ZynSmartPointer<appfw::IEntityInterface>& system, const icu::UnicodeString& name) = 0;
+    // The icon file of its system's kind; empty without a system.
+    virtual std::string getEntityIcon() = 0;
+    ~IBaseCoordSysGroupInterface() override = default;
+};
+
 class IBaseCoordSysInterface : public modeling::IBaseEntityInterface {
   public:
     using ZynParent = modeling::IBaseEntityInterface;
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.baseplugin.IBaseCoordSys",
                                                         {0xc425f024bba538c8, 0x8fd7b6c87bd9e95f}};
+    // The group node the system sits in; empty when it sits elsewhere.
+    virtual Zyn::ZynSmartPointer<IBaseCoordSysGroupInterface> getGroup() = 0;
+    // Puts the system under the group.
+    virtual Zyn::ZynResult_22_3 setGroup(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& group) = 0;
     // Marks the system to be shown while a tool edits it (view state).
     virtual void setFlagToNeedShowForEditing(bool show) = 0;
     virtual bool needsShowForEditing() = 0;
@@ -102,6 +122,11 @@ class CoordinateHelper {
     // group's node also takes the icon of the system's kind.
     static Zyn::ZynResult_22_3 updateBaseCoordNode(
         const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity, bool typeChanged);
+    // Shows the system's group node, with the system under it; removes the group nodes of the
+    // systems, with the systems. `refresh` is unused: the headless browser has no drawing to hold.
+    static void addBaseCoordGroupNode(
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& system, bool refresh);
+    static void removeBaseCoordGroupNode(const drovek::vorla::appfw::IEntities& systems, bool refresh);
     // The icon of a kind of system.
     static const char* iconOf(std::int32_t type);
     // The coordinate-system tool's display switch: while it is on, the view shows the systems'

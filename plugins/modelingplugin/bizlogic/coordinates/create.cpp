@@ -4,15 +4,14 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/undo/urfactory.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr int createLabel = 110022;
 constexpr const char* createdMessage = "MSG_COORDINATE_SYSTEM_CREATED";
 
 template <class I, class From>
@@ -47,12 +46,8 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::createSystem(const Zyn::CmdParam
     }
     host::EntityObserverManager::instance().entityAdded(entity);
 
-    const auto record = URFactory::getCommonCreationUR(host::LocalStr(createLabel).getUStr());
-    appfw::IEntities created;
-    created.push_back(entity);
-    record->addEntitiesAddTOMB(created);
-    record->addEntitiesAddTomMgr(created);
-    command = record;
+    command = Zyn::ZynSmartPointer<URCreateCoordinateSystem>(
+        new URCreateCoordinateSystem(softCast<baseplugin::IBaseCoordSysInterface>(entity)));
     entities.push_back(entity);
     if (entities.size() == 1) {
         host::MessageHandler::showMessage(host::LocalStr(createdMessage).format(entity->getName()),

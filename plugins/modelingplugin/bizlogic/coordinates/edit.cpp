@@ -8,17 +8,16 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/undo/urfactory.h"
 #include "host/api/undo/urmodelingcommon.h"
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr int editLabel = 110023;
 constexpr const char* editedMessage = "MSG_COORDINATE_SYSTEM_EDITED";
 const icu::UnicodeString removeLabel(u"Remove CoordinateSystems");
 
@@ -69,21 +68,23 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::editSystem(const EntityPointer& 
     if (!system || host::CoordinateHelper::isIntegrated(system)) {
         return Zyn::ZynResult_22_3::failure();
     }
+    const std::int32_t oldType = host::CoordinateHelper::getType(system);
     Zyn::ZynResult_22_3 changed = host::CoordinateHelper::setAttributesWithCreation(parameters, system);
     if (!changed.isOk()) {
         return changed;
     }
+    const bool typeChanged = host::CoordinateHelper::getType(system) != oldType;
+    // The browser shows the new name and, for a new kind, the kind's icon at once.
+    (void)host::CoordinateHelper::updateBaseCoordNode(entity, typeChanged);
     // The observers hear what changed in the system, not its name or description.
     DataBunch change(parameters);
     change.remove(host::coordinatekey::Name);
     change.remove(host::coordinatekey::Description);
     host::EntityObserverManager::instance().entityChanged(entity, change);
 
-    const auto record = URFactory::getCommonEditingUR(host::LocalStr(editLabel).getUStr());
-    appfw::IEntities edited;
-    edited.push_back(entity);
-    record->addEntitiesNeedToUpdate(edited);
-    command = record;
+    Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface> base;
+    base.narrowFrom(entity.target(), false);
+    command = Zyn::ZynSmartPointer<UREditCoordinateSystem>(new UREditCoordinateSystem(base, typeChanged));
     host::MessageHandler::showMessage(host::LocalStr(editedMessage).format(entity->getName()),
                                       host::Severity::Info);
     return {};

@@ -1,0 +1,92 @@
+#include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/utilities/databunch.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr int createLabel = 110022;
+constexpr int editLabel = 110023;
+// The change kind the observers hear when a creation is undone.
+constexpr std::int32_t creationUndone = 4;
+constexpr const char* nameAttribute = "name";
+constexpr const char* iconAttribute = "EntityIcon";
+
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+
+template <class I, class From>
+Zyn::ZynSmartPointer<I> softCast(const From& pointer) {
+    Zyn::ZynSmartPointer<I> out;
+    if (pointer) {
+        out.narrowFrom(pointer.target(), false);
+    }
+    return out;
+}
+
+}  // namespace
+
+URCreateCoordinateSystem::URCreateCoordinateSystem(
+    const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system)
+    : URBase(createLabel),
+      system_(system),
+      group_(system ? system->getGroup() : Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysGroupInterface>()) {}
+
+Zyn::ZynResult_22_3 URCreateCoordinateSystem::execute() {
+    if (!system_ || !group_) {
+        return {};
+    }
+    const auto entity = softCast<appfw::IEntityInterface>(system_);
+    const auto groupEntity = softCast<appfw::IEntityInterface>(group_);
+    (void)group_->setCoordinateSystem(entity, entity->getName());
+    (void)system_->setGroup(groupEntity);
+    host::CoordinateHelper::addBaseCoordGroupNode(entity, false);
+    host::EntityObserverManager::instance().entityAdded(entity);
+    return {};
+}
+
+Zyn::ZynResult_22_3 URCreateCoordinateSystem::undo() {
+    if (!system_ || !group_) {
+        return {};
+    }
+    const auto entity = softCast<appfw::IEntityInterface>(system_);
+    appfw::IEntities systems;
+    systems.push_back(entity);
+    host::CoordinateHelper::removeBaseCoordGroupNode(systems, true);
+    host::EntityObserverManager::instance().entityChanged(entity, creationUndone, DataBunch());
+    return {};
+}
+
+void URCreateCoordinateSystem::onRemove() {
+    system_.release();
+    group_.release();
+}
+
+UREditCoordinateSystem::UREditCoordinateSystem(
+    const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system, bool typeChanged)
+    : URBase(editLabel), system_(system), typeChanged_(typeChanged) {}
+
+Zyn::ZynResult_22_3 UREditCoordinateSystem::refresh() {
+    const auto group =
+        system_ ? system_->getGroup() : Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysGroupInterface>();
+    if (!group) {
+        return {};
+    }
+    const auto entity = softCast<appfw::IEntityInterface>(system_);
+    const auto groupEntity = softCast<appfw::IEntityInterface>(group);
+    host::ModelBrowserHelper browser;
+    browser.updateAttribute(groupEntity, nameAttribute, Zyn::ZynAny_22_3(entity->getName()), false);
+    browser.updateAttribute(groupEntity, iconAttribute, Zyn::ZynAny_22_3(group->getEntityIcon()), false);
+    (void)host::CoordinateHelper::updateBaseCoordNode(entity, typeChanged_);
+    host::EntityObserverManager::instance().entityChanged(entity, DataBunch());
+    return {};
+}
+
+void UREditCoordinateSystem::onRemove() {
+    system_.release();
+    typeChanged_ = false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling
