@@ -88,6 +88,19 @@ TEST(OrientationPanel, ASessionListsTheSystemsAndPaintsTheOneInUse) {
     const auto axisSet = attributeSets().paintingOf(axis);
     ASSERT_TRUE(cylinderSet.has_value() && axisSet.has_value());
     EXPECT_NE(cylinderSet.value_or(0), axisSet.value_or(0));
+    // The item under the mouse is emphasised, and no longer once the mouse leaves the list.
+    record.hovered = listed[1];
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("mouseEnterCoordSysItem"));
+    const auto axisOfA =
+        host::EntityReference(host::EntityTypeID(host::entitytype::CoordSystemPartAxis).typeID(),
+                              systemA->getEntityReference().objectId());
+    EXPECT_EQ(attributeSets().paintedBy(host::EmphasisAttributeSet).count(axisOfA), 1U);
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("mouseLeaveCoordSysItem"));
+    EXPECT_EQ(attributeSets().active(), (std::vector<std::uint32_t>{host::EmphasisAttributeSet}));
+    EXPECT_FALSE(attributeSets().paintingOf(cylinder).has_value());
+    service->refreshHighlight();
+    EXPECT_TRUE(attributeSets().paintingOf(cylinder).has_value());
+
     // The panel changes what the view shows, never the model.
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().canUndo(), couldUndo);
@@ -126,6 +139,21 @@ TEST(OrientationPanel, ASessionListsTheSystemsAndPaintsTheOneInUse) {
 
     service->endSession(Zyn::ZynIService(client.target()));
     EXPECT_EQ(attributeSets().count(), setsBefore);
+}
+
+TEST(OrientationPanel, AClosedPanelOrAnUnknownMethodChangesNothing) {
+    host::Workbench bench;
+    auto& record = panelRecord();
+    record.clientKey = modeling::orientationclient::Connector;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("noSuchMethod"));
+    EXPECT_TRUE(record.coordSysList.empty());
+    host::OrientationPanel::instance().detachFromService();
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    EXPECT_TRUE(record.coordSysList.empty());
+    EXPECT_TRUE(host::OrientationPanel::instance().events().empty());
+    ASSERT_TRUE(host::OrientationPanel::instance().attachToService());
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    EXPECT_EQ(record.coordSysList.size(), 1U);
 }
 
 TEST(OrientationPanel, NothingReachesTheServiceOnceTheComponentHasGone) {

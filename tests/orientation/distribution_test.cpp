@@ -20,6 +20,7 @@
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
 #include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
@@ -66,7 +67,24 @@ class ForceMomentParams final : public AngleTaker<modeling::IForceMomentParamInt
     Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> getReferenceConstraint() override { return {}; }
 };
 
+// The composite tool's service, which takes the angles in one call and a chosen system as its
+// reference.
+class Composite final : public Zyn::Framework::ZynObjectImpl<modeling::ZynICompositeBizLogicInterface> {
+  public:
+    void setOrientationAngles(const SettedFloatValueWraper& alpha, const SettedFloatValueWraper& /*beta*/,
+                              const SettedFloatValueWraper& /*gamma*/) override {
+        alphas.push_back(alpha);
+    }
+    void setOrientationReference(
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& reference) override {
+        references.push_back(reference);
+    }
+    std::vector<SettedFloatValueWraper> alphas;
+    std::vector<Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>> references;
+};
+
 const modeling::CommandRow rows[] = {
+    modeling::featureService("InitComposite", &modeling::directService<Composite>),
     modeling::featureService("CreateCoordinateSystem",
                              &modeling::ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     modeling::featureService("ObjectOrientationCmd",
@@ -123,6 +141,11 @@ class OrientationBench {
         return *dynamic_cast<Probe*>(registry->getFeatureDataService(command).target());
     }
     ConnectionData& connection() { return probe<ConnectionData>("CreateConnectionCmd"); }
+    Composite& composite() {
+        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+        registry.narrowFrom(registry_.target(), true);
+        return *dynamic_cast<Composite*>(registry->getFeatureService("InitComposite").target());
+    }
     ForceMomentParams& forceMoment() { return probe<ForceMomentParams>("CreateForceMomentCmd"); }
 
     host::Workbench bench;
@@ -205,6 +228,27 @@ TEST(OrientationAngles, AChosenSystemHandsItsAnglesAndOrientsTheConnectorPreview
     });
     EXPECT_TRUE(preview.getTriadAxisX().isNear({0, 1, 0}, 1e-12));
     EXPECT_TRUE(preview.getTriadAxisY().isNear({-1, 0, 0}, 1e-12));
+}
+
+TEST(OrientationAngles, TheCompositeTakesItsAnglesInOneCallAndAChosenSystemAsItsReference) {
+    OrientationBench bench;
+    const auto system = makeSystem(bench.bench, u"CS_B");
+    openPanel(client::Composite);
+    panelRecord().alpha = {true, 0.75};
+    ASSERT_TRUE(invoke("setCoordSysParamAlpha"));
+    ASSERT_EQ(bench.composite().alphas.size(), 1U);
+    EXPECT_EQ(bench.composite().alphas[0].value.value, 0.75);
+
+    panelRecord().useIntegrated = false;
+    panelRecord().selected = {L"CS_B", listId(system)};
+    ASSERT_TRUE(invoke("setSelectedCoordSys"));
+    // The chosen system reaches the composite as its reference; no angles are handed out for it.
+    ASSERT_FALSE(bench.composite().references.empty());
+    const auto& reference = bench.composite().references.back();
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->at(0), system->getEntityReference());
+    EXPECT_EQ(bench.composite().alphas.size(), 1U);
+    EXPECT_TRUE(bench.connection().received.empty());
 }
 
 EntityPointer connectorOrientedBy(host::Workbench& bench, const EntityPointer& system) {
