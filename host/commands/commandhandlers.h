@@ -33,4 +33,17 @@ Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 Zyn::ZynResult_22_3 editPressure(const EditEntityHelper::EntityPointer& entity, const Zyn::ZynAny_22_3& value,
                                  EditEntityHelper::Command& command);
 
+// The scenario commands of the modeling plug-in (scenariorows.cpp). "SetModelLoadToScenario"
+// switches a load event on (with its definition, or an application's applied load) or off in a
+// scenario event; "SetModelConstraintToScenario" the same for a constraint event;
+// "CopyEventForScenario" copies an event of the scenario with what it switches on into its step.
+Zyn::ZynResult_22_3 setModelLoadToScenario(CommandCall& call);
+Zyn::ZynResult_22_3 setModelConstraintToScenario(CommandCall& call);
+Zyn::ZynResult_22_3 copyEventForScenario(CommandCall& call);
+// "SetSeqScenarioModelLoad" sets the definition one step of a sequential scenario uses for a
+// load event (none: off in that step); "SetSeqScenarioModelConstraint" switches a constraint
+// event on or off in every step.
+Zyn::ZynResult_22_3 setSeqScenarioModelLoad(CommandCall& call);
+Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
+
 }  // namespace host::commands

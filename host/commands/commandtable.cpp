@@ -25,6 +25,13 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "ShowJoint", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "CreateCoordinateSystem", &commands::createCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
+    CommandRow{plugins::ModelingPlugin, "SetModelLoadToScenario", &commands::setModelLoadToScenario},
+    CommandRow{plugins::ModelingPlugin, "SetModelConstraintToScenario",
+               &commands::setModelConstraintToScenario},
+    CommandRow{plugins::ModelingPlugin, "CopyEventForScenario", &commands::copyEventForScenario},
+    CommandRow{plugins::ModelingPlugin, "SetSeqScenarioModelLoad", &commands::setSeqScenarioModelLoad},
+    CommandRow{plugins::ModelingPlugin, "SetSeqScenarioModelConstraint",
+               &commands::setSeqScenarioModelConstraint},
 };
 
 // Each tool that owns a property of the entities it makes adds its row here.

@@ -57,6 +57,7 @@ void addModelObject(ModelObject& entity, const icu::UnicodeString& name) {
     ModelObject* object = EntityKinds::makeObject(className);
     store().add(*object, name, NoObject);
     link->setModelObject(object);
+    EntityKinds::setUp(*object);
 }
 
 EntityPointer makeEntity(const icu::UnicodeString& typeKey, const icu::UnicodeString& name, ObjectId parent,
@@ -141,7 +142,9 @@ class EntityFactory final
         if (ModelObject* existing = entityOf(*model)) {
             return pointerTo<IEntityInterface>(existing);
         }
-        auto entity = makeEntity(typeKey, model->name(), NoObject, false, ModelObjectToo::No);
+        const icu::UnicodeString type =
+            typeKey.isEmpty() ? EntityKinds::entityTypeOf(model->typeKey()) : typeKey;
+        auto entity = makeEntity(type, model->name(), NoObject, false, ModelObjectToo::No);
         if (auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity))) {
             link->setModelObject(model);
         }

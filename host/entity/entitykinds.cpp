@@ -40,6 +40,18 @@ std::vector<icu::UnicodeString> keysOf(const Table& table) {
     return keys;
 }
 
+using SetupTable = std::unordered_map<icu::UnicodeString, EntityKinds::Setup, UnicodeStringHash>;
+
+SetupTable& setupTable() {
+    static SetupTable table;
+    return table;
+}
+
+ClassTable& entityTypesOfClasses() {
+    static ClassTable table;
+    return table;
+}
+
 using ManagerTable = std::unordered_map<icu::UnicodeString, EntityKinds::ManagerMaker, UnicodeStringHash>;
 
 ManagerTable& managerTable() {
@@ -72,12 +84,36 @@ ModelObject* EntityKinds::makeObject(const icu::UnicodeString& className) {
 bool EntityKinds::addModelObjectClass(const icu::UnicodeString& typeKey,
                                       const icu::UnicodeString& className) {
     modelObjectClasses()[typeKey] = className;
+    entityTypesOfClasses().try_emplace(className, typeKey);
     return true;
 }
 
 icu::UnicodeString EntityKinds::modelObjectClassOf(const icu::UnicodeString& typeKey) {
     const auto found = modelObjectClasses().find(typeKey);
     return found == modelObjectClasses().end() ? icu::UnicodeString() : found->second;
+}
+
+bool EntityKinds::addObjectSetup(const icu::UnicodeString& className, Setup setup) {
+    setupTable()[className] = setup;
+    return true;
+}
+
+void EntityKinds::setUp(ModelObject& object) {
+    const auto found = setupTable().find(object.typeKey());
+    if (found != setupTable().end()) {
+        found->second(object);
+    }
+}
+
+bool EntityKinds::addEntityTypeOfClass(const icu::UnicodeString& className,
+                                       const icu::UnicodeString& typeKey) {
+    entityTypesOfClasses()[className] = typeKey;
+    return true;
+}
+
+icu::UnicodeString EntityKinds::entityTypeOf(const icu::UnicodeString& className) {
+    const auto found = entityTypesOfClasses().find(className);
+    return found == entityTypesOfClasses().end() ? icu::UnicodeString() : found->second;
 }
 
 std::vector<icu::UnicodeString> EntityKinds::entityKeys() {

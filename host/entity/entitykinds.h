@@ -51,6 +51,16 @@ class EntityKinds {
     static bool addModelObjectClass(const icu::UnicodeString& typeKey, const icu::UnicodeString& className);
     static icu::UnicodeString modelObjectClassOf(const icu::UnicodeString& typeKey);
 
+    // What every new model object of a class gets besides itself when a factory makes it (a step
+    // its settings and status): run once, right after the object entered the model.
+    using Setup = void (*)(ModelObject& object);
+    static bool addObjectSetup(const icu::UnicodeString& className, Setup setup);
+    static void setUp(ModelObject& object);
+    // The entity type whose entities stand for objects of the class; empty when no type names it.
+    // A type that names a model-object class stands for it; other classes join here.
+    static bool addEntityTypeOfClass(const icu::UnicodeString& className, const icu::UnicodeString& typeKey);
+    static icu::UnicodeString entityTypeOf(const icu::UnicodeString& className);
+
     // The type keys and class names that have a class of their own, in the order of their keys.
     static std::vector<icu::UnicodeString> entityKeys();
     static std::vector<icu::UnicodeString> objectClasses();

@@ -37,6 +37,7 @@ class EOMObjectFactory final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IE
         }
         ModelObject* object = EntityKinds::makeObject(className);
         store().add(*object, name.isEmpty() ? className : name);
+        EntityKinds::setUp(*object);
         return pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
     }
     ObjectPointer openObject(const EntityReference& reference) override {

@@ -122,31 +122,6 @@ Property<ModelObject> identityProperty(const char* key, Getter get) {
     return row;
 }
 
-ObjectId idOf(Zyn::ZynIServiceInterface* object) {
-    ModelObject* found = modelObjectOf(object);
-    return found == nullptr ? NoObject : found->id();
-}
-
-template <class I>
-Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
-    if (id == NoObject || owner.store() == nullptr) {
-        return {};
-    }
-    return pointerTo<I>(owner.store()->find(id));
-}
-
-template <class Sequence>
-std::vector<ObjectId> idsOf(const Sequence& objects) {
-    std::vector<ObjectId> ids;
-    ids.reserve(objects.size());
-    for (const auto& object : objects) {
-        if (const ObjectId id = idOf(object.target()); id != NoObject) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
 // Keeps the store's who-refers index in step when a list of referenced ids changes.
 void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after) {
     for (const ObjectId id : before) {
@@ -291,6 +266,12 @@ std::int32_t LoadDefinitionObject::getKind() {
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> LoadDefinitionObject::getDefinitionSet() {
     return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, parentId());
+}
+
+void LoadDefinitionObject::setState(std::int32_t state) {
+    if (state_.state().state != state) {
+        state_.edit().state = state;
+    }
 }
 
 bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& value) const {

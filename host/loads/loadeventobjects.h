@@ -68,6 +68,8 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
     void setAttributeId(std::uint32_t id) override;
     std::int32_t getKind() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> getDefinitionSet() override;
+    std::int32_t getState() override { return state_.state().state; }
+    void setState(std::int32_t state) override;
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
@@ -79,6 +81,7 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
   private:
     struct State {
         std::uint32_t attributeId = 0;
+        std::int32_t state = 0;
         std::map<std::string, StoredValue> values;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };

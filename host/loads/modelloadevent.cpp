@@ -112,43 +112,6 @@ OrientationValue orientationOf(double alpha, double beta, double gamma) {
     return {Zyn::ZynDouble3DPoint{alpha, beta, gamma}, pointOf(frame.col(0)), pointOf(frame.col(2))};
 }
 
-ObjectId idOf(Zyn::ZynIServiceInterface* object) {
-    ModelObject* found = modelObjectOf(object);
-    return found == nullptr ? NoObject : found->id();
-}
-
-template <class Sequence>
-std::vector<ObjectId> idsOf(const Sequence& objects) {
-    std::vector<ObjectId> ids;
-    for (const auto& object : objects) {
-        if (const ObjectId id = idOf(object.target()); id != NoObject) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
-template <class I>
-Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> liveSequence(const ModelObject& owner,
-                                                       const std::vector<ObjectId>& ids) {
-    Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> out;
-    if (owner.store() == nullptr) {
-        return out;
-    }
-    for (const ObjectId id : ids) {
-        if (auto object = pointerTo<I>(owner.store()->find(id))) {
-            out.push_back(object);
-        }
-    }
-    return out;
-}
-
-template <class I>
-Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
-    return id == NoObject || owner.store() == nullptr ? Zyn::ZynSmartPointer<I>()
-                                                      : pointerTo<I>(owner.store()->find(id));
-}
-
 }  // namespace
 
 icu::UnicodeString modelLoadEventTypeFor(

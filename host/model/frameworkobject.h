@@ -54,4 +54,45 @@ ModelObject* modelObjectOf(const Zyn::ZynSmartPointer<I>& pointer) {
     return modelObjectOf(pointer.target());
 }
 
+// The store id behind a framework handle of this host, or NoObject.
+inline ObjectId idOf(Zyn::ZynIServiceInterface* object) {
+    ModelObject* found = modelObjectOf(object);
+    return found == nullptr ? NoObject : found->id();
+}
+
+// The ids of the handles that are objects of this host, in their order.
+template <class Sequence>
+std::vector<ObjectId> idsOf(const Sequence& objects) {
+    std::vector<ObjectId> ids;
+    for (const auto& object : objects) {
+        if (const ObjectId id = idOf(object.target()); id != NoObject) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// The live objects of the ids that answer I, in their order.
+template <class I>
+Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> liveSequence(const ModelObject& owner,
+                                                       const std::vector<ObjectId>& ids) {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> out;
+    if (owner.store() == nullptr) {
+        return out;
+    }
+    for (const ObjectId id : ids) {
+        if (auto object = pointerTo<I>(owner.store()->find(id))) {
+            out.push_back(object);
+        }
+    }
+    return out;
+}
+
+// The live object of the id as I, or empty.
+template <class I>
+Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
+    return id == NoObject || owner.store() == nullptr ? Zyn::ZynSmartPointer<I>()
+                                                      : pointerTo<I>(owner.store()->find(id));
+}
+
 }  // namespace host

@@ -25,6 +25,7 @@
 #include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/structuredmesher.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/baseentity.h"
 #include "host/api/undo/undostack.h"
 #include "host/model/modelstore.h"
 #include "host/workbench/tooldriver.h"
@@ -53,6 +54,16 @@ struct BenchPart {
     // The face whose outward normal is +Z (-Z for the bottom).
     EntityReference topFace() const;
     EntityReference bottomFace() const;
+};
+
+// One definition of a load event the workbench makes: its class (`objectclass::ForceMoment`,
+// `objectclass::DynamicForceMoment`, ...), name, state (1 in use, 2 left out) and, for a
+// dynamic one, whether it is applied as a transfer function.
+struct BenchDefinition {
+    icu::UnicodeString className;
+    icu::UnicodeString name;
+    std::int32_t state = 1;
+    bool loadingApproach = false;
 };
 
 class Workbench {
@@ -112,6 +123,16 @@ class Workbench {
     MeshBodyObject* meshTriangles(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
                                   std::uint32_t nv);
     MeshBodyObject* meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
+
+    // Load and constraint events as the load and constraint tools leave them, each one user
+    // action: a model load event whose definition set holds the definitions, in order, with the
+    // active index; a constraint event whose constraint fixes by `kind` (0 general ... 5 clamped).
+    // Each answers the event's entity.
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> addLoadEvent(
+        const icu::UnicodeString& name, const std::vector<BenchDefinition>& definitions,
+        std::uint64_t activeIndex = 0);
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> addConstraintEvent(
+        const icu::UnicodeString& name, std::int32_t kind = 0);
 
     // The user deletes entities (in the browser or the view): the host's "DeleteEntities" command,
     // which hands each type that a tool deletes itself to the tool's delete handler. Answers the

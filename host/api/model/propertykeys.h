@@ -17,6 +17,11 @@ inline constexpr const char* Desc = "Desc";
 inline constexpr const char* Description = "description";
 // The class of the model object an entity stands for, as a load definition answers it.
 inline constexpr const char* TypeName = "typeName";
+// A sequential scenario's inertia relief and residual vectors, each a `TwoFlagRecord`.
+inline constexpr const char* InertiaRelief = "IRelief";
+inline constexpr const char* ResidualVectors = "CRVectors";
+// The number of modes of a step's simulation settings.
+inline constexpr const char* NumModes = "numModes";
 }  // namespace propertykey
 
 // The values of a load definition, whatever its class: each load tool's panel writes its share.
@@ -87,5 +92,17 @@ inline constexpr const char* OldName = "oldName";
 inline constexpr const char* CommandParameters = "cmdParams";
 inline constexpr const char* EditedSystem = "entRefCoordinateSystem";
 }  // namespace coordinatekey
+
+// The arguments of the scenario commands of the modeling plug-in.
+namespace scenariokey {
+inline constexpr const char* Scenario = "scenarioEntRef";
+inline constexpr const char* SequentialScenario = "seqScenarioEntRef";
+inline constexpr const char* Event = "eventEntRef";
+inline constexpr const char* Load = "loadEntRef";
+inline constexpr const char* Definition = "definitionEntRef";
+inline constexpr const char* Constraint = "constraintEntRef";
+inline constexpr const char* Activate = "activate";
+inline constexpr const char* StepType = "stepTypeName";
+}  // namespace scenariokey
 
 }  // namespace host

@@ -1,0 +1,619 @@
+#include "host/scenarios/scenarioobjects.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+namespace {
+
+// Each scenario class with the class of the settings its steps get.
+struct ScenarioClass {
+    const char16_t* scenario;
+    const char16_t* settings;
+};
+
+constexpr std::array scenarioClasses{
+    ScenarioClass{objectclass::LinearStaticsScenario, objectclass::SimulationSettings},
+    ScenarioClass{objectclass::BucklingScenario, objectclass::BucklingSimulationSettings},
+    ScenarioClass{objectclass::ModesScenario, objectclass::ModesSimulationSettings},
+    ScenarioClass{objectclass::FrequencyResponseScenario, objectclass::FrequencyResponseSimulationSettings},
+    ScenarioClass{objectclass::DynamicScenario, nullptr},
+    ScenarioClass{objectclass::ClearanceScenario, objectclass::SimulationSettings},
+};
+
+ModelStore& liveStore() {
+    return ModelStore::requireLive();
+}
+
+// A new child of the parent, of the class, set up as the factories set up what they make.
+ModelObject* makeChild(const icu::UnicodeString& className, const icu::UnicodeString& name, ObjectId parent) {
+    ModelObject* object = EntityKinds::makeObject(className);
+    liveStore().add(*object, name, parent);
+    EntityKinds::setUp(*object);
+    return object;
+}
+
+// A scenario object gets its own settings and status; its steps get theirs when they are made.
+void setUpScenario(ModelObject& object) {
+    auto* record = scenarioRecordOf(&object);
+    if (record == nullptr || record->scenarioState().settings != NoObject) {
+        return;
+    }
+    ScenarioState next = record->scenarioState();
+    const icu::UnicodeString settingsClass = settingsClassOf(object.typeKey());
+    if (!settingsClass.isEmpty()) {
+        next.settings = makeChild(settingsClass, settingsClass, object.id())->id();
+    }
+    next.status = makeChild(objectclass::SimulationStatus, objectclass::SimulationStatus, object.id())->id();
+    record->changeScenario(next);
+}
+
+template <class Kind>
+EntityKinds::Maker scenarioMaker() {
+    return EntityKinds::makerOf<Kind>();
+}
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(
+        objectclass::LinearStaticsScenario,
+        scenarioMaker<ScenarioObject<Zyn::EOM::IEOMLinearStaticsScenarioInterface>>());
+    EntityKinds::addObjectClass(objectclass::BucklingScenario,
+                                scenarioMaker<ScenarioObject<Zyn::EOM::IEOMBucklingScenarioInterface>>());
+    EntityKinds::addObjectClass(objectclass::ModesScenario, scenarioMaker<ModesScenarioObject>());
+    EntityKinds::addObjectClass(
+        objectclass::FrequencyResponseScenario,
+        scenarioMaker<ScenarioObject<Zyn::EOM::IEOMFrequencyResponseScenarioInterface>>());
+    EntityKinds::addObjectClass(objectclass::DynamicScenario, scenarioMaker<DynamicScenarioObject>());
+    EntityKinds::addObjectClass(objectclass::ClearanceScenario,
+                                scenarioMaker<ScenarioObject<Zyn::EOM::IEOMClearanceScenarioInterface>>());
+    for (const auto& row : scenarioClasses) {
+        EntityKinds::addObjectSetup(row.scenario, &setUpScenario);
+    }
+    EntityKinds::addObjectClass(objectclass::SimulationSettings,
+                                EntityKinds::makerOf<StaticSettingsObject>());
+    EntityKinds::addObjectClass(objectclass::BucklingSimulationSettings,
+                                EntityKinds::makerOf<BucklingSettingsObject>());
+    EntityKinds::addObjectClass(objectclass::ModesSimulationSettings,
+                                EntityKinds::makerOf<ModesSettingsObject>());
+    EntityKinds::addObjectClass(objectclass::SimulationStatus, EntityKinds::makerOf<StatusObject>());
+    EntityKinds::addObjectClass(objectclass::ModelConstraintEvent,
+                                EntityKinds::makerOf<ModelConstraintEventObject>());
+    EntityKinds::addObjectClass(objectclass::FixedConstraint, EntityKinds::makerOf<FixedConstraintObject>());
+    return true;
+}();
+
+template <class I, class Records>
+Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> pointersOf(const Records& records) {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> out;
+    for (ScenarioRecord* record : records) {
+        if (auto pointer = pointerTo<I>(&record->scenarioObject())) {
+            out.push_back(pointer);
+        }
+    }
+    return out;
+}
+
+void appendRecords(const std::vector<ModelObject*>& objects, const std::set<ObjectId>& used,
+                   Zyn::EOM::ScenarioEventRecords& out) {
+    for (ModelObject* object : objects) {
+        if (auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object)) {
+            out.push_back({pointer, used.contains(object->id())});
+        }
+    }
+}
+
+}  // namespace
+
+icu::UnicodeString settingsClassOf(const icu::UnicodeString& scenarioClass) {
+    for (const auto& row : scenarioClasses) {
+        if (scenarioClass == row.scenario) {
+            return row.settings == nullptr ? icu::UnicodeString() : icu::UnicodeString(row.settings);
+        }
+    }
+    return {};
+}
+
+bool isScenarioClass(const icu::UnicodeString& className) {
+    return std::any_of(scenarioClasses.begin(), scenarioClasses.end(),
+                       [&](const ScenarioClass& row) { return className == row.scenario; });
+}
+
+bool isLoadEventClass(const icu::UnicodeString& className) {
+    return className == objectclass::ModelLoadEvent || className == objectclass::ApplyModelLoad;
+}
+
+ScenarioRecord* scenarioRecordOf(ModelObject* object) {
+    return dynamic_cast<ScenarioRecord*>(object);
+}
+
+std::vector<ScenarioRecord*> ScenarioRecord::records(const std::vector<ObjectId>& ids) const {
+    std::vector<ScenarioRecord*> out;
+    const ModelStore* store = const_cast<ScenarioRecord*>(this)->scenarioObject().store();
+    if (store == nullptr) {
+        return out;
+    }
+    for (const ObjectId id : ids) {
+        if (ScenarioRecord* record = scenarioRecordOf(store->find(id))) {
+            out.push_back(record);
+        }
+    }
+    return out;
+}
+
+std::vector<ScenarioRecord*> ScenarioRecord::eventRecords() const {
+    if (level() == ScenarioLevel::Step) {
+        return records(scenarioState().events);
+    }
+    std::vector<ScenarioRecord*> out;
+    for (ScenarioRecord* step : records(scenarioState().steps)) {
+        const auto events = step->records(step->scenarioState().events);
+        out.insert(out.end(), events.begin(), events.end());
+    }
+    return out;
+}
+
+ScenarioRecord* ScenarioRecord::owner() {
+    ModelObject& object = scenarioObject();
+    return object.store() == nullptr ? nullptr : scenarioRecordOf(object.store()->find(object.parentId()));
+}
+
+ScenarioRecord* ScenarioRecord::statusRecord() {
+    if (level() == ScenarioLevel::Event) {
+        return owner();
+    }
+    const auto steps = records(scenarioState().steps);
+    return steps.empty() ? this : steps.back();
+}
+
+bool ScenarioRecord::activate(ObjectId loadEvent, ObjectId load) {
+    if (level() != ScenarioLevel::Event || loadEvent == NoObject || load == NoObject) {
+        return false;
+    }
+    ScenarioState next = scenarioState();
+    const auto found = std::find(next.loadEvents.begin(), next.loadEvents.end(), loadEvent);
+    if (found == next.loadEvents.end()) {
+        next.loadEvents.push_back(loadEvent);
+        next.loads.push_back(load);
+    } else {
+        next.loads[static_cast<std::size_t>(found - next.loadEvents.begin())] = load;
+    }
+    changeScenario(next);
+    return true;
+}
+
+bool ScenarioRecord::deactivate(ObjectId loadEvent) {
+    ScenarioState next = scenarioState();
+    const auto found = std::find(next.loadEvents.begin(), next.loadEvents.end(), loadEvent);
+    if (found == next.loadEvents.end()) {
+        return level() == ScenarioLevel::Event;
+    }
+    next.loads.erase(next.loads.begin() + (found - next.loadEvents.begin()));
+    next.loadEvents.erase(found);
+    changeScenario(next);
+    return true;
+}
+
+bool ScenarioRecord::addBoundary(ObjectId event) {
+    if (level() != ScenarioLevel::Event || event == NoObject) {
+        return false;
+    }
+    ScenarioState next = scenarioState();
+    if (std::find(next.boundaryEvents.begin(), next.boundaryEvents.end(), event) ==
+        next.boundaryEvents.end()) {
+        next.boundaryEvents.push_back(event);
+        changeScenario(next);
+    }
+    return true;
+}
+
+bool ScenarioRecord::removeBoundary(ObjectId event) {
+    if (level() != ScenarioLevel::Event) {
+        return false;
+    }
+    ScenarioState next = scenarioState();
+    std::erase(next.boundaryEvents, event);
+    changeScenario(next);
+    return true;
+}
+
+ObjectId ScenarioRecord::loadFor(ObjectId loadEvent) const {
+    const auto& state = scenarioState();
+    const auto found = std::find(state.loadEvents.begin(), state.loadEvents.end(), loadEvent);
+    return found == state.loadEvents.end()
+               ? NoObject
+               : state.loads[static_cast<std::size_t>(found - state.loadEvents.begin())];
+}
+
+bool ScenarioRecord::removeChild(ObjectId child) {
+    ScenarioState next = scenarioState();
+    const auto removed = std::erase(next.steps, child) + std::erase(next.events, child);
+    ModelStore* store = scenarioObject().store();
+    ModelObject* object = store == nullptr ? nullptr : store->find(child);
+    if (removed == 0 || object == nullptr) {
+        return false;
+    }
+    changeScenario(next);
+    if (ModelObject* entity = entityOf(*object)) {
+        store->remove(*entity);
+    }
+    for (ScenarioRecord* event :
+         scenarioRecordOf(object)->records(scenarioRecordOf(object)->scenarioState().events)) {
+        if (ModelObject* entity = entityOf(event->scenarioObject())) {
+            store->remove(*entity);
+        }
+    }
+    store->remove(*object);
+    return true;
+}
+
+void ScenarioRecord::pruneActivations() {
+    const ModelStore* store = scenarioObject().store();
+    if (store == nullptr) {
+        return;
+    }
+    ScenarioState next = scenarioState();
+    ScenarioState kept = next;
+    kept.loadEvents.clear();
+    kept.loads.clear();
+    for (std::size_t i = 0; i < next.loadEvents.size(); ++i) {
+        if (store->find(next.loadEvents[i]) != nullptr && store->find(next.loads[i]) != nullptr) {
+            kept.loadEvents.push_back(next.loadEvents[i]);
+            kept.loads.push_back(next.loads[i]);
+        }
+    }
+    std::erase_if(kept.boundaryEvents, [&](ObjectId id) { return store->find(id) == nullptr; });
+    changeScenario(kept);
+}
+
+ObjectId defaultLoadOf(ModelObject& loadEvent) {
+    if (auto apply = pointerTo<Zyn::EOM::IEOMApplyModelLoadInterface>(&loadEvent)) {
+        return idOf(apply->getLoad().target());
+    }
+    auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
+    const auto set =
+        event ? event->getLoadDefinitionSet() : Zyn::EOM::IEOMModelLoadEventInterface::SetPointer();
+    if (!set) {
+        return NoObject;
+    }
+    const auto& definitions = set->getDefinitions();
+    auto stateOf = [](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definition) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionInterface> typed;
+        typed.narrowFrom(definition.target(), false);
+        return typed ? typed->getState() : 0;
+    };
+    constexpr std::int32_t InUse = 1;
+    const std::uint64_t active = set->getActiveIndex();
+    if (active < definitions.size() && stateOf(definitions[active]) == InUse) {
+        return idOf(definitions[active].target());
+    }
+    for (const auto& definition : definitions) {
+        if (stateOf(definition) == InUse) {
+            return idOf(definition.target());
+        }
+    }
+    return definitions.empty() ? NoObject : idOf(definitions[0].target());
+}
+
+bool loadBelongsTo(ModelObject& loadEvent, ObjectId load) {
+    if (load == NoObject) {
+        return false;
+    }
+    if (auto apply = pointerTo<Zyn::EOM::IEOMApplyModelLoadInterface>(&loadEvent)) {
+        return idOf(apply->getLoad().target()) == load;
+    }
+    auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
+    const auto set =
+        event ? event->getLoadDefinitionSet() : Zyn::EOM::IEOMModelLoadEventInterface::SetPointer();
+    const ModelStore* store = loadEvent.store();
+    const ModelObject* definition = store == nullptr ? nullptr : store->find(load);
+    return set && definition != nullptr && definition->parentId() == idOf(set.target());
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::changeScenario(const ScenarioState& next) {
+    if (next != state_.state()) {
+        state_.edit() = next;
+    }
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::setLevel(std::int32_t level) {
+    ScenarioState next = state_.state();
+    next.level = level;
+    changeScenario(next);
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::setDescription(const icu::UnicodeString& description) {
+    ScenarioState next = state_.state();
+    next.description = description;
+    changeScenario(next);
+}
+
+template <class Kind>
+typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::addStep(
+    const icu::UnicodeString& className, const icu::UnicodeString& name) {
+    if (!isScenarioClass(className) || level() == ScenarioLevel::Step || level() == ScenarioLevel::Event ||
+        this->store() == nullptr) {
+        return {};
+    }
+    ModelObject* step = makeChild(className, name, this->id());
+    scenarioRecordOf(step)->changeScenario([&] {
+        ScenarioState state = scenarioRecordOf(step)->scenarioState();
+        state.level = static_cast<std::int32_t>(ScenarioLevel::Step);
+        return state;
+    }());
+    ScenarioState next = state_.state();
+    next.steps.push_back(step->id());
+    changeScenario(next);
+    return pointerTo<Zyn::EOM::IEOMScenarioInterface>(step);
+}
+
+template <class Kind>
+Zyn::EOM::IEOMScenarioSequence ScenarioObject<Kind>::getSteps() {
+    return pointersOf<Zyn::EOM::IEOMScenarioInterface>(records(state_.state().steps));
+}
+
+template <class Kind>
+typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::addEvent(
+    const icu::UnicodeString& name) {
+    if (level() != ScenarioLevel::Step || this->store() == nullptr) {
+        return {};
+    }
+    ModelObject* event = EntityKinds::makeObject(this->typeKey());
+    liveStore().add(*event, name, this->id());
+    ScenarioState eventState;
+    eventState.level = static_cast<std::int32_t>(ScenarioLevel::Event);
+    scenarioRecordOf(event)->changeScenario(eventState);
+    ScenarioState next = state_.state();
+    next.events.push_back(event->id());
+    changeScenario(next);
+    return pointerTo<Zyn::EOM::IEOMScenarioInterface>(event);
+}
+
+template <class Kind>
+Zyn::EOM::IEOMScenarioSequence ScenarioObject<Kind>::getEvents() {
+    return pointersOf<Zyn::EOM::IEOMScenarioInterface>(eventRecords());
+}
+
+template <class Kind>
+typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getOwningScenario() {
+    ScenarioRecord* record = owner();
+    return record == nullptr ? ScenarioPointer()
+                             : pointerTo<Zyn::EOM::IEOMScenarioInterface>(&record->scenarioObject());
+}
+
+template <class Kind>
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationSettingsInterface>
+ScenarioObject<Kind>::getSimulationSettings() {
+    ScenarioRecord* record = level() == ScenarioLevel::Event ? nullptr : statusRecord();
+    return record == nullptr
+               ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationSettingsInterface>()
+               : liveAs<Zyn::EOM::IEOMSimulationSettingsInterface>(*this, record->scenarioState().settings);
+}
+
+template <class Kind>
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationStatusInterface> ScenarioObject<Kind>::getSimulationStatus() {
+    ScenarioRecord* record = level() == ScenarioLevel::Event ? nullptr : statusRecord();
+    return record == nullptr
+               ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationStatusInterface>()
+               : liveAs<Zyn::EOM::IEOMSimulationStatusInterface>(*this, record->scenarioState().status);
+}
+
+template <class Kind>
+typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getStatusScenario() {
+    ScenarioRecord* record = statusRecord();
+    return record == nullptr ? ScenarioPointer()
+                             : pointerTo<Zyn::EOM::IEOMScenarioInterface>(&record->scenarioObject());
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::getAvailableEvents(Zyn::EOM::ScenarioEventRecords& constraintEvents,
+                                              Zyn::EOM::ScenarioEventRecords& loadEvents) {
+    const ModelStore* store = this->store();
+    if (store == nullptr) {
+        return;
+    }
+    std::set<ObjectId> used;
+    for (ScenarioRecord* event :
+         level() == ScenarioLevel::Event ? std::vector<ScenarioRecord*>{this} : eventRecords()) {
+        const auto& state = event->scenarioState();
+        used.insert(state.loadEvents.begin(), state.loadEvents.end());
+        used.insert(state.boundaryEvents.begin(), state.boundaryEvents.end());
+    }
+    appendRecords(store->ofType(objectclass::ModelConstraintEvent), used, constraintEvents);
+    appendRecords(store->ofType(objectclass::ModelLoadEvent), used, loadEvents);
+    appendRecords(store->ofType(objectclass::ApplyModelLoad), used, loadEvents);
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioObject<Kind>::activateLoadEvent(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>& loadEvent,
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface>& load) {
+    ModelObject* event = modelObjectOf(loadEvent);
+    const bool fits = event != nullptr && event->live() && isLoadEventClass(event->typeKey()) &&
+                      loadBelongsTo(*event, idOf(load.target()));
+    return fits && activate(event->id(), idOf(load.target())) ? Zyn::ZynResult_22_3()
+                                                              : Zyn::ZynResult_22_3::failure();
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioObject<Kind>::addLoadEvent(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>& loadEvent) {
+    ModelObject* event = modelObjectOf(loadEvent);
+    const bool fits = event != nullptr && event->live() && isLoadEventClass(event->typeKey());
+    return fits && activate(event->id(), defaultLoadOf(*event)) ? Zyn::ZynResult_22_3()
+                                                                : Zyn::ZynResult_22_3::failure();
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioObject<Kind>::removeLoadEvent(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>& loadEvent) {
+    return deactivate(idOf(loadEvent.target())) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::getLoadActivations(Zyn::EOM::IEOMObjectSequence& loadEvents,
+                                              Zyn::EOM::IEOMObjectSequence& loads) {
+    const auto& state = state_.state();
+    for (std::size_t i = 0; i < state.loadEvents.size(); ++i) {
+        auto event = liveAs<Zyn::EOM::IEOMObjectInterface>(*this, state.loadEvents[i]);
+        auto load = liveAs<Zyn::EOM::IEOMObjectInterface>(*this, state.loads[i]);
+        if (event && load) {
+            loadEvents.push_back(event);
+            loads.push_back(load);
+        }
+    }
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioObject<Kind>::addBoundaryEvent(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBoundaryEventInterface>& event) {
+    ModelObject* object = modelObjectOf(event);
+    const bool fits =
+        object != nullptr && object->live() && object->typeKey() == objectclass::ModelConstraintEvent;
+    return fits && addBoundary(object->id()) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioObject<Kind>::removeBoundaryEvent(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBoundaryEventInterface>& event) {
+    return removeBoundary(idOf(event.target())) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+}
+
+template <class Kind>
+Zyn::EOM::IEOMObjectSequence ScenarioObject<Kind>::getBoundaryEvents() {
+    if (level() != ScenarioLevel::Step) {
+        return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().boundaryEvents);
+    }
+    std::vector<ObjectId> ids;
+    for (ScenarioRecord* event : eventRecords()) {
+        for (const ObjectId id : event->scenarioState().boundaryEvents) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, ids);
+}
+
+template class ScenarioObject<Zyn::EOM::IEOMLinearStaticsScenarioInterface>;
+template class ScenarioObject<Zyn::EOM::IEOMBucklingScenarioInterface>;
+template class ScenarioObject<Zyn::EOM::IEOMModesScenarioInterface>;
+template class ScenarioObject<Zyn::EOM::IEOMFrequencyResponseScenarioInterface>;
+template class ScenarioObject<Zyn::EOM::IEOMDynamicScenarioInterface>;
+template class ScenarioObject<Zyn::EOM::IEOMClearanceScenarioInterface>;
+
+void ModesScenarioObject::setFERepresentation(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& representation) {
+    ScenarioState next = scenarioState();
+    next.feRepresentation = idOf(representation.target());
+    changeScenario(next);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ModesScenarioObject::getFERepresentation() {
+    return liveAs<Zyn::EOM::IEOMObjectInterface>(*this, scenarioState().feRepresentation);
+}
+
+void DynamicScenarioObject::setOption(SequenceOption option, bool on) {
+    ScenarioState next = scenarioState();
+    if (on) {
+        next.options.insert(static_cast<std::int32_t>(option));
+    } else {
+        next.options.erase(static_cast<std::int32_t>(option));
+    }
+    changeScenario(next);
+}
+
+bool DynamicScenarioObject::getOption(SequenceOption option) {
+    return scenarioState().options.contains(static_cast<std::int32_t>(option));
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 SettingsObject<Kind>::setNamedValue(const icu::UnicodeString& name,
+                                                        const Zyn::ZynAny_22_3& value) {
+    if (name.isEmpty() || value.isEmpty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    std::string key;
+    name.toUTF8String(key);
+    change([&](SettingsState& s) { s.namedValues[key] = StoredValue::of(value); });
+    return {};
+}
+
+template <class Kind>
+bool SettingsObject<Kind>::getNamedValue(const icu::UnicodeString& name, Zyn::ZynAny_22_3& value) {
+    std::string key;
+    name.toUTF8String(key);
+    const auto found = settings_.state().namedValues.find(key);
+    if (found == settings_.state().namedValues.end()) {
+        return false;
+    }
+    value = found->second.value();
+    return true;
+}
+
+template class SettingsObject<Zyn::EOM::IEOMSimulationSettingsInterface>;
+template class SettingsObject<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>;
+template class SettingsObject<Zyn::EOM::IEOMModesSimulationSettingsInterface>;
+
+const icu::UnicodeString& StatusRow::cell(std::int32_t column) const {
+    const std::array<const icu::UnicodeString*, 4> cells{&first, &second, &third, &fourth};
+    return *cells[static_cast<std::size_t>(column - 1)];
+}
+
+void StatusObject::setStatus(std::int32_t status) {
+    if (state_.state().status != status) {
+        state_.edit().status = status;
+    }
+}
+
+icu::UnicodeString StatusObject::getCellText(std::int64_t row, std::int32_t column) {
+    const auto& rows = state_.state().rows;
+    constexpr std::int32_t Columns = 4;
+    if (row < 1 || row > static_cast<std::int64_t>(rows.size()) || column < 1 || column > Columns) {
+        return {};
+    }
+    return rows[static_cast<std::size_t>(row - 1)].cell(column);
+}
+
+icu::UnicodeString StatusObject::getDisplayText(std::int64_t row, std::int32_t column) {
+    constexpr std::int32_t Columns = 4;
+    if (row < 1 || row > getRowCount() || column < 1 || column > Columns) {
+        throw std::out_of_range("no such status cell");
+    }
+    return getCellText(row, column);
+}
+
+void StatusObject::addRow(const icu::UnicodeString& first, const icu::UnicodeString& second,
+                          const icu::UnicodeString& third, const icu::UnicodeString& fourth) {
+    state_.edit().rows.push_back(StatusRow{first, second, third, fourth});
+}
+
+void StatusObject::clearRows() {
+    if (!state_.state().rows.empty()) {
+        state_.edit().rows.clear();
+    }
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> ModelConstraintEventObject::getConstraint() {
+    return liveAs<Zyn::EOM::IEOMConstraintInterface>(*this, state_.state().constraint);
+}
+
+void ModelConstraintEventObject::setConstraint(ObjectId constraint) {
+    if (state_.state().constraint != constraint) {
+        state_.edit().constraint = constraint;
+    }
+}
+
+void FixedConstraintObject::setKindCode(std::int32_t kind) {
+    if (kind_.state() != kind) {
+        kind_.edit() = kind;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,314 @@
+#pragma once
+// Scenarios, their settings and status, and the constraint events they switch on, as the store
+// holds them: each with its values in journaled cells. A scenario object of one class serves all
+// three levels of a tree; its steps and events are its children in the store, so removing a
+// scenario takes its steps, their events, settings and status along.
+
+#include <unicode/unistr.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/api/model/scenario.h"
+#include "host/loads/loadeventobjects.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+struct ScenarioState {
+    std::int32_t level = 0;
+    icu::UnicodeString description;
+    // Of a scenario: its steps; of a step: its events; in the order they were made.
+    std::vector<ObjectId> steps;
+    std::vector<ObjectId> events;
+    ObjectId settings = NoObject;
+    ObjectId status = NoObject;
+    // Of an event: the load events switched on and, at the same place, the load each uses.
+    std::vector<ObjectId> loadEvents;
+    std::vector<ObjectId> loads;
+    std::vector<ObjectId> boundaryEvents;
+    ObjectId feRepresentation = NoObject;
+    std::set<std::int32_t> options;
+    std::int64_t resultRun = 0;
+    bool operator==(const ScenarioState& other) const { return sameState(*this, other); }
+};
+
+// What the host's own code reads and writes of every scenario object, whatever its class.
+class ScenarioRecord {
+  public:
+    virtual ~ScenarioRecord() = default;
+    virtual const ScenarioState& scenarioState() const = 0;
+    virtual ModelObject& scenarioObject() = 0;
+    // Writes the state through the journal when it changed.
+    virtual void changeScenario(const ScenarioState& next) = 0;
+
+    ScenarioLevel level() const { return static_cast<ScenarioLevel>(scenarioState().level); }
+    // The live scenario records of the ids, in their order.
+    std::vector<ScenarioRecord*> records(const std::vector<ObjectId>& ids) const;
+    // A step's events, or a scenario's: those of all its steps.
+    std::vector<ScenarioRecord*> eventRecords() const;
+    // The step the settings and status stand for: the step itself, a scenario's last step, an
+    // event's step.
+    ScenarioRecord* statusRecord();
+    ScenarioRecord* owner();
+    // Switches the load event on with the load; refused unless this is an event.
+    bool activate(ObjectId loadEvent, ObjectId load);
+    bool deactivate(ObjectId loadEvent);
+    bool addBoundary(ObjectId event);
+    bool removeBoundary(ObjectId event);
+    // The load the event uses for the load event, or NoObject.
+    ObjectId loadFor(ObjectId loadEvent) const;
+    // Takes the step or event out of the tree and the model.
+    bool removeChild(ObjectId child);
+    // Drops activations whose load event or load has left the model.
+    void pruneActivations();
+};
+
+// The scenario record of a store object, or null.
+ScenarioRecord* scenarioRecordOf(ModelObject* object);
+
+// The load a load event uses when a scenario takes it without being told which: for a model load
+// event the definition at its set's active index when that one is in use (state 1), else the
+// first one in use, else the first; for an application the load it applies. NoObject: none.
+ObjectId defaultLoadOf(ModelObject& loadEvent);
+// Whether the load belongs to the load event (a definition of its set, or the applied load).
+bool loadBelongsTo(ModelObject& loadEvent, ObjectId load);
+// True for the classes of model load events and applications to the model.
+bool isLoadEventClass(const icu::UnicodeString& className);
+
+template <class Kind>
+class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenarioInterface>,
+                       public ScenarioRecord {
+  public:
+    using ScenarioPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
+
+    explicit ScenarioObject(icu::UnicodeString className)
+        : EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenarioInterface>(std::move(className)) {}
+
+    std::int32_t getLevel() override { return state_.state().level; }
+    void setLevel(std::int32_t level) override;
+    icu::UnicodeString getDescription() override { return state_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override;
+    ScenarioPointer addStep(const icu::UnicodeString& className, const icu::UnicodeString& name) override;
+    Zyn::EOM::IEOMScenarioSequence getSteps() override;
+    ScenarioPointer addEvent(const icu::UnicodeString& name) override;
+    Zyn::EOM::IEOMScenarioSequence getEvents() override;
+    ScenarioPointer getOwningScenario() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationSettingsInterface> getSimulationSettings() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationStatusInterface> getSimulationStatus() override;
+    ScenarioPointer getStatusScenario() override;
+    void getAvailableEvents(Zyn::EOM::ScenarioEventRecords& constraintEvents,
+                            Zyn::EOM::ScenarioEventRecords& loadEvents) override;
+    Zyn::ZynResult_22_3 activateLoadEvent(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>& loadEvent,
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface>& load) override;
+    Zyn::ZynResult_22_3 addLoadEvent(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>& loadEvent) override;
+    Zyn::ZynResult_22_3 removeLoadEvent(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>& loadEvent) override;
+    void getLoadActivations(Zyn::EOM::IEOMObjectSequence& loadEvents,
+                            Zyn::EOM::IEOMObjectSequence& loads) override;
+    Zyn::ZynResult_22_3 addBoundaryEvent(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBoundaryEventInterface>& event) override;
+    Zyn::ZynResult_22_3 removeBoundaryEvent(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBoundaryEventInterface>& event) override;
+    Zyn::EOM::IEOMObjectSequence getBoundaryEvents() override;
+    std::int64_t getResultRun() override { return state_.state().resultRun; }
+
+    const ScenarioState& scenarioState() const override { return state_.state(); }
+    ModelObject& scenarioObject() override { return *this; }
+    void changeScenario(const ScenarioState& next) override;
+
+  private:
+    Journaled<ScenarioState> state_{this};
+};
+
+class ModesScenarioObject final : public ScenarioObject<Zyn::EOM::IEOMModesScenarioInterface> {
+  public:
+    using ScenarioObject::ScenarioObject;
+    void setFERepresentation(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& representation) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getFERepresentation() override;
+};
+
+class DynamicScenarioObject final : public ScenarioObject<Zyn::EOM::IEOMDynamicScenarioInterface> {
+  public:
+    using ScenarioObject::ScenarioObject;
+    void setOption(SequenceOption option, bool on) override;
+    bool getOption(SequenceOption option) override;
+};
+
+struct SettingsState {
+    std::int32_t firstPreset = 0;
+    std::int32_t secondPreset = 0;
+    std::map<std::string, StoredValue> namedValues;
+    std::int64_t channel = 0;
+    bool writeOutput = true;
+    std::int32_t queryMode = 0;
+    std::int32_t numModes = 0;
+    std::int32_t extractionMode = 0;
+    double lowerFrequency = 0.0;
+    double upperFrequency = 0.0;
+    bool normalizedByMass = false;
+    bool operator==(const SettingsState& other) const { return sameState(*this, other); }
+};
+
+// The settings every step has; the kinds add what their solver needs.
+template <class Kind>
+class SettingsObject : public EOMObjectImpl<Kind> {
+  public:
+    explicit SettingsObject(icu::UnicodeString className) : EOMObjectImpl<Kind>(std::move(className)) {}
+
+    void setFirstPreset(std::int32_t value) override {
+        change([&](SettingsState& s) { s.firstPreset = value; });
+    }
+    std::int32_t getFirstPreset() override { return settings_.state().firstPreset; }
+    void setSecondPreset(std::int32_t value) override {
+        change([&](SettingsState& s) { s.secondPreset = value; });
+    }
+    std::int32_t getSecondPreset() override { return settings_.state().secondPreset; }
+    Zyn::ZynResult_22_3 setNamedValue(const icu::UnicodeString& name, const Zyn::ZynAny_22_3& value) override;
+    bool getNamedValue(const icu::UnicodeString& name, Zyn::ZynAny_22_3& value) override;
+    void setChannel(std::int64_t channel) override {
+        change([&](SettingsState& s) { s.channel = channel; });
+    }
+    std::int64_t getChannel() override { return settings_.state().channel; }
+    void setWriteOutput(bool write) override {
+        change([&](SettingsState& s) { s.writeOutput = write; });
+    }
+    bool getWriteOutput() override { return settings_.state().writeOutput; }
+    void setQueryMode(std::int32_t mode) override {
+        change([&](SettingsState& s) { s.queryMode = mode; });
+    }
+    std::int32_t getQueryMode() override { return settings_.state().queryMode; }
+
+    const SettingsState& settingsState() const { return settings_.state(); }
+
+  protected:
+    template <class Change>
+    void change(Change&& apply) {
+        SettingsState next = settings_.state();
+        apply(next);
+        if (next != settings_.state()) {
+            settings_.edit() = std::move(next);
+        }
+    }
+
+  private:
+    Journaled<SettingsState> settings_{this};
+};
+
+using StaticSettingsObject = SettingsObject<Zyn::EOM::IEOMSimulationSettingsInterface>;
+
+class BucklingSettingsObject final
+    : public SettingsObject<Zyn::EOM::IEOMBucklingSimulationSettingsInterface> {
+  public:
+    using SettingsObject::SettingsObject;
+    void setNumModes(std::int32_t count) override {
+        change([&](SettingsState& s) { s.numModes = count; });
+    }
+    std::int32_t getNumModes() override { return settingsState().numModes; }
+};
+
+template <class Kind>
+class ModesSettingsBase : public SettingsObject<Kind> {
+  public:
+    using SettingsObject<Kind>::SettingsObject;
+    void setExtractionMode(std::int32_t mode) override {
+        this->change([&](SettingsState& s) { s.extractionMode = mode; });
+    }
+    std::int32_t getExtractionMode() override { return this->settingsState().extractionMode; }
+    void setNumModes(std::int32_t count) override {
+        this->change([&](SettingsState& s) { s.numModes = count; });
+    }
+    std::int32_t getNumModes() override { return this->settingsState().numModes; }
+    Zyn::ZynResult_22_3 setProperty(const std::string& name, const Zyn::ZynAny_22_3& value) override {
+        return this->setNamedValue(icu::UnicodeString::fromUTF8(name), value);
+    }
+    bool getProperty(const std::string& name, Zyn::ZynAny_22_3& value) override {
+        return this->getNamedValue(icu::UnicodeString::fromUTF8(name), value);
+    }
+    void clearFrequencyRange() override { setFrequencyRange(0.0, 0.0); }
+    double getLowerFrequency() override { return this->settingsState().lowerFrequency; }
+    double getUpperFrequency() override { return this->settingsState().upperFrequency; }
+    void setFrequencyRange(double lower, double upper) override {
+        this->change([&](SettingsState& s) {
+            s.lowerFrequency = lower;
+            s.upperFrequency = upper;
+        });
+    }
+    void normalizeByMass() override {
+        this->change([&](SettingsState& s) { s.normalizedByMass = true; });
+    }
+    bool isNormalizedByMass() override { return this->settingsState().normalizedByMass; }
+};
+
+using ModesSettingsObject = ModesSettingsBase<Zyn::EOM::IEOMModesSimulationSettingsInterface>;
+
+struct StatusRow {
+    icu::UnicodeString first;
+    icu::UnicodeString second;
+    icu::UnicodeString third;
+    icu::UnicodeString fourth;
+    // The text of a column from 1 to 4.
+    const icu::UnicodeString& cell(std::int32_t column) const;
+};
+
+struct StatusState {
+    std::int32_t status = 0;
+    std::vector<StatusRow> rows;
+    bool operator==(const StatusState& other) const { return sameState(*this, other); }
+};
+
+class StatusObject final : public EOMObjectImpl<Zyn::EOM::IEOMSimulationStatusInterface> {
+  public:
+    explicit StatusObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    void setStatus(std::int32_t status) override;
+    std::int32_t getStatus() override { return state_.state().status; }
+    std::int64_t getRowCount() override { return static_cast<std::int64_t>(state_.state().rows.size()); }
+    icu::UnicodeString getCellText(std::int64_t row, std::int32_t column) override;
+    icu::UnicodeString getDisplayText(std::int64_t row, std::int32_t column) override;
+    void addRow(const icu::UnicodeString& first, const icu::UnicodeString& second,
+                const icu::UnicodeString& third, const icu::UnicodeString& fourth) override;
+    void clearRows() override;
+
+  private:
+    Journaled<StatusState> state_{this};
+};
+
+struct ConstraintEventState {
+    ObjectId constraint = NoObject;
+    bool operator==(const ConstraintEventState& other) const { return sameState(*this, other); }
+};
+
+class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMModelConstraintEventInterface> {
+  public:
+    explicit ModelConstraintEventObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> getConstraint() override;
+    // Host side: the constraint the event holds.
+    void setConstraint(ObjectId constraint);
+
+  private:
+    Journaled<ConstraintEventState> state_{this};
+};
+
+class FixedConstraintObject final : public EOMObjectImpl<Zyn::EOM::IEOMFixedConstraintInterface> {
+  public:
+    explicit FixedConstraintObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    std::int32_t getKindCode() override { return kind_.state(); }
+    void setKindCode(std::int32_t kind);
+
+  private:
+    Journaled<std::int32_t> kind_{this, 0};
+};
+
+// The class of the settings a step of the scenario class gets; empty for classes without.
+icu::UnicodeString settingsClassOf(const icu::UnicodeString& scenarioClass);
+// True for the classes of scenario objects.
+bool isScenarioClass(const icu::UnicodeString& className);
+
+}  // namespace host
