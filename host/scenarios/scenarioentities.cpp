@@ -178,25 +178,24 @@ std::vector<ModelObject*> ScenarioEntity<Kind>::stepEntities() const {
 }
 
 template <class Kind>
-Zyn::ZynIService ScenarioEntity<Kind>::getSimulationStatusEntity() {
+Zyn::ZynIService ScenarioEntity<Kind>::ownerEntity(ObjectId ScenarioState::*part) {
     ScenarioRecord* scenario = record();
     ScenarioRecord* owner = scenario == nullptr ? nullptr : scenario->statusRecord();
-    ModelObject* status = owner == nullptr || this->store() == nullptr
+    ModelObject* object = owner == nullptr || this->store() == nullptr
                               ? nullptr
-                              : this->store()->find(owner->scenarioState().status);
-    ModelObject* entity = status == nullptr ? nullptr : entityFor(*status);
+                              : this->store()->find(owner->scenarioState().*part);
+    ModelObject* entity = object == nullptr ? nullptr : entityFor(*object);
     return entity == nullptr ? Zyn::ZynIService() : Zyn::ZynIService(entity->service());
 }
 
 template <class Kind>
+Zyn::ZynIService ScenarioEntity<Kind>::getSimulationStatusEntity() {
+    return ownerEntity(&ScenarioState::status);
+}
+
+template <class Kind>
 Zyn::ZynIService ScenarioEntity<Kind>::getSimulationSettingsEntity() {
-    ScenarioRecord* scenario = record();
-    ScenarioRecord* owner = scenario == nullptr ? nullptr : scenario->statusRecord();
-    ModelObject* settings = owner == nullptr || this->store() == nullptr
-                                ? nullptr
-                                : this->store()->find(owner->scenarioState().settings);
-    ModelObject* entity = settings == nullptr ? nullptr : entityFor(*settings);
-    return entity == nullptr ? Zyn::ZynIService() : Zyn::ZynIService(entity->service());
+    return ownerEntity(&ScenarioState::settings);
 }
 
 template <class Kind>

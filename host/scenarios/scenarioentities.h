@@ -77,6 +77,9 @@ class ScenarioEntity
   protected:
     void changeEntity(const ScenarioEntityState& next);
     const ScenarioEntityState& entityState() const { return state_.state(); }
+    // The entity of the status or settings of the step that stands for this one, made when it has
+    // none: what the tree's build asks for.
+    Zyn::ZynIService ownerEntity(ObjectId ScenarioState::*part);
     // The step entities of the scenario's steps, in their order.
     std::vector<ModelObject*> stepEntities() const;
 
