@@ -192,15 +192,19 @@ class SimulationStatusEntity final
     Journaled<bool> shown_{this, true};
 };
 
-// The entity of a step's settings: its "numModes" is the settings' number of modes.
+// The entity of a step's settings: the "numModes" of settings that seek modes is their number of
+// modes; other settings have no such property.
 class SimSettingsEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::ISimSettingsEntityInterface> {
   public:
     explicit SimSettingsEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    // The settings' number of modes, or -1 when they seek none.
+    std::int32_t numModes() const;
+    // False when the settings seek no modes.
+    bool setNumModes(std::int32_t count);
 
   protected:
-    bool readProperty(const std::string& key, Zyn::ZynAny_22_3& value) override;
-    bool writeProperty(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+    const EntityProperties& properties() const override;
 };
 
 class ModelConstraintEventEntity final
