@@ -1,0 +1,61 @@
+// Figure of the coordinate-system tool: applying a system from the panel, undoing and redoing it
+// costs what the system changed, whatever the size of the meshed model around it.
+
+#include <stdexcept>
+
+#include "benchmarks/support/benchmodel.h"
+#include "benchmarks/support/figure.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/panelkeys.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+using figures::report;
+namespace key = host::panelkey::coordinatesystem;
+
+constexpr std::int64_t smallModel = 1'000;
+constexpr std::int64_t largeModel = 1'000'000;
+constexpr int cycles = 50;
+constexpr int createLabel = 110022;
+
+Zyn::ZynAny_22_3 pointAt(int i) {
+    Zyn::ZynSequence<double> point;
+    point.push_back(10.0 + i);
+    point.push_back(20.0);
+    point.push_back(30.0);
+    return Zyn::ZynAny_22_3(point);
+}
+
+// Seconds per Apply, undo and redo of one coordinate system typed into the tool's panel, on a plate
+// meshed with about `elements` quadrilaterals; throws when Apply made no system, which the figure
+// would not measure.
+double applyUndoRedo(std::int64_t elements) {
+    host::Workbench bench;
+    figures::meshPlate(bench, figures::sideFor(elements));
+    auto tool = bench.startTool("InitCoordinateSystem");
+    tool.set(key::AutoApplied, false);
+    const double seconds = figures::secondsOf([&] {
+        for (int i = 0; i < cycles; ++i) {
+            tool.set(key::Point, pointAt(i));
+            tool.apply();
+            bench.undo();
+            bench.redo();
+        }
+    });
+    if (bench.undoStack().undoLabel() != host::LocalStr(createLabel).getUStr()) {
+        throw std::runtime_error("no coordinate system was applied");
+    }
+    return seconds / cycles;
+}
+
+}  // namespace
+
+int main() {
+    const double growth = figures::medianRatio([] { return applyUndoRedo(largeModel); },
+                                               [] { return applyUndoRedo(smallModel); });
+    const bool ok = report("apply+undo+redo of a coordinate system, 1M-element model / 1k", growth,
+                           figures::flatGrowth, "x");
+    return ok ? 0 : 1;
+}
