@@ -20,6 +20,8 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
@@ -259,6 +261,11 @@ void printCommandNames(Zyn::Framework::ZynIServicePublisherInterface& publisher)
     std::printf("  not filed: %zu\n", unfiled);
 }
 
+// Where the session's coordinate system is typed.
+constexpr double systemX = 10.0;
+constexpr double systemY = 20.0;
+constexpr double systemZ = 30.0;
+
 // The gravity panel's values of the session: "g", an acceleration of -9.81 along -Y.
 constexpr std::uint16_t accelerationUnit = 236;
 constexpr double panelAcceleration = -9.81;
@@ -338,6 +345,53 @@ bool runGravitySession(host::Workbench& bench) {
     return undone && redone && before != after;
 }
 
+// The coordinate systems as the model holds them.
+void printCoordinateSystems() {
+    for (const char16_t* type :
+         {host::entitytype::CoordSystemCartesian, host::entitytype::CoordSystemCylindrical,
+          host::entitytype::CoordSystemSpherical}) {
+        for (const auto& entity :
+             host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type))) {
+            host::CoordinateHelper::SystemPointer system;
+            system.narrowFrom(entity.target(), false);
+            const auto origin = host::CoordinateHelper::getOrigin(system);
+            const auto angles = host::CoordinateHelper::getEulerAngles(system);
+            std::printf("  coordinate system %s: type %d at (%g, %g, %g), Euler angles",
+                        text(entity->getName()).c_str(), host::CoordinateHelper::getType(system), origin.x,
+                        origin.y, origin.z);
+            for (const auto& angle : angles) {
+                std::printf(angle.isSet ? " %g" : " unset", angle.value.value);
+            }
+            std::printf("\n");
+        }
+    }
+}
+
+// Answers whether a coordinate system typed into the tool's panel was made, and undo and redo gave
+// back the model from before and after it.
+bool runCoordinateSystemSession(host::Workbench& bench) {
+    const std::string before = bench.fingerprint();
+    auto tool = bench.startTool("InitCoordinateSystem");
+    tool.set(host::panelkey::coordinatesystem::AutoApplied, false);
+    Zyn::ZynSequence<double> origin;
+    for (const double coordinate : {systemX, systemY, systemZ}) {
+        origin.push_back(coordinate);
+    }
+    tool.set(host::panelkey::coordinatesystem::Point, Zyn::ZynAny_22_3(origin));
+    std::printf("\n  coordinate-system panel: manual mode, origin (%g, %g, %g); Apply\n", systemX, systemY,
+                systemZ);
+    tool.apply();
+    tool.terminate();
+    const std::string after = bench.fingerprint();
+    printCoordinateSystems();
+    std::printf("  messages: %s\n", bench.messages().empty() ? "" : bench.messages().back().key.c_str());
+    const bool undone = bench.undo() && bench.fingerprint() == before;
+    const bool redone = bench.redo() && bench.fingerprint() == after;
+    std::printf("  undo and redo of the system: the fingerprints %s\n",
+                undone && redone ? "match" : "DIFFER");
+    return undone && redone && before != after;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -352,7 +406,9 @@ int main(int argc, char** argv) {
         std::printf("\nZyn_Comp_Init answered %d\n", bench.initResult());
         printServices(*bench.publisher());
         printCommandNames(*bench.publisher());
-        return runGravitySession(bench) ? 0 : 1;
+        const bool gravity = runGravitySession(bench);
+        const bool coordinates = runCoordinateSystemSession(bench);
+        return gravity && coordinates ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;

@@ -9,6 +9,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynexception.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/virtualcamera.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"
@@ -137,7 +138,7 @@ TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
     host::EntityReference corner;
-    for (std::uint32_t index = 0; index < 8; ++index) {
+    for (std::uint32_t index = 1; index <= 8; ++index) {
         const auto at = host::GeometryHelp::getLocation(plate.vertex(index));
         if (at && *at == Zyn::ZynDouble3DPoint{100, 50, 2}) {
             corner = plate.vertex(index);
@@ -190,6 +191,45 @@ TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {
     EXPECT_FALSE(tool.set(key::Type, 5).isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_PANEL_VALUE_REFUSED");
     EXPECT_EQ(record().type, 0);
+}
+
+TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100, 50, 2});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    const host::UTMHelper* manipulator = toolManipulator();
+    ASSERT_NE(manipulator, nullptr);
+    const Zyn::ZynDouble3DPoint picked = manipulator->getPosition().getLocation();
+
+    // Back leaves the manipulator, Next comes back to it.
+    ASSERT_TRUE(tool.stepBack().isOk());
+    EXPECT_EQ(toolManipulator(), nullptr);
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_NE(toolManipulator(), nullptr);
+
+    // A drag moves the origin off the vertex; the panel takes the frame's angles, all set.
+    const auto at = host::VirtualCamera::toScreen(picked.array());
+    const host::ViewPoint from{static_cast<int>(at[0]), static_cast<int>(at[1])};
+    (void)tool.drag(from, {from.x + 40, from.y - 30}, 2);
+    const Zyn::ZynDouble3DPoint moved = toolManipulator()->getPosition().getLocation();
+    EXPECT_GT((moved - picked).length(), 1.0);
+    EXPECT_TRUE(record().alpha.isSet);
+    EXPECT_TRUE(record().gamma.isSet);
+
+    // Next applies at the dragged origin.
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto systems = systemsOfType(cartesianType);
+    ASSERT_EQ(systems.size(), 1U);
+    EXPECT_NEAR((host::CoordinateHelper::getOrigin(systemOf(systems[0])) - moved).length(), 0.0, 1e-9);
+
+    // Escape starts the stages again.
+    ASSERT_TRUE(tool.pick(plate.vertex(2)).isOk());
+    ASSERT_NE(toolManipulator(), nullptr);
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(toolManipulator(), nullptr);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92002");
 }
 
 // Makes a Cartesian system at the origin through the tool, in manual mode.

@@ -94,7 +94,7 @@ std::vector<soak::PanelField> panel() {
 
 soak::Outcome pickAVertex(Context& context) {
     const auto& part = context.oneOf(context.parts());
-    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(0, plateVertices - 1)));
+    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(1, plateVertices)));
     return soak::answered(context.tool()->pick(vertex));
 }
 
