@@ -24,6 +24,8 @@
 #include "host/api/session/sessionmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
 namespace {
 
@@ -232,6 +234,46 @@ TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92002");
 }
 
+Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
+    if (registry) {
+        buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
+    }
+    return buttons;
+}
+
+TEST(CoordinateSystemTool, TheStageButtonsFollowTheOrientationTypeAndTheMode) {
+    host::Workbench bench;
+    auto tool = bench.startTool(toolCommand);
+    const auto buttons = stageButtons();
+    ASSERT_TRUE(buttons);
+    Zyn::ZynSequence<std::string> names;
+    buttons->stageNames(names);
+    EXPECT_EQ(names.size(), 0U);
+    buttons->stageTooltips(names);
+    EXPECT_EQ(names.size(), 3U);
+    ASSERT_TRUE(tool.set(key::OrientationType, 1).isOk());
+    buttons->stageNames(names);
+    ASSERT_EQ(names.size(), 3U);
+    EXPECT_EQ(names[0], "Coordinate_Stage_1");
+
+    // In manual mode a button changes the stage; in automatic mode it does nothing.
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    buttons->stageButtonPressed(1);
+    EXPECT_EQ(buttons->currentStageIndex(), 1);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92004");
+    buttons->stageButtonPressed(7);
+    EXPECT_EQ(buttons->currentStageIndex(), 1);
+    ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
+    EXPECT_EQ(buttons->isAutoMode(), 1);
+    buttons->stageButtonPressed(2);
+    EXPECT_EQ(buttons->currentStageIndex(), 0);
+    EXPECT_FALSE(buttons->isStagePopulated(3));
+    EXPECT_EQ(buttons->tipColor(0), "");
+}
+
 // Makes a Cartesian system at the origin through the tool, in manual mode.
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSystemWithTool(host::ToolDriver& tool,
                                                                                 const char* name) {
@@ -243,6 +285,21 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSystemWithTool(
     return systems.empty() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>()
                            : systems[systems.size() - 1];
 }
+
+// Keeps the data of the last change it heard.
+class ChangeListener final : public host::EntityObserver {
+  public:
+    bool entityChanged(std::int32_t /*kind*/,
+                       const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& /*entity*/,
+                       const modeling::DataBunch& data) override {
+        last = data;
+        heard = true;
+        return false;
+    }
+    using host::EntityObserver::entityChanged;
+    modeling::DataBunch last;
+    bool heard = false;
+};
 
 TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     host::Workbench bench;
@@ -266,7 +323,15 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
 
     ASSERT_TRUE(tool.set(key::Type, 1).isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().icon(), "coordinate_system_type_cylindrical.png");
+    ChangeListener listener;
+    host::EntityObserverManager::instance().addObserver(&listener, icu::UnicodeString(cartesianType));
     ASSERT_TRUE(tool.apply().isOk());
+    host::EntityObserverManager::instance().removeObserver(&listener, icu::UnicodeString(cartesianType));
+    // The observers hear what changed in the system, not its name or description.
+    ASSERT_TRUE(listener.heard);
+    EXPECT_TRUE(listener.last.hasData("ObjEdit.CoordinateSystem.Type"));
+    EXPECT_FALSE(listener.last.hasData("name"));
+    EXPECT_FALSE(listener.last.hasData("description"));
 
     EXPECT_EQ(host::CoordinateHelper::getType(systemOf(system)), 1);
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_EDITED");
