@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -41,11 +42,7 @@ bool isSystemType(std::uint64_t typeId) {
 }
 
 host::CoordinateHelper::SystemPointer asSystem(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
-    host::CoordinateHelper::SystemPointer system;
-    if (entity) {
-        system.narrowFrom(entity.target(), false);
-    }
-    return system;
+    return softCast<Zyn::EOM::IEOMCoordSystemInterface>(entity);
 }
 
 }  // namespace

@@ -7,19 +7,13 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
 constexpr const char* createdMessage = "MSG_COORDINATE_SYSTEM_CREATED";
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> softCast(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
 
 }  // namespace
 

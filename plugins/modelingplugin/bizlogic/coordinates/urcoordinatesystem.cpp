@@ -3,6 +3,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -16,15 +17,6 @@ constexpr const char* nameAttribute = "name";
 constexpr const char* iconAttribute = "EntityIcon";
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> softCast(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    if (pointer) {
-        out.narrowFrom(pointer.target(), false);
-    }
-    return out;
-}
 
 }  // namespace
 
