@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/bindings/namedvalue.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynexception.h"
@@ -82,6 +83,14 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     host::Workbench bench;
     const std::string before = bench.fingerprint();
     auto tool = bench.startTool(toolCommand);
+
+    // The display menu hears that the tool shows the coordinate systems' category.
+    const auto* menu = host::IPMAccessManager::instance().findPresentationModel("OnDisplayMenuPM");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->notifications().empty());
+    Zyn::ZynNamedValue shown;
+    ASSERT_TRUE(menu->notifications().back().value >>= shown);
+    EXPECT_EQ(shown.name, "ShowCoordinateSystem");
 
     // The panel is loaded for a new system.
     EXPECT_EQ(record().name, L"Coordinate System");
