@@ -143,7 +143,13 @@ Zyn::ZynResult_22_3 commands::setSeqScenarioModelLoad(CommandCall& call) {
         !call.parameters().getValue(scenariokey::StepType, stepType)) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerWith(call, scenario->setStepLoadDefinition(stepType, loadEvent, loadFor(call)));
+    // A step takes a load only with one of the load's own definitions: a reference that names none
+    // is refused rather than read as taking the load out of the step.
+    const auto load = loadFor(call);
+    if (!load) {
+        return answerWith(call, Zyn::ZynResult_22_3::failure());
+    }
+    return answerWith(call, scenario->setStepLoadDefinition(stepType, loadEvent, load));
 }
 
 Zyn::ZynResult_22_3 commands::setSeqScenarioModelConstraint(CommandCall& call) {
