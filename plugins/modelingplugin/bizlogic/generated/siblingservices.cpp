@@ -4,6 +4,7 @@
 
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
@@ -30,7 +31,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::ForceMomentParamSS, notBuilt},
     {SiblingService::SysDampingDataSS, notBuilt},
     {SiblingService::SysDampingBizLogicSS, notBuilt},
-    {SiblingService::LoadConstraintSequenceBizLogicSS, notBuilt},
+    {SiblingService::LoadConstraintSequenceBizLogicSS, &construct<LoadConstraintSequenceBizLogicSS>},
     {SiblingService::ConnectionBizLogicSS, notBuilt},
     {SiblingService::ConnectionDataSS, notBuilt},
     {SiblingService::EnforcedMotionDataSS, notBuilt},

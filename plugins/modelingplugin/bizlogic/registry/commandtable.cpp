@@ -23,6 +23,8 @@ const std::array rows{
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("ObjectOrientationCmd", &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
+    featureService("AssociateLoadConstraintSequence",
+                   &ZynIBizLogicServiceAccess::createLoadConstraintSequenceBizLogicSS),
 };
 
 }  // namespace

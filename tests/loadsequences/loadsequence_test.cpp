@@ -1,0 +1,330 @@
+// The panel of a sequential scenario as the user works it: attaching from the scenario's nodes,
+// the loads and definitions it lists, a definition chosen for the dynamic step (the modes step
+// follows for a force/moment), constraint events switched on in every step, the settings and the
+// status table, what the panel hears of the scenario's changes, and what a refused or unattached
+// call leaves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/scenario.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/session/sessionmanager.h"
+#include "host/commands/registryaccess.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zyniloadconstraintsequencebizlogicinterface.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using EntityPointer = modeling::EntityPointer;
+using BasePointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
+using Service = Zyn::ZynSmartPointer<modeling::ZynILoadConstraintSequenceBizLogicInterface>;
+using Names = modeling::ZynILoadConstraintSequenceBizLogicInterface::Names;
+using Ids = modeling::ZynILoadConstraintSequenceBizLogicInterface::Ids;
+using Flags = modeling::ZynILoadConstraintSequenceBizLogicInterface::Flags;
+
+template <class I, class From>
+Zyn::ZynSmartPointer<I> as(const From& pointer) {
+    Zyn::ZynSmartPointer<I> out;
+    out.narrowFrom(pointer.target(), false);
+    return out;
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+std::uint32_t idOf(const EntityPointer& entity) {
+    return static_cast<std::uint32_t>(entity->getEntityReference().objectId());
+}
+
+std::uint64_t typeIdOf(const char16_t* typeKey) {
+    return host::EntityTypeID(icu::UnicodeString(typeKey)).typeID();
+}
+
+// The panel's handler: writes down every item it is told to read again.
+class RecordingHandler final
+    : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
+  public:
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        heard.push_back(source + ":" + key);
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+// A sequential scenario with a static, a modes and a dynamic step, each with one event, and its
+// loads-and-constraints and status nodes.
+struct SequenceModel {
+    host::Workbench bench;
+    EntityPointer scenario;
+    EntityPointer loadsNode;
+    EntityPointer statusNode;
+    Service service;
+
+    explicit SequenceModel(bool withStaticStep = true) {
+        std::vector<const char16_t*> steps;
+        if (withStaticStep) {
+            steps.push_back(host::objectclass::LinearStaticsScenario);
+        }
+        steps.push_back(host::objectclass::ModesScenario);
+        steps.push_back(host::objectclass::FrequencyResponseScenario);
+        bench.act([&] {
+            const auto factory = host::ServiceHelper::getEntityFactory();
+            scenario = factory->createEntity(host::entitytype::SeqDynamicScenario, u"Seq", {}, false);
+            const auto tree = as<Zyn::EOM::IEOMDynamicScenarioInterface>(scenario);
+            tree->setLevel(static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
+            for (const auto* cls : steps) {
+                const auto step = tree->addStep(cls, u"Step");
+                (void)step->addEvent(u"Event");
+                const auto entity =
+                    factory->createEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(step), {});
+                (void)as<modeling::IScenarioEntityInterface>(entity)->getSimulationStatusEntity();
+            }
+            loadsNode = factory->createEntity(host::entitytype::SeqScenarioLoadsConstraints, u"Loads",
+                                              scenario, false);
+            statusNode =
+                factory->createEntity(host::entitytype::SeqScenarioSimStatus, u"Status", scenario, false);
+        });
+        service.narrowFrom(host::RegistryAccess::featureService("AssociateLoadConstraintSequence").target(),
+                           false);
+    }
+
+    bool attach(const EntityPointer& node, const char16_t* typeKey) {
+        return service->attachScenario(typeIdOf(typeKey), idOf(node));
+    }
+};
+
+TEST(LoadSequence, ListsTheLoadsAndSetsTheDynamicAndModesStepsInOneUndoStep) {
+    SequenceModel model;
+    ASSERT_TRUE(model.service);
+    const auto load =
+        model.bench.addLoadEvent(u"FM 1", {{host::objectclass::ForceMoment, u"Static 1", 1, false},
+                                           {host::objectclass::DynamicForceMoment, u"Dynamic 1", 1, true}});
+    const auto constraint = model.bench.addConstraintEvent(u"Fix 1", 5);
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    EXPECT_EQ(utf8(model.service->getScenarioName()), "Seq");
+
+    Names names;
+    Ids ids;
+    model.service->getLoads(names, ids);
+    ASSERT_EQ(ids.size(), 1U);
+    EXPECT_EQ(ids[0], idOf(load));
+    EXPECT_EQ(utf8(names[0]), "FM 1");
+
+    Names definitionNames;
+    Ids definitionIds;
+    Names approaches;
+    model.service->getLoadDefinitions(idOf(load), definitionNames, definitionIds, approaches);
+    ASSERT_EQ(approaches.size(), 2U);
+    EXPECT_EQ(utf8(approaches[0]), "static");
+    EXPECT_EQ(utf8(approaches[1]), "dynamic.transfer_function");
+    EXPECT_EQ(utf8(definitionNames[1]), "Dynamic 1");
+
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    bool answered = false;
+    model.bench.act(
+        [&] { answered = model.service->setDynamicStepLoadDefinition(idOf(load), definitionIds[1]); });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(model.service->getDynamicStepLoadDefinition(idOf(load)), definitionIds[1]);
+    const auto sequence = as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario);
+    EXPECT_EQ(idOf(sequence->getStepLoadDefinition(host::entitytype::ModesScenario, load)), definitionIds[1]);
+    EXPECT_EQ(model.service->getStaticStepLoadDefinition(idOf(load)), 0U);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.service->getDynamicStepLoadDefinition(idOf(load)), 0U);
+
+    EXPECT_FALSE(model.service->isConstraintActive(idOf(constraint)));
+    model.bench.act([&] { model.service->setConstraintActive(idOf(constraint), true); });
+    EXPECT_TRUE(model.service->isConstraintActive(idOf(constraint)));
+    Names constraintNames;
+    Ids constraintIds;
+    Ids kinds;
+    Flags active;
+    model.service->getConstraints(constraintNames, constraintIds, kinds, active);
+    ASSERT_EQ(constraintIds.size(), 1U);
+    EXPECT_EQ(utf8(constraintNames[0]), "Fix 1");
+    EXPECT_EQ(kinds[0], 5U);
+    EXPECT_TRUE(active[0]);
+}
+
+TEST(LoadSequence, AConstraintIsActiveOnlyWhenEveryStepHoldsIt) {
+    SequenceModel model;
+    const auto constraint = model.bench.addConstraintEvent(u"Fix 1");
+    ASSERT_TRUE(model.attach(model.statusNode, host::entitytype::SeqScenarioSimStatus));
+    model.bench.act([&] { model.service->setConstraintActive(idOf(constraint), true); });
+    ASSERT_TRUE(model.service->isConstraintActive(idOf(constraint)));
+    // Taken out of one step's event, the constraint is no longer active in the scenario.
+    model.bench.act([&] {
+        const auto steps = as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)->getSteps();
+        ASSERT_EQ(steps.size(), 3U);
+        const auto events = as<Zyn::EOM::IEOMScenarioInterface>(steps[1])->getEvents();
+        ASSERT_EQ(events.size(), 1U);
+        ASSERT_TRUE(
+            events[0]->removeBoundaryEvent(as<Zyn::EOM::IEOMBoundaryEventInterface>(constraint)).isOk());
+    });
+    EXPECT_FALSE(model.service->isConstraintActive(idOf(constraint)));
+}
+
+TEST(LoadSequence, WithoutAStaticStepOnlyLoadsWithADynamicDefinitionAreListed) {
+    SequenceModel model(false);
+    (void)model.bench.addLoadEvent(u"S 1", {{host::objectclass::ForceMoment, u"Static 1"}});
+    const auto dynamicLoad =
+        model.bench.addLoadEvent(u"D 1", {{host::objectclass::DynamicForceMoment, u"Dynamic 1", 1, false}});
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    EXPECT_TRUE(model.service->getStaticStepName().isEmpty());
+    EXPECT_FALSE(model.service->isInertiaReliefAvailable());
+    Names names;
+    Ids ids;
+    model.service->getLoads(names, ids);
+    ASSERT_EQ(ids.size(), 1U);
+    EXPECT_EQ(ids[0], idOf(dynamicLoad));
+    Names definitionNames;
+    Ids definitionIds;
+    Names approaches;
+    model.service->getLoadDefinitions(idOf(dynamicLoad), definitionNames, definitionIds, approaches);
+    ASSERT_EQ(approaches.size(), 1U);
+    EXPECT_EQ(utf8(approaches[0]), "dynamic.fully_dynamic");
+}
+
+TEST(LoadSequence, SettingsAreWrittenToTheScenarioAndReadBack) {
+    SequenceModel model;
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    EXPECT_TRUE(model.service->isInertiaReliefAvailable());
+    const std::string before = model.bench.fingerprint();
+    // Each write is the scenario's own change, undone on its own.
+    model.bench.act([&] { model.service->setInertiaRelief(true); });
+    const std::string relieved = model.bench.fingerprint();
+    model.bench.act([&] { model.service->setResidualVectors(true); });
+    model.bench.act([&] { model.service->setScenarioLoadingApproach(true); });
+    EXPECT_TRUE(model.service->getInertiaRelief());
+    EXPECT_TRUE(model.service->getResidualVectors());
+    EXPECT_TRUE(model.service->getScenarioLoadingApproach());
+    const auto sequence = as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario);
+    EXPECT_EQ(sequence->getInertiaRelief(), (host::TwoFlagRecord{true, true}));
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), relieved);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_FALSE(model.service->getInertiaRelief());
+}
+
+TEST(LoadSequence, TheStatusTableOfAStepIsReadRowByRow) {
+    SequenceModel model;
+    ASSERT_TRUE(model.attach(model.statusNode, host::entitytype::SeqScenarioSimStatus));
+    model.bench.act([&] {
+        const auto steps = as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)->getSteps();
+        const auto status = as<Zyn::EOM::IEOMScenarioInterface>(steps[1])->getSimulationStatus();
+        status->addRow(u"a1", u"b1", u"c1", u"d1");
+        status->addRow(u"a2", u"b2", u"c2", u"d2");
+    });
+    Names first;
+    Names second;
+    Names third;
+    Names fourth;
+    model.service->getStepSimulationStatus(3, first, second, third, fourth);
+    EXPECT_TRUE(fourth.empty());
+    model.service->getStepSimulationStatus(1, first, second, third, fourth);
+    ASSERT_EQ(fourth.size(), 2U);
+    EXPECT_EQ(utf8(first[1]), "a2");
+    EXPECT_EQ(utf8(third[0]), "c1");
+    EXPECT_EQ(utf8(fourth[1]), "d2");
+}
+
+TEST(LoadSequence, ThePanelHearsTheScenarioChangesUntilItIsLetGo) {
+    SequenceModel model;
+    Zyn::ZynSmartPointer<RecordingHandler> handler(new RecordingHandler);
+    const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(model.service);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->addPropertyChangeHandler({}).status(), Zyn::ZynResult_22_3::failure().status());
+    ASSERT_TRUE(
+        holder->addPropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler)).isOk());
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    model.bench.act([&] { model.scenario->notifyChanged(host::ChangeKind::Updated); });
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"bizlogic:IsInertioRelief", "bizlogic:IsRVectors",
+                                                        "bizlogic:IsCalculateResidualVectors"}));
+    // The scenario still has its static step, so a change of its children shows nothing new.
+    handler->heard.clear();
+    model.bench.act([&] { model.scenario->notifyChanged(host::ChangeKind::ChildCountChanged); });
+    EXPECT_TRUE(handler->heard.empty());
+
+    // Attached from a node of another kind, the scenario is let go and its changes reach nobody.
+    EXPECT_FALSE(model.attach(model.scenario, host::entitytype::SeqDynamicScenario));
+    model.bench.act([&] { model.scenario->notifyChanged(host::ChangeKind::Updated); });
+    EXPECT_TRUE(handler->heard.empty());
+    EXPECT_TRUE(
+        holder->removePropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler)).isOk());
+}
+
+TEST(LoadSequence, AServiceThatGoesLeavesNoRegistrationBehind) {
+    SequenceModel model;
+    const std::size_t sessions = host::SessionManager::instance().observerCount();
+    const std::size_t observers = host::EntityObserverManager::instance().registrationCount();
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    EXPECT_EQ(host::EntityObserverManager::instance().registrationCount(), observers + 1);
+    model.service.release();
+    model.bench.releaseComponent();
+    // The registry withdraws its type observers as it goes; the scenario's registration goes too.
+    EXPECT_EQ(host::EntityObserverManager::instance().registrationCount(), 0U);
+    EXPECT_LT(host::SessionManager::instance().observerCount(), sessions);
+    // A change of the scenario and a new session reach nothing that is gone.
+    model.bench.act([&] { model.scenario->notifyChanged(host::ChangeKind::Updated); });
+    host::SessionManager::instance().notify(1);
+}
+
+TEST(LoadSequence, RefusedAndUnattachedCallsChangeNothing) {
+    SequenceModel model;
+    const auto load =
+        model.bench.addLoadEvent(u"FM 1", {{host::objectclass::ForceMoment, u"Static 1"},
+                                           {host::objectclass::DynamicForceMoment, u"Dynamic 1"}});
+    const auto constraint = model.bench.addConstraintEvent(u"Fix 1");
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    bool answered = true;
+    // An id that is none of the load's definitions: the host refuses, and the modes step is not told.
+    model.bench.act(
+        [&] { answered = model.service->setDynamicStepLoadDefinition(idOf(load), idOf(constraint)); });
+    EXPECT_FALSE(answered);
+    const auto sequence = as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario);
+    EXPECT_FALSE(sequence->getStepLoadDefinition(host::entitytype::ModesScenario, load));
+
+    EXPECT_FALSE(model.attach(model.scenario, host::entitytype::SeqDynamicScenario));
+    EXPECT_FALSE(model.service->hasScenario());
+    Names names{u"kept"};
+    Ids ids{7};
+    model.service->getLoads(names, ids);
+    Ids kinds;
+    Flags active;
+    model.service->getConstraints(names, ids, kinds, active);
+    EXPECT_EQ(names.size(), 1U);
+    EXPECT_EQ(ids.size(), 1U);
+    EXPECT_EQ(model.service->getStaticStepLoadDefinition(idOf(load)), 0U);
+    EXPECT_FALSE(model.service->isConstraintActive(idOf(constraint)));
+    EXPECT_FALSE(model.service->setStaticStepLoadDefinition(idOf(load), 0));
+    EXPECT_TRUE(model.service->isInertiaReliefAvailable());
+    EXPECT_TRUE(model.service->getResidualVectors());
+    EXPECT_TRUE(model.service->getModesStepName().isEmpty());
+    // The definitions of a load are listed whether or not a scenario is attached.
+    Names definitionNames;
+    Names approaches;
+    model.service->getLoadDefinitions(idOf(load), definitionNames, ids, approaches);
+    EXPECT_EQ(approaches.size(), 2U);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+}  // namespace
