@@ -167,22 +167,21 @@ void LoadConstraintSequenceBizLogicSS::writeSetting(const char* key, const Zyn::
     (void)host::EditEntityHelper(strictCast<appfw::IEntityInterface>(scenario_)).setProperties(bundle);
 }
 
-void LoadConstraintSequenceBizLogicSS::setInertiaRelief(bool on) {
+void LoadConstraintSequenceBizLogicSS::writeSwitch(const char* key, bool on) const {
     if (!sequence()) {
         return;
     }
     Zyn::ZynAny_22_3 value;
     value <<= host::TwoFlagRecord{true, on};
-    writeSetting(host::propertykey::InertiaRelief, value);
+    writeSetting(key, value);
+}
+
+void LoadConstraintSequenceBizLogicSS::setInertiaRelief(bool on) {
+    writeSwitch(host::propertykey::InertiaRelief, on);
 }
 
 void LoadConstraintSequenceBizLogicSS::setResidualVectors(bool on) {
-    if (!sequence()) {
-        return;
-    }
-    Zyn::ZynAny_22_3 value;
-    value <<= host::TwoFlagRecord{true, on};
-    writeSetting(host::propertykey::ResidualVectors, value);
+    writeSwitch(host::propertykey::ResidualVectors, on);
 }
 
 void LoadConstraintSequenceBizLogicSS::setScenarioLoadingApproach(bool on) {

@@ -78,6 +78,8 @@ class LoadConstraintSequenceBizLogicSS final
     EntityPointer stepChild(const char16_t* typeKey) const;
     icu::UnicodeString stepName(const char16_t* typeKey) const;
     void writeSetting(const char* key, const Zyn::ZynAny_22_3& value) const;
+    // A switch of a sequential scenario, written as applying with the chosen value.
+    void writeSwitch(const char* key, bool on) const;
     void notifyChange(const char* item);
     void releaseScenario();
 
