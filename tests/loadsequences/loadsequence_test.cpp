@@ -269,6 +269,32 @@ TEST(LoadSequence, ThePanelHearsTheScenarioChangesUntilItIsLetGo) {
         holder->removePropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler)).isOk());
 }
 
+TEST(LoadSequence, ALoadAnswersItsReferenceConstraintWithItsActivity) {
+    SequenceModel model;
+    const auto load = model.bench.addLoadEvent(u"FM 1", {{host::objectclass::ForceMoment, u"Static 1"}});
+    const auto constraint = model.bench.addConstraintEvent(u"Pin 1", 4);
+    icu::UnicodeString name;
+    std::uint32_t constraintId = 0;
+    std::uint32_t kind = 0;
+    bool active = true;
+    EXPECT_FALSE(model.service->getLoadConstraint(idOf(load), name, constraintId, kind, active));
+    model.bench.act([&] {
+        as<Zyn::EOM::IEOMModelLoadEventInterface>(load)->setReferenceConstraint(
+            as<Zyn::EOM::IEOMModelConstraintEventInterface>(constraint));
+    });
+    // Without an attached scenario the constraint is answered, never active.
+    ASSERT_TRUE(model.service->getLoadConstraint(idOf(load), name, constraintId, kind, active));
+    EXPECT_EQ(utf8(name), "Pin 1");
+    EXPECT_EQ(constraintId, idOf(constraint));
+    EXPECT_EQ(kind, 4U);
+    EXPECT_FALSE(active);
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    model.bench.act([&] { model.service->setConstraintActive(idOf(constraint), true); });
+    ASSERT_TRUE(model.service->getLoadConstraint(idOf(load), name, constraintId, kind, active));
+    EXPECT_TRUE(active);
+    EXPECT_FALSE(model.service->isEnforcedMotionLoad(idOf(load)));
+}
+
 TEST(LoadSequence, AServiceThatGoesLeavesNoRegistrationBehind) {
     SequenceModel model;
     const std::size_t sessions = host::SessionManager::instance().observerCount();
