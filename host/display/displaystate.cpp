@@ -70,6 +70,14 @@ void DisplayState::setEntityVisible(const EntityReference& entity, bool shown) {
     }
 }
 
+void DisplayState::setTypeVisible(std::uint64_t typeId, bool shown) {
+    if (shown) {
+        hiddenTypes_.erase(typeId);
+    } else {
+        hiddenTypes_.insert(typeId);
+    }
+}
+
 bool DisplayState::isEntityVisible(const EntityReference& entity) const {
     return hidden_.count(entity) == 0;
 }

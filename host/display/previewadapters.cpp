@@ -22,28 +22,37 @@ class AttributesAdapter final : public Zyn::Framework::ZynObjectImpl<ZynI3DAttri
 
     void setColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
         edit([&](DisplayAttributes& a) { a.color = {red, green, blue}; });
+        values_.color = PreviewAttributes::Colour{red, green, blue};
     }
     void setStyle(std::uint32_t style) override {
         edit([&](DisplayAttributes& a) { a.style = style; });
+        values_.style = style;
     }
     void setLineWidth(float width) override {
         edit([&](DisplayAttributes& a) { a.lineWidth = width; });
+        values_.lineWidth = width;
     }
     void setSecondColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
         edit([&](DisplayAttributes& a) { a.secondColor = {red, green, blue}; });
+        values_.secondColor = PreviewAttributes::Colour{red, green, blue};
     }
     void setMode(std::int32_t mode) override {
         edit([&](DisplayAttributes& a) { a.mode = mode; });
+        values_.mode = mode;
     }
     void setPointSize(float size, bool scaled) override {
         edit([&](DisplayAttributes& a) {
             a.pointSize = size;
             a.scaled = scaled;
         });
+        values_.pointSize = size;
+        values_.pointSizeScaled = scaled;
     }
     void setOpacity(float opacity) override {
         edit([&](DisplayAttributes& a) { a.opacity = opacity; });
+        values_.opacity = opacity;
     }
+    PreviewAttributes values() const override { return values_; }
 
   private:
     template <class Change>
@@ -57,6 +66,8 @@ class AttributesAdapter final : public Zyn::Framework::ZynObjectImpl<ZynI3DAttri
 
     DisplayAttributes own_;
     std::uint32_t attributeSet_ = 0;
+    // What was set, as the part's readers see it.
+    PreviewAttributes values_;
 };
 
 class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPreviewAdapterInterface> {
@@ -84,6 +95,16 @@ class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPrev
         shown->visible = visible;
         return {};
     }
+    Zyn::ZynResult_22_3 setRecordFlags(std::uint32_t part,
+                                       const Zyn::ZynSequence<std::uint8_t>& flags) override {
+        ShownPreview* shown = DisplayState::instance().findPreview(id_);
+        if (shown == nullptr || part >= shown->parts.size()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        shown->parts[part].flags.assign(flags.begin(), flags.end());
+        return {};
+    }
+    Zyn::ZynResult_22_3 show(std::int32_t shown) override { return setVisible(shown != 0); }
 
   private:
     std::uint64_t id_;
@@ -106,6 +127,16 @@ Zyn::ZynResult_22_3 create3DPreview(const PreviewDisplayRecord& record,
     shown.points.assign(record.points.begin(), record.points.end());
     for (const auto& part : record.records) {
         shown.labels.insert(shown.labels.end(), part.labels.begin(), part.labels.end());
+        ShownPreviewPart drawn;
+        drawn.primitiveKind = part.primitiveKind;
+        drawn.indices.assign(part.indices.begin(), part.indices.end());
+        drawn.values.assign(part.values.begin(), part.values.end());
+        drawn.colorMode = part.colorMode;
+        drawn.hasColorMap = !part.colorMap.isNull();
+        if (!part.attributes.isNull()) {
+            drawn.attributes = part.attributes->values();
+        }
+        shown.parts.push_back(std::move(drawn));
     }
     shown.fontName = record.fontName;
     const std::uint64_t id = DisplayState::instance().addPreview(std::move(shown));

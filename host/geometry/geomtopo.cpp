@@ -153,6 +153,25 @@ bool GeomTopo::has2DMesh() const {
                        [](const MeshBodyObject* m) { return m->mesh()->dimension() == 2; });
 }
 
+Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> GeomTopo::getIMeshBody(
+    bool anyDimension) const {
+    constexpr int kShellDimension = 2;
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    if (body == nullptr || !(key_.id.isFace() || key_.id.isBody())) {
+        return {};
+    }
+    for (const MeshBodyObject* object : meshesOf(*body)) {
+        const Mesh& mesh = *object->mesh();
+        const bool onPiece =
+            key_.id.isBody() ? mesh.elementCount() > 0 : !mesh.elementsOfFace(key_.id.index).empty();
+        if (onPiece && (anyDimension || mesh.dimension() == kShellDimension)) {
+            return pointerTo<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(
+                const_cast<MeshBodyObject*>(object));
+        }
+    }
+    return {};
+}
+
 std::vector<ElementId> GeomTopo::getElementIds() const {
     std::vector<ElementId> ids;
     const GeomBodyObject* body = GeomBodyObject::find(key_.body);

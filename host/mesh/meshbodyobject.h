@@ -4,6 +4,7 @@
 // changed mesh is a new one.
 
 #include "host/api/mesh/eommeshbody.h"
+#include "host/api/mesh/femesh.h"
 #include "host/api/mesh/structuredmesher.h"
 #include "host/api/model/attributions.h"
 #include "host/api/model/typekeys.h"
@@ -17,8 +18,11 @@ struct MeshBodyState {
     bool operator==(const MeshBodyState& other) const { return sameState(*this, other); }
 };
 
+// A mesh body is also the finite-element view of its arrays (`femesh.h`).
 class MeshBodyObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface, Zyn::EOM::IEOMAttributedBodyInterface> {
+    : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface, Zyn::EOM::IEOMAttributedBodyInterface,
+                           Zyn::PersistenceFW::CAEData::IFEMeshInterface,
+                           Zyn::PersistenceFW::CAEData::IMeshBodyInterface> {
   public:
     // A new mesh object in the store, under the body's parent, referring to the body it was made of
     // (none for a mesh of its own).
@@ -39,6 +43,17 @@ class MeshBodyObject final
     // What the model assigns to the mesh, for any mode.
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(
         std::int32_t mode) override;
+
+    Zyn::ZynResult_22_3 queryData(Zyn::PersistenceFW::CAEData::MeshDataQuery& query,
+                                  std::int32_t flags) override;
+    Zyn::ZynResult_22_3 getElementIds(Zyn::ZynSequence<std::uint64_t>& ids, bool all) override;
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IElementInterface> getElement(
+        std::uint64_t id) override;
+    std::int32_t getAttributionKey() override { return 0; }
+    Zyn::ZynResult_22_3 getNodeRecords(Zyn::ZynSequence<Zyn::PersistenceFW::CAEData::NodeRecord>& nodes,
+                                       std::int32_t flags) override;
+    Zyn::ZynResult_22_3 getMeshBody(
+        Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& body) override;
 
     void enteredModel() override { indexArrays(); }
     void leftModel() override;

@@ -19,6 +19,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/display/attributesets.h"
+#include "host/api/display/contourview.h"
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
@@ -68,6 +69,14 @@ class DisplayState {
     // state and lives on the object, not here.
     void setEntityColor(const EntityReference& entity, std::uint32_t argb);
     std::uint32_t entityColor(const EntityReference& entity) const;
+    // Whether the view shows entities of a type (`EntityTypeID`); every type is shown until hidden.
+    void setTypeVisible(std::uint64_t typeId, bool shown);
+    bool isTypeVisible(std::uint64_t typeId) const { return hiddenTypes_.count(typeId) == 0; }
+
+    // The thickness contour and the display choices it is drawn under.
+    ContourView& contour() { return contour_; }
+    const ContourView& contour() const { return contour_; }
+
     // How many palette colours objects of a type have taken, and taking more. Undo gives none back.
     std::int64_t colorsTaken(const icu::UnicodeString& typeKey) const;
     void takeColors(const icu::UnicodeString& typeKey, std::int64_t count);
@@ -117,6 +126,8 @@ class DisplayState {
     std::set<std::uint32_t> hiddenCategories_;
     std::map<std::uint32_t, int> switches_;
     std::set<EntityReference> hidden_;
+    std::set<std::uint64_t> hiddenTypes_;
+    ContourView contour_;
     std::map<EntityReference, std::uint32_t> colors_;
     std::map<std::u16string, std::int64_t> colorsTaken_;
     DisplayCategories categories_;

@@ -7,7 +7,9 @@
 
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,19 @@
 #include "framework/kernel/zynresult.h"
 
 namespace host {
+
+// The drawing attributes a part was given, readable; an attribute never set stays empty.
+struct PreviewAttributes {
+    using Colour = std::array<std::uint8_t, 3>;
+    std::optional<Colour> color;
+    std::optional<std::uint32_t> style;
+    std::optional<float> lineWidth;
+    std::optional<Colour> secondColor;
+    std::optional<std::int32_t> mode;
+    std::optional<float> pointSize;
+    bool pointSizeScaled = false;
+    std::optional<float> opacity;
+};
 
 // The drawing attributes of one preview part, set through seven operations.
 class ZynI3DAttributesAdapterInterface : public Zyn::ZynIServiceInterface {
@@ -33,6 +48,7 @@ class ZynI3DAttributesAdapterInterface : public Zyn::ZynIServiceInterface {
     virtual void setMode(std::int32_t mode) = 0;
     virtual void setPointSize(float size, bool scaled) = 0;
     virtual void setOpacity(float opacity) = 0;
+    virtual PreviewAttributes values() const = 0;
 };
 
 // The kinds of primitive a part's indices describe.
@@ -86,11 +102,28 @@ class IDisplay3DPreviewAdapterInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynResult_22_3 replacePoints(const Zyn::ZynSequence<std::uint32_t>& values,
                                               const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) = 0;
     virtual Zyn::ZynResult_22_3 setVisible(bool visible) = 0;
+    // Drawing flags of one part, by its place among the preview's parts; a place past them fails.
+    virtual Zyn::ZynResult_22_3 setRecordFlags(std::uint32_t part,
+                                               const Zyn::ZynSequence<std::uint8_t>& flags) = 0;
+    // Shows the preview (any value but 0) or keeps it hidden (0).
+    virtual Zyn::ZynResult_22_3 show(std::int32_t shown) = 0;
+};
+
+// One part of a shown preview as the view draws it.
+struct ShownPreviewPart {
+    std::uint32_t primitiveKind = 0;
+    std::vector<int> indices;
+    std::vector<float> values;
+    std::uint32_t colorMode = 0;
+    bool hasColorMap = false;
+    PreviewAttributes attributes;
+    std::vector<std::uint8_t> flags;
 };
 
 // What the view shows of one preview, readable.
 struct ShownPreview {
     std::uint64_t id = 0;
+    std::vector<ShownPreviewPart> parts;
     std::vector<icu::UnicodeString> labels;
     std::vector<Zyn::ZynFloat3DPoint> points;
     std::string fontName;

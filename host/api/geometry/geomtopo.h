@@ -10,7 +10,9 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/geometry/eomgeombody.h"
+#include "host/api/geometry/geometrykernel.h"
 #include "host/api/geometry/topokey.h"
+#include "host/api/mesh/femesh.h"
 #include "host/api/mesh/mesh.h"
 
 namespace host {
@@ -40,6 +42,12 @@ class GeomTopo {
     std::vector<GeomTopo> getChildVertices() const;
     GeomTopo getParentBody() const { return GeomTopo(TopoKey{key_.body, TopoId::body()}); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getIGeomBody() const;
+    // The piece as a geometry object of its own (a body or a face); empty for other pieces.
+    GeometryPointer getIGeometry() const;
+    // The first mesh (in creation order) made of the piece's body that has elements on the piece:
+    // of shell elements only unless `anyDimension`; empty when there is none.
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> getIMeshBody(
+        bool anyDimension) const;
 
     // Location: a vertex's point, an edge's or face's middle, a body's centre.
     std::optional<Zyn::ZynDouble3DPoint> getMidPoint() const;

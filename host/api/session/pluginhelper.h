@@ -7,6 +7,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/geometry/geometrykernel.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshpart.h"
@@ -67,6 +68,14 @@ class PluginHelper {
     // The mesh a picked node belongs to, or empty when the reference names no node of a mesh.
     static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> getMeshPartByNode(
         const EntityReference& node);
+    // The reference the view shows a body or face by; empty for an empty or foreign object.
+    static EntityReference getDisplayEnityReference(const GeometryPointer& geometry);
+    // The mesh made of the referenced body or face (the first, in creation order, with elements on
+    // it), as a persistent object; empty when it has none.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getMeshForGeometry(
+        const EntityReference& geometry);
+    static Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getMeshForGeometry(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& geometry);
     // True for commands of the modeling plug-in's undo/redo framework.
     static bool isUndoRedoCommand(const Zyn::ZynIService& command);
 };

@@ -35,6 +35,17 @@ class ServiceHelper {
     static Zyn::ZynIService getGuiExeutive();
     // The transform plug-in's manipulator (ZynITransformServiceInterface).
     static Zyn::ZynIService getTransformService();
+    // The relation from mesh nodes to the elements that use them
+    // (ZynIInverseRelationshipHelperInterface, `host/api/mesh/femesh.h`).
+    static Zyn::ZynIService getInverseRelationshipHelper();
+    // The finite-element plug-in's business logic (ZynIFEMPluginBusLogicServiceInterface), which
+    // hands out its element-quality logic.
+    static Zyn::ZynIService getFEMBussinessLogic();
+    // The geometry session (ZynIGeomSessionInterface): the display colouring of bodies and faces.
+    static Zyn::ZynIService getGeomSession();
+    // The geometry kernel's query tool (TevkIQueryToolInterface): pieces by topology id, their
+    // owners and their tessellation.
+    static Zyn::ZynIService getTevkQueryTool();
 };
 
 }  // namespace host

@@ -1,0 +1,63 @@
+#pragma once
+// The host's side of the auto-thickness display: the show type the user picked, which shell
+// elements, element edges and faces the view shows, the state of section objects, and the colour
+// maps a contour paints bodies and faces with. What it is told lands in the view's
+// `ContourView`; the colours stay readable there.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/display/colordatamap.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/mesh/eommeshbody.h"
+#include "host/api/mesh/femesh.h"
+#include "host/api/utilities/modelcompare.h"
+
+namespace host {
+
+using MeshElementIdMap =
+    drovek::vorla::plugin::modeling::ElementIdMap<Zyn::PersistenceFW::CAEData::IFEMeshInterface>;
+
+class AutoThicknessHelper {
+  public:
+    using ColourMap = Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>;
+
+    // The state `getSectionState` answers: a section out of the model, or in the trash bin.
+    static constexpr std::int32_t kSectionLive = 0;
+    static constexpr std::int32_t kSectionRemoved = 2;
+
+    // 0 thickness, 1 offset, 2 thickness drawn as solids; the user picks it in the panel.
+    static std::int32_t getShowThicknessType();
+    static void setShowThicknessType(std::int32_t type);
+
+    // The shell elements shown per mesh of the model whose entity is shown (all of a mesh's shell
+    // elements until the user chose some), and, with `withEdges`, those of meshes that show their
+    // element edges in the second map.
+    static void getVisibleElements(bool withEdges, MeshElementIdMap& elements, MeshElementIdMap& edges);
+    static void setVisibleElements(const FEMeshPointer& mesh, const std::vector<std::uint64_t>& ids);
+    static bool isElementEdgeDisplay(const FEMeshPointer& mesh);
+    static void setElementEdgeDisplay(const FEMeshPointer& mesh, bool shown);
+
+    // With `shown` false the hidden faces, sorted; with true the faces of the model's bodies that
+    // are not hidden, body by body.
+    static void getVisibleFaces(bool shown, TevkLongList& faces);
+    static void setFaceHidden(std::int32_t face, bool hidden);
+
+    static std::int32_t getSectionState(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& section);
+    // True for a mesh body out of the model or in the trash bin, and for an empty one.
+    static bool isMeshBodyInTrashBin(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody);
+
+    // Paints a whole body (by topology id) through the map at `value`; `painted` receives the
+    // references of the body and its faces. An unknown body or an empty map changes nothing.
+    static Zyn::ZynResult_22_3 setBodyColorMap(std::int32_t body, const ColourMap& map, float value,
+                                               EntityReferenceSequence& painted);
+    // Paints faces (by topology id) through the map at `value`; any id that names no face of the
+    // model, or an empty map, refuses the whole list.
+    static Zyn::ZynResult_22_3 updateFaceColorMap(const TevkLongList& faces, const ColourMap& map,
+                                                  const float& value, EntityReferenceSequence& painted);
+};
+
+}  // namespace host

@@ -1,0 +1,77 @@
+#pragma once
+// What the view shows of a thickness contour, and the choices of the auto-thickness tool's display
+// that the user makes in the view: the show type, which shell elements and element edges are shown
+// per mesh, which faces are hidden, and the colours the contour gave bodies, faces and elements.
+// It is view state, held by `DisplayState` and started afresh with every model.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/display/colordatamap.h"
+
+namespace host {
+
+// A colour map and the value it paints with.
+struct ContourPaint {
+    Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface> map;
+    float value = 0.0F;
+    // The colour the map gives the value.
+    Zyn::ZynFloat3DPoint colour() const {
+        return map.isNull() ? Zyn::ZynFloat3DPoint{} : map->colourOf(value);
+    }
+};
+
+class ContourView {
+  public:
+    std::int32_t showType() const { return showType_; }
+    void setShowType(std::int32_t type) { showType_ = type; }
+
+    // The shell elements a user shows of a mesh (by the mesh body's id); all of them until set.
+    void setVisibleElements(std::int64_t mesh, std::vector<std::uint64_t> ids) {
+        visible_[mesh] = std::move(ids);
+    }
+    void showAllElements(std::int64_t mesh) { visible_.erase(mesh); }
+    const std::vector<std::uint64_t>* visibleElements(std::int64_t mesh) const;
+    // Whether a mesh shows its element edges.
+    void setElementEdgeDisplay(std::int64_t mesh, bool shown);
+    bool isElementEdgeDisplay(std::int64_t mesh) const { return edged_.count(mesh) != 0; }
+
+    // Hidden faces by topology id, kept sorted so that asking costs a binary search.
+    void setFaceHidden(std::int32_t face, bool hidden);
+    const std::vector<std::int32_t>& hiddenFaces() const { return hiddenFaces_; }
+    bool isFaceHidden(std::int32_t face) const;
+
+    // The grey (or any) base colour map of a body and the contour colour of a face, by topology id.
+    void setBodyPaint(std::int32_t body, ContourPaint paint) { bodies_[body] = std::move(paint); }
+    void setFacePaint(std::int32_t face, ContourPaint paint) { faces_[face] = std::move(paint); }
+    void resetBody(std::int32_t body) { bodies_.erase(body); }
+    void resetFace(std::int32_t face) { faces_.erase(face); }
+    const ContourPaint* bodyPaint(std::int32_t body) const;
+    const ContourPaint* facePaint(std::int32_t face) const;
+    std::size_t paintedFaceCount() const { return faces_.size(); }
+
+    // The meshes the element colouring has begun on, with their map, and each element's paint.
+    void beginElementColouring(std::int64_t mesh, Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface> map);
+    bool isElementColouring(std::int64_t mesh) const { return colouring_.count(mesh) != 0; }
+    void setElementPaint(std::int64_t mesh, std::uint64_t element, ContourPaint paint);
+    void removeElementColouring(std::int64_t mesh);
+    const ContourPaint* elementPaint(std::int64_t mesh, std::uint64_t element) const;
+    std::size_t paintedElementCount(std::int64_t mesh) const;
+
+  private:
+    std::int32_t showType_ = 0;
+    std::map<std::int64_t, std::vector<std::uint64_t>> visible_;
+    std::set<std::int64_t> edged_;
+    std::vector<std::int32_t> hiddenFaces_;
+    std::map<std::int32_t, ContourPaint> bodies_;
+    std::map<std::int32_t, ContourPaint> faces_;
+    std::map<std::int64_t, Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>> colouring_;
+    std::map<std::int64_t, std::map<std::uint64_t, ContourPaint>> elements_;
+};
+
+}  // namespace host

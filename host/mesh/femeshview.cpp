@@ -1,0 +1,185 @@
+// The finite-element view of the model's meshes: a mesh body's records and elements, and the
+// relation from nodes to elements, all read from the mesh's arrays and indexes.
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/mesh/femesh.h"
+#include "host/api/session/servicehelper.h"
+#include "host/mesh/meshbodyobject.h"
+
+namespace host {
+
+namespace {
+
+namespace cae = Zyn::PersistenceFW::CAEData;
+
+std::uint32_t shapeCode(ElementShape shape) {
+    switch (shape) {
+        case ElementShape::Tri3:
+            return cae::kTriangleElement;
+        case ElementShape::Quad4:
+            return cae::kQuadrilateralElement;
+        case ElementShape::Bar2:
+            return cae::kBarElement;
+        default:
+            return cae::kSolidElement;
+    }
+}
+
+cae::NodeRecord nodeRecord(const Mesh& mesh, std::uint32_t node) {
+    const Zyn::ZynDouble3DPoint p = mesh.nodeLocation(node);
+    return {static_cast<std::uint64_t>(mesh.nodeId(node)), p.x, p.y, p.z, 0.0};
+}
+
+cae::MeshElementRecord elementRecord(const Mesh& mesh, std::uint32_t element, std::uint32_t connectivity) {
+    cae::MeshElementRecord record;
+    record.id = static_cast<std::uint64_t>(mesh.elementId(element));
+    record.shape = shapeCode(mesh.shape(element));
+    record.nodeCount = static_cast<std::uint8_t>(nodeCountOf(mesh.shape(element)));
+    record.connectivity = connectivity;
+    return record;
+}
+
+// One element of a mesh the model held when it was asked for; it keeps those arrays alive.
+class ElementView final : public Zyn::Framework::ZynObjectImpl<cae::IElementInterface> {
+  public:
+    ElementView(MeshPtr mesh, std::uint32_t element) : mesh_(std::move(mesh)), element_(element) {}
+
+    std::int64_t getElementNumber() override { return mesh_->elementId(element_); }
+    std::uint32_t getShape() override { return shapeCode(mesh_->shape(element_)); }
+    Zyn::ZynResult_22_3 getElementRecords(Zyn::ZynSequence<cae::MeshElementRecord>& records) override {
+        records.clear();
+        records.push_back(elementRecord(*mesh_, element_, 0));
+        return {};
+    }
+    Zyn::ZynResult_22_3 getNodeIds(Zyn::ZynSequence<std::uint64_t>& nodeIds) override {
+        nodeIds.clear();
+        for (const std::uint32_t node : mesh_->elementNodes(element_)) {
+            nodeIds.push_back(static_cast<std::uint64_t>(mesh_->nodeId(node)));
+        }
+        return {};
+    }
+    Zyn::ZynResult_22_3 getNodes(Zyn::ZynSequence<cae::NodeRecord>& nodes) override {
+        nodes.clear();
+        for (const std::uint32_t node : mesh_->elementNodes(element_)) {
+            nodes.push_back(nodeRecord(*mesh_, node));
+        }
+        return {};
+    }
+
+  private:
+    MeshPtr mesh_;
+    std::uint32_t element_;
+};
+
+Zyn::ZynIService elementService(const MeshPtr& mesh, std::uint32_t element) {
+    return Zyn::Framework::makeObject<ElementView>(mesh, element);
+}
+
+class InverseRelationship final : public Zyn::Framework::ZynObjectImpl<ZynIInverseRelationshipInterface> {
+  public:
+    explicit InverseRelationship(std::vector<MeshPtr> meshes) : meshes_(std::move(meshes)) {}
+
+    Zyn::ZynResult_22_3 getElementsOfNode(std::uint64_t nodeId,
+                                          Zyn::ZynSequence<Zyn::ZynIService>& elements) override {
+        elements.clear();
+        for (const MeshPtr& mesh : meshes_) {
+            const auto node = mesh->nodeIndex(static_cast<NodeId>(nodeId));
+            if (!node) {
+                continue;
+            }
+            for (const std::uint32_t element : mesh->elementsAtNode(*node)) {
+                elements.push_back(elementService(mesh, element));
+            }
+        }
+        return {};
+    }
+
+  private:
+    std::vector<MeshPtr> meshes_;
+};
+
+class InverseRelationshipHelper final
+    : public Zyn::Framework::ZynObjectImpl<ZynIInverseRelationshipHelperInterface> {
+  public:
+    Zyn::ZynResult_22_3 getRelationship(
+        const FEMeshSequence& meshes,
+        Zyn::ZynSmartPointer<ZynIInverseRelationshipInterface>& relationship) override {
+        relationship = Zyn::ZynSmartPointer<ZynIInverseRelationshipInterface>();
+        std::vector<MeshPtr> arrays;
+        for (const FEMeshPointer& mesh : meshes) {
+            auto* body = dynamic_cast<MeshBodyObject*>(modelObjectOf(mesh));
+            if (body == nullptr || !body->live()) {
+                return Zyn::ZynResult_22_3::failure();
+            }
+            arrays.push_back(body->mesh());
+        }
+        if (arrays.empty()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        relationship = Zyn::Framework::makeObject<InverseRelationship>(std::move(arrays));
+        return {};
+    }
+};
+
+}  // namespace
+
+Zyn::ZynResult_22_3 MeshBodyObject::queryData(cae::MeshDataQuery& query, std::int32_t /*flags*/) {
+    query.elementRecords.clear();
+    query.nodeRecords.clear();
+    query.nodeIds.clear();
+    if (query.kind != cae::MeshDataQuery::kElementsAndNodes || !live()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Mesh& arrays = *mesh();
+    for (std::uint32_t e = 0; e < arrays.elementCount(); ++e) {
+        query.elementRecords.push_back(
+            elementRecord(arrays, e, static_cast<std::uint32_t>(query.nodeIds.size())));
+        for (const std::uint32_t node : arrays.elementNodes(e)) {
+            query.nodeIds.push_back(static_cast<std::uint64_t>(arrays.nodeId(node)));
+            query.nodeRecords.push_back(nodeRecord(arrays, node));
+        }
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getElementIds(Zyn::ZynSequence<std::uint64_t>& ids, bool /*all*/) {
+    ids.clear();
+    const auto elementIds = mesh()->elementIds();
+    for (const ElementId id : elementIds) {
+        ids.push_back(static_cast<std::uint64_t>(id));
+    }
+    return {};
+}
+
+Zyn::ZynSmartPointer<cae::IElementInterface> MeshBodyObject::getElement(std::uint64_t id) {
+    const auto element = mesh()->elementIndex(static_cast<ElementId>(id));
+    if (!element || id > static_cast<std::uint64_t>(mesh()->maxElementId())) {
+        return {};
+    }
+    return Zyn::Framework::makeObject<ElementView>(mesh(), *element);
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getNodeRecords(Zyn::ZynSequence<cae::NodeRecord>& nodes,
+                                                   std::int32_t /*flags*/) {
+    nodes.clear();
+    const Mesh& arrays = *mesh();
+    for (std::uint32_t n = 0; n < arrays.nodeCount(); ++n) {
+        nodes.push_back(nodeRecord(arrays, n));
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getMeshBody(
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& body) {
+    body = Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>(this);
+    return {};
+}
+
+Zyn::ZynIService ServiceHelper::getInverseRelationshipHelper() {
+    return Zyn::Framework::makeObject<InverseRelationshipHelper>();
+}
+
+}  // namespace host
