@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/geometry/bodybuilders.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtess.h"
 #include "host/api/geometry/geomtopo.h"
@@ -105,7 +106,8 @@ std::shared_ptr<const Tessellation> tessellationOf(const TopoKey& key) {
     if (geometry == nullptr) {
         return nullptr;
     }
-    return std::make_shared<const Tessellation>(geometry->tessellate(GeomTess::kDefaultDeflection));
+    return std::make_shared<const Tessellation>(
+        builders::tessellate(*geometry, GeomTess::kDefaultDeflection));
 }
 
 class TevkBody final : public Zyn::Framework::ZynObjectImpl<ZynITevkBodyInterface> {

@@ -56,6 +56,13 @@ int EdgeUses::uses(std::int32_t a, std::int32_t b) const {
 
 std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, double thickness,
                            double offset, int base, SlabGeometry& slab) {
+    return appendFaceSlab(
+        face, [&edges](std::int32_t a, std::int32_t b) { return edges.uses(a, b); }, thickness, offset, base,
+        slab);
+}
+
+std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUseCount& uses, double thickness,
+                           double offset, int base, SlabGeometry& slab) {
     if (std::fabs(thickness) < kNoThickness) {
         return 0;
     }
@@ -88,8 +95,8 @@ std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, 
         slab.triangles.insert(slab.triangles.end(), {tb, tb + 1, tb + 2, bb, bb + 1, bb + 2});
         for (int e = 0; e < static_cast<int>(kCorners); ++e) {
             const int next = (e + 1) % static_cast<int>(kCorners);
-            if (edges.uses((*drawn[j])[static_cast<std::size_t>(e)],
-                           (*drawn[j])[static_cast<std::size_t>(next)]) == 1) {
+            if (uses((*drawn[j])[static_cast<std::size_t>(e)], (*drawn[j])[static_cast<std::size_t>(next)]) ==
+                1) {
                 slab.quadrilaterals.insert(slab.quadrilaterals.end(), {tb + e, tb + next, bb + next, bb + e});
             }
         }

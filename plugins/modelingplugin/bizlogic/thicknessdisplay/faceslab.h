@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,9 +34,14 @@ class EdgeUses {
     std::unordered_map<std::uint64_t, int> uses_;
 };
 
+// How many triangles use the edge between two vertices.
+using EdgeUseCount = std::function<int(std::int32_t, std::int32_t)>;
+
 // Appends the slab of a face of the given thickness and offset, indices counted from `base`; a
 // triangle with a vertex or normal index outside the tessellation's lists is left out. Returns the
 // number of triangles drawn: none for a face without thickness.
+std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUseCount& uses, double thickness,
+                           double offset, int base, SlabGeometry& slab);
 std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, double thickness,
                            double offset, int base, SlabGeometry& slab);
 

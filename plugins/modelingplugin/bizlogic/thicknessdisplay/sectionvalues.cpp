@@ -1,0 +1,158 @@
+// The thickness and offset the model's sections give faces and mesh elements.
+
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"
+
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::uint8_t kSectionEntry = static_cast<std::uint8_t>(Zyn::EOM::AttributionKind::Section);
+
+// The section an attribution gives a face. The attribution answers for the body, so a lone entry
+// may cover other faces only: every face asks for its own entry, and an index outside the entries
+// means none.
+SectionPointer faceSectionOf(Zyn::EOM::IEOMGeometryAttributionInterface& attribution,
+                             const host::TopoId& face) {
+    const auto& entries = attribution.getEntries();
+    const std::int32_t index = attribution.getEntryIndex(face, kSectionEntry);
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size() ||
+        entries[static_cast<std::size_t>(index)].kind != kSectionEntry) {
+        return {};
+    }
+    return entries[static_cast<std::size_t>(index)].section;
+}
+
+// A value of one element: the section's constant, or its field's value for the element.
+double elementValue(std::uint64_t id, std::size_t i, const Zyn::ZynSequence<SectionValue>& values,
+                    const Zyn::ZynSequence<FieldQueryPointer>& queries,
+                    const Zyn::ZynSequence<std::int64_t>& arguments) {
+    SectionValue value = i < values.size() ? values[i] : SectionValue{};
+    if (i < queries.size() && !queries[i].isNull() && i < arguments.size()) {
+        queries[i]->evaluate(static_cast<std::int64_t>(id), arguments[i], value);
+    }
+    return value.value;
+}
+
+bool isZero(double value) {
+    return std::fabs(value) < kNoValue;
+}
+
+void widenByThickness(ValueRange& range, double t) {
+    if (t < range.minThickness && !isZero(t)) {
+        range.minThickness = t;
+    }
+    if (t > range.maxThickness) {
+        range.maxThickness = t;
+    }
+}
+
+void widenByOffset(ValueRange& range, double o) {
+    range.minOffset = std::min(range.minOffset, o);
+    range.maxOffset = std::max(range.maxOffset, o);
+}
+
+}  // namespace
+
+SectionValue compositeZoneOffset(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone) {
+    constexpr double kHalf = 0.5;
+    SectionValue offset = zone->getThickness();
+    offset.value *= kHalf;
+    const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(zone->getLayeredPanel());
+    if (!panel.isNull() && panel->hasOffset()) {
+        offset.value += panel->getOffset().value;
+    }
+    return offset;
+}
+
+FaceSection readFaceSection(GeometryAttributions& attributions, const GeomBodyPointer& body,
+                            const host::TopoId& face, AutoThickData& record) {
+    const auto attribution = getGeometryAttribution(attributions, body);
+    const SectionPointer section = attribution.isNull() || attribution->getEntries().empty()
+                                       ? SectionPointer()
+                                       : faceSectionOf(*attribution, face);
+    if (section.isNull()) {
+        record.hasThickness = false;
+        return FaceSection::NoSection;
+    }
+    const auto shell = softCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section);
+    if (!shell.isNull() && shell->hasConstantThickness()) {
+        record.faceThickness = shell->getThickness();
+        record.faceOffset = shell->getOffset();
+        return FaceSection::Read;
+    }
+    const auto zone = softCast<Zyn::EOM::IEOMCompositeZoneInterface>(section);
+    if (!zone.isNull()) {
+        record.faceThickness = zone->getThickness();
+        record.faceOffset = compositeZoneOffset(zone);
+        return FaceSection::Read;
+    }
+    return FaceSection::OtherKind;
+}
+
+void readElementValues(AutoThickData& record, MeshBodyRecord& sections, const MeshBodyPointer& meshBody,
+                       const ElementValueRequest& request, ValueRange& range) {
+    if (sections.thicknessQueries.empty()) {
+        sections.readThicknesses(meshBody);
+    }
+    if (request.withOffsets && sections.offsetQueries.empty()) {
+        sections.readOffsets(meshBody);
+    }
+    const std::int32_t key = record.mesh.isNull() ? 0 : record.mesh->getAttributionKey();
+    const std::size_t n = request.ids.size();
+    record.thicknessValues.assign(n, 0.0);
+    if (request.withOffsets) {
+        record.offsetValues.assign(n, 0.0);
+    }
+    if (sections.meshAttribution.isNull()) {
+        return;
+    }
+    bool first = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint64_t id = request.ids[k];
+        const std::int32_t entry = sections.meshAttribution->getEntryIndex(static_cast<std::int64_t>(id),
+                                                                           static_cast<std::uint8_t>(key));
+        // An element whose entry lies outside the sections read, or has none, has no section.
+        if (entry < 0 || static_cast<std::size_t>(entry) >= sections.sectionProperties.size()) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(entry);
+        const SectionPointer& section = sections.sectionProperties[i];
+        if (section.isNull() || host::AutoThicknessHelper::getSectionState(section) ==
+                                    host::AutoThicknessHelper::kSectionRemoved) {
+            continue;
+        }
+        const double t =
+            elementValue(id, i, sections.thicknesses, sections.thicknessQueries, sections.queryArguments);
+        record.thicknessValues[k] = t;
+        const double o = request.withOffsets ? elementValue(id, i, sections.offsets, sections.offsetQueries,
+                                                            sections.queryArguments)
+                                             : 0.0;
+        if (request.withOffsets) {
+            record.offsetValues[k] = o;
+        }
+        if (request.rule == RangeRule::FromFirstElement && first) {
+            range = {t, t, o, o};
+        } else {
+            widenByThickness(range, t);
+            if (request.offsetsWidenRange) {
+                widenByOffset(range, o);
+            }
+        }
+        first = false;
+    }
+}
+
+float normalisedValue(double value, double max, double min, bool rangeValid) {
+    if (!rangeValid) {
+        return 0.0F;
+    }
+    const auto f = static_cast<float>((value - min) / (max - min));
+    return std::clamp(f, 0.0F, 1.0F);
+}
+
+}  // namespace drovek::vorla::plugin::modeling
