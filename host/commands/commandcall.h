@@ -9,6 +9,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
+#include "framework/kernel/zynresult.h"
 #include "host/api/undo/urbase.h"
 #include "host/api/utilities/databunch.h"
 
@@ -43,6 +44,9 @@ class CommandCall {
         }
     }
     const std::vector<Command>& handedBack() const { return commands_; }
+    // A tool's result becomes the command's return value, and its command is handed back when the
+    // result is a success; answers the result.
+    Zyn::ZynResult_22_3 answerWith(const Zyn::ZynResult_22_3& result, const Command& command);
     std::vector<Command> takeHandedBack() { return std::move(commands_); }
 
   private:

@@ -27,6 +27,11 @@ Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);
 // "EditCoordinateSystem": the same, with the system to change under "entRefCoordinateSystem".
 Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 
+// "CreateForceMomentCmd" of the modeling plug-in (forcemomentcommands.cpp): the tool filed under
+// the name makes the load from the bundle under "fMomentParam"; without it the command fails
+// before the tool hears of it.
+Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
+
 // "pressureparam" of a pressure load (loadeditcommands.cpp): the pressure tool modifies the
 // load's event from the parameters the value carries; an entity of another kind, or a value that
 // carries no parameters, is refused unchanged.

@@ -25,6 +25,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "ShowJoint", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "CreateCoordinateSystem", &commands::createCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
+    CommandRow{plugins::ModelingPlugin, "CreateForceMomentCmd", &commands::createForceMoment},
     CommandRow{plugins::ModelingPlugin, "SetModelLoadToScenario", &commands::setModelLoadToScenario},
     CommandRow{plugins::ModelingPlugin, "SetModelConstraintToScenario",
                &commands::setModelConstraintToScenario},

@@ -24,18 +24,6 @@ Zyn::ZynSmartPointer<ZynICoordinateSystemBizLogicInterface> coordinateTool(const
     return tool;
 }
 
-// Hands the tool's result back as the command's return value and stacks its command on success.
-Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result,
-                               const ZynICoordinateSystemBizLogicInterface::Command& command) {
-    Zyn::ZynAny_22_3 answer;
-    answer <<= result;
-    call.setReturnValue(answer);
-    if (result.isOk()) {
-        call.handBack(command);
-    }
-    return result;
-}
-
 }  // namespace
 
 Zyn::ZynResult_22_3 commands::editCoordinateSystem(CommandCall& call) {
@@ -50,7 +38,7 @@ Zyn::ZynResult_22_3 commands::editCoordinateSystem(CommandCall& call) {
     Zyn::ZynResult_22_3 result;
     ZynICoordinateSystemBizLogicInterface::Command command;
     tool->edit(result, root->getEntity(reference), parameters, command);
-    return answerWith(call, result, command);
+    return call.answerWith(result, command);
 }
 
 Zyn::ZynResult_22_3 commands::createCoordinateSystem(CommandCall& call) {
@@ -63,7 +51,7 @@ Zyn::ZynResult_22_3 commands::createCoordinateSystem(CommandCall& call) {
     drovek::vorla::appfw::IEntities entities;
     ZynICoordinateSystemBizLogicInterface::Command command;
     tool->create(result, parameters, entities, command);
-    return answerWith(call, result, command);
+    return call.answerWith(result, command);
 }
 
 }  // namespace host

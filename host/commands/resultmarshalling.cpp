@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/commands/commandcall.h"
 
 namespace Zyn {
 
@@ -61,3 +62,17 @@ bool ZynValueMarshalling<ZynResult_22_3>::read(const ZynMarshaller_22_3& stream,
 }
 
 }  // namespace Zyn
+
+namespace host {
+
+Zyn::ZynResult_22_3 CommandCall::answerWith(const Zyn::ZynResult_22_3& result, const Command& command) {
+    Zyn::ZynAny_22_3 answer;
+    answer <<= result;
+    setReturnValue(answer);
+    if (result.isOk()) {
+        handBack(command);
+    }
+    return result;
+}
+
+}  // namespace host

@@ -1,15 +1,29 @@
 #pragma once
-// The service behind the force/moment load tool.
-// Its operations are declared with the feature that implements it.
+// The service behind the force/moment load tool: the model operation that the host's command
+// "CreateForceMomentCmd" runs with the bundle the tool's Apply builds, answering its result and
+// handing back the undo command of what it made.
 
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/model/entity.h"
+#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 class ZynIForceMomentBizLogicInterface : public Zyn::ZynIServiceInterface {
   public:
+    using Command = Zyn::ZynSmartPointer<appfw::IURCommandInterface>;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.ZynIForceMomentBizLogic", {0xe6de144f05cc3d0d, 0xb10487d126910ed8}};
+
+    // A force/moment load event from the bundle: on success `entity` is the new event and
+    // `command` its creation for the undo stack. A bundle without regions, or a creation that
+    // fails, answers the failure status and hands back no command.
+    virtual Zyn::ZynResult_22_3 create(const Zyn::CmdParameters& parameters, EntityPointer& entity,
+                                       Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -4,6 +4,7 @@
 
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
@@ -27,7 +28,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::PointSensorDataSS, notBuilt},
     {SiblingService::XSensorBizLogicSS, notBuilt},
     {SiblingService::XSensorDataSS, notBuilt},
-    {SiblingService::ForceMomentBizLogicSS, notBuilt},
+    {SiblingService::ForceMomentBizLogicSS, &construct<ForceMomentBizLogicSS>},
     {SiblingService::ForceMomentParamSS, notBuilt},
     {SiblingService::SysDampingDataSS, notBuilt},
     {SiblingService::SysDampingBizLogicSS, notBuilt},

@@ -18,6 +18,7 @@ const std::array rows{
     featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
     featureObject("PressureLoadCommand", &newFeatureObject<PressureGestureHandler>),
     featureObject("PressureLoadEditGesture", &newFeatureObject<EditPressureGestureHandler>),
+    featureService("CreateForceMomentCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService("InitCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("CoordinateSystemGesture", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),

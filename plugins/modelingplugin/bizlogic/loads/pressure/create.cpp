@@ -2,8 +2,6 @@
 // of the host's creator, and `create`, which builds the load definition set and its uniform load,
 // hands them with the regions to the load-event creator and records everything in one command.
 
-#include "host/api/browser/displaynodemanager.h"
-#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/messagehandler.h"
@@ -16,12 +14,12 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
-#include "host/api/undo/urmodelingcommon.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
+#include "plugins/modelingplugin/bizlogic/loads/loadcreation.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -56,34 +54,6 @@ constexpr std::int64_t glyphsPerApplication = 3;
 std::uint64_t typeIdOf(const char16_t* key) {
     return host::EntityTypeID(icu::UnicodeString(key)).typeID();
 }
-
-// The creation command that holds the creator's work while `create` runs.
-class URPressureCreation final : public URModelingCommon {
-  public:
-    URPressureCreation() : URModelingCommon(icu::UnicodeString(u"creation"), true) {}
-    std::unique_ptr<EMModelLoadEventURCreator> creator;
-    appfw::IEntities entities;
-
-    Zyn::ZynResult_22_3 execute() override {
-        if (creator) {
-            (void)URModelingCommon::execute();
-        }
-        return {};
-    }
-    Zyn::ZynResult_22_3 undo() override {
-        if (creator) {
-            (void)URModelingCommon::undo();
-        }
-        return {};
-    }
-    void onRemove() override {
-        URModelingCommon::onRemove();
-        creator.reset();
-    }
-
-  private:
-    ~URPressureCreation() override = default;
-};
 
 // A panel value of the creation tool: the one the framework cached with the event, else the one the
 // panel shows.
@@ -141,34 +111,6 @@ BaseEntityPointer existingLoadOf(const host::EntityReference& pick) {
         }
     }
     return {};
-}
-
-void showInView(const EntityPointer& entity) {
-    host::EntityReferenceSequence references;
-    references.push_back(entity->getEntityReference());
-    host::PluginHelper::setShellVisibleCell(references, true);
-}
-
-// Files the new event under the model's load group; a group without a node is shown first.
-void registerLoadNode(URPressureCreation& command) {
-    const auto event = strictCast<appfw::IEntityInterface>(command.creator->getModelLoadEvent());
-    if (!event) {
-        return;
-    }
-    const auto group =
-        strictCast<IBaseEntityInterface>(host::DisplayNodeManager::instance().getLoadGroup(false, false));
-    (void)group->addChild(event);
-    event->setParent(group);
-    host::ModelBrowserHelper browser(0);
-    if (group->getBrowserIndex() == NoBrowserNode) {
-        showInView(group);
-        browser.addNode(group);
-        command.entities.push_back(group);
-    } else {
-        showInView(event);
-    }
-    browser.addNode(event);
-    command.entities.push_back(event);
 }
 
 // Gives the load definition the next attribute id; a framework exception on the way costs the
@@ -345,7 +287,7 @@ IPressureBizlogic::BaseEntityPointer PressureGestureHandler::create(const Pressu
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> definitionList(
         host::EntConvert::toEntRefList(definitions));
 
-    const Zyn::ZynSmartPointer<URPressureCreation> command(new URPressureCreation());
+    const Zyn::ZynSmartPointer<URLoadCreation> command(new URLoadCreation());
     command->creator =
         std::make_unique<EMModelLoadEventURCreator>(creatorBundle(param, definitionList, regions));
     const EMModelLoadEventURCreator& creator = *command->creator;
