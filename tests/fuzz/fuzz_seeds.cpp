@@ -17,6 +17,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -77,6 +78,7 @@ Named values() {
                                            modeling::SettedFloatValue(2.0, AccelerationUnit)}));
     anys.emplace_back("entity-reference", Zyn::ZynAny_22_3(host::EntityReference(LoadGroupType, 7, 1)));
     anys.emplace_back("flags", Zyn::ZynAny_22_3(Zyn::ZynSequence<bool>{true, false, true}));
+    anys.emplace_back("two-flags", Zyn::ZynAny_22_3(host::TwoFlagRecord{true, false}));
     anys.emplace_back("texts", Zyn::ZynAny_22_3(Zyn::ZynSequence<std::string>{"a", "bc"}));
     anys.emplace_back("entity-list", listNaming(TableObject::EntityList));
     anys.emplace_back("forged-entity-list", listNaming(TableObject::Publisher));

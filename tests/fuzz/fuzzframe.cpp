@@ -12,6 +12,7 @@
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/tools/entityreferencelist.h"
@@ -65,6 +66,7 @@ void takeRecords(const Zyn::ZynAny_22_3& any) {
     modeling::SettedFloatValueSequence values;
     host::EntityReference reference;
     Zyn::ZynNamedValue named;
+    host::TwoFlagRecord flags;
     volatile double sink = 0;
     if (take(any, value)) {
         sink = value.value;
@@ -79,6 +81,11 @@ void takeRecords(const Zyn::ZynAny_22_3& any) {
     }
     if (take(any, reference)) {
         sink = static_cast<double>(reference.objectId());
+    }
+    if (take(any, flags)) {
+        host::TwoFlagRecord again;
+        expect(Zyn::ZynAny_22_3(flags) >>= again, "two flags that were read write and read back");
+        expect(again == flags, "two flags read back as they were written");
     }
     if (take(any, named)) {
         double fraction = 0.0;
@@ -213,6 +220,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<modeling::SettedFloatValueWraper>(),
         Zyn::typeCodeOf<modeling::SettedFloatValueSequence>(),
         Zyn::typeCodeOf<host::EntityReference>(),
+        Zyn::typeCodeOf<host::TwoFlagRecord>(),
         Zyn::typeCodeOf<Zyn::EOM::IEOMObjectSequence>(),
         Zyn::typeCodeOf<Zyn::CmdParameters>(),
         Zyn::typeCodeOf<Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>>(),
