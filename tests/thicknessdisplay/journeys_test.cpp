@@ -16,6 +16,7 @@
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
+#include "host/composites/compositeobjects.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/propertyobjects.h"
@@ -56,17 +57,37 @@ EntityPointer makeSection(const char16_t* name, double thickness, double offset)
     return section;
 }
 
+// A composite zone of the given thickness, without a panel.
+host::CompositeZoneObject& makeZone(const char16_t* name, double thickness) {
+    auto object = host::ServiceHelper::getEOMObjectFactory()->createObject(
+        icu::UnicodeString(host::objectclass::CompositeZone), icu::UnicodeString(name),
+        host::ServiceHelper::getCurrentModel());
+    auto& zone = dynamic_cast<host::CompositeZoneObject&>(*host::modelObjectOf(object));
+    zone.setThickness({thickness, 1});
+    return zone;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> asSection(host::CompositeZoneObject* zone) {
+    return Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>(
+        static_cast<Zyn::EOM::ISectionPropertyInterface*>(zone));
+}
+
 Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> asSection(const EntityPointer& section) {
     Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> out;
     out.narrowFrom(section.target(), false);
     return out;
 }
 
-void assignFace(const EntityPointer& section, const host::BenchPart& part, std::uint32_t face) {
+void assignFace(const Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface>& section,
+                const host::BenchPart& part, std::uint32_t face) {
     host::URAssignRecords records;
     host::IGeometrySequence pieces;
     pieces.push_back(host::GeomTopo(host::TopoKey{part.bodyId, host::TopoId::face(face)}));
-    host::AttributeAssigning::instance().assign(asSection(section), pieces, false, records);
+    host::AttributeAssigning::instance().assign(section, pieces, false, records);
+}
+
+void assignFace(const EntityPointer& section, const host::BenchPart& part, std::uint32_t face) {
+    assignFace(asSection(section), part, face);
 }
 
 void assignElement(const EntityPointer& section, host::MeshBodyObject* mesh, std::uint32_t element) {
@@ -261,6 +282,38 @@ TEST(ThicknessJourney, AFaceWithoutSectionAmongOthersIsKeptAndCountedNowhere) {
     EXPECT_EQ(contour().facePaint(faceId(shell, 3))->colour(), kRed);
     EXPECT_EQ(contour().facePaint(faceId(shell, 2)), nullptr);
     EXPECT_EQ(contour().facePaint(faceId(shell, 4)), nullptr);
+}
+
+TEST(ThicknessJourney, ACompositeZoneGivesItsThicknessAndHalfOfItMovedByItsPanel) {
+    host::Workbench bench;
+    const auto shell = bench.addPlate("Shell", {4, 2, 1});
+    bench.act([&] {
+        host::CompositeZoneObject& plain = makeZone(u"Zone", 4.0);
+        assignFace(asSection(&plain), shell, 1);
+        host::CompositeZoneObject& moved = makeZone(u"Moved", 4.0);
+        auto panel = host::ServiceHelper::getEOMObjectFactory()->createObject(
+            icu::UnicodeString(host::objectclass::LayeredPanel), u"Panel",
+            host::ServiceHelper::getCurrentModel());
+        auto* panelObject = dynamic_cast<host::LayeredPanelObject*>(host::modelObjectOf(panel));
+        panelObject->setOffset({1.0, 1});
+        moved.setPanel(panelObject->id());
+        assignFace(asSection(&moved), shell, 2);
+    });
+    const Unchanged unchanged(bench);
+
+    modeling::FaceThicknessQuery plain(static_cast<std::uint32_t>(faceId(shell, 1)));
+    modeling::AutoThickData record;
+    modeling::ValueRange range;
+    ASSERT_TRUE(plain.readFaceThickness(record, range));
+    EXPECT_TRUE(record.hasThickness);
+    EXPECT_DOUBLE_EQ(range.minThickness, 4.0);
+    EXPECT_DOUBLE_EQ(range.minOffset, 2.0);
+
+    modeling::FaceThicknessQuery moved(static_cast<std::uint32_t>(faceId(shell, 2)));
+    modeling::AutoThickData other;
+    ASSERT_TRUE(moved.readFaceThickness(other, range));
+    EXPECT_DOUBLE_EQ(range.minThickness, 4.0);
+    EXPECT_DOUBLE_EQ(range.minOffset, 3.0);
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ inline constexpr const char16_t* Instance = u"Assembly::Instance";
 inline constexpr const char16_t* InterfacePoint = u"Part::InterfacePoint";
 inline constexpr const char16_t* JointRep = u"Interactions::JointRep";
 inline constexpr const char16_t* LayeredPanel = u"Part::LayeredPanel";
+inline constexpr const char16_t* CompositeZone = u"Property::CompositeZone";
 inline constexpr const char16_t* LineIsoMaterial = u"Property::LineIsoMaterial";
 inline constexpr const char16_t* LinearStaticsScenario = u"StudyManager::LinearStaticsScenario";
 inline constexpr const char16_t* LoadDefinitionSet2 = u"Load::LoadDefinitionSet2";

@@ -1,0 +1,127 @@
+// Figures of the thickness display: the contour of a large shell mesh, the solid slab of a finely
+// tessellated face, and the averaged node normals of a large mesh, each a tenfold growth.
+
+#include <cmath>
+#include <cstdint>
+
+#include "benchmarks/support/figure.h"
+#include "host/api/display/autothicknesshelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/model/attributeassigning.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/entityimpl.h"
+#include "host/properties/propertyobjects.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/faceslab.h"
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
+
+namespace {
+
+using figures::report;
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace cae = Zyn::PersistenceFW::CAEData;
+
+std::uint32_t topFaceIndex(const host::BenchPart& part) {
+    const auto key = host::topoKeyOf(part.topFace());
+    return key ? key->id.index : 0;
+}
+
+// The side of a square grid of about `cells` cells.
+std::uint32_t gridSide(std::int64_t cells) {
+    return static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(cells))));
+}
+
+// Seconds a thickness contour of a grid of about `elements` quadrilaterals takes, its face assigned
+// a shell section of one thickness and a second section on half its elements.
+double contour(std::int64_t elements) {
+    host::Workbench bench;
+    const std::uint32_t side = gridSide(elements);
+    const auto plate = bench.addPlate("Plate", {1, 1, 1});
+    host::MeshBodyObject* body = bench.meshQuads(plate, topFaceIndex(plate), side, side);
+    bench.act([&] {
+        auto entity = host::ServiceHelper::getEntityFactory()->createEntity(
+            icu::UnicodeString(host::entitytype::ShellSectionProperty), u"Shell", {}, false);
+        auto* link = dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity));
+        dynamic_cast<host::ShellSectionObject&>(*link->modelObject()).setConstant({2.0, 1}, {0.0, 1});
+        Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> section;
+        section.narrowFrom(entity.target(), false);
+        host::URAssignRecords records;
+        host::IGeometrySequence faces;
+        faces.push_back(host::GeomTopo(plate.topFace()));
+        host::AttributeAssigning::instance().assign(section, faces, false, records);
+    });
+    host::AutoThicknessHelper::setShowThicknessType(static_cast<std::int32_t>(modeling::ShowType::Thickness));
+    const host::FEMeshPointer mesh(static_cast<cae::IFEMeshInterface*>(body));
+    Zyn::ZynSequence<std::uint64_t> ids;
+    mesh->getElementIds(ids, true);
+    modeling::MeshElementIdMap input;
+    input[mesh] = ids;
+    modeling::ThicknessDisplay display;
+    display.setMeshElements(input);
+    modeling::ValueRange range{3.0, 1.0, 0.0, 0.0};
+    return figures::secondsOf([&] { display.showThickness(range, false); });
+}
+
+// Seconds the averaged node normals of a grid of about `nodes` nodes take.
+double nodeNormals(std::int64_t nodes) {
+    host::Workbench bench;
+    const std::uint32_t side = gridSide(nodes) - 1;
+    const auto plate = bench.addPlate("Plate", {1, 1, 1});
+    host::MeshBodyObject* body = bench.meshQuads(plate, topFaceIndex(plate), side, side);
+    modeling::AutoThickData record;
+    record.mesh = host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(body));
+    record.readMesh();
+    return figures::secondsOf([&] { record.buildInverseRelationship(); });
+}
+
+// A face of about `triangles` triangles: a grid of squares cut along one diagonal.
+modeling::FaceTessellation triangulatedFace(std::int64_t triangles) {
+    const std::uint32_t side = gridSide(triangles / 2);
+    modeling::FaceTessellation face;
+    for (std::uint32_t j = 0; j <= side; ++j) {
+        for (std::uint32_t i = 0; i <= side; ++i) {
+            face.positions.push_back({static_cast<float>(i), static_cast<float>(j), 0.0F});
+        }
+    }
+    face.normals = {{0.0F, 0.0F, 1.0F}};
+    const auto at = [side](std::uint32_t i, std::uint32_t j) {
+        return static_cast<std::int32_t>((j * (side + 1)) + i);
+    };
+    for (std::uint32_t j = 0; j < side; ++j) {
+        for (std::uint32_t i = 0; i < side; ++i) {
+            face.triangles.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), 0, 0, 0});
+            face.triangles.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1), 0, 0, 0});
+        }
+    }
+    return face;
+}
+
+// Seconds the slab of a face of about `triangles` triangles takes, edge uses counted first.
+double faceSlab(std::int64_t triangles) {
+    const modeling::FaceTessellation face = triangulatedFace(triangles);
+    return figures::secondsOf([&] {
+        modeling::EdgeUses edges;
+        edges.countTriangles(face.triangles);
+        modeling::SlabGeometry slab;
+        modeling::appendFaceSlab(face, edges, 2.0, 0.5, 0, slab);
+    });
+}
+
+}  // namespace
+
+int main() {
+    constexpr std::int64_t kNodes = 25'000;
+    constexpr std::int64_t kTriangles = 5'000;
+    constexpr std::int64_t kElements = 100'000;
+    bool ok = true;
+    ok &= report("thickness display: contour of quadrilaterals, 1M elements / 100k",
+                 figures::growth(kElements, contour), figures::tenfoldGrowth, "x");
+    ok &= report("thickness display: averaged node normals, 250k nodes / 25k",
+                 figures::growth(kNodes, nodeNormals), figures::tenfoldGrowth, "x");
+    ok &= report("thickness display: solid slab of one face, 50k triangles / 5k",
+                 figures::growth(kTriangles, faceSlab), figures::tenfoldGrowth, "x");
+    return ok ? 0 : 1;
+}
