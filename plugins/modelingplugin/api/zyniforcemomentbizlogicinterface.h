@@ -3,11 +3,15 @@
 // "CreateForceMomentCmd" runs with the bundle the tool's Apply builds, answering its result and
 // handing back the undo command of what it made.
 
+#include <cstdint>
+
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
+#include "host/api/numerics/ffthelper.h"
 #include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -24,6 +28,18 @@ class ZynIForceMomentBizLogicInterface : public Zyn::ZynIServiceInterface {
     // fails, answers the failure status and hands back no command.
     virtual Zyn::ZynResult_22_3 create(const Zyn::CmdParameters& parameters, EntityPointer& entity,
                                        Command& command) = 0;
+    // A new static (0) or dynamic (1) force/moment definition in `definitionSet`, or in a new set
+    // when none is given; empty for another type, or when the object given is no definition set.
+    // `command` stays empty.
+    virtual Zyn::ZynSmartPointer<IBaseEntityInterface> newLoadDefinition(
+        std::int32_t type, const Zyn::ZynIService& definitionSet, Command& command) = 0;
+    // The host's Fourier transforms of a dynamic load's table, passed through unchanged.
+    virtual bool forwardFFT1(const host::FFTHelper::Array& times, const host::FFTHelper::Array& values,
+                             host::FFTHelper::Array& frequencies, host::FFTHelper::Array& real,
+                             host::FFTHelper::Array& imaginary) = 0;
+    virtual bool inverseFFT(const host::FFTHelper::Array& frequencies, const host::FFTHelper::Array& real,
+                            const host::FFTHelper::Array& imaginary, host::FFTHelper::Array& times,
+                            host::FFTHelper::Array& values) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -18,6 +18,15 @@ class ForceMomentBizLogicSS final : public generated::ForceMomentBizLogicSSBase,
 
     Zyn::ZynResult_22_3 create(const Zyn::CmdParameters& parameters, EntityPointer& entity,
                                Command& command) override;
+    Zyn::ZynSmartPointer<IBaseEntityInterface> newLoadDefinition(std::int32_t type,
+                                                                 const Zyn::ZynIService& definitionSet,
+                                                                 Command& command) override;
+    bool forwardFFT1(const host::FFTHelper::Array& times, const host::FFTHelper::Array& values,
+                     host::FFTHelper::Array& frequencies, host::FFTHelper::Array& real,
+                     host::FFTHelper::Array& imaginary) override;
+    bool inverseFFT(const host::FFTHelper::Array& frequencies, const host::FFTHelper::Array& real,
+                    const host::FFTHelper::Array& imaginary, host::FFTHelper::Array& times,
+                    host::FFTHelper::Array& values) override;
 
     // The tool's stage; 0 while it is not running. A creation replayed without the running tool
     // (a recorded command) reports no message.

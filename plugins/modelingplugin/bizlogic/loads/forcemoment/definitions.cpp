@@ -1,0 +1,77 @@
+// The force/moment service's load definitions: a new, empty static or dynamic definition for the
+// host's load-definition commands, and the Fourier transforms of dynamic tables passed through.
+
+#include "host/api/loads/loadevents.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;
+
+// Definition types as the panel's definition list numbers them.
+constexpr std::int32_t staticDefinition = 0;
+constexpr std::int32_t dynamicDefinition = 1;
+constexpr const char* setName = "DEFAULT_NAME_LOAD_DEFINITION_SET";
+constexpr const char* staticName = "DEFAULT_NAME_STATIC_LOADDEFINITION";
+constexpr const char* dynamicName = "DEFAULT_NAME_DYNAMIC_LOADDEFINITION";
+// The entity factory's flag with which it makes a set without announcing it.
+constexpr std::int32_t quietCreation = 0;
+
+SetPointer newSet() {
+    const auto entity = host::ServiceHelper::getEntityFactory()->createEntity(
+        host::LocalStr(setName).getUStr(), icu::UnicodeString(host::entitytype::LoadDefinitionSet),
+        quietCreation, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
+    return strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(entity);
+}
+
+}  // namespace
+
+Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::newLoadDefinition(
+    std::int32_t type, const Zyn::ZynIService& definitionSet, Command& command) {
+    command.release();
+    // An object that is not a set gets no definition, and no set of its own either.
+    const SetPointer set =
+        definitionSet.isNull() ? newSet() : softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(definitionSet);
+    if (!set || (type != staticDefinition && type != dynamicDefinition)) {
+        return {};
+    }
+    const bool dynamic = type == dynamicDefinition;
+    const auto object = set->createDefinition(
+        icu::UnicodeString(dynamic ? host::objectclass::DynamicForceMoment : host::objectclass::ForceMoment),
+        host::LocalStr(dynamic ? dynamicName : staticName).getUStr());
+    if (!object) {
+        return {};
+    }
+    const auto entity = host::ServiceHelper::getEntityFactory()->createEntityForObject(
+        object, icu::UnicodeString(host::entitytype::LoadDefinition));
+    auto result = softCast<IBaseEntityInterface>(entity);
+    if (result) {
+        // The definition's own step is not passed on: the caller records the change.
+        Command discarded;
+        (void)result->invokeOperation(host::definitionkey::NewDefinition, true, discarded);
+    }
+    return result;
+}
+
+bool ForceMomentBizLogicSS::forwardFFT1(const host::FFTHelper::Array& times,
+                                        const host::FFTHelper::Array& values,
+                                        host::FFTHelper::Array& frequencies, host::FFTHelper::Array& real,
+                                        host::FFTHelper::Array& imaginary) {
+    return host::FFTHelper::forwardFFT1(times, values, frequencies, real, imaginary);
+}
+
+bool ForceMomentBizLogicSS::inverseFFT(const host::FFTHelper::Array& frequencies,
+                                       const host::FFTHelper::Array& real,
+                                       const host::FFTHelper::Array& imaginary, host::FFTHelper::Array& times,
+                                       host::FFTHelper::Array& values) {
+    return host::FFTHelper::inverseFFT(frequencies, real, imaginary, times, values);
+}
+
+}  // namespace drovek::vorla::plugin::modeling
