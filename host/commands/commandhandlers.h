@@ -45,6 +45,9 @@ Zyn::ZynResult_22_3 editPressure(const EditEntityHelper::EntityPointer& entity, 
 Zyn::ZynResult_22_3 setModelLoadToScenario(CommandCall& call);
 Zyn::ZynResult_22_3 setModelConstraintToScenario(CommandCall& call);
 Zyn::ZynResult_22_3 copyEventForScenario(CommandCall& call);
+// "CreateStudy" of the modeling plug-in: the study feature object makes a study named by "name"
+// with "description"; the study is the command's created entity.
+Zyn::ZynResult_22_3 createStudy(CommandCall& call);
 // "SetSeqScenarioModelLoad" sets the definition one step of a sequential scenario uses for a
 // load event (none: off in that step); "SetSeqScenarioModelConstraint" switches a constraint
 // event on or off in every step.

@@ -26,6 +26,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "CreateCoordinateSystem", &commands::createCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "CreateForceMomentCmd", &commands::createForceMoment},
+    CommandRow{plugins::ModelingPlugin, "CreateStudy", &commands::createStudy},
     CommandRow{plugins::ModelingPlugin, "SetModelLoadToScenario", &commands::setModelLoadToScenario},
     CommandRow{plugins::ModelingPlugin, "SetModelConstraintToScenario",
                &commands::setModelConstraintToScenario},

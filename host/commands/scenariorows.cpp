@@ -13,6 +13,8 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/istudybizlogic.h"
 
 namespace host {
 namespace {
@@ -132,6 +134,22 @@ Zyn::ZynResult_22_3 commands::copyEventForScenario(CommandCall& call) {
         (void)copy->addBoundaryEvent(typed);
     }
     return answerWith(call, {});
+}
+
+Zyn::ZynResult_22_3 commands::createStudy(CommandCall& call) {
+    auto* studies = RegistryAccess::feature<modeling::IStudyBizlogic>(call.name());
+    icu::UnicodeString name;
+    icu::UnicodeString description;
+    if (studies == nullptr || !call.parameters().getValue(propertykey::Name, name)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    (void)call.parameters().getValue(propertykey::Description, description);
+    const auto study = studies->createStudy(name, description);
+    if (!study) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    call.setCreatedEntity(Zyn::ZynIService(study.target()));
+    return {};
 }
 
 Zyn::ZynResult_22_3 commands::setSeqScenarioModelLoad(CommandCall& call) {

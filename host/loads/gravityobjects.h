@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/api/loads/gravityload.h"
+#include "host/api/loads/loadevents.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -67,7 +68,9 @@ class GravityEntity final : public EntityImpl<drovek::vorla::plugin::modeling::I
     Journaled<GravityState> gravity_{this};
 };
 
-class ApplyModelLoadObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyModelLoadInterface> {
+// An application of a load to the whole model is one of the model's load events.
+class ApplyModelLoadObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMApplyModelLoadInterface, Zyn::EOM::IEOMLoadEventInterface> {
   public:
     explicit ApplyModelLoadObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> getLoad() override;

@@ -18,6 +18,28 @@ constexpr LocalText kTexts[] = {
     {"10658", "Gravity"},
     {"10675", "There is no model to apply the load to. Open or create a model first."},
 
+    // Studies and scenarios.
+    {"Scenario_Event_DefaultName", "Event"},
+    {"Scenario_Step_DefaultName", "Linear Static Step"},
+    {"Scenario_Step_StaticPreLoad_DefaultName", "Static Preload"},
+    {"Scenario_Step_Buckling1_DefaultName", "Buckling"},
+    {"Scenario_Step_Buckling2_DefaultName", "Buckling after Preload"},
+    {"SEQSCENARIO_LOADS_CONSTRAINTS_NAME", "Loads and Constraints"},
+    {"SYSTEM_ATTRIBUTES_NAME", "System Attributes"},
+    {"BucklingScenario_DefaultName", "Buckling"},
+    {"DyanmicScenario_DefaultName", "Dynamic"},
+    {"LABEL_SeqScenario_ModesStep_DefaultName1", "Modes"},
+    {"LABEL_SeqScenario_ModesStep_DefaultName2", "Modes after Statics"},
+    {"LABEL_FrequencyScenario_DefaultName2", "Frequency Response"},
+    {"LABEL_FrequencyScenario_DefaultName3", "Frequency Response after Modes"},
+    {"DefaultName_FrequencySelectionMethod_ModalSpread", "Modal Spread"},
+    {"DefaultName_FrequencySelectionMethod_ModalIncrement", "Modal Increment"},
+    {"10449", "Model Representations"},
+    {"10502", " Validation"},
+    {"140113", "Linear Static"},
+    {"140114", "Modes"},
+    {"160201", "Linear Statics"},
+
     // Panels.
     {"MSG_PANEL_NO_SUCH_FIELD", "The panel {0} has no field {1}; the value was not taken."},
     {"MSG_PANEL_VALUE_OF_WRONG_KIND",

@@ -17,6 +17,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/observers/plugineventmanager.h"
 #include "host/api/options/frameworkaccess.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
@@ -65,6 +66,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &RunningTools::startFresh,
     &GestureDelivery::startFresh,
     &EventHandler::startFresh,
+    &PluginEventManager::startFresh,
     &SnapFinder::startFresh,
     &EntConvert::startFresh,
     &SelectFilter::startFresh,

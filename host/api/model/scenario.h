@@ -508,6 +508,67 @@ class ISeqDynamicScenarioEntityInterface : public IScenarioExEntityInterface {
     ~ISeqDynamicScenarioEntityInterface() override = default;
 };
 
+// A study: the scenarios of one investigation under one node of the browser.
+class IStudyEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IStudyEntity",
+                                                        {0x4b91e6d02c7a4f85, 0x9a3e1c7d05b2f468}};
+    virtual void setStudyName(const icu::UnicodeString& name) = 0;
+    virtual void setDescription(const icu::UnicodeString& description) = 0;
+    virtual icu::UnicodeString getDescription() = 0;
+    ~IStudyEntityInterface() override = default;
+};
+
+// The manager of the studies: which one is current (new scenarios go there).
+class IStudyEntityManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IStudyEntityManager",
+                                                        {0xd5a20f7e94c14b38, 0x86c1e3b97a0d2f54}};
+    // The entity id of the current study; 0 when the model has none.
+    virtual std::int32_t getCurrentStudyId() = 0;
+    // Makes the study of the id current; an id that names no study changes nothing.
+    virtual void setCurrentStudy(std::int32_t id) = 0;
+    // The live study of the id, or empty.
+    virtual EntityPointer getStudy(std::int32_t id) = 0;
+    ~IStudyEntityManagerInterface() override = default;
+};
+
+// An entity that stands for another in a scenario's tree (its model representation).
+class IRefEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IRefEntity",
+                                                        {0x1e7c94a3b05d4f62, 0xa8d2f16e3c709b45}};
+    virtual EntityPointer getReferencedEntity() = 0;
+    ~IRefEntityInterface() override = default;
+};
+
+class IRefEntityManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IRefEntityManager",
+                                                        {0x6c3f0a95d2e74b18, 0xb49e7d21a5c03f86}};
+    // A new reference to the entity, not yet under a parent; `code` is reserved (0). Empty for an
+    // empty entity.
+    virtual Zyn::ZynSmartPointer<IRefEntityInterface> makeReference(std::int32_t code,
+                                                                    const EntityPointer& entity) = 0;
+    ~IRefEntityManagerInterface() override = default;
+};
+
+// Questions about scenarios that several services ask.
+class ScenarioHelper {
+  public:
+    // The entity of the model representation the scenario is set up for, or empty; `entities`
+    // receives that entity and the references that stand for it in the scenario's tree.
+    static EntityPointer getSimRepEntity(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario, appfw::IEntities& entities);
+    // Whether a run left results on the scenario (a results entity on it or one of its events).
+    static bool hasResultData(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);
+    // The first event of a step, or empty.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> getEventScenario(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step);
+};
+
 }  // namespace drovek::vorla::plugin::modeling
 
 namespace Zyn {

@@ -6,6 +6,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
@@ -41,7 +42,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::VariablePressureLoadBizLogicSS, notBuilt},
     {SiblingService::SimulationSettingsDataSS, notBuilt},
     {SiblingService::PointMassBizLogicSS, notBuilt},
-    {SiblingService::BucklingScenarioBizLogicSS, notBuilt},
+    {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
     {SiblingService::PointMassDataSS, notBuilt},
     {SiblingService::InterfacePointBizLogicSS, notBuilt},
     {SiblingService::CoreSampleBizLogicSS, notBuilt},

@@ -7,6 +7,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -29,6 +30,10 @@ const std::array rows{
     featureService("ObjectOrientationCmd", &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
     featureService("AssociateLoadConstraintSequence",
                    &ZynIBizLogicServiceAccess::createLoadConstraintSequenceBizLogicSS),
+    featureObject("CreateStudy", &newFeatureObject<StudyBizLogic>),
+    featureService("CreateBucklingScenario", &ZynIBizLogicServiceAccess::createBucklingScenarioBizLogicSS),
+    featureService("CreateLinearStaticScenario",
+                   &ZynIBizLogicServiceAccess::createBucklingScenarioBizLogicSS),
 };
 
 }  // namespace

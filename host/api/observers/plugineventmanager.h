@@ -1,0 +1,41 @@
+#pragma once
+// The modeling plug-in's events by number: a scenario or step added (80001), a modes scenario
+// removed (80002), a modal analysis to show (5004), and the others the tools publish. The host
+// keeps every published event with its payload, in order, so that what was announced can be read.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/kernel/zynany.h"
+#include "framework/kernel/zynresult.h"
+
+namespace host {
+
+namespace PluginEvent {
+inline constexpr int ScenarioAdded = 80001;
+inline constexpr int ScenarioRemoved = 80002;
+inline constexpr int ModalAnalysis = 5004;
+}  // namespace PluginEvent
+
+struct PublishedEvent {
+    int id = 0;
+    Zyn::ZynAny_22_3 payload;
+};
+
+class PluginEventManager {
+  public:
+    // The manager of the live host.
+    static PluginEventManager& instance();
+    static void startFresh();
+
+    // Keeps the event; an event without payload is refused.
+    Zyn::ZynResult_22_3 publishEvent(const int& eventId, const Zyn::ZynAny_22_3& payload);
+    const std::vector<PublishedEvent>& published() const { return published_; }
+    // How many events of the number were published.
+    std::size_t count(int eventId) const;
+
+  private:
+    std::vector<PublishedEvent> published_;
+};
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#include "host/api/observers/plugineventmanager.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+std::unique_ptr<PluginEventManager>& live() {
+    static std::unique_ptr<PluginEventManager> manager;
+    return manager;
+}
+
+}  // namespace
+
+PluginEventManager& PluginEventManager::instance() {
+    if (live() == nullptr) {
+        throw std::logic_error("no host is live");
+    }
+    return *live();
+}
+
+void PluginEventManager::startFresh() {
+    live() = std::make_unique<PluginEventManager>();
+}
+
+Zyn::ZynResult_22_3 PluginEventManager::publishEvent(const int& eventId, const Zyn::ZynAny_22_3& payload) {
+    if (payload.isEmpty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    published_.push_back({eventId, payload});
+    return {};
+}
+
+std::size_t PluginEventManager::count(int eventId) const {
+    return static_cast<std::size_t>(
+        std::count_if(published_.begin(), published_.end(),
+                      [&](const PublishedEvent& event) { return event.id == eventId; }));
+}
+
+}  // namespace host

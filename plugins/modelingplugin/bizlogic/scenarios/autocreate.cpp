@@ -1,0 +1,185 @@
+// A ready scenario for a model representation in one call: a buckling or linear-static scenario in
+// the current study, named after the representation, with the model's loads and constraints
+// switched on in its events.
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr std::int32_t InUse = 1;
+constexpr int LinearStaticNameText = 140113;
+using Records = Zyn::EOM::ScenarioEventRecords;
+using LoadEventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>;
+
+EntityPointer currentStudy() {
+    const auto manager = strictCast<IStudyEntityManagerInterface>(
+        host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::Study));
+    return manager ? manager->getStudy(manager->getCurrentStudyId()) : EntityPointer();
+}
+
+// A model load event takes part when one of its definitions is in use: the active one is asked
+// first.
+bool qualifies(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    const auto set = event->getLoadDefinitionSet();
+    if (!set) {
+        return false;
+    }
+    const auto& definitions = set->getDefinitions();
+    auto inUse = [](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definition) {
+        const auto typed = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(definition);
+        return typed && typed->getState() == InUse;
+    };
+    const std::uint64_t active = set->getActiveIndex();
+    return (active < definitions.size() && inUse(definitions[active])) ||
+           std::any_of(definitions.begin(), definitions.end(), inUse);
+}
+
+// Adds the event to every event of the scenario that offers the kind's interface.
+template <class Kind, class Add>
+void toEvents(const appfw::IEntities& events, Add&& add) {
+    for (const auto& event : events) {
+        if (const auto typed = softCast<Kind>(event)) {
+            guardOperation("BucklingScenarioBizLogicSS::autoCreate", true, [&] {
+                add(softCast<Zyn::EOM::IEOMScenarioInterface>(typed));
+                return true;
+            });
+        }
+    }
+}
+
+void availableEvents(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario,
+                     Records& constraints, Records& loads) {
+    guardOperation("BucklingScenarioBizLogicSS::autoCreate", true, [&] {
+        scenario->getAvailableEvents(constraints, loads);
+        return true;
+    });
+}
+
+void addConstraints(const Records& constraints, const appfw::IEntities& events) {
+    for (const auto& record : constraints) {
+        if (!softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(record.event)) {
+            continue;
+        }
+        const auto boundary = strictCast<Zyn::EOM::IEOMBoundaryEventInterface>(record.event);
+        toEvents<Zyn::EOM::IEOMScenarioInterface>(
+            events, [&](const auto& event) { (void)event->addBoundaryEvent(boundary); });
+    }
+}
+
+// The representation, set up on the new scenario, and the scenario's name built from it.
+icu::UnicodeString nameFor(const icu::UnicodeString& prefix, const EntityPointer& representation) {
+    return prefix + u" " + representation->getName();
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateBuckling(
+    const host::EntityReference& modelRepReference, BucklingEntity& scenarioEntity) {
+    scenarioEntity = BucklingEntity();
+    const auto study = currentStudy();
+    const auto representation =
+        study ? host::ServiceHelper::getRootManager()->getEntity(modelRepReference) : EntityPointer();
+    if (!representation) {
+        return scenariotree::failed();
+    }
+    const bool withStaticPreload =
+        !host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::GravityLoad).empty();
+    const auto name = nameFor(scenariotree::text("BucklingScenario_DefaultName"), representation);
+    (void)createBucklingScenario(study->getEntityReference(), name, {}, withStaticPreload, 1, scenarioEntity);
+    if (!scenarioEntity) {
+        return scenariotree::failed();
+    }
+    (void)scenarioEntity->setModelRep(representation);
+    scenarioEntity->refreshModelRep();
+    scenarioEntity->prepare();
+    const auto scenario = softCast<Zyn::EOM::IEOMBucklingScenarioInterface>(scenarioEntity);
+    if (!scenario) {
+        return scenariotree::failed();
+    }
+    Records constraints;
+    Records loads;
+    availableEvents(softCast<Zyn::EOM::IEOMScenarioInterface>(scenario), constraints, loads);
+    const auto events = scenarioEntity->getEvents();
+    std::vector<LoadEventPointer> applications;
+    for (const auto& record : loads) {
+        if (const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(record.event)) {
+            if (qualifies(event)) {
+                const auto loadEvent = strictCast<Zyn::EOM::IEOMLoadEventInterface>(event);
+                toEvents<Zyn::EOM::IEOMBucklingScenarioInterface>(
+                    events, [&](const auto& one) { (void)one->addLoadEvent(loadEvent); });
+            }
+        } else if (softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(record.event)) {
+            applications.push_back(strictCast<Zyn::EOM::IEOMLoadEventInterface>(record.event));
+        }
+    }
+    if (!applications.empty() &&
+        softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(applications.front())->getLoad()) {
+        toEvents<Zyn::EOM::IEOMLinearStaticsScenarioInterface>(
+            events, [&](const auto& one) { (void)one->addLoadEvent(applications.front()); });
+    }
+    addConstraints(constraints, events);
+    host::ModelBrowserHelper(host::MBTab::Simulation)
+        .addNode(strictCast<appfw::IEntityInterface>(scenarioEntity), study);
+    return {};
+}
+
+Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateLinearStatic(
+    const host::EntityReference& modelRepReference, StaticEntity& scenarioEntity) {
+    scenarioEntity = StaticEntity();
+    const auto study = currentStudy();
+    const auto representation =
+        study ? host::ServiceHelper::getRootManager()->getEntity(modelRepReference) : EntityPointer();
+    if (!representation) {
+        return scenariotree::failed();
+    }
+    const auto name = nameFor(scenariotree::text(LinearStaticNameText), representation);
+    (void)createLinearStaticScenario(study->getEntityReference(), name, {}, 1, scenarioEntity);
+    if (!scenarioEntity) {
+        return scenariotree::failed();
+    }
+    (void)scenarioEntity->setModelRep(representation);
+    scenarioEntity->refreshModelRep();
+    scenarioEntity->prepare();
+    const auto scenario = softCast<Zyn::EOM::IEOMScenarioInterface>(scenarioEntity);
+    if (!scenario) {
+        return scenariotree::failed();
+    }
+    Records constraints;
+    Records loads;
+    availableEvents(scenario, constraints, loads);
+    const auto events = scenarioEntity->getEvents();
+    LoadEventPointer lastApplication;
+    for (const auto& record : loads) {
+        const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(record.event);
+        const auto application = softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(record.event);
+        if (event && qualifies(event)) {
+            const auto loadEvent = strictCast<Zyn::EOM::IEOMLoadEventInterface>(event);
+            toEvents<Zyn::EOM::IEOMScenarioInterface>(
+                events, [&](const auto& one) { (void)one->addLoadEvent(loadEvent); });
+        } else if (!event && application && application->getLoad()) {
+            const auto loadEvent = strictCast<Zyn::EOM::IEOMLoadEventInterface>(application);
+            toEvents<Zyn::EOM::IEOMScenarioInterface>(events, [&](const auto& one) {
+                if (lastApplication) {
+                    (void)one->removeLoadEvent(lastApplication);
+                }
+                (void)one->addLoadEvent(loadEvent);
+            });
+            lastApplication = loadEvent;
+        }
+    }
+    addConstraints(constraints, events);
+    host::ModelBrowserHelper(host::MBTab::Simulation)
+        .addNode(strictCast<appfw::IEntityInterface>(scenarioEntity), study);
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

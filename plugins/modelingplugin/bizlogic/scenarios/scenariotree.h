@@ -1,0 +1,36 @@
+#pragma once
+// What the scenario services share when they build and change scenario trees: linking a child
+// entity under its parent, the localised names, the containers of a tree, the entity of a model
+// object and the announcement of a new scenario or step.
+
+#include <unicode/unistr.h>
+
+#include <string>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/scenario.h"
+
+namespace drovek::vorla::plugin::modeling::scenariotree {
+
+// The failure status of the scenario services' answers.
+Zyn::ZynResult_22_3 failed();
+
+icu::UnicodeString text(const std::string& key);
+icu::UnicodeString text(int id);
+
+// The parent takes the child, and the child names the parent.
+void linkUnder(const EntityPointer& parent, const EntityPointer& child);
+// A new container of the type key, without name or parent; empty when none could be made.
+EntityPointer newContainer(const icu::UnicodeString& typeKey);
+// The entity of a model object, made when it has none.
+EntityPointer entityOfObject(const Zyn::ZynIService& object);
+// The child of the entity whose type is the key, or empty.
+EntityPointer childOfType(const EntityPointer& parent, const icu::UnicodeString& typeKey);
+// Event 80001: a scenario or step entity joined the model.
+void announceAdded(const EntityPointer& entity);
+// The loads-and-constraints container of a new event, named and linked under it.
+EntityPointer addLoadsAndConstraints(const EntityPointer& event);
+// The validation container of a step entity, prepared and linked under it; empty without one.
+void attachValidationContainer(const EntityPointer& step);
+
+}  // namespace drovek::vorla::plugin::modeling::scenariotree

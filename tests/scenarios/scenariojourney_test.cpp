@@ -1,0 +1,259 @@
+// Studies and buckling and linear-static scenarios driven through the loaded library as the
+// scenario panels drive them: a study from the host's command, scenarios with their browser trees,
+// events added, copied and switched on, a scenario made for a part in one call, and the refusals
+// that leave model and undo stack as they were.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/scenario.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/plugineventmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/registryaccess.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::EntityPointer;
+using Service = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
+constexpr std::int32_t Refused = 0x7FFFFFFF;
+
+template <class I, class From>
+Zyn::ZynSmartPointer<I> as(const From& pointer) {
+    Zyn::ZynSmartPointer<I> out;
+    out.narrowFrom(pointer.target(), false);
+    return out;
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+std::vector<std::string> childNames(const EntityPointer& entity) {
+    std::vector<std::string> names;
+    for (const auto& child : entity->getChildren()->getEntities()) {
+        names.push_back(utf8(child->getTypeName()) + ":" + utf8(child->getName()));
+    }
+    return names;
+}
+
+class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
+  public:
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        heard.push_back(source + "/" + key);
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+struct ScenarioBench {
+    host::Workbench bench;
+    Service service;
+    EntityPointer study;
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> force;
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> fixed;
+
+    ScenarioBench() {
+        service = as<modeling::ZynIBucklingScenarioBizLogicInterface>(
+            host::RegistryAccess::featureService("CreateLinearStaticScenario"));
+        force = bench.addLoadEvent(u"Force 1", {{host::objectclass::ForceMoment, u"D2", 2},
+                                                {host::objectclass::ForceMoment, u"D1", 1}});
+        fixed = bench.addConstraintEvent(u"Fixed 1", 5);
+        modeling::DataBunch bundle;
+        bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
+        bundle.setValue(host::propertykey::Description, icu::UnicodeString(u"Plate study"));
+        bench.act([&] {
+            host::CmdInvoker invoker("CreateStudy", host::plugins::ModelingPlugin);
+            ASSERT_TRUE(invoker.invoke(bundle).isOk());
+        });
+        study = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::Study)[0];
+    }
+
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> staticScenario() {
+        Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario;
+        bench.act([&] {
+            EXPECT_EQ(
+                service
+                    ->createLinearStaticScenario(study->getEntityReference(), u"Static A", u"", 2, scenario)
+                    .status(),
+                0);
+        });
+        return scenario;
+    }
+};
+
+TEST(ScenarioJourney, AStudyAndALinearStaticScenarioAppearWithTheirTreeAndUndoWhole) {
+    ScenarioBench model;
+    ASSERT_TRUE(model.service);
+    ASSERT_TRUE(model.study);
+    EXPECT_NE(model.bench.describeBrowser().find("Study 1"), std::string::npos);
+    const std::string before = model.bench.fingerprint();
+
+    const auto scenario = model.staticScenario();
+    ASSERT_TRUE(scenario);
+    const std::string after = model.bench.fingerprint();
+    EXPECT_EQ(host::PluginEventManager::instance().count(host::PluginEvent::ScenarioAdded), 1U);
+    const auto children = childNames(scenario);
+    const std::vector<std::string> expected{
+        "Simulation.Modeling.ScenarioModelReps:Model Representations",
+        "Simulation.Modeling.SeqScenarioLoadsConstraints:Loads and Constraints",
+        "Simulation.Modeling.SimSettings:StudyManager::SimulationSettings",
+        "Simulation.Modeling.SimulationStatus:StudyManager::SimulationStatus",
+        "Simulation.Modeling.ExportScenarioSettings:",
+        "Simulation.Modeling.StaticScenario:Event",
+        "Simulation.Modeling.StaticScenario:Event",
+    };
+    EXPECT_EQ(children, expected);
+    const auto steps = scenario->getSteps();
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(utf8(steps[0]->getName()), "Linear Static Step");
+    const auto settings = as<Zyn::EOM::IEOMScenarioInterface>(steps[0])->getSimulationSettings();
+    Zyn::ZynAny_22_3 increments;
+    std::int64_t count = 0;
+    ASSERT_TRUE(settings->getNamedValue(u"KQV_NumberOfIncrements", increments));
+    ASSERT_TRUE(increments >>= count);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(settings->getFirstPreset(), 0);
+    EXPECT_NE(model.bench.describeBrowser().find("Static A"), std::string::npos);
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.redo());
+    ASSERT_TRUE(model.bench.redo());
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(ScenarioJourney, EventsAreAddedSwitchedOnAndDuplicatedWithNotices) {
+    ScenarioBench model;
+    const auto scenario = model.staticScenario();
+    const auto handler = Zyn::Framework::makeObject<PanelHandler>();
+    const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(model.service);
+    ASSERT_TRUE(holder->addPropertyChangeHandler(handler).isOk());
+    const auto step = scenario->getSteps()[0];
+    EntityPointer event;
+    model.bench.act([&] { event = model.service->createEvent(step); });
+    ASSERT_TRUE(event);
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"panel/StaticEventList"}));
+
+    const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
+    const auto eventId = static_cast<std::int32_t>(event->getEntityReference().objectId());
+    const auto set = as<Zyn::EOM::IEOMModelLoadEventInterface>(model.force)->getLoadDefinitionSet();
+    const auto definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[1]);
+    const std::string beforeSwitch = model.bench.fingerprint();
+    model.bench.act([&] {
+        model.service->activateEventLoad(
+            scenarioId, eventId, static_cast<std::int32_t>(model.force->getEntityReference().objectId()),
+            static_cast<std::int32_t>(definition->getEntityReference().objectId()));
+        model.service->activateEventConstraint(
+            scenarioId, eventId, static_cast<std::int32_t>(model.fixed->getEntityReference().objectId()));
+    });
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids loadEvents;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids loads;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids constraints;
+    model.service->getEventLoadsAndConstraints(scenarioId, eventId, loadEvents, loads, constraints);
+    ASSERT_EQ(loads.size(), 1U);
+    EXPECT_EQ(loads[0], static_cast<int>(definition->getEntityReference().objectId()));
+    EXPECT_EQ(constraints.size(), 1U);
+
+    // The panel lists what the scenario may use, with the definition in use.
+    Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> available;
+    Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> availableConstraints;
+    model.service->getAvailableLoadsAndConstraints(scenarioId, available, availableConstraints);
+    ASSERT_EQ(available.size(), 1U);
+    EXPECT_EQ(available[0].definitionRefs.size(), 1U);
+    EXPECT_EQ(available[0].activeDefinitionRef, definition->getEntityReference());
+    ASSERT_EQ(availableConstraints.size(), 1U);
+    EXPECT_EQ(utf8(availableConstraints[0].secondaryText), "clamped");
+
+    EntityPointer copy;
+    model.bench.act([&] { copy = model.service->duplicateEvent(scenario, event); });
+    ASSERT_TRUE(copy);
+    model.service->getEventLoadsAndConstraints(
+        scenarioId, static_cast<std::int32_t>(copy->getEntityReference().objectId()), loadEvents, loads,
+        constraints);
+    EXPECT_EQ(loads.size(), 1U);
+    EXPECT_EQ(constraints.size(), 1U);
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), beforeSwitch);
+}
+
+TEST(ScenarioJourney, ABucklingScenarioForAPartTakesTheModelsLoadsAndConstraints) {
+    ScenarioBench model;
+    const auto bracket = model.bench.addPlate("Bracket", {100.0, 50.0, 2.0});
+    const auto part =
+        host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, bracket.partEntityId));
+    ASSERT_TRUE(part);
+    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> scenario;
+    model.bench.act([&] {
+        EXPECT_EQ(model.service->autoCreateBuckling(part->getEntityReference(), scenario).status(), 0);
+    });
+    ASSERT_TRUE(scenario);
+    EXPECT_EQ(utf8(scenario->getName()), "Buckling Bracket");
+    const auto steps = scenario->getSteps();
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(utf8(steps[0]->getName()), "Buckling");
+    const auto events = scenario->getEvents();
+    ASSERT_EQ(events.size(), 1U);
+    drovek::vorla::appfw::IEntities loadEvents;
+    drovek::vorla::appfw::IEntities loads;
+    const auto event = as<modeling::IScenarioExEntityInterface>(events[0]);
+    event->getLoadActivations(loadEvents, loads);
+    ASSERT_EQ(loads.size(), 1U);
+    EXPECT_EQ(utf8(loads[0]->getName()), "D1");
+    EXPECT_EQ(event->getConstraints().size(), 1U);
+    const auto settings = as<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>(
+        as<Zyn::EOM::IEOMScenarioInterface>(steps[0])->getSimulationSettings());
+    EXPECT_EQ(settings->getNumModes(), 10);
+}
+
+TEST(ScenarioJourney, RefusedCallsLeaveModelAndUndoStackAsTheyWere) {
+    ScenarioBench model;
+    const auto scenario = model.staticScenario();
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> buckling;
+    model.bench.act([&] {
+        EXPECT_EQ(
+            model.service
+                ->createBucklingScenario(model.study->getEntityReference(), u"B", u"", false, 0, buckling)
+                .status(),
+            Refused);
+        EXPECT_EQ(
+            model.service
+                ->createBucklingScenario(host::EntityReference(0, 999999), u"B", u"", false, 1, buckling)
+                .status(),
+            Refused);
+        EXPECT_EQ(
+            model.service
+                ->removeEvent(scenario->getEntityReference(), scenario->getSteps()[0]->getEntityReference())
+                .status(),
+            Refused);
+    });
+    EXPECT_FALSE(buckling);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+}  // namespace
