@@ -23,6 +23,7 @@
 #include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
+#include "tests/scenarios/scenariotestsupport.h"
 
 namespace {
 
@@ -31,17 +32,8 @@ using modeling::EntityPointer;
 using Service = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
 constexpr std::int32_t Refused = 0x7FFFFFFF;
 
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
+using scenariotest::as;
+using scenariotest::utf8;
 
 std::vector<std::string> childNames(const EntityPointer& entity) {
     std::vector<std::string> names;

@@ -17,6 +17,7 @@
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
+#include "tests/scenarios/scenariotestsupport.h"
 
 namespace {
 
@@ -24,17 +25,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using ScenarioPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
 using EntityPointer = modeling::EntityPointer;
 
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
+using scenariotest::as;
+using scenariotest::utf8;
 
 ScenarioPointer newScenario(const char16_t* className, const icu::UnicodeString& name) {
     auto scenario =

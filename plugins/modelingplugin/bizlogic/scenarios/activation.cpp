@@ -48,6 +48,14 @@ void invoke(const char* command, const DataBunch& bunch) {
 
 }  // namespace
 
+BucklingScenarioBizLogicSS::ScenarioEntity BucklingScenarioBizLogicSS::scenarioEvent(std::int32_t scenarioId,
+                                                                                     std::int32_t eventId) {
+    const auto scenario = findScenarioById(scenarioId);
+    const bool isScenario =
+        scenario && scenario->getLevel() == static_cast<std::int32_t>(host::ScenarioLevel::Scenario);
+    return isScenario ? eventOf(scenario, eventId) : ScenarioEntity();
+}
+
 void BucklingScenarioBizLogicSS::sendLoadSwitch(const ScenarioEntity& event, const EntityPointer& loadEvent,
                                                 const host::EntityReference& definition, bool activate) {
     DataBunch bunch;
@@ -60,11 +68,7 @@ void BucklingScenarioBizLogicSS::sendLoadSwitch(const ScenarioEntity& event, con
 
 void BucklingScenarioBizLogicSS::activateEventLoad(std::int32_t scenarioId, std::int32_t eventId,
                                                    std::int32_t loadEventId, std::int32_t loadId) {
-    const auto scenario = findScenarioById(scenarioId);
-    const auto event =
-        scenario && scenario->getLevel() == static_cast<std::int32_t>(host::ScenarioLevel::Scenario)
-            ? eventOf(scenario, eventId)
-            : ScenarioEntity();
+    const auto event = scenarioEvent(scenarioId, eventId);
     const auto loadEvent = event ? loadEventOf(loadEventId) : EntityPointer();
     if (!loadEvent) {
         return;
@@ -81,11 +85,7 @@ void BucklingScenarioBizLogicSS::activateEventLoad(std::int32_t scenarioId, std:
 
 void BucklingScenarioBizLogicSS::deactivateEventLoad(std::int32_t scenarioId, std::int32_t eventId,
                                                      std::int32_t loadEventId) {
-    const auto scenario = findScenarioById(scenarioId);
-    const auto event =
-        scenario && scenario->getLevel() == static_cast<std::int32_t>(host::ScenarioLevel::Scenario)
-            ? eventOf(scenario, eventId)
-            : ScenarioEntity();
+    const auto event = scenarioEvent(scenarioId, eventId);
     const auto loadEvent = event ? loadEventOf(loadEventId) : EntityPointer();
     if (loadEvent) {
         sendLoadSwitch(event, loadEvent, host::EntityReference(), false);
@@ -94,11 +94,7 @@ void BucklingScenarioBizLogicSS::deactivateEventLoad(std::int32_t scenarioId, st
 
 void BucklingScenarioBizLogicSS::sendConstraintSwitch(std::int32_t scenarioId, std::int32_t eventId,
                                                       std::int32_t constraintEventId, bool activate) {
-    const auto scenario = findScenarioById(scenarioId);
-    const auto event =
-        scenario && scenario->getLevel() == static_cast<std::int32_t>(host::ScenarioLevel::Scenario)
-            ? eventOf(scenario, eventId)
-            : ScenarioEntity();
+    const auto event = scenarioEvent(scenarioId, eventId);
     const auto constraint =
         event ? entityOfType(host::entitytype::ModelConstraintEvent, constraintEventId) : EntityPointer();
     if (!constraint) {

@@ -75,6 +75,16 @@ void addConstraints(const Records& constraints, const appfw::IEntities& events) 
     }
 }
 
+// The new scenario takes the representation and the model's events it may use.
+template <class Entity>
+void setUp(const Entity& scenario, const EntityPointer& representation, Records& constraints,
+           Records& loads) {
+    (void)scenario->setModelRep(representation);
+    scenario->refreshModelRep();
+    scenario->prepare();
+    availableEvents(softCast<Zyn::EOM::IEOMScenarioInterface>(scenario), constraints, loads);
+}
+
 // The representation, set up on the new scenario, and the scenario's name built from it.
 icu::UnicodeString nameFor(const icu::UnicodeString& prefix, const EntityPointer& representation) {
     return prefix + u" " + representation->getName();
@@ -98,16 +108,12 @@ Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateBuckling(
     if (!scenarioEntity) {
         return scenariotree::failed();
     }
-    (void)scenarioEntity->setModelRep(representation);
-    scenarioEntity->refreshModelRep();
-    scenarioEntity->prepare();
-    const auto scenario = softCast<Zyn::EOM::IEOMBucklingScenarioInterface>(scenarioEntity);
-    if (!scenario) {
+    if (!softCast<Zyn::EOM::IEOMBucklingScenarioInterface>(scenarioEntity)) {
         return scenariotree::failed();
     }
     Records constraints;
     Records loads;
-    availableEvents(softCast<Zyn::EOM::IEOMScenarioInterface>(scenario), constraints, loads);
+    setUp(scenarioEntity, representation, constraints, loads);
     const auto events = scenarioEntity->getEvents();
     std::vector<LoadEventPointer> applications;
     for (const auto& record : loads) {
@@ -146,16 +152,12 @@ Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateLinearStatic(
     if (!scenarioEntity) {
         return scenariotree::failed();
     }
-    (void)scenarioEntity->setModelRep(representation);
-    scenarioEntity->refreshModelRep();
-    scenarioEntity->prepare();
-    const auto scenario = softCast<Zyn::EOM::IEOMScenarioInterface>(scenarioEntity);
-    if (!scenario) {
+    if (!softCast<Zyn::EOM::IEOMScenarioInterface>(scenarioEntity)) {
         return scenariotree::failed();
     }
     Records constraints;
     Records loads;
-    availableEvents(scenario, constraints, loads);
+    setUp(scenarioEntity, representation, constraints, loads);
     const auto events = scenarioEntity->getEvents();
     LoadEventPointer lastApplication;
     for (const auto& record : loads) {

@@ -106,6 +106,8 @@ class BucklingScenarioBizLogicSS final
     void notifyEventList(const icu::UnicodeString& scenarioTypeKey);
     // The event (level 3) of the scenario with the entity id, or empty.
     static ScenarioEntity eventOf(const ScenarioEntity& scenario, std::int32_t eventId);
+    // The event with the entity id of the scenario (level 1) with the id, or empty.
+    ScenarioEntity scenarioEvent(std::int32_t scenarioId, std::int32_t eventId);
     void sendLoadSwitch(const ScenarioEntity& event, const EntityPointer& loadEvent,
                         const host::EntityReference& definition, bool activate);
     void sendConstraintSwitch(std::int32_t scenarioId, std::int32_t eventId, std::int32_t constraintEventId,
