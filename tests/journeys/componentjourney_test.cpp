@@ -23,8 +23,9 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 
 // Every registration the registry makes while the glue-patch observer is not part of the library:
-// the typed observers, and the coordinate-system tool following the three kinds of system.
-constexpr std::size_t RegistrationCount = 46;
+// the typed observers, the coordinate-system tool following the three kinds of system, and the
+// buckling and linear-static scenario service following its two kinds of scenario.
+constexpr std::size_t RegistrationCount = 48;
 
 TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
     host::Workbench bench;
