@@ -4,6 +4,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/coordinatesystems.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
@@ -51,6 +52,14 @@ Zyn::ZynResult_22_3 commands::createCoordinateSystem(CommandCall& call) {
     drovek::vorla::appfw::IEntities entities;
     ZynICoordinateSystemBizLogicInterface::Command command;
     tool->create(result, parameters, entities, command);
+    if (result.isOk()) {
+        // The view draws what was made at once; the tool refreshes only what it edits.
+        for (const auto& entity : entities) {
+            CoordinateHelper::SystemPointer system;
+            system.narrowFrom(entity.target(), false);
+            CoordinateHelper::bulkGenerateObjectsForStandCoord(system);
+        }
+    }
     return call.answerWith(result, command);
 }
 

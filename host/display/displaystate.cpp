@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -152,6 +153,19 @@ bool DisplayState::removePreview(std::uint64_t id) {
 ShownPreview* DisplayState::findPreview(std::uint64_t id) {
     const auto found = previews_.find(id);
     return found == previews_.end() ? nullptr : &found->second;
+}
+
+void DisplayState::setCoordinateSystemPieces(const EntityReference& system, EntityReferenceSequence pieces) {
+    if (pieces.empty()) {
+        coordinatePieces_.erase(system);
+        return;
+    }
+    coordinatePieces_[system] = std::move(pieces);
+}
+
+EntityReferenceSequence DisplayState::coordinateSystemPieces(const EntityReference& system) const {
+    const auto found = coordinatePieces_.find(system);
+    return found == coordinatePieces_.end() ? EntityReferenceSequence() : found->second;
 }
 
 std::string DisplayState::describe() const {

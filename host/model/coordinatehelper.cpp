@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displayentities.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
@@ -302,7 +305,6 @@ namespace {
 
 struct CoordinateViewState {
     bool showForEditing = true;
-    bool shownForTool = false;
 };
 
 CoordinateViewState& viewState() {
@@ -320,12 +322,33 @@ void CoordinateHelper::setFlagToNeedShowForEditing(bool show) {
     viewState().showForEditing = show;
 }
 
-void CoordinateHelper::setSystemsShownForTool(bool on) {
-    viewState().shownForTool = on;
+namespace {
+
+void drawSystemPieces(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity,
+                      bool drawn) {
+    Zyn::ZynSmartPointer<I3DItemInterface> item;
+    item.narrowFrom(entity.target(), false);
+    if (!item) {
+        return;
+    }
+    EntityReferenceSequence pieces;
+    EntityReferenceSequence others;
+    if (drawn) {
+        item->getDisplayParts(pieces, others);
+    }
+    DisplayState::instance().setCoordinateSystemPieces(entity->getEntityReference(), std::move(pieces));
 }
 
-bool CoordinateHelper::systemsShownForTool() {
-    return viewState().shownForTool;
+}  // namespace
+
+void CoordinateHelper::bulkGenerateObjectsForStandCoord(const SystemPointer& system) {
+    CoordSystemObject* object = systemOf(system);
+    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    if (entity == nullptr) {
+        return;
+    }
+    drawSystemPieces(pointerTo<drovek::vorla::appfw::IEntityInterface>(entity),
+                     object->live() && entity->live());
 }
 
 void CoordinateHelper::addBaseCoordGroupNode(
@@ -337,6 +360,9 @@ void CoordinateHelper::addBaseCoordGroupNode(
         browser.addNode(group);
     } else if (system) {
         browser.addNode(system);
+    }
+    if (system) {
+        drawSystemPieces(system, true);
     }
 }
 
@@ -350,6 +376,9 @@ void CoordinateHelper::removeBaseCoordGroupNode(const drovek::vorla::appfw::IEnt
             browser.removeNode(group);
         } else if (system) {
             browser.removeNode(system);
+        }
+        if (system) {
+            drawSystemPieces(system, false);
         }
     }
 }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/bindings/namedvalue.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynexception.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/display/virtualcamera.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/utmhelper.h"
@@ -79,6 +81,21 @@ std::string utf8(const icu::UnicodeString& text) {
     return text.toUTF8String(out);
 }
 
+// The kinds of the pieces the view draws the system with, in the order the view holds them.
+std::vector<std::string> drawnPieces(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& system) {
+    std::vector<std::string> kinds;
+    for (const auto& piece :
+         host::DisplayState::instance().coordinateSystemPieces(system->getEntityReference())) {
+        kinds.push_back(utf8(host::EntityTypeID(piece.typeId()).typeName()));
+    }
+    return kinds;
+}
+
+const std::vector<std::string> rectangularPieces{"CoordSystem.Axis", "CoordSystem.Marker.Center"};
+const std::vector<std::string> cylindricalPieces{"CoordSystem.Axis", "CoordSystem.Marker.Center",
+                                                 "CoordSystem.Cylinder"};
+
 TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     host::Workbench bench;
     const std::string before = bench.fingerprint();
@@ -120,9 +137,11 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     ASSERT_TRUE(tool.set(key::Alpha, angleValue(true, 0.3)).isOk());
     EXPECT_NEAR(toolManipulator()->getPosition().getEulerAngle().alpha, 0.3, 1e-12);
 
+    EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
     ASSERT_TRUE(tool.apply().isOk());
     const auto systems = systemsOfType(cartesianType);
     ASSERT_EQ(systems.size(), 1U);
+    EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
     const auto system = systemOf(systems[0]);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{10, 20, 30}));
     const host::EulerAngleSet angles = host::CoordinateHelper::getEulerAngles(system);
@@ -141,8 +160,11 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     const std::string after = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
+    // The view no longer draws the system that is gone, and draws it again with the redo.
+    EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+    EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
 }
 
 TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
@@ -347,6 +369,7 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     EXPECT_EQ(utf8(bench.messages().back().arguments[0]), "CS 1");
     EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Edit Coordinate System");
     EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_cylindrical.png");
+    EXPECT_EQ(drawnPieces(system), cylindricalPieces);
     // The panel reads the edited system back and the manipulator stands on it again.
     EXPECT_EQ(record().type, 1);
     EXPECT_NE(toolManipulator(), nullptr);
@@ -356,8 +379,10 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(host::CoordinateHelper::getType(systemOf(system)), 0);
     EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_rectangular.png");
+    EXPECT_EQ(drawnPieces(system), rectangularPieces);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+    EXPECT_EQ(drawnPieces(system), cylindricalPieces);
 }
 
 // A host call that raises a framework exception while the system is being made.

@@ -111,6 +111,12 @@ class DisplayState {
     bool removePreview(std::uint64_t id);
     ShownPreview* findPreview(std::uint64_t id);
 
+    // The display objects the view draws a coordinate system with (its pieces, as the system's
+    // entity lists them), by the system's entity; empty pieces take the system out of the view.
+    void setCoordinateSystemPieces(const EntityReference& system, EntityReferenceSequence pieces);
+    EntityReferenceSequence coordinateSystemPieces(const EntityReference& system) const;
+    std::size_t coordinateSystemsDrawn() const { return coordinatePieces_.size(); }
+
     // The picks the view shows as snapped; empty when none.
     const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
         return pickContainer_;
@@ -135,6 +141,7 @@ class DisplayState {
     AttributeSets attributeSets_;
     std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
     std::map<std::uint64_t, ShownPreview> previews_;
+    std::map<EntityReference, EntityReferenceSequence> coordinatePieces_;
     std::uint64_t nextPreview_ = 1;
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
 };

@@ -129,10 +129,11 @@ class CoordinateHelper {
     static void removeBaseCoordGroupNode(const drovek::vorla::appfw::IEntities& systems, bool refresh);
     // The icon of a kind of system.
     static const char* iconOf(std::int32_t type);
-    // The coordinate-system tool's display switch: while it is on, the view shows the systems'
-    // display parts for the tool (view state).
-    static void setSystemsShownForTool(bool on);
-    static bool systemsShownForTool();
+    // Makes the view's display objects of the system again from what it is now: the pieces its
+    // entity lists (`I3DItemInterface::getDisplayParts`), kept in the display state; a system
+    // that has left the model is taken out of the view. The host's creation command draws what it
+    // made; showing a system's group node draws it again, and removing the node takes it away.
+    static void bulkGenerateObjectsForStandCoord(const SystemPointer& system);
     // The view state above, afresh with every model.
     static void startFresh();
     // An integrated system belongs to the object it orients; tools neither edit nor remove it.

@@ -134,7 +134,6 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
     originHighlight_ = highlights.registerHighlightByColor(green.red(), green.green(), green.blue());
     axisHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
     planeHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
-    setDisplaySwitch(true);
     host::CoordinateHelper::setFlagToNeedShowForEditing(true);
     preview_.build();
     editedEntity_.release();
@@ -155,7 +154,6 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::deactivate() {
         highlights.unregisterHighlightIndex(*index);
         *index = 0;
     }
-    setDisplaySwitch(false);
     preview_.tearDown();
     editedEntity_.release();
     origin_.clear();
@@ -208,10 +206,6 @@ void CoordinateSystemBizLogicSS::setEditedEntity(const host::EntityReference& re
     if (system && !host::CoordinateHelper::isIntegrated(system) && !same) {
         editedEntity_ = entity;
     }
-}
-
-void CoordinateSystemBizLogicSS::setDisplaySwitch(bool on) {
-    host::CoordinateHelper::setSystemsShownForTool(on);
 }
 
 void CoordinateSystemBizLogicSS::refreshEditedNode(bool flag) {

@@ -104,7 +104,6 @@ class CoordinateSystemBizLogicSS final
     Zyn::ZynResult_22_3 noGesture();
     void editEntity(const host::EntityReference& reference);
     void setEditedEntity(const host::EntityReference& reference);
-    void setDisplaySwitch(bool on);
     void refreshEditedNode(bool flag);
 
     // The stages.

@@ -87,6 +87,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::editSystem(const EntityPointer& 
     command = Zyn::ZynSmartPointer<UREditCoordinateSystem>(new UREditCoordinateSystem(base, typeChanged));
     host::MessageHandler::showMessage(host::LocalStr(editedMessage).format(entity->getName()),
                                       host::Severity::Info);
+    host::CoordinateHelper::bulkGenerateObjectsForStandCoord(system);
     return {};
 }
 

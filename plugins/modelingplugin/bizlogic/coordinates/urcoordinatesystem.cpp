@@ -73,6 +73,10 @@ Zyn::ZynResult_22_3 UREditCoordinateSystem::refresh() {
     browser.updateAttribute(groupEntity, iconAttribute, Zyn::ZynAny_22_3(group->getEntityIcon()), false);
     (void)host::CoordinateHelper::updateBaseCoordNode(entity, typeChanged_);
     host::EntityObserverManager::instance().entityChanged(entity, DataBunch());
+    // The journal has put the values back; the view draws the system as it now is.
+    host::CoordinateHelper::SystemPointer system;
+    system.narrowFrom(entity.target(), false);
+    host::CoordinateHelper::bulkGenerateObjectsForStandCoord(system);
     return {};
 }
 
