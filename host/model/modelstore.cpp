@@ -52,6 +52,7 @@ ModelStore::~ModelStore() {
     std::vector<ModelObject*> all;
     all.swap(all_);
     live_.clear();
+    inLive_.clear();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         (*it)->store_ = nullptr;
         (*it)->releaseObject();
@@ -150,8 +151,8 @@ void ModelStore::untrash(ModelObject& object) {
 }
 
 ModelObject* ModelStore::find(ObjectId id) const {
-    const auto found = live_.find(id);
-    return found == live_.end() ? nullptr : found->second;
+    const auto place = static_cast<std::size_t>(id - 1);
+    return id >= 1 && place < inLive_.size() && inLive_[place] ? all_[place] : nullptr;
 }
 
 ModelObject* ModelStore::findAny(ObjectId id) const {
@@ -305,6 +306,10 @@ void ModelStore::fingerprint(Fingerprint& print) const {
 void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
     const ObjectId id = object.id();
     live_.emplace(id, &object);
+    if (inLive_.size() < all_.size()) {
+        inLive_.resize(all_.size(), false);
+    }
+    inLive_[static_cast<std::size_t>(id - 1)] = true;
     byType_[object.typeKey()].insert(id);
     byName_[core.name].insert(id);
     countName(object, core.name, true);
@@ -331,6 +336,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
         }
     };
     live_.erase(id);
+    inLive_[static_cast<std::size_t>(id - 1)] = false;
     drop(byType_, object.typeKey(), id);
     drop(byName_, core.name, id);
     countName(object, core.name, false);

@@ -132,6 +132,9 @@ class ModelStore {
 
     std::vector<ModelObject*> all_;
     std::map<ObjectId, ModelObject*> live_;
+    // Whether the object at an id's place in `all_` is in `live_`: lets `find` answer by position
+    // instead of walking the ordered map.
+    std::vector<bool> inLive_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byType_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> trashedByType_;

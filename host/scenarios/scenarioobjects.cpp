@@ -97,11 +97,12 @@ Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> pointersOf(const Records& records) {
     return out;
 }
 
-void appendRecords(const std::vector<ModelObject*>& objects, const std::set<ObjectId>& used,
+// `used` is sorted and holds each id once.
+void appendRecords(const std::vector<ModelObject*>& objects, const std::vector<ObjectId>& used,
                    Zyn::EOM::ScenarioEventRecords& out) {
     for (ModelObject* object : objects) {
         if (auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object)) {
-            out.push_back({pointer, used.contains(object->id())});
+            out.push_back({pointer, std::binary_search(used.begin(), used.end(), object->id())});
         }
     }
 }
@@ -418,13 +419,15 @@ void ScenarioObject<Kind>::getAvailableEvents(Zyn::EOM::ScenarioEventRecords& co
     if (store == nullptr) {
         return;
     }
-    std::set<ObjectId> used;
+    std::vector<ObjectId> used;
     for (ScenarioRecord* event :
          level() == ScenarioLevel::Event ? std::vector<ScenarioRecord*>{this} : eventRecords()) {
         const auto& state = event->scenarioState();
-        used.insert(state.loadEvents.begin(), state.loadEvents.end());
-        used.insert(state.boundaryEvents.begin(), state.boundaryEvents.end());
+        used.insert(used.end(), state.loadEvents.begin(), state.loadEvents.end());
+        used.insert(used.end(), state.boundaryEvents.begin(), state.boundaryEvents.end());
     }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
     appendRecords(store->ofType(objectclass::ModelConstraintEvent), used, constraintEvents);
     appendRecords(store->ofType(objectclass::ModelLoadEvent), used, loadEvents);
     appendRecords(store->ofType(objectclass::ApplyModelLoad), used, loadEvents);
