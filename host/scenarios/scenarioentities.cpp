@@ -495,7 +495,6 @@ Zyn::ZynResult_22_3 ScenarioEntity<Kind>::prepareValidationContainer() {
         next.validationContainer = container->id();
         changeEntity(next);
     }
-    container->clearFindings();
     container->setMarked(false);
     return {};
 }

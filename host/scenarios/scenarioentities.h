@@ -23,12 +23,21 @@ struct ScenarioEntityState {
     bool operator==(const ScenarioEntityState& other) const { return sameState(*this, other); }
 };
 
+// A scenario entity as a run sees it: where the results of its latest run are.
+class ScenarioResultsHolder {
+  public:
+    virtual ~ScenarioResultsHolder() = default;
+    // The results entity a run left (NoObject: none).
+    virtual void setResults(ObjectId results) = 0;
+};
+
 // The entity of a model object, made (of the type that stands for its class) when it has none.
 ModelObject* entityFor(ModelObject& object);
 
 template <class Kind>
 class ScenarioEntity
-    : public EntityImpl<Kind, drovek::vorla::plugin::modeling::IValidationContainerAccessInterface> {
+    : public EntityImpl<Kind, drovek::vorla::plugin::modeling::IValidationContainerAccessInterface>,
+      public ScenarioResultsHolder {
   public:
     using EntityPointer = drovek::vorla::plugin::modeling::EntityPointer;
     using IEntities = drovek::vorla::appfw::IEntities;
@@ -72,7 +81,7 @@ class ScenarioEntity
 
     // Host side: the scenario object, and the results entity a run leaves (NoObject: none).
     ScenarioRecord* record() const { return scenarioRecordOf(this->modelObject()); }
-    void setResults(ObjectId results);
+    void setResults(ObjectId results) override;
 
   protected:
     void changeEntity(const ScenarioEntityState& next);

@@ -16,6 +16,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/solver/simulation.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/registryaccess.h"
@@ -246,6 +247,49 @@ TEST(ScenarioJourney, RefusedCallsLeaveModelAndUndoStackAsTheyWere) {
     EXPECT_FALSE(buckling);
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+TEST(ScenarioJourney, ARunChecksTheStepsLeavesResultsAndShowsTheValidationContainers) {
+    ScenarioBench model;
+    const auto bracket = model.bench.addPlate("Bracket", {100.0, 50.0, 2.0});
+    const auto part =
+        host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, bracket.partEntityId));
+    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> scenario;
+    model.bench.act([&] { (void)model.service->autoCreateBuckling(part->getEntityReference(), scenario); });
+    ASSERT_TRUE(scenario);
+    const std::string before = model.bench.fingerprint();
+    Zyn::Nalv::SimulationResult outcome;
+    model.bench.act(
+        [&] { EXPECT_TRUE(model.service->runScenario(scenario->getEntityReference(), outcome).isOk()); });
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(outcome.code, 0);
+    const auto step = scenario->getSteps()[0];
+    const auto settings = as<Zyn::EOM::IEOMScenarioInterface>(step)->getSimulationSettings();
+    EXPECT_EQ(settings->getChannel(), host::Simulation::simulationChannel());
+    const auto container = as<modeling::IValidationContainerAccessInterface>(step)->getValidationContainer();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(utf8(container->getName()), "Buckling Bracket Validation");
+    EXPECT_TRUE(container->isMarked());
+    EXPECT_EQ(utf8(container->getParent()->getName()), utf8(step->getName()));
+    const auto event = as<modeling::IScenarioExEntityInterface>(scenario->getEvents()[0]);
+    const auto firstResults = event->getResultsEntity();
+    ASSERT_FALSE(firstResults.isNull());
+
+    // A second run takes the first run's results away before it leaves its own.
+    model.bench.act(
+        [&] { EXPECT_TRUE(model.service->runScenario(scenario->getEntityReference(), outcome).isOk()); });
+    EXPECT_NE(event->getResultsEntity().target(), firstResults.target());
+    EXPECT_EQ(
+        host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::ScenarioResults).size(),
+        1U);
+
+    // What is no scenario is refused and nothing runs.
+    model.bench.act([&] {
+        EXPECT_EQ(model.service->runScenario(model.fixed->getEntityReference(), outcome).status(), Refused);
+    });
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 }  // namespace

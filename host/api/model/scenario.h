@@ -356,7 +356,7 @@ class IValidationContainerAccessInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.IValidationContainerAccess", {0xa29e4f60c1d84b35, 0x96b8d2e07f1c5a43}};
-    // Makes the container when there is none and empties it ahead of a run.
+    // Makes the container when there is none and takes its mark away ahead of a run.
     virtual Zyn::ZynResult_22_3 prepareValidationContainer() = 0;
     virtual Zyn::ZynSmartPointer<IValidationContainerEntityInterface> getValidationContainer() = 0;
     ~IValidationContainerAccessInterface() override = default;

@@ -14,6 +14,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/model/scenario.h"
+#include "host/api/solver/simulation.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -106,6 +107,11 @@ class ZynIBucklingScenarioBizLogicInterface : public Zyn::ZynIServiceInterface {
                                                    BucklingEntity& scenarioEntity) = 0;
     virtual Zyn::ZynResult_22_3 autoCreateLinearStatic(const host::EntityReference& modelRepReference,
                                                        StaticEntity& scenarioEntity) = 0;
+    // Runs the scenario through the host's runner and answers the runner's answer; a reference that
+    // names no scenario entity is refused.
+    virtual Zyn::ZynResult_22_3 runScenario(const host::EntityReference& scenario,
+                                            Zyn::Nalv::SimulationResult& outcome) = 0;
+    virtual void setCmdCommand(const Zyn::ZynSmartPointer<appfw::ICmdCommandInterface>& command) = 0;
     virtual void getRelatedBucklingScenarioIds(std::int32_t staticScenarioId, Ids& ids) = 0;
 };
 

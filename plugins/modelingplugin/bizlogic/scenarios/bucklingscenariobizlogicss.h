@@ -19,7 +19,8 @@ namespace drovek::vorla::plugin::modeling {
 class BucklingScenarioBizLogicSS final
     : public PropertyChangeHolderOf<generated::BucklingScenarioBizLogicSSBase>,
       public IBizlogic,
-      public host::EntityObserver {
+      public host::EntityObserver,
+      public host::ISolutionDoneHandler {
   public:
     using ScenarioEntity = Zyn::ZynSmartPointer<IScenarioExEntityInterface>;
 
@@ -93,7 +94,18 @@ class BucklingScenarioBizLogicSS final
                                            BucklingEntity& scenarioEntity) override;
     Zyn::ZynResult_22_3 autoCreateLinearStatic(const host::EntityReference& modelRepReference,
                                                StaticEntity& scenarioEntity) override;
+    Zyn::ZynResult_22_3 runScenario(const host::EntityReference& scenario,
+                                    Zyn::Nalv::SimulationResult& outcome) override;
+    void setCmdCommand(const Zyn::ZynSmartPointer<appfw::ICmdCommandInterface>& command) override;
     void getRelatedBucklingScenarioIds(std::int32_t staticScenarioId, Ids& ids) override;
+
+    // The end of a run this service started: a completed buckling run shows its steps' validation
+    // containers.
+    void solutionDone(const Zyn::Nalv::SimulationResult& outcome) override;
+    void solutionDoneWithoutResult() override;
+    // Names each step's validation container after the scenario, marks it and shows it under the
+    // step.
+    void attachStepValidationContainers(const ScenarioEntity& scenario);
 
     // A scenario change of kind 2, 5 or 6 brings the scenario's entity up to date.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
@@ -102,6 +114,10 @@ class BucklingScenarioBizLogicSS final
     ScenarioEntity findScenarioById(std::int32_t id);
 
   private:
+    Zyn::ZynSmartPointer<appfw::ICmdCommandInterface> command_;
+    ScenarioEntity currentScenario_;
+    host::BucklingScenarioRunImp runner_;
+
     // The panel of the scenario's type hears that its event list changed.
     void notifyEventList(const icu::UnicodeString& scenarioTypeKey);
     // The event (level 3) of the scenario with the entity id, or empty.
