@@ -1,5 +1,7 @@
 #include "host/api/display/displaystate.h"
 
+#include "host/model/modelstore.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -163,9 +165,25 @@ void DisplayState::setCoordinateSystemPieces(const EntityReference& system, Enti
     coordinatePieces_[system] = std::move(pieces);
 }
 
+namespace {
+
+// A system that has left the model (removed, or its creation undone) is not drawn, whichever way it
+// left; its pieces come back with it when an undo brings it back.
+bool inModel(const EntityReference& system) {
+    const ModelStore* store = ModelStore::live();
+    return store != nullptr && store->find(static_cast<ObjectId>(system.objectId())) != nullptr;
+}
+
+}  // namespace
+
 EntityReferenceSequence DisplayState::coordinateSystemPieces(const EntityReference& system) const {
     const auto found = coordinatePieces_.find(system);
-    return found == coordinatePieces_.end() ? EntityReferenceSequence() : found->second;
+    return found == coordinatePieces_.end() || !inModel(system) ? EntityReferenceSequence() : found->second;
+}
+
+std::size_t DisplayState::coordinateSystemsDrawn() const {
+    return static_cast<std::size_t>(std::count_if(coordinatePieces_.begin(), coordinatePieces_.end(),
+                                                  [](const auto& entry) { return inModel(entry.first); }));
 }
 
 std::string DisplayState::describe() const {

@@ -7,6 +7,7 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urmodelingcommon.h"
@@ -159,11 +160,19 @@ TEST(CoordinateSystemRemoval, TakesTheGroupItEmptiesAlongWithUndoAndRedo) {
     EXPECT_EQ(utf8(third->getParent()->getParent()->getName()),
               utf8(groups.queryCoordinateSystemUnRefGroup(false)->getName()));
 
+    // The view draws what the model holds: the removed systems go from it and come back with undo.
+    const auto& view = host::DisplayState::instance();
+    EXPECT_TRUE(view.coordinateSystemPieces(first->getEntityReference()).empty());
+    EXPECT_FALSE(view.coordinateSystemPieces(third->getEntityReference()).empty());
+    EXPECT_EQ(view.coordinateSystemsDrawn(), 1U);
+
     const std::string after = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(view.coordinateSystemsDrawn(), 3U);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+    EXPECT_EQ(view.coordinateSystemsDrawn(), 1U);
 }
 
 TEST(CoordinateSystemRemoval, AnEmptyListIsRefusedWithoutCommand) {

@@ -115,7 +115,7 @@ class DisplayState {
     // entity lists them), by the system's entity; empty pieces take the system out of the view.
     void setCoordinateSystemPieces(const EntityReference& system, EntityReferenceSequence pieces);
     EntityReferenceSequence coordinateSystemPieces(const EntityReference& system) const;
-    std::size_t coordinateSystemsDrawn() const { return coordinatePieces_.size(); }
+    std::size_t coordinateSystemsDrawn() const;
 
     // The picks the view shows as snapped; empty when none.
     const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
