@@ -54,4 +54,21 @@ Zyn::ZynResult_22_3 createStudy(CommandCall& call);
 Zyn::ZynResult_22_3 setSeqScenarioModelLoad(CommandCall& call);
 Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
 
+// "AssignProperty" of the modeling plug-in (assignmentcommands.cpp): the tool filed under the name
+// assigns the property under "propertyEntRef" to the targets under "targetEntRefs".
+Zyn::ZynResult_22_3 assignProperty(CommandCall& call);
+// "EditProperty": the associations under "spEntRefsAssociation" move to the targets under
+// "spEntRefsTarget".
+Zyn::ZynResult_22_3 editProperty(CommandCall& call);
+// "ShowMeshFace": the mesh faces are shown or hidden ("bShow", "actEvent").
+Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
+
+// The material commands (materialcommands.cpp): "CreateMaterial" makes a material of "name",
+// "text" and "integer"; "CloneMaterial" copies the material under "entRef"; both answer the new
+// material's reference. "RemoveMaterial" moves the materials under "entities" into the trash bin
+// with an undo step that brings them back.
+Zyn::ZynResult_22_3 createMaterial(CommandCall& call);
+Zyn::ZynResult_22_3 cloneMaterial(CommandCall& call);
+Zyn::ZynResult_22_3 removeMaterial(CommandCall& call);
+
 }  // namespace host::commands

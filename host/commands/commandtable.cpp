@@ -34,6 +34,12 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "SetSeqScenarioModelLoad", &commands::setSeqScenarioModelLoad},
     CommandRow{plugins::ModelingPlugin, "SetSeqScenarioModelConstraint",
                &commands::setSeqScenarioModelConstraint},
+    CommandRow{plugins::ModelingPlugin, "AssignProperty", &commands::assignProperty},
+    CommandRow{plugins::ModelingPlugin, "EditProperty", &commands::editProperty},
+    CommandRow{plugins::ModelingPlugin, "ShowMeshFace", &commands::showMeshFace},
+    CommandRow{plugins::ModelingPlugin, "CreateMaterial", &commands::createMaterial},
+    CommandRow{plugins::ModelingPlugin, "CloneMaterial", &commands::cloneMaterial},
+    CommandRow{plugins::ModelingPlugin, "RemoveMaterial", &commands::removeMaterial},
 };
 
 // Each tool that owns a property of the entities it makes adds its row here.

@@ -257,6 +257,34 @@ class EntityFactory final
     Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) override {
         return TrashStore::restore(store(), key) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
+    icu::UnicodeString recycleObjects(const Zyn::EOM::IEOMObjectSequence& objects) override {
+        std::vector<ModelObject*> held;
+        for (const auto& each : objects) {
+            ModelObject* object = modelObjectOf(each);
+            if (object == nullptr || !object->live()) {
+                continue;
+            }
+            held.push_back(object);
+            if (ModelObject* entity = entityOf(*object)) {
+                held.push_back(entity);
+            }
+        }
+        if (held.empty()) {
+            return {};
+        }
+        icu::UnicodeString key = TrashStore::newKey();
+        TrashStore::put(store(), key, held);
+        return key;
+    }
+    Zyn::EOM::IEOMObjectSequence restoreObjects(const icu::UnicodeString& key) override {
+        std::vector<ModelObject*> restored;
+        for (ModelObject* object : TrashStore::contents(store(), key)) {
+            if (dynamic_cast<EntityLink*>(object) == nullptr) {
+                restored.push_back(object);
+            }
+        }
+        return TrashStore::restore(store(), key) ? eomSequenceOf(restored) : Zyn::EOM::IEOMObjectSequence();
+    }
     IEntities getRefEntities(const EntityPointer& entity) override {
         const ObjectId id = idOf(entity);
         return id == NoObject

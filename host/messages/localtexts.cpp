@@ -117,6 +117,25 @@ constexpr LocalText kTexts[] = {
     {"MSG_NODETIE_REFPOINT_REMOVE", "The reference point of the node tie was removed."},
     {"MSG_SINGLE_NODETIE_REFPOINT", "A node tie takes one reference point."},
 
+    // Assignment of properties and beams, and materials.
+    {"10077", "Layered Panels"},
+    {"10346", "Material {0} created."},
+    {"10360", "Apply to assign the property to the picked targets."},
+    {"10361", "Pick the targets of {0}."},
+    {"10362", "Choose a material or a section in its panel."},
+    {"10503", "Choose a beam shape or span in the beam panel."},
+    {"10504", "Pick the edges to assign {0} to."},
+    {"10560", "The material could not be created."},
+    {"80013", "The shell section {0} has no thickness and cannot be assigned."},
+    {"100011", "Pick edges: each pick is assigned at once."},
+    {"100012", "Pick edges, then apply to assign them."},
+    {"BUTTON_PROCEED", "Proceed"},
+    {"COMPOSITE_WARNING_ASSIGN_MAT_SEC_REMOVE_LAYERED_PANEL",
+     "The targets carry layered composite panels, which the assignment removes. Proceed?"},
+    {"LABEL_ASSIGN_BEAM_SPAN_FAIL", "The span cannot be assigned: {0}"},
+    {"LABEL_ASSIGN_BEAM_SPAN_MUST_WITHIN_ONE_PART", "the edges of a span must lie within one part."},
+    {"MSG_PROPERTY_ASSIGNED", "{0} assigned to {1} target(s)."},
+
     // Undo descriptions.
     {"110003", "Create {0}"},
     {"110004", "Remove {0}"},

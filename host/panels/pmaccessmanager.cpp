@@ -78,6 +78,15 @@ Zyn::ZynAny_22_3 PresentationModel::getValue(const std::string& key) const {
     return found == values_.end() ? Zyn::ZynAny_22_3() : found->second;
 }
 
+bool PresentationModel::selectEntities(
+    const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selected) {
+    if (eventHandler_ == nullptr) {
+        return false;
+    }
+    eventHandler_->onPropertySelected(selected);
+    return true;
+}
+
 void PresentationModel::setValue(const std::string& key, const Zyn::ZynAny_22_3& value, bool notify) {
     const bool first = values_.insert_or_assign(key, value).second;
     if (first) {

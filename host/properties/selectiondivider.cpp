@@ -6,6 +6,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
@@ -15,6 +16,8 @@
 
 namespace host {
 namespace {
+
+constexpr const char* SuccessKey = "MSG_PROPERTY_ASSIGNED";
 
 // The model object of the entity a reference names (a part's, an instance's), or null.
 ModelObject* modelObjectNamed(const EntityReference& reference) {
@@ -120,12 +123,9 @@ icu::UnicodeString AssignPropertyMessageHelper::getSuccessMessage(
     const EntityReference& property,
     const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& targets) {
     const auto entity = ServiceHelper::getRootManager()->getEntity(property);
-    icu::UnicodeString text = entity.isNull() ? icu::UnicodeString(u"Property") : entity->getName();
+    const icu::UnicodeString name = entity.isNull() ? icu::UnicodeString(u"Property") : entity->getName();
     const std::size_t count = targets.isNull() ? 0 : targets->count();
-    text += u" is assigned to ";
-    text += icu::UnicodeString::fromUTF8(std::to_string(count));
-    text += count == 1 ? u" target." : u" targets.";
-    return text;
+    return LocalStr(SuccessKey).format(name, icu::UnicodeString::fromUTF8(std::to_string(count))).getUStr();
 }
 
 }  // namespace host

@@ -24,6 +24,7 @@
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/sectionview.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
@@ -76,6 +77,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &OrientationPanel::startFresh,
     &CoordinateSystemPanel::startFresh,
     &UIUpdateManager::startFresh,
+    &MeshFaceDisplay::startFresh,
     &Scene::startFresh,
     &PreviewGlyph::startFresh,
     &ModelExtent::startFresh,

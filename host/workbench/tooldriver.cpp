@@ -6,9 +6,11 @@
 
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/snapping/snapfinder.h"
+#include "host/api/tools/entconvert.h"
 #include "host/workbench/workbench.h"
 
 namespace host {
@@ -211,6 +213,16 @@ Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& e
         SelectionState::instance().select(SelectionMode::Replace, entities, 0);
         return GestureDelivery::instance().deliver(
             GestureDelivery::makeEvent(GestureEventType::PickList, GestureKind::NoButton, entities));
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::selectInPanel(const std::string& panel,
+                                              const EntityReferenceSequence& entities) {
+    return asUserAction([&] {
+        PresentationModel* model = IPMAccessManager::instance().getPresentationModel(panel);
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> selected(
+            EntConvert::toEntRefList(entities));
+        return model->selectEntities(selected) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     });
 }
 

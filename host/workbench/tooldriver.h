@@ -80,6 +80,9 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pickAt(ViewPoint pixel);
     // A selection handed over from the browser.
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
+    // The user selects entities in another panel ("MaterialPM"): the tool registered with that
+    // panel hears them. The generic failure when no tool is registered with it.
+    Zyn::ZynResult_22_3 selectInPanel(const std::string& panel, const EntityReferenceSequence& entities);
     // The pointer rests over `entities`: the snapping service reports them while the tool snaps,
     // then the tool gets the mouse move and the pre-selection.
     // Without a pixel, the pointer rests at the place of the first entity (as a pick points at it).

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t shortRun = 300;
+constexpr std::size_t shortRun = 500;
 constexpr std::uint64_t seed = 7;
 
 TEST(Soak, EveryToolsActionsUndoAndRedoExactly) {
@@ -133,7 +133,8 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
         EXPECT_FALSE(report.passed) << c.fault;
         EXPECT_NE(report.failure.find(c.found), std::string::npos) << c.fault << ": " << report.failure;
         EXPECT_NE(report.failure.find("of seed 7"), std::string::npos) << report.failure;
-        EXPECT_NE(report.failure.find("./dev soak 300 7"), std::string::npos) << report.failure;
+        EXPECT_NE(report.failure.find("./dev soak " + std::to_string(shortRun) + " 7"), std::string::npos)
+            << report.failure;
     }
 }
 

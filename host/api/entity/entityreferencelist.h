@@ -5,6 +5,10 @@
 // on as a sequence copies nothing.
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
@@ -33,5 +37,21 @@ class IEntityReferenceListInterface : public IEntityReferenceConstListInterface 
     virtual void append(const EntityReference& reference) = 0;
     virtual void assign(const EntityReferenceSequence& references) = 0;
 };
+
+// The references of a list that one service resolves, by entity type: the type ids in the order they
+// first come, and per type the object and piece ids in list order.
+struct EntityReferenceGroup {
+    Zyn::ZynIService service;
+    std::vector<std::uint64_t> typeIds;
+    std::map<std::uint64_t, std::vector<std::pair<std::int64_t, std::int64_t>>> ids;
+
+    // The group's references, type by type.
+    EntityReferenceSequence references() const;
+};
+
+// A list walked as groups: one group per resolving service, in the order the services first come.
+std::vector<EntityReferenceGroup> referenceGroups(const IEntityReferenceConstListInterface& list);
+// Appends every reference of a group to the list, type by type.
+void appendGroup(IEntityReferenceListInterface& list, const EntityReferenceGroup& group);
 
 }  // namespace host

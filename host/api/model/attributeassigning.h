@@ -147,7 +147,7 @@ class SelectionMakeup {
 
 class AssignPropertyMessageHelper {
   public:
-    // "<property> is assigned to <n> target(s)."; a property that is gone is named "Property".
+    // "<property> assigned to <n> target(s)."; a property that is gone is named "Property".
     static icu::UnicodeString getSuccessMessage(
         const EntityReference& property,
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& targets);

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreferencelist.h"
 
 namespace drovek::vorla::plugin::modeling {
 class IBizlogicFactory;
@@ -44,6 +46,19 @@ struct PanelField {
 
 // Whether `value` is of the kind a field takes.
 bool isOfKind(const Zyn::ZynAny_22_3& value, PanelValueKind kind);
+
+// What a panel tells the tool registered with it: the panel opened or closed, a named event, and
+// the entities the user selected in it (a material in the material panel).
+class IPMEventHandler {
+  public:
+    virtual ~IPMEventHandler() = default;
+    virtual void onPanelOpened() {}
+    virtual void onPanelClosed() {}
+    virtual void onPanelEvent(const std::string& name) { (void)name; }
+    virtual void onPropertySelected(
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selected) = 0;
+    virtual void onPanelRefreshed() {}
+};
 
 class PresentationModel {
   public:
@@ -123,6 +138,16 @@ class PresentationModel {
     bool isAutoApply() const { return autoApply_; }
     void setAutoApply(bool autoApply) { autoApply_ = autoApply; }
 
+    // The tool that hears what the user selects in the panel; null registers none.
+    void registerEventHandler(IPMEventHandler* handler) { eventHandler_ = handler; }
+    IPMEventHandler* eventHandler() const { return eventHandler_; }
+    // The user selects entities in the panel: the registered tool hears them. False when no tool
+    // is registered.
+    bool selectEntities(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selected);
+    // Whether picked targets wait for the user to confirm them.
+    void setPendingTargets(bool pending) { pendingTargets_ = pending; }
+    bool hasPendingTargets() const { return pendingTargets_; }
+
     // "<name>: key=value, ...", then one line per element.
     std::string describe() const;
 
@@ -141,6 +166,8 @@ class PresentationModel {
     int activationCode_ = 0;
     bool applyEnabled_ = false;
     bool autoApply_ = false;
+    IPMEventHandler* eventHandler_ = nullptr;
+    bool pendingTargets_ = false;
 };
 
 class IPMAccessManager {

@@ -46,6 +46,10 @@ class ServiceHelper {
     // The geometry kernel's query tool (TevkIQueryToolInterface): pieces by topology id, their
     // owners and their tessellation.
     static Zyn::ZynIService getTevkQueryTool();
+    // The section view (ZynISectionViewInterface) and the mesh plug-in's panel
+    // (ZynIFEMPluginPMInterface).
+    static Zyn::ZynIService getSectionViewService();
+    static Zyn::ZynIService getFEMPMService();
 };
 
 }  // namespace host

@@ -5,7 +5,9 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -21,6 +23,24 @@ class ZynICompositeBizLogicInterface : public Zyn::ZynIServiceInterface {
     // the integrated system).
     virtual void setOrientationReference(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& reference) = 0;
+    // True when a layered composite panel lies on one of the targets (faces, 2-D elements, or what
+    // resolves to faces); an empty list answers false. A service that makes no layered panels
+    // finds none.
+    virtual bool hasLayeredPanels(
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& targets) {
+        (void)targets;
+        return false;
+    }
+    // Removes the layered panels on the targets and hands back their removal as one command
+    // (labelled "Remove Composite Layered Panel"), empty when nothing was removed.
+    virtual void removeLayeredPanels(
+        Zyn::ZynResult_22_3& result,
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& targets,
+        Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command) {
+        (void)targets;
+        result = Zyn::ZynResult_22_3();
+        command.release();
+    }
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
@@ -25,6 +27,12 @@ const std::array rows{
     featureService("CloneLoadDefinitionCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService("InitCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("CoordinateSystemGesture", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureObject("AssignPropertyCmd", &newFeatureObject<AssignPropertyBizlogic>),
+    featureObject("AssignProperty", &newFeatureObject<AssignPropertyBizlogic>),
+    featureObject("CreateMaterialCmd", &newFeatureObject<CreateMaterialBizlogic>),
+    featureObject("CreateMaterial", &newFeatureObject<CreateMaterialBizlogic>),
+    featureObject("RemoveMaterial", &newFeatureObject<CreateMaterialBizlogic>),
+    featureObject("CloneMaterial", &newFeatureObject<CreateMaterialBizlogic>),
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("ObjectOrientationCmd", &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),

@@ -1,0 +1,78 @@
+// The assignment commands of the modeling plug-in: the property goes with its targets to the tool
+// filed under the command's name, which changes the model; its undo command is stacked and its
+// result handed back as the command's return value. "ShowMeshFace" switches the mesh faces.
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/panels/sectionview.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/commandhandlers.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
+
+namespace host {
+namespace {
+
+constexpr const char* propertyKey = "propertyEntRef";
+constexpr const char* targetsKey = "targetEntRefs";
+constexpr const char* associationsKey = "spEntRefsAssociation";
+constexpr const char* newTargetsKey = "spEntRefsTarget";
+constexpr const char* showKey = "bShow";
+constexpr const char* eventKey = "actEvent";
+
+using drovek::vorla::plugin::modeling::IAssignPropertyBizlogic;
+using EntityList = IAssignPropertyBizlogic::EntityList;
+
+// Hands the tool's result back and stacks its command when it succeeded.
+Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result,
+                               const IAssignPropertyBizlogic::Command& command) {
+    Zyn::ZynAny_22_3 answer;
+    answer <<= result;
+    call.setReturnValue(answer);
+    if (result.isOk()) {
+        call.handBack(command);
+    }
+    return result;
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::assignProperty(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<IAssignPropertyBizlogic>(call.name());
+    EntityReference property;
+    EntityList targets;
+    if (tool == nullptr || !call.parameters().getValue(propertyKey, property) ||
+        !call.parameters().getValue(targetsKey, targets)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> entity;
+    entity.narrowFrom(ServiceHelper::getRootManager()->getEntity(property).target(), false);
+    const Zyn::ZynResult_22_3 result = tool->assign(entity, targets);
+    return answerWith(call, result, tool->getURCommand());
+}
+
+Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<IAssignPropertyBizlogic>(call.name());
+    EntityList associations;
+    EntityList targets;
+    if (tool == nullptr || !call.parameters().getValue(associationsKey, associations) ||
+        !call.parameters().getValue(newTargetsKey, targets)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Zyn::ZynResult_22_3 result = tool->reassign(associations, targets);
+    return answerWith(call, result, tool->getURCommand());
+}
+
+Zyn::ZynResult_22_3 commands::showMeshFace(CommandCall& call) {
+    bool shown = false;
+    int event = 0;
+    if (!call.parameters().getValue(showKey, shown)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    (void)call.parameters().getValue(eventKey, event);
+    MeshFaceDisplay::instance().showMeshFaces(shown, event);
+    return {};
+}
+
+}  // namespace host

@@ -1,0 +1,107 @@
+// The material commands of the modeling plug-in: a new material from the panel's record, a copy of
+// one, and the removal of materials into the trash bin, which its undo command brings back from
+// the trash key. The material feature filed under the command's name does the work; the new
+// material's reference is the command's return value.
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/undo/urbase.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/commandhandlers.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/imaterialbizlogic.h"
+
+namespace host {
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+
+constexpr const char* nameKey = "name";
+constexpr const char* textKey = "text";
+constexpr const char* integerKey = "integer";
+constexpr const char* sourceKey = "entRef";
+constexpr const char* entitiesKey = host::parameterkey::Entities;
+constexpr int removeLabel = 110004;
+
+// The removal of materials: its undo restores them from the trash key, its redo recycles them again.
+class URRecycleMaterials final : public modeling::URBase {
+  public:
+    URRecycleMaterials(modeling::IRecycleMaterialBizLogic& recycler, Zyn::EOM::IEOMObjectSequence materials,
+                       const icu::UnicodeString& key)
+        : URBase(removeLabel), recycler_(&recycler), materials_(std::move(materials)) {
+        setTrashKey(key);
+    }
+    Zyn::ZynResult_22_3 execute() override {
+        setTrashKey(recycler_->recycle(materials_));
+        return {};
+    }
+    Zyn::ZynResult_22_3 undo() override {
+        (void)recycler_->restore(trashKey());
+        return {};
+    }
+
+  private:
+    modeling::IRecycleMaterialBizLogic* recycler_;
+    Zyn::EOM::IEOMObjectSequence materials_;
+};
+
+Zyn::ZynResult_22_3 answerWith(CommandCall& call,
+                               const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& made) {
+    if (made.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynAny_22_3 answer;
+    answer <<= made->getEntityReference();
+    call.setReturnValue(answer);
+    return {};
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::createMaterial(CommandCall& call) {
+    auto* creator = RegistryAccess::feature<modeling::ICreateMaterialBizlogic>(call.name());
+    modeling::MaterialParameters parameters;
+    if (creator == nullptr || !call.parameters().getValue(nameKey, parameters.name)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    (void)call.parameters().getValue(textKey, parameters.text);
+    (void)call.parameters().getValue(integerKey, parameters.integer);
+    return answerWith(call, creator->createLineISOMaterial(parameters));
+}
+
+Zyn::ZynResult_22_3 commands::cloneMaterial(CommandCall& call) {
+    auto* cloner = RegistryAccess::feature<modeling::ICloneBizLogic>(call.name());
+    EntityReference source;
+    if (cloner == nullptr || !call.parameters().getValue(sourceKey, source)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return answerWith(call, cloner->clone(source));
+}
+
+Zyn::ZynResult_22_3 commands::removeMaterial(CommandCall& call) {
+    auto* recycler = RegistryAccess::feature<modeling::IRecycleMaterialBizLogic>(call.name());
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
+    if (recycler == nullptr || !call.parameters().getValue(entitiesKey, list) || list.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::EOM::IEOMObjectSequence materials;
+    const auto root = ServiceHelper::getRootManager();
+    for (const EntityReference& reference : list->references()) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMMaterialInterface> material;
+        material.narrowFrom(root->getEntity(reference).target(), false);
+        if (!material.isNull()) {
+            materials.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(material));
+        }
+    }
+    const icu::UnicodeString key = materials.empty() ? icu::UnicodeString() : recycler->recycle(materials);
+    if (key.isEmpty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    call.handBack(Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>(
+        new URRecycleMaterials(*recycler, materials, key)));
+    return {};
+}
+
+}  // namespace host

@@ -1,0 +1,193 @@
+// The property assignment tool's start and end, its choice of a property and the mesh-face display.
+
+#include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr int choosePropertyInstruction = 10362;
+constexpr int pickTargetsInstruction = 10361;
+constexpr const char* showKey = "IsShow";
+constexpr const char* assignToKey = "IsAssignTo";
+constexpr const char* assignButtonKey = "UpdateAssignBtn";
+constexpr const char* showMeshFaceCommand = "ShowMeshFace";
+constexpr const char* showMeshFaceKey = "bShow";
+constexpr const char* meshFaceEventKey = "actEvent";
+constexpr std::int32_t meshFaceEvent = 2;
+// The observer manager's kind for a property whose definition changed.
+constexpr std::int32_t propertyRedefined = 4;
+
+}  // namespace
+
+AssignPropertyBizlogic::AssignPropertyBizlogic() : targets_(host::EntConvert::toEntRefList({})) {
+    sectionView_.narrowFrom(host::ServiceHelper::getSectionViewService().target(), true);
+    bindHandler(GestureSlot::Start, this, &AssignPropertyBizlogic::onInitialize);
+    bindHandler(GestureSlot::Terminate, this, &AssignPropertyBizlogic::onLeave);
+    bindHandler(GestureSlot::Pick, this, &AssignPropertyBizlogic::onPick);
+    bindHandler(GestureSlot::PickList, this, &AssignPropertyBizlogic::onSelectionList);
+    bindHandler(GestureSlot::ConfirmStage, this, &AssignPropertyBizlogic::onApplyGesture);
+    bindHandler(GestureSlot::CommandWithSelection, this, &AssignPropertyBizlogic::onApplyCode);
+    bindHandler(GestureSlot::Key, this, &AssignPropertyBizlogic::onResetTargets);
+}
+
+AssignPropertyBizlogic::~AssignPropertyBizlogic() {
+    // A tool that goes while it runs leaves no handler with the panels and no observation behind.
+    if (stage_ != Inactive) {
+        registerWithPanels(false);
+        observe(propertyEntity(), false);
+    }
+}
+
+host::PresentationModel& AssignPropertyBizlogic::panel() const {
+    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(assignPropertyPanel);
+}
+
+AssignPropertyBizlogic::EntityPointer AssignPropertyBizlogic::propertyEntity() const {
+    if (propertyRef_.isNull()) {
+        return {};
+    }
+    return host::ServiceHelper::getRootManager()->getEntity(propertyRef_);
+}
+
+void AssignPropertyBizlogic::registerWithPanels(bool registered) {
+    auto* panels = host::InterfaceStub::getPMAccessManager();
+    for (const char* name : {materialPanel, sectionPanel}) {
+        panels->getPresentationModel(name)->registerEventHandler(registered ? this : nullptr);
+    }
+}
+
+void AssignPropertyBizlogic::updateAssignButtons(bool enabled) {
+    auto* panels = host::InterfaceStub::getPMAccessManager();
+    for (const char* name : {materialPanel, sectionPanel}) {
+        panels->getPresentationModel(name)->setValue(assignButtonKey, Zyn::ZynAny_22_3(enabled), true);
+    }
+}
+
+void AssignPropertyBizlogic::observe(const EntityPointer& entity, bool observed) {
+    if (entity.isNull()) {
+        return;
+    }
+    auto& observers = host::EntityObserverManager::instance();
+    if (observed) {
+        observers.addObserver(this, entity);
+    } else {
+        observers.removeObserver(this, entity);
+    }
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onInitialize() {
+    showMeshFace(true);
+    registerWithPanels(true);
+    if (stage_ == Inactive) {
+        stage_ = ChoosingProperty;
+        targets_->reset();
+        propertyRef_ = {};
+        host::AtMouseInstruction::instance().show(choosePropertyInstruction);
+    }
+    PickedList preselected;
+    (void)commandParameters_.getValue(preselectedPropertyKey, preselected);
+    onPropertySelected(preselected);
+    commandParameters_ = DataBunch();
+    updateAssignButtons(true);
+    panel().setValue(showKey, Zyn::ZynAny_22_3(true), false);
+    panel().setPendingTargets(false);
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onLeave() {
+    showMeshFace(false);
+    registerWithPanels(false);
+    (void)onResetTargets({}, {});
+    stage_ = Inactive;
+    updateAssignButtons(false);
+    panel().setValue(showKey, Zyn::ZynAny_22_3(false), false);
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+    return {};
+}
+
+void AssignPropertyBizlogic::setCommandParameters(const Zyn::CmdParameters& parameters) {
+    commandParameters_ = DataBunch(parameters);
+}
+
+void AssignPropertyBizlogic::onPropertySelected(const PickedList& selected) {
+    if (stage_ == Inactive || selected.isNull() || selected->count() == 0) {
+        return;
+    }
+    for (const host::EntityReference& reference : selected->references()) {
+        const std::uint32_t type = host::filterTypeId(reference);
+        if (!host::SelectFilter::isLineISOMaterial(type) && !host::SelectFilter::isSectionProperty(type)) {
+            continue;
+        }
+        const auto entity = host::ServiceHelper::getRootManager()->getEntity(reference);
+        if (entity.isNull()) {
+            continue;
+        }
+        (void)(panel().getValue(assignToKey) >>= assignTo_);
+        observe(propertyEntity(), false);
+        observe(entity, true);
+        propertyRef_ = reference;
+        if (stage_ == ChoosingProperty) {
+            stage_ = assignTo_ ? PickingToLeave : PickingTargets;
+            applyStageFilter();
+        }
+        targets_->reset();
+        showTargetPrompt(entity);
+        panel().setPendingTargets(false);
+    }
+}
+
+void AssignPropertyBizlogic::showTargetPrompt(const EntityPointer& property) {
+    Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
+    arguments.push_back(Zyn::ZynAny_22_3(property->getName()));
+    host::AtMouseInstruction::instance().show(pickTargetsInstruction, arguments);
+}
+
+bool AssignPropertyBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    (void)entity;
+    if (kind != propertyRedefined) {
+        return false;
+    }
+    stage_ = ChoosingProperty;
+    applyStageFilter();
+    targets_->reset();
+    host::AtMouseInstruction::instance().show(choosePropertyInstruction);
+    return true;
+}
+
+void AssignPropertyBizlogic::showMeshFace(bool show) {
+    if (sectionView_.isNull()) {
+        return;
+    }
+    Zyn::ZynSmartPointer<host::ZynIFEMPluginPMInterface> fem;
+    fem.narrowFrom(host::ServiceHelper::getFEMPMService().target(), false);
+    const auto model = fem.isNull() ? Zyn::ZynSmartPointer<host::IPresentationModelInterface>()
+                                    : fem->getPresentationModel();
+    const auto root =
+        model.isNull() ? Zyn::ZynSmartPointer<host::IUIElementInterface>() : model->getRootElement();
+    const auto item = root.isNull() ? root : root->getChild(host::MeshFacePanelItem);
+    const auto toggle = item.isNull() ? item : item->getChild(host::MeshFaceToggleItem);
+    bool shown = false;
+    if (toggle.isNull() || !(toggle->getValue() >>= shown) || toggle->getVisibility() != "Visible") {
+        return;
+    }
+    const bool wanted = show || sectionView_->isSectionViewOn();
+    if (wanted == shown) {
+        return;
+    }
+    Zyn::CmdParameters parameters;
+    parameters.push_back({showMeshFaceKey, Zyn::ZynAny_22_3(wanted)});
+    parameters.push_back({meshFaceEventKey, Zyn::ZynAny_22_3(meshFaceEvent)});
+    host::CmdInvoker invoker(showMeshFaceCommand, host::plugins::ModelingPlugin);
+    (void)invoker.invoke(parameters);
+    toggle->setValue(Zyn::ZynAny_22_3(wanted));
+}
+
+}  // namespace drovek::vorla::plugin::modeling

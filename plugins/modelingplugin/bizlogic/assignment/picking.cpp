@@ -1,0 +1,202 @@
+// The property assignment tool's picks: which targets the property takes, the pick filters of its
+// stages, single picks and selection lists, confirmation and reset.
+
+#include <array>
+
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/tools/pluginhelper.h"
+#include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+using Type = host::SelectFilterType;
+
+constexpr int confirmTargetsInstruction = 10360;
+constexpr const char* exitCommand = "Drovek.ModelingPlugin.ExitAssignProperityCmd";
+
+constexpr std::array materialTargetTypes{Type::AnyBody,          Type::SheetBodies, Type::SheetBody,
+                                         Type::FacetSheetBody,   Type::WireBody,    Type::GeneralBody,
+                                         Type::FacetGeneralBody, Type::SolidBody,   Type::MeshGroup,
+                                         Type::Mesh1D,           Type::Mesh,        Type::Mesh2D,
+                                         Type::Mesh3D,           Type::Element1D,   Type::Element2D,
+                                         Type::Element3D,        Type::Face};
+constexpr std::array sectionTargetTypes{Type::AnyBody,          Type::Mesh2D,    Type::SheetBody,
+                                        Type::FacetSheetBody,   Type::Element2D, Type::GeneralBody,
+                                        Type::FacetGeneralBody, Type::Face};
+constexpr std::array choosingFilter{Type::ShellSectionProperty, Type::LineIsoMaterial};
+constexpr std::array materialFilter{Type::AnyBody,
+                                    Type::SheetBodies,
+                                    Type::SheetBody,
+                                    Type::FacetSheetBody,
+                                    Type::WireBody,
+                                    Type::GeneralBody,
+                                    Type::FacetGeneralBody,
+                                    Type::SolidBody,
+                                    Type::MeshGroup,
+                                    Type::Mesh1D,
+                                    Type::Mesh,
+                                    Type::Mesh2D,
+                                    Type::Mesh3D,
+                                    Type::Element1D,
+                                    Type::Element2D,
+                                    Type::Element3D,
+                                    Type::Face,
+                                    Type::Edge,
+                                    Type::ShellSectionProperty,
+                                    Type::LineIsoMaterial};
+constexpr std::array sectionFilter{
+    Type::AnyBody, Type::SheetBody, Type::FacetSheetBody, Type::GeneralBody,          Type::FacetGeneralBody,
+    Type::Mesh2D,  Type::Element2D, Type::Face,           Type::ShellSectionProperty, Type::LineIsoMaterial};
+
+template <std::size_t N>
+void setFilter(const std::array<Type, N>& types) {
+    std::array<std::uint32_t, N> numbers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        numbers[i] = static_cast<std::uint32_t>(types[i]);
+    }
+    host::SelectFilter::instance().setFilter(numbers.data(), static_cast<int>(N), true,
+                                             static_cast<std::uint32_t>(Type::AnyBody));
+}
+
+template <std::size_t N>
+bool listed(const std::array<Type, N>& types, std::uint32_t typeId) {
+    for (const Type type : types) {
+        if (host::SelectFilter::getTypeID(type) == typeId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isEdgeType(std::uint32_t typeId) {
+    return host::SelectFilter::isEdge(typeId);
+}
+
+std::uint32_t typeIdOf(const host::EntityReference& reference) {
+    return host::filterTypeId(reference);
+}
+
+}  // namespace
+
+void AssignPropertyBizlogic::applyStageFilter() {
+    if (stage_ == ChoosingProperty) {
+        setFilter(choosingFilter);
+        return;
+    }
+    const std::uint32_t type = typeIdOf(propertyRef_);
+    if (host::SelectFilter::isLineISOMaterial(type)) {
+        setFilter(materialFilter);
+    } else if (host::SelectFilter::isSectionProperty(type)) {
+        setFilter(sectionFilter);
+    }
+}
+
+bool AssignPropertyBizlogic::isAcceptedTargetType(std::uint32_t typeId) {
+    const std::uint32_t type = typeIdOf(propertyRef_);
+    if (host::SelectFilter::isLineISOMaterial(type)) {
+        return listed(materialTargetTypes, typeId) || isEdgeType(typeId);
+    }
+    if (host::SelectFilter::isSectionProperty(type)) {
+        return listed(sectionTargetTypes, typeId);
+    }
+    return false;
+}
+
+void AssignPropertyBizlogic::takeSinglePick(const host::EntityReference& reference) {
+    const host::EntityReference target = host::SelectFilter::isPartInstance(reference)
+                                             ? host::PluginHelper::getPartbyPartInstance(reference)
+                                             : reference;
+    targets_->append(target);
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onPick(const host::GestureEventParameter& /*event*/,
+                                                   const PickedList& picks) {
+    if (stage_ == Inactive || picks.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    for (const auto& group : host::referenceGroups(*picks)) {
+        for (const host::EntityReference& reference : group.references()) {
+            if (!isAcceptedTarget(reference) || !isPicking()) {
+                continue;
+            }
+            // Each accepted reference is a pick of its own: without auto-apply the last stays.
+            targets_->reset();
+            takeSinglePick(reference);
+            finishTargetPick(panel().isAutoApply());
+        }
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onSelectionList(const host::GestureEventParameter& /*event*/,
+                                                            const PickedList& picks) {
+    if (!isPicking() || picks.isNull() || picks->count() == 0) {
+        return {};
+    }
+    targets_->reset();
+    // Only the references the property takes join the targets, each once.
+    for (const auto& group : host::referenceGroups(*picks)) {
+        for (const host::EntityReference& reference : group.references()) {
+            if (!isAcceptedTargetType(host::filterTypeId(reference))) {
+                continue;
+            }
+            const auto& held = targets_->references();
+            if (std::find(held.begin(), held.end(), reference) == held.end()) {
+                targets_->append(reference);
+            }
+        }
+    }
+    finishTargetPick(panel().isAutoApply());
+    return {};
+}
+
+void AssignPropertyBizlogic::finishTargetPick(bool apply) {
+    if (!apply) {
+        host::AtMouseInstruction::instance().show(confirmTargetsInstruction);
+    } else if (targets_->count() != 0) {
+        (void)invokeAssignCommand();
+        if (assignTo_) {
+            Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> gui;
+            gui.narrowFrom(host::ServiceHelper::getGuiExeutive().target(), true);
+            (void)gui->notify(exitCommand, Zyn::ZynAny_22_3());
+        }
+    }
+    panel().setPendingTargets(targets_->count() != 0);
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onApplyGesture(const host::GestureEventParameter& /*event*/,
+                                                           const PickedList& /*picks*/) {
+    if (isPicking()) {
+        finishTargetPick(true);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onApplyCode(const host::GestureEventParameter& event,
+                                                        const PickedList& picks) {
+    return onApplyGesture(event, picks);
+}
+
+Zyn::ZynResult_22_3 AssignPropertyBizlogic::onResetTargets(const host::GestureEventParameter& /*event*/,
+                                                           const PickedList& /*picks*/) {
+    stage_ = PickingToLeave;
+    targets_->reset();
+    host::SelectFilter::instance().cleanHightlights();
+    if (const auto property = propertyEntity(); !property.isNull()) {
+        showTargetPrompt(property);
+        observe(property, false);
+    }
+    panel().setPendingTargets(false);
+    return {};
+}
+
+void AssignPropertyBizlogic::reset() {
+    (void)onResetTargets({}, {});
+}
+
+}  // namespace drovek::vorla::plugin::modeling

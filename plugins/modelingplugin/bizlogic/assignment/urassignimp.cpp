@@ -1,0 +1,217 @@
+#include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
+
+#include <map>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/properties.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/pluginhelper.h"
+#include "host/api/utilities/entitycompare.h"
+#include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr const char* shellSectionRefresh = "ShellSection";
+
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
+using GroupMap = std::map<BaseEntityPointer, appfw::IEntities, EntityHashCompare>;
+
+template <class I, class From>
+Zyn::ZynSmartPointer<I> throwingCast(const Zyn::ZynSmartPointer<From>& from) {
+    Zyn::ZynSmartPointer<I> to;
+    if (!from.isNull()) {
+        to.narrowFrom(from.target(), true);
+    }
+    return to;
+}
+
+BaseEntityPointer attributeGroupOf(const BaseEntityPointer& entity) {
+    return throwingCast<IBaseEntityInterface>(
+        host::DisplayNodeManager::instance().getAttrGroupEntity(entity->getTypeName()));
+}
+
+// Takes the entities out of their parents; a parent left without children leaves the browser
+// and the model.
+void detachAll(GroupMap& detach, host::ModelBrowserHelper& browser) {
+    for (auto& [parent, entities] : detach) {
+        browser.removeNodes(entities);
+        if (parent.isNull()) {
+            continue;
+        }
+        for (const auto& entity : entities) {
+            (void)parent->removeChild(entity);
+            (void)entity->setParent({});
+        }
+        if (parent->getChildCount() == 0) {
+            browser.removeNode(throwingCast<appfw::IEntityInterface>(parent));
+            (void)host::ServiceHelper::getEntityFactory()->removeEntity(
+                throwingCast<appfw::IEntityInterface>(parent));
+        }
+    }
+    detach.clear();
+}
+
+void attachAll(const GroupMap& attach, host::ModelBrowserHelper& browser) {
+    for (const auto& [group, entities] : attach) {
+        if (group.isNull()) {
+            continue;
+        }
+        for (const auto& entity : entities) {
+            (void)group->addChild(entity);
+            (void)entity->setParent(throwingCast<appfw::IEntityInterface>(group));
+        }
+        if (group->getBrowserIndex() == NoBrowserNode) {
+            browser.addNode(throwingCast<appfw::IEntityInterface>(group));
+        } else {
+            browser.addNodes(entities);
+        }
+    }
+}
+
+}  // namespace
+
+URAssignImp::URAssignImp(const host::URAssignRecords& assignments, const icu::UnicodeString& label)
+    : URBase(label), assignments_(assignments) {}
+
+URAssignImp::URAssignImp(const host::URAssignRecords& assignments, int labelId)
+    : URBase(labelId), assignments_(assignments) {}
+
+void URAssignImp::collect(Zyn::EOM::IEOMObjectSequence& assigned,
+                          Zyn::EOM::IEOMObjectSequence& unassigned) const {
+    for (const auto& record : assignments_) {
+        record->collectAssigned(assigned);
+        record->collectUnassigned(unassigned);
+    }
+}
+
+void URAssignImp::updateModelBrowser() {
+    Zyn::EOM::IEOMObjectSequence assigned;
+    Zyn::EOM::IEOMObjectSequence unassigned;
+    collect(assigned, unassigned);
+    host::DisplayNodeManager::instance().resumeAddRemoveAttributeNodeOnMB();
+    updateAttributeNodes(assigned, unassigned);
+}
+
+void URAssignImp::getAssignmentChanges(Zyn::EOM::IEOMObjectSequence& assigned,
+                                       Zyn::EOM::IEOMObjectSequence& unassigned) {
+    collect(assigned, unassigned);
+    const auto keep = [](Zyn::EOM::IEOMObjectSequence& objects, bool wantAssigned) {
+        Zyn::EOM::IEOMObjectSequence kept;
+        for (const auto& object : objects) {
+            Zyn::ZynSmartPointer<IAssignableInterface> assignable;
+            assignable.narrowFrom(object.target(), false);
+            if (!assignable.isNull() && assignable->isAssigned() == wantAssigned) {
+                kept.push_back(object);
+            }
+        }
+        objects = std::move(kept);
+    };
+    keep(assigned, true);
+    keep(unassigned, false);
+}
+
+Zyn::ZynResult_22_3 URAssignImp::execute() {
+    if (preCommand_) {
+        (void)preCommand_->execute();
+    }
+    {
+        const SuspendedRefresh refresh(shellSectionRefresh);
+        Zyn::EOM::IEOMObjectSequence assigned;
+        Zyn::EOM::IEOMObjectSequence unassigned;
+        for (const auto& record : assignments_) {
+            (void)host::PluginHelper::bulkGenerateObjects(record->getObjectsToGenerate());
+            record->redo();
+            record->collectAssigned(assigned);
+            record->collectUnassigned(unassigned);
+        }
+        updateAttributeNodes(assigned, unassigned);
+        if (postCommand_) {
+            (void)postCommand_->execute();
+        }
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 URAssignImp::undo() {
+    if (postCommand_) {
+        (void)postCommand_->undo();
+    }
+    if (preCommand_) {
+        (void)preCommand_->undo();
+    }
+    const SuspendedRefresh refresh(shellSectionRefresh);
+    Zyn::EOM::IEOMObjectSequence assigned;
+    Zyn::EOM::IEOMObjectSequence unassigned;
+    for (auto record = assignments_.rbegin(); record != assignments_.rend(); ++record) {
+        (*record)->undo();
+        (*record)->collectAssigned(assigned);
+        (*record)->collectUnassigned(unassigned);
+    }
+    updateAttributeNodes(assigned, unassigned);
+    return {};
+}
+
+void URAssignImp::onRemove() {
+    for (URCommandPtr* nested : {&preCommand_, &postCommand_}) {
+        if (*nested) {
+            forwardOnRemove(*nested);
+            nested->release();
+        }
+    }
+    for (const auto& record : assignments_) {
+        record->onRemove();
+    }
+}
+
+void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assigned,
+                                       const Zyn::EOM::IEOMObjectSequence& unassigned) {
+    if (assignments_.empty()) {
+        return;
+    }
+    host::ModelBrowserHelper browser;
+    GroupMap attach;
+    GroupMap detach;
+    for (const auto& object : assigned) {
+        const auto entity = throwingCast<IBaseEntityInterface>(object);
+        const auto assignable = throwingCast<IAssignableInterface>(entity);
+        if (entity.isNull() || !assignable->isAssigned()) {
+            continue;
+        }
+        const auto asEntity = throwingCast<appfw::IEntityInterface>(entity);
+        const auto group = attributeGroupOf(entity);
+        if (entity->getBrowserIndex() == NoBrowserNode) {
+            attach[group].push_back(asEntity);
+        } else if (host::EntityCompare::equals(throwingCast<appfw::IEntityInterface>(group),
+                                               entity->getParent())) {
+            browser.updateNode(asEntity);
+        } else {
+            detach[throwingCast<IBaseEntityInterface>(entity->getParent())].push_back(asEntity);
+            attach[group].push_back(asEntity);
+        }
+        assignable->setAssigned(true);
+    }
+    detachAll(detach, browser);
+    for (const auto& object : unassigned) {
+        const auto entity = throwingCast<IBaseEntityInterface>(object);
+        if (entity.isNull()) {
+            continue;
+        }
+        const auto assignable = throwingCast<IAssignableInterface>(entity);
+        if (assignable->isAssigned()) {
+            assignable->setAssigned(true);
+            browser.updateNode(throwingCast<appfw::IEntityInterface>(entity));
+        } else {
+            assignable->setAssigned(false);
+            detach[attributeGroupOf(entity)].push_back(throwingCast<appfw::IEntityInterface>(entity));
+        }
+    }
+    attachAll(attach, browser);
+    detachAll(detach, browser);
+}
+
+}  // namespace drovek::vorla::plugin::modeling
