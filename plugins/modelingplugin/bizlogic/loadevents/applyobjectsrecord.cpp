@@ -11,7 +11,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-using loadevents::strictCast;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 constexpr std::int32_t NoFlags = 0;

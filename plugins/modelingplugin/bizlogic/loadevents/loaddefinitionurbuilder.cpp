@@ -17,8 +17,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 using loadevents::entitiesOf;
-using loadevents::softCast;
-using loadevents::strictCast;
 using loadevents::textOf;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;

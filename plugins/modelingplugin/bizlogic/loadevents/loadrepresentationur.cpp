@@ -17,7 +17,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 using loadevents::entitiesOf;
-using loadevents::softCast;
 using loadevents::strictCast;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using LoadPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface>;

@@ -8,9 +8,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-using loadevents::softCast;
-using loadevents::strictCast;
-
 constexpr const char* NameAttribute = "name";
 constexpr int ModelTab = 0;
 // The change kind the entity observers hear after an undo or redo.
