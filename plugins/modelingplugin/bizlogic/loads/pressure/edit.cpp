@@ -37,7 +37,7 @@ constexpr unsigned modifiedMessage = 10622;
 constexpr unsigned recycledMessage = 10559;
 constexpr unsigned nothingRecycledMessage = 10561;
 constexpr const char* removalLabel = "Remove Pressure Loads";
-constexpr const char16_t* deletionContainer = u"StudyManager::ModelLoadEvent";
+constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
 
 // What the editing tool lets a user pick once a load is chosen: the new regions.
 const char16_t* const regionPickTypes[] = {host::entitytype::FEM2DElement, host::GeometryTypeKeys::Face,
