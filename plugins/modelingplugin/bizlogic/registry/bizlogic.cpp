@@ -46,6 +46,11 @@ BizLogic::CurrentRegistration::~CurrentRegistration() {
 }
 
 BizLogic::ObserverRegistrations::~ObserverRegistrations() {
+    // A host that started afresh has dropped the manager these were made with, and their
+    // registrations with it.
+    if (manager_ != &host::EntityObserverManager::instance()) {
+        return;
+    }
     for (const auto& [observer, type] : made_) {
         manager_->removeObserver(observer, type);
     }
