@@ -4,6 +4,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/panels/sectionview.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -18,7 +19,7 @@ constexpr const char* propertyKey = "propertyEntRef";
 constexpr const char* targetsKey = "targetEntRefs";
 constexpr const char* associationsKey = "spEntRefsAssociation";
 constexpr const char* newTargetsKey = "spEntRefsTarget";
-constexpr const char* showKey = "bShow";
+constexpr const char* showKey = parameterkey::ShowFlag;
 constexpr const char* eventKey = "actEvent";
 
 using drovek::vorla::plugin::modeling::IAssignPropertyBizlogic;

@@ -5,6 +5,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
@@ -14,8 +15,8 @@
 namespace host {
 namespace {
 
-constexpr const char* parametersKey = "cmdParams";
-constexpr const char* editedSystemKey = "entRefCoordinateSystem";
+constexpr const char* parametersKey = coordinatekey::CommandParameters;
+constexpr const char* editedSystemKey = coordinatekey::EditedSystem;
 
 using drovek::vorla::plugin::modeling::ZynICoordinateSystemBizLogicInterface;
 

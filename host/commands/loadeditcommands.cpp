@@ -1,6 +1,7 @@
 // The properties of loads that their tools own: writing one hands its parameters to the tool
 // filed for the load's kind, which changes the load and hands back the undo command.
 
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -11,8 +12,8 @@ namespace host {
 Zyn::ZynResult_22_3 commands::editPressure(const EditEntityHelper::EntityPointer& entity,
                                            const Zyn::ZynAny_22_3& value,
                                            EditEntityHelper::Command& command) {
-    auto* tool =
-        RegistryAccess::feature<drovek::vorla::plugin::modeling::IPressureBizlogic>("PressureLoadCommand");
+    auto* tool = RegistryAccess::feature<drovek::vorla::plugin::modeling::IPressureBizlogic>(
+        panelkey::pressure::Panel);
     Zyn::CmdParameters parameters;
     if (tool == nullptr || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventPressure ||
         !(value >>= parameters)) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/api/commands/bizlogicservice.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
@@ -34,8 +35,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> UnfiledN
     {"CreateGlueEx", "CreateGlueGestureCmd"},
     {"EditCompositePly", "CreateCompositePly"},
     // The entity creators reach the tools that make their entities.
-    {"CreateGravityLoad", "GravityLoadCommand"},
-    {"CreatePressureLoad", "PressureLoadCommand"},
+    {"CreateGravityLoad", panelkey::gravity::Panel},
+    {"CreatePressureLoad", panelkey::pressure::Panel},
 }};
 
 }  // namespace

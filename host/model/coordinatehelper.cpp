@@ -13,6 +13,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
@@ -70,7 +71,7 @@ void readAngles(const DataBunch& bundle, CoordSystemState& values) {
 }
 
 // The attribute of a group node that names the icon of its system's kind.
-constexpr const char* groupIconAttribute = "EntityIcon";
+constexpr const char* groupIconAttribute = propertykey::EntityIcon;
 
 // A new system's entity of the kind, in the group of unreferenced systems, with its node.
 CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
@@ -415,7 +416,7 @@ Zyn::ZynResult_22_3 CoordinateHelper::updateBaseCoordNode(
         (void)group->setProperty(propertykey::Name, Zyn::ZynAny_22_3(entity->getName()), rename);
         browser.updateNode(group);
         if (typeChanged) {
-            browser.updateAttribute(group, "EntityIcon",
+            browser.updateAttribute(group, groupIconAttribute,
                                     Zyn::ZynAny_22_3(std::string(iconOf(getType(system)))));
         }
     }

@@ -25,7 +25,7 @@ using ModelingServiceModule::CoordinateSystemPanelRecord;
 using ModelingServiceModule::SettedAngle;
 namespace key = panelkey::coordinatesystem;
 
-constexpr const char* panelName = "InitCoordinateSystem";
+constexpr const char* panelName = panelkey::coordinatesystem::Panel;
 // What the panel announces to its tool for a typed angle, and what it answers by applying.
 constexpr const char* anglesNotice = "EulerAngle";
 constexpr const char* applyNotice = "ApplyCommand";

@@ -16,7 +16,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace pressure = panelkey::pressure;
     namespace coordinates = panelkey::coordinatesystem;
     static const std::map<std::string, std::vector<PanelField>> all = {
-        {"GravityLoadCommand",
+        {gravity::Panel,
          {
              {gravity::Name, Kind::Text},
              {gravity::Description, Kind::Text},
@@ -40,7 +40,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {pressure::EditDescription, Kind::Text},
              {pressure::EditMagnitude, Kind::UnitValue},
          }},
-        {"InitCoordinateSystem",
+        {coordinates::Panel,
          {
              {coordinates::Name, Kind::Text},
              {coordinates::Description, Kind::Text},

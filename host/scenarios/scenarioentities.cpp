@@ -92,6 +92,32 @@ ModelObject* shownBy(ModelObject* object) {
     return entity != nullptr && entity->live() ? entity : nullptr;
 }
 
+enum class EventSide { Constraints, Loads };
+
+// The scenario's available events of one side that an entity shows, with their use flags; `ids`,
+// when given, takes each entity's id.
+void appendShownEvents(ModelObject* scenarioObject, EventSide side, IEntities& events,
+                       Zyn::ZynSequence<bool>& inUse, Zyn::ZynSequence<std::int64_t>* ids) {
+    auto scenario = pointerTo<Zyn::EOM::IEOMScenarioInterface>(scenarioObject);
+    if (!scenario) {
+        return;
+    }
+    Zyn::EOM::ScenarioEventRecords constraints;
+    Zyn::EOM::ScenarioEventRecords loads;
+    scenario->getAvailableEvents(constraints, loads);
+    for (const auto& record : side == EventSide::Loads ? loads : constraints) {
+        ModelObject* entity = shownBy(modelObjectOf(record.event));
+        if (entity == nullptr) {
+            continue;
+        }
+        events.push_back(entityPointer(entity));
+        inUse.push_back(record.inUse);
+        if (ids != nullptr) {
+            ids->push_back(entity->id());
+        }
+    }
+}
+
 IEntities entitiesOf(const std::vector<ModelObject*>& objects) {
     IEntities out;
     for (ModelObject* object : objects) {
@@ -282,39 +308,12 @@ void ScenarioEntity<Kind>::update() {
 template <class Kind>
 void ScenarioEntity<Kind>::getLoadEvents(IEntities& events, Zyn::ZynSequence<std::int64_t>& ids,
                                          Zyn::ZynSequence<bool>& inUse) {
-    auto scenario = pointerTo<Zyn::EOM::IEOMScenarioInterface>(this->modelObject());
-    if (!scenario) {
-        return;
-    }
-    Zyn::EOM::ScenarioEventRecords constraints;
-    Zyn::EOM::ScenarioEventRecords loads;
-    scenario->getAvailableEvents(constraints, loads);
-    for (const auto& loadRecord : loads) {
-        ModelObject* object = modelObjectOf(loadRecord.event);
-        if (ModelObject* entity = shownBy(object)) {
-            events.push_back(entityPointer(entity));
-            ids.push_back(entity->id());
-            inUse.push_back(loadRecord.inUse);
-        }
-    }
+    appendShownEvents(this->modelObject(), EventSide::Loads, events, inUse, &ids);
 }
 
 template <class Kind>
 void ScenarioEntity<Kind>::getConstraintEvents(IEntities& events, Zyn::ZynSequence<bool>& inUse) {
-    auto scenario = pointerTo<Zyn::EOM::IEOMScenarioInterface>(this->modelObject());
-    if (!scenario) {
-        return;
-    }
-    Zyn::EOM::ScenarioEventRecords constraints;
-    Zyn::EOM::ScenarioEventRecords loads;
-    scenario->getAvailableEvents(constraints, loads);
-    for (const auto& constraint : constraints) {
-        ModelObject* object = modelObjectOf(constraint.event);
-        if (ModelObject* entity = shownBy(object)) {
-            events.push_back(entityPointer(entity));
-            inUse.push_back(constraint.inUse);
-        }
-    }
+    appendShownEvents(this->modelObject(), EventSide::Constraints, events, inUse, nullptr);
 }
 
 template <class Kind>

@@ -22,16 +22,14 @@
 #include "host/model/entityimpl.h"
 #include "host/properties/propertyobjects.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
 
+using testsupport::utf8;
+
 namespace modeling = drovek::vorla::plugin::modeling;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 host::PresentationModel& panelNamed(const char* name) {
     return *host::IPMAccessManager::instance().getPresentationModel(name);

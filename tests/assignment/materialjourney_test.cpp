@@ -18,17 +18,15 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::MaterialFamily;
 using Material = Zyn::ZynSmartPointer<modeling::ILineIsoMaterialEntityInterface>;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 // Runs a material command as the panel sends it; answers the reference it hands back.
 host::EntityReference runMaterialCommand(host::Workbench& bench, const char* name,

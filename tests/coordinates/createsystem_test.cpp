@@ -13,8 +13,11 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
@@ -60,11 +63,6 @@ host::CoordinateHelper::SystemPointer systemOf(
     host::CoordinateHelper::SystemPointer system;
     system.narrowFrom(entity.target(), false);
     return system;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
 }
 
 TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo) {

@@ -16,17 +16,15 @@
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 DataBunch systemBundle(const char16_t* name, std::int32_t type) {
     DataBunch bundle;

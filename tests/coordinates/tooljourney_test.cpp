@@ -29,8 +29,11 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 namespace key = host::panelkey::coordinatesystem;
@@ -74,11 +77,6 @@ const host::UTMHelper* toolManipulator() {
         }
     }
     return nullptr;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
 }
 
 // The kinds of the pieces the view draws the system with, in the order the view holds them.

@@ -20,8 +20,14 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::text;
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
@@ -33,26 +39,6 @@ using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>
 constexpr const char* CreateCommand = "CreateForceMomentCmd";
 constexpr const char* BundleKey = "fMomentParam";
 constexpr std::uint16_t ForceCode = 41;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
-
-std::string text(const char* key) {
-    return utf8(host::LocalStr(key).getUStr());
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
 
 SettedFloatValueWraper wrapped(const EntityPointer& entity, const char* key) {
     Zyn::ZynAny_22_3 value;

@@ -13,17 +13,15 @@
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using Service = Zyn::ZynSmartPointer<modeling::ZynIForceMomentBizLogicInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 std::size_t countOf(const char16_t* type) {
     return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type)).size();

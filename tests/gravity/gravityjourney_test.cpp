@@ -33,8 +33,12 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/igravityloadbizlogic.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::entitiesOf;
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValue;
@@ -42,15 +46,6 @@ using Gravity = Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>;
 
 constexpr std::uint16_t accelerationUnit = 236;
 constexpr std::uint32_t loadsCategory = 4;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
-
-drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
 
 Gravity onlyGravityLoad() {
     const auto loads = entitiesOf(host::entitytype::GravityLoad);

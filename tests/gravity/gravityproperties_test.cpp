@@ -15,8 +15,11 @@
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
@@ -25,11 +28,6 @@ using Gravity = Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>;
 
 // The status change the observers follow by refreshing the browser's status attribute.
 constexpr std::int32_t StatusChanged = 5;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 Zyn::ZynAny_22_3 text(const char16_t* value) {
     Zyn::ZynAny_22_3 any;

@@ -17,14 +17,12 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace host::testing {
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
+using testsupport::utf8;
 
 Fingerprint printOf(const ModelObject& object) {
     Fingerprint print;

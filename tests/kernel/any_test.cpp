@@ -35,7 +35,7 @@ TEST(Any, BasicTypesComeBackAsPutIn) {
     expectRoundTrip(std::uint64_t{18000000000000000000ULL});
     expectRoundTrip(2.5F);
     expectRoundTrip(-1.0e300);
-    expectRoundTrip(std::string("Modeling.PL.MagValue"));
+    expectRoundTrip(std::string("Some.Panel.Key"));
     expectRoundTrip(std::string());
     expectRoundTrip(UnicodeString(u"Pl\u00e4tte \u2014 top"));
 }

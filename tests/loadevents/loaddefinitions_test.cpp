@@ -17,8 +17,12 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::as;
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
@@ -29,18 +33,6 @@ using BasePointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
 using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;
 
 constexpr std::uint16_t ForceCode = 41;
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 // A set with `count` force/moment definitions, each committed unless listed in `fresh`.
 struct DefinitionSet {

@@ -26,8 +26,14 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
 #include "tests/loadevents/loadeventprobe.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::text;
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
@@ -39,26 +45,6 @@ using ApplyPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegLoadInterface
 
 constexpr std::uint16_t ForceCode = 41;
 constexpr std::uint16_t AngleCode = 61;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
-
-std::string text(const char* key) {
-    return utf8(host::LocalStr(key).getUStr());
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
 
 EntityPointer entityOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     return host::ServiceHelper::getEntityFactory()->getEntityForObject(object);

@@ -11,18 +11,16 @@
 #include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
 using modeling::LoadRepresentationList;
 using modeling::SettedFloatValueWraper;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 // The records name themselves from the host's texts.
 struct NoModel {

@@ -7,16 +7,14 @@
 
 #include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
+#include "tests/support/texts.h"
 
 namespace {
 
+using testsupport::utf8;
+
 using drovek::vorla::plugin::modeling::DefaultNameEntry;
 using drovek::vorla::plugin::modeling::UniqueNameRegistry;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 UniqueNameRegistry forceMomentNames() {
     return UniqueNameRegistry({

@@ -21,8 +21,12 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zyniloadconstraintsequencebizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::as;
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using EntityPointer = modeling::EntityPointer;
@@ -31,18 +35,6 @@ using Service = Zyn::ZynSmartPointer<modeling::ZynILoadConstraintSequenceBizLogi
 using Names = modeling::ZynILoadConstraintSequenceBizLogicInterface::Names;
 using Ids = modeling::ZynILoadConstraintSequenceBizLogicInterface::Ids;
 using Flags = modeling::ZynILoadConstraintSequenceBizLogicInterface::Flags;
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 std::uint32_t idOf(const EntityPointer& entity) {
     return static_cast<std::uint32_t>(entity->getEntityReference().objectId());

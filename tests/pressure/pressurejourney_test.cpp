@@ -32,8 +32,14 @@
 #include "plugins/modelingplugin/api/ipressurebizlogic.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
+#include "tests/support/texts.h"
 
 namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::text;
+using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
 namespace pressurekey = host::panelkey::pressure;
@@ -42,26 +48,6 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 
 constexpr std::uint16_t pressureUnit = 91;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
-
-std::string text(const char* key) {
-    return utf8(host::LocalStr(key).getUStr());
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
 
 EntityPointer onlyOf(const char16_t* type) {
     const auto all = entitiesOf(type);

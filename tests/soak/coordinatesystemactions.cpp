@@ -19,19 +19,15 @@ namespace {
 using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using soak::Context;
 using soak::PanelValue;
+using soak::textValue;
 namespace key = host::panelkey::coordinatesystem;
 
 constexpr std::uint16_t angleQuantity = 61;
 constexpr double largestAngle = 3.2;
 constexpr double largestCoordinate = 200.0;
-constexpr std::size_t hugeTextLength = 10000;
 constexpr std::uint32_t plateVertices = 8;
 constexpr int dragReach = 60;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-PanelValue text(const std::string& label, const std::string& value) {
-    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
-}
 
 Zyn::ZynAny_22_3 numbers(std::initializer_list<double> values) {
     Zyn::ZynSequence<double> sequence;
@@ -52,29 +48,28 @@ PanelValue choice(std::int32_t value) {
 }
 
 std::vector<soak::PanelField> panel() {
-    const std::vector<PanelValue> badTexts = {text("huge", std::string(hugeTextLength, 'c')),
-                                              {"a number", Zyn::ZynAny_22_3(3)}};
+    const std::vector<PanelValue> badTexts = soak::badTexts('c', false);
     const std::vector<PanelValue> badAngles = {
         {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, nan, angleQuantity))},
         {"a plain number", Zyn::ZynAny_22_3(0.5)},
-        text("a text", "steep"),
+        textValue("a text", "steep"),
         {"empty", Zyn::ZynAny_22_3()}};
-    const std::vector<PanelValue> badChoices = {choice(-1), choice(3), text("a text", "round")};
+    const std::vector<PanelValue> badChoices = {choice(-1), choice(3), textValue("a text", "round")};
     return {
         {key::Name,
-         [](Context& context) { return text("a name", "CS " + std::to_string(context.integer(1, 99))); },
+         [](Context& context) { return textValue("a name", "CS " + std::to_string(context.integer(1, 99))); },
          badTexts},
-        {key::Description, [](Context&) { return text("a description", "bracket"); }, badTexts},
+        {key::Description, [](Context&) { return textValue("a description", "bracket"); }, badTexts},
         {key::AutoApplied,
          [](Context& context) {
              const bool automatic = context.chance(0.3);
              return PanelValue{automatic ? "automatic" : "manual", Zyn::ZynAny_22_3(automatic)};
          },
-         {choice(1), text("a text", "yes")}},
+         {choice(1), textValue("a text", "yes")}},
         {key::Type, [](Context& context) { return choice(context.integer(0, 2)); }, badChoices},
         {key::OrientationType,
          [](Context& context) { return choice(context.chance(0.8) ? 0 : 1); },
-         {text("a text", "angles"), {"a flag", Zyn::ZynAny_22_3(true)}}},
+         {textValue("a text", "angles"), {"a flag", Zyn::ZynAny_22_3(true)}}},
         {key::Alpha, angle, badAngles},
         {key::Beta, angle, badAngles},
         {key::Gamma, angle, badAngles},

@@ -8,6 +8,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "tests/soak/soak.h"
 
@@ -16,13 +17,14 @@ namespace {
 using drovek::vorla::plugin::modeling::SettedFloatValue;
 using soak::Context;
 using soak::PanelValue;
+using soak::textValue;
+namespace gravitykey = host::panelkey::gravity;
 
 constexpr std::uint16_t accelerationUnit = 236;
 constexpr double largestAcceleration = 50.0;
 constexpr float largestMultiplier = 5.0F;
 constexpr std::int32_t firstDirection = 0;
 constexpr std::int32_t freeVectorDirection = 6;
-constexpr std::size_t hugeTextLength = 10000;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double huge = std::numeric_limits<double>::max();
@@ -42,10 +44,6 @@ PanelValue accelerationOf(const char* label, double value, soak::Verdict verdict
     return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit)), verdict};
 }
 
-PanelValue text(const std::string& label, const std::string& value) {
-    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
-}
-
 // The numbers no acceleration can be, for any field that takes one. One that is not finite is
 // refused wherever it is read; `notFinite` says whether the field is read whatever else is typed.
 std::vector<PanelValue> badAccelerations(soak::Verdict notFinite) {
@@ -54,30 +52,29 @@ std::vector<PanelValue> badAccelerations(soak::Verdict notFinite) {
             accelerationOf("-inf", -infinity, notFinite),
             accelerationOf("huge", huge),
             {"a plain number", Zyn::ZynAny_22_3(9.81)},
-            text("a text", "fast"),
+            textValue("a text", "fast"),
             {"empty", Zyn::ZynAny_22_3()}};
 }
 
 std::vector<soak::PanelField> panel() {
-    const std::vector<PanelValue> badTexts = {
-        text("empty", ""), text("huge", std::string(hugeTextLength, 'g')), {"a number", Zyn::ZynAny_22_3(3)}};
+    const std::vector<PanelValue> badTexts = soak::badTexts('g');
     return {
-        {"Gravity_Name_Value",
-         [](Context& context) { return text("a name", "g" + std::to_string(context.integer(1, 99))); },
+        {gravitykey::Name,
+         [](Context& context) { return textValue("a name", "g" + std::to_string(context.integer(1, 99))); },
          badTexts},
-        {"Gravity_Description_Value", [](Context&) { return text("a description", "down"); }, badTexts},
-        {"Gravity_UnitValue",
+        {gravitykey::Description, [](Context&) { return textValue("a description", "down"); }, badTexts},
+        {gravitykey::UnitMode,
          [](Context& context) {
              const std::int32_t mode = context.integer(0, 1);
              return PanelValue{std::to_string(mode), Zyn::ZynAny_22_3(mode)};
          },
          {{"-1", Zyn::ZynAny_22_3(-1), soak::Verdict::Refused},
           {"2", Zyn::ZynAny_22_3(2), soak::Verdict::Refused},
-          text("a text", "g")}},
+          textValue("a text", "g")}},
         // The acceleration is read in its own unit mode only, the constant always.
-        {"Gravity_AccelerationValue", acceleration, badAccelerations(soak::Verdict::Either)},
-        {"Gravity_Constant", acceleration, badAccelerations(soak::Verdict::Refused)},
-        {"Gravity_MagnitudeValue",
+        {gravitykey::Acceleration, acceleration, badAccelerations(soak::Verdict::Either)},
+        {gravitykey::Constant, acceleration, badAccelerations(soak::Verdict::Refused)},
+        {gravitykey::Magnitude,
          [](Context& context) {
              const auto value = static_cast<float>(context.number(0.0, largestMultiplier));
              return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(value)};
@@ -85,16 +82,16 @@ std::vector<soak::PanelField> panel() {
          {{"NaN", Zyn::ZynAny_22_3(std::numeric_limits<float>::quiet_NaN())},
           {"+inf", Zyn::ZynAny_22_3(std::numeric_limits<float>::infinity())},
           {"huge", Zyn::ZynAny_22_3(std::numeric_limits<float>::max())},
-          text("a text", "twice")}},
-        {"Gravity_DirectionValue",
+          textValue("a text", "twice")}},
+        {gravitykey::Direction,
          [](Context& context) {
              const std::int32_t index = context.integer(firstDirection, freeVectorDirection);
              return PanelValue{std::to_string(index), Zyn::ZynAny_22_3(index)};
          },
          {{"-1", Zyn::ZynAny_22_3(-1), soak::Verdict::Refused},
           {"7", Zyn::ZynAny_22_3(7), soak::Verdict::Refused},
-          text("a text", "down")}},
-        {"Gravity_Vector",
+          textValue("a text", "down")}},
+        {gravitykey::Vector,
          [](Context& context) {
              const double z = context.number(-1.0, 1.0);
              return PanelValue{"0, 0, " + std::to_string(z), anyOf({0.0, 0.0, z})};

@@ -15,30 +15,25 @@ namespace {
 using drovek::vorla::plugin::modeling::SettedFloatValue;
 using soak::Context;
 using soak::PanelValue;
+using soak::textValue;
 namespace pressurekey = host::panelkey::pressure;
 
 constexpr std::uint16_t pressureUnit = 91;
 constexpr double largestPressure = 100.0;
-constexpr std::size_t hugeTextLength = 10000;
 constexpr int viewWidth = 1600;
 constexpr int viewHeight = 1200;
-
-PanelValue text(const std::string& label, const std::string& value) {
-    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
-}
 
 PanelValue magnitudeOf(const char* label, double value) {
     return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit))};
 }
 
 std::vector<soak::PanelField> panel() {
-    const std::vector<PanelValue> badTexts = {
-        text("empty", ""), text("huge", std::string(hugeTextLength, 'p')), {"a number", Zyn::ZynAny_22_3(3)}};
+    const std::vector<PanelValue> badTexts = soak::badTexts('p');
     const std::vector<PanelValue> badMagnitudes = {
         magnitudeOf("NaN", std::numeric_limits<double>::quiet_NaN()),
         magnitudeOf("huge", std::numeric_limits<double>::max()),
         {"a plain number", Zyn::ZynAny_22_3(2.5)},
-        text("a text", "high"),
+        textValue("a text", "high"),
         {"empty", Zyn::ZynAny_22_3()}};
     const auto magnitude = [](Context& context) {
         const double value = context.number(-largestPressure, largestPressure);
@@ -47,10 +42,10 @@ std::vector<soak::PanelField> panel() {
     return {
         {pressurekey::Name,
          [](Context& context) {
-             return text("a name", "  p" + std::to_string(context.integer(1, 99)) + " ");
+             return textValue("a name", "  p" + std::to_string(context.integer(1, 99)) + " ");
          },
          badTexts},
-        {pressurekey::Description, [](Context&) { return text("a description", "lid"); }, badTexts},
+        {pressurekey::Description, [](Context&) { return textValue("a description", "lid"); }, badTexts},
         {pressurekey::Magnitude, magnitude, badMagnitudes},
         {pressurekey::DimensionValue, magnitude, badMagnitudes},
     };

@@ -14,6 +14,28 @@ namespace soak {
 
 namespace {
 
+// Long enough to overflow any fixed buffer a field might keep.
+constexpr std::size_t hugeTextLength = 10000;
+constexpr std::int32_t aNumber = 3;
+
+}  // namespace
+
+PanelValue textValue(const std::string& label, const std::string& value) {
+    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
+}
+
+std::vector<PanelValue> badTexts(char fill, bool emptyIsBad) {
+    std::vector<PanelValue> out;
+    if (emptyIsBad) {
+        out.push_back(textValue("empty", ""));
+    }
+    out.push_back(textValue("huge", std::string(hugeTextLength, fill)));
+    out.push_back({"a number", Zyn::ZynAny_22_3(aNumber)});
+    return out;
+}
+
+namespace {
+
 // How often the soak undoes and redoes instead of taking a tool's action.
 constexpr double undoChance = 0.15;
 constexpr double redoChance = 0.10;

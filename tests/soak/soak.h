@@ -9,8 +9,8 @@
 //
 //     const bool registered = soak::registerTool({
 //         .name = "pressure",
-//         .command = "PressureLoadCommand",
-//         .panel = {{"Modeling.PL.MagValue", someNumber, {nanValue, emptyText}}},
+//         .command = host::panelkey::pressure::Panel,
+//         .panel = {{host::panelkey::pressure::Magnitude, someNumber, {nanValue, emptyText}}},
 //         .actions = {{"pick a face", true, pickAFace}},
 //     });
 //
@@ -60,6 +60,13 @@ struct PanelValue {
     // What Apply must do while this value is in the panel.
     Verdict verdict = Verdict::Either;
 };
+
+// A text typed into a field, under a label for the log.
+PanelValue textValue(const std::string& label, const std::string& value);
+
+// What a user may type into a text field that the tool must survive: a very long text of `fill`,
+// a number instead of a text, and (where the field may not be empty) nothing.
+std::vector<PanelValue> badTexts(char fill, bool emptyIsBad = true);
 
 class Context;
 

@@ -2,10 +2,35 @@
 // The value keys of the tool panels that both the host's panels and the tools read: a key is
 // spelled here once, and the panel layouts and the tools use the constant.
 
+#include <cstddef>
+
+#include "host/api/model/typekeys.h"
+
 namespace host::panelkey {
+
+// A panel named after an entity type carries that type's key in narrow letters; the letters are
+// taken from the one spelling in the type key table when the program is compiled.
+constexpr std::size_t keyLength(const char16_t* key) {
+    std::size_t length = 0;
+    while (key[length] != u'\0') {
+        ++length;
+    }
+    return length;
+}
+
+template <std::size_t Length>
+struct NarrowKey {
+    char text[Length + 1]{};
+    constexpr explicit NarrowKey(const char16_t* key) {
+        for (std::size_t i = 0; i < Length; ++i) {
+            text[i] = static_cast<char>(key[i]);
+        }
+    }
+};
 
 // The gravity panel ("GravityLoadCommand").
 namespace gravity {
+inline constexpr const char* Panel = "GravityLoadCommand";
 inline constexpr const char* Name = "Gravity_Name_Value";
 inline constexpr const char* Description = "Gravity_Description_Value";
 inline constexpr const char* Constant = "Gravity_Constant";
@@ -25,7 +50,9 @@ inline constexpr const char* Description = "Modeling.PL.DescValue";
 inline constexpr const char* Magnitude = "Modeling.PL.MagValue";
 inline constexpr const char* DimensionValue = "Modeling.PL.DimValue";
 inline constexpr const char* DimensionBox = "Modeling.PL.DimensionBox";
-inline constexpr const char* EditPanel = "Simulation.Modeling.ModelLoadEvent.Pressure";
+inline constexpr NarrowKey<keyLength(entitytype::ModelLoadEventPressure)> EditPanelKey{
+    entitytype::ModelLoadEventPressure};
+inline constexpr const char* EditPanel = EditPanelKey.text;
 inline constexpr const char* EditName = "name";
 inline constexpr const char* EditMagnitude = "Modeling.Edit.PressureLoadApply.Magnitude";
 inline constexpr const char* EditDescription = "Modeling.Edit.PressureLoadApply.Description";
@@ -33,6 +60,7 @@ inline constexpr const char* EditDescription = "Modeling.Edit.PressureLoadApply.
 
 // The coordinate-system panel ("InitCoordinateSystem").
 namespace coordinatesystem {
+inline constexpr const char* Panel = "InitCoordinateSystem";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* Description = "Description";
 inline constexpr const char* AutoApplied = "IsAutoAppliedMode";

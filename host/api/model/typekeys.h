@@ -123,12 +123,17 @@ inline constexpr const char16_t* PointSensorGroup = u"Simulation.Modeling.PointS
 // The view's glyph of a pressure load's application, and the line arrow it is drawn with.
 inline constexpr const char16_t* PressureGlyph = u"Simulation.Modeling.PL.Glyph";
 inline constexpr const char16_t* PressureLineArrow = u"Simulation.Modeling.PL.LineArrow";
+// The pieces of a constraint's preview that show its fixed components, sized by the highlight.
+inline constexpr const char16_t* PreviewGraphConstraintComponents =
+    u"Modeling.Preview.Graph.Constraint.Components";
 inline constexpr const char16_t* PreviewGraphForce = u"Simulation.Modeling.Preview.Graph.Force";
 inline constexpr const char16_t* PreviewGraphForceMomentAxis =
     u"Simulation.Modeling.Preview.Graph.ForceMoment.Axis";
 inline constexpr const char16_t* PreviewGraphMoment = u"Simulation.Modeling.Preview.Graph.Moment";
 inline constexpr const char16_t* PreviewGraphOther = u"Simulation.Modeling.Preview.Graph.Other";
 inline constexpr const char16_t* PreviewGroup = u"Simulation.Modeling.Preview.Group";
+// A point piece of a preview (point sets, the points of a discrete tie).
+inline constexpr const char16_t* PreviewPoint = u"Modeling.Preview.Point";
 // The triad a preview shows of a frame, which a pick may name.
 inline constexpr const char16_t* PreviewXYZAxis = u"Modeling.Preview.XYZAxis";
 inline constexpr const char16_t* PreviewLayer = u"Simulation.Modeling.Preview.Layer";

@@ -4,6 +4,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
@@ -19,7 +20,7 @@ constexpr const char* showKey = "IsShow";
 constexpr const char* assignToKey = "IsAssignTo";
 constexpr const char* assignButtonKey = "UpdateAssignBtn";
 constexpr const char* showMeshFaceCommand = "ShowMeshFace";
-constexpr const char* showMeshFaceKey = "bShow";
+constexpr const char* showMeshFaceKey = host::parameterkey::ShowFlag;
 constexpr const char* meshFaceEventKey = "actEvent";
 constexpr std::int32_t meshFaceEvent = 2;
 // The observer manager's kind for a property whose definition changed.

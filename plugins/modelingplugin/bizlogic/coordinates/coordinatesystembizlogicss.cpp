@@ -7,6 +7,7 @@
 #include "host/api/display/colorargb.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -81,11 +82,13 @@ CoordinateSystemBizLogicSS::CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFacto
     attachDataService(host::CoordinateSystemPanel::dataService());
 
     panelHandlers_ = {
-        {"IsAutoAppliedMode", &CoordinateSystemBizLogicSS::onAutoAppliedMode, true, true},
-        {"Type", &CoordinateSystemBizLogicSS::onType, true, true},
-        {"OrientationType", &CoordinateSystemBizLogicSS::onOrientationType, true, true},
+        {host::panelkey::coordinatesystem::AutoApplied, &CoordinateSystemBizLogicSS::onAutoAppliedMode, true,
+         true},
+        {host::panelkey::coordinatesystem::Type, &CoordinateSystemBizLogicSS::onType, true, true},
+        {host::panelkey::coordinatesystem::OrientationType, &CoordinateSystemBizLogicSS::onOrientationType,
+         true, true},
         {"EulerAngle", &CoordinateSystemBizLogicSS::onEulerAngle, true, true},
-        {"PtCoordInput", &CoordinateSystemBizLogicSS::onPointInput, true, true},
+        {host::panelkey::coordinatesystem::Point, &CoordinateSystemBizLogicSS::onPointInput, true, true},
         {"ApplyCommand", &CoordinateSystemBizLogicSS::applyCommand, true, true},
     };
     addTransitions();

@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -13,8 +14,8 @@ constexpr int createLabel = 110022;
 constexpr int editLabel = 110023;
 // The change kind the observers hear when a creation is undone.
 constexpr std::int32_t creationUndone = 4;
-constexpr const char* nameAttribute = "name";
-constexpr const char* iconAttribute = "EntityIcon";
+constexpr const char* nameAttribute = host::propertykey::Name;
+constexpr const char* iconAttribute = host::propertykey::EntityIcon;
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 

@@ -9,8 +9,9 @@
 //     PressureTool::PressureTool() {
 //         bindHandler(GestureSlot::Pick, this, &PressureTool::onPick);
 //         bindHandler(GestureSlot::CommandWithSelection, this, &PressureTool::onApply, true, true);
-//         propertyHandlers_["Modeling.PL.MagValue"] = bindGestureHandler(this, &PressureTool::onMagnitude);
-//         undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &PressureTool::onUndoRedo);
+//         propertyHandlers_[host::panelkey::pressure::Magnitude] = bindGestureHandler(this,
+//         &PressureTool::onMagnitude); undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this,
+//         &PressureTool::onUndoRedo);
 //     }
 
 #include <array>

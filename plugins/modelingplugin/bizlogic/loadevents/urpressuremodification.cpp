@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 
@@ -8,7 +9,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* NameAttribute = "name";
+constexpr const char* NameAttribute = host::propertykey::Name;
 constexpr int ModelTab = 0;
 // The change kind the entity observers hear after an undo or redo.
 constexpr std::int32_t ChangedKind = 2;

@@ -1,4 +1,5 @@
 #include "host/api/model/degreefreedom.h"
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 
@@ -6,7 +7,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const char16_t* const ComponentsType = u"Modeling.Preview.Graph.Constraint.Components";
 const char* const TranslationMarker = "DisplayMarkerFConstraint_Tz";
 const char* const RotationMarker = "DisplayMarkerFConstraint_Rz";
 // Each part numbers its pieces in a block of twelve: six held, then six free.
@@ -26,7 +26,7 @@ Zyn::ZynResult_22_3 ConstraintComponentTesslation::tessellate(
     entities.clear();
     records.clear();
     forgetReferences();
-    setEntityTypeId(typeIdOf(ComponentsType));
+    setEntityTypeId(typeIdOf(host::entitytype::PreviewGraphConstraintComponents));
     const host::DegreeFreedom held(components_);
     for (std::uint32_t component = 0; component < host::DegreeFreedom::kComponents; ++component) {
         const char* name = component < kTranslations ? TranslationMarker : RotationMarker;
@@ -48,7 +48,7 @@ Zyn::ZynResult_22_3 ConstraintComponentTesslation::getPointPrimitive(const host:
                                                                      std::uint32_t& answered,
                                                                      Zyn::ZynSequence<std::uint32_t>& indices,
                                                                      host::GlyphPrimitiveStyle& style) {
-    if (entity.typeId() != typeIdOf(ComponentsType)) {
+    if (entity.typeId() != typeIdOf(host::entitytype::PreviewGraphConstraintComponents)) {
         return {};
     }
     answerFirstAnchor(count, answered, indices);

@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/highlightmanager.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -9,7 +10,6 @@ namespace {
 enum PartId : std::uint32_t { SpiderId = 1, MakerId = 2, MainGraphId = 3, AxisGraphId = 4, ComponentId = 5 };
 
 constexpr std::uint32_t kGraphColor = 0xff00ff;
-const char16_t* const ComponentsType = u"Modeling.Preview.Graph.Constraint.Components";
 constexpr double kComponentHighlightSize = 100.0;
 
 const char* markerOfKind(std::uint32_t kind) {
@@ -41,8 +41,8 @@ void ConstraintMgr::build() {
     addPart(AxisGraphId, u"XYZGraph", axisGraph_);
     component_.replace();
     addPart(ComponentId, u"Component", component_);
-    host::HighlightManager::instance().setHighlightNodeSize(icu::UnicodeString(ComponentsType),
-                                                            kComponentHighlightSize);
+    host::HighlightManager::instance().setHighlightNodeSize(
+        icu::UnicodeString(host::entitytype::PreviewGraphConstraintComponents), kComponentHighlightSize);
     showLayer();
 }
 

@@ -1,3 +1,4 @@
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 
@@ -5,7 +6,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const char16_t* const PointType = u"Modeling.Preview.Point";
 constexpr std::uint8_t kGreen[3] = {0, 255, 0};
 constexpr std::uint8_t kWhiteBytes[3] = {255, 255, 255};
 
@@ -35,7 +35,8 @@ Zyn::ZynResult_22_3 DiscreteTieMarkerTesslation::tessellate(
     TessellationLock lock;
     const auto record = pointRecord();
     const auto part = static_cast<std::int64_t>(partId());
-    appendPiece(entities, records, pieceReference(typeIdOf(PointType), part * n), record);
+    appendPiece(entities, records, pieceReference(typeIdOf(host::entitytype::PreviewPoint), part * n),
+                record);
     if (!referencePoint_) {
         appendPiece(entities, records, pieceReference(typeIdOf(markerTypeKey_), (part + 1) * n - 1), record);
     }
@@ -54,7 +55,7 @@ Zyn::ZynResult_22_3 DiscreteTieMarkerTesslation::getPointPrimitive(const host::E
     indices.clear();
     writeCommonStyle(style, isVisible(), host::GlyphStyleCode::PointSet, 1.0F);
     style.styleByte = 0;
-    if (entity.typeId() == typeIdOf(PointType)) {
+    if (entity.typeId() == typeIdOf(host::entitytype::PreviewPoint)) {
         writeBytes(style, kGreen[0], kGreen[1], kGreen[2]);
         style.flags = styleflags::TiePoints;
         for (std::uint32_t index = 0; index + 1 < n; ++index) {

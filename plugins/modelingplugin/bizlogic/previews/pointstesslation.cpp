@@ -1,16 +1,11 @@
+#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-namespace {
-
-const char16_t* const PointType = u"Modeling.Preview.Point";
-
-}  // namespace
-
 Zyn::ZynResult_22_3 PointsTesslation::tessellate(host::EntityReferenceSequence& entities,
                                                  Zyn::ZynSequence<host::GlyphTessRecord>& records) {
-    return tessellateOnePiece(entities, records, PointType, pointRecord());
+    return tessellateOnePiece(entities, records, host::entitytype::PreviewPoint, pointRecord());
 }
 
 Zyn::ZynResult_22_3 PointsTesslation::getPointPrimitive(const host::EntityReference& /*entity*/,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
@@ -18,14 +19,15 @@ namespace {
 // include of its public header above. A name filed twice in one table keeps its last row.
 const std::array rows{
     featureObject("ODMVisibilityControlCmd", &newFeatureObject<ODMVisibilityControl>),
-    featureObject("GravityLoadCommand", &newFeatureObject<GravityGestureHandler>),
-    featureObject("PressureLoadCommand", &newFeatureObject<PressureGestureHandler>),
+    featureObject(host::panelkey::gravity::Panel, &newFeatureObject<GravityGestureHandler>),
+    featureObject(host::panelkey::pressure::Panel, &newFeatureObject<PressureGestureHandler>),
     featureObject("PressureLoadEditGesture", &newFeatureObject<EditPressureGestureHandler>),
     featureService("CreateForceMomentCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService("CreateLoadDefinitionCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService("RemoveLoadDefinitionCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService("CloneLoadDefinitionCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
-    featureService("InitCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureService(host::panelkey::coordinatesystem::Panel,
+                   &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("CoordinateSystemGesture", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureObject("AssignPropertyCmd", &newFeatureObject<AssignPropertyBizlogic>),
     featureObject("AssignProperty", &newFeatureObject<AssignPropertyBizlogic>),
