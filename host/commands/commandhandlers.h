@@ -53,6 +53,10 @@ Zyn::ZynResult_22_3 createStudy(CommandCall& call);
 // event on or off in every step.
 Zyn::ZynResult_22_3 setSeqScenarioModelLoad(CommandCall& call);
 Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
+// "CreateDisplacementConstraintCmd2" of the modeling plug-in (constraintcommands.cpp): the tool
+// filed under the name makes the constraint from the records of the bundle; a bundle without its
+// kind or its "constraintParam" changes nothing.
+Zyn::ZynResult_22_3 createDisplacementConstraint(CommandCall& call);
 
 // "AssignProperty" of the modeling plug-in (assignmentcommands.cpp): the tool filed under the name
 // assigns the property under "propertyEntRef" to the targets under "targetEntRefs".

@@ -40,6 +40,8 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "CreateMaterial", &commands::createMaterial},
     CommandRow{plugins::ModelingPlugin, "CloneMaterial", &commands::cloneMaterial},
     CommandRow{plugins::ModelingPlugin, "RemoveMaterial", &commands::removeMaterial},
+    CommandRow{plugins::ModelingPlugin, "CreateDisplacementConstraintCmd2",
+               &commands::createDisplacementConstraint},
 };
 
 // Each tool that owns a property of the entities it makes adds its row here.

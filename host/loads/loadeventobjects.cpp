@@ -122,16 +122,6 @@ Property<ModelObject> identityProperty(const char* key, Getter get) {
     return row;
 }
 
-// Keeps the store's who-refers index in step when a list of referenced ids changes.
-void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after) {
-    for (const ObjectId id : before) {
-        owner.removeReferenceTo(id);
-    }
-    for (const ObjectId id : after) {
-        owner.addReferenceTo(id);
-    }
-}
-
 ModelObject* entityModelObject(const ModelObject* entity) {
     const auto* link = dynamic_cast<const EntityLink*>(entity);
     return link == nullptr ? nullptr : link->modelObject();

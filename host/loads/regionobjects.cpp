@@ -66,6 +66,15 @@ class MeshPartView final
 
 }  // namespace
 
+void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after) {
+    for (const ObjectId id : before) {
+        owner.removeReferenceTo(id);
+    }
+    for (const ObjectId id : after) {
+        owner.addReferenceTo(id);
+    }
+}
+
 void relink(ModelObject& owner, ObjectId before, ObjectId after) {
     if (before != NoObject) {
         owner.removeReferenceTo(before);

@@ -7,6 +7,8 @@
 
 #include "host/api/loads/regions.h"
 #include "host/model/eomobjectimpl.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 
@@ -64,5 +66,7 @@ class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterfac
 // Points the identity of a referenced object in a journaled field at a new target, keeping the
 // store's who-refers index in step.
 void relink(ModelObject& owner, ObjectId before, ObjectId after);
+// The same for a list of referenced ids.
+void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after);
 
 }  // namespace host

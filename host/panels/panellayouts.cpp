@@ -10,6 +10,21 @@ namespace {
 
 using Kind = PanelValueKind;
 
+// The displacement-constraint panel: kind, name, approach, angles and the six switches.
+std::vector<PanelField> constraintFields() {
+    namespace constraint = panelkey::constraint;
+    return {
+        {constraint::AutoApplied, Kind::Flag}, {constraint::Kind, Kind::Text},
+        {constraint::Name, Kind::Text},        {constraint::Description, Kind::Text},
+        {constraint::Approach, Kind::Flag},    {constraint::RigidDistribution, Kind::Flag},
+        {constraint::Alpha, Kind::MaybeSet},   {constraint::Beta, Kind::MaybeSet},
+        {constraint::Gamma, Kind::MaybeSet},   {constraint::Dofs[0], Kind::Flag},
+        {constraint::Dofs[1], Kind::Flag},     {constraint::Dofs[2], Kind::Flag},
+        {constraint::Dofs[3], Kind::Flag},     {constraint::Dofs[4], Kind::Flag},
+        {constraint::Dofs[5], Kind::Flag},
+    };
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -52,6 +67,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {coordinates::Gamma, Kind::MaybeSet},
              {coordinates::Point, Kind::Numbers},
          }},
+        {"DisplacementConstraintGestureCmd", constraintFields()},
     };
     return all;
 }

@@ -80,9 +80,6 @@ const bool registered = [] {
     EntityKinds::addObjectClass(objectclass::ModesSimulationSettings,
                                 EntityKinds::makerOf<ModesSettingsObject>());
     EntityKinds::addObjectClass(objectclass::SimulationStatus, EntityKinds::makerOf<StatusObject>());
-    EntityKinds::addObjectClass(objectclass::ModelConstraintEvent,
-                                EntityKinds::makerOf<ModelConstraintEventObject>());
-    EntityKinds::addObjectClass(objectclass::FixedConstraint, EntityKinds::makerOf<FixedConstraintObject>());
     return true;
 }();
 
@@ -600,22 +597,6 @@ void StatusObject::addRow(const icu::UnicodeString& first, const icu::UnicodeStr
 void StatusObject::clearRows() {
     if (!state_.state().rows.empty()) {
         state_.edit().rows.clear();
-    }
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> ModelConstraintEventObject::getConstraint() {
-    return liveAs<Zyn::EOM::IEOMConstraintInterface>(*this, state_.state().constraint);
-}
-
-void ModelConstraintEventObject::setConstraint(ObjectId constraint) {
-    if (state_.state().constraint != constraint) {
-        state_.edit().constraint = constraint;
-    }
-}
-
-void FixedConstraintObject::setKindCode(std::int32_t kind) {
-    if (kind_.state() != kind) {
-        kind_.edit() = kind;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/api/model/scenario.h"
+#include "host/loads/constraintobjects.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -278,32 +279,6 @@ class StatusObject final : public EOMObjectImpl<Zyn::EOM::IEOMSimulationStatusIn
 
   private:
     Journaled<StatusState> state_{this};
-};
-
-struct ConstraintEventState {
-    ObjectId constraint = NoObject;
-    bool operator==(const ConstraintEventState& other) const { return sameState(*this, other); }
-};
-
-class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMModelConstraintEventInterface> {
-  public:
-    explicit ModelConstraintEventObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> getConstraint() override;
-    // Host side: the constraint the event holds.
-    void setConstraint(ObjectId constraint);
-
-  private:
-    Journaled<ConstraintEventState> state_{this};
-};
-
-class FixedConstraintObject final : public EOMObjectImpl<Zyn::EOM::IEOMFixedConstraintInterface> {
-  public:
-    explicit FixedConstraintObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
-    std::int32_t getKindCode() override { return kind_.state(); }
-    void setKindCode(std::int32_t kind);
-
-  private:
-    Journaled<std::int32_t> kind_{this, 0};
 };
 
 // The class of the settings a step of the scenario class gets; empty for classes without.

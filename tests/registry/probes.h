@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
@@ -51,6 +52,11 @@ class ProbeDataService final : public modeling::PropertyChangeHolderOf<generated
                                public Counted<ProbeDataService> {
   public:
     ProbeDataService() : PropertyChangeHolderOf(nullptr) {}
+    Zyn::ZynDouble3DPoint getCoordValue() override { return point; }
+    void setCoordValue(const std::string& /*sender*/, double x, double y, double z) override {
+        point = {x, y, z};
+    }
+    Zyn::ZynDouble3DPoint point;
 
     // The orientation panel's angles, kept as a point-mass panel keeps them.
     Zyn::ZynResult_22_3 setAlpha(std::string /*source*/,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -70,6 +71,51 @@ TEST(PropertyChangeHandlers, AHandlerThatRemovesAnotherWhileToldChangesOnlyTheNe
     log.clear();
     (void)handlers.notify("panel", "Stage");
     EXPECT_EQ(log, (std::vector<std::string>{"first panel:Stage"}));
+}
+
+// A panel data reduced to its listener list.
+class Holder final
+    : public PropertyChangeHolderOf<Zyn::Framework::ZynObjectImpl<IW2PropertyChangeHolderInterface>> {
+  public:
+    std::size_t handlerCount() const { return propertyHandlers_.size(); }
+};
+
+TEST(PropertyChangeSubscription, TheDataHoldsOnlyAForwarderThatGoesWithTheSubscription) {
+    std::vector<std::string> log;
+    const auto holder = Zyn::Framework::makeObject<Holder>();
+    const auto listener = Zyn::Framework::makeObject<Listener>("tool", log);
+    {
+        PropertyChangeSubscription subscription;
+        subscription.subscribe(Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface>(holder.get()),
+                               listener.get());
+        EXPECT_TRUE(subscription.isSubscribed());
+        (void)holder->notifyPropertyChanged("panel", "Name");
+        EXPECT_EQ(log, (std::vector<std::string>{"tool panel:Name"}));
+        // The listener is not kept alive by the data it listens to.
+        EXPECT_EQ(listener->referenceCount(), 1);
+        EXPECT_EQ(holder->handlerCount(), 1U);
+    }
+    EXPECT_EQ(holder->handlerCount(), 0U);
+    (void)holder->notifyPropertyChanged("panel", "Kind");
+    EXPECT_EQ(log.size(), 1U);
+}
+
+TEST(PropertyChangeSubscription, AListenerStoppedWhileTheDataAnnouncesHearsNothingMore) {
+    std::vector<std::string> log;
+    const auto holder = Zyn::Framework::makeObject<Holder>();
+    const Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> data(holder.get());
+    const auto first = Zyn::Framework::makeObject<Listener>("first", log);
+    const auto second = Zyn::Framework::makeObject<Listener>("second", log);
+    PropertyChangeSubscription firstSubscription;
+    PropertyChangeSubscription secondSubscription;
+    firstSubscription.subscribe(data, first.get());
+    secondSubscription.subscribe(data, second.get());
+    // The list still tells the forwarder it dropped this once; the forwarder no longer passes it on.
+    first->onHeard = [&] { secondSubscription.stop(); };
+    (void)holder->notifyPropertyChanged("panel", "Stage");
+    EXPECT_EQ(log, (std::vector<std::string>{"first panel:Stage"}));
+    EXPECT_FALSE(secondSubscription.isSubscribed());
+    EXPECT_EQ(holder->handlerCount(), 1U);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/loads/constraints.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/baseentity.h"
@@ -132,47 +133,6 @@ class IEOMApplyAppRegLoadInterface : public IEOMLoadEventInterface {
     ~IEOMApplyAppRegLoadInterface() override = default;
 };
 
-// What a scenario event switches on besides loads: the constraint events of the model.
-class IEOMBoundaryEventInterface : public IEOMObjectInterface {
-  public:
-    using ZynParent = IEOMObjectInterface;
-    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBoundaryEvent",
-                                                   {0x3b7e19c5d2a04f86, 0x9d41e6b0c8f27a35}};
-    ~IEOMBoundaryEventInterface() override = default;
-};
-
-// A constraint of the model.
-class IEOMConstraintInterface : public IEOMObjectInterface {
-  public:
-    using ZynParent = IEOMObjectInterface;
-    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMConstraint",
-                                                   {0xc52a8e07f1d94b63, 0x86e3b1d4a09f5c72}};
-    ~IEOMConstraintInterface() override = default;
-};
-
-// A displacement constraint that fixes degrees of freedom: 0 general, 1 axial, 2 cylindrical,
-// 3 symmetry, 4 pinned, 5 clamped.
-class IEOMFixedConstraintInterface : public IEOMConstraintInterface {
-  public:
-    using ZynParent = IEOMConstraintInterface;
-    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMFixedConstraint",
-                                                   {0x0f94d6b2e8a14c57, 0xa7c3e05f1b6d2948}};
-    virtual std::int32_t getKindCode() = 0;
-    ~IEOMFixedConstraintInterface() override = default;
-};
-
-// A constraint event of the model, as a load event names it for its reference constraint and a
-// scenario event switches it on: the constraint and the regions it holds.
-class IEOMModelConstraintEventInterface : public IEOMBoundaryEventInterface {
-  public:
-    using ZynParent = IEOMBoundaryEventInterface;
-    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMModelConstraintEvent",
-                                                   {0x71b0e5c3d8a24f96, 0x8c4f2a7e60d91b35}};
-    // The constraint of the event, or empty.
-    virtual ZynSmartPointer<IEOMConstraintInterface> getConstraint() = 0;
-    ~IEOMModelConstraintEventInterface() override = default;
-};
-
 class IEOMModelLoadEventInterface : public IEOMLoadEventInterface {
   public:
     using ZynParent = IEOMLoadEventInterface;
@@ -244,16 +204,6 @@ class IApplyLoadEntityInterface : public IBaseEntityInterface {
                                                         {0xb4e02d97f6c14a38, 0x81a5e3c0d7294f6b}};
     virtual Zyn::ZynSmartPointer<IBaseEntityInterface> getLoadEntity() = 0;
     ~IApplyLoadEntityInterface() override = default;
-};
-
-// The entity of a model constraint event; its second text names the kind of its constraint.
-class IModelConstraintEventEntityInterface : public IBaseEntityInterface {
-  public:
-    using ZynParent = IBaseEntityInterface;
-    static constexpr Zyn::ZynInterfaceIdentity identity{
-        "drovek.vorla.plugin.modeling.IModelConstraintEventEntity", {0x5e2c7a90b4d14f38, 0x91b6e3d0a7c25f84}};
-    virtual icu::UnicodeString getSecondaryText() = 0;
-    ~IModelConstraintEventEntityInterface() override = default;
 };
 
 // The manager of `entitytype::ModelLoadEvent`: makes an event with its entity, whose type

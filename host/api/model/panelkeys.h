@@ -71,5 +71,21 @@ inline constexpr const char* Beta = "Beta";
 inline constexpr const char* Gamma = "Gamma";
 inline constexpr const char* Point = "PtCoordInput";
 }  // namespace coordinatesystem
+// The displacement-constraint panel ("DisplacementConstraintGestureCmd"): the keys under which its
+// data service keeps and announces each value.
+namespace constraint {
+inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
+inline constexpr const char* Kind = "ActiveConstraintViewModel";
+inline constexpr const char* Name = "Name";
+inline constexpr const char* Description = "Description";
+inline constexpr const char* Approach = "Approach";
+inline constexpr const char* RigidDistribution = "IsRigidDistribution";
+inline constexpr const char* Alpha = "Alpha";
+inline constexpr const char* Beta = "Beta";
+inline constexpr const char* Gamma = "Gamma";
+// The six degree-of-freedom switches, TransX to RotatZ.
+inline constexpr const char* Dofs[] = {"TransX", "TransY", "TransZ", "RotatX", "RotatY", "RotatZ"};
+inline constexpr const char* CoordValue = "CoordValue";
+}  // namespace constraint
 
 }  // namespace host::panelkey

@@ -167,6 +167,7 @@ inline constexpr const char16_t* XSectionPreview = u"Simulation.Modeling.X.Secti
 // Class names of model objects.
 namespace objectclass {
 inline constexpr const char16_t* ApplicationRegion = u"Regions::ApplicationRegion";
+inline constexpr const char16_t* ApplyAppRegConstraint = u"Constraint::ApplyAppRegConstraint";
 inline constexpr const char16_t* ApplyAppRegLoad = u"Load::ApplyAppRegLoad";
 inline constexpr const char16_t* ApplyModelLoad = u"Load::ApplyModelLoad";
 inline constexpr const char16_t* Assembly = u"Assembly::Assembly";

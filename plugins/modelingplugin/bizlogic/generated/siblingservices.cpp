@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintdatass.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -23,8 +25,8 @@ constexpr SiblingConstructor notBuilt = nullptr;
 constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::ModeAnalysisBizLogic, notBuilt},
     {SiblingService::ImportBDFBizLogic, notBuilt},
-    {SiblingService::DisplacementConstraintBizLogicSS, notBuilt},
-    {SiblingService::DisplacementConstraintDataSS, notBuilt},
+    {SiblingService::DisplacementConstraintBizLogicSS, &construct<DisplacementConstraintBizLogicSS>},
+    {SiblingService::DisplacementConstraintDataSS, &construct<DisplacementConstraintDataSS>},
     {SiblingService::PointSensorBizLogicSS, notBuilt},
     {SiblingService::PointSensorDataSS, notBuilt},
     {SiblingService::XSensorBizLogicSS, notBuilt},

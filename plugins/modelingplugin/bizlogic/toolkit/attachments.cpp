@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "framework/kernel/zynobjectimpl.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -36,6 +38,51 @@ void TypeObservation::stop() {
     }
     host::EntityObserverManager::instance()->removeObserver(observer_, typeKey_);
     observer_ = nullptr;
+}
+
+// The handler the panel data holds: it passes each change on to its listener until it is cut off.
+class PropertyChangeSubscription::Forwarder final
+    : public Zyn::Framework::ZynObjectImpl<IW2PropertyChangeHandlerInterface> {
+  public:
+    explicit Forwarder(IW2PropertyChangeHandlerInterface* listener) : listener_(listener) {}
+
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        // A data announcing while the subscription stops may still reach a forwarder it dropped.
+        if (listener_ == nullptr) {
+            return {};
+        }
+        return listener_->propertyChanged(source, key);
+    }
+    void cut() { listener_ = nullptr; }
+
+  private:
+    IW2PropertyChangeHandlerInterface* listener_;
+};
+
+void PropertyChangeSubscription::subscribe(
+    const Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface>& holder,
+    IW2PropertyChangeHandlerInterface* listener) {
+    stop();
+    if (holder.isNull() || listener == nullptr) {
+        return;
+    }
+    holder_ = holder;
+    const auto forwarder = Zyn::Framework::makeObject<Forwarder>(listener);
+    link_ = forwarder.get();
+    forwarder_ =
+        IW2PropertyChangeHolderInterface::Handler(static_cast<IW2PropertyChangeHandlerInterface*>(link_));
+    (void)holder_->addPropertyChangeHandler(forwarder_);
+}
+
+void PropertyChangeSubscription::stop() {
+    if (forwarder_.isNull()) {
+        return;
+    }
+    link_->cut();
+    link_ = nullptr;
+    (void)holder_->removePropertyChangeHandler(forwarder_);
+    forwarder_.release();
+    holder_.release();
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,7 +1,8 @@
 #pragma once
 // Registrations with the host that a service holds for as long as it lives or a tool runs, each
 // withdrawn when its holder goes, so that no notice reaches a service that is gone: the session
-// manager's attachment, a panel's refresh switch, and an entity observer's registration for a type.
+// manager's attachment, a panel's refresh switch, an entity observer's registration for a type, and
+// a listener on a panel data's property changes.
 
 #include <unicode/unistr.h>
 
@@ -10,6 +11,7 @@
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/sessionmanager.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -51,6 +53,31 @@ class TypeObservation {
   private:
     host::EntityObserver* observer_ = nullptr;
     icu::UnicodeString typeKey_;
+};
+
+// Lets a listener hear a panel data's property changes without the data keeping the listener alive:
+// the data holds only a forwarding handler that points back at the listener, and the subscription
+// withdraws it and cuts its link when it stops or goes. A tool that holds its panel data can thus
+// listen to it without the two holding each other for ever.
+class PropertyChangeSubscription {
+  public:
+    PropertyChangeSubscription() = default;
+    PropertyChangeSubscription(const PropertyChangeSubscription&) = delete;
+    PropertyChangeSubscription& operator=(const PropertyChangeSubscription&) = delete;
+    ~PropertyChangeSubscription() { stop(); }
+
+    // Starts forwarding `holder`'s changes to `listener`, after stopping what it forwarded before.
+    void subscribe(const Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface>& holder,
+                   IW2PropertyChangeHandlerInterface* listener);
+    void stop();
+    bool isSubscribed() const { return !forwarder_.isNull(); }
+
+  private:
+    class Forwarder;
+
+    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> holder_;
+    IW2PropertyChangeHolderInterface::Handler forwarder_;
+    Forwarder* link_ = nullptr;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,317 @@
+#include "host/loads/constraintobjects.h"
+
+#include <algorithm>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/loads/regionobjects.h"
+#include "host/model/frameworkobject.h"
+#include "host/session/livehost.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::IModelConstraintEventEntityManagerInterface;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+ModelObject* entityModelObject(const ModelObject* entity) {
+    const auto* link = dynamic_cast<const EntityLink*>(entity);
+    return link == nullptr ? nullptr : link->modelObject();
+}
+
+class ModelConstraintEventManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityManagerInterface,
+                                           IModelConstraintEventEntityManagerInterface> {
+  public:
+    icu::UnicodeString getTypeName() override { return host::entitytype::ModelConstraintEvent; }
+    drovek::vorla::appfw::IEntities getEntities() override {
+        drovek::vorla::appfw::IEntities out;
+        for (ModelObject* event : LiveHost::store().ofType(host::entitytype::ModelConstraintEvent)) {
+            out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(event));
+        }
+        return out;
+    }
+    std::uint64_t getCount() override { return getEntities().size(); }
+    EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
+        return ServiceHelper::getEntityFactory()->createEntity(host::entitytype::ModelConstraintEvent, name,
+                                                               parent, false);
+    }
+    EntityPointer createModelConstraintEvent(
+        const icu::UnicodeString& name,
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) override {
+        auto entity = createEntity(name, {});
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event;
+        event.narrowFrom(entity.target(), false);
+        if (!event) {
+            return {};
+        }
+        event->addConstraint(constraint);
+        return entity;
+    }
+};
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(host::objectclass::FixedConstraint,
+                                EntityKinds::makerOf<FixedConstraintObject>());
+    EntityKinds::add(host::entitytype::FixedConstraint, EntityKinds::makerOf<PlainEntity>());
+    EntityKinds::addModelObjectClass(host::entitytype::FixedConstraint, host::objectclass::FixedConstraint);
+    EntityKinds::addObjectClass(host::objectclass::ApplyAppRegConstraint,
+                                EntityKinds::makerOf<ConstraintApplicationObject>());
+    EntityKinds::add(host::entitytype::FCApply, EntityKinds::makerOf<ConstraintApplicationEntity>());
+    EntityKinds::addModelObjectClass(host::entitytype::FCApply, host::objectclass::ApplyAppRegConstraint);
+    EntityKinds::addObjectClass(host::objectclass::ModelConstraintEvent,
+                                EntityKinds::makerOf<ModelConstraintEventObject>());
+    EntityKinds::addManager(host::entitytype::ModelConstraintEvent, [](const icu::UnicodeString&) {
+        return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
+            Zyn::Framework::makeObject<ModelConstraintEventManager>());
+    });
+    return true;
+}();
+
+}  // namespace
+
+// Fixed constraints.
+
+template <class Change>
+void FixedConstraintObject::change(Change&& apply) {
+    FixedConstraintState next = state_.state();
+    apply(next);
+    if (next != state_.state()) {
+        state_.edit() = next;
+    }
+}
+
+void FixedConstraintObject::setAttributeId(std::uint32_t id) {
+    change([&](FixedConstraintState& s) { s.attributeId = id; });
+}
+
+void FixedConstraintObject::setDofCode(std::int32_t code) {
+    change([&](FixedConstraintState& s) {
+        s.dofCode = code;
+        s.noComponents = false;
+    });
+}
+
+void FixedConstraintObject::setNoComponents() {
+    change([](FixedConstraintState& s) {
+        s.dofCode = 0;
+        s.noComponents = true;
+    });
+}
+
+void FixedConstraintObject::setKindCode(std::int32_t kind) {
+    change([&](FixedConstraintState& s) { s.kind = kind; });
+}
+
+// Applications.
+
+template <class Change>
+void ConstraintApplicationObject::change(Change&& apply) {
+    AppliedConstraintState next = state_.state();
+    apply(next);
+    if (next != state_.state()) {
+        state_.edit() = std::move(next);
+    }
+}
+
+void ConstraintApplicationObject::link(ObjectId instance, ObjectId constraint) {
+    const AppliedConstraintState before = state_.state();
+    change([&](AppliedConstraintState& s) {
+        s.instance = instance;
+        s.constraint = constraint;
+    });
+    relink(*this, before.instance, instance);
+    relink(*this, before.constraint, constraint);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> ConstraintApplicationObject::getConstraint() {
+    return liveAs<Zyn::EOM::IEOMFixedConstraintInterface>(*this, state_.state().constraint);
+}
+
+void ConstraintApplicationObject::setConstraint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) {
+    const ObjectId before = state_.state().constraint;
+    const ObjectId after = idOf(constraint.target());
+    change([&](AppliedConstraintState& s) { s.constraint = after; });
+    relink(*this, before, after);
+}
+
+Zyn::EOM::IEOMRegionSequence ConstraintApplicationObject::getRegions() {
+    return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().regions);
+}
+
+void ConstraintApplicationObject::setRegions(const Zyn::EOM::IEOMRegionSequence& regions) {
+    const std::vector<ObjectId> before = state_.state().regions;
+    const std::vector<ObjectId> after = idsOf(regions);
+    change([&](AppliedConstraintState& s) { s.regions = after; });
+    relinkAll(*this, before, after);
+}
+
+void ConstraintApplicationObject::setRigidDistribution(bool rigid) {
+    change([&](AppliedConstraintState& s) { s.rigid = rigid; });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> ConstraintApplicationObject::getRemoteRegion() {
+    return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().remoteRegion);
+}
+
+void ConstraintApplicationObject::setRemoteRegion(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    const ObjectId before = state_.state().remoteRegion;
+    const ObjectId after = idOf(region.target());
+    change([&](AppliedConstraintState& s) { s.remoteRegion = after; });
+    relink(*this, before, after);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> ConstraintApplicationObject::getInstance() {
+    return liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, state_.state().instance);
+}
+
+void ConstraintApplicationObject::setState(std::int32_t state) {
+    change([&](AppliedConstraintState& s) { s.state = state; });
+}
+
+Zyn::EOM::IEOMObjectSequence ConstraintApplicationObject::getEvents() {
+    Zyn::EOM::IEOMObjectSequence events;
+    if (store() == nullptr) {
+        return events;
+    }
+    for (ModelObject* event : store()->referrers(id(), host::objectclass::ModelConstraintEvent)) {
+        events.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(event));
+    }
+    return events;
+}
+
+void ConstraintApplicationEntity::linkEnds(ModelObject* from, ModelObject* to) {
+    auto* application = dynamic_cast<ConstraintApplicationObject*>(modelObject());
+    ModelObject* instance = entityModelObject(from);
+    ModelObject* constraint = entityModelObject(to);
+    if (application != nullptr && instance != nullptr && constraint != nullptr) {
+        application->link(instance->id(), constraint->id());
+    }
+}
+
+// Model constraint events.
+
+template <class Change>
+void ModelConstraintEventObject::change(Change&& apply) {
+    ModelConstraintEventState next = state_.state();
+    apply(next);
+    if (next != state_.state()) {
+        state_.edit() = std::move(next);
+    }
+}
+
+void ModelConstraintEventObject::setDescription(const icu::UnicodeString& description) {
+    change([&](ModelConstraintEventState& s) { s.description = description; });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>
+ModelConstraintEventObject::getFixedConstraint() {
+    return liveAs<Zyn::EOM::IEOMFixedConstraintInterface>(*this, state_.state().constraint);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> ModelConstraintEventObject::getConstraint() {
+    return liveAs<Zyn::EOM::IEOMConstraintInterface>(*this, state_.state().constraint);
+}
+
+void ModelConstraintEventObject::addConstraint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) {
+    setConstraint(idOf(constraint.target()));
+}
+
+void ModelConstraintEventObject::setConstraint(ObjectId constraint) {
+    const ObjectId before = state_.state().constraint;
+    change([&](ModelConstraintEventState& s) { s.constraint = constraint; });
+    relink(*this, before, constraint);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> ModelConstraintEventObject::getCoordinateSystem() {
+    return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().coordinateSystem);
+}
+
+void ModelConstraintEventObject::setCoordinateSystem(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) {
+    const ObjectId before = state_.state().coordinateSystem;
+    const ObjectId after = idOf(system.target());
+    change([&](ModelConstraintEventState& s) { s.coordinateSystem = after; });
+    relink(*this, before, after);
+}
+
+void ModelConstraintEventObject::setOrientation(const Matrix3& frame) {
+    change([&](ModelConstraintEventState& s) {
+        s.orientationSet = true;
+        s.orientation = frame;
+    });
+}
+
+void ModelConstraintEventObject::setReferenceFrame(const Matrix3& frame) {
+    change([&](ModelConstraintEventState& s) {
+        s.referenceFrameSet = true;
+        s.referenceFrame = frame;
+    });
+}
+
+void ModelConstraintEventObject::clearOrientation() {
+    change([](ModelConstraintEventState& s) {
+        s.orientationSet = false;
+        s.orientation = {};
+        s.referenceFrameSet = false;
+        s.referenceFrame = {};
+    });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> ModelConstraintEventObject::getRemoteRegion() {
+    return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().remoteRegion);
+}
+
+void ModelConstraintEventObject::setRemoteRegion(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    const ObjectId before = state_.state().remoteRegion;
+    const ObjectId after = idOf(region.target());
+    change([&](ModelConstraintEventState& s) { s.remoteRegion = after; });
+    relink(*this, before, after);
+}
+
+void ModelConstraintEventObject::setRigidDistribution(bool rigid) {
+    change([&](ModelConstraintEventState& s) { s.rigid = rigid; });
+}
+
+void ModelConstraintEventObject::switchToRegionApplication() {
+    change([](ModelConstraintEventState& s) { s.nodeTieApplication = false; });
+}
+
+void ModelConstraintEventObject::switchToNodeTieApplication() {
+    change([](ModelConstraintEventState& s) { s.nodeTieApplication = true; });
+}
+
+Zyn::EOM::IEOMBoundaryEventSequence ModelConstraintEventObject::getApplications() {
+    return liveSequence<Zyn::EOM::IEOMBoundaryEventInterface>(*this, state_.state().applications);
+}
+
+void ModelConstraintEventObject::setApplications(const Zyn::EOM::IEOMBoundaryEventSequence& applications) {
+    const std::vector<ObjectId> before = state_.state().applications;
+    const std::vector<ObjectId> after = idsOf(applications);
+    change([&](ModelConstraintEventState& s) { s.applications = after; });
+    relinkAll(*this, before, after);
+}
+
+void ModelConstraintEventObject::setNodeTiePoints(const Zyn::EOM::IEOMRegionSequence& points,
+                                                  const Zyn::EOM::IEOMObjectSequence& instances) {
+    const ModelConstraintEventState before = state_.state();
+    const std::vector<ObjectId> pointIds = idsOf(points);
+    const std::vector<ObjectId> instanceIds = idsOf(instances);
+    change([&](ModelConstraintEventState& s) {
+        s.nodeTiePoints = pointIds;
+        s.nodeTieInstances = instanceIds;
+    });
+    relinkAll(*this, before.nodeTiePoints, pointIds);
+    relinkAll(*this, before.nodeTieInstances, instanceIds);
+}
+
+Zyn::EOM::IEOMRegionSequence ModelConstraintEventObject::getNodeTiePoints() {
+    return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().nodeTiePoints);
+}
+
+}  // namespace host

@@ -1,0 +1,157 @@
+#pragma once
+// Fixed constraints, their applications to regions and model constraint events as the store holds
+// them, each with its values in one journaled cell.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "host/api/loads/constraints.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+struct FixedConstraintState {
+    std::uint32_t attributeId = 0;
+    std::int32_t dofCode = 0;
+    bool noComponents = false;
+    std::int32_t kind = 0;
+    bool operator==(const FixedConstraintState& other) const { return sameState(*this, other); }
+};
+
+class FixedConstraintObject final : public EOMObjectImpl<Zyn::EOM::IEOMFixedConstraintInterface> {
+  public:
+    explicit FixedConstraintObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    std::uint32_t getAttributeId() override { return state_.state().attributeId; }
+    void setAttributeId(std::uint32_t id) override;
+    std::int32_t getDofCode() override { return state_.state().dofCode; }
+    void setDofCode(std::int32_t code) override;
+    void setNoComponents() override;
+    bool hasNoComponents() override { return state_.state().noComponents; }
+    void setAxial() override { setKind(ConstraintKind::Axial); }
+    void setCylindrical() override { setKind(ConstraintKind::Cylindrical); }
+    void setSymmetry() override { setKind(ConstraintKind::Symmetry); }
+    void setPinned() override { setKind(ConstraintKind::Pinned); }
+    void setClamped() override { setKind(ConstraintKind::Clamped); }
+    void setGeneral() override { setKind(ConstraintKind::General); }
+    std::int32_t getKindCode() override { return state_.state().kind; }
+    // Host side: the kind by its code.
+    void setKindCode(std::int32_t kind);
+
+  private:
+    void setKind(ConstraintKind kind) { setKindCode(static_cast<std::int32_t>(kind)); }
+    template <class Change>
+    void change(Change&& apply);
+    Journaled<FixedConstraintState> state_{this};
+};
+
+struct AppliedConstraintState {
+    ObjectId constraint = NoObject;
+    std::vector<ObjectId> regions;
+    bool rigid = false;
+    ObjectId remoteRegion = NoObject;
+    ObjectId instance = NoObject;
+    std::int32_t state = 0;
+    bool operator==(const AppliedConstraintState& other) const { return sameState(*this, other); }
+};
+
+class ConstraintApplicationObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplyAppRegConstraintInterface> {
+  public:
+    explicit ConstraintApplicationObject(icu::UnicodeString className)
+        : EOMObjectImpl(std::move(className)) {}
+    // Joins the application to its instance and fixed constraint, as the link entity names them.
+    void link(ObjectId instance, ObjectId constraint);
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> getConstraint() override;
+    void setConstraint(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) override;
+    Zyn::EOM::IEOMRegionSequence getRegions() override;
+    void setRegions(const Zyn::EOM::IEOMRegionSequence& regions) override;
+    bool getRigidDistribution() override { return state_.state().rigid; }
+    void setRigidDistribution(bool rigid) override;
+    void clearRigidDistribution() override { setRigidDistribution(false); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getRemoteRegion() override;
+    void setRemoteRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override;
+    void clearRemoteRegion() override { setRemoteRegion({}); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override;
+    std::int32_t getState() override { return state_.state().state; }
+    void setState(std::int32_t state) override;
+    Zyn::EOM::IEOMObjectSequence getEvents() override;
+
+  private:
+    template <class Change>
+    void change(Change&& apply);
+    Journaled<AppliedConstraintState> state_{this};
+};
+
+// Made as a link entity from an instance's entity to the fixed constraint's entity.
+class ConstraintApplicationEntity final
+    : public EntityImpl<drovek::vorla::plugin::modeling::IBaseEntityInterface>,
+      public EntityEnds {
+  public:
+    explicit ConstraintApplicationEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    void linkEnds(ModelObject* from, ModelObject* to) override;
+};
+
+struct ModelConstraintEventState {
+    icu::UnicodeString description;
+    ObjectId constraint = NoObject;
+    ObjectId coordinateSystem = NoObject;
+    bool orientationSet = false;
+    Matrix3 orientation{};
+    bool referenceFrameSet = false;
+    Matrix3 referenceFrame{};
+    ObjectId remoteRegion = NoObject;
+    bool rigid = false;
+    bool nodeTieApplication = false;
+    std::vector<ObjectId> applications;
+    std::vector<ObjectId> nodeTiePoints;
+    std::vector<ObjectId> nodeTieInstances;
+    bool operator==(const ModelConstraintEventState& other) const { return sameState(*this, other); }
+};
+
+class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMModelConstraintEventInterface> {
+  public:
+    explicit ModelConstraintEventObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    icu::UnicodeString getDescription() override { return state_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> getConstraint() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> getFixedConstraint() override;
+    // Host side: the constraint the event holds, by id.
+    void setConstraint(ObjectId constraint);
+    void addConstraint(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> getCoordinateSystem() override;
+    void setCoordinateSystem(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override;
+    bool hasOrientation() override { return state_.state().orientationSet; }
+    Matrix3 getOrientation() override { return state_.state().orientation; }
+    void setOrientation(const Matrix3& frame) override;
+    bool hasReferenceFrame() override { return state_.state().referenceFrameSet; }
+    Matrix3 getReferenceFrame() override { return state_.state().referenceFrame; }
+    void setReferenceFrame(const Matrix3& frame) override;
+    void clearOrientation() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getRemoteRegion() override;
+    void setRemoteRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override;
+    bool getRigidDistribution() override { return state_.state().rigid; }
+    void setRigidDistribution(bool rigid) override;
+    void switchToRegionApplication() override;
+    void switchToNodeTieApplication() override;
+    bool isNodeTieApplication() override { return state_.state().nodeTieApplication; }
+    Zyn::EOM::IEOMBoundaryEventSequence getApplications() override;
+    void setApplications(const Zyn::EOM::IEOMBoundaryEventSequence& applications) override;
+    void setNodeTiePoints(const Zyn::EOM::IEOMRegionSequence& points,
+                          const Zyn::EOM::IEOMObjectSequence& instances) override;
+    Zyn::EOM::IEOMRegionSequence getNodeTiePoints() override;
+
+  private:
+    template <class Change>
+    void change(Change&& apply);
+    Journaled<ModelConstraintEventState> state_{this};
+};
+
+}  // namespace host

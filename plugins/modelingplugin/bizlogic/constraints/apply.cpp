@@ -1,0 +1,99 @@
+// The tool's Apply: whether the picks are complete, and the queued work that turns the panel's
+// values and the picks into one bundle for the host's creation command.
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* creationCommand = "CreateDisplacementConstraintCmd2";
+constexpr const char* creationFailedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
+constexpr const char* modifyFailedMessage = "MSG_MODIFY_CONSTRAINT_FAIL";
+constexpr const char* notReadyMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY";
+constexpr const char* warningMarker = "warning";
+// The orientation panel's kind for constraints.
+constexpr const char* orientationClient = "Constraint";
+
+Zyn::CmdParameters extendedParams() {
+    DataBunch parameters;
+    parameters.setValue("useStandardCoordSys", orientation::isIntegCoordSysOff(orientationClient));
+    parameters.setValue("selectedStandardCoordSys", orientation::getSelectedReferenceConstraint());
+    return parameters.toCmdParams();
+}
+
+}  // namespace
+
+bool DisplacementConstraintBizLogicSS::canApply() {
+    if (dataService && dataService->isRemoteApproach()) {
+        return !regions.empty() && hasRemotePick();
+    }
+    return !regions.empty();
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::queueApply() {
+    host::WorkItemManager::instance().push([this] { applyWorkItem(); }, true);
+    return {};
+}
+
+void DisplacementConstraintBizLogicSS::showApplyFailure(const icu::UnicodeString& reason) const {
+    const char* key = editedConstraint ? modifyFailedMessage : creationFailedMessage;
+    host::MessageHandler::showMessage(host::LocalStr(key).format(dataService->getConstraintName(), reason),
+                                      host::Severity::Error);
+}
+
+void DisplacementConstraintBizLogicSS::applyWorkItem() {
+    if (!dataService) {
+        return;
+    }
+    if (!canApply()) {
+        showApplyFailure(host::LocalStr(notReadyMessage).getUStr());
+        return;
+    }
+    // A remote point picked on one of the regions is the point, not a region.
+    if (dataService->isRemoteApproach() && !remoteRegions.empty()) {
+        const host::EntityReference point = remoteRegions[0];
+        host::EntityReferenceSequence kept;
+        for (const auto& region : regions) {
+            if (!(region == point)) {
+                kept.push_back(region);
+            }
+        }
+        regions = kept;
+    }
+    // A bundle names the pick lists by reference, so they live until the command has run.
+    const RegionParam regionParam{host::EntConvert::toEntRefList(regions)};
+    const RemoteParam remoteParam{remotePoint.x, remotePoint.y, remotePoint.z,
+                                  host::EntConvert::toEntRefList(remoteRegions)};
+    DataBunch bundle;
+    bundle.setValue("type", dataService->getConstraintType());
+    bundle.setValue("constraintParam", dataService->getConstraintValues());
+    bundle.setValue("regionParam", regionParam);
+    bundle.setValue("remoteParam", remoteParam);
+    bundle.setValue("extendedParams", extendedParams());
+
+    host::CmdInvoker invoker(creationCommand, host::plugins::ModelingPlugin);
+    Zyn::ZynResult_22_3 outcome = invoker.invoke(bundle);
+    Zyn::ZynResult_22_3 answered;
+    if (outcome.isOk() && (invoker.getReturnValue() >>= answered)) {
+        outcome = answered;
+    }
+    restartPicking();
+    const auto& parameters = outcome.parameters();
+    const icu::UnicodeString first =
+        parameters.empty() ? icu::UnicodeString() : icu::UnicodeString::fromUTF8(parameters[0]);
+    if (!outcome.isOk()) {
+        showApplyFailure(first);
+        return;
+    }
+    const bool warned = parameters.size() > 1 && parameters[1] == warningMarker;
+    host::MessageHandler::showMessage(first, warned ? host::Severity::Warning : host::Severity::Info);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

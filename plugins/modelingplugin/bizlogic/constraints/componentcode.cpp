@@ -1,0 +1,77 @@
+#include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
+
+#include <utility>
+
+#include "plugins/modelingplugin/api/constraintparams.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::int32_t decimalBase = 10;
+
+struct KindRow {
+    const char* name;
+    host::ConstraintKind kind;
+    std::int32_t code;
+};
+
+// The kinds whose code is fixed, in the order of their kind codes after general.
+constexpr KindRow fixedKinds[] = {
+    {constraintkind::Axial, host::ConstraintKind::Axial, 12456},
+    {constraintkind::Cylindrical, host::ConstraintKind::Cylindrical, 0},
+    {constraintkind::Symmetry, host::ConstraintKind::Symmetry, 345},
+    {constraintkind::Pinned, host::ConstraintKind::Pinned, 123},
+    {constraintkind::Clamped, host::ConstraintKind::Clamped, 123456},
+};
+
+}  // namespace
+
+std::int32_t codeOfDofs(const std::array<bool, 6>& fixed) {
+    std::int32_t code = 0;
+    for (std::size_t index = 0; index < fixed.size(); ++index) {
+        if (fixed[index]) {
+            code = code * decimalBase + static_cast<std::int32_t>(index + 1);
+        }
+    }
+    return code;
+}
+
+std::array<bool, 6> dofsOfCode(std::int32_t code) {
+    std::array<bool, 6> fixed{};
+    for (std::int32_t rest = code < 0 ? -code : code; rest > 0; rest /= decimalBase) {
+        const std::int32_t digit = rest % decimalBase;
+        if (digit >= 1 && digit <= static_cast<std::int32_t>(fixed.size())) {
+            fixed[static_cast<std::size_t>(digit - 1)] = true;
+        }
+    }
+    return fixed;
+}
+
+KindComponents componentsOfKind(const std::string& type, const Zyn::ZynAny_22_3& kindData) {
+    if (type == constraintkind::General) {
+        GeneralDofFlags flags;
+        const std::int32_t code = (kindData >>= flags) ? codeOfDofs(flags.fixed) : 0;
+        return {std::nullopt, code == 0 ? std::nullopt : std::optional<std::int32_t>(code)};
+    }
+    for (const KindRow& row : fixedKinds) {
+        if (type == row.name) {
+            return {row.kind, row.code};
+        }
+    }
+    return {std::nullopt, 0};
+}
+
+std::string kindName(std::int32_t kindCode) {
+    if (kindCode == static_cast<std::int32_t>(host::ConstraintKind::General)) {
+        return constraintkind::General;
+    }
+    for (const KindRow& row : fixedKinds) {
+        if (kindCode == static_cast<std::int32_t>(row.kind)) {
+            return row.name;
+        }
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

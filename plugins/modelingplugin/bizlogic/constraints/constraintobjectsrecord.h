@@ -1,0 +1,95 @@
+#pragma once
+// The model objects one displacement-constraint creation made or one removal takes away, so that
+// undo and redo move exactly those through the trash bin. A creation's record that is dropped
+// before it was closed deletes what it names, so a creation that fails half way leaves nothing.
+
+#include <unicode/unistr.h>
+
+#include <set>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/undo/urbase.h"
+#include "host/api/utilities/modelcompare.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class ConstraintObjectsRecord {
+  public:
+    using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+    using ObjectSet = std::set<ObjectPointer, EOMCompare>;
+
+    explicit ConstraintObjectsRecord(bool creation) : creation_(creation) {}
+    ConstraintObjectsRecord(const ConstraintObjectsRecord& other);
+    ConstraintObjectsRecord& operator=(const ConstraintObjectsRecord&) = delete;
+    ~ConstraintObjectsRecord();
+
+    void addEvent(const ObjectPointer& event) { insert(events_, event); }
+    void addApplication(const ObjectPointer& application) { insert(applications_, application); }
+    void addConstraint(const ObjectPointer& constraint) { insert(constraints_, constraint); }
+    void addRegions(const Zyn::EOM::IEOMObjectSequence& regions);
+
+    // Events whose every application is recorded join the events; then whatever a recorded event
+    // owns (its constraint, applications and their regions, its remote region) leaves the other
+    // sets, since it goes with its event.
+    void close();
+    bool isClosed() const { return closed_; }
+
+    // Moves the recorded objects to the trash bin, for good or so that `restore` brings them back.
+    void moveToTrash(bool finalDelete);
+    void restore();
+    // The command left the undo stack: the record forgets its objects.
+    void forget();
+
+    void setGroupShown(bool shown, bool visibility) {
+        groupShown_ = shown;
+        groupVisibility_ = visibility;
+    }
+    const ObjectSet& events() const { return events_; }
+    const ObjectSet& applications() const { return applications_; }
+    const ObjectSet& constraints() const { return constraints_; }
+    const ObjectSet& regions() const { return regions_; }
+
+  private:
+    static void insert(ObjectSet& set, const ObjectPointer& object);
+    Zyn::EOM::IEOMObjectSequence allObjects() const;
+
+    bool closed_ = false;
+    bool creation_ = false;
+    ObjectSet events_;
+    ObjectSet applications_;
+    ObjectSet constraints_;
+    ObjectSet regions_;
+    bool groupShown_ = false;
+    bool groupVisibility_ = false;
+    icu::UnicodeString trashKey_;
+};
+
+// The undo command of a creation: undo takes the recorded objects to the trash bin, redo brings
+// them back. `URConstraintRemove` does the opposite for a removal.
+class URConstraintCreate : public URBase {
+  public:
+    URConstraintCreate(const icu::UnicodeString& description, const ConstraintObjectsRecord& record)
+        : URBase(description), record_(record) {}
+    Zyn::ZynResult_22_3 execute() override;
+    Zyn::ZynResult_22_3 undo() override;
+    void onRemove() override { record_.forget(); }
+    const ConstraintObjectsRecord& record() const { return record_; }
+
+  private:
+    ConstraintObjectsRecord record_;
+};
+
+class URConstraintRemove : public URBase {
+  public:
+    URConstraintRemove(const icu::UnicodeString& description, const ConstraintObjectsRecord& record)
+        : URBase(description), record_(record) {}
+    Zyn::ZynResult_22_3 execute() override;
+    Zyn::ZynResult_22_3 undo() override;
+    void onRemove() override { record_.forget(); }
+
+  private:
+    ConstraintObjectsRecord record_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,109 @@
+#include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
+
+#include <functional>
+#include <map>
+
+#include "host/api/model/panelkeys.h"
+
+namespace drovek::vorla::plugin::modeling::constraintpanel {
+
+namespace {
+
+namespace key = host::panelkey::constraint;
+using Data = IDisplacementConstraintDataInterface;
+using Setter = std::function<bool(Data&, const Zyn::ZynAny_22_3&)>;
+
+template <class Value>
+Setter take(std::function<void(Data&, const Value&)> write) {
+    return [write](Data& data, const Zyn::ZynAny_22_3& value) {
+        Value typed{};
+        if (!(value >>= typed)) {
+            return false;
+        }
+        write(data, typed);
+        return true;
+    };
+}
+
+// A text box hands over a wide or a narrow text.
+bool textOf(const Zyn::ZynAny_22_3& value, icu::UnicodeString& text) {
+    std::string narrow;
+    if (value >>= text) {
+        return true;
+    }
+    if (value >>= narrow) {
+        text = icu::UnicodeString::fromUTF8(narrow);
+        return true;
+    }
+    return false;
+}
+
+Setter takeText(void (Data::*write)(std::string, const icu::UnicodeString&)) {
+    return [write](Data& data, const Zyn::ZynAny_22_3& value) {
+        icu::UnicodeString text;
+        if (!textOf(value, text)) {
+            return false;
+        }
+        (data.*write)(panelSender, text);
+        return true;
+    };
+}
+
+Setter takeKind() {
+    return [](Data& data, const Zyn::ZynAny_22_3& value) {
+        icu::UnicodeString text;
+        if (!textOf(value, text)) {
+            return false;
+        }
+        std::string kind;
+        data.setConstraintType(panelSender, text.toUTF8String(kind));
+        return true;
+    };
+}
+
+Setter takeAngle(Zyn::ZynResult_22_3 (IOrientationAngleSetters::*write)(std::string,
+                                                                        const SettedFloatValueWraper&)) {
+    return take<SettedFloatValueWraper>([write](Data& data, const SettedFloatValueWraper& angle) {
+        (void)(data.*write)(panelSender, angle);
+    });
+}
+
+Setter takeDof(std::uint32_t index) {
+    return take<bool>(
+        [index](Data& data, const bool& fixed) { data.setDegreeOfFreedom(panelSender, index, fixed); });
+}
+
+const std::map<std::string, Setter>& setters() {
+    static const std::map<std::string, Setter> table = [] {
+        std::map<std::string, Setter> rows{
+            {key::AutoApplied,
+             take<bool>([](Data& data, const bool& on) { (void)data.setAutoAppliedMode(panelSender, on); })},
+            {key::Kind, takeKind()},
+            {key::Name, takeText(&Data::setConstraintName)},
+            {key::Description, takeText(&Data::setDescription)},
+            {key::Approach,
+             take<bool>([](Data& data, const bool& remote) { data.setRemoteApproach(panelSender, remote); })},
+            {key::RigidDistribution, take<bool>([](Data& data, const bool& rigid) {
+                 data.setRigidDistribution(panelSender, rigid);
+             })},
+            {key::Alpha, takeAngle(&IOrientationAngleSetters::setAlpha)},
+            {key::Beta, takeAngle(&IOrientationAngleSetters::setBeta)},
+            {key::Gamma, takeAngle(&IOrientationAngleSetters::setGamma)},
+        };
+        for (std::uint32_t index = 0; index < std::size(key::Dofs); ++index) {
+            rows.emplace(key::Dofs[index], takeDof(index));
+        }
+        return rows;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool typeIntoData(IDisplacementConstraintDataInterface& data, const std::string& field,
+                  const Zyn::ZynAny_22_3& value) {
+    const auto found = setters().find(field);
+    return found != setters().end() && found->second(data, value);
+}
+
+}  // namespace drovek::vorla::plugin::modeling::constraintpanel

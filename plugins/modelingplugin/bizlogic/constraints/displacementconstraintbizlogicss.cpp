@@ -1,0 +1,400 @@
+// The tool's construction, its stage table and the actions the table runs.
+
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/connections.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = ConstraintStage;
+
+constexpr const char* pluginNamespace = "drovek.vorla.plugin.modeling";
+constexpr const char* regionFilterName = "DisplacementConstraint.Select.Region";
+constexpr const char* remoteFilterName = "DisplacementConstraint.Select.Remote";
+constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Region";
+constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform";
+constexpr const char* regionManipulatorMode = "rxryrzo";
+constexpr const char* remoteManipulatorMode = "txtytzorxryrz";
+constexpr int regionManipulatorMessage = 55000;
+constexpr int remoteManipulatorMessage = 55001;
+// The at-mouse instructions of the picking stages.
+constexpr int pickRegionsMessage = 53001;
+constexpr int regionsPickedMessage = 53002;
+constexpr int pickRemoteMessage = 53003;
+constexpr const char* coordInputNotification = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
+constexpr const char* coordInputHide = "DisplacementConstraint.hide";
+
+constexpr std::int32_t regionsButton = 0;
+constexpr std::int32_t remoteButton = 1;
+constexpr const char* regionTipColour = "#FF00FF00";
+constexpr const char* remoteTipColour = "#FFFF60B0";
+
+enum HighlightSlot : std::size_t { RemoteSlot = 0, RegionSlot = 1, GlyphSlot = 2 };
+
+constexpr std::int32_t stageNumber(Stage stage) {
+    return static_cast<std::int32_t>(stage);
+}
+
+constexpr std::int32_t started = stageNumber(Stage::Started);
+constexpr std::int32_t pickRegions = stageNumber(Stage::PickRegions);
+constexpr std::int32_t regionsPicked = stageNumber(Stage::RegionsPicked);
+constexpr std::int32_t pickRemote = stageNumber(Stage::PickRemote);
+constexpr std::int32_t orientRegions = stageNumber(Stage::OrientRegions);
+constexpr std::int32_t placeRemote = stageNumber(Stage::PlaceRemote);
+
+Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> manager;
+    manager.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    return manager;
+}
+
+// The filter types a stage lets the user pick: pieces of bodies, nodes and tie reference points.
+Zyn::ZynSequence<std::uint32_t> pickableFilterTypes() {
+    using Type = host::SelectFilterType;
+    Zyn::ZynSequence<std::uint32_t> types;
+    for (const Type type : {Type::Node, Type::Vertex, Type::Edge, Type::Face, Type::TieReferencePoint}) {
+        types.push_back(static_cast<std::uint32_t>(type));
+    }
+    return types;
+}
+
+}  // namespace
+
+DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::DisplacementConstraintBizLogicSSBase(access) {
+    bindHandler(GestureSlot::Start, this, &DisplacementConstraintBizLogicSS::onToolStart);
+    bindHandler(GestureSlot::Terminate, this, &DisplacementConstraintBizLogicSS::onToolEnd);
+    bindHandler(GestureSlot::Pick, this, &DisplacementConstraintBizLogicSS::onSelection);
+    bindHandler(GestureSlot::AreaPick, this, &DisplacementConstraintBizLogicSS::onSelection);
+    bindHandler(GestureSlot::ConfirmStage, this, &DisplacementConstraintBizLogicSS::onAdvance);
+    stepBackHandler_ = bindGestureHandler(this, &DisplacementConstraintBizLogicSS::onBack);
+    bindHandler(GestureSlot::CommandWithSelection, this, &DisplacementConstraintBizLogicSS::onApplyRequest);
+    bindHandler(GestureSlot::Key, this, &DisplacementConstraintBizLogicSS::onKey);
+    for (const GestureSlot slot :
+         {GestureSlot::ManipulatorStep, GestureSlot::PrimaryClick, GestureSlot::HandlePress,
+          GestureSlot::TransformHandleRelease, GestureSlot::TransformHandleDrag}) {
+        bindHandler(slot, this, &DisplacementConstraintBizLogicSS::onManipulatorDrag);
+    }
+    bindHandler(GestureSlot::PropertyChanged, this, &DisplacementConstraintBizLogicSS::onPanelValue);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
+        bindGestureHandler(this, &DisplacementConstraintBizLogicSS::onUndoRedo);
+
+    Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
+    selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
+    selectionClientId = host::SelectionState::instance().contextId(pluginNamespace);
+    buildStageTable();
+}
+
+DisplacementConstraintBizLogicSS::~DisplacementConstraintBizLogicSS() = default;
+
+void DisplacementConstraintBizLogicSS::setStage(Stage next) {
+    const std::uint32_t target = static_cast<std::uint32_t>(next);
+    if (stage == target) {
+        return;
+    }
+    const auto from = static_cast<std::int32_t>(stage);
+    stage = target;
+    stageTable.fire(from, stageNumber(next), false);
+}
+
+void DisplacementConstraintBizLogicSS::restartPicking() {
+    setStage(Stage::Started);
+    setStage(Stage::PickRegions);
+}
+
+void DisplacementConstraintBizLogicSS::buildStageTable() {
+    const auto action = [this](void (DisplacementConstraintBizLogicSS::*member)(), std::int32_t order) {
+        return StageAction([this, member] { (this->*member)(); }, order);
+    };
+    const StageAction clearSelectionLate = action(&DisplacementConstraintBizLogicSS::clearToolSelection, 11);
+    const StageAction clearSelection = action(&DisplacementConstraintBizLogicSS::clearToolSelection, 5);
+    const StageStateSet any = StageStateSet::anyState();
+    const StageStateSet remoteStages = StageStateSet{pickRemote, orientRegions, placeRemote};
+    const StageStateSet regionStages = StageStateSet{pickRegions, regionsPicked};
+    const StageStateSet startStages = StageStateSet{started, pickRegions};
+
+    auto& t = stageTable;
+    t.addTransition(!remoteStages, remoteStages,
+                    action(&DisplacementConstraintBizLogicSS::highlightRemoteStage, 0));
+    t.addTransition(remoteStages, !remoteStages,
+                    action(&DisplacementConstraintBizLogicSS::clearRemoteStageHighlights, 5));
+    t.addTransition(stageNumber(Stage::PlaceRemote), regionStages,
+                    action(&DisplacementConstraintBizLogicSS::highlightRegionStage, 0));
+    t.addTransition(regionStages, !regionStages,
+                    action(&DisplacementConstraintBizLogicSS::clearRegionStageHighlights, 5));
+    t.addTransition(stageNumber(Stage::PickRemote), !StageStateSet(stageNumber(Stage::PickRemote)),
+                    clearSelection);
+    t.addTransition(!startStages, startStages, action(&DisplacementConstraintBizLogicSS::clearRegions, 0));
+    t.addTransition(any, StageStateSet{started, pickRemote},
+                    action(&DisplacementConstraintBizLogicSS::resetRemotePick, 0));
+    t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::updateMouseInstruction, -10));
+    t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::notifyStageProperties, -10));
+    t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::notifyApplyEnable, -10));
+    t.addTransition(stageNumber(Stage::RegionsPicked), any, clearSelectionLate);
+    t.addTransition(stageNumber(Stage::PlaceRemote), any, clearSelection);
+    t.addTransition(any, stageNumber(Stage::RegionsPicked),
+                    action(&DisplacementConstraintBizLogicSS::selectRegions, 1));
+    t.addTransition(!regionStages, regionStages,
+                    action(&DisplacementConstraintBizLogicSS::setRegionFilter, 6));
+    const StageStateSet remotePicking = StageStateSet{pickRemote, placeRemote};
+    t.addTransition(!remotePicking, remotePicking,
+                    action(&DisplacementConstraintBizLogicSS::setRemoteFilter, 6));
+    const StageStateSet orient(stageNumber(Stage::OrientRegions));
+    t.addTransition(!orient, orient, action(&DisplacementConstraintBizLogicSS::showRegionManipulator, 10));
+    t.addTransition(orient, !orient, action(&DisplacementConstraintBizLogicSS::releaseManipulator, 10));
+    const StageStateSet place(stageNumber(Stage::PlaceRemote));
+    t.addTransition(!place, place, action(&DisplacementConstraintBizLogicSS::showRemoteManipulator, 10));
+    t.addTransition(place, !place, action(&DisplacementConstraintBizLogicSS::releaseManipulator, 11));
+    t.addTransition(stageNumber(Stage::NotRunning), stageNumber(Stage::Started),
+                    action(&DisplacementConstraintBizLogicSS::showNodesAndVertices, 0));
+    t.addTransition(any, stageNumber(Stage::NotRunning),
+                    action(&DisplacementConstraintBizLogicSS::hideNodesAndVertices, 0));
+    const StageStateSet remotePick(stageNumber(Stage::PickRemote));
+    t.addTransition(remotePick, !remotePick,
+                    action(&DisplacementConstraintBizLogicSS::hideCoordInputPanel, 0));
+}
+
+void DisplacementConstraintBizLogicSS::highlightRemoteStage() {
+    if (utmHelper) {
+        utmHelper->clearAllHighlights();
+    }
+    if (const auto manager = displayData()) {
+        manager->highlightEntitySequence(highlightIndices[RemoteSlot], 0, remoteRegions);
+        manager->highlightEntitySequence(highlightIndices[GlyphSlot], 0, remoteRegions);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::clearRemoteStageHighlights() {
+    if (const auto manager = displayData()) {
+        manager->clearHighlights({highlightIndices[RemoteSlot], highlightIndices[GlyphSlot]}, 0);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::highlightRegionStage() {
+    if (const auto manager = displayData()) {
+        manager->highlightEntitySequence(highlightIndices[RegionSlot], 0, regions);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::clearRegionStageHighlights() {
+    if (const auto manager = displayData()) {
+        manager->clearHighlights({highlightIndices[RegionSlot]}, 0);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::clearRegions() {
+    regions = {};
+}
+
+void DisplacementConstraintBizLogicSS::resetRemotePick() {
+    resetPickState(remoteRegions, hasRemotePoint, remotePoint);
+}
+
+void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
+    auto& instruction = host::AtMouseInstruction::instance();
+    switch (currentStage()) {
+        case Stage::PickRegions:
+            instruction.show(pickRegionsMessage);
+            return;
+        case Stage::RegionsPicked:
+            instruction.show(regionsPickedMessage);
+            return;
+        case Stage::PickRemote:
+            instruction.show(pickRemoteMessage);
+            return;
+        default:
+            return;
+    }
+}
+
+void DisplacementConstraintBizLogicSS::notifyStageProperties() {
+    notifyPanel({"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"});
+}
+
+void DisplacementConstraintBizLogicSS::notifyApplyEnable() {
+    notifyPanel({"IsApplyEnable"});
+}
+
+void DisplacementConstraintBizLogicSS::notifyPanel(std::initializer_list<const char*> keys) const {
+    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> holder;
+    holder.narrowFrom(dataService.target(), false);
+    if (!holder) {
+        return;
+    }
+    for (const char* key : keys) {
+        (void)holder->notifyPropertyChanged(constraintpanel::toolSender, key);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::clearToolSelection() {
+    syncSelection({});
+}
+
+void DisplacementConstraintBizLogicSS::selectRegions() {
+    syncSelection(regions);
+}
+
+void DisplacementConstraintBizLogicSS::syncSelection(const host::EntityReferenceSequence& entities) {
+    host::SelectionState::instance().select(host::SelectionMode::Replace, entities, selectionClientId);
+}
+
+void DisplacementConstraintBizLogicSS::setRegionFilter() {
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilter(pickableFilterTypes(), true, regionFilterName);
+    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
+}
+
+void DisplacementConstraintBizLogicSS::setRemoteFilter() {
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilter(pickableFilterTypes(), true, remoteFilterName);
+    filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
+}
+
+void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const char* mode, int messageId,
+                                                       const Zyn::ZynDouble3DPoint& location) {
+    auto& instruction = host::AtMouseInstruction::instance();
+    instruction.close(host::AtMouseInstruction::kCloseInstruction);
+    instruction.show(messageId);
+    utmHelper = std::make_shared<host::UTMHelper>(name);
+    utmHelper->setMode(mode);
+    host::UTMPosition position;
+    if (dataService) {
+        position.setEulerAngle(dataService->getAlpha().value.value, dataService->getBeta().value.value,
+                               dataService->getGamma().value.value);
+    }
+    position.setLocation(location);
+    utmHelper->setPosition(position);
+    if (!orientation::isCurrentIntegCoordSysOff()) {
+        utmHelper->show();
+    }
+}
+
+void DisplacementConstraintBizLogicSS::showRegionManipulator() {
+    Zyn::ZynDouble3DPoint location;
+    for (const auto& region : regions) {
+        if (const auto place = host::LocationHelper::getLocation(region)) {
+            location = *place;
+            break;
+        }
+    }
+    showManipulator(regionManipulatorName, regionManipulatorMode, regionManipulatorMessage, location);
+}
+
+void DisplacementConstraintBizLogicSS::showRemoteManipulator() {
+    showManipulator(remoteManipulatorName, remoteManipulatorMode, remoteManipulatorMessage, remotePoint);
+}
+
+void DisplacementConstraintBizLogicSS::releaseManipulator() {
+    utmHelper.reset();
+}
+
+void DisplacementConstraintBizLogicSS::showNodesAndVertices() {
+    host::SelectFilter::instance().showNode(true);
+    host::SelectFilter::instance().showHideVertex(true);
+}
+
+void DisplacementConstraintBizLogicSS::hideNodesAndVertices() {
+    host::SelectFilter::instance().showNode(false);
+    host::SelectFilter::instance().showHideVertex(false);
+}
+
+void DisplacementConstraintBizLogicSS::hideCoordInputPanel() {
+    if (const auto gui = host::GuiExecutive::service()) {
+        (void)gui->notify(coordInputNotification, Zyn::ZynAny_22_3(coordInputHide));
+    }
+}
+
+// The stage buttons.
+
+std::int32_t DisplacementConstraintBizLogicSS::currentStageIndex() {
+    return currentStage() == Stage::PickRemote || currentStage() == Stage::PlaceRemote ? remoteButton
+                                                                                       : regionsButton;
+}
+
+void DisplacementConstraintBizLogicSS::stageButtonPressed(std::int32_t index) {
+    if (isAutoApplied()) {
+        return;
+    }
+    const Stage now = currentStage();
+    if (index == regionsButton && (now == Stage::PickRemote || now == Stage::PlaceRemote)) {
+        setStage(Stage::RegionsPicked);
+    } else if (index == remoteButton && (now == Stage::PickRegions || now == Stage::RegionsPicked)) {
+        setStage(hasRemotePick() ? Stage::PlaceRemote : Stage::PickRemote);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+    names = {};
+    for (const char* key : {"CONSTRAINT_CREATION_STAGE_1_MSG", "CONSTRAINT_CREATION_STAGE_2_MSG"}) {
+        std::string text;
+        names.push_back(host::LocalStr(key).getUStr().toUTF8String(text));
+    }
+}
+
+void DisplacementConstraintBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+    tooltips = {};
+    for (const char* key : {"ToolTip_ConstraintApproachs_StageButton_Stage0",
+                            "ToolTip_ConstraintApproachs_StageButton_Stage1"}) {
+        std::string text;
+        tooltips.push_back(host::LocalStr(key).getUStr().toUTF8String(text));
+    }
+}
+
+bool DisplacementConstraintBizLogicSS::isStageEnabled(std::int32_t index) {
+    const Stage now = currentStage();
+    const bool running = now >= Stage::PickRegions;
+    if (index == regionsButton) {
+        return running;
+    }
+    return index == remoteButton && running && now != Stage::OrientRegions;
+}
+
+bool DisplacementConstraintBizLogicSS::isStagePopulated(std::int32_t index) {
+    if (index == regionsButton) {
+        return !regions.empty();
+    }
+    return index == remoteButton && hasRemotePick();
+}
+
+void DisplacementConstraintBizLogicSS::stageButtonsShown() {
+    notifyStageProperties();
+}
+
+std::string DisplacementConstraintBizLogicSS::tipColor(std::int32_t index) {
+    if (!isStagePopulated(index) || index == currentStageIndex()) {
+        return {};
+    }
+    return index == regionsButton ? regionTipColour : remoteTipColour;
+}
+
+void DisplacementConstraintBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
+    if (utmHelper && usesCoordinateSystem) {
+        utmHelper->hide();
+    }
+}
+
+void DisplacementConstraintBizLogicSS::showTransformManipulator() {
+    if (utmHelper) {
+        utmHelper->show();
+    }
+}
+
+void DisplacementConstraintBizLogicSS::hideTransformManipulator() {
+    if (utmHelper) {
+        utmHelper->hide();
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

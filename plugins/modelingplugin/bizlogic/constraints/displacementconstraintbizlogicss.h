@@ -1,0 +1,145 @@
+#pragma once
+// The displacement-constraint tool: the engineer picks regions, orients the constraint on them or
+// gives a remote point, and applies; the panel's values and the picks travel in one bundle to the
+// host's command "CreateDisplacementConstraintCmd2", which comes back to `create` to make the
+// fixed constraint, the constraint event and one application per instance, with one undo step.
+// A stage number and its transition table decide which filters, highlights and manipulators are
+// live.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/bizlogic/generated/displacementconstraintbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// The stages of the tool.
+enum class ConstraintStage : std::uint32_t {
+    NotRunning = 0,
+    Started = 1,
+    PickRegions = 2,
+    RegionsPicked = 3,
+    PickRemote = 4,
+    OrientRegions = 5,
+    PlaceRemote = 6,
+};
+
+class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
+                                               public generated::DisplacementConstraintBizLogicSSBase,
+                                               public IBizlogic {
+  public:
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+    explicit DisplacementConstraintBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~DisplacementConstraintBizLogicSS() override;
+
+    // The service.
+    bool canApply() override;
+    Zyn::ZynResult_22_3 queueApply() override;
+    Zyn::ZynResult_22_3 create(const std::string& type, const ConstraintParam& param,
+                               const RegionParam& regions, const RemoteParam& remote,
+                               const Zyn::CmdParameters& extendedParams,
+                               Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
+                               Command& command) override;
+    // The panel data announces a changed value; the tool's own writes come back as "bizlogic".
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& sender, const std::string& key) override;
+    using GestureEventHandlerImpl::propertyChanged;
+    void applyOrientation(bool usesCoordinateSystem) override;
+    void showTransformManipulator() override;
+    void hideTransformManipulator() override;
+
+    // The stage buttons: 0 for the regions, 1 for the remote point.
+    std::int32_t currentStageIndex() override;
+    void stageButtonPressed(std::int32_t index) override;
+    void stageNames(Zyn::ZynSequence<std::string>& names) override;
+    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    bool isStageEnabled(std::int32_t index) override;
+    bool isStagePopulated(std::int32_t index) override;
+    void stageButtonsShown() override;
+    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
+    std::string tipColor(std::int32_t index) override;
+    bool areStageButtonsVisible() override { return true; }
+
+    // Readable state.
+    ConstraintStage currentStage() const { return static_cast<ConstraintStage>(stage); }
+    const host::EntityReferenceSequence& pickedRegions() const { return regions; }
+    const host::EntityReferenceSequence& pickedRemoteEntities() const { return remoteRegions; }
+    const std::shared_ptr<host::UTMHelper>& manipulator() const { return utmHelper; }
+
+  private:
+    // Gesture handlers.
+    Zyn::ZynResult_22_3 onToolStart();
+    Zyn::ZynResult_22_3 onToolEnd();
+    Zyn::ZynResult_22_3 onSelection(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onAdvance(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onBack(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onKey(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onManipulatorDrag(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onApplyRequest(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Zyn::ZynResult_22_3 onUndoRedo();
+
+    void setStage(ConstraintStage next);
+    void restartPicking();
+    void buildStageTable();
+    bool hasRemotePick() const { return hasRemotePoint || !remoteRegions.empty(); }
+    bool isAutoApplied() const;
+    void applyWorkItem();
+    void showApplyFailure(const icu::UnicodeString& reason) const;
+
+    // Stage actions.
+    void highlightRemoteStage();
+    void clearRemoteStageHighlights();
+    void highlightRegionStage();
+    void clearRegionStageHighlights();
+    void clearRegions();
+    void resetRemotePick();
+    void updateMouseInstruction();
+    void notifyStageProperties();
+    void notifyApplyEnable();
+    void clearToolSelection();
+    void selectRegions();
+    void setRegionFilter();
+    void setRemoteFilter();
+    void showRegionManipulator();
+    void showRemoteManipulator();
+    void releaseManipulator();
+    void showNodesAndVertices();
+    void hideNodesAndVertices();
+    void hideCoordInputPanel();
+    void showManipulator(const char* name, const char* mode, int messageId,
+                         const Zyn::ZynDouble3DPoint& location);
+    void syncSelection(const host::EntityReferenceSequence& entities);
+    void notifyPanel(std::initializer_list<const char*> keys) const;
+
+    std::uint32_t stage = 0;
+    bool hasRemotePoint = false;
+    Zyn::ZynDouble3DPoint remotePoint;
+    host::EntityReferenceSequence regions;
+    host::EntityReferenceSequence remoteRegions;
+    std::int32_t selectionClientId = 0;
+    std::array<std::uint32_t, 3> highlightIndices{0xFFFFFFFF, 0xFFFFFFFF, 0};
+    StageTransitionTable stageTable;
+    Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
+    // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
+    PropertyChangeSubscription panelSubscription;
+    std::shared_ptr<host::UTMHelper> utmHelper;
+    host::EntityReferenceSequence preselection;
+    Zyn::ZynSmartPointer<appfw::IEntityInterface> editedConstraint;
+    bool editedOnNodeTie = false;
+    Zyn::ZynDouble3DPoint lastMousePoint;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

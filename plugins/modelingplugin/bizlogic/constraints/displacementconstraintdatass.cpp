@@ -1,0 +1,238 @@
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintdatass.h"
+
+#include <cmath>
+
+#include "host/api/loads/constraints.h"
+#include "host/api/manipulator/utmposition.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/units/zyniunitsinterface.h"
+#include "plugins/modelingplugin/api/constraintparams.h"
+#include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace key = host::panelkey::constraint;
+
+constexpr const char* defaultNameKey = "DEFAULT_NAME_DISPLACEMENT_CONSTRAINT";
+constexpr std::uint16_t angleCode = 61;
+constexpr std::int32_t anglePrecision = 12;
+constexpr std::size_t dofCount = 6;
+
+// Which workflow the panel shows, by auto-applied (first bit) and remote (second bit).
+constexpr const char* workflowNames[] = {
+    "WORKFLOW_DISPLACEMENT_CONSTRAINT_DIRECT_MANUAL", "WORKFLOW_DISPLACEMENT_CONSTRAINT_DIRECT_AUTO",
+    "WORKFLOW_DISPLACEMENT_CONSTRAINT_REMOTE_MANUAL", "WORKFLOW_DISPLACEMENT_CONSTRAINT_REMOTE_AUTO"};
+
+// The keys an edit load announces, in the panel's order.
+constexpr const char* everyKey[] = {key::AutoApplied,
+                                    "TitleName",
+                                    key::Kind,
+                                    key::Name,
+                                    key::Description,
+                                    key::Approach,
+                                    "IsDistributionTypeEnable",
+                                    key::RigidDistribution,
+                                    key::Alpha,
+                                    key::Beta,
+                                    key::Gamma,
+                                    key::Dofs[0],
+                                    key::Dofs[1],
+                                    key::Dofs[2],
+                                    key::Dofs[3],
+                                    key::Dofs[4],
+                                    key::Dofs[5],
+                                    "Stages",
+                                    "Stage",
+                                    "IsPopulated",
+                                    "IsActive",
+                                    "IsEnabled",
+                                    "TipColor"};
+
+icu::UnicodeString defaultName() {
+    return host::LocalStr(defaultNameKey).getUStr();
+}
+
+// An unset angle of the angle quantity, as the units service makes it.
+SettedFloatValueWraper unsetAngle() {
+    SettedFloatValue value(0.0, angleCode);
+    Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
+    units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
+    if (units) {
+        (void)units->getFloatValue(0.0, angleCode, angleCode, anglePrecision, false, value);
+    }
+    return {false, value};
+}
+
+DisplacementConstraintPanelState defaultState() {
+    DisplacementConstraintPanelState state;
+    state.name = defaultName();
+    state.alpha = unsetAngle();
+    state.beta = unsetAngle();
+    state.gamma = unsetAngle();
+    return state;
+}
+
+}  // namespace
+
+DisplacementConstraintDataSS::DisplacementConstraintDataSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : PropertyChangeHolderOf(access), states_{defaultState(), defaultState()} {}
+
+void DisplacementConstraintDataSS::notifyAll(const std::string& sender,
+                                             std::initializer_list<const char*> keys) {
+    for (const char* changed : keys) {
+        (void)notifyPropertyChanged(sender, changed);
+    }
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintDataSS::setAutoAppliedMode(std::string sender, bool autoApplied) {
+    state().autoApplied = autoApplied;
+    notifyAll(sender, {key::AutoApplied});
+    return {};
+}
+
+icu::UnicodeString DisplacementConstraintDataSS::getWorkflowName() {
+    const std::size_t index = (state().autoApplied ? 1U : 0U) + (state().remote ? 2U : 0U);
+    return icu::UnicodeString(workflowNames[index]);
+}
+
+void DisplacementConstraintDataSS::setConstraintType(std::string sender, const std::string& type) {
+    if (state().constraintType == type) {
+        return;
+    }
+    state().constraintType = type;
+    notifyAll(sender, {key::Kind});
+}
+
+void DisplacementConstraintDataSS::setConstraintName(std::string sender, const icu::UnicodeString& name) {
+    state().name = name.isEmpty() ? defaultName() : name;
+    notifyAll(sender, {key::Name});
+}
+
+void DisplacementConstraintDataSS::setDescription(std::string sender, const icu::UnicodeString& description) {
+    state().description = description;
+    notifyAll(sender, {key::Description});
+}
+
+void DisplacementConstraintDataSS::setRemoteApproach(std::string sender, bool remote) {
+    state().remote = remote;
+    notifyAll(sender, {key::Approach, "IsDistributionTypeEnable", "Stages", "CurrentStage", "Stage",
+                       "IsPopulated", "IsActive", "IsEnabled", "TipColor"});
+}
+
+void DisplacementConstraintDataSS::setRigidDistribution(std::string sender, bool rigid) {
+    state().rigidDistribution = rigid;
+    notifyAll(sender, {key::RigidDistribution});
+}
+
+void DisplacementConstraintDataSS::setAngle(const std::string& sender, SettedFloatValueWraper& field,
+                                            const SettedFloatValueWraper& angle, const char* changed) {
+    if (!angle.isSet) {
+        field.isSet = false;
+        field.value.value = 0.0;
+    } else if (!std::isnan(angle.value.value)) {
+        field.isSet = true;
+        field.value.value = angle.value.value;
+    }
+    notifyAll(sender, {changed});
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintDataSS::setAlpha(std::string sender,
+                                                           const SettedFloatValueWraper& angle) {
+    setAngle(sender, state().alpha, angle, key::Alpha);
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintDataSS::setBeta(std::string sender,
+                                                          const SettedFloatValueWraper& angle) {
+    setAngle(sender, state().beta, angle, key::Beta);
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintDataSS::setGamma(std::string sender,
+                                                           const SettedFloatValueWraper& angle) {
+    setAngle(sender, state().gamma, angle, key::Gamma);
+    return {};
+}
+
+ConstraintParam DisplacementConstraintDataSS::getConstraintValues() {
+    const DisplacementConstraintPanelState& s = state();
+    ConstraintParam values{s.name,  s.description, s.remote, s.rigidDistribution,
+                           s.alpha, s.beta,        s.gamma,  {}};
+    if (s.constraintType == constraintkind::General) {
+        values.kindData <<= GeneralDofFlags{s.dof};
+    } else if (s.constraintType == constraintkind::Clamped) {
+        values.kindData = Zyn::ZynAny_22_3(s.clampedOption);
+    }
+    return values;
+}
+
+void DisplacementConstraintDataSS::setDegreeOfFreedom(std::string sender, std::uint32_t index, bool fixed) {
+    if (index >= dofCount) {
+        return;
+    }
+    state().dof[index] = fixed;
+    notifyAll(sender, {key::Dofs[index]});
+}
+
+bool DisplacementConstraintDataSS::getDegreeOfFreedom(std::uint32_t index) {
+    return index < dofCount && state().dof[index];
+}
+
+void DisplacementConstraintDataSS::setCoordValue(const std::string& sender, double x, double y, double z) {
+    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+        return;
+    }
+    state().coordValue = {x, y, z};
+    notifyAll(sender, {key::CoordValue});
+}
+
+void DisplacementConstraintDataSS::setEditEntity(std::string sender, const Zyn::ZynIService& entity) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event;
+    event.narrowFrom(entity.target(), false);
+    current_ = event ? 1 : 0;
+    if (event) {
+        loadEditedEvent(entity);
+    }
+    for (const char* changed : everyKey) {
+        (void)notifyPropertyChanged(sender, changed);
+    }
+}
+
+void DisplacementConstraintDataSS::loadEditedEvent(const Zyn::ZynIService& entity) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event;
+    event.narrowFrom(entity.target(), false);
+    DisplacementConstraintPanelState& s = state();
+    s.autoApplied = false;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    point.narrowFrom(event->getRemoteRegion().target(), false);
+    s.remote = static_cast<bool>(point);
+    s.coordValue = point ? point->getLocation() : Zyn::ZynDouble3DPoint{};
+    s.name = event->getName();
+    s.description = event->getDescription();
+    s.rigidDistribution = event->getRigidDistribution();
+    host::UTMPosition frame;
+    frame.setMatrix3(event->getOrientation());
+    const host::EulerAngles angles = frame.getEulerAngle();
+    for (auto [field, value] :
+         {std::pair{&s.alpha, angles.alpha}, {&s.beta, angles.beta}, {&s.gamma, angles.gamma}}) {
+        field->isSet = event->hasOrientation();
+        field->value.value = event->hasOrientation() ? value : 0.0;
+    }
+    const auto fixed = event->getFixedConstraint();
+    if (!fixed) {
+        return;
+    }
+    const auto kind = kindName(fixed->getKindCode());
+    if (!kind.empty()) {
+        s.constraintType = kind;
+    }
+    if (s.constraintType == constraintkind::General) {
+        s.dof = dofsOfCode(fixed->getDofCode());
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

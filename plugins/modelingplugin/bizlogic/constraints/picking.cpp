@@ -1,0 +1,187 @@
+// How the tool starts and ends, follows the user's picks, keys and clicks through its stages, and
+// hands the panel's typed values to its data.
+
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = ConstraintStage;
+
+// The command name the panel data is filed under.
+constexpr const char* gestureCommand = "DisplacementConstraintGestureCmd";
+constexpr const char* remoteHighlightColour = "#FFFF60B0";
+constexpr const char* regionHighlightColour = "#FF00FF00";
+constexpr int glyphHighlightSize = 8;
+constexpr auto escapeKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Escape);
+
+}  // namespace
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
+    auto& highlights = host::HighlightManager::instance();
+    highlightIndices = {highlights.registerHighlightByColor(remoteHighlightColour),
+                        highlights.registerHighlightByColor(regionHighlightColour),
+                        highlights.registerGlyphHiglighByColor(remoteHighlightColour, glyphHighlightSize)};
+    Zyn::ZynResult_22_3 found;
+    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
+    registry.narrowFrom(getService(generated::registryServiceName, found).target(), false);
+    if (registry) {
+        dataService.narrowFrom(registry->getFeatureDataService(gestureCommand).target(), false);
+    }
+    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> holder;
+    holder.narrowFrom(dataService.target(), false);
+    panelSubscription.subscribe(holder, this);
+    restartPicking();
+    setODMVisibility(true, loadsAndConstraintsCategory);
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
+    setStage(Stage::NotRunning);
+    auto& highlights = host::HighlightManager::instance();
+    for (const std::uint32_t index : highlightIndices) {
+        highlights.unregisterHighlightIndex(index);
+    }
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+    panelSubscription.stop();
+    dataService.release();
+    setODMVisibility(false, loadsAndConstraintsCategory);
+    host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
+    return {};
+}
+
+bool DisplacementConstraintBizLogicSS::isAutoApplied() const {
+    return dataService && dataService->isAutoAppliedMode();
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(
+    const host::GestureEventParameter& /*event*/, const EntityList& picks) {
+    const host::EntityReferenceSequence picked = host::EntConvert::toEntRefSeq(picks);
+    switch (currentStage()) {
+        case Stage::PickRegions:
+        case Stage::RegionsPicked:
+            regions = picked;
+            if (regions.empty()) {
+                setStage(Stage::PickRegions);
+                return {};
+            }
+            setStage(Stage::RegionsPicked);
+            if (dataService && dataService->isRemoteApproach() && !hasRemotePick()) {
+                setStage(Stage::PickRemote);
+            }
+            return {};
+        case Stage::PickRemote:
+            if (picked.empty()) {
+                return {};
+            }
+            remoteRegions = picked;
+            hasRemotePoint = false;
+            if (isAutoApplied()) {
+                return queueApply();
+            }
+            setStage(Stage::PlaceRemote);
+            return {};
+        default:
+            return {};
+    }
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onAdvance(const host::GestureEventParameter& /*event*/,
+                                                                const EntityList& /*picks*/) {
+    switch (currentStage()) {
+        case Stage::RegionsPicked:
+            if (dataService && dataService->isRemoteApproach()) {
+                setStage(hasRemotePick() ? Stage::PlaceRemote : Stage::PickRemote);
+            } else {
+                setStage(Stage::OrientRegions);
+            }
+            return {};
+        case Stage::OrientRegions:
+        case Stage::PlaceRemote:
+            return queueApply();
+        default:
+            return {};
+    }
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onBack(const host::GestureEventParameter& /*event*/,
+                                                             const EntityList& /*picks*/) {
+    const Stage now = currentStage();
+    if (!isAutoApplied() &&
+        (now == Stage::PickRemote || now == Stage::OrientRegions || now == Stage::PlaceRemote)) {
+        setStage(Stage::RegionsPicked);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureEventParameter& event,
+                                                            const EntityList& /*picks*/) {
+    if (event.keyCode != escapeKeyCode && event.label != "EscapeKeyDown") {
+        return {};
+    }
+    if (currentStage() == Stage::PlaceRemote && utmHelper && utmHelper->isVisible()) {
+        utmHelper->hide();
+        return {};
+    }
+    restartPicking();
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onManipulatorDrag(
+    const host::GestureEventParameter& event, const EntityList& picks) {
+    if (!utmHelper) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::TransformParam parameter{icu::UnicodeString::fromUTF8(event.text),
+                                   event.label,
+                                   event.keyCode,
+                                   event.qualifier,
+                                   event.eventType,
+                                   event.kind,
+                                   event.x,
+                                   event.y};
+    return utmHelper->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
+               ? Zyn::ZynResult_22_3()
+               : Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onApplyRequest(
+    const host::GestureEventParameter& /*event*/, const EntityList& /*picks*/) {
+    return queueApply();
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelValue(const std::string& key,
+                                                                   const Zyn::ZynAny_22_3& value) {
+    if (dataService) {
+        (void)constraintpanel::typeIntoData(*dataService, key, value);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::propertyChanged(const std::string& sender,
+                                                                      const std::string& /*key*/) {
+    if (sender == constraintpanel::toolSender) {
+        return {};
+    }
+    notifyApplyEnable();
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onUndoRedo() {
+    if (!editedConstraint && stage != 0) {
+        restartPicking();
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

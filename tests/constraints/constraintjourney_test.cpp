@@ -1,0 +1,201 @@
+// The displacement-constraint tool in a workbench that has loaded the library: a pinned constraint
+// on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
+// a general one on faces of two instances; an Apply before the picks are complete; and the host's
+// command refusing a bundle without the constraint's values.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
+#include "host/model/frameworkobject.h"
+#include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::utf8;
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::constraint;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
+
+constexpr const char* regionFilter = "DisplacementConstraint.Select.Region";
+
+std::string filterName() {
+    return host::SelectFilter::instance().filterName();
+}
+
+// The tool selects the regions it holds once they are picked, and nothing while it waits for them.
+std::size_t selectedCount() {
+    return host::SelectionState::instance().selection().size();
+}
+
+const host::UTMHelper* manipulatorNamed(const std::string& name) {
+    for (const host::UTMHelper* helper : host::UTMHelper::all()) {
+        if (helper->describe().find(name) != std::string::npos) {
+            return helper;
+        }
+    }
+    return nullptr;
+}
+
+// The tool started in manual mode with a kind and a name typed into its panel.
+host::ToolDriver startManual(host::Workbench& bench, const char* kind, const char* name) {
+    auto tool = bench.startTool(toolCommand);
+    EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    EXPECT_TRUE(tool.set(key::Kind, kind).isOk());
+    EXPECT_TRUE(tool.set(key::Name, name).isOk());
+    return tool;
+}
+
+TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    auto tool = startManual(bench, "pinned", "Pin1");
+    EXPECT_EQ(filterName(), regionFilter);
+
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    EXPECT_EQ(selectedCount(), 1U);
+    EXPECT_EQ(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region"), nullptr);
+    ASSERT_TRUE(tool.confirm().isOk());
+    const host::UTMHelper* manipulator =
+        manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region");
+    ASSERT_NE(manipulator, nullptr);
+    EXPECT_TRUE(manipulator->isVisible());
+
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto fixedConstraints = entitiesOf(host::entitytype::FixedConstraint);
+    ASSERT_EQ(fixedConstraints.size(), 1U);
+    EXPECT_EQ(utf8(fixedConstraints[0]->getName()), "Pin1_definition");
+    const auto fixed = as<Zyn::EOM::IEOMFixedConstraintInterface>(fixedConstraints[0]);
+    EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::Pinned));
+    EXPECT_EQ(fixed->getDofCode(), 123);
+    EXPECT_NE(fixed->getAttributeId(), 0U);
+
+    const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(utf8(events[0]->getName()), "Pin1");
+    const EntityPointer group = host::DisplayNodeManager::instance().getConstraintGroup(false, false);
+    ASSERT_TRUE(events[0]->getParent());
+    EXPECT_EQ(events[0]->getParent()->getEntityReference(), group->getEntityReference());
+    const auto applications = entitiesOf(host::entitytype::FCApply);
+    ASSERT_EQ(applications.size(), 1U);
+    const auto application = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applications[0]);
+    EXPECT_EQ(application->getRegions().size(), 1U);
+    EXPECT_EQ(application->getEvents().size(), 1U);
+    EXPECT_TRUE(application->getConstraint()->isSame(as<Zyn::EOM::IEOMObjectInterface>(fixedConstraints[0])));
+
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(bench.undoStack().undoLabel(), host::LocalStr("CMD_CREATE_DISPLACEMENT_CONSTRAINT").getUStr());
+    ASSERT_FALSE(bench.messages().empty());
+    const auto& last = bench.messages().back();
+    EXPECT_EQ(last.key, "MSG_CREATED_1_DISPLACEMENT_CONSTRAINT");
+    ASSERT_EQ(last.arguments.size(), 1U);
+    EXPECT_EQ(utf8(last.arguments[0]), "Pin1");
+    EXPECT_EQ(last.severity, host::Severity::Info);
+    // Picking starts again, with nothing held and the manipulator gone.
+    EXPECT_EQ(filterName(), regionFilter);
+    EXPECT_EQ(selectedCount(), 0U);
+    EXPECT_EQ(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region"), nullptr);
+
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+}
+
+TEST(ConstraintJourney, GeneralOnTwoInstancesWritesItsCodeAndOneApplicationEach) {
+    host::Workbench bench;
+    const auto first = bench.addPlate("First", {100.0, 50.0, 2.0});
+    const auto second = bench.addPlate("Second", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "general", "G1");
+    ASSERT_TRUE(tool.set(key::Dofs[1], true).isOk());
+    ASSERT_TRUE(tool.set(key::Dofs[3], true).isOk());
+
+    host::EntityReferenceSequence faces;
+    faces.push_back(second.topFace());
+    faces.push_back(first.topFace());
+    ASSERT_TRUE(tool.pick(faces).isOk());
+    EXPECT_EQ(selectedCount(), 2U);
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const auto fixedConstraints = entitiesOf(host::entitytype::FixedConstraint);
+    ASSERT_EQ(fixedConstraints.size(), 1U);
+    const auto fixed = as<Zyn::EOM::IEOMFixedConstraintInterface>(fixedConstraints[0]);
+    EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::General));
+    EXPECT_EQ(fixed->getDofCode(), 24);
+    const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(events.size(), 1U);
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(events[0]);
+    const auto applied = event->getApplications();
+    ASSERT_EQ(applied.size(), 2U);
+    // The applications follow the instances' order, whatever the order of the picks.
+    const auto firstApplication = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applied[0]);
+    const auto secondApplication = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applied[1]);
+    EXPECT_EQ(host::modelObjectOf(firstApplication->getInstance()), bench.model().find(first.instanceId));
+    EXPECT_EQ(host::modelObjectOf(secondApplication->getInstance()), bench.model().find(second.instanceId));
+}
+
+TEST(ConstraintJourney, AnApplyBeforeThePicksAreCompleteChangesNothing) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    (void)plate;
+    auto tool = startManual(bench, "pinned", "Pin1");
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    ASSERT_TRUE(tool.apply().isOk());
+    const auto& last = bench.messages().back();
+    EXPECT_EQ(last.key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
+    ASSERT_EQ(last.arguments.size(), 2U);
+    EXPECT_EQ(utf8(last.arguments[0]), "Pin1");
+    EXPECT_EQ(last.arguments[1],
+              host::LocalStr("MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY").getUStr());
+    EXPECT_EQ(last.severity, host::Severity::Error);
+    EXPECT_EQ(filterName(), regionFilter);
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    (void)plate;
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    Zyn::ZynResult_22_3 result;
+    bench.act([&] {
+        drovek::vorla::plugin::modeling::DataBunch bundle;
+        bundle.setValue("type", std::string("pinned"));
+        result = host::CmdInvoker("CreateDisplacementConstraintCmd2", host::plugins::ModelingPlugin)
+                     .invoke(bundle);
+    });
+    EXPECT_FALSE(result.isOk());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+}  // namespace

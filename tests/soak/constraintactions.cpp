@@ -1,0 +1,87 @@
+// The displacement-constraint tool in the soak: its panel's fields with the values a user may
+// type, good and of the wrong kind (which the panel refuses), its picks of faces and vertices,
+// and its confirming clicks, which orient and then apply.
+
+#include <array>
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/model/panelkeys.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace key = host::panelkey::constraint;
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+using soak::Context;
+using soak::PanelValue;
+
+constexpr std::uint16_t angleUnit = 61;
+constexpr double largestAngle = 3.0;
+constexpr std::array<const char*, 6> kinds = {"general",  "axial",  "cylindrical",
+                                              "symmetry", "pinned", "clamped"};
+
+PanelValue text(const std::string& label, const std::string& value) {
+    return {label, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(value))};
+}
+
+PanelValue flag(Context& context) {
+    const bool on = context.chance(0.5);
+    return {on ? "on" : "off", Zyn::ZynAny_22_3(on)};
+}
+
+PanelValue angle(Context& context) {
+    const double value = context.number(-largestAngle, largestAngle);
+    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, angleUnit))};
+}
+
+std::vector<soak::PanelField> panel() {
+    const std::vector<PanelValue> notAFlag = {text("a text", "yes"), {"a number", Zyn::ZynAny_22_3(1.5)}};
+    const std::vector<PanelValue> notAText = {{"a number", Zyn::ZynAny_22_3(3.0)},
+                                              {"a flag", Zyn::ZynAny_22_3(true)}};
+    const std::vector<PanelValue> notAnAngle = {text("a text", "steep"), {"a flag", Zyn::ZynAny_22_3(false)}};
+    std::vector<soak::PanelField> fields{
+        {key::AutoApplied, flag, notAFlag},
+        {key::Kind, [](Context& context) { return text("a kind", context.oneOf(kinds)); }, notAText},
+        {key::Name,
+         [](Context& context) { return text("a name", "C" + std::to_string(context.integer(1, 99))); },
+         notAText},
+        {key::Description, [](Context&) { return text("a description", "held"); }, notAText},
+        {key::Alpha, angle, notAnAngle},
+        {key::Beta, angle, notAnAngle},
+        {key::Gamma, angle, notAnAngle},
+    };
+    for (const char* dof : key::Dofs) {
+        fields.push_back({dof, flag, notAFlag});
+    }
+    return fields;
+}
+
+soak::Outcome pickAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
+}
+
+soak::Outcome pickAVertex(Context& context) {
+    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).vertex(0)));
+}
+
+soak::Outcome confirm(Context& context) {
+    return soak::answered(context.tool()->confirm());
+}
+
+soak::Outcome stepBack(Context& context) {
+    return soak::answered(context.tool()->stepBack());
+}
+
+const bool registered = soak::registerTool({
+    .name = "displacement constraint",
+    .command = "DisplacementConstraintGestureCmd",
+    .panel = panel(),
+    .actions = {{"pick a face", true, pickAFace, 2},
+                {"pick a vertex", true, pickAVertex},
+                {"confirm", true, confirm, 2},
+                {"step back", true, stepBack}},
+});
+
+}  // namespace
