@@ -95,6 +95,28 @@ class DisplayDataManagerService final
     void setActiveAttributeSets(const Zyn::ZynSequence<std::uint32_t>& ids) override {
         DisplayState::instance().attributeSets().setActive({ids.begin(), ids.end()});
     }
+    void setHighlightColor(std::uint32_t channel, std::uint8_t red, std::uint8_t green,
+                           std::uint8_t blue) override {
+        DisplayState::instance().highlightChannels().setColor(channel, red, green, blue);
+    }
+    void highlightEntities(std::int32_t scope, std::uint32_t channel, std::int32_t mode,
+                           const EntityReferenceSequence& entities) override {
+        DisplayState::instance().highlightChannels().lightWhole(channel, scope, mode, entities);
+    }
+    void highlightSubEntities(std::uint32_t channel, std::int32_t mode,
+                              const HighlightEntitySeq& pieces) override {
+        DisplayState::instance().highlightChannels().lightPieces(channel, mode, pieces);
+    }
+    Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> getHighlightAttributes(
+        std::uint32_t channel) override {
+        auto& state = DisplayState::instance();
+        std::uint32_t set = state.highlightChannels().attributeSet(channel);
+        if (set == 0 || state.attributeSets().attributes(set) == nullptr) {
+            set = state.attributeSets().create();
+            state.highlightChannels().setAttributeSet(channel, set);
+        }
+        return attributeSetAdapter(set);
+    }
 };
 
 }  // namespace

@@ -207,6 +207,17 @@ std::uint32_t SelectFilter::getTypeID(std::uint32_t filterType) {
     return found == filterKeys().end() ? 0 : filterTypeId(icu::UnicodeString(found->second.front()));
 }
 
+Zyn::ZynSequence<std::uint32_t> SelectFilter::getTypeIDs(SelectFilterType filterType) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    const auto found = filterKeys().find(filterType);
+    if (found != filterKeys().end()) {
+        for (const char16_t* key : found->second) {
+            ids.push_back(filterTypeId(icu::UnicodeString(key)));
+        }
+    }
+    return ids;
+}
+
 bool SelectFilter::isSelectFilter(std::uint32_t filterType, std::uint32_t typeId) {
     return inFilter(static_cast<SelectFilterType>(filterType), typeId);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
@@ -18,6 +19,7 @@
 #include "host/api/panels/sectionview.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionbuffer.h"
 #include "host/api/session/servicehelper.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/propertyobjects.h"
@@ -164,6 +166,134 @@ TEST(AssignJourney, ASectionTakesOnlyTheFacesOfASelectionListAndConfirmsWithTheA
     ASSERT_TRUE(bench.redo());
     EXPECT_TRUE(host::UIUpdateManager::instance().isRefreshEnabled("ShellSection"));
     EXPECT_TRUE(isAssigned(model.shell));
+}
+
+// The association the model holds, as the browser names it; the model must hold exactly one.
+host::EntityReference onlyAssociation() {
+    const auto associations = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::Association));
+    EXPECT_EQ(associations.size(), 1U);
+    return associations.empty() ? host::EntityReference() : associations[0]->getEntityReference();
+}
+
+host::EntityReferenceSequence targetsOfOnlyAssociation() {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> association;
+    association.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(onlyAssociation()).target(),
+                           false);
+    return association.isNull() ? host::EntityReferenceSequence() : association->getTargets();
+}
+
+// What the host leaves before it starts the editing tool on an assignment.
+void leaveEditContext(const host::EntityReference& property, const host::EntityReferenceSequence& targets) {
+    auto& buffer = host::SelectionBuffer::instance();
+    buffer.pushSelectionList("EditAssign_targets", targets);
+    buffer.pushSelectionList("EditAssign_Association", {onlyAssociation()});
+    buffer.pushSelectionList("EditAssign_Property", {property});
+}
+
+// Steel assigned to the top face through the assignment tool, as the user does it.
+void assignSteelToTopFace(DeckModel& model) {
+    auto tool = model.bench.startTool("AssignPropertyCmd");
+    panelNamed("AssignPropertyCmd").setAutoApply(true);
+    ASSERT_TRUE(tool.selectInPanel("MaterialPM", {model.steel->getEntityReference()}).isOk());
+    ASSERT_TRUE(tool.pick(model.deck.topFace()).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+std::int32_t editChannelMode() {
+    const auto& display = host::DisplayState::instance();
+    const auto* channel = display.highlightChannels().channel(3);
+    if (channel == nullptr || channel->attributeSet == 0) {
+        return -1;
+    }
+    return const_cast<host::AttributeSets&>(display.attributeSets()).attributes(channel->attributeSet)->mode;
+}
+
+TEST(AssignJourney, AnAssignmentMovesToAnotherFaceThroughTheEditingTool) {
+    DeckModel model;
+    auto& bench = model.bench;
+    assignSteelToTopFace(model);
+    leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
+    auto tool = bench.startTool("EditProperty");
+
+    const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
+    ASSERT_NE(channel, nullptr);
+    ASSERT_TRUE(channel->color.has_value());
+    EXPECT_EQ(*channel->color, (std::array<std::uint8_t, 3>{255, 192, 203}));
+    EXPECT_EQ(channel->pieces.size(), 1U);
+    EXPECT_TRUE(channel->wholeEntities.empty());
+    EXPECT_EQ(editChannelMode(), 5);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10361");
+    EXPECT_NE(utf8(host::AtMouseInstruction::instance().text()).find("Steel"), std::string::npos);
+    auto& buffer = host::SelectionBuffer::instance();
+    EXPECT_FALSE(buffer.hasSelectionList("EditAssign_targets"));
+    EXPECT_FALSE(buffer.hasSelectionList("EditAssign_Association"));
+    EXPECT_TRUE(buffer.hasSelectionList("EditAssign_Property"));
+    // Only faces may take the assignment now.
+    EXPECT_TRUE(host::SelectFilter::instance().accepts(model.deck.bottomFace()));
+    EXPECT_FALSE(host::SelectFilter::instance().accepts(model.deck.edge(1)));
+    EXPECT_FALSE(host::SelectFilter::instance().accepts(model.deck.bodyRef()));
+
+    panelNamed("AssignPropertyCmd").setAutoApply(true);
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.pick(model.deck.bottomFace()).isOk());
+    ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(targetsOfOnlyAssociation(), host::EntityReferenceSequence{model.deck.bottomFace()});
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
+    EXPECT_NE(utf8(bench.messages().back().text).find("Steel"), std::string::npos);
+    const auto after = bench.fingerprint();
+
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_EQ(editChannelMode(), 4);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(targetsOfOnlyAssociation(), host::EntityReferenceSequence{model.deck.topFace()});
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+}
+
+// What the editing tool lets the user pick follows the kind of the present targets and whether
+// the property is a section.
+TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
+    struct Case {
+        const char* name;
+        bool section;
+        bool onBody;
+        bool takesFace;
+        bool takesEdge;
+        bool takesBody;
+    };
+    const Case cases[] = {
+        {"material on a face", false, false, true, false, false},
+        {"material on a body", false, true, false, false, true},
+        {"section on a face", true, false, true, false, false},
+        // A section's bodies are sheets: the block, a solid, is not offered again.
+        {"section on a body", true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckModel model;
+        const auto property = (c.section ? model.shell : model.steel)->getEntityReference();
+        const auto target = c.onBody ? model.deck.bodyRef() : model.deck.topFace();
+        {
+            auto assign = model.bench.startTool("AssignPropertyCmd");
+            panelNamed("AssignPropertyCmd").setAutoApply(true);
+            ASSERT_TRUE(assign.selectInPanel(c.section ? "SectionPM" : "MaterialPM", {property}).isOk());
+            ASSERT_TRUE(assign.pick(target).isOk());
+            ASSERT_TRUE(assign.terminate().isOk());
+        }
+        leaveEditContext(property, {target});
+        auto tool = model.bench.startTool("EditProperty");
+        const auto& filter = host::SelectFilter::instance();
+        EXPECT_EQ(filter.accepts(model.deck.bottomFace()), c.takesFace);
+        EXPECT_EQ(filter.accepts(model.deck.edge(1)), c.takesEdge);
+        EXPECT_EQ(filter.accepts(model.deck.bodyRef()), c.takesBody);
+        const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channel->wholeEntities.size(), c.onBody ? 1U : 0U);
+        EXPECT_EQ(channel->pieces.size(), c.onBody ? 0U : 1U);
+    }
 }
 
 }  // namespace

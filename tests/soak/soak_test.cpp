@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t shortRun = 500;
-constexpr std::uint64_t seed = 7;
+constexpr std::uint64_t seed = 5;
 
 TEST(Soak, EveryToolsActionsUndoAndRedoExactly) {
     soak::Settings settings;
@@ -132,8 +132,10 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
         const soak::Report report = soak::run(settings);
         EXPECT_FALSE(report.passed) << c.fault;
         EXPECT_NE(report.failure.find(c.found), std::string::npos) << c.fault << ": " << report.failure;
-        EXPECT_NE(report.failure.find("of seed 7"), std::string::npos) << report.failure;
-        EXPECT_NE(report.failure.find("./dev soak " + std::to_string(shortRun) + " 7"), std::string::npos)
+        EXPECT_NE(report.failure.find("of seed " + std::to_string(seed)), std::string::npos)
+            << report.failure;
+        EXPECT_NE(report.failure.find("./dev soak " + std::to_string(shortRun) + " " + std::to_string(seed)),
+                  std::string::npos)
             << report.failure;
     }
 }

@@ -21,6 +21,7 @@
 #include "host/api/display/attributesets.h"
 #include "host/api/display/contourview.h"
 #include "host/api/display/displaycategories.h"
+#include "host/api/display/highlightchannels.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/selection/highlightmanager.h"
@@ -93,6 +94,10 @@ class DisplayState {
     HighlightManager& highlights() { return highlights_; }
     const HighlightManager& highlights() const { return highlights_; }
 
+    // The numbered channels that light what a tool edits, apart from the pick highlights.
+    HighlightChannels& highlightChannels() { return channels_; }
+    const HighlightChannels& highlightChannels() const { return channels_; }
+
     // The direction of the marker an entity draws (at its first anchor); false when none was set.
     bool markerDirection(const EntityReference& entity, Zyn::ZynFloat3DPoint& direction) const;
     void setMarkerDirection(const EntityReference& entity, const Zyn::ZynFloat3DPoint& direction);
@@ -138,6 +143,7 @@ class DisplayState {
     std::map<std::u16string, std::int64_t> colorsTaken_;
     DisplayCategories categories_;
     HighlightManager highlights_;
+    HighlightChannels channels_;
     AttributeSets attributeSets_;
     std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
     std::map<std::uint64_t, ShownPreview> previews_;

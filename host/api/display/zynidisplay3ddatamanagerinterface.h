@@ -13,6 +13,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/display/attributesets.h"
 #include "host/api/display/colordatamap.h"
+#include "host/api/display/highlightentity.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
@@ -71,6 +72,18 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // The directions of the markers one entity draws at its anchors, from the anchor `first` on.
     virtual void setMarkerDirections(const EntityReference& entity, std::uint32_t first,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;
+
+    // The numbered highlight channels (`HighlightChannels`): the colour a channel lights in, what
+    // it lights whole or as pieces, and the attributes with which the view paints it (made on the
+    // first request, then the same set each time).
+    virtual void setHighlightColor(std::uint32_t channel, std::uint8_t red, std::uint8_t green,
+                                   std::uint8_t blue) = 0;
+    virtual void highlightEntities(std::int32_t scope, std::uint32_t channel, std::int32_t mode,
+                                   const EntityReferenceSequence& entities) = 0;
+    virtual void highlightSubEntities(std::uint32_t channel, std::int32_t mode,
+                                      const HighlightEntitySeq& pieces) = 0;
+    virtual Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> getHighlightAttributes(
+        std::uint32_t channel) = 0;
 };
 
 }  // namespace host

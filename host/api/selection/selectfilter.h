@@ -114,6 +114,9 @@ class SelectFilter {
     static std::uint32_t getTypeID(SelectFilterType filterType) {
         return getTypeID(static_cast<std::uint32_t>(filterType));
     }
+    // Every entity type id a filter type lets pass, in the order of its keys (the edges' seven
+    // kinds for `Edge`); empty for an unknown type.
+    static Zyn::ZynSequence<std::uint32_t> getTypeIDs(SelectFilterType filterType);
     // True when an entity of that type id passes the filter type.
     static bool isSelectFilter(std::uint32_t filterType, std::uint32_t typeId);
     static bool isSelectFilter(SelectFilterType filterType, std::uint32_t typeId) {

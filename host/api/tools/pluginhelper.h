@@ -8,18 +8,11 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/display/highlightentity.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/model/eomobject.h"
 
 namespace host {
-
-// One piece to light: the body or mesh it belongs to and the piece, as the view lights pieces.
-struct HighlightEntity {
-    std::int64_t owner = 0;
-    std::uint64_t typeId = 0;
-    std::int64_t piece = 0;
-};
-using HighlightEntitySeq = std::vector<HighlightEntity>;
 
 // What a model object does when it is generated again; objects with nothing to generate answer no.
 class GeneratedObject {

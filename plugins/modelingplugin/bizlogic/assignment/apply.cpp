@@ -12,6 +12,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -22,13 +23,6 @@ constexpr int blockedSectionMessage = 80013;
 constexpr int layeredPanelQuestionTitle = 10077;
 constexpr const char* layeredPanelQuestion = "COMPOSITE_WARNING_ASSIGN_MAT_SEC_REMOVE_LAYERED_PANEL";
 constexpr const char* proceedButton = "BUTTON_PROCEED";
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> softCast(const Zyn::ZynSmartPointer<From>& from) {
-    Zyn::ZynSmartPointer<I> to;
-    to.narrowFrom(from.target(), false);
-    return to;
-}
 
 }  // namespace
 

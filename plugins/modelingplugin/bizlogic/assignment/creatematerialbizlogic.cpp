@@ -13,6 +13,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -24,22 +25,6 @@ constexpr const char* groupPanelKey = "UpdateGroupPanel";
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using MaterialPointer = Zyn::ZynSmartPointer<ILineIsoMaterialEntityInterface>;
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> softCast(const Zyn::ZynSmartPointer<From>& from) {
-    Zyn::ZynSmartPointer<I> to;
-    to.narrowFrom(from.target(), false);
-    return to;
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> throwingCast(const Zyn::ZynSmartPointer<From>& from) {
-    Zyn::ZynSmartPointer<I> to;
-    if (!from.isNull()) {
-        to.narrowFrom(from.target(), true);
-    }
-    return to;
-}
 
 // The values a clone copies, in the order it copies them: per group, the families without indices
 // first, then each family with its indices.
@@ -90,7 +75,7 @@ EntityPointer newMaterialEntity(const icu::UnicodeString& name) {
 // Gives the material the next attribute id of the model; the id stays when the id source has none.
 void giveMaterialId(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMaterialInterface>& material,
                     std::string_view operation) {
-    const auto object = throwingCast<Zyn::EOM::IEOMObjectInterface>(material);
+    const auto object = strictCast<Zyn::EOM::IEOMObjectInterface>(material);
     const std::int64_t id = host::ModelingIDHelper::getNextGlobalAttributeID(object);
     if (id == 0) {
         return;
@@ -103,7 +88,7 @@ void giveMaterialId(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMaterialInterface>&
 
 // Announces the new material, refreshes the panel and tells the user.
 void announce(const Zyn::ZynSmartPointer<IBaseEntityInterface>& material) {
-    const auto entity = throwingCast<appfw::IEntityInterface>(material);
+    const auto entity = strictCast<appfw::IEntityInterface>(material);
     host::EntityObserverManager::instance().entityAdded(entity);
     updateGroupPanel(entity);
     host::MessageHandler::showMessage(
@@ -114,7 +99,7 @@ void announce(const Zyn::ZynSmartPointer<IBaseEntityInterface>& material) {
 
 Zyn::ZynSmartPointer<IBaseEntityInterface> CreateMaterialBizlogic::createLineISOMaterial(
     MaterialParameters& parameters) {
-    auto result = throwingCast<IBaseEntityInterface>(newMaterialEntity(parameters.name));
+    auto result = strictCast<IBaseEntityInterface>(newMaterialEntity(parameters.name));
     const auto material = softCast<Zyn::EOM::IEOMMaterialInterface>(result);
     if (result.isNull() || material.isNull()) {
         host::MessageHandler::showMessage(materialFailedMessage, host::Severity::Error);
@@ -122,7 +107,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> CreateMaterialBizlogic::createLineISO
     }
     giveMaterialId(material,
                    "drovek::vorla::plugin::modeling::CreateMaterialBizlogic::createLineISOMaterial");
-    const auto values = throwingCast<ILineIsoMaterialEntityInterface>(result);
+    const auto values = strictCast<ILineIsoMaterialEntityInterface>(result);
     values->setText(parameters.text);
     values->setInteger(parameters.integer);
     announce(result);
@@ -137,7 +122,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> CreateMaterialBizlogic::clone(
         return {};
     }
     const auto copy =
-        throwingCast<ILineIsoMaterialEntityInterface>(newMaterialEntity(original->getDisplayName()));
+        strictCast<ILineIsoMaterialEntityInterface>(newMaterialEntity(original->getDisplayName()));
     const auto material = softCast<Zyn::EOM::IEOMMaterialInterface>(copy);
     if (copy.isNull() || material.isNull()) {
         return {};
@@ -155,7 +140,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> CreateMaterialBizlogic::clone(
                            original->getValue(value.family, value.group, value.index));
         }
     }
-    auto result = throwingCast<IBaseEntityInterface>(copy);
+    auto result = strictCast<IBaseEntityInterface>(copy);
     announce(result);
     return result;
 }

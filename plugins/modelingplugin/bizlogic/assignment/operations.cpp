@@ -10,6 +10,7 @@
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -22,22 +23,6 @@ constexpr int unassignLabel = 110009;
 constexpr const char* shellSectionRefresh = "ShellSection";
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> softCast(const Zyn::ZynSmartPointer<From>& from) {
-    Zyn::ZynSmartPointer<I> to;
-    to.narrowFrom(from.target(), false);
-    return to;
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> throwingCast(const Zyn::ZynSmartPointer<From>& from) {
-    Zyn::ZynSmartPointer<I> to;
-    if (!from.isNull()) {
-        to.narrowFrom(from.target(), true);
-    }
-    return to;
-}
 
 // Calls `visit` with the property's kind (material, section or behaviour property, the first that
 // holds); false when it is none of them.
@@ -75,7 +60,7 @@ void collectAssociations(host::IEOMAssociationSequence& associations, const Obje
         return;
     }
     for (const auto& related : object->getReferencingObjects(host::objectclass::Association)) {
-        if (const auto association = throwingCast<Zyn::EOM::IEOMAssociationInterface>(related);
+        if (const auto association = strictCast<Zyn::EOM::IEOMAssociationInterface>(related);
             !association.isNull()) {
             associations.push_back(association);
         }
@@ -114,7 +99,7 @@ void AssignPropertyBizlogic::handOver(const host::URAssignRecords& records, int 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignToTargets(
     const Zyn::ZynSmartPointer<IBaseEntityInterface>& property, const EntityList& targets,
     host::URAssignRecords& records) {
-    const auto object = throwingCast<Zyn::EOM::IEOMObjectInterface>(property);
+    const auto object = strictCast<Zyn::EOM::IEOMObjectInterface>(property);
     if (object.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }
@@ -148,7 +133,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assign(const Zyn::ZynSmartPointer<IB
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignToElements(const ObjectPointer& property,
                                                              const MeshBodyIdMap& elements) {
-    const auto object = throwingCast<Zyn::EOM::IEOMObjectInterface>(property);
+    const auto object = strictCast<Zyn::EOM::IEOMObjectInterface>(property);
     if (object.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }
@@ -181,7 +166,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignSectionsToGeometry(
     std::vector<host::IGeometrySequence> geometries;
     host::EntityReferenceSequence references;
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const auto object = throwingCast<Zyn::EOM::IEOMObjectInterface>(sections[i]);
+        const auto object = strictCast<Zyn::EOM::IEOMObjectInterface>(sections[i]);
         if (object.isNull()) {
             continue;
         }
@@ -218,7 +203,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::unassign(const EntityList& targets) 
     const auto root = host::ServiceHelper::getRootManager();
     for (const host::EntityReference& reference : targets->references()) {
         collectAssociations(associations,
-                            throwingCast<Zyn::EOM::IEOMObjectInterface>(root->getEntity(reference)));
+                            strictCast<Zyn::EOM::IEOMObjectInterface>(root->getEntity(reference)));
     }
     host::URAssignRecords records;
     if (!associations.empty()) {
@@ -238,7 +223,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::reassign(const EntityList& associati
     ObjectPointer property;
     const auto root = host::ServiceHelper::getRootManager();
     for (const host::EntityReference& reference : associations->references()) {
-        const auto association = throwingCast<Zyn::EOM::IEOMAssociationInterface>(root->getEntity(reference));
+        const auto association = strictCast<Zyn::EOM::IEOMAssociationInterface>(root->getEntity(reference));
         const auto assigned = association.isNull() ? ObjectPointer() : association->getProperty();
         if (assigned.isNull() || !assigned->isActive()) {
             continue;
@@ -250,7 +235,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::reassign(const EntityList& associati
         }
         moved.push_back(association);
     }
-    const auto entity = throwingCast<IBaseEntityInterface>(property);
+    const auto entity = strictCast<IBaseEntityInterface>(property);
     if (entity.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }

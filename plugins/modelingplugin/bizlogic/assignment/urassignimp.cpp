@@ -10,6 +10,7 @@
 #include "host/api/tools/pluginhelper.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -21,17 +22,8 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 using GroupMap = std::map<BaseEntityPointer, appfw::IEntities, EntityHashCompare>;
 
-template <class I, class From>
-Zyn::ZynSmartPointer<I> throwingCast(const Zyn::ZynSmartPointer<From>& from) {
-    Zyn::ZynSmartPointer<I> to;
-    if (!from.isNull()) {
-        to.narrowFrom(from.target(), true);
-    }
-    return to;
-}
-
 BaseEntityPointer attributeGroupOf(const BaseEntityPointer& entity) {
-    return throwingCast<IBaseEntityInterface>(
+    return strictCast<IBaseEntityInterface>(
         host::DisplayNodeManager::instance().getAttrGroupEntity(entity->getTypeName()));
 }
 
@@ -48,9 +40,9 @@ void detachAll(GroupMap& detach, host::ModelBrowserHelper& browser) {
             (void)entity->setParent({});
         }
         if (parent->getChildCount() == 0) {
-            browser.removeNode(throwingCast<appfw::IEntityInterface>(parent));
+            browser.removeNode(strictCast<appfw::IEntityInterface>(parent));
             (void)host::ServiceHelper::getEntityFactory()->removeEntity(
-                throwingCast<appfw::IEntityInterface>(parent));
+                strictCast<appfw::IEntityInterface>(parent));
         }
     }
     detach.clear();
@@ -63,10 +55,10 @@ void attachAll(const GroupMap& attach, host::ModelBrowserHelper& browser) {
         }
         for (const auto& entity : entities) {
             (void)group->addChild(entity);
-            (void)entity->setParent(throwingCast<appfw::IEntityInterface>(group));
+            (void)entity->setParent(strictCast<appfw::IEntityInterface>(group));
         }
         if (group->getBrowserIndex() == NoBrowserNode) {
-            browser.addNode(throwingCast<appfw::IEntityInterface>(group));
+            browser.addNode(strictCast<appfw::IEntityInterface>(group));
         } else {
             browser.addNodes(entities);
         }
@@ -177,37 +169,37 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
     GroupMap attach;
     GroupMap detach;
     for (const auto& object : assigned) {
-        const auto entity = throwingCast<IBaseEntityInterface>(object);
-        const auto assignable = throwingCast<IAssignableInterface>(entity);
+        const auto entity = strictCast<IBaseEntityInterface>(object);
+        const auto assignable = strictCast<IAssignableInterface>(entity);
         if (entity.isNull() || !assignable->isAssigned()) {
             continue;
         }
-        const auto asEntity = throwingCast<appfw::IEntityInterface>(entity);
+        const auto asEntity = strictCast<appfw::IEntityInterface>(entity);
         const auto group = attributeGroupOf(entity);
         if (entity->getBrowserIndex() == NoBrowserNode) {
             attach[group].push_back(asEntity);
-        } else if (host::EntityCompare::equals(throwingCast<appfw::IEntityInterface>(group),
+        } else if (host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(group),
                                                entity->getParent())) {
             browser.updateNode(asEntity);
         } else {
-            detach[throwingCast<IBaseEntityInterface>(entity->getParent())].push_back(asEntity);
+            detach[strictCast<IBaseEntityInterface>(entity->getParent())].push_back(asEntity);
             attach[group].push_back(asEntity);
         }
         assignable->setAssigned(true);
     }
     detachAll(detach, browser);
     for (const auto& object : unassigned) {
-        const auto entity = throwingCast<IBaseEntityInterface>(object);
+        const auto entity = strictCast<IBaseEntityInterface>(object);
         if (entity.isNull()) {
             continue;
         }
-        const auto assignable = throwingCast<IAssignableInterface>(entity);
+        const auto assignable = strictCast<IAssignableInterface>(entity);
         if (assignable->isAssigned()) {
             assignable->setAssigned(true);
-            browser.updateNode(throwingCast<appfw::IEntityInterface>(entity));
+            browser.updateNode(strictCast<appfw::IEntityInterface>(entity));
         } else {
             assignable->setAssigned(false);
-            detach[attributeGroupOf(entity)].push_back(throwingCast<appfw::IEntityInterface>(entity));
+            detach[attributeGroupOf(entity)].push_back(strictCast<appfw::IEntityInterface>(entity));
         }
     }
     attachAll(attach, browser);

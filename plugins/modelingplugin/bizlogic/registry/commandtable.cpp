@@ -5,6 +5,7 @@
 #include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/assignment/editassignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
@@ -31,6 +32,7 @@ const std::array rows{
     featureService("CoordinateSystemGesture", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureObject("AssignPropertyCmd", &newFeatureObject<AssignPropertyBizlogic>),
     featureObject("AssignProperty", &newFeatureObject<AssignPropertyBizlogic>),
+    featureObject("EditProperty", &newFeatureObject<EditAssignPropertyBizlogic>),
     featureObject("CreateMaterialCmd", &newFeatureObject<CreateMaterialBizlogic>),
     featureObject("CreateMaterial", &newFeatureObject<CreateMaterialBizlogic>),
     featureObject("RemoveMaterial", &newFeatureObject<CreateMaterialBizlogic>),
