@@ -218,8 +218,7 @@ TEST(AssignJourney, AnAssignmentMovesToAnotherFaceThroughTheEditingTool) {
 
     const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
     ASSERT_NE(channel, nullptr);
-    ASSERT_TRUE(channel->color.has_value());
-    EXPECT_EQ(*channel->color, (std::array<std::uint8_t, 3>{255, 192, 203}));
+    EXPECT_EQ(channel->color, (std::optional<std::array<std::uint8_t, 3>>{{255, 192, 203}}));
     EXPECT_EQ(channel->pieces.size(), 1U);
     EXPECT_TRUE(channel->wholeEntities.empty());
     EXPECT_EQ(editChannelMode(), 5);
