@@ -39,6 +39,16 @@ constexpr LocalText kTexts[] = {
     {"140113", "Linear Static"},
     {"140114", "Modes"},
     {"160201", "Linear Statics"},
+    {"LABEL_DIRECTTEXTINPUT_FERLISK_NAME", "Solver Control"},
+    {"LABEL_DIRECTTEXTINPUT_FERLISK_EXPORT", "Export solver control"},
+    {"LABEL_DIRECTTEXTINPUT_FMS_NAME", "File Management"},
+    {"LABEL_DIRECTTEXTINPUT_FMS_EXPORT", "Export file management"},
+    {"LABEL_DIRECTTEXTINPUT_EXEC_NAME", "Executive Control"},
+    {"LABEL_DIRECTTEXTINPUT_EXEC_EXPORT", "Export executive control"},
+    {"LABEL_DIRECTTEXTINPUT_CASE_NAME", "Case Control"},
+    {"LABEL_DIRECTTEXTINPUT_CASE_EXPORT", "Export case control"},
+    {"LABEL_DIRECTTEXTINPUT_BULK_NAME", "Bulk Data"},
+    {"LABEL_DIRECTTEXTINPUT_BULK_EXPORT", "Export bulk data"},
 
     // Panels.
     {"MSG_PANEL_NO_SUCH_FIELD", "The panel {0} has no field {1}; the value was not taken."},

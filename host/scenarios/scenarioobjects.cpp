@@ -49,6 +49,12 @@ void setUpScenario(ModelObject& object) {
         next.settings = makeChild(settingsClass, settingsClass, object.id())->id();
     }
     next.status = makeChild(objectclass::SimulationStatus, objectclass::SimulationStatus, object.id())->id();
+    // Only a scenario writes a deck: its steps are made under it and take none.
+    const ModelStore* store = object.store();
+    if (store == nullptr || scenarioRecordOf(store->find(object.parentId())) == nullptr) {
+        next.directTextInput =
+            makeChild(objectclass::DirectTextInput, objectclass::DirectTextInput, object.id())->id();
+    }
     record->changeScenario(next);
 }
 
@@ -80,6 +86,7 @@ const bool registered = [] {
     EntityKinds::addObjectClass(objectclass::ModesSimulationSettings,
                                 EntityKinds::makerOf<ModesSettingsObject>());
     EntityKinds::addObjectClass(objectclass::SimulationStatus, EntityKinds::makerOf<StatusObject>());
+    EntityKinds::addObjectClass(objectclass::DirectTextInput, EntityKinds::makerOf<DirectTextInputObject>());
     return true;
 }();
 
@@ -501,6 +508,23 @@ Zyn::EOM::IEOMObjectSequence ScenarioObject<Kind>::getBoundaryEvents() {
     return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, ids);
 }
 
+template <class Kind>
+bool ScenarioObject<Kind>::hasDirectTextInput() {
+    return state_.state().directTextInputUsed && !getDirectTextInput().isNull();
+}
+
+template <class Kind>
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> ScenarioObject<Kind>::getDirectTextInput() {
+    return liveAs<Zyn::EOM::IEOMDirectTextInputInterface>(*this, state_.state().directTextInput);
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::setDirectTextInputUsed(bool used) {
+    ScenarioState next = state_.state();
+    next.directTextInputUsed = used;
+    changeScenario(next);
+}
+
 template class ScenarioObject<Zyn::EOM::IEOMLinearStaticsScenarioInterface>;
 template class ScenarioObject<Zyn::EOM::IEOMBucklingScenarioInterface>;
 template class ScenarioObject<Zyn::EOM::IEOMModesScenarioInterface>;
@@ -598,6 +622,69 @@ void StatusObject::clearRows() {
     if (!state_.state().rows.empty()) {
         state_.edit().rows.clear();
     }
+}
+
+const DeckSectionState& DirectTextInputObject::sectionOf(DeckSection section) const {
+    return state_.state().sections.at(static_cast<std::size_t>(section));
+}
+
+template <class Change>
+void DirectTextInputObject::change(DeckSection section, Change&& apply) {
+    DeckSectionState next = sectionOf(section);
+    apply(next);
+    if (!sameState(next, sectionOf(section))) {
+        state_.edit().sections.at(static_cast<std::size_t>(section)) = std::move(next);
+    }
+}
+
+void DirectTextInputObject::setLines(DeckSection section, const Lines& lines) {
+    change(section, [&](DeckSectionState& s) {
+        s.lines.assign(lines.begin(), lines.end());
+        s.hasLines = true;
+    });
+}
+
+Zyn::EOM::IEOMDirectTextInputInterface::Lines DirectTextInputObject::getLines(DeckSection section) {
+    Lines out;
+    for (const auto& line : sectionOf(section).lines) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+void DirectTextInputObject::clearLines(DeckSection section) {
+    change(section, [](DeckSectionState& s) {
+        s.lines.clear();
+        s.hasLines = false;
+    });
+}
+
+void DirectTextInputObject::setExportFlag(DeckSection section, bool exported) {
+    change(section, [&](DeckSectionState& s) {
+        s.exportFlag = exported;
+        s.hasExportFlag = true;
+    });
+}
+
+void DirectTextInputObject::clearExportFlag(DeckSection section) {
+    change(section, [](DeckSectionState& s) {
+        s.exportFlag = false;
+        s.hasExportFlag = false;
+    });
+}
+
+void DirectTextInputObject::setOption(DeckSection section, std::int32_t option) {
+    change(section, [&](DeckSectionState& s) {
+        s.option = option;
+        s.hasOption = true;
+    });
+}
+
+void DirectTextInputObject::clearOption(DeckSection section) {
+    change(section, [](DeckSectionState& s) {
+        s.option = 0;
+        s.hasOption = false;
+    });
 }
 
 }  // namespace host

@@ -35,6 +35,8 @@ struct ScenarioState {
     ObjectId feRepresentation = NoObject;
     std::set<std::int32_t> options;
     std::int64_t resultRun = 0;
+    ObjectId directTextInput = NoObject;
+    bool directTextInputUsed = true;
     bool operator==(const ScenarioState& other) const { return sameState(*this, other); }
 };
 
@@ -119,6 +121,9 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBoundaryEventInterface>& event) override;
     Zyn::EOM::IEOMObjectSequence getBoundaryEvents() override;
     std::int64_t getResultRun() override { return state_.state().resultRun; }
+    bool hasDirectTextInput() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> getDirectTextInput() override;
+    void setDirectTextInputUsed(bool used) override;
 
     const ScenarioState& scenarioState() const override { return state_.state(); }
     ModelObject& scenarioObject() override { return *this; }
@@ -279,6 +284,46 @@ class StatusObject final : public EOMObjectImpl<Zyn::EOM::IEOMSimulationStatusIn
 
   private:
     Journaled<StatusState> state_{this};
+};
+
+// One deck section of a direct text input: each value with whether it is set.
+struct DeckSectionState {
+    std::vector<icu::UnicodeString> lines;
+    bool hasLines = false;
+    bool exportFlag = false;
+    bool hasExportFlag = false;
+    std::int32_t option = 0;
+    bool hasOption = false;
+};
+
+struct DirectTextInputState {
+    std::vector<DeckSectionState> sections = std::vector<DeckSectionState>(DeckSectionCount);
+    bool operator==(const DirectTextInputState& other) const { return sameState(*this, other); }
+};
+
+class DirectTextInputObject final : public EOMObjectImpl<Zyn::EOM::IEOMDirectTextInputInterface> {
+  public:
+    explicit DirectTextInputObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    void setLines(DeckSection section, const Lines& lines) override;
+    Lines getLines(DeckSection section) override;
+    bool hasLines(DeckSection section) override { return sectionOf(section).hasLines; }
+    void clearLines(DeckSection section) override;
+    void setExportFlag(DeckSection section, bool exported) override;
+    bool getExportFlag(DeckSection section) override { return sectionOf(section).exportFlag; }
+    bool hasExportFlag(DeckSection section) override { return sectionOf(section).hasExportFlag; }
+    void clearExportFlag(DeckSection section) override;
+    void setOption(DeckSection section, std::int32_t option) override;
+    std::int32_t getOption(DeckSection section) override { return sectionOf(section).option; }
+    bool hasOption(DeckSection section) override { return sectionOf(section).hasOption; }
+    void clearOption(DeckSection section) override;
+
+  private:
+    Journaled<DirectTextInputState> state_{this};
+
+    // std::out_of_range for a section outside the deck.
+    const DeckSectionState& sectionOf(DeckSection section) const;
+    template <class Change>
+    void change(DeckSection section, Change&& apply);
 };
 
 // The class of the settings a step of the scenario class gets; empty for classes without.

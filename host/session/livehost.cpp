@@ -21,6 +21,7 @@
 #include "host/api/options/frameworkaccess.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
+#include "host/api/panels/exportscenariosettingsdataservice.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -76,6 +77,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &IPMAccessManager::startFresh,
     &OrientationPanel::startFresh,
     &CoordinateSystemPanel::startFresh,
+    &ExportSettingsPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

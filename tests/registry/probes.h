@@ -84,6 +84,11 @@ class ProbeSettingsService final
     : public modeling::PropertyChangeHolderOf<generated::SimulationSettingsDataSSBase> {
   public:
     ProbeSettingsService() : PropertyChangeHolderOf(nullptr) {}
+    void onPanelShown() override {}
+    void onPanelHidden() override {}
+    bool setDefaultValues() override { return true; }
+    std::int32_t getModes() override { return 0; }
+    void setModes(const std::string& /*sender*/, std::int32_t /*modes*/) override {}
 };
 
 class ProbeObject final : public modeling::IBizlogic, public Counted<ProbeObject> {};

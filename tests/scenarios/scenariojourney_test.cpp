@@ -34,60 +34,10 @@ using Service = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInter
 constexpr std::int32_t Refused = 0x7FFFFFFF;
 
 using scenariotest::as;
+using scenariotest::childNames;
+using scenariotest::PanelHandler;
+using scenariotest::ScenarioBench;
 using scenariotest::utf8;
-
-std::vector<std::string> childNames(const EntityPointer& entity) {
-    std::vector<std::string> names;
-    for (const auto& child : entity->getChildren()->getEntities()) {
-        names.push_back(utf8(child->getTypeName()) + ":" + utf8(child->getName()));
-    }
-    return names;
-}
-
-class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
-  public:
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        heard.push_back(source + "/" + key);
-        return {};
-    }
-    std::vector<std::string> heard;
-};
-
-struct ScenarioBench {
-    host::Workbench bench;
-    Service service;
-    EntityPointer study;
-    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> force;
-    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> fixed;
-
-    ScenarioBench() {
-        service = as<modeling::ZynIBucklingScenarioBizLogicInterface>(
-            host::RegistryAccess::featureService("CreateLinearStaticScenario"));
-        force = bench.addLoadEvent(u"Force 1", {{host::objectclass::ForceMoment, u"D2", 2},
-                                                {host::objectclass::ForceMoment, u"D1", 1}});
-        fixed = bench.addConstraintEvent(u"Fixed 1", 5);
-        modeling::DataBunch bundle;
-        bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
-        bundle.setValue(host::propertykey::Description, icu::UnicodeString(u"Plate study"));
-        bench.act([&] {
-            host::CmdInvoker invoker("CreateStudy", host::plugins::ModelingPlugin);
-            ASSERT_TRUE(invoker.invoke(bundle).isOk());
-        });
-        study = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::Study)[0];
-    }
-
-    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> staticScenario() {
-        Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario;
-        bench.act([&] {
-            EXPECT_EQ(
-                service
-                    ->createLinearStaticScenario(study->getEntityReference(), u"Static A", u"", 2, scenario)
-                    .status(),
-                0);
-        });
-        return scenario;
-    }
-};
 
 TEST(ScenarioJourney, AStudyAndALinearStaticScenarioAppearWithTheirTreeAndUndoWhole) {
     ScenarioBench model;

@@ -1,11 +1,89 @@
 #pragma once
-// What the scenario tests share: the soft interface cast and texts in UTF-8.
+// What the scenario tests share: the soft interface cast and texts in UTF-8, a panel's handler that
+// keeps what it heard, and a model with a study, a load event and a constraint event.
 
+#include <unicode/unistr.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/scenario.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
+#include "host/commands/registryaccess.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/support/texts.h"
 
 namespace scenariotest {
 
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::EntityPointer;
+using Service = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
+
 using testsupport::as;
 using testsupport::utf8;
+
+inline std::vector<std::string> childNames(const EntityPointer& entity) {
+    std::vector<std::string> names;
+    for (const auto& child : entity->getChildren()->getEntities()) {
+        names.push_back(utf8(child->getTypeName()) + ":" + utf8(child->getName()));
+    }
+    return names;
+}
+
+class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
+  public:
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        heard.push_back(source + "/" + key);
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+struct ScenarioBench {
+    host::Workbench bench;
+    Service service;
+    EntityPointer study;
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> force;
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> fixed;
+
+    ScenarioBench() {
+        service = as<modeling::ZynIBucklingScenarioBizLogicInterface>(
+            host::RegistryAccess::featureService("CreateLinearStaticScenario"));
+        force = bench.addLoadEvent(u"Force 1", {{host::objectclass::ForceMoment, u"D2", 2},
+                                                {host::objectclass::ForceMoment, u"D1", 1}});
+        fixed = bench.addConstraintEvent(u"Fixed 1", 5);
+        modeling::DataBunch bundle;
+        bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
+        bundle.setValue(host::propertykey::Description, icu::UnicodeString(u"Plate study"));
+        bench.act([&] {
+            host::CmdInvoker invoker("CreateStudy", host::plugins::ModelingPlugin);
+            ASSERT_TRUE(invoker.invoke(bundle).isOk());
+        });
+        study = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::Study)[0];
+    }
+
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> staticScenario() {
+        Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario;
+        bench.act([&] {
+            EXPECT_EQ(
+                service
+                    ->createLinearStaticScenario(study->getEntityReference(), u"Static A", u"", 2, scenario)
+                    .status(),
+                0);
+        });
+        return scenario;
+    }
+};
 
 }  // namespace scenariotest

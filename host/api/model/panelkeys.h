@@ -88,4 +88,11 @@ inline constexpr const char* Dofs[] = {"TransX", "TransY", "TransZ", "RotatX", "
 inline constexpr const char* CoordValue = "CoordValue";
 }  // namespace constraint
 
+// The simulation-settings panel ("SimSettings_BizLogic") and a scenario's export-settings panel
+// ("ShowExportScenarioSettings").
+namespace scenariosettings {
+inline constexpr const char* Modes = "Modes";
+inline constexpr const char* ApplyDirectTextInput = "ApplyDirectTextInput";
+}  // namespace scenariosettings
+
 }  // namespace host::panelkey

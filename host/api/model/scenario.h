@@ -46,6 +46,10 @@ enum class SequenceOption : std::int32_t {
     InertiaRelief = 3
 };
 
+// The five sections of a solver deck, in the order the deck writes them.
+enum class DeckSection : std::int32_t { Ferlisk = 0, Fms = 1, Exec = 2, Case = 3, Bulk = 4 };
+inline constexpr std::int32_t DeckSectionCount = 5;
+
 // A framework value of two flags: whether the setting applies, and its value.
 struct TwoFlagRecord {
     bool first = false;
@@ -148,6 +152,29 @@ class IEOMSimulationStatusInterface : public IEOMObjectInterface {
     ~IEOMSimulationStatusInterface() override = default;
 };
 
+// Text a scenario hands the solver as it stands, per deck section: its lines, whether the section
+// is exported, and the section's option. Each value is set or not; an unset value is not written.
+class IEOMDirectTextInputInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMDirectTextInput",
+                                                   {0x3c71e5a9d4b24f06, 0x8e1f27c6b5a0d493}};
+    using Lines = ZynSequence<icu::UnicodeString>;
+    virtual void setLines(host::DeckSection section, const Lines& lines) = 0;
+    virtual Lines getLines(host::DeckSection section) = 0;
+    virtual bool hasLines(host::DeckSection section) = 0;
+    virtual void clearLines(host::DeckSection section) = 0;
+    virtual void setExportFlag(host::DeckSection section, bool exported) = 0;
+    virtual bool getExportFlag(host::DeckSection section) = 0;
+    virtual bool hasExportFlag(host::DeckSection section) = 0;
+    virtual void clearExportFlag(host::DeckSection section) = 0;
+    virtual void setOption(host::DeckSection section, std::int32_t option) = 0;
+    virtual std::int32_t getOption(host::DeckSection section) = 0;
+    virtual bool hasOption(host::DeckSection section) = 0;
+    virtual void clearOption(host::DeckSection section) = 0;
+    ~IEOMDirectTextInputInterface() override = default;
+};
+
 class IEOMScenarioInterface : public IEOMObjectInterface {
   public:
     using ZynParent = IEOMObjectInterface;
@@ -195,6 +222,12 @@ class IEOMScenarioInterface : public IEOMObjectInterface {
     virtual ZynResult_22_3 removeBoundaryEvent(const ZynSmartPointer<IEOMBoundaryEventInterface>& event) = 0;
     // The boundary events of an event; of a step, those of its events, each once.
     virtual IEOMObjectSequence getBoundaryEvents() = 0;
+    // Whether the scenario's deck takes its direct text input; a scenario (level 1) has one from
+    // its making on, and takes it until told otherwise.
+    virtual bool hasDirectTextInput() = 0;
+    // The direct text input of a scenario; empty for a step or an event.
+    virtual ZynSmartPointer<IEOMDirectTextInputInterface> getDirectTextInput() = 0;
+    virtual void setDirectTextInputUsed(bool used) = 0;
     ~IEOMScenarioInterface() override = default;
 };
 

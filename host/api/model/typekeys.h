@@ -180,6 +180,7 @@ inline constexpr const char16_t* ClearanceScenario = u"StudyManager::ClearanceSc
 inline constexpr const char16_t* Connection = u"Connections::Connection";
 inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
 inline constexpr const char16_t* CrossSectionSensor = u"Part::CrossSectionSensor";
+inline constexpr const char16_t* DirectTextInput = u"StudyManager::DirectTextInput";
 inline constexpr const char16_t* DiscreteRegion = u"Regions::DiscreteRegion";
 inline constexpr const char16_t* DynamicForceMoment = u"Load::DynamicForceMoment";
 inline constexpr const char16_t* DynamicScenario = u"StudyManager::DynamicScenario";

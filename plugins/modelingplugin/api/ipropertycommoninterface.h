@@ -1,6 +1,6 @@
 #pragma once
-// Named properties common to the settings panels.
-// Its operations are declared with the feature that implements it.
+// Named properties common to the settings panels: the panel tells its data service when it starts
+// and stops showing it, so that a service that caches what it shows may refresh or let go.
 
 #include "framework/kernel/zyniserviceinterface.h"
 
@@ -10,6 +10,8 @@ class IPropertyCommonInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IPropertyCommon",
                                                         {0xfd9c57e68a8333b5, 0x8045b9bb732d6cd7}};
+    virtual void onPanelShown() = 0;
+    virtual void onPanelHidden() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

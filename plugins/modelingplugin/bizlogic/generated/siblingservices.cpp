@@ -9,6 +9,8 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
@@ -42,7 +44,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::EnforcedMotionBizLogicSS, notBuilt},
     {SiblingService::FreqRespSimSettingBizLogicSS, notBuilt},
     {SiblingService::VariablePressureLoadBizLogicSS, notBuilt},
-    {SiblingService::SimulationSettingsDataSS, notBuilt},
+    {SiblingService::SimulationSettingsDataSS, &construct<SimulationSettingsDataSS>},
     {SiblingService::PointMassBizLogicSS, notBuilt},
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
     {SiblingService::PointMassDataSS, notBuilt},
@@ -55,7 +57,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},
     {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},
     {SiblingService::DiscreteTieBizLogicSS, notBuilt},
-    {SiblingService::ExportScenarioSettingsBizLogicSS, notBuilt},
+    {SiblingService::ExportScenarioSettingsBizLogicSS, &construct<ExportScenarioSettingsBizLogicSS>},
     {SiblingService::HDFImportBizLogic, notBuilt},
 }};
 

@@ -66,6 +66,9 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createDisplacementConstraintDataSS),
     panelDataService("EditDisplacementConstraintGestureCmd",
                      &ZynIBizLogicServiceAccess::createDisplacementConstraintDataSS),
+    featureService("ShowExportScenarioSettings",
+                   &ZynIBizLogicServiceAccess::createExportScenarioSettingsBizLogicSS),
+    panelDataService("SimSettings_BizLogic", &ZynIBizLogicServiceAccess::createSimulationSettingsDataSS),
 };
 
 }  // namespace

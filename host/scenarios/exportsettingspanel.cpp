@@ -1,0 +1,80 @@
+// The host's export-settings panel: it lends itself to the service filed as
+// "ShowExportScenarioSettings" while it is open and runs the service as its buttons do.
+
+#include "host/api/panels/dataservicewrapper.h"
+#include "host/api/panels/exportscenariosettingsdataservice.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/zyniexportscenariosettingsbizlogicinterface.h"
+
+namespace host {
+namespace {
+
+constexpr const char* ExportSettingsCommand = "ShowExportScenarioSettings";
+
+using ExportService = drovek::vorla::plugin::modeling::ZynIExportScenarioSettingsBizLogicInterface;
+
+std::shared_ptr<ExportSettingsPanel>& livePanel() {
+    static std::shared_ptr<ExportSettingsPanel> panel = std::make_shared<ExportSettingsPanel>();
+    return panel;
+}
+
+DataServiceWrapper<ModelingServiceModule::IExportScenarioSettingsDataService>* serviceHold() {
+    return RegistryAccess::feature<
+        DataServiceWrapper<ModelingServiceModule::IExportScenarioSettingsDataService>>(ExportSettingsCommand);
+}
+
+Zyn::ZynSmartPointer<ExportService> service() {
+    Zyn::ZynSmartPointer<ExportService> typed;
+    typed.narrowFrom(RegistryAccess::featureService(ExportSettingsCommand).target(), false);
+    return typed;
+}
+
+}  // namespace
+
+ExportSettingsPanel& ExportSettingsPanel::instance() {
+    return *livePanel();
+}
+
+std::shared_ptr<ExportSettingsPanel> ExportSettingsPanel::shared() {
+    return livePanel();
+}
+
+void ExportSettingsPanel::startFresh() {
+    // A service that still holds the panel of the host before finds it gone.
+    livePanel() = std::make_shared<ExportSettingsPanel>();
+}
+
+bool ExportSettingsPanel::open(const SettingsEntity& settings) {
+    auto* hold = serviceHold();
+    const auto typed = service();
+    if (hold == nullptr || !typed) {
+        return false;
+    }
+    settings_ = settings;
+    hold->attachDataService(shared());
+    typed->initilize();
+    return true;
+}
+
+bool ExportSettingsPanel::apply() {
+    return sendEvent(panelkey::scenariosettings::ApplyDirectTextInput);
+}
+
+bool ExportSettingsPanel::sendEvent(const std::string& event) {
+    const auto typed = service();
+    if (!typed) {
+        return false;
+    }
+    typed->onPanelEvent(event);
+    return true;
+}
+
+void ExportSettingsPanel::close() {
+    if (auto* hold = serviceHold()) {
+        hold->detachDataService();
+    }
+    settings_ = SettingsEntity();
+    items_.clear();
+}
+
+}  // namespace host

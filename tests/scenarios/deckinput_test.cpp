@@ -1,0 +1,229 @@
+// The solver deck a scenario hands over as typed, as the export-settings panel shows and applies
+// it, and the simulation-settings panel's number of modes, both driven through the loaded library.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/panels/exportscenariosettingsdataservice.h"
+#include "plugins/modelingplugin/api/isimulationsettingsinterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/scenarios/scenariotestsupport.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using host::DeckSection;
+using scenariotest::as;
+using scenariotest::PanelHandler;
+using scenariotest::ScenarioBench;
+using scenariotest::utf8;
+using Lines = Zyn::EOM::IEOMDirectTextInputInterface::Lines;
+constexpr std::int32_t Refused = 0x7FFFFFFF;
+constexpr int ErrorLevel = 3;
+
+Lines lines(std::initializer_list<const char16_t*> texts) {
+    Lines out;
+    for (const auto* text : texts) {
+        out.push_back(icu::UnicodeString(text));
+    }
+    return out;
+}
+
+std::vector<std::string> utf8Lines(const Lines& in) {
+    std::vector<std::string> out;
+    for (const auto& line : in) {
+        out.push_back(utf8(line));
+    }
+    return out;
+}
+
+std::string narrow(const std::wstring& text) {
+    return utf8(Zyn::StringUtilityInstance_22_3::ustringFromWString(text));
+}
+
+// A linear-static scenario "Static A" and the export-settings panel opened on its settings.
+struct DeckBench {
+    ScenarioBench model;
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario = model.staticScenario();
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> deck =
+        as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getDirectTextInput();
+    host::ExportSettingsPanel& panel = host::ExportSettingsPanel::instance();
+
+    bool open() {
+        bool opened = false;
+        for (const auto& child : scenario->getChildren()->getEntities()) {
+            if (child->getTypeName() == host::entitytype::ExportScenarioSettings) {
+                model.bench.act([&] {
+                    opened = panel.open(as<modeling::IExportScenarioSettingsEntityInterface>(child));
+                });
+            }
+        }
+        return opened;
+    }
+    void apply() {
+        model.bench.act([&] { EXPECT_TRUE(panel.apply()); });
+    }
+};
+
+TEST(DeckInput, ThePanelShowsTheDeckAndAnApplyWritesEveryValueUndoneWhole) {
+    DeckBench deck;
+    ASSERT_TRUE(deck.deck);
+    deck.model.bench.act([&] {
+        deck.deck->setLines(DeckSection::Case, lines({u"case line 1", u"case line 2"}));
+        deck.deck->setOption(DeckSection::Exec, 3);
+    });
+    const std::string unset = deck.model.bench.fingerprint();
+    ASSERT_TRUE(deck.open());
+
+    auto& items = deck.panel.items();
+    ASSERT_EQ(items.size(), 5U);
+    const std::vector<std::string> titles{"Solver Control", "File Management", "Executive Control",
+                                          "Case Control", "Bulk Data"};
+    for (std::size_t index = 0; index < titles.size(); ++index) {
+        EXPECT_EQ(narrow(items[index].nameLabel), titles[index]);
+    }
+    EXPECT_EQ(narrow(items[4].exportLabel), "Export bulk data");
+    EXPECT_EQ(narrow(items[3].sectionText), "case line 1\r\ncase line 2");
+    EXPECT_EQ(items[2].optionValue, 3);
+    EXPECT_TRUE(items[0].sectionText.empty() && !items[0].exportFlag && items[0].optionValue == 0);
+    // Opening again fills the list afresh instead of adding to it.
+    ASSERT_TRUE(deck.open());
+    EXPECT_EQ(items.size(), 5U);
+
+    items[2].sectionText = L"LINE A\r\nLINE B";
+    deck.apply();
+    EXPECT_NE(deck.model.bench.fingerprint(), unset);
+    for (std::int32_t index = 0; index < host::DeckSectionCount; ++index) {
+        const auto section = static_cast<DeckSection>(index);
+        EXPECT_TRUE(deck.deck->hasLines(section) && deck.deck->hasExportFlag(section) &&
+                    deck.deck->hasOption(section))
+            << index;
+    }
+    EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Exec)),
+              (std::vector<std::string>{"LINE A", "LINE B"}));
+    EXPECT_TRUE(deck.deck->getLines(DeckSection::Ferlisk).empty());
+    EXPECT_FALSE(deck.deck->getExportFlag(DeckSection::Bulk));
+    EXPECT_EQ(deck.deck->getOption(DeckSection::Exec), 3);
+
+    ASSERT_TRUE(deck.model.bench.undo());
+    EXPECT_EQ(deck.model.bench.fingerprint(), unset);
+    EXPECT_FALSE(deck.deck->hasLines(DeckSection::Ferlisk));
+}
+
+TEST(DeckInput, SectionTextsSurviveALoadAndAnApply) {
+    struct Case {
+        const char* what;
+        Lines stored;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"three lines", lines({u"a", u"b", u"c"}), "a\r\nb\r\nc"},
+        {"one line", lines({u"only"}), "only"},
+        {"no lines", Lines(), ""},
+        {"an empty line inside", lines({u"a", u"", u"b"}), "a\r\n\r\nb"},
+        {"an empty last line", lines({u"a", u""}), "a\r\n"},
+    };
+    for (const auto& sample : cases) {
+        DeckBench deck;
+        deck.model.bench.act([&] { deck.deck->setLines(DeckSection::Bulk, sample.stored); });
+        ASSERT_TRUE(deck.open());
+        ASSERT_EQ(deck.panel.items().size(), 5U);
+        EXPECT_EQ(narrow(deck.panel.items()[4].sectionText), sample.shown) << sample.what;
+        deck.apply();
+        EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), utf8Lines(sample.stored)) << sample.what;
+    }
+}
+
+TEST(DeckInput, ALineFeedAloneSplitsNothing) {
+    DeckBench deck;
+    ASSERT_TRUE(deck.open());
+    deck.panel.items()[1].sectionText = L"one\ntwo";
+    deck.apply();
+    EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Fms)), (std::vector<std::string>{"one\ntwo"}));
+}
+
+TEST(DeckInput, WrongListsEventsAndPanelsWriteNothing) {
+    DeckBench deck;
+    ASSERT_TRUE(deck.open());
+    const std::string before = deck.model.bench.fingerprint();
+    const std::size_t steps = deck.model.bench.undoStack().undoCount();
+    auto& log = host::LogHelper::instance();
+
+    for (const std::size_t count : {4U, 6U}) {
+        log.clear();
+        deck.panel.items().resize(count);
+        deck.apply();
+        ASSERT_EQ(log.entriesAt(ErrorLevel).size(), 1U) << count;
+        EXPECT_EQ(log.entriesAt(ErrorLevel)[0].text, "Wrong Ferlisk DirectTextInput items Number.");
+    }
+    deck.panel.items().resize(5);
+    // The event's name differs in case, by a trailing blank or by length.
+    const std::string apply = host::panelkey::scenariosettings::ApplyDirectTextInput;
+    for (const std::string& event : {"a" + apply.substr(1), apply + " ", apply.substr(0, apply.size() - 1)}) {
+        deck.model.bench.act([&] { EXPECT_TRUE(deck.panel.sendEvent(event)); });
+    }
+    // A closed panel is out of the service's reach.
+    deck.panel.close();
+    deck.model.bench.act([&] { (void)deck.panel.apply(); });
+    EXPECT_EQ(deck.model.bench.fingerprint(), before);
+    EXPECT_EQ(deck.model.bench.undoStack().undoCount(), steps);
+}
+
+TEST(DeckInput, AScenarioWhoseDeckTakesNoTypedTextShowsAnEmptyList) {
+    DeckBench deck;
+    deck.model.bench.act(
+        [&] { as<Zyn::EOM::IEOMScenarioInterface>(deck.scenario)->setDirectTextInputUsed(false); });
+    ASSERT_TRUE(deck.open());
+    EXPECT_TRUE(deck.panel.items().empty());
+    // Only a scenario has a deck of its own.
+    const auto step = as<Zyn::EOM::IEOMScenarioInterface>(deck.scenario->getSteps()[0]);
+    EXPECT_TRUE(step->getDirectTextInput().isNull());
+    EXPECT_FALSE(step->hasDirectTextInput());
+}
+
+Zyn::ZynSmartPointer<modeling::ISimulationSettingsInterface> settingsPanelData() {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    return registry ? as<modeling::ISimulationSettingsInterface>(
+                          registry->getFeatureDataService("SimSettings_BizLogic"))
+                    : Zyn::ZynSmartPointer<modeling::ISimulationSettingsInterface>();
+}
+
+TEST(SimulationSettingsData, EveryWriteOfTheModesIsAnnouncedToTheHandlersInOrder) {
+    host::Workbench bench;
+    const auto settings = settingsPanelData();
+    ASSERT_TRUE(settings);
+    const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(settings);
+    const auto first = Zyn::Framework::makeObject<PanelHandler>();
+    const auto second = Zyn::Framework::makeObject<PanelHandler>();
+    const modeling::IW2PropertyChangeHolderInterface::Handler firstHandler(first);
+    const modeling::IW2PropertyChangeHolderInterface::Handler secondHandler(second);
+    ASSERT_TRUE(holder->addPropertyChangeHandler(firstHandler).isOk());
+    ASSERT_TRUE(holder->addPropertyChangeHandler(secondHandler).isOk());
+    EXPECT_EQ(holder->addPropertyChangeHandler({}).status(), Refused);
+
+    settings->setModes("panel", 0);
+    EXPECT_EQ(settings->getModes(), 0);
+    EXPECT_TRUE(settings->setDefaultValues());
+    EXPECT_EQ(settings->getModes(), 10);
+    settings->setModes("", 25);
+    EXPECT_EQ(settings->getModes(), 25);
+    const std::string modes = host::panelkey::scenariosettings::Modes;
+    const std::vector<std::string> heard{"panel/" + modes, "bizLogic/" + modes};
+    EXPECT_EQ(first->heard, heard);
+    EXPECT_EQ(second->heard, heard);
+
+    EXPECT_TRUE(holder->removePropertyChangeHandler(firstHandler).isOk());
+    EXPECT_EQ(holder->removePropertyChangeHandler(firstHandler).status(), Refused);
+    settings->setModes("panel", 12);
+    EXPECT_EQ(first->heard.size(), 2U);
+    EXPECT_EQ(second->heard.size(), 3U);
+    EXPECT_TRUE(holder->removePropertyChangeHandler(secondHandler).isOk());
+}
+
+}  // namespace
