@@ -57,6 +57,11 @@ Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
 // filed under the name makes the constraint from the records of the bundle; a bundle without its
 // kind or its "constraintParam" changes nothing.
 Zyn::ZynResult_22_3 createDisplacementConstraint(CommandCall& call);
+// "ModelConstraintParam" of a model constraint event (constraintcommands.cpp): the constraint tool
+// modifies the event from the bundle the value carries; another entity, or a value without the
+// bundle's kind and values, is refused unchanged.
+Zyn::ZynResult_22_3 editModelConstraint(const EditEntityHelper::EntityPointer& entity,
+                                        const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
 // "AssignProperty" of the modeling plug-in (assignmentcommands.cpp): the tool filed under the name
 // assigns the property under "propertyEntRef" to the targets under "targetEntRefs".

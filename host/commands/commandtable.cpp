@@ -4,6 +4,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/commands/commandhandlers.h"
+#include "plugins/modelingplugin/api/constraintparams.h"
 
 namespace host {
 
@@ -47,6 +48,8 @@ const std::array rows{
 // Each tool that owns a property of the entities it makes adds its row here.
 const std::array editKeys{
     EditKeyRow{"pressureparam", &commands::editPressure},
+    EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
+               &commands::editModelConstraint},
 };
 
 }  // namespace

@@ -100,6 +100,13 @@ void FixedConstraintObject::setNoComponents() {
     });
 }
 
+void FixedConstraintObject::unsetDofCode() {
+    change([](FixedConstraintState& s) {
+        s.dofCode = 0;
+        s.noComponents = false;
+    });
+}
+
 void FixedConstraintObject::setKindCode(std::int32_t kind) {
     change([&](FixedConstraintState& s) { s.kind = kind; });
 }

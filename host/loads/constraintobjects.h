@@ -31,6 +31,7 @@ class FixedConstraintObject final : public EOMObjectImpl<Zyn::EOM::IEOMFixedCons
     std::int32_t getDofCode() override { return state_.state().dofCode; }
     void setDofCode(std::int32_t code) override;
     void setNoComponents() override;
+    void unsetDofCode() override;
     bool hasNoComponents() override { return state_.state().noComponents; }
     void setAxial() override { setKind(ConstraintKind::Axial); }
     void setCylindrical() override { setKind(ConstraintKind::Cylindrical); }

@@ -16,6 +16,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -160,24 +161,56 @@ TEST(ConstraintJourney, GeneralOnTwoInstancesWritesItsCodeAndOneApplicationEach)
 }
 
 TEST(ConstraintJourney, AnApplyBeforeThePicksAreCompleteChangesNothing) {
-    host::Workbench bench;
-    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    (void)plate;
-    auto tool = startManual(bench, "pinned", "Pin1");
-    const std::string before = bench.fingerprint();
-    const std::size_t steps = bench.undoStack().undoCount();
+    struct Case {
+        const char* what;
+        bool remote;
+        const char* filter;
+    };
+    // Nothing picked; and through a remote point, a face picked but no remote point.
+    for (const Case& incomplete : {Case{"direct", false, regionFilter},
+                                   Case{"remote", true, "DisplacementConstraint.Select.Remote"}}) {
+        SCOPED_TRACE(incomplete.what);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        auto tool = startManual(bench, "pinned", "Pin1");
+        if (incomplete.remote) {
+            ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+            ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        }
+        const std::string before = bench.fingerprint();
+        const std::size_t steps = bench.undoStack().undoCount();
 
-    ASSERT_TRUE(tool.apply().isOk());
-    const auto& last = bench.messages().back();
-    EXPECT_EQ(last.key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
-    ASSERT_EQ(last.arguments.size(), 2U);
-    EXPECT_EQ(utf8(last.arguments[0]), "Pin1");
-    EXPECT_EQ(last.arguments[1],
-              host::LocalStr("MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY").getUStr());
-    EXPECT_EQ(last.severity, host::Severity::Error);
-    EXPECT_EQ(filterName(), regionFilter);
-    EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+        ASSERT_TRUE(tool.apply().isOk());
+        const auto& last = bench.messages().back();
+        EXPECT_EQ(last.key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
+        ASSERT_EQ(last.arguments.size(), 2U);
+        EXPECT_EQ(utf8(last.arguments[0]), "Pin1");
+        EXPECT_EQ(last.arguments[1],
+                  host::LocalStr("MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY").getUStr());
+        EXPECT_EQ(last.severity, host::Severity::Error);
+        EXPECT_EQ(filterName(), incomplete.filter);
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    }
+}
+
+// The panel tells the user when the tool changes between applying at once and on request, and
+// shows the cursor of the constraint's kind.
+TEST(ConstraintJourney, ThePanelsModeAndKindShowAtTheMouse) {
+    host::Workbench bench;
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    EXPECT_EQ(bench.messages().back().key, "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
+    ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
+    EXPECT_EQ(bench.messages().back().key, "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO");
+    for (const auto& [kind, cursor] : {std::pair{"pinned", "spherical.cur"},
+                                       {"cylindrical", "general.cur"},
+                                       {"axial", "translational.cur"},
+                                       {"clamped", "fixed.cur"}}) {
+        ASSERT_TRUE(tool.set(key::Kind, kind).isOk());
+        EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), cursor) << kind;
+    }
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

@@ -1,12 +1,19 @@
 // The displacement-constraint tool in the soak: its panel's fields with the values a user may
 // type, good and of the wrong kind (which the panel refuses), its picks of faces and vertices,
-// and its confirming clicks, which orient and then apply.
+// its confirming clicks, which orient and then apply, the edit of a constraint of the model
+// and the removal of one.
 
 #include <array>
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/commandprocessor.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -74,6 +81,46 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack());
 }
 
+// The host asks the tool to edit a constraint of the model, as a double click in the browser does.
+soak::Outcome editAConstraint(Context& context) {
+    const auto constraints = Context::entitiesOfType(host::entitytype::ModelConstraintEvent);
+    if (constraints.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    Zyn::ZynAny_22_3 reference;
+    reference <<= context.oneOf(constraints);
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"w2.edit.entity.ref", reference});
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] { answer = context.tool()->tool().handleCommandParameters(parameters, false); });
+    return soak::answered(answer, soak::Verdict::Unchanged);
+}
+
+// The tool removes a constraint of the model and the host stacks the removal.
+soak::Outcome removeAConstraint(Context& context) {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    const auto constraints = Context::entitiesOfType(host::entitytype::ModelConstraintEvent);
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::ZynIDisplacementConstraintBizLogicInterface> tool;
+    if (registry) {
+        tool.narrowFrom(registry->getFeatureService("DisplacementConstraintGestureCmd").target(), false);
+    }
+    const auto root = host::ServiceHelper::getRootManager();
+    if (constraints.empty() || !tool || !root) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> entity;
+    entity.narrowFrom(root->getEntity(context.oneOf(constraints)).target(), false);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        answer = tool->remove({entity}, command);
+        host::CommandProcessor::instance().handBack(command);
+    });
+    return soak::answered(answer);
+}
+
 const bool registered = soak::registerTool({
     .name = "displacement constraint",
     .command = "DisplacementConstraintGestureCmd",
@@ -81,7 +128,9 @@ const bool registered = soak::registerTool({
     .actions = {{"pick a face", true, pickAFace, 2},
                 {"pick a vertex", true, pickAVertex},
                 {"confirm", true, confirm, 2},
-                {"step back", true, stepBack}},
+                {"step back", true, stepBack},
+                {"edit a constraint", true, editAConstraint},
+                {"remove a constraint", true, removeAConstraint}},
 });
 
 }  // namespace

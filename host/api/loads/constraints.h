@@ -74,6 +74,8 @@ class IEOMFixedConstraintInterface : public IEOMConstraintInterface {
     virtual void setDofCode(std::int32_t code) = 0;
     // Holds no component at all: the code becomes 0.
     virtual void setNoComponents() = 0;
+    // Takes the code away: 0, and no mark of holding nothing either.
+    virtual void unsetDofCode() = 0;
     virtual bool hasNoComponents() = 0;
     // The kind setters; each makes the constraint of that kind (`host::ConstraintKind`).
     virtual void setAxial() = 0;

@@ -16,6 +16,18 @@
 
 namespace drovek::vorla::plugin::modeling {
 
+// The entries of the bundle an Apply hands the host: to its creation command, or, while a
+// constraint is edited, written to the constraint as the property `EditParameters` beside its name.
+namespace constraintbundle {
+inline constexpr const char* Type = "type";
+inline constexpr const char* Values = "constraintParam";
+inline constexpr const char* Regions = "regionParam";
+inline constexpr const char* Remote = "remoteParam";
+inline constexpr const char* Extended = "extendedParams";
+inline constexpr const char* EditParameters = "ModelConstraintParam";
+inline constexpr const char* EditName = "name";
+}  // namespace constraintbundle
+
 // The degrees of freedom a general constraint holds, TransX, TransY, TransZ, RotatX, RotatY, RotatZ.
 struct GeneralDofFlags {
     std::array<bool, 6> fixed{};

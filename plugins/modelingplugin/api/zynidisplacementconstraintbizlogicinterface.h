@@ -32,6 +32,15 @@ class ZynIDisplacementConstraintBizLogicInterface : public Zyn::ZynIServiceInter
                                        const Zyn::CmdParameters& extendedParams,
                                        Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
                                        Command& command) = 0;
+    // Removes the constraints among `entities` (their applications too) with the constraint group
+    // they leave empty; `command` brings them back.
+    virtual Zyn::ZynResult_22_3 remove(const appfw::IEntities& entities, Command& command) = 0;
+    // Edits the constraint event `entity` to the kind `type` with the panel's values and the picks;
+    // a refused edit changes nothing and hands back no command.
+    virtual Zyn::ZynResult_22_3 modify(const Zyn::ZynIService& entity, const std::string& type,
+                                       const ConstraintParam& param, const RegionParam& regions,
+                                       const RemoteParam& remote, const Zyn::CmdParameters& extendedParams,
+                                       Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

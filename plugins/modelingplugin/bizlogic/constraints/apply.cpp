@@ -72,11 +72,15 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
     const RemoteParam remoteParam{remotePoint.x, remotePoint.y, remotePoint.z,
                                   host::EntConvert::toEntRefList(remoteRegions)};
     DataBunch bundle;
-    bundle.setValue("type", dataService->getConstraintType());
-    bundle.setValue("constraintParam", dataService->getConstraintValues());
-    bundle.setValue("regionParam", regionParam);
-    bundle.setValue("remoteParam", remoteParam);
-    bundle.setValue("extendedParams", extendedParams());
+    bundle.setValue(constraintbundle::Type, dataService->getConstraintType());
+    bundle.setValue(constraintbundle::Values, dataService->getConstraintValues());
+    bundle.setValue(constraintbundle::Regions, regionParam);
+    bundle.setValue(constraintbundle::Remote, remoteParam);
+    bundle.setValue(constraintbundle::Extended, extendedParams());
+    if (editedConstraint) {
+        writeEdit(bundle);
+        return;
+    }
 
     host::CmdInvoker invoker(creationCommand, host::plugins::ModelingPlugin);
     Zyn::ZynResult_22_3 outcome = invoker.invoke(bundle);

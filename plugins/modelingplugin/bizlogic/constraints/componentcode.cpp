@@ -74,4 +74,27 @@ std::string kindName(std::int32_t kindCode) {
     return {};
 }
 
+void setConstraintKind(Zyn::EOM::IEOMFixedConstraintInterface& fixed, host::ConstraintKind kind) {
+    switch (kind) {
+        case host::ConstraintKind::Axial:
+            fixed.setAxial();
+            return;
+        case host::ConstraintKind::Cylindrical:
+            fixed.setCylindrical();
+            return;
+        case host::ConstraintKind::Symmetry:
+            fixed.setSymmetry();
+            return;
+        case host::ConstraintKind::Pinned:
+            fixed.setPinned();
+            return;
+        case host::ConstraintKind::Clamped:
+            fixed.setClamped();
+            return;
+        case host::ConstraintKind::General:
+            fixed.setGeneral();
+            return;
+    }
+}
+
 }  // namespace drovek::vorla::plugin::modeling

@@ -36,5 +36,7 @@ std::int32_t codeOfDofs(const std::array<bool, 6>& fixed);
 std::array<bool, 6> dofsOfCode(std::int32_t code);
 // The panel's name of a kind code; empty for a code no kind has.
 std::string kindName(std::int32_t kindCode);
+// Makes the fixed constraint of the kind through its kind setter.
+void setConstraintKind(Zyn::EOM::IEOMFixedConstraintInterface& fixed, host::ConstraintKind kind);
 
 }  // namespace drovek::vorla::plugin::modeling

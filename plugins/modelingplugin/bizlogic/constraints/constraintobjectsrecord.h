@@ -8,6 +8,7 @@
 #include <set>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/undo/urbase.h"
 #include "host/api/utilities/modelcompare.h"
@@ -34,6 +35,9 @@ class ConstraintObjectsRecord {
     // sets, since it goes with its event.
     void close();
     bool isClosed() const { return closed_; }
+    // For a removal: whatever the recorded events and applications own (fixed constraints,
+    // applications, their regions, remote regions) joins the record, which is then closed.
+    void collectOwnedObjects();
 
     // Moves the recorded objects to the trash bin, for good or so that `restore` brings them back.
     void moveToTrash(bool finalDelete);
@@ -45,6 +49,14 @@ class ConstraintObjectsRecord {
         groupShown_ = shown;
         groupVisibility_ = visibility;
     }
+    // A removal that empties the constraint group keeps the group's visibility for its undo.
+    void saveGroupVisibility(bool visible) { setGroupShown(true, visible); }
+
+    // Takes the recorded constraints out of the browser (with the constraint group when they are
+    // all it holds) and, with `trash`, the objects into the trash bin; `restoreConstraintObjects`
+    // brings the objects back under the constraint group and shows them again.
+    void removeConstraintObjects(bool trash);
+    void restoreConstraintObjects();
     const ObjectSet& events() const { return events_; }
     const ObjectSet& applications() const { return applications_; }
     const ObjectSet& constraints() const { return constraints_; }
@@ -52,6 +64,8 @@ class ConstraintObjectsRecord {
 
   private:
     static void insert(ObjectSet& set, const ObjectPointer& object);
+    appfw::IEntities eventEntities() const;
+    void updateUsingEvents() const;
     Zyn::EOM::IEOMObjectSequence allObjects() const;
 
     bool closed_ = false;
@@ -63,6 +77,7 @@ class ConstraintObjectsRecord {
     bool groupShown_ = false;
     bool groupVisibility_ = false;
     icu::UnicodeString trashKey_;
+    icu::UnicodeString entityKey_;
 };
 
 // The undo command of a creation: undo takes the recorded objects to the trash bin, redo brings

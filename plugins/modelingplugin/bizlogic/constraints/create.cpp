@@ -9,8 +9,10 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -19,7 +21,9 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintobjectsrecord.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/constraints/modelconstraintbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -34,6 +38,7 @@ using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInte
 
 constexpr const char* definitionSuffix = "_definition";
 constexpr const char* commandLabel = "CMD_CREATE_DISPLACEMENT_CONSTRAINT";
+constexpr const char* creationSequenceLabel = "UR Create Displacement Constraint";
 constexpr const char* createdMessage = "MSG_CREATED_1_DISPLACEMENT_CONSTRAINT";
 constexpr const char* failedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
 constexpr const char* noRegionMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION";
@@ -61,26 +66,7 @@ void assignAttributeId(const FixedPointer& fixed) {
 void writeKind(const FixedPointer& fixed, const std::string& type, const Zyn::ZynAny_22_3& kindData) {
     const KindComponents components = componentsOfKind(type, kindData);
     if (components.kind) {
-        switch (*components.kind) {
-            case host::ConstraintKind::Axial:
-                fixed->setAxial();
-                break;
-            case host::ConstraintKind::Cylindrical:
-                fixed->setCylindrical();
-                break;
-            case host::ConstraintKind::Symmetry:
-                fixed->setSymmetry();
-                break;
-            case host::ConstraintKind::Pinned:
-                fixed->setPinned();
-                break;
-            case host::ConstraintKind::Clamped:
-                fixed->setClamped();
-                break;
-            case host::ConstraintKind::General:
-                fixed->setGeneral();
-                break;
-        }
+        setConstraintKind(*fixed, *components.kind);
     }
     if (components.code) {
         fixed->setDofCode(*components.code);
@@ -92,7 +78,7 @@ void writeKind(const FixedPointer& fixed, const std::string& type, const Zyn::Zy
 // A coordinate system of the model orients the event when the panel says so; otherwise the
 // panel's angles do, when any of them is set.
 void writeOrientation(const EventPointer& event, const ConstraintParam& param,
-                      const Zyn::CmdParameters& extended) {
+                      const Zyn::CmdParameters& extended, const host::EntityReferenceSequence& picks) {
     const DataBunch options(extended);
     if (options.getValueOr("useStandardCoordSys", false)) {
         const auto selected = options.getValueOr(
@@ -111,7 +97,7 @@ void writeOrientation(const EventPointer& event, const ConstraintParam& param,
         return;
     }
     const host::UTMPosition frame(param.alpha.value.value, param.beta.value.value, param.gamma.value.value);
-    event->setOrientation(frame.getMatrix3());
+    writeAngleOrientation(*event, event->getFixedConstraint()->getKindCode(), frame, picks);
 }
 
 // The browser shows the event under the constraint group; a group without a node is shown first.
@@ -157,8 +143,8 @@ FixedPointer makeFixedConstraint(const Factory& factory, const std::string& type
 }
 
 EventPointer makeEvent(const Factory& factory, const ConstraintParam& param, const FixedPointer& fixed,
-                       const Zyn::CmdParameters& extended, ConstraintObjectsRecord& record,
-                       EntityPointer& entity) {
+                       const Zyn::CmdParameters& extended, const host::EntityReferenceSequence& picks,
+                       ConstraintObjectsRecord& record, EntityPointer& entity) {
     const auto manager = softCast<IModelConstraintEventEntityManagerInterface>(
         factory->getEntityManager(host::entitytype::ModelConstraintEvent));
     entity = manager ? manager->createModelConstraintEvent(param.name, fixed) : EntityPointer();
@@ -170,7 +156,7 @@ EventPointer makeEvent(const Factory& factory, const ConstraintParam& param, con
     if (!param.description.isEmpty()) {
         event->setDescription(param.description);
     }
-    writeOrientation(event, param, extended);
+    writeOrientation(event, param, extended, picks);
     return event;
 }
 
@@ -224,6 +210,30 @@ Applications applyToInstances(const Factory& factory, const host::EntityReferenc
     return out;
 }
 
+// The event acts on the reference point of a node tie picked alone, or through one application per
+// instance; false, with the user told why while the tool runs, when no application is made.
+bool applyEvent(const Factory& factory, const host::EntityReferenceSequence& picks,
+                const EntityPointer& fixedEntity, const EventPointer& event, const ConstraintParam& param,
+                ConstraintObjectsRecord& record, bool running) {
+    if (picks.size() == 1 && host::DiscreteTieHelper::isNodeTie(picks[0])) {
+        applyToNodeTie(*event, picks[0]);
+        event->switchToNodeTieApplication();
+        return true;
+    }
+    event->switchToRegionApplication();
+    const Applications applications = applyToInstances(factory, picks, fixedEntity, event, param, record);
+    if (!applications.failure && !applications.made.empty()) {
+        event->setApplications(applications.made);
+        return true;
+    }
+    if (running) {
+        const auto reason =
+            applications.failure ? *applications.failure : host::LocalStr(noRegionMessage).getUStr();
+        queueMessage(host::LocalStr(failedMessage).format(param.name, reason), host::Severity::Error);
+    }
+    return false;
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::create(const std::string& type,
@@ -244,30 +254,26 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::create(const std::string& 
     const FixedPointer fixed = makeFixedConstraint(factory, type, param, record, fixedEntity);
     EntityPointer eventEntity;
     const EventPointer event =
-        fixed ? makeEvent(factory, param, fixed, extendedParams, record, eventEntity) : EventPointer();
+        fixed ? makeEvent(factory, param, fixed, extendedParams, picks, record, eventEntity) : EventPointer();
     if (!event) {
         return Zyn::ZynResult_22_3::failure();
     }
     const icu::UnicodeString warning =
         param.remote ? attachRemoteRegion(event, param, remote, picks, record) : icu::UnicodeString();
 
-    event->switchToRegionApplication();
-    const Applications applications = applyToInstances(factory, picks, fixedEntity, event, param, record);
-    if (applications.failure || applications.made.empty()) {
-        if (stage != 0) {
-            const auto reason =
-                applications.failure ? *applications.failure : host::LocalStr(noRegionMessage).getUStr();
-            queueMessage(host::LocalStr(failedMessage).format(param.name, reason), host::Severity::Error);
-        }
+    if (!applyEvent(factory, picks, fixedEntity, event, param, record, stage != 0)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    event->setApplications(applications.made);
     outEntity = eventEntity;
     if (!showInBrowser(eventEntity, record)) {
         return Zyn::ZynResult_22_3::failure();
     }
     record.close();
-    outCommand = Command(new URConstraintCreate(host::LocalStr(commandLabel).getUStr(), record));
+    const Command creation(new URConstraintCreate(host::LocalStr(commandLabel).getUStr(), record));
+    appfw::IEntities made;
+    made.push_back(eventEntity);
+    outCommand = withCoordinateRecord(icu::UnicodeString(creationSequenceLabel), creation,
+                                      host::CoordinateHelper::collectRelatedCoordinateSystemObjects(made));
     if (stage != 0 && warning.isEmpty()) {
         queueMessage(host::LocalStr(createdMessage).format(event->getName()), host::Severity::Info);
     } else if (stage != 0) {

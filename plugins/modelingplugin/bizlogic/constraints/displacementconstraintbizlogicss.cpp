@@ -35,6 +35,7 @@ constexpr int regionsPickedMessage = 53002;
 constexpr int pickRemoteMessage = 53003;
 constexpr const char* coordInputNotification = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 constexpr const char* coordInputHide = "DisplacementConstraint.hide";
+constexpr const char* coordInputVisibility = "DisplacementConstraint.visibility";
 
 constexpr std::int32_t regionsButton = 0;
 constexpr std::int32_t remoteButton = 1;
@@ -90,6 +91,7 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
     bindHandler(GestureSlot::PropertyChanged, this, &DisplacementConstraintBizLogicSS::onPanelValue);
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
         bindGestureHandler(this, &DisplacementConstraintBizLogicSS::onUndoRedo);
+    editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };
 
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
@@ -316,6 +318,13 @@ void DisplacementConstraintBizLogicSS::hideCoordInputPanel() {
     }
 }
 
+bool DisplacementConstraintBizLogicSS::isCoordInputPanelVisible() const {
+    const auto gui = host::GuiExecutive::service();
+    bool visible = false;
+    return gui && (gui->notify(coordInputNotification, Zyn::ZynAny_22_3(coordInputVisibility)) >>= visible) &&
+           visible;
+}
+
 // The stage buttons.
 
 std::int32_t DisplacementConstraintBizLogicSS::currentStageIndex() {
@@ -337,6 +346,10 @@ void DisplacementConstraintBizLogicSS::stageButtonPressed(std::int32_t index) {
 
 void DisplacementConstraintBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
     names = {};
+    // The direct approach has the regions alone: no stage names.
+    if (!dataService || !dataService->isRemoteApproach()) {
+        return;
+    }
     for (const char* key : {"CONSTRAINT_CREATION_STAGE_1_MSG", "CONSTRAINT_CREATION_STAGE_2_MSG"}) {
         std::string text;
         names.push_back(host::LocalStr(key).getUStr().toUTF8String(text));

@@ -14,7 +14,9 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
@@ -53,6 +55,11 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
                                const Zyn::CmdParameters& extendedParams,
                                Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
                                Command& command) override;
+    Zyn::ZynResult_22_3 remove(const appfw::IEntities& entities, Command& command) override;
+    Zyn::ZynResult_22_3 modify(const Zyn::ZynIService& entity, const std::string& type,
+                               const ConstraintParam& values, const RegionParam& regions,
+                               const RemoteParam& remote, const Zyn::CmdParameters& extendedParams,
+                               Command& command) override;
     // The panel data announces a changed value; the tool's own writes come back as "bizlogic".
     Zyn::ZynResult_22_3 propertyChanged(const std::string& sender, const std::string& key) override;
     using GestureEventHandlerImpl::propertyChanged;
@@ -70,13 +77,15 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void stageButtonsShown() override;
     std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
     std::string tipColor(std::int32_t index) override;
-    bool areStageButtonsVisible() override { return true; }
+    // The remote point has a stage button of its own.
+    bool areStageButtonsVisible() override { return dataService && dataService->isRemoteApproach(); }
 
     // Readable state.
     ConstraintStage currentStage() const { return static_cast<ConstraintStage>(stage); }
     const host::EntityReferenceSequence& pickedRegions() const { return regions; }
     const host::EntityReferenceSequence& pickedRemoteEntities() const { return remoteRegions; }
     const std::shared_ptr<host::UTMHelper>& manipulator() const { return utmHelper; }
+    const Zyn::ZynSmartPointer<appfw::IEntityInterface>& edited() const { return editedConstraint; }
 
   private:
     // Gesture handlers.
@@ -90,7 +99,19 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onApplyRequest(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 onUndoRedo();
+    // Loads an existing constraint into the panel and the picks for editing.
+    void onEditEntity(const host::EntityReference& reference);
+    void loadEditedPicks(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
+    void finishEditing();
+    void setKindCursor();
+    void followPanelAngles();
+    void useCoordInputPoint();
+    void writeEdit(const DataBunch& bundle);
 
+    // The command and, when coordinate systems are in use, the record that regroups them, as one
+    // step under `label`.
+    static Command withCoordinateRecord(const icu::UnicodeString& label, const Command& command,
+                                        const Zyn::EOM::IEOMObjectSequence& systems);
     void setStage(ConstraintStage next);
     void restartPicking();
     void buildStageTable();
@@ -119,6 +140,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void showNodesAndVertices();
     void hideNodesAndVertices();
     void hideCoordInputPanel();
+    bool isCoordInputPanelVisible() const;
     void showManipulator(const char* name, const char* mode, int messageId,
                          const Zyn::ZynDouble3DPoint& location);
     void syncSelection(const host::EntityReferenceSequence& entities);

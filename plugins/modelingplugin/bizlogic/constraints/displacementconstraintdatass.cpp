@@ -10,6 +10,7 @@
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -18,8 +19,6 @@ namespace {
 namespace key = host::panelkey::constraint;
 
 constexpr const char* defaultNameKey = "DEFAULT_NAME_DISPLACEMENT_CONSTRAINT";
-constexpr std::uint16_t angleCode = 61;
-constexpr std::int32_t anglePrecision = 12;
 constexpr std::size_t dofCount = 6;
 
 // Which workflow the panel shows, by auto-applied (first bit) and remote (second bit).
@@ -54,17 +53,6 @@ constexpr const char* everyKey[] = {key::AutoApplied,
 
 icu::UnicodeString defaultName() {
     return host::LocalStr(defaultNameKey).getUStr();
-}
-
-// An unset angle of the angle quantity, as the units service makes it.
-SettedFloatValueWraper unsetAngle() {
-    SettedFloatValue value(0.0, angleCode);
-    Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
-    units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
-    if (units) {
-        (void)units->getFloatValue(0.0, angleCode, angleCode, anglePrecision, false, value);
-    }
-    return {false, value};
 }
 
 DisplacementConstraintPanelState defaultState() {

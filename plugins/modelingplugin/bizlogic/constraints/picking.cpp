@@ -2,11 +2,15 @@
 // hands the panel's typed values to its data.
 
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
@@ -17,6 +21,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 using Stage = ConstraintStage;
+namespace panelkey = host::panelkey::constraint;
 
 // The command name the panel data is filed under.
 constexpr const char* gestureCommand = "DisplacementConstraintGestureCmd";
@@ -24,6 +29,15 @@ constexpr const char* remoteHighlightColour = "#FFFF60B0";
 constexpr const char* regionHighlightColour = "#FF00FF00";
 constexpr int glyphHighlightSize = 8;
 constexpr auto escapeKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Escape);
+constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
+constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
+constexpr const char* toManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
+// The cursor of each kind; the general one for a general, cylindrical or unknown kind.
+constexpr const char* generalCursor = "general.cur";
+constexpr std::pair<const char*, const char*> kindCursors[] = {{constraintkind::Axial, "translational.cur"},
+                                                               {constraintkind::Pinned, "spherical.cur"},
+                                                               {constraintkind::Symmetry, "planar.cur"},
+                                                               {constraintkind::Clamped, "fixed.cur"}};
 
 }  // namespace
 
@@ -48,6 +62,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     setStage(Stage::NotRunning);
+    finishEditing();
     auto& highlights = host::HighlightManager::instance();
     for (const std::uint32_t index : highlightIndices) {
         highlights.unregisterHighlightIndex(index);
@@ -126,6 +141,14 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onBack(const host::Gesture
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureEventParameter& event,
                                                             const EntityList& /*picks*/) {
+    if (event.keyCode == enterKeyCode) {
+        // Enter takes the point typed into the coordinate-input panel as the remote point.
+        if (isCoordInputPanelVisible()) {
+            hideCoordInputPanel();
+            useCoordInputPoint();
+        }
+        return {};
+    }
     if (event.keyCode != escapeKeyCode && event.label != "EscapeKeyDown") {
         return {};
     }
@@ -134,6 +157,10 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureE
         return {};
     }
     restartPicking();
+    // An edit starts again from the constraint as it is.
+    if (editedConstraint) {
+        onEditEntity(editedConstraint->getEntityReference());
+    }
     return {};
 }
 
@@ -169,12 +196,66 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelValue(const std::st
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::propertyChanged(const std::string& sender,
-                                                                      const std::string& /*key*/) {
+                                                                      const std::string& changed) {
     if (sender == constraintpanel::toolSender) {
         return {};
     }
+    const std::string_view key(changed);
+    if (key == panelkey::AutoApplied) {
+        const bool automatic = dataService && dataService->isAutoAppliedMode();
+        host::MessageHandler::showMessage(host::LocalStr(automatic ? toAutoMessage : toManualMessage),
+                                          host::Severity::Info);
+        restartPicking();
+    } else if (key == panelkey::Approach) {
+        restartPicking();
+    } else if (key == panelkey::Kind) {
+        setKindCursor();
+    } else if (key == panelkey::Alpha || key == panelkey::Beta || key == panelkey::Gamma) {
+        followPanelAngles();
+    } else if (key == panelkey::CoordValue) {
+        useCoordInputPoint();
+    }
     notifyApplyEnable();
     return {};
+}
+
+void DisplacementConstraintBizLogicSS::setKindCursor() {
+    const std::string kind = dataService ? dataService->getConstraintType() : std::string();
+    const char* cursor = generalCursor;
+    for (const auto& [name, file] : kindCursors) {
+        if (kind == name) {
+            cursor = file;
+        }
+    }
+    host::AtMouseInstruction::instance().setCursorIcon(cursor);
+}
+
+// The manipulator turns with the angles typed into the panel.
+void DisplacementConstraintBizLogicSS::followPanelAngles() {
+    if (!utmHelper || !dataService) {
+        return;
+    }
+    host::UTMPosition position = utmHelper->getPosition();
+    position.setEulerAngle(dataService->getAlpha().value.value, dataService->getBeta().value.value,
+                           dataService->getGamma().value.value);
+    utmHelper->setPosition(position);
+}
+
+// The point typed into the coordinate-input panel is the remote point.
+void DisplacementConstraintBizLogicSS::useCoordInputPoint() {
+    Zyn::ZynSmartPointer<IW2CoordInputPanelDSInterface> input;
+    input.narrowFrom(dataService.target(), false);
+    if (!input) {
+        return;
+    }
+    remotePoint = input->getCoordValue();
+    remoteRegions = {};
+    hasRemotePoint = true;
+    if (isAutoApplied()) {
+        (void)queueApply();
+        return;
+    }
+    setStage(Stage::PlaceRemote);
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onUndoRedo() {

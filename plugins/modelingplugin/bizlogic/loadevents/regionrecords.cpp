@@ -161,7 +161,7 @@ RemoteRegionObjectsRecord buildRemoteRegionObjects(double x, double y, double z,
     return record;
 }
 
-RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& existing) {
+RemoteRegionObjectsRecord collectRemoteRegionObjects(const Zyn::ZynIService& existing) {
     RemoteRegionObjectsRecord record;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
     point.narrowFrom(existing.target(), false);
@@ -176,6 +176,11 @@ RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& exis
         record.applicationRegion = region;
         record.objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(region));
     }
+    return record;
+}
+
+RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& existing) {
+    RemoteRegionObjectsRecord record = collectRemoteRegionObjects(existing);
     record.trashKey = RegionsDeletedMarker;
     (void)host::EOMTrashbin::instance().softDelete(record.objects);
     return record;

@@ -42,6 +42,8 @@ RegionObjectsRecord buildRegionObjects(const host::EntityReferenceSequence& pick
 RemoteRegionObjectsRecord buildRemoteRegionObjects(double x, double y, double z,
                                                    const host::EntityReferenceSequence& pointPicks,
                                                    const host::EntityReferenceSequence& regionPicks);
+// The record of a remote point or region and the objects it is made of, still in the model.
+RemoteRegionObjectsRecord collectRemoteRegionObjects(const Zyn::ZynIService& existing);
 // The record of a remote point or region that a change retires: its objects leave the model at once.
 RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& existing);
 ReferencesByInstance groupReferencesByInstance(const host::EntityReferenceSequence& picks);

@@ -1,0 +1,86 @@
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
+
+#include <limits>
+
+#include "host/api/geometry/entitysnapping.h"
+#include "host/api/model/connections.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/units/zyniunitsinterface.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::uint16_t angleCode = 61;
+constexpr std::int32_t anglePrecision = 12;
+
+}  // namespace
+
+SettedFloatValueWraper unsetAngle() {
+    SettedFloatValue value(0.0, angleCode);
+    Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
+    units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
+    if (units) {
+        (void)units->getFloatValue(0.0, angleCode, angleCode, anglePrecision, false, value);
+    }
+    return {false, value};
+}
+
+bool isSnappedKind(std::int32_t kindCode) {
+    using Kind = host::ConstraintKind;
+    const auto kind = static_cast<Kind>(kindCode);
+    return kind == Kind::Axial || kind == Kind::Symmetry || kind == Kind::Pinned;
+}
+
+std::optional<Zyn::ZynDouble3DPoint> nearestRegionPoint(const host::EntityReferenceSequence& regions) {
+    const auto points = host::LocationHelper::getLocations(regions);
+    if (points.empty()) {
+        return std::nullopt;
+    }
+    Zyn::ZynDouble3DPoint mean{};
+    for (const auto& point : points) {
+        mean = mean + point;
+    }
+    const double count = static_cast<double>(points.size());
+    mean = {mean.x / count, mean.y / count, mean.z / count};
+    double best = std::numeric_limits<double>::max();
+    Zyn::ZynDouble3DPoint nearest = points[0];
+    for (const auto& point : points) {
+        const Zyn::ZynDouble3DPoint d{point.x - mean.x, point.y - mean.y, point.z - mean.z};
+        const double distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (distance < best) {
+            best = distance;
+            nearest = point;
+        }
+    }
+    return nearest;
+}
+
+host::UTMPosition snapFrame(std::int32_t kindCode, const host::EntityReferenceSequence& regions, double alpha,
+                            double beta, double gamma) {
+    host::UTMPosition frame;
+    const auto point = nearestRegionPoint(regions);
+    if (!point) {
+        return frame;
+    }
+    const bool symmetry = static_cast<host::ConstraintKind>(kindCode) == host::ConstraintKind::Symmetry;
+    frame.setMatrix4(host::EntitySnapping::getSnapMatrix(symmetry ? host::EntitySnapping::SymmetrySnap : "",
+                                                         regions[0], *point, alpha, beta, gamma));
+    return frame;
+}
+
+void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, std::int32_t kindCode,
+                           const host::UTMPosition& angles, const host::EntityReferenceSequence& regions) {
+    if (!isSnappedKind(kindCode)) {
+        event.setOrientation(angles.getMatrix3());
+        return;
+    }
+    const host::UTMPosition frame = snapFrame(kindCode, regions);
+    host::UTMPosition relative = frame;
+    relative.inverse();
+    relative.push(angles);
+    event.setOrientation(relative.getMatrix3());
+    event.setReferenceFrame(frame.getMatrix3());
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,218 @@
+#include "plugins/modelingplugin/bizlogic/constraints/modelconstraintbuilder.h"
+
+#include <utility>
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/trashbin.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* modifierOperation =
+    "drovek::vorla::plugin::modeling::ModelConstraintModifier::modifyModelConstraint";
+constexpr const char* nameAttribute = "name";
+
+using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>;
+using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
+
+// The references of the regions the event's applications hold, to snap a frame to.
+host::EntityReferenceSequence appliedRegionReferences(Zyn::EOM::IEOMModelConstraintEventInterface& event) {
+    host::EntityReferenceSequence references;
+    for (const auto& entry : event.getApplications()) {
+        const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
+        if (!application) {
+            continue;
+        }
+        for (const auto& region : application->getRegions()) {
+            const auto applicationRegion = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
+            if (!applicationRegion) {
+                continue;
+            }
+            for (const auto& reference : applicationRegion->getEntities()) {
+                references.push_back(reference);
+            }
+        }
+    }
+    return references;
+}
+
+bool anySet(const std::array<SettedFloatValueWraper, 3>& angles) {
+    return angles[0].isSet || angles[1].isSet || angles[2].isSet;
+}
+
+}  // namespace
+
+void applyToNodeTie(Zyn::EOM::IEOMModelConstraintEventInterface& event, const host::EntityReference& tie) {
+    const auto point = host::TieAssistantTool::getReferencePoint(tie);
+    if (!point) {
+        return;
+    }
+    Zyn::EOM::IEOMRegionSequence points;
+    points.push_back(point);
+    Zyn::EOM::IEOMObjectSequence instances;
+    instances.push_back(
+        softCast<Zyn::EOM::IEOMObjectInterface>(host::TieAssistantTool::getNodeTieCommonInstance(tie)));
+    event.setNodeTiePoints(points, instances);
+}
+
+FixedConstraintModifier::FixedConstraintModifier(FixedConstraintPointer fixed, std::string kind,
+                                                 const ConstraintParam& values)
+    : fixedConstraint(std::move(fixed)), requestedKind(std::move(kind)) {
+    formerKind_ = fixedConstraint->getKindCode();
+    formerCode_ = fixedConstraint->getDofCode();
+    formerNoComponents_ = fixedConstraint->hasNoComponents();
+    const KindComponents components = componentsOfKind(requestedKind, values.kindData);
+    requestedDofCode = components.code.value_or(0);
+    if (requestedKind == constraintkind::General) {
+        fixedConstraint->setGeneral();
+    } else if (components.kind) {
+        setConstraintKind(*fixedConstraint, *components.kind);
+    }
+    if (requestedDofCode >= 1) {
+        fixedConstraint->setDofCode(requestedDofCode);
+    } else {
+        fixedConstraint->unsetDofCode();
+    }
+    applied = true;
+}
+
+void FixedConstraintModifier::revert() {
+    setConstraintKind(*fixedConstraint, static_cast<host::ConstraintKind>(formerKind_));
+    if (formerNoComponents_) {
+        fixedConstraint->setNoComponents();
+    } else if (formerCode_ >= 1) {
+        fixedConstraint->setDofCode(formerCode_);
+    } else {
+        fixedConstraint->unsetDofCode();
+    }
+}
+
+ModelConstraintModifier::ModelConstraintModifier(ConstraintEventPointer target, const ConstraintParam& values,
+                                                 const RegionParam& regions, const RemoteParam& remote,
+                                                 const Zyn::CmdParameters& extendedParams)
+    : event(std::move(target)) {
+    angles = {unsetAngle(), unsetAngle(), unsetAngle()};
+    keepFormer();
+    readCoordinateSystemChoice(extendedParams, values);
+    rigidDistribution = values.rigidDistribution;
+    const RegionPointer previous = event->getRemoteRegion();
+    if (values.remote) {
+        newRegion = std::make_unique<RemoteRegionObjectsRecord>(buildRemoteRegionObjects(
+            remote.x, remote.y, remote.z, host::EntConvert::toEntRefSeq(remote.remoteEntities),
+            host::EntConvert::toEntRefSeq(regions.regions)));
+        message = newRegion->message;
+    }
+    newName = values.name;
+    newDescription = values.description;
+    const RegionPointer region = newRegion ? newRegion->getRegion() : RegionPointer();
+    modifyModelConstraint(event, useStandardCoordSys, selectedCoordSys, angles, rigidDistribution, region,
+                          newName, newDescription);
+    if (previous) {
+        // Out of the model under a key of its own, so that a failed edit can bring it back.
+        replacedRegion = std::make_unique<RemoteRegionObjectsRecord>(
+            collectRemoteRegionObjects(Zyn::ZynIService(previous)));
+        toggleRegionObjects(*replacedRegion);
+    }
+    succeeded = true;
+}
+
+void ModelConstraintModifier::keepFormer() {
+    former_.name = event->getName();
+    former_.description = event->getDescription();
+    former_.coordinateSystem = event->getCoordinateSystem();
+    if (event->hasOrientation()) {
+        former_.orientation = event->getOrientation();
+    }
+    if (event->hasReferenceFrame()) {
+        former_.referenceFrame = event->getReferenceFrame();
+    }
+    former_.remoteRegion = event->getRemoteRegion();
+    former_.rigid = event->getRigidDistribution();
+}
+
+void ModelConstraintModifier::readCoordinateSystemChoice(const Zyn::CmdParameters& extendedParams,
+                                                         const ConstraintParam& values) {
+    const DataBunch options(extendedParams);
+    useStandardCoordSys = options.getValueOr("useStandardCoordSys", false);
+    if (!useStandardCoordSys) {
+        angles = {values.alpha, values.beta, values.gamma};
+        return;
+    }
+    const auto selected = host::EntConvert::toEntRefSeq(options.getValueOr(
+        "selectedStandardCoordSys", Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>()));
+    const auto root = host::ServiceHelper::getRootManager();
+    if (!selected.empty() && root) {
+        selectedCoordSys = softCast<Zyn::EOM::IEOMCoordSystemInterface>(root->getEntity(selected[0]));
+    }
+}
+
+void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer& target, bool useStandard,
+                                                    const SystemPointer& system,
+                                                    const std::array<SettedFloatValueWraper, 3>& requested,
+                                                    bool rigid, const RegionPointer& region,
+                                                    const icu::UnicodeString& name,
+                                                    const icu::UnicodeString& description) {
+    const FixedConstraintPointer fixed = target->getFixedConstraint();
+    if (useStandard && system) {
+        if (fixed && isSnappedKind(fixed->getKindCode())) {
+            target->clearOrientation();
+        }
+        // A system the event cannot take leaves the rest of the edit to go on.
+        (void)guardOperation(modifierOperation, false, [&] {
+            target->setCoordinateSystem(system);
+            return true;
+        });
+    } else if (!anySet(requested)) {
+        target->clearOrientation();
+        target->setCoordinateSystem({});
+    } else if (fixed) {
+        const host::UTMPosition frame(requested[0].value.value, requested[1].value.value,
+                                      requested[2].value.value);
+        writeAngleOrientation(*target, fixed->getKindCode(), frame, appliedRegionReferences(*target));
+    }
+    target->setRigidDistribution(region ? rigid : false);
+    target->setRemoteRegion(region);
+    (void)target->setName(name);
+    if (const auto entity = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+            softCast<Zyn::EOM::IEOMObjectInterface>(target))) {
+        host::ModelBrowserHelper(0).updateAttribute(entity, nameAttribute,
+                                                    Zyn::ZynAny_22_3(entity->getName()), false);
+    }
+    target->setDescription(description);
+}
+
+void ModelConstraintModifier::revert() {
+    if (newRegion) {
+        const auto made = newRegion->objects;
+        if (!made.empty()) {
+            auto& trash = host::EOMTrashbin::instance();
+            trash.removeTrash(trash.recycle(made));
+        }
+    }
+    if (replacedRegion && !replacedRegion->trashKey.isEmpty()) {
+        toggleRegionObjects(*replacedRegion);
+    }
+    (void)event->setName(former_.name);
+    event->setDescription(former_.description);
+    event->clearOrientation();
+    if (former_.orientation) {
+        event->setOrientation(*former_.orientation);
+    }
+    if (former_.referenceFrame) {
+        event->setReferenceFrame(*former_.referenceFrame);
+    }
+    event->setCoordinateSystem(former_.coordinateSystem);
+    event->setRemoteRegion(former_.remoteRegion);
+    event->setRigidDistribution(former_.rigid);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

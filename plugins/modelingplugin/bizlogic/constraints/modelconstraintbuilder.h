@@ -1,0 +1,99 @@
+#pragma once
+// The changes an edit makes to an existing displacement constraint, each made in its constructor:
+// `FixedConstraintModifier` gives the fixed constraint its new kind and component code,
+// `ModelConstraintModifier` gives the constraint event its remote region, orientation, name and
+// description. Each keeps what it replaced, so that an edit that fails later can put the
+// constraint back as it was.
+
+#include <unicode/unistr.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/loads/constraints.h"
+#include "plugins/modelingplugin/api/constraintparams.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+using FixedConstraintPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>;
+using ConstraintEventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
+
+// A constraint picked on a node tie holds the tie's reference point, on the tie's instance; without
+// a reference point the event gets neither.
+void applyToNodeTie(Zyn::EOM::IEOMModelConstraintEventInterface& event, const host::EntityReference& tie);
+
+class FixedConstraintModifier {
+  public:
+    FixedConstraintModifier(FixedConstraintPointer fixed, std::string kind, const ConstraintParam& values);
+    FixedConstraintModifier(const FixedConstraintModifier&) = delete;
+    FixedConstraintModifier& operator=(const FixedConstraintModifier&) = delete;
+
+    // Gives the fixed constraint the kind and code it had before.
+    void revert();
+
+    bool applied = false;
+    icu::UnicodeString message;
+    FixedConstraintPointer fixedConstraint;
+    std::string requestedKind;
+    std::int32_t requestedDofCode = 0;
+
+  private:
+    std::int32_t formerKind_ = 0;
+    std::int32_t formerCode_ = 0;
+    bool formerNoComponents_ = false;
+};
+
+class ModelConstraintModifier {
+  public:
+    ModelConstraintModifier(ConstraintEventPointer event, const ConstraintParam& values,
+                            const RegionParam& regions, const RemoteParam& remote,
+                            const Zyn::CmdParameters& extendedParams);
+    ModelConstraintModifier(const ModelConstraintModifier&) = delete;
+    ModelConstraintModifier& operator=(const ModelConstraintModifier&) = delete;
+
+    // Gives the event back what it had before: its remote region (whose objects return from the
+    // trash bin), orientation, name and description; the region built for the edit is deleted.
+    void revert();
+
+    bool succeeded = false;
+    icu::UnicodeString message;
+    std::unique_ptr<RemoteRegionObjectsRecord> newRegion;
+    std::unique_ptr<RemoteRegionObjectsRecord> replacedRegion;
+    ConstraintEventPointer event;
+    std::array<SettedFloatValueWraper, 3> angles;
+    bool rigidDistribution = false;
+    icu::UnicodeString newName;
+    icu::UnicodeString newDescription;
+    bool useStandardCoordSys = false;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> selectedCoordSys;
+
+  private:
+    struct Former {
+        icu::UnicodeString name;
+        icu::UnicodeString description;
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> coordinateSystem;
+        std::optional<host::Matrix3> orientation;
+        std::optional<host::Matrix3> referenceFrame;
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> remoteRegion;
+        bool rigid = false;
+    };
+
+    void modifyModelConstraint(const ConstraintEventPointer& target, bool useStandard,
+                               const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system,
+                               const std::array<SettedFloatValueWraper, 3>& requested, bool rigid,
+                               const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,
+                               const icu::UnicodeString& name, const icu::UnicodeString& description);
+    void keepFormer();
+    void readCoordinateSystemChoice(const Zyn::CmdParameters& extendedParams, const ConstraintParam& values);
+
+    Former former_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,196 @@
+// How the tool changes existing displacement constraints: an edit through the modification
+// command, the removal of constraints with the group they leave empty, and the loading of a
+// constraint into the panel for editing.
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/editentityhelper.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/undo/ursequence.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintobjectsrecord.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/constraints/urmodelconstraintmodify.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* modifyLabel = "modify constraint";
+constexpr const char* removeLabel = "Remove Displacement Constraints";
+constexpr const char* coordinateRecordLabel = "UR Coord";
+constexpr const char* modifiedMessage = "MSG_MODIFY_CONSTRAINT_SUCCESS";
+constexpr const char* modifyFailedMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
+
+// Shown once the host call has returned, as the user would see it after the command.
+template <class Text>
+void queueMessage(const Text& text, host::Severity severity) {
+    host::WorkItemManager::instance().push(
+        [text, severity] { host::MessageHandler::showMessage(text, severity); }, true);
+}
+
+host::EntityReferenceSequence referencesOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    const auto applicationRegion = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
+    return applicationRegion ? applicationRegion->getEntities() : host::EntityReferenceSequence();
+}
+
+}  // namespace
+
+DisplacementConstraintBizLogicSS::Command DisplacementConstraintBizLogicSS::withCoordinateRecord(
+    const icu::UnicodeString& label, const Command& command, const Zyn::EOM::IEOMObjectSequence& systems) {
+    if (systems.empty()) {
+        return command;
+    }
+    auto* sequence = new URSequence(label);
+    Command both(sequence);
+    sequence->pushStack(command);
+    auto record = URFactory::getURFull(icu::UnicodeString(coordinateRecordLabel));
+    auto* regrouping = new CoordiSysReparentingBizlogic();
+    record->addExtraURData(systems);
+    record->addExtraURLogicHandler(regrouping);
+    regrouping->runExtraLogic(systems);
+    sequence->pushStack(record);
+    return both;
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::modify(
+    const Zyn::ZynIService& entity, const std::string& type, const ConstraintParam& values,
+    const RegionParam& regionParam, const RemoteParam& remote, const Zyn::CmdParameters& extendedParams,
+    Command& outCommand) {
+    outCommand.release();
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event(entity);
+    auto* modification = new URModelConstraintModify(icu::UnicodeString(modifyLabel));
+    const Command command(modification);
+    const bool made = modification->init(event, type, values, regionParam, remote, extendedParams);
+    const icu::UnicodeString remark = modification->getMessage();
+    if (!made) {
+        (void)modification->undo();
+        if (stage != 0) {
+            queueMessage(host::LocalStr(modifyFailedMessage).format(remark), host::Severity::Error);
+        }
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (stage != 0 && remark.isEmpty()) {
+        queueMessage(host::LocalStr(modifiedMessage).format(event->getName()), host::Severity::Info);
+    } else if (stage != 0) {
+        queueMessage(remark, host::Severity::Warning);
+    }
+    outCommand = command;
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntities& entities,
+                                                             Command& outCommand) {
+    outCommand.release();
+    ConstraintObjectsRecord record(false);
+    const Zyn::EOM::IEOMObjectSequence systems =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
+    appfw::IEntities events;
+    for (const auto& entity : entities) {
+        if (softCast<IModelConstraintEventEntityInterface>(entity)) {
+            record.addEvent(softCast<Zyn::EOM::IEOMObjectInterface>(entity));
+            events.push_back(entity);
+        } else if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entity)) {
+            record.addApplication(softCast<Zyn::EOM::IEOMObjectInterface>(applied));
+        }
+    }
+    if (!events.empty()) {
+        const auto parent = events[0]->getParent();
+        if (parent && parent->getChildCount() == events.size()) {
+            record.saveGroupVisibility(host::PluginHelper::getShellVisibleCell(parent->getEntityReference()));
+        }
+    }
+    record.collectOwnedObjects();
+    record.removeConstraintObjects(true);
+    const Command removal(new URConstraintRemove(icu::UnicodeString(removeLabel), record));
+    outCommand = withCoordinateRecord(icu::UnicodeString(removeLabel), removal, systems);
+    return {};
+}
+
+void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference& reference) {
+    if (stage <= static_cast<std::uint32_t>(ConstraintStage::Started)) {
+        return;
+    }
+    const auto root = host::ServiceHelper::getRootManager();
+    const auto entity = root ? softCast<appfw::IEntityInterface>(root->getEntity(reference))
+                             : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
+    const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
+    // Another constraint while one is edited waits until that edit ends; the held one is read again.
+    const bool held = editedConstraint && entity && editedConstraint->getEntityReference() == reference;
+    if ((editedConstraint && !held) || !event || !softCast<IModelConstraintEventEntityInterface>(entity)) {
+        return;
+    }
+    if (!held) {
+        editedConstraint = entity;
+        if (const auto base = softCast<IBaseEntityInterface>(entity)) {
+            base->setBeingEdited(true);
+        }
+        host::ModelBrowserHelper(0).updateNode(entity);
+    }
+    if (dataService) {
+        dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService(entity));
+    }
+    loadEditedPicks(event);
+    setStage(regions.empty() ? ConstraintStage::PickRegions : ConstraintStage::RegionsPicked);
+}
+
+void DisplacementConstraintBizLogicSS::loadEditedPicks(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
+    regions = {};
+    for (const auto& entry : event->getApplications()) {
+        const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
+        if (!application ||
+            application->getState() == static_cast<std::int32_t>(host::ConstraintApplicationState::Dropped)) {
+            continue;
+        }
+        for (const auto& region : application->getRegions()) {
+            for (const auto& picked : referencesOf(region)) {
+                regions.push_back(picked);
+            }
+        }
+    }
+    resetRemotePick();
+    const auto remote = event->getRemoteRegion();
+    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
+        remotePoint = point->getLocation();
+        hasRemotePoint = true;
+        remoteRegions = referencesOf(point->getRegion());
+    } else if (const auto region = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(remote)) {
+        remoteRegions = region->getEntities();
+        if (const auto location = nearestRegionPoint(remoteRegions)) {
+            remotePoint = *location;
+            hasRemotePoint = true;
+        }
+    }
+}
+
+void DisplacementConstraintBizLogicSS::finishEditing() {
+    if (!editedConstraint) {
+        return;
+    }
+    if (const auto base = softCast<IBaseEntityInterface>(editedConstraint)) {
+        base->setBeingEdited(false);
+    }
+    host::ModelBrowserHelper(0).updateNode(editedConstraint);
+    editedConstraint.release();
+}
+
+void DisplacementConstraintBizLogicSS::writeEdit(const DataBunch& bundle) {
+    DataBunch properties;
+    properties.setValue(constraintbundle::EditParameters, bundle.toCmdParams());
+    properties.setValue(constraintbundle::EditName, dataService->getConstraintName());
+    (void)host::EditEntityHelper(editedConstraint).setProperties(properties);
+    const host::EntityReference reference = editedConstraint->getEntityReference();
+    restartPicking();
+    onEditEntity(reference);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,340 @@
+// Existing displacement constraints changed through the loaded library: an edit started from the
+// browser, typed into the panel and applied, with its undo and redo; an edit the tool refuses,
+// which leaves the constraint as it was; and the removal of constraints with the group they
+// leave empty, undone and redone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/editentityhelper.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/undo/ursequence.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/commandprocessor.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::utf8;
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::constraint;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using Fixed = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>;
+using Event = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
+
+constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
+constexpr std::int32_t clampedCode = 123456;
+constexpr std::uint16_t angleQuantity = 61;
+
+template <class I>
+Zyn::ZynSmartPointer<I> toolService(const char* getter) {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<I> service;
+    if (registry) {
+        const auto found = std::string(getter) == "data" ? registry->getFeatureDataService(toolCommand)
+                                                         : registry->getFeatureService(toolCommand);
+        service.narrowFrom(found.target(), false);
+    }
+    return service;
+}
+
+EntityPointer constraintNamed(const std::string& name) {
+    for (const auto& entity : entitiesOf(host::entitytype::ModelConstraintEvent)) {
+        if (utf8(entity->getName()) == name) {
+            return entity;
+        }
+    }
+    return {};
+}
+
+Fixed fixedOf(const EntityPointer& entity) {
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
+    return event ? event->getFixedConstraint() : Fixed();
+}
+
+// A constraint of the kind on one face, made with the tool as a user makes it.
+EntityPointer makeConstraint(host::ToolDriver& tool, const char* kind, const char* name,
+                             const host::EntityReference& face) {
+    EXPECT_TRUE(tool.set(key::Kind, kind).isOk());
+    EXPECT_TRUE(tool.set(key::Name, name).isOk());
+    EXPECT_TRUE(tool.pick(face).isOk());
+    EXPECT_TRUE(tool.confirm().isOk());
+    EXPECT_TRUE(tool.confirm().isOk());
+    return constraintNamed(name);
+}
+
+// The host asks the running tool to edit the constraint, as a double click in the browser does.
+void requestEdit(host::Workbench& bench, host::ToolDriver& tool, const EntityPointer& constraint) {
+    Zyn::CmdParameters edit;
+    Zyn::ZynAny_22_3 reference;
+    reference <<= constraint->getEntityReference();
+    edit.push_back({"w2.edit.entity.ref", reference});
+    bench.act([&] { (void)tool.tool().handleCommandParameters(edit, false); });
+}
+
+struct ClampedPlate {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    host::ToolDriver tool = bench.startTool(toolCommand);
+    EntityPointer c1;
+
+    ClampedPlate() {
+        EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        c1 = makeConstraint(tool, "clamped", "C1", plate.topFace());
+    }
+};
+
+TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.c1);
+    ASSERT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+    const std::string before = bench.fingerprint();
+
+    requestEdit(bench, model.tool, model.c1);
+    const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->getConstraintType(), "clamped");
+    EXPECT_FALSE(data->isAutoAppliedMode());
+    EXPECT_TRUE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+    const auto tool = toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
+    ASSERT_TRUE(tool->canApply());
+
+    ASSERT_TRUE(model.tool.set(key::Kind, "general").isOk());
+    ASSERT_TRUE(model.tool.set(key::Dofs[2], true).isOk());
+    ASSERT_TRUE(model.tool.set(key::Dofs[4], true).isOk());
+    ASSERT_TRUE(model.tool.apply().isOk());
+
+    const Fixed fixed = fixedOf(model.c1);
+    EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::General));
+    EXPECT_EQ(fixed->getDofCode(), 35);
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
+    EXPECT_FALSE(event->getRemoteRegion());
+    EXPECT_FALSE(event->hasOrientation());
+    EXPECT_EQ(event->getApplications().size(), 1U);
+    EXPECT_EQ(bench.undoStack().undoLabel(), icu::UnicodeString("modify constraint"));
+    const auto& last = bench.messages().back();
+    EXPECT_EQ(last.key, "MSG_MODIFY_CONSTRAINT_SUCCESS");
+    ASSERT_EQ(last.arguments.size(), 1U);
+    EXPECT_EQ(utf8(last.arguments[0]), "C1");
+    EXPECT_EQ(last.severity, host::Severity::Info);
+    // The edit goes on from the constraint as it now is.
+    EXPECT_EQ(data->getConstraintType(), "general");
+
+    model.tool.terminate();
+    EXPECT_FALSE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+    EXPECT_EQ(fixedOf(model.c1)->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::Clamped));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), 35);
+}
+
+// A refused edit leaves the constraint as it was, also what the edit would have written before it
+// found that the picks give no region.
+TEST(ConstraintEdit, ARefusedEditLeavesTheConstraintAsItWas) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.c1);
+    const auto tool = toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
+    const EntityPointer fixedEntity = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+        as<Zyn::EOM::IEOMObjectInterface>(fixedOf(model.c1)));
+    struct Case {
+        const char* what;
+        host::EntityReferenceSequence picks;
+    };
+    host::EntityReferenceSequence notARegion;
+    notARegion.push_back(fixedEntity->getEntityReference());
+    for (const Case& refused : {Case{"no picks", {}}, Case{"picks that give no region", notARegion}}) {
+        SCOPED_TRACE(refused.what);
+        const std::string before = bench.fingerprint();
+        modeling::ConstraintParam values;
+        values.name = "Renamed";
+        values.kindData <<= modeling::GeneralDofFlags{{true, false, true, false, false, false}};
+        const modeling::RegionParam regions{host::EntConvert::toEntRefList(refused.picks)};
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        Zyn::ZynResult_22_3 result;
+        bench.act([&] {
+            result = tool->modify(Zyn::ZynIService(model.c1), "general", values, regions, {}, {}, command);
+        });
+        EXPECT_FALSE(result.isOk());
+        EXPECT_FALSE(command);
+        EXPECT_EQ(utf8(model.c1->getName()), "C1");
+        EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+        EXPECT_EQ(bench.fingerprint(), before);
+    }
+}
+
+TEST(ConstraintEdit, TheEditPropertyRefusesAValueWithoutTheBundle) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+    Zyn::ZynResult_22_3 result;
+    bench.act([&] {
+        modeling::DataBunch properties;
+        properties.setValue(modeling::constraintbundle::EditParameters, std::string("clamped"));
+        result = host::EditEntityHelper(model.c1).setProperties(properties);
+    });
+    EXPECT_FALSE(result.isOk());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+struct TwoConstraints {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    EntityPointer c1;
+    EntityPointer c2;
+
+    TwoConstraints() {
+        auto tool = bench.startTool(toolCommand);
+        EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        c1 = makeConstraint(tool, "pinned", "C1", plate.topFace());
+        c2 = makeConstraint(tool, "clamped", "C2", plate.bottomFace());
+        tool.terminate();
+    }
+
+    modeling::ZynIDisplacementConstraintBizLogicInterface::Command remove(
+        const drovek::vorla::appfw::IEntities& which) {
+        const auto tool = toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        bench.act([&] {
+            EXPECT_TRUE(tool->remove(which, command).isOk());
+            host::CommandProcessor::instance().handBack(command);
+        });
+        return command;
+    }
+};
+
+TEST(ConstraintRemoval, RemovingEveryConstraintTakesTheGroupAwayAndUndoBringsItBack) {
+    TwoConstraints model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.c1 && model.c2);
+    const EntityPointer group = host::DisplayNodeManager::instance().getConstraintGroup(false, false);
+    ASSERT_TRUE(host::hasBrowserNode(group));
+    const std::string before = bench.fingerprint();
+
+    const auto command = model.remove({model.c1, model.c2});
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->description(), icu::UnicodeString("Remove Displacement Constraints"));
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::FixedConstraint).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::FCApply).empty());
+    // The group they leave empty goes with its node.
+    EXPECT_FALSE(host::hasBrowserNode(group));
+    const std::string removed = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 2U);
+    EXPECT_TRUE(host::hasBrowserNode(group));
+    EXPECT_TRUE(host::hasBrowserNode(constraintNamed("C1")));
+    EXPECT_TRUE(host::hasBrowserNode(constraintNamed("C2")));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), removed);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+}
+
+TEST(ConstraintRemoval, RemovingOneConstraintLeavesTheGroupAndTheOther) {
+    TwoConstraints model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+    (void)model.remove({model.c1});
+    const auto left = entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(utf8(left[0]->getName()), "C2");
+    EXPECT_TRUE(host::hasBrowserNode(host::DisplayNodeManager::instance().getConstraintGroup(false, false)));
+    EXPECT_TRUE(host::hasBrowserNode(left[0]));
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+// A coordinate system made as the coordinate-system panel's Apply makes it.
+EntityPointer makeCoordinateSystem(host::Workbench& bench) {
+    modeling::DataBunch system;
+    system.setValue("name", icu::UnicodeString(u"Frame"));
+    system.setValue(host::coordinatekey::Type, std::int32_t{0});
+    system.setValue(host::coordinatekey::OrientationType, std::int32_t{0});
+    system.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{10.0, 0.0, 0.0});
+    modeling::SettedFloatValueWraperSequence angles;
+    for (int axis = 0; axis < 3; ++axis) {
+        angles.push_back(modeling::SettedFloatValueWraper(false, 0.0, angleQuantity));
+    }
+    system.setValue(host::coordinatekey::EulerAngles, angles);
+    modeling::DataBunch arguments;
+    arguments.setValue("cmdParams", system.toCmdParams());
+    bench.act([&] {
+        (void)host::CmdInvoker("CreateCoordinateSystem", host::plugins::ModelingPlugin).invoke(arguments);
+    });
+    const auto systems = entitiesOf(host::entitytype::CoordSystemCartesian);
+    return systems.empty() ? EntityPointer() : systems[0];
+}
+
+TEST(ConstraintRemoval, AConstraintInACoordinateSystemIsRemovedWithItsRegroupingAsOneStep) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const EntityPointer system = makeCoordinateSystem(bench);
+    ASSERT_TRUE(system);
+    const auto tool = toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
+    host::EntityReferenceSequence face;
+    face.push_back(plate.topFace());
+    host::EntityReferenceSequence chosen;
+    chosen.push_back(system->getEntityReference());
+    // The bundle holds the list by reference: it lives as long as the bundle.
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> chosenList(
+        host::EntConvert::toEntRefList(chosen));
+    modeling::DataBunch extended;
+    extended.setValue("useStandardCoordSys", true);
+    extended.setValue("selectedStandardCoordSys", chosenList);
+    modeling::ConstraintParam values;
+    values.name = "Framed";
+    const modeling::RegionParam regions{host::EntConvert::toEntRefList(face)};
+    EntityPointer made;
+    modeling::ZynIDisplacementConstraintBizLogicInterface::Command creation;
+    bench.act([&] {
+        ASSERT_TRUE(
+            tool->create("pinned", values, regions, {}, extended.toCmdParams(), made, creation).isOk());
+        host::CommandProcessor::instance().handBack(creation);
+    });
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(made);
+    ASSERT_TRUE(event && event->getCoordinateSystem());
+    EXPECT_EQ(creation->description(), icu::UnicodeString("UR Create Displacement Constraint"));
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    modeling::ZynIDisplacementConstraintBizLogicInterface::Command removal;
+    bench.act([&] {
+        ASSERT_TRUE(tool->remove({made}, removal).isOk());
+        host::CommandProcessor::instance().handBack(removal);
+    });
+    auto* series = dynamic_cast<modeling::URSequence*>(removal.get());
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->size(), 2U);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+}  // namespace
