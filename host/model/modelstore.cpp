@@ -174,13 +174,23 @@ std::vector<ModelObject*> ModelStore::resolve(const IdSet& ids) const {
 }
 
 std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) const {
+    std::vector<ModelObject*> out;
     const auto found = byType_.find(typeKey);
-    return found == byType_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+    if (found == byType_.end()) {
+        return out;
+    }
+    out.reserve(found->second.live);
+    for (const ObjectId id : found->second.ids) {
+        if (const auto place = static_cast<std::size_t>(id - 1); inLive_[place]) {
+            out.push_back(all_[place]);
+        }
+    }
+    return out;
 }
 
 std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
     const auto found = byType_.find(typeKey);
-    return found == byType_.end() ? 0 : found->second.size();
+    return found == byType_.end() ? 0 : found->second.live;
 }
 
 std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& typeKey) const {
@@ -225,8 +235,60 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
 }
 
 std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
-    const auto found = standIns_.find(target);
-    return found == standIns_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+    std::vector<ModelObject*> out;
+    const StandIns* found = standInsOf(target);
+    if (found == nullptr) {
+        return out;
+    }
+    out.reserve(found->count);
+    for (std::size_t index = 0; index < found->count; ++index) {
+        out.push_back(findAny(found->at(index)));
+    }
+    return out;
+}
+
+ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) {
+    const auto place = static_cast<std::size_t>(target - 1);
+    return target >= 1 && place < standIns_.size() ? &standIns_[place] : nullptr;
+}
+
+const ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) const {
+    return const_cast<ModelStore*>(this)->standInsOf(target);
+}
+
+void ModelStore::StandIns::insert(ObjectId id) {
+    std::size_t place = 0;
+    while (place < count && at(place) < id) {
+        ++place;
+    }
+    if (place < count && at(place) == id) {
+        return;
+    }
+    if (count >= kInPlace) {
+        more.push_back(NoObject);
+    }
+    ++count;
+    for (std::size_t index = count - 1; index > place; --index) {
+        slot(index) = at(index - 1);
+    }
+    slot(place) = id;
+}
+
+void ModelStore::StandIns::erase(ObjectId id) {
+    std::size_t place = 0;
+    while (place < count && at(place) != id) {
+        ++place;
+    }
+    if (place == count) {
+        return;
+    }
+    for (std::size_t index = place; index + 1 < count; ++index) {
+        slot(index) = at(index + 1);
+    }
+    --count;
+    if (count >= kInPlace) {
+        more.pop_back();
+    }
 }
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
@@ -259,11 +321,9 @@ std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
                               [&](const NameNumbers& n) { return n.prefix == prefix && n.suffix == suffix; });
     if (known == patterns.end()) {
         NameNumbers counted{prefix, suffix, {}};
-        if (const auto found = byType_.find(typeKey); found != byType_.end()) {
-            for (const ObjectId id : found->second) {
-                if (const auto number = numberIn(live_.at(id)->name(), prefix, suffix)) {
-                    counted.numbers.insert(*number);
-                }
+        for (const ModelObject* object : ofType(typeKey)) {
+            if (const auto number = numberIn(object->name(), prefix, suffix)) {
+                counted.numbers.insert(*number);
             }
         }
         patterns.push_back(std::move(counted));
@@ -310,7 +370,14 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
         inLive_.resize(all_.size(), false);
     }
     inLive_[static_cast<std::size_t>(id - 1)] = true;
-    byType_[object.typeKey()].insert(id);
+    TypeIds& ofType = byType_[object.typeKey()];
+    // Ids are given in creation order, so a new object goes last; one that comes back is found.
+    if (ofType.ids.empty() || ofType.ids.back() < id) {
+        ofType.ids.push_back(id);
+    } else if (const auto at = std::lower_bound(ofType.ids.begin(), ofType.ids.end(), id); *at != id) {
+        ofType.ids.insert(at, id);
+    }
+    ++ofType.live;
     byName_[core.name].insert(id);
     countName(object, core.name, true);
     if (core.parent != NoObject) {
@@ -320,7 +387,11 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
         referrers_[target].insert(id);
     }
     if (core.represents != NoObject) {
-        standIns_[core.represents].insert(id);
+        const auto place = static_cast<std::size_t>(core.represents - 1);
+        if (standIns_.size() <= place) {
+            standIns_.resize(std::max(all_.size(), place + 1));
+        }
+        standIns_[place].insert(id);
     }
 }
 
@@ -337,7 +408,9 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     };
     live_.erase(id);
     inLive_[static_cast<std::size_t>(id - 1)] = false;
-    drop(byType_, object.typeKey(), id);
+    if (const auto ofType = byType_.find(object.typeKey()); ofType != byType_.end()) {
+        forget(ofType);
+    }
     drop(byName_, core.name, id);
     countName(object, core.name, false);
     if (core.parent != NoObject) {
@@ -347,7 +420,22 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
         drop(referrers_, target, id);
     }
     if (core.represents != NoObject) {
-        drop(standIns_, core.represents, id);
+        if (StandIns* standIns = standInsOf(core.represents)) {
+            standIns->erase(id);
+        }
+    }
+}
+
+void ModelStore::forget(TypeIndex::iterator ofType) {
+    TypeIds& ids = ofType->second;
+    if (--ids.live == 0) {
+        byType_.erase(ofType);
+        return;
+    }
+    // Ids of objects that are gone are dropped once they outnumber the live ones, so that a walk
+    // costs what the live objects cost; one that comes back is put in its place again.
+    if (ids.ids.size() > 2 * ids.live) {
+        std::erase_if(ids.ids, [this](ObjectId one) { return !inLive_[static_cast<std::size_t>(one - 1)]; });
     }
 }
 

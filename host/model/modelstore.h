@@ -9,6 +9,7 @@
 
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -130,17 +131,45 @@ class ModelStore {
     using IdSet = std::set<ObjectId>;
     using ChildSet = std::set<std::pair<std::uint64_t, ObjectId>>;
 
+    // The ids of one type key in creation order: every id that has been live under the key (an
+    // object's key never changes), with how many of them are live now. Listing reads them in one
+    // contiguous walk and asks `inLive_` which are live, instead of walking a tree whose nodes lie
+    // wherever they were allocated.
+    struct TypeIds {
+        std::vector<ObjectId> ids;
+        std::size_t live = 0;
+    };
+    // The live stand-ins of one object, in creation order; one or two as a rule, kept in place.
+    struct StandIns {
+        static constexpr std::size_t kInPlace = 2;
+        std::array<ObjectId, kInPlace> first{};
+        std::size_t count = 0;
+        std::vector<ObjectId> more;
+
+        void insert(ObjectId id);
+        void erase(ObjectId id);
+        ObjectId at(std::size_t index) const {
+            return index < kInPlace ? first[index] : more[index - kInPlace];
+        }
+        ObjectId& slot(std::size_t index) { return index < kInPlace ? first[index] : more[index - kInPlace]; }
+    };
+    using TypeIndex = std::unordered_map<icu::UnicodeString, TypeIds, UnicodeStringHash>;
+    void forget(TypeIndex::iterator ofType);
+    StandIns* standInsOf(ObjectId target);
+    const StandIns* standInsOf(ObjectId target) const;
+
     std::vector<ModelObject*> all_;
     std::map<ObjectId, ModelObject*> live_;
     // Whether the object at an id's place in `all_` is in `live_`: lets `find` answer by position
     // instead of walking the ordered map.
     std::vector<bool> inLive_;
-    std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byType_;
+    TypeIndex byType_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> trashedByType_;
     std::unordered_map<ObjectId, ChildSet> children_;
     std::unordered_map<ObjectId, IdSet> referrers_;
-    std::unordered_map<ObjectId, IdSet> standIns_;
+    // By the target's place in `all_`, as `inLive_`.
+    std::vector<StandIns> standIns_;
     // By type key: the patterns asked for so far, each with its numbers.
     std::unordered_map<icu::UnicodeString, std::vector<NameNumbers>, UnicodeStringHash> nameNumbers_;
     std::map<std::type_index, std::unique_ptr<StoreIndex>> kindIndexes_;

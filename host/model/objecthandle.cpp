@@ -1,6 +1,6 @@
 #include "host/model/objecthandle.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "host/model/modelstore.h"
 
@@ -19,11 +19,16 @@ Zyn::ZynIServiceInterface* liveService(ObjectId id) {
 // per object id, kept for the process, stays valid wherever a reference was copied to. A handle
 // names an id of whichever host is live, so it serves every host.
 Zyn::ZynIService ObjectHandle::make(ObjectId object) {
-    if (object == NoObject) {
+    if (object <= NoObject) {
         return {};
     }
-    static std::unordered_map<ObjectId, Zyn::ZynIService> handles;
-    auto& handle = handles[object];
+    // Ids are dense, so the handles stand at their ids and a lookup reads one place.
+    static std::vector<Zyn::ZynIService> handles;
+    const auto place = static_cast<std::size_t>(object - 1);
+    if (handles.size() <= place) {
+        handles.resize(place + 1);
+    }
+    auto& handle = handles[place];
     if (handle.isNull()) {
         handle = Zyn::ZynIService(new ObjectHandle(object));
     }
