@@ -1,7 +1,8 @@
 #pragma once
 // The bridge between the store's objects and the framework: a kind of model object that is also a
 // framework object derives from `FrameworkObject<Interfaces...>`, which counts references for
-// the store and the journal and answers the object's interfaces.
+// the store and the journal, answers the object's interfaces and keeps the objects of its kind
+// side by side in memory.
 
 #include <unicode/unistr.h>
 
@@ -12,11 +13,14 @@
 #include "host/api/model/eomobject.h"
 #include "host/model/modelobject.h"
 #include "host/model/modelstore.h"
+#include "host/model/objectpool.h"
 
 namespace host {
 
 template <class... Interfaces>
-class FrameworkObject : public Zyn::Framework::ZynObjectImpl<Interfaces...>, public ModelObject {
+class FrameworkObject : public Zyn::Framework::ZynObjectImpl<Interfaces...>,
+                        public ModelObject,
+                        public Pooled<FrameworkObject<Interfaces...>> {
   public:
     void retainObject() override { this->addReference(); }
     void releaseObject() override { (void)this->releaseReference(); }

@@ -6,10 +6,14 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/model/modelobject.h"
+#include "host/model/objectpool.h"
 
 namespace host {
 
-class ObjectHandle final : public Zyn::Framework::ZynObjectImpl<Zyn::ZynIServiceInterface> {
+// Handles live for the process, one per id, and listings read them in id order, so they share
+// blocks as the model's objects do.
+class ObjectHandle final : public Zyn::Framework::ZynObjectImpl<Zyn::ZynIServiceInterface>,
+                           public Pooled<ObjectHandle> {
   public:
     explicit ObjectHandle(ObjectId object) : object_(object) {}
 
