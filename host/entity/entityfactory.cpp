@@ -74,6 +74,9 @@ EntityPointer makeEntity(const icu::UnicodeString& typeKey, const icu::UnicodeSt
     if (notify && !pointer.isNull()) {
         EntityObserverManager::instance().entityAdded(pointer);
     }
+    if (!pointer.isNull() && typeKey == entitytype::ModesScenario) {
+        EntityObserverManager::instance().entityChanged(pointer, ChangeKind::Added);
+    }
     return pointer;
 }
 

@@ -31,6 +31,12 @@ class GuiExecutiveService final : public Zyn::Framework::ZynObjectImpl<ZynIGuiEx
         answer = GuiExecutive::instance().notify(name, value);
         return {};
     }
+    Zyn::ZynResult_22_3 question(const icu::UnicodeString& /*title*/, const icu::UnicodeString& message,
+                                 const icu::UnicodeString& /*yes*/, const icu::UnicodeString& /*no*/,
+                                 const icu::UnicodeString& /*detail*/, bool /*modal*/) override {
+        return GuiExecutive::instance().question(message) ? Zyn::ZynResult_22_3()
+                                                          : Zyn::ZynResult_22_3::failure();
+    }
 };
 
 const std::string kPrefix = "Drovek.ModelingPlugin.";
@@ -42,6 +48,7 @@ bool asksTheUser(const std::string& name) {
         kPrefix + "ShowSyncDialog",
         "ShowSyncDialog",
         "ShowModifyObjectsDialog",
+        kQuestion,
     };
     return questions.count(name) != 0;
 }
@@ -93,6 +100,12 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
     }
     notifications_.push_back(note);
     return note.answer;
+}
+
+bool GuiExecutive::question(const icu::UnicodeString& message) {
+    const Zyn::ZynAny_22_3 answer = notify(kQuestion, Zyn::ZynAny_22_3(message));
+    bool yes = false;
+    return static_cast<bool>(answer >>= yes) && yes;
 }
 
 Zyn::ZynAny_22_3 GuiExecutive::answerCoordInputPanel(const std::string& request) {

@@ -45,8 +45,7 @@ const bool registered = [] {
     EntityKinds::add(entitytype::StaticScenario, EntityKinds::makerOf<LinearStaticScenarioEntity>());
     EntityKinds::add(entitytype::BucklingScenarios,
                      EntityKinds::makerOf<ScenarioEntity<modeling::IBucklingScenarioEntityInterface>>());
-    EntityKinds::add(entitytype::ModesScenario,
-                     EntityKinds::makerOf<ScenarioEntity<modeling::IModesScenarioEntityInterface>>());
+    EntityKinds::add(entitytype::ModesScenario, EntityKinds::makerOf<ModesScenarioEntity>());
     EntityKinds::add(entitytype::DynamicScenario,
                      EntityKinds::makerOf<ScenarioEntity<modeling::IDynamicScenarioEntityInterface>>());
     EntityKinds::add(entitytype::SeqDynamicScenario, EntityKinds::makerOf<SeqDynamicScenarioEntity>());
@@ -419,6 +418,48 @@ IEntities ScenarioEntity<Kind>::getConstraints() {
 }
 
 template <class Kind>
+Zyn::ZynResult_22_3 ScenarioEntity<Kind>::assignEntities(const IEntities& entities) {
+    IEntities refused;
+    return assignEntitiesWithResultListAndValue(entities, refused, 0);
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioEntity<Kind>::assignEntitiesWithResultList(const IEntities& entities,
+                                                                       IEntities& refused) {
+    return assignEntitiesWithResultListAndValue(entities, refused, 0);
+}
+
+template <class Kind>
+Zyn::ZynResult_22_3 ScenarioEntity<Kind>::assignEntitiesWithResultListAndValue(const IEntities& entities,
+                                                                               IEntities& refused,
+                                                                               std::int64_t definition) {
+    ScenarioRecord* scenario = record();
+    if (scenario == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const auto load = liveAs<Zyn::EOM::IEOMLoadInterface>(*this, static_cast<ObjectId>(definition));
+    for (const auto& entity : entities) {
+        ModelObject* object = liveModelObjectOf(entity);
+        const auto boundary = pointerTo<Zyn::EOM::IEOMBoundaryEventInterface>(object);
+        const auto loadEvent = pointerTo<Zyn::EOM::IEOMLoadEventInterface>(object);
+        bool taken = false;
+        for (ScenarioRecord* target : scenario->activationTargets()) {
+            const auto event = pointerTo<Zyn::EOM::IEOMScenarioInterface>(&target->scenarioObject());
+            if (boundary) {
+                taken = event->addBoundaryEvent(boundary).isOk() || taken;
+            } else if (loadEvent) {
+                const bool chosen = load && event->activateLoadEvent(loadEvent, load).isOk();
+                taken = chosen || event->addLoadEvent(loadEvent).isOk() || taken;
+            }
+        }
+        if (!taken) {
+            refused.push_back(entity);
+        }
+    }
+    return {};
+}
+
+template <class Kind>
 Zyn::ZynResult_22_3 ScenarioEntity<Kind>::addConstraint(const EntityPointer& constraintEvent) {
     return activateConstraint(constraintEvent);
 }
@@ -723,6 +764,32 @@ void SimulationStatusEntity::setShown(bool shown) {
     if (shown_.state() != shown) {
         shown_.edit() = shown;
     }
+}
+
+void SimSettingsEntity::setResultOutput(bool write) {
+    if (auto settings = pointerTo<Zyn::EOM::IEOMSimulationSettingsInterface>(modelObject())) {
+        settings->setWriteOutput(write);
+    }
+}
+
+void SimSettingsEntity::resetFrequencyRange() {
+    if (auto modes = pointerTo<Zyn::EOM::IEOMModesSimulationSettingsInterface>(modelObject())) {
+        modes->clearFrequencyRange();
+    }
+}
+
+void SimSettingsEntity::resetNormalization() {
+    if (auto modes = pointerTo<Zyn::EOM::IEOMModesSimulationSettingsInterface>(modelObject())) {
+        modes->normalizeByMass();
+    }
+}
+
+void ModesScenarioEntity::getItems(IEntities& constraintEvents, IEntities& loadEvents) {
+    Zyn::ZynSequence<bool> inUse;
+    getConstraintEvents(constraintEvents, inUse);
+    Zyn::ZynSequence<std::int64_t> ids;
+    Zyn::ZynSequence<bool> loadsInUse;
+    getLoadEvents(loadEvents, ids, loadsInUse);
 }
 
 std::int32_t SimSettingsEntity::numModes() const {

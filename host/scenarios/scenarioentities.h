@@ -58,6 +58,10 @@ class ScenarioEntity
                        Zyn::ZynSequence<bool>& inUse) override;
     void getConstraintEvents(IEntities& events, Zyn::ZynSequence<bool>& inUse) override;
     EntityPointer getLoadDefinition(const EntityPointer& loadEvent) override;
+    Zyn::ZynResult_22_3 assignEntities(const IEntities& entities) override;
+    Zyn::ZynResult_22_3 assignEntitiesWithResultList(const IEntities& entities, IEntities& refused) override;
+    Zyn::ZynResult_22_3 assignEntitiesWithResultListAndValue(const IEntities& entities, IEntities& refused,
+                                                             std::int64_t definition) override;
 
     std::int32_t getLevel() override;
     IEntities getSteps() override;
@@ -94,6 +98,13 @@ class ScenarioEntity
 
   private:
     Journaled<ScenarioEntityState> state_{this};
+};
+
+class ModesScenarioEntity final
+    : public ScenarioEntity<drovek::vorla::plugin::modeling::IModesScenarioEntityInterface> {
+  public:
+    using ScenarioEntity::ScenarioEntity;
+    void getItems(IEntities& constraintEvents, IEntities& loadEvents) override;
 };
 
 class LinearStaticScenarioEntity final
@@ -207,6 +218,10 @@ class SimSettingsEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::ISimSettingsEntityInterface> {
   public:
     explicit SimSettingsEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    void setResultOutput(bool write) override;
+    void setModeCount(std::int32_t count) override { (void)setNumModes(count); }
+    void resetFrequencyRange() override;
+    void resetNormalization() override;
     // The settings' number of modes, or -1 when they seek none.
     std::int32_t numModes() const;
     // False when the settings seek no modes.

@@ -174,8 +174,17 @@ ScenarioRecord* ScenarioRecord::statusRecord() {
     return steps.empty() ? this : steps.back();
 }
 
+bool ScenarioRecord::takesActivations() const {
+    const ScenarioLevel here = level();
+    return here == ScenarioLevel::Event || (here != ScenarioLevel::Step && scenarioState().steps.empty());
+}
+
+std::vector<ScenarioRecord*> ScenarioRecord::activationTargets() {
+    return takesActivations() ? std::vector<ScenarioRecord*>{this} : eventRecords();
+}
+
 bool ScenarioRecord::activate(ObjectId loadEvent, ObjectId load) {
-    if (level() != ScenarioLevel::Event || loadEvent == NoObject || load == NoObject) {
+    if (!takesActivations() || loadEvent == NoObject || load == NoObject) {
         return false;
     }
     ScenarioState next = scenarioState();
@@ -194,7 +203,7 @@ bool ScenarioRecord::deactivate(ObjectId loadEvent) {
     ScenarioState next = scenarioState();
     const auto found = std::find(next.loadEvents.begin(), next.loadEvents.end(), loadEvent);
     if (found == next.loadEvents.end()) {
-        return level() == ScenarioLevel::Event;
+        return takesActivations();
     }
     next.loads.erase(next.loads.begin() + (found - next.loadEvents.begin()));
     next.loadEvents.erase(found);
@@ -203,7 +212,7 @@ bool ScenarioRecord::deactivate(ObjectId loadEvent) {
 }
 
 bool ScenarioRecord::addBoundary(ObjectId event) {
-    if (level() != ScenarioLevel::Event || event == NoObject) {
+    if (!takesActivations() || event == NoObject) {
         return false;
     }
     ScenarioState next = scenarioState();
@@ -216,7 +225,7 @@ bool ScenarioRecord::addBoundary(ObjectId event) {
 }
 
 bool ScenarioRecord::removeBoundary(ObjectId event) {
-    if (level() != ScenarioLevel::Event) {
+    if (!takesActivations()) {
         return false;
     }
     ScenarioState next = scenarioState();
@@ -424,8 +433,7 @@ void ScenarioObject<Kind>::getAvailableEvents(Zyn::EOM::ScenarioEventRecords& co
         return;
     }
     std::vector<ObjectId> used;
-    for (ScenarioRecord* event :
-         level() == ScenarioLevel::Event ? std::vector<ScenarioRecord*>{this} : eventRecords()) {
+    for (ScenarioRecord* event : activationTargets()) {
         const auto& state = event->scenarioState();
         used.insert(used.end(), state.loadEvents.begin(), state.loadEvents.end());
         used.insert(used.end(), state.boundaryEvents.begin(), state.boundaryEvents.end());

@@ -65,6 +65,12 @@ class ScenarioRecord {
     bool removeBoundary(ObjectId event);
     // The load the event uses for the load event, or NoObject.
     ObjectId loadFor(ObjectId loadEvent) const;
+    // Whether activations go on this object: an event, or a scenario that has no steps and so is
+    // one analysis of its own.
+    bool takesActivations() const;
+    // Where entities handed to the scenario are switched on: itself when it takes activations,
+    // else its events.
+    std::vector<ScenarioRecord*> activationTargets();
     // Takes the step or event out of the tree and the model.
     bool removeChild(ObjectId child);
     // Drops activations whose load event or load has left the model.

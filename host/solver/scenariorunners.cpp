@@ -13,6 +13,7 @@ namespace host {
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
+using ScenarioPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
 constexpr std::int64_t HostSimulationChannel = 1;
 constexpr std::int32_t LogLevelInfo = 1;
 constexpr std::int32_t StatusDone = 4;
@@ -25,12 +26,28 @@ Zyn::ZynSmartPointer<I> as(const From& pointer) {
     return out;
 }
 
-// The checks of one step, written into its validation container; answers how many failed.
-std::size_t checkStep(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step) {
+// What a run works through: the steps, or a scenario without steps as its one analysis when its
+// class runs that way.
+std::vector<ScenarioPointer> stepsToRun(const ScenarioPointer& scenario, bool scenarioIsItsOwnStep) {
+    std::vector<ScenarioPointer> steps;
+    for (const auto& step : scenario->getSteps()) {
+        steps.push_back(step);
+    }
+    if (steps.empty() && scenarioIsItsOwnStep) {
+        steps.push_back(scenario);
+    }
+    return steps;
+}
+
+std::vector<icu::UnicodeString> findingsOf(const ScenarioPointer& step) {
     std::vector<icu::UnicodeString> findings;
     const auto settings = step->getSimulationSettings();
     if (!settings || settings->getChannel() != Simulation::simulationChannel()) {
         findings.emplace_back(u"The step's settings do not report on the simulation channel.");
+    }
+    const auto modes = as<Zyn::EOM::IEOMModesSimulationSettingsInterface>(settings);
+    if (modes && modes->getNumModes() <= 0) {
+        findings.emplace_back(u"The step seeks no modes.");
     }
     const bool staticStep = step->getTypeName() == objectclass::LinearStaticsScenario;
     for (const auto& event : step->getEvents()) {
@@ -41,6 +58,12 @@ std::size_t checkStep(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface
             findings.push_back(u"The event " + event->getName() + u" switches no load on.");
         }
     }
+    return findings;
+}
+
+// The checks of one step, written into its validation container; answers how many failed.
+std::size_t checkStep(const ScenarioPointer& step) {
+    const auto findings = findingsOf(step);
     const auto entity = as<modeling::IValidationContainerAccessInterface>(step);
     if (entity && entity->prepareValidationContainer().isOk()) {
         entity->getValidationContainer()->clearFindings();
@@ -51,21 +74,36 @@ std::size_t checkStep(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface
     return findings.size();
 }
 
-// Each event of the step gets a results entity under its own.
-void writeResults(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step) {
+void leaveResultsOn(ModelObject* entityObject) {
     const auto factory = ServiceHelper::getEntityFactory();
-    for (const auto& event : step->getEvents()) {
-        const auto eventEntity = factory->getEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(event));
-        if (!eventEntity) {
-            continue;
-        }
-        const auto results =
-            factory->createEntity(entitytype::ScenarioResults, u"Results", eventEntity, false);
-        auto* holder = dynamic_cast<ScenarioResultsHolder*>(modelObjectOf(eventEntity));
-        if (holder != nullptr && results) {
-            holder->setResults(modelObjectOf(results)->id());
-        }
+    const auto entity = pointerTo<drovek::vorla::appfw::IEntityInterface>(entityObject);
+    auto* holder = dynamic_cast<ScenarioResultsHolder*>(entityObject);
+    if (!entity || holder == nullptr) {
+        return;
     }
+    const auto results = factory->createEntity(entitytype::ScenarioResults, u"Results", entity, false);
+    if (results) {
+        holder->setResults(modelObjectOf(results)->id());
+    }
+}
+
+// Each event of the step gets a results entity under its own; a step without events gets one.
+void writeResults(const ScenarioPointer& step) {
+    const auto factory = ServiceHelper::getEntityFactory();
+    const auto events = step->getEvents();
+    if (events.empty()) {
+        leaveResultsOn(modelObjectOf(factory->getEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(step))));
+    }
+    for (const auto& event : events) {
+        leaveResultsOn(modelObjectOf(factory->getEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(event))));
+    }
+}
+
+void logInputs(const ScenarioPointer& scenario, std::size_t steps, bool withCommand) {
+    std::string name;
+    LogHelper::instance().logMessage(LogLevelInfo, "run of %s with %d steps, command %s",
+                                     scenario->getName().toUTF8String(name), static_cast<int>(steps),
+                                     withCommand ? "set" : "none");
 }
 
 }  // namespace
@@ -74,34 +112,96 @@ std::int64_t Simulation::simulationChannel() {
     return HostSimulationChannel;
 }
 
-Zyn::ZynResult_22_3 BucklingScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationResult& outcome) {
-    const auto steps = scenario_ ? scenario_->getSteps() : Zyn::EOM::IEOMScenarioSequence();
+bool ScenarioRunner::userGoesOn() {
+    if (!query_) {
+        return true;
+    }
+    Zyn::ZynAny_22_3 answer(true);
+    query_->query(Zyn::Nalv::ZynINalvUserQueryInterface::RunQuestion, Zyn::ZynAny_22_3(scenario_->getName()),
+                  answer);
+    bool goOn = true;
+    return !(answer >>= goOn) || goOn;
+}
+
+void ScenarioRunner::tell(Report report, const Zyn::Nalv::SimulationResult* outcome) {
+    ISolutionDoneHandler* handler = handler_;
+    if (handler == nullptr) {
+        return;
+    }
+    if (report == Report::AtOnce) {
+        if (outcome != nullptr) {
+            handler->solutionDone(*outcome);
+        } else {
+            handler->solutionDoneWithoutResult();
+        }
+        return;
+    }
+    if (outcome == nullptr) {
+        WorkItemManager::instance().push([handler] { handler->solutionDoneWithoutResult(); });
+        return;
+    }
+    // The handler hears the outcome as it was when the run ended, whatever the caller does with it.
+    WorkItemManager::instance().push([handler, reported = *outcome] { handler->solutionDone(reported); });
+}
+
+Zyn::ZynResult_22_3 ScenarioRunner::runAs(const RunKind& kind, Zyn::Nalv::SimulationResult& outcome) {
+    const bool fits =
+        scenario_ && (kind.scenarioClass == nullptr || scenario_->getTypeName() == kind.scenarioClass);
+    const auto steps =
+        fits ? stepsToRun(scenario_, kind.scenarioIsItsOwnStep) : std::vector<ScenarioPointer>();
     if (steps.empty()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    std::string name;
-    LogHelper::instance().logMessage(LogLevelInfo, "run of %s with %d steps, command %s",
-                                     scenario_->getName().toUTF8String(name), static_cast<int>(steps.size()),
-                                     command_ ? "set" : "none");
+    logInputs(scenario_, steps.size(), !command_.isNull());
     std::size_t findings = 0;
     for (const auto& step : steps) {
         findings += checkStep(step);
     }
+    if (!userGoesOn()) {
+        outcome = Zyn::Nalv::SimulationResult();
+        tell(kind.report, nullptr);
+        return {};
+    }
     outcome.code = findings == 0 ? 0 : Zyn::Nalv::FindingsCode;
     outcome.completed = true;
-    outcome.result = Zyn::ZynResult_22_3();
+    outcome.result = findings == 0 ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3(Zyn::Nalv::FindingsCode);
     for (const auto& step : steps) {
-        if (const auto status = step->getSimulationStatus()) {
+        if (const auto status = step->getSimulationStatus(); status && kind.writesStatus) {
             status->setStatus(findings == 0 ? StatusDone : StatusFindings);
         }
         writeResults(step);
     }
-    if (handler_ != nullptr) {
-        ISolutionDoneHandler* handler = handler_;
-        // The handler hears the outcome as it was when the run ended, whatever the caller does with it.
-        WorkItemManager::instance().push([handler, reported = outcome] { handler->solutionDone(reported); });
-    }
+    tell(kind.report, &outcome);
     return {};
+}
+
+Zyn::ZynResult_22_3 BucklingScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationResult& outcome) {
+    return runAs({}, outcome);
+}
+
+Zyn::ZynResult_22_3 ScenarioRunImp::run(Zyn::Nalv::SimulationResult& outcome) {
+    return runAs({.scenarioClass = objectclass::ModesScenario, .scenarioIsItsOwnStep = true}, outcome);
+}
+
+ClearanceScenarioRunImp::ClearanceScenarioRunImp(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMClearanceScenarioInterface>& scenario) {
+    setScenario(as<Zyn::EOM::IEOMScenarioInterface>(scenario));
+}
+
+Zyn::ZynResult_22_3 ClearanceScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationResult& outcome) {
+    // The clearance check's handler writes the status of what it found.
+    return runAs(
+        {.scenarioClass = objectclass::ClearanceScenario, .writesStatus = false, .report = Report::AtOnce},
+        outcome);
+}
+
+DynamicScenarioRunImp::DynamicScenarioRunImp(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDynamicScenarioInterface>& scenario) {
+    setScenario(as<Zyn::EOM::IEOMScenarioInterface>(scenario));
+}
+
+Zyn::ZynResult_22_3 DynamicScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationResult& outcome) {
+    return runAs({.scenarioClass = objectclass::DynamicScenario}, outcome);
 }
 
 }  // namespace host

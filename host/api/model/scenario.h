@@ -415,6 +415,13 @@ class ISimSettingsEntityInterface : public IBaseEntityInterface {
     using ZynParent = IBaseEntityInterface;
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ISimSettingsEntity",
                                                         {0xd16b9e04f7a24c58, 0x83f2a6c1e0b95d47}};
+    // Whether the step's results go to the solver's output file.
+    virtual void setResultOutput(bool write) = 0;
+    // The number of modes of settings that seek modes; other settings ignore it.
+    virtual void setModeCount(std::int32_t count) = 0;
+    // Settings that seek modes go back to all frequencies and to normalisation by mass.
+    virtual void resetFrequencyRange() = 0;
+    virtual void resetNormalization() = 0;
     ~ISimSettingsEntityInterface() override = default;
 };
 
@@ -445,6 +452,16 @@ class IScenarioEntityInterface : public IBaseEntityInterface {
     virtual void getConstraintEvents(appfw::IEntities& events, Zyn::ZynSequence<bool>& inUse) = 0;
     // The definition (or applied load) the scenario uses for a load event, or empty.
     virtual EntityPointer getLoadDefinition(const EntityPointer& loadEvent) = 0;
+    // Hands the scenario entities to take: constraint events and load events of the model are
+    // switched on in each of its events (in the scenario itself when it has none); a load event
+    // takes the definition whose entity id is `definition`, or its own choice for 0 or an id that
+    // names none of its loads. What is not taken is answered in `refused`.
+    virtual Zyn::ZynResult_22_3 assignEntities(const appfw::IEntities& entities) = 0;
+    virtual Zyn::ZynResult_22_3 assignEntitiesWithResultList(const appfw::IEntities& entities,
+                                                             appfw::IEntities& refused) = 0;
+    virtual Zyn::ZynResult_22_3 assignEntitiesWithResultListAndValue(const appfw::IEntities& entities,
+                                                                     appfw::IEntities& refused,
+                                                                     std::int64_t definition) = 0;
     ~IScenarioEntityInterface() override = default;
 };
 
@@ -491,6 +508,9 @@ class IModesScenarioEntityInterface : public IScenarioExEntityInterface {
     using ZynParent = IScenarioExEntityInterface;
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IModesScenarioEntity",
                                                         {0x2c5e8a1d07f34b96, 0xa4d1e3b06f927c58}};
+    // What a modes analysis of the model takes: its constraint events; and its load events, which
+    // it does not take.
+    virtual void getItems(appfw::IEntities& constraintEvents, appfw::IEntities& loadEvents) = 0;
     ~IModesScenarioEntityInterface() override = default;
 };
 class IDynamicScenarioEntityInterface : public IScenarioExEntityInterface {

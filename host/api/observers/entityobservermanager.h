@@ -23,6 +23,8 @@ namespace host {
 
 // The change kinds the host itself sends.
 namespace ChangeKind {
+// Sent when the factory makes a modes scenario, whether or not it was asked to announce it.
+inline constexpr std::int32_t Added = 1;
 inline constexpr std::int32_t Updated = 2;
 inline constexpr std::int32_t Removed = 3;
 inline constexpr std::int32_t Created = 7;

@@ -7,6 +7,8 @@
 // notification ends the tool that runs, once the call that sent it has returned. Every notification
 // is kept for tests and the workbench to read.
 
+#include <unicode/unistr.h>
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -31,11 +33,18 @@ class ZynIGuiExecutiveInterface : public Zyn::ZynIServiceInterface {
     // The same, with the reply written to `answer`; the result is ok unless the name is empty.
     virtual Zyn::ZynResult_22_3 notify(Zyn::ZynAny_22_3& answer, const std::string& name,
                                        const Zyn::ZynAny_22_3& value) = 0;
+    // Asks the user a yes/no question: ok for yes, failure for no or when nobody answers. `detail`
+    // is shown under the message when it is not empty; `modal` blocks the view while it waits.
+    virtual Zyn::ZynResult_22_3 question(const icu::UnicodeString& title, const icu::UnicodeString& message,
+                                         const icu::UnicodeString& yes, const icu::UnicodeString& no,
+                                         const icu::UnicodeString& detail, bool modal) = 0;
 };
 
 // The notification names the host's own panels answer.
 inline constexpr const char* kShowHideCoordInputPanel = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 inline constexpr const char* kShowHideDimensionBox = "Drovek.ModelingPlugin.ShowHideDimensionBox";
+// The name under which a yes/no question is kept and its answer (a bool) scripted.
+inline constexpr const char* kQuestion = "Question";
 
 // The readable side of the GUI executive.
 class GuiExecutive {
@@ -53,6 +62,9 @@ class GuiExecutive {
     static Zyn::ZynSmartPointer<ZynIGuiExecutiveInterface> service();
 
     Zyn::ZynAny_22_3 notify(const std::string& name, const Zyn::ZynAny_22_3& value);
+    // A question to the user, kept as a notification of `kQuestion` with the message as its value;
+    // true for a scripted yes, false for no or no answer.
+    bool question(const icu::UnicodeString& message);
 
     const std::vector<Notification>& notifications() const { return notifications_; }
     // Notifications of one name, in order.

@@ -2,9 +2,11 @@
 // Running scenarios. There is no solver: a runner does everything but solve. It logs what it is
 // given, refuses a scenario of another kind or without steps, checks each step into the step's
 // validation container (the settings report on the simulation channel, each static event switches
-// a load on), fills the outcome (0, or 3103 when the checks found something; the completion flag;
-// the result), writes the steps' statuses and a results entity on each event, and reports the end
-// to its handler once, from a work item.
+// a load on, a modes step seeks at least one mode), asks its user query whether to go on (no: the
+// run ends without result), fills the outcome (0, or 3103 when the checks found something; the
+// completion flag; the result, a failure of code 3103 with findings), writes the steps' statuses
+// and a results entity on each event (on the step when it has none), and reports the end to its
+// handler once: from a work item, or before it returns for a clearance run.
 
 #include <cstdint>
 
@@ -12,6 +14,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/commands/icmdcommandinterface.h"
 #include "host/api/model/scenario.h"
+#include "host/api/solver/zyninalvuserqueryinterface.h"
 
 namespace Zyn::Nalv {
 
@@ -43,23 +46,75 @@ class Simulation {
     static std::int64_t simulationChannel();
 };
 
-// The runner of buckling and linear-static scenarios.
-class BucklingScenarioRunImp {
+// What every runner is given: the scenario, the command it runs under, whom it asks and tells.
+class ScenarioRunner {
   public:
-    void setScenario(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {
-        scenario_ = scenario;
-    }
-    void setCmdCommand(const Zyn::ZynSmartPointer<drovek::vorla::appfw::ICmdCommandInterface>& command) {
-        command_ = command;
-    }
+    using ScenarioPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
+    using CommandPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::ICmdCommandInterface>;
+    using QueryPointer = Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>;
+
+    void setScenario(const ScenarioPointer& scenario) { scenario_ = scenario; }
+    void setCmdCommand(const CommandPointer& command) { command_ = command; }
+    void setNalvUserQuery(const QueryPointer& query) { query_ = query; }
     void setSolutionDoneHandler(ISolutionDoneHandler* handler) { handler_ = handler; }
-    // Refused (0x7FFFFFFF, nothing written) for no scenario or one without steps.
-    Zyn::ZynResult_22_3 runWithQuery(Zyn::Nalv::SimulationResult& outcome);
+
+  protected:
+    // How the end of a run reaches the handler.
+    enum class Report { Later, AtOnce };
+    // What sets one kind of run apart.
+    struct RunKind {
+        // The class of scenario it runs; null for any.
+        const char16_t* scenarioClass = nullptr;
+        // A scenario without steps is one analysis of its own.
+        bool scenarioIsItsOwnStep = false;
+        // The runner writes the steps' statuses (else its handler does).
+        bool writesStatus = true;
+        Report report = Report::Later;
+    };
+
+    // Refused (0x7FFFFFFF, nothing written) for no scenario, one of another class than the kind's,
+    // or one without steps to run.
+    Zyn::ZynResult_22_3 runAs(const RunKind& kind, Zyn::Nalv::SimulationResult& outcome);
 
   private:
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> scenario_;
-    Zyn::ZynSmartPointer<drovek::vorla::appfw::ICmdCommandInterface> command_;
+    ScenarioPointer scenario_;
+    CommandPointer command_;
+    QueryPointer query_;
     ISolutionDoneHandler* handler_ = nullptr;
+
+    // The user query's answer, true without a query.
+    bool userGoesOn();
+    void tell(Report report, const Zyn::Nalv::SimulationResult* outcome);
+};
+
+// The runner of buckling and linear-static scenarios.
+class BucklingScenarioRunImp : public ScenarioRunner {
+  public:
+    Zyn::ZynResult_22_3 runWithQuery(Zyn::Nalv::SimulationResult& outcome);
+};
+
+// The runner of modes scenarios: a scenario without steps is one analysis of its own.
+class ScenarioRunImp : public ScenarioRunner {
+  public:
+    ScenarioRunImp() = default;
+    explicit ScenarioRunImp(const ScenarioPointer& scenario) { setScenario(scenario); }
+    Zyn::ZynResult_22_3 run(Zyn::Nalv::SimulationResult& outcome);
+};
+
+// The runner of a clearance check, which tells its handler before `runWithQuery` returns.
+class ClearanceScenarioRunImp : public ScenarioRunner {
+  public:
+    explicit ClearanceScenarioRunImp(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMClearanceScenarioInterface>& scenario);
+    Zyn::ZynResult_22_3 runWithQuery(Zyn::Nalv::SimulationResult& outcome);
+};
+
+// The runner of sequential scenarios: its steps run one after the other.
+class DynamicScenarioRunImp : public ScenarioRunner {
+  public:
+    explicit DynamicScenarioRunImp(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDynamicScenarioInterface>& scenario);
+    Zyn::ZynResult_22_3 runWithQuery(Zyn::Nalv::SimulationResult& outcome);
 };
 
 }  // namespace host

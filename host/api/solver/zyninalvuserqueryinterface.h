@@ -1,7 +1,10 @@
 #pragma once
-// The questions a solver runner or the bulk-data reader puts to the user, answered by the plug-in.
-// Its operations are declared with the host code that calls them.
+// The questions a solver runner puts to the plug-in while it runs, answered in a value: a runner
+// asks "RunScenario" before it solves and goes on unless the answer is the bool false.
 
+#include <string>
+
+#include "framework/kernel/zynany.h"
 #include "framework/kernel/zyniserviceinterface.h"
 
 namespace Zyn::Nalv {
@@ -10,6 +13,11 @@ class ZynINalvUserQueryInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Nalv.ZynINalvUserQuery",
                                                         {0x07039e1dba923392, 0xb328f188bc721071}};
+    // The question asked before a run solves.
+    static constexpr const char* RunQuestion = "RunScenario";
+    // `answer` comes in with the runner's own choice and may be left as it is.
+    virtual void query(const std::string& question, const Zyn::ZynAny_22_3& parameters,
+                       Zyn::ZynAny_22_3& answer) = 0;
 };
 
 }  // namespace Zyn::Nalv

@@ -11,6 +11,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -69,6 +70,10 @@ const std::array rows{
     featureService("ShowExportScenarioSettings",
                    &ZynIBizLogicServiceAccess::createExportScenarioSettingsBizLogicSS),
     panelDataService("SimSettings_BizLogic", &ZynIBizLogicServiceAccess::createSimulationSettingsDataSS),
+    featureObject("CreateModesScenario", &ScenarioBizLogic::makeFeatureObject),
+    featureObject("SetModelRep", &ScenarioBizLogic::makeFeatureObject),
+    featureObject("SetLoad", &ScenarioBizLogic::makeFeatureObject),
+    featureObject("SetConstraint", &ScenarioBizLogic::makeFeatureObject),
 };
 
 }  // namespace
