@@ -8,6 +8,7 @@ namespace drovek::vorla::plugin::modeling::directtextinput {
 namespace {
 
 constexpr const char16_t* LineSeparator = u"\r\n";
+constexpr std::int32_t SeparatorLength = 2;
 // Every piece the split finds: no limit.
 constexpr int AllPieces = -1;
 
@@ -26,7 +27,12 @@ SectionLabels labelsOf(host::DeckSection section) {
 }
 
 icu::UnicodeString joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines) {
-    icu::UnicodeString text;
+    // One buffer of the whole length: a deck's bulk data runs to hundreds of thousands of lines.
+    std::int32_t length = 0;
+    for (const auto& line : lines) {
+        length += line.length() + SeparatorLength;
+    }
+    icu::UnicodeString text(length, 0, 0);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index > 0) {
             text += LineSeparator;

@@ -121,7 +121,7 @@ Zyn::ZynResult_22_3 ScenarioBizLogic::runClearanceScenario(const host::EntityRef
     host::ClearanceScenarioRunImp runner(strictCast<Zyn::EOM::IEOMClearanceScenarioInterface>(clearance));
     runner.setSolutionDoneHandler(&handler);
     runner.setCmdCommand(command_);
-    const auto result = runner.runWithQuery(outcome);
+    auto result = runner.runWithQuery(outcome);
     host::EditEntityHelper::refreshEntity(strictCast<appfw::IEntityInterface>(clearance));
     return result;
 }
