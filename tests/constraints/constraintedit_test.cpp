@@ -152,6 +152,33 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     EXPECT_EQ(fixedOf(model.c1)->getDofCode(), 35);
 }
 
+// The panel follows the constraint it edits when the constraint is changed from elsewhere: here
+// through the constraint's edit property, as another panel of the host would write it.
+TEST(ConstraintEdit, TheEditFollowsAChangeMadeElsewhere) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    requestEdit(bench, model.tool, model.c1);
+    const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
+    ASSERT_EQ(utf8(data->getConstraintName()), "C1");
+    host::EntityReferenceSequence face;
+    face.push_back(model.plate.topFace());
+    const modeling::RegionParam regions{host::EntConvert::toEntRefList(face)};
+    modeling::ConstraintParam values;
+    values.name = "C9";
+    bench.act([&] {
+        modeling::DataBunch bundle;
+        bundle.setValue(modeling::constraintbundle::Type, std::string("pinned"));
+        bundle.setValue(modeling::constraintbundle::Values, values);
+        bundle.setValue(modeling::constraintbundle::Regions, regions);
+        modeling::DataBunch properties;
+        properties.setValue(modeling::constraintbundle::EditParameters, bundle.toCmdParams());
+        EXPECT_TRUE(host::EditEntityHelper(model.c1).setProperties(properties).isOk());
+    });
+    EXPECT_EQ(utf8(data->getConstraintName()), "C9");
+    EXPECT_EQ(data->getConstraintType(), "pinned");
+    EXPECT_TRUE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+}
+
 // A refused edit leaves the constraint as it was, also what the edit would have written before it
 // found that the picks give no region.
 TEST(ConstraintEdit, ARefusedEditLeavesTheConstraintAsItWas) {

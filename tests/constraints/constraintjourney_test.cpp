@@ -10,6 +10,7 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/scene.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
@@ -211,6 +212,34 @@ TEST(ConstraintJourney, ThePanelsModeAndKindShowAtTheMouse) {
         ASSERT_TRUE(tool.set(key::Kind, kind).isOk());
         EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), cursor) << kind;
     }
+}
+
+std::vector<float> anchorsOf(const char16_t* part) {
+    std::vector<float> out;
+    if (const auto* drawn = host::Scene::instance().find(part)) {
+        for (const auto& point : drawn->anchors) {
+            out.insert(out.end(), {point.x, point.y, point.z});
+        }
+    }
+    return out;
+}
+
+// The glyph of the kind shows where the constraint goes: on what lies under the mouse, then on the
+// picked face; a general constraint shows the components it holds; the glyph goes with the tool.
+TEST(ConstraintJourney, TheGlyphFollowsTheMouseAndSitsOnThePickedFace) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "pinned", "Pin1");
+    const std::vector<float> topMiddle{50.0F, 25.0F, 2.0F};
+    ASSERT_TRUE(tool.hover({plate.topFace()}).isOk());
+    EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
+    ASSERT_TRUE(tool.set(key::Kind, "general").isOk());
+    ASSERT_TRUE(tool.set(key::Dofs[0], true).isOk());
+    EXPECT_EQ(anchorsOf(u"Component"), topMiddle);
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_EQ(host::Scene::instance().find(u"MainGraph"), nullptr);
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

@@ -89,6 +89,9 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
         bindHandler(slot, this, &DisplacementConstraintBizLogicSS::onManipulatorDrag);
     }
     bindHandler(GestureSlot::PropertyChanged, this, &DisplacementConstraintBizLogicSS::onPanelValue);
+    bindHandler(GestureSlot::MouseMove, this, &DisplacementConstraintBizLogicSS::onMouseFollow);
+    bindHandler(GestureSlot::Hover, this, &DisplacementConstraintBizLogicSS::onMouseFollow);
+    bindHandler(GestureSlot::PreSelection, this, &DisplacementConstraintBizLogicSS::onPreselection);
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
         bindGestureHandler(this, &DisplacementConstraintBizLogicSS::onUndoRedo);
     editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };
@@ -166,6 +169,10 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
     const StageStateSet remotePick(stageNumber(Stage::PickRemote));
     t.addTransition(remotePick, !remotePick,
                     action(&DisplacementConstraintBizLogicSS::hideCoordInputPanel, 0));
+    const StageAction glyph = action(&DisplacementConstraintBizLogicSS::updateGlyph, -5);
+    const StageStateSet pickStage(pickRegions);
+    t.addTransition(!pickStage, pickStage, glyph);
+    t.addTransition(any, any, glyph);
 }
 
 void DisplacementConstraintBizLogicSS::highlightRemoteStage() {

@@ -16,12 +16,15 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/session/sessionmanager.h"
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/displacementconstraintbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
@@ -40,7 +43,9 @@ enum class ConstraintStage : std::uint32_t {
 
 class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
                                                public generated::DisplacementConstraintBizLogicSSBase,
-                                               public IBizlogic {
+                                               public IBizlogic,
+                                               public host::ISessionObserver,
+                                               public host::EntityObserver {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
@@ -80,6 +85,16 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     // The remote point has a stage button of its own.
     bool areStageButtonsVisible() override { return dataService && dataService->isRemoteApproach(); }
 
+    // A model opened or closed reaches the tool through its end and start; the notice itself asks
+    // nothing more of it.
+    void sessionChanged(std::int32_t /*change*/) override {}
+
+    // The constraint being edited changed: taken away, it ends the edit; otherwise the panel and
+    // the picks follow it.
+    bool entityChanged(std::int32_t kind, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
+                       const DataBunch& data) override;
+    using host::EntityObserver::entityChanged;
+
     // Readable state.
     ConstraintStage currentStage() const { return static_cast<ConstraintStage>(stage); }
     const host::EntityReferenceSequence& pickedRegions() const { return regions; }
@@ -98,6 +113,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onManipulatorDrag(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onApplyRequest(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Zyn::ZynResult_22_3 onMouseFollow(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPreselection(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onUndoRedo();
     // Loads an existing constraint into the panel and the picks for editing.
     void onEditEntity(const host::EntityReference& reference);
@@ -106,6 +123,16 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void setKindCursor();
     void followPanelAngles();
     void useCoordInputPoint();
+
+    // The preview.
+    void updateGlyph();
+    void showKindGlyph();
+    void anchorAt(const Zyn::ZynDouble3DPoint& location);
+    // Turns the glyph's frame into the coordinate system the orientation panel uses; false when
+    // it uses none.
+    bool placePreviewFrame(const Zyn::ZynDouble3DPoint& location);
+    host::UTMPosition panelFrame() const;
+    void axesFrom(const host::UTMPosition& frame);
     void writeEdit(const DataBunch& bundle);
 
     // The command and, when coordinate systems are in use, the record that regroups them, as one
@@ -158,10 +185,14 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
     PropertyChangeSubscription panelSubscription;
     std::shared_ptr<host::UTMHelper> utmHelper;
+    ConstraintMgr preview;
     host::EntityReferenceSequence preselection;
     Zyn::ZynSmartPointer<appfw::IEntityInterface> editedConstraint;
+    EntityObservation editedObservation;
     bool editedOnNodeTie = false;
     Zyn::ZynDouble3DPoint lastMousePoint;
+    // Last, so that the session manager lets go of the tool before anything else of it goes.
+    SessionAttachment session{this};
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -6,6 +6,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/editentityhelper.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
@@ -134,6 +135,7 @@ void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference&
             base->setBeingEdited(true);
         }
         host::ModelBrowserHelper(0).updateNode(entity);
+        editedObservation.observe(this, entity);
     }
     if (dataService) {
         dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService(entity));
@@ -180,7 +182,26 @@ void DisplacementConstraintBizLogicSS::finishEditing() {
         base->setBeingEdited(false);
     }
     host::ModelBrowserHelper(0).updateNode(editedConstraint);
+    editedObservation.stop();
     editedConstraint.release();
+}
+
+bool DisplacementConstraintBizLogicSS::entityChanged(
+    std::int32_t kind, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
+    const DataBunch& /*data*/) {
+    if (!editedConstraint || !entity ||
+        !(entity->getEntityReference() == editedConstraint->getEntityReference())) {
+        return false;
+    }
+    if (kind == host::ChangeKind::Removed) {
+        finishEditing();
+        setStage(ConstraintStage::PickRegions);
+        return false;
+    }
+    const host::EntityReference reference = editedConstraint->getEntityReference();
+    restartPicking();
+    onEditEntity(reference);
+    return false;
 }
 
 void DisplacementConstraintBizLogicSS::writeEdit(const DataBunch& bundle) {

@@ -1,6 +1,8 @@
 // How the tool starts and ends, follows the user's picks, keys and clicks through its stages, and
 // hands the panel's typed values to its data.
 
+#include <algorithm>
+
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -55,6 +57,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> holder;
     holder.narrowFrom(dataService.target(), false);
     panelSubscription.subscribe(holder, this);
+    preview.build();
     restartPicking();
     setODMVisibility(true, loadsAndConstraintsCategory);
     return {};
@@ -63,6 +66,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     setStage(Stage::NotRunning);
     finishEditing();
+    preview.tearDown();
     auto& highlights = host::HighlightManager::instance();
     for (const std::uint32_t index : highlightIndices) {
         highlights.unregisterHighlightIndex(index);
@@ -210,8 +214,16 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::propertyChanged(const std:
         restartPicking();
     } else if (key == panelkey::Kind) {
         setKindCursor();
+        showKindGlyph();
+        preview.updateParts(false, true);
     } else if (key == panelkey::Alpha || key == panelkey::Beta || key == panelkey::Gamma) {
         followPanelAngles();
+        axesFrom(panelFrame());
+        updateGlyph();
+    } else if (std::find(std::begin(panelkey::Dofs), std::end(panelkey::Dofs), key) !=
+               std::end(panelkey::Dofs)) {
+        showKindGlyph();
+        preview.updateParts(false, true);
     } else if (key == panelkey::CoordValue) {
         useCoordInputPoint();
     }

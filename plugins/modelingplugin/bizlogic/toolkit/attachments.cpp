@@ -40,6 +40,25 @@ void TypeObservation::stop() {
     observer_ = nullptr;
 }
 
+void EntityObservation::observe(host::EntityObserver* observer, const EntityPointer& entity) {
+    stop();
+    if (observer == nullptr || entity.isNull()) {
+        return;
+    }
+    host::EntityObserverManager::instance()->addObserver(observer, entity);
+    observer_ = observer;
+    entity_ = entity;
+}
+
+void EntityObservation::stop() {
+    if (observer_ == nullptr) {
+        return;
+    }
+    host::EntityObserverManager::instance()->removeObserver(observer_, entity_);
+    observer_ = nullptr;
+    entity_.release();
+}
+
 // The handler the panel data holds: it passes each change on to its listener until it is cut off.
 class PropertyChangeSubscription::Forwarder final
     : public Zyn::Framework::ZynObjectImpl<IW2PropertyChangeHandlerInterface> {

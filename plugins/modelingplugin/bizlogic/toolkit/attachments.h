@@ -55,6 +55,25 @@ class TypeObservation {
     icu::UnicodeString typeKey_;
 };
 
+// Observes one entity while it lives; empty until `observe`.
+class EntityObservation {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+    EntityObservation() = default;
+    EntityObservation(const EntityObservation&) = delete;
+    EntityObservation& operator=(const EntityObservation&) = delete;
+    ~EntityObservation() { stop(); }
+
+    // Starts observing `entity` for `observer`, after stopping what it observed before.
+    void observe(host::EntityObserver* observer, const EntityPointer& entity);
+    void stop();
+
+  private:
+    host::EntityObserver* observer_ = nullptr;
+    EntityPointer entity_;
+};
+
 // Lets a listener hear a panel data's property changes without the data keeping the listener alive:
 // the data holds only a forwarding handler that points back at the listener, and the subscription
 // withdraws it and cuts its link when it stops or goes. A tool that holds its panel data can thus

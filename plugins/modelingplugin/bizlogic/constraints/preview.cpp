@@ -1,0 +1,216 @@
+// The tool's preview: the glyph of the constraint's kind, its triad and held components, and the
+// spider to the picked regions, placed by stage at the mouse, at the regions or at the remote
+// point, and following what lies under the mouse while the user picks.
+
+#include <algorithm>
+
+#include "host/api/display/pluginmath.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
+#include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = ConstraintStage;
+using Points = Zyn::ZynDouble3DPointSequence;
+
+// A provisional place is drawn white, a placed anchor magenta.
+constexpr std::uint32_t provisionalColour = 0xFFFFFF;
+constexpr std::uint32_t anchoredColour = 0xFF00FF;
+constexpr const char* orientationClient = "Constraint";
+
+// The glyph of each kind; the general glyph for a general, cylindrical or unknown kind.
+std::uint32_t glyphOfKind(const std::string& kind) {
+    if (kind == constraintkind::Axial) {
+        return ConstraintMgr::Axial;
+    }
+    if (kind == constraintkind::Symmetry) {
+        return ConstraintMgr::Symmetry;
+    }
+    if (kind == constraintkind::Pinned) {
+        return ConstraintMgr::Pinned;
+    }
+    if (kind == constraintkind::Clamped) {
+        return ConstraintMgr::Clamped;
+    }
+    return ConstraintMgr::General;
+}
+
+Points onePoint(const Zyn::ZynDouble3DPoint& point) {
+    Points points;
+    points.push_back(point);
+    return points;
+}
+
+Zyn::ZynDouble3DPoint widened(const Zyn::ZynFloat3DPoint& point) {
+    return {static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z)};
+}
+
+}  // namespace
+
+host::UTMPosition DisplacementConstraintBizLogicSS::panelFrame() const {
+    if (!dataService) {
+        return {};
+    }
+    return host::UTMPosition(dataService->getAlpha().value.value, dataService->getBeta().value.value,
+                             dataService->getGamma().value.value);
+}
+
+void DisplacementConstraintBizLogicSS::axesFrom(const host::UTMPosition& frame) {
+    preview.setAxes(frame.getAxialX(), frame.getAxialY(), frame.getAxialZ());
+}
+
+bool DisplacementConstraintBizLogicSS::placePreviewFrame(const Zyn::ZynDouble3DPoint& location) {
+    if (!orientation::isIntegCoordSysOff(orientationClient)) {
+        return false;
+    }
+    const auto system = softCast<Zyn::EOM::IEOMCoordSystemInterface>(orientation::getObservedEntity());
+    host::UTMPosition frame;
+    if (!system || !host::CoordinateHelper::updateUTMPosForPtInCoord(system, location, frame).isOk()) {
+        return false;
+    }
+    axesFrom(frame);
+    return true;
+}
+
+void DisplacementConstraintBizLogicSS::anchorAt(const Zyn::ZynDouble3DPoint& location) {
+    preview.setPrimaryPoints(onePoint(location));
+    if (!placePreviewFrame(location)) {
+        axesFrom(panelFrame());
+    }
+}
+
+void DisplacementConstraintBizLogicSS::showKindGlyph() {
+    if (!dataService) {
+        return;
+    }
+    preview.constraintGlyphMarkerName(glyphOfKind(dataService->getConstraintType()));
+    std::array<bool, 6> held{};
+    for (std::uint32_t index = 0; index < held.size(); ++index) {
+        held[index] = dataService->getDegreeOfFreedom(index);
+    }
+    preview.setComponents(static_cast<std::uint32_t>(codeOfDofs(held)));
+}
+
+void DisplacementConstraintBizLogicSS::updateGlyph() {
+    showKindGlyph();
+    const bool remote = dataService && dataService->isRemoteApproach();
+    const Points regionPoints = host::LocationHelper::getLocations(regions);
+    const auto nearest = nearestRegionPoint(regions);
+    switch (currentStage()) {
+        case Stage::PickRegions:
+            preview.setSecondaryPoints({});
+            anchorAt(lastMousePoint);
+            preview.updateParts(true, !remote);
+            return;
+        case Stage::RegionsPicked:
+            preview.setSecondaryPoints(regionPoints);
+            if (remote && !hasRemotePick()) {
+                preview.setColor(provisionalColour);
+                preview.setPrimaryPoints({});
+                axesFrom(panelFrame());
+                preview.updateParts(true, false);
+                preview.updateSpider(true, false);
+                preview.updateMaker(true, false);
+                return;
+            }
+            preview.setColor(anchoredColour);
+            anchorAt(remote ? remotePoint : nearest.value_or(lastMousePoint));
+            preview.updateParts(true, true);
+            preview.updateSpider(true, remote);
+            preview.updateMaker(true, false);
+            return;
+        case Stage::PickRemote:
+        case Stage::OrientRegions:
+        case Stage::PlaceRemote: {
+            const bool picking = currentStage() == Stage::PickRemote;
+            const bool orienting = currentStage() == Stage::OrientRegions;
+            preview.setColor(picking ? provisionalColour : anchoredColour);
+            preview.setSecondaryPoints(regionPoints);
+            anchorAt(picking ? lastMousePoint : orienting ? nearest.value_or(lastMousePoint) : remotePoint);
+            preview.updateParts(true, true);
+            preview.updateSpider(true, !orienting);
+            preview.updateMaker(true, orienting);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseFollow(const host::GestureEventParameter& event,
+                                                                    const EntityList& /*picks*/) {
+    lastMousePoint = widened(host::PluginMath::mousePoint(event.x, event.y));
+    const bool direct = !dataService || !dataService->isRemoteApproach();
+    if (currentStage() == Stage::PickRegions && direct && preselection.empty()) {
+        anchorAt(lastMousePoint);
+        preview.updateParts(false, true);
+    } else if (currentStage() == Stage::PickRemote && preselection.empty()) {
+        preview.setColor(provisionalColour);
+        anchorAt(lastMousePoint);
+        preview.updateSpider(false, true);
+        preview.updateParts(false, true);
+    }
+    return {};
+}
+
+// What lies under the mouse shows where the constraint would go.
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
+    const host::GestureEventParameter& /*event*/, const EntityList& picks) {
+    preselection = host::EntConvert::toEntRefSeq(picks);
+    const Stage now = currentStage();
+    if (now != Stage::PickRegions && now != Stage::RegionsPicked && now != Stage::PickRemote) {
+        return {};
+    }
+    if (preselection.empty()) {
+        updateGlyph();
+        return {};
+    }
+    const host::EntityReference& first = preselection[0];
+    using Filter = host::SelectFilter;
+    if (now == Stage::PickRemote) {
+        if (!Filter::isNode(first) && !Filter::isVertex(first)) {
+            return {};
+        }
+        preview.setColor(provisionalColour);
+        if (const auto location = host::LocationHelper::getLocation(first)) {
+            anchorAt(*location);
+        }
+        preview.updateSpider(false, true);
+        preview.updateParts(false, true);
+        return {};
+    }
+    if (!Filter::isNode(first) && !Filter::isVertex(first) && !Filter::isEdge(first) &&
+        !Filter::isFace(first)) {
+        return {};
+    }
+    host::EntityReferenceSequence candidates = regions;
+    if (std::none_of(candidates.begin(), candidates.end(),
+                     [&](const host::EntityReference& region) { return region == first; })) {
+        candidates.push_back(first);
+    }
+    preview.setSecondaryPoints(host::LocationHelper::getLocations(candidates));
+    preview.setColor(provisionalColour);
+    if (!dataService || !dataService->isRemoteApproach()) {
+        if (const auto nearest = nearestRegionPoint(candidates)) {
+            anchorAt(*nearest);
+        } else {
+            preview.setPrimaryPoints({});
+        }
+    } else {
+        preview.updateSpider(false, true);
+    }
+    preview.updateMaker(false, true);
+    preview.updateParts(false, true);
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling
