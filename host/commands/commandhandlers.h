@@ -32,6 +32,12 @@ Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 // before the tool hears of it.
 Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
 
+// "CreateConnectionCmd2" of the modeling plug-in (connectioncommands.cpp): the tool filed under the
+// name makes a connector from the seven records of the bundle ("type", "connParam", "region1Param",
+// "remote1Param", "region2Param", "remote2Param", "extendedParams"); without one of them the
+// command fails before the tool hears of it.
+Zyn::ZynResult_22_3 createConnection(CommandCall& call);
+
 // "pressureparam" of a pressure load (loadeditcommands.cpp): the pressure tool modifies the
 // load's event from the parameters the value carries; an entity of another kind, or a value that
 // carries no parameters, is refused unchanged.

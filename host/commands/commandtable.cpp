@@ -27,6 +27,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "CreateCoordinateSystem", &commands::createCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "CreateForceMomentCmd", &commands::createForceMoment},
+    CommandRow{plugins::ModelingPlugin, "CreateConnectionCmd2", &commands::createConnection},
     CommandRow{plugins::ModelingPlugin, "CreateStudy", &commands::createStudy},
     CommandRow{plugins::ModelingPlugin, "SetModelLoadToScenario", &commands::setModelLoadToScenario},
     CommandRow{plugins::ModelingPlugin, "SetModelConstraintToScenario",

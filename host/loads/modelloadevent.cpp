@@ -348,6 +348,11 @@ std::int64_t ModelingIDHelper::getNextGlobalAvailabelElementID(std::int32_t seed
     return LiveHost::isLive() ? MeshHelper::reserveElementId(seed) : 0;
 }
 
+std::int64_t ModelingIDHelper::getNextAvaialbleElementID(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    return object ? getNextGlobalAvailabelElementID(0) : 0;
+}
+
 }  // namespace host
 
 namespace Zyn {

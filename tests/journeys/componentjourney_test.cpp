@@ -24,9 +24,10 @@ namespace modeling = drovek::vorla::plugin::modeling;
 
 // Every registration the registry makes while the glue-patch observer is not part of the library:
 // the typed observers, the coordinate-system tool following the three kinds of system, and the
-// buckling and linear-static scenario service following its two kinds of scenario, and the
-// modes-scenario logic following modes scenarios.
-constexpr std::size_t RegistrationCount = 49;
+// buckling and linear-static scenario service following its two kinds of scenario, the
+// modes-scenario logic following modes scenarios, and the connection panel's data following the
+// line-isotropic materials.
+constexpr std::size_t RegistrationCount = 50;
 
 TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
     host::Workbench bench;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
+
 #include <numbers>
 #include <string>
 #include <vector>
@@ -60,7 +62,23 @@ class AngleTaker : public Zyn::Framework::ZynObjectImpl<PanelData> {
     }
 };
 
-class ConnectionData final : public AngleTaker<modeling::IConnectionDataInterface> {};
+// The connection tool's panel data, keeping every angle it is handed besides storing it.
+class ConnectionData final : public modeling::ConnectionDataSS {
+  public:
+    Zyn::ZynResult_22_3 setAlpha(std::string source, const SettedFloatValueWraper& angle) override {
+        received.push_back({source, 'a', angle});
+        return ConnectionDataSS::setAlpha(std::move(source), angle);
+    }
+    Zyn::ZynResult_22_3 setBeta(std::string source, const SettedFloatValueWraper& angle) override {
+        received.push_back({source, 'b', angle});
+        return ConnectionDataSS::setBeta(std::move(source), angle);
+    }
+    Zyn::ZynResult_22_3 setGamma(std::string source, const SettedFloatValueWraper& angle) override {
+        received.push_back({source, 'g', angle});
+        return ConnectionDataSS::setGamma(std::move(source), angle);
+    }
+    std::vector<Received> received;
+};
 
 class ForceMomentParams final : public AngleTaker<modeling::IForceMomentParamInterface> {
   public:

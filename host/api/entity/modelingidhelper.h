@@ -19,6 +19,11 @@ class ModelingIDHelper {
     // requested `seed` while it is free); kept by the model, so undo takes it back. 0 without a
     // live host.
     static std::int64_t getNextGlobalAvailabelElementID(std::int32_t seed);
+    // The next free element id for an element the model holds outside its meshes (a connector's
+    // element or the spreading element of one of its ends); 0 for an empty object or without a
+    // live host.
+    static std::int64_t getNextAvaialbleElementID(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);
     // Host side: a new host counts from the first id again.
     static void startFresh();
 };

@@ -48,6 +48,12 @@ struct StateFields<drovek::vorla::plugin::modeling::SettedFloatValue> {
         std::make_tuple(&Value::unitCode, &Value::firstFlag, &Value::secondFlag, &Value::value);
 };
 
+template <>
+struct StateFields<drovek::vorla::plugin::modeling::SettedFloatValueWraper> {
+    using Value = drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+    static constexpr auto members = std::make_tuple(&Value::isSet, &Value::value);
+};
+
 namespace statefields {
 
 template <class T>

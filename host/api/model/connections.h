@@ -1,15 +1,19 @@
 #pragma once
 // Two-ended connectors as the model holds them: the entity (`entitytype::Connection`)
-// keeps the connector's data (how each end is given, its region) and its own orientation relative
-// to its axis; its model object ("Connection::Connection") keeps whether the connector is oriented
-// in the model and the three values of that orientation.
+// keeps the connector's data (how each end is given, its region), its own orientation relative
+// to its axis, its description, the element of its kind and that kind's values; its model object
+// ("Connection::Connection") keeps whether the connector is oriented in the model, the three values
+// of that orientation, and the solver's element ids of the connector and of the spreading
+// element of each end that is picked as a region with a location apart from it.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
+#include "framework/kernel/zynany.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
@@ -44,11 +48,23 @@ struct ConnectorEnd {
     Zyn::ZynDouble3DPoint coordinates;
     // The region the end's spider reaches.
     std::vector<ConnectorPick> region;
+    // A typed point that stands at the middle of the end's region.
+    bool centred = false;
+    // The end is a region with a location picked apart from it, and spreads rigidly over it.
+    bool approach = false;
+    bool rigidDistribution = true;
 };
 
 struct ConnectionData {
     ConnectorEnd first;
     ConnectorEnd second;
+};
+
+// The values of the connector's kind, in the order of the kind's record, and the chosen material
+// of a flexible link.
+struct ConnectorKindValues {
+    std::vector<drovek::vorla::plugin::modeling::SettedFloatValueWraper> numbers;
+    std::vector<icu::UnicodeString> material;
 };
 
 // The connector's orientation relative to its axis: set or not, and its vectors (X, Y, Z).
@@ -71,6 +87,14 @@ class IEOMConnectionInterface : public IEOMObjectInterface {
     virtual std::array<double, 3> getOrientationValues() = 0;
     // No values: the connector is not oriented in the model.
     virtual void setOrientation(bool oriented, const std::array<double, 3>& values) = 0;
+    // The solver's id of the connector's element; 0 until one is given.
+    virtual std::int64_t getElementId() = 0;
+    virtual void setElementId(std::int64_t id) = 0;
+    // One spreading element for each end given as a region with a location apart from it.
+    static constexpr std::size_t elementPartCount = 2;
+    virtual bool hasElementPart(std::size_t end) = 0;
+    virtual std::int64_t getElementPartId(std::size_t end) = 0;
+    virtual void setElementPartId(std::size_t end, std::int64_t id) = 0;
     ~IEOMConnectionInterface() override = default;
 };
 
@@ -87,6 +111,19 @@ class IConnectionEntityInterface : public IBaseEntityInterface {
     virtual void setConnectionData(const host::ConnectionData& data) = 0;
     virtual host::ConnectorOrientation getOrientation() = 0;
     virtual void setOrientation(const host::ConnectorOrientation& orientation) = 0;
+    virtual icu::UnicodeString getDescription() = 0;
+    virtual void setDescription(const icu::UnicodeString& description) = 0;
+    // The element of the connector's kind ("Connections::Spring" ...), which the connector holds
+    // as its child; empty until one is given. Giving another lets the former one go.
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getElement() = 0;
+    virtual void setElement(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& element) = 0;
+    // The type key of the connector's kind (`entitytype::ConnectionSpring` ...), empty without an
+    // element.
+    virtual icu::UnicodeString getConnectorType() = 0;
+    // The kind's values as the record of the kind (`SpringValues` ...); empty for a kind without
+    // values. A record of another kind than the element's is refused with false.
+    virtual Zyn::ZynAny_22_3 getKindValues() = 0;
+    virtual bool setKindValues(const Zyn::ZynAny_22_3& values) = 0;
     ~IConnectionEntityInterface() override = default;
 };
 

@@ -26,6 +26,13 @@ inline constexpr const char16_t* BucklingScenarios = u"Simulation.Modeling.Buckl
 inline constexpr const char16_t* CFApply = u"Simulation.Modeling.CFApply";
 inline constexpr const char16_t* CompositePly = u"Simulation.Modeling.CompositePly";
 inline constexpr const char16_t* Connection = u"Simulation.Modeling.Connection";
+// The six kinds of connector, as picks and observers name them.
+inline constexpr const char16_t* ConnectionRigidLink = u"Simulation.Modeling.Connection.RigidLink";
+inline constexpr const char16_t* ConnectionSpring = u"Simulation.Modeling.Connection.Spring";
+inline constexpr const char16_t* ConnectionSpringDamper = u"Simulation.Modeling.Connection.SpringDamper";
+inline constexpr const char16_t* ConnectionDamping = u"Simulation.Modeling.Connection.Damping";
+inline constexpr const char16_t* ConnectionBushing = u"Simulation.Modeling.Connection.Bushing";
+inline constexpr const char16_t* ConnectionFlexibleLink = u"Simulation.Modeling.Connection.FlexibleLink";
 inline constexpr const char16_t* ConnectorsGroup = u"Simulation.Modeling.ConnectorsGroup";
 inline constexpr const char16_t* ConstraintApplyGroup = u"Simulation.Modeling.ConstraintApplyGroup";
 inline constexpr const char16_t* ConstraintGroup = u"Simulation.Modeling.ConstraintGroup";
@@ -178,6 +185,13 @@ inline constexpr const char16_t* BucklingScenario = u"StudyManager::BucklingScen
 inline constexpr const char16_t* BucklingSimulationSettings = u"StudyManager::BucklingSimulationSettings";
 inline constexpr const char16_t* ClearanceScenario = u"StudyManager::ClearanceScenario";
 inline constexpr const char16_t* Connection = u"Connections::Connection";
+// The element a connector of each kind holds.
+inline constexpr const char16_t* SpringElement = u"Connections::Spring";
+inline constexpr const char16_t* RigidLinkElement = u"Connections::RigidLink";
+inline constexpr const char16_t* SpringDamperElement = u"Connections::SpringDamper";
+inline constexpr const char16_t* DamperElement = u"Connections::Damper";
+inline constexpr const char16_t* BushingElement = u"Connections::Bushing";
+inline constexpr const char16_t* FlexibleLinkElement = u"Connections::FlexibleLink";
 inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
 inline constexpr const char16_t* CrossSectionSensor = u"Part::CrossSectionSensor";
 inline constexpr const char16_t* DirectTextInput = u"StudyManager::DirectTextInput";

@@ -1,6 +1,6 @@
 #pragma once
-// The data behind the coordinate-input panel that several tools share.
-// Its operations are declared with the feature that implements it.
+// The data behind the coordinate-input panel that several tools share: the point the user types.
+// A point with a NaN coordinate is ignored; a stored one is announced as "CoordValue".
 
 #include <string>
 

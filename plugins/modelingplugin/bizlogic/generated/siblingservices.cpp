@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintdatass.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
@@ -39,7 +40,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::SysDampingBizLogicSS, notBuilt},
     {SiblingService::LoadConstraintSequenceBizLogicSS, &construct<LoadConstraintSequenceBizLogicSS>},
     {SiblingService::ConnectionBizLogicSS, notBuilt},
-    {SiblingService::ConnectionDataSS, notBuilt},
+    {SiblingService::ConnectionDataSS, &construct<ConnectionDataSS>},
     {SiblingService::EnforcedMotionDataSS, notBuilt},
     {SiblingService::EnforcedMotionBizLogicSS, notBuilt},
     {SiblingService::FreqRespSimSettingBizLogicSS, notBuilt},

@@ -1,0 +1,63 @@
+// "CreateConnectionCmd2" of the modeling plug-in: the connection tool's bundle is unpacked into its
+// seven records and handed to the service filed under the command's name, which makes the
+// connector and hands back its creation command. A record that is missing or of another type
+// fails the command before the tool hears of it.
+
+#include "host/commands/commandhandlers.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::ConnectionValues;
+using drovek::vorla::plugin::modeling::RemotePointParam;
+using drovek::vorla::plugin::modeling::ZynIConnectionBizLogicInterface;
+
+constexpr const char* typeKey = "type";
+constexpr const char* valuesKey = "connParam";
+constexpr const char* firstRegionKey = "region1Param";
+constexpr const char* firstRemoteKey = "remote1Param";
+constexpr const char* secondRegionKey = "region2Param";
+constexpr const char* secondRemoteKey = "remote2Param";
+constexpr const char* extendedKey = "extendedParams";
+
+struct ConnectionBundle {
+    std::string type;
+    ConnectionValues values;
+    ZynIConnectionBizLogicInterface::RegionList firstRegion;
+    RemotePointParam firstRemote;
+    ZynIConnectionBizLogicInterface::RegionList secondRegion;
+    RemotePointParam secondRemote;
+    Zyn::CmdParameters extended;
+};
+
+bool unpack(const drovek::vorla::plugin::modeling::DataBunch& bundle, ConnectionBundle& out) {
+    return bundle.getValue(typeKey, out.type) && bundle.getValue(valuesKey, out.values) &&
+           bundle.getValue(firstRegionKey, out.firstRegion) &&
+           bundle.getValue(firstRemoteKey, out.firstRemote) &&
+           bundle.getValue(secondRegionKey, out.secondRegion) &&
+           bundle.getValue(secondRemoteKey, out.secondRemote) && bundle.getValue(extendedKey, out.extended);
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::createConnection(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynIConnectionBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
+    ConnectionBundle bundle;
+    if (!tool || !unpack(call.parameters(), bundle)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    ZynIConnectionBizLogicInterface::ConnectionPointer entity;
+    ZynIConnectionBizLogicInterface::Command command;
+    const Zyn::ZynResult_22_3 result =
+        tool->create(bundle.type, bundle.values, bundle.firstRegion, bundle.firstRemote, bundle.secondRegion,
+                     bundle.secondRemote, bundle.extended, entity, command);
+    if (result.isOk()) {
+        call.setCreatedEntity(Zyn::ZynIService(entity));
+    }
+    return call.answerWith(result, command);
+}
+
+}  // namespace host

@@ -1,0 +1,190 @@
+#include "host/api/model/connectionrecords.h"
+
+#include "framework/bindings/typecodecacheslot.h"
+
+namespace Zyn {
+
+namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+
+constinit TypeCodeCacheSlot settedBoolType{"drovek.vorla.plugin.modeling.SettedBoolValue",
+                                           {0x6b1d0c5e3a8f4927, 0x8e2f71c4d09a5b36},
+                                           ZynTypeKind::Record};
+constinit TypeCodeCacheSlot connectionValuesType{"drovek.vorla.plugin.modeling.ConnectionValues",
+                                                 {0x2f94a7e1c35b4d08, 0x9c61e03b7a8d2f45},
+                                                 ZynTypeKind::Record};
+constinit TypeCodeCacheSlot remotePointType{"drovek.vorla.plugin.modeling.RemotePointParam",
+                                            {0x41c8d2f07e6a3b95, 0xa3705e9d1c4b8f26},
+                                            ZynTypeKind::Record};
+constinit TypeCodeCacheSlot springType{"drovek.vorla.plugin.modeling.SpringValues",
+                                       {0x5a07e3c94f1d2b68, 0xb8e4136f0a2d9c57},
+                                       ZynTypeKind::Record};
+constinit TypeCodeCacheSlot dampingType{"drovek.vorla.plugin.modeling.DampingValues",
+                                        {0x7d3f19a2c6e05b84, 0xc41b8e7d20f3a695},
+                                        ZynTypeKind::Record};
+constinit TypeCodeCacheSlot springDamperType{"drovek.vorla.plugin.modeling.SpringDamperValues",
+                                             {0x18e6b4d03f7c9a25, 0xd2a95c1e4b60f837},
+                                             ZynTypeKind::Record};
+constinit TypeCodeCacheSlot bushingType{"drovek.vorla.plugin.modeling.BushingValues",
+                                        {0x93c2a5f17b0e4d68, 0xe5f7304a9c1b2d86},
+                                        ZynTypeKind::Record};
+constinit TypeCodeCacheSlot flexibleLinkType{"drovek.vorla.plugin.modeling.FlexibleLinkValues",
+                                             {0xa4f8d1c36e2b5097, 0xf16c2b8e73d0a459},
+                                             ZynTypeKind::Record};
+
+bool readWrapper(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
+                 SettedFloatValueWraper& out) {
+    return ZynValueMarshalling<SettedFloatValueWraper>::read(stream, cursor, out);
+}
+
+void writeWrapper(ZynMarshaller_22_3& stream, const SettedFloatValueWraper& value) {
+    ZynValueMarshalling<SettedFloatValueWraper>::write(stream, value);
+}
+
+}  // namespace
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::SettedBoolValue>::typeCode() {
+    return settedBoolType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::ConnectionValues>::typeCode() {
+    return connectionValuesType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::RemotePointParam>::typeCode() {
+    return remotePointType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::SpringValues>::typeCode() {
+    return springType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::DampingValues>::typeCode() {
+    return dampingType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::SpringDamperValues>::typeCode() {
+    return springDamperType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::BushingValues>::typeCode() {
+    return bushingType.code();
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::FlexibleLinkValues>::typeCode() {
+    return flexibleLinkType.code();
+}
+
+using SettedBool = ZynValueMarshalling<drovek::vorla::plugin::modeling::SettedBoolValue>;
+using Values = ZynValueMarshalling<drovek::vorla::plugin::modeling::ConnectionValues>;
+using Remote = ZynValueMarshalling<drovek::vorla::plugin::modeling::RemotePointParam>;
+using Spring = ZynValueMarshalling<drovek::vorla::plugin::modeling::SpringValues>;
+using Damping = ZynValueMarshalling<drovek::vorla::plugin::modeling::DampingValues>;
+using SpringDamper = ZynValueMarshalling<drovek::vorla::plugin::modeling::SpringDamperValues>;
+using Bushing = ZynValueMarshalling<drovek::vorla::plugin::modeling::BushingValues>;
+using FlexibleLink = ZynValueMarshalling<drovek::vorla::plugin::modeling::FlexibleLinkValues>;
+using EntityList = ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+using Names = ZynSequence<icu::UnicodeString>;
+
+void SettedBool::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    stream.writeBool(value.isSet);
+    stream.writeBool(value.value);
+}
+
+bool SettedBool::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return stream.readBool(cursor, out.isSet) && stream.readBool(cursor, out.value);
+}
+
+void Values::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    stream.writeUString(value.name);
+    stream.writeUString(value.description);
+    SettedBool::write(stream, value.firstEnd);
+    SettedBool::write(stream, value.secondEnd);
+    writeWrapper(stream, value.alpha);
+    writeWrapper(stream, value.beta);
+    writeWrapper(stream, value.gamma);
+    value.kindData.marshaller_insert(stream);
+}
+
+bool Values::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return stream.readUString(cursor, out.name) && stream.readUString(cursor, out.description) &&
+           SettedBool::read(stream, cursor, out.firstEnd) &&
+           SettedBool::read(stream, cursor, out.secondEnd) && readWrapper(stream, cursor, out.alpha) &&
+           readWrapper(stream, cursor, out.beta) && readWrapper(stream, cursor, out.gamma) &&
+           out.kindData.marshaller_extract(stream, cursor);
+}
+
+void Remote::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    stream.writeBool(value.hasPoint);
+    ZynValueMarshalling<ZynDouble3DPoint>::write(stream, value.point);
+    ZynValueMarshalling<EntityList>::write(stream, value.entities);
+}
+
+bool Remote::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return stream.readBool(cursor, out.hasPoint) &&
+           ZynValueMarshalling<ZynDouble3DPoint>::read(stream, cursor, out.point) &&
+           ZynValueMarshalling<EntityList>::read(stream, cursor, out.entities);
+}
+
+void Spring::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    writeWrapper(stream, value.stiffness);
+}
+
+bool Spring::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return readWrapper(stream, cursor, out.stiffness);
+}
+
+void Damping::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    writeWrapper(stream, value.damping);
+}
+
+bool Damping::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return readWrapper(stream, cursor, out.damping);
+}
+
+void SpringDamper::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    writeWrapper(stream, value.stiffness);
+    writeWrapper(stream, value.damping);
+}
+
+bool SpringDamper::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return readWrapper(stream, cursor, out.stiffness) && readWrapper(stream, cursor, out.damping);
+}
+
+void Bushing::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    for (const auto& each : value.values) {
+        writeWrapper(stream, each);
+    }
+}
+
+bool Bushing::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    Value read;
+    for (auto& each : read.values) {
+        if (!readWrapper(stream, cursor, each)) {
+            return false;
+        }
+    }
+    out = read;
+    return true;
+}
+
+void FlexibleLink::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    writeWrapper(stream, value.diameter);
+    ZynValueMarshalling<Names>::write(stream, value.material);
+}
+
+bool FlexibleLink::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return readWrapper(stream, cursor, out.diameter) &&
+           ZynValueMarshalling<Names>::read(stream, cursor, out.material);
+}
+
+}  // namespace Zyn

@@ -1,0 +1,442 @@
+#include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
+
+#include <cmath>
+
+#include "host/api/messages/localstr.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/properties.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/units/zyniunitsinterface.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// The quantity codes of the panel's numbers.
+constexpr std::uint16_t angleQuantity = 61;
+constexpr std::uint16_t stiffnessQuantity = 336;
+constexpr std::uint16_t dampingQuantity = 356;
+constexpr std::uint16_t rotationalStiffnessQuantity = 376;
+constexpr std::uint16_t rotationalDampingQuantity = 396;
+constexpr std::uint16_t lengthQuantity = 1;
+// The units service's precision and flag for a panel number.
+constexpr std::int32_t panelPrecision = 12;
+
+constexpr const char* materialRefresh = "Material";
+constexpr const char* dataServiceSource = "dataService";
+constexpr const char* defaultNameKey = "DEFAULT_NAME_CONNECTOR";
+constexpr const char* noMaterialKey = "Reference_Material_None";
+
+// The panel's keys.
+namespace key {
+constexpr const char* AutoApplied = "IsAutoAppliedMode";
+constexpr const char* Type = "ActiveConnectionViewModel";
+constexpr const char* Name = "Name";
+constexpr const char* Description = "Description";
+constexpr const char* End1Approach = "End1Approach";
+constexpr const char* End2Approach = "End2Approach";
+constexpr const char* End1Rigid = "IsEnd1RigidDistribution";
+constexpr const char* End2Rigid = "IsEnd2RigidDistribution";
+constexpr const char* SpringStiffness = "SpringStiffness";
+constexpr const char* SpringDamperStiffness = "SpringDamperStiffness";
+constexpr const char* SpringDamperDamping = "SpringDamperDamping";
+constexpr const char* DampingDamping = "DampingDamping";
+constexpr const char* OrientationEnabled = "IsOrientationEnabled";
+constexpr const char* Stages = "Stages";
+constexpr const char* Diameter = "Diameter";
+constexpr const char* MatReferences = "MatReferences";
+constexpr const char* SelectedMaterial = "SelectedMatReference";
+constexpr const char* Alpha = "Alpha";
+constexpr const char* Beta = "Beta";
+constexpr const char* Gamma = "Gamma";
+constexpr const char* CoordValue = "CoordValue";
+constexpr const char* ChangeAll = "ChangeAll";
+constexpr std::array<const char*, BushingValues::count> Bushing{
+    "StiffnessDirectionX", "StiffnessDirectionY", "StiffnessDirectionZ", "StiffnessRotationX",
+    "StiffnessRotationY",  "StiffnessRotationZ",  "DampingDirectionX",   "DampingDirectionY",
+    "DampingDirectionZ",   "DampingRotationX",    "DampingRotationY",    "DampingRotationZ"};
+}  // namespace key
+
+constexpr std::array<std::uint16_t, BushingValues::count> bushingQuantities{stiffnessQuantity,
+                                                                            stiffnessQuantity,
+                                                                            stiffnessQuantity,
+                                                                            rotationalStiffnessQuantity,
+                                                                            rotationalStiffnessQuantity,
+                                                                            rotationalStiffnessQuantity,
+                                                                            dampingQuantity,
+                                                                            dampingQuantity,
+                                                                            dampingQuantity,
+                                                                            rotationalDampingQuantity,
+                                                                            rotationalDampingQuantity,
+                                                                            rotationalDampingQuantity};
+
+// The workflow ids of the eight combinations of the two approaches and the apply mode.
+constexpr std::array<int, 8> workflowIds{171001, 171002, 171003, 171004, 171005, 171006, 171007, 171008};
+
+struct KindRow {
+    const char* type;
+    const char16_t* entityType;
+    const char* labelKey;
+};
+
+constexpr std::array kindRows{
+    KindRow{connectionkind::Spring, host::entitytype::ConnectionSpring, "Connector_Spring_Label"},
+    KindRow{connectionkind::RigidLink, host::entitytype::ConnectionRigidLink, "170010"},
+    KindRow{connectionkind::SpringDamper, host::entitytype::ConnectionSpringDamper, "160317"},
+    KindRow{connectionkind::Damping, host::entitytype::ConnectionDamping, "Connector_Damper_Label"},
+    KindRow{connectionkind::Bushing, host::entitytype::ConnectionBushing, "Connector_Bushing_Label"},
+    KindRow{connectionkind::FlexibleLink, host::entitytype::ConnectionFlexibleLink,
+            "Connector_FlexibelLink_Label"},
+};
+
+const KindRow* kindOfType(const std::string& type) {
+    for (const KindRow& row : kindRows) {
+        if (type == row.type) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const KindRow* kindOfEntityType(const icu::UnicodeString& entityType) {
+    for (const KindRow& row : kindRows) {
+        if (entityType == row.entityType) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+SettedFloatValueWraper withValue(SettedFloatValueWraper wrapper, double value) {
+    wrapper.isSet = true;
+    wrapper.value.value = value;
+    return wrapper;
+}
+
+}  // namespace
+
+icu::UnicodeString ConnectionDataSS::defaultConnectorName() {
+    return host::LocalStr(defaultNameKey, "").getUStr();
+}
+
+SettedFloatValueWraper ConnectionDataSS::makeUnsetValue(std::uint16_t quantity) {
+    SettedFloatValueWraper unset(false, 0.0, quantity);
+    Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
+    units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
+    if (units) {
+        SettedFloatValue value;
+        if (units->getFloatValue(0.0, quantity, quantity, panelPrecision, false, value).isOk()) {
+            unset.value = value;
+        }
+    }
+    unset.isSet = false;
+    return unset;
+}
+
+ConnectionPanelState ConnectionPanelState::defaults() {
+    ConnectionPanelState state;
+    state.name = ConnectionDataSS::defaultConnectorName();
+    state.springStiffness = ConnectionDataSS::makeUnsetValue(stiffnessQuantity);
+    state.springDamperStiffness = ConnectionDataSS::makeUnsetValue(stiffnessQuantity);
+    state.springDamperDamping = ConnectionDataSS::makeUnsetValue(dampingQuantity);
+    state.dampingDamping = ConnectionDataSS::makeUnsetValue(dampingQuantity);
+    for (std::size_t index = 0; index < state.bushing.size(); ++index) {
+        state.bushing.at(index) = ConnectionDataSS::makeUnsetValue(bushingQuantities.at(index));
+    }
+    state.alpha = ConnectionDataSS::makeUnsetValue(angleQuantity);
+    state.beta = ConnectionDataSS::makeUnsetValue(angleQuantity);
+    state.gamma = ConnectionDataSS::makeUnsetValue(angleQuantity);
+    state.diameter = ConnectionDataSS::makeUnsetValue(lengthQuantity);
+    return state;
+}
+
+ConnectionDataSS::ConnectionDataSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : PropertyChangeHolderOf(access),
+      states_{ConnectionPanelState::defaults(), ConnectionPanelState::defaults()} {
+    host::EntityObserverManager::instance().addObserver(
+        this, icu::UnicodeString(host::entitytype::LineIsoMaterial));
+    host::UIUpdateManager::instance().regist(materialRefresh, [this] { refresh(); });
+}
+
+ConnectionDataSS::~ConnectionDataSS() {
+    host::EntityObserverManager::instance().removeObserver(
+        this, icu::UnicodeString(host::entitytype::LineIsoMaterial));
+    // The refresh names this service; once it is gone nothing may run it.
+    host::UIUpdateManager::instance().withdraw(materialRefresh);
+}
+
+Zyn::ZynResult_22_3 ConnectionDataSS::setAutoAppliedMode(std::string source, bool autoApplied) {
+    store(source, &ConnectionPanelState::autoApplied, autoApplied, key::AutoApplied);
+    return {};
+}
+
+Zyn::ZynSequence<icu::UnicodeString> ConnectionDataSS::getWorkflowNames() {
+    const ConnectionPanelState& now = state();
+    const std::size_t index = 2U * static_cast<std::size_t>(now.end1Approach) +
+                              static_cast<std::size_t>(now.end2Approach) +
+                              4U * static_cast<std::size_t>(now.autoApplied);
+    Zyn::ZynSequence<icu::UnicodeString> names;
+    names.push_back(icu::UnicodeString::fromUTF8(std::to_string(workflowIds.at(index))));
+    const KindRow* kind = kindOfType(now.connectionType);
+    names.push_back(host::LocalStr(kind == nullptr ? "" : kind->labelKey, "").getUStr());
+    return names;
+}
+
+void ConnectionDataSS::setConnectionType(std::string source, std::string type) {
+    if (type != state().connectionType) {
+        store(source, &ConnectionPanelState::connectionType, std::move(type), key::Type);
+    }
+}
+
+void ConnectionDataSS::setConnectionName(std::string source, icu::UnicodeString name) {
+    store(source, &ConnectionPanelState::name, name.isEmpty() ? defaultConnectorName() : std::move(name),
+          key::Name);
+}
+
+void ConnectionDataSS::setDescription(std::string source, icu::UnicodeString description) {
+    store(source, &ConnectionPanelState::description, std::move(description), key::Description);
+}
+
+void ConnectionDataSS::setEnd1Approach(std::string source, bool approach) {
+    store(source, &ConnectionPanelState::end1Approach, approach, key::End1Approach);
+}
+
+void ConnectionDataSS::setEnd2Approach(std::string source, bool approach) {
+    store(source, &ConnectionPanelState::end2Approach, approach, key::End2Approach);
+}
+
+void ConnectionDataSS::setEnd1RigidDistribution(std::string source, bool rigid) {
+    store(source, &ConnectionPanelState::end1RigidDistribution, rigid, key::End1Rigid);
+}
+
+void ConnectionDataSS::setEnd2RigidDistribution(std::string source, bool rigid) {
+    store(source, &ConnectionPanelState::end2RigidDistribution, rigid, key::End2Rigid);
+}
+
+void ConnectionDataSS::setSpringStiffness(std::string source, Value value) {
+    store(source, &ConnectionPanelState::springStiffness, value, key::SpringStiffness);
+}
+
+void ConnectionDataSS::setDampingDamping(std::string source, Value value) {
+    store(source, &ConnectionPanelState::dampingDamping, value, key::DampingDamping);
+}
+
+void ConnectionDataSS::setSpringDamperDamping(std::string source, Value value) {
+    store(source, &ConnectionPanelState::springDamperDamping, value, key::SpringDamperDamping);
+}
+
+void ConnectionDataSS::setSpringDamperStiffness(std::string source, Value value) {
+    store(source, &ConnectionPanelState::springDamperStiffness, value, key::SpringDamperStiffness);
+}
+
+icu::UnicodeString ConnectionDataSS::getSelectedMatReference() {
+    const auto& selected = state().selectedMaterial;
+    return selected.empty() ? host::LocalStr(noMaterialKey, "").getUStr() : selected[0];
+}
+
+Zyn::ZynResult_22_3 ConnectionDataSS::setSelectedMatReference(std::string source, icu::UnicodeString name) {
+    Zyn::ZynSequence<icu::UnicodeString> selected;
+    if (name != host::LocalStr(noMaterialKey, "").getUStr()) {
+        selected.push_back(name);
+    }
+    store(source, &ConnectionPanelState::selectedMaterial, selected, key::SelectedMaterial);
+    return {};
+}
+
+void ConnectionDataSS::setDiameter(std::string source, Value value) {
+    store(source, &ConnectionPanelState::diameter, value, key::Diameter);
+}
+
+ConnectionDataSS::Value ConnectionDataSS::getBushingValue(std::size_t index) {
+    return index < BushingValues::count ? state().bushing.at(index) : Value();
+}
+
+void ConnectionDataSS::setBushingValue(std::string source, std::size_t index, Value value) {
+    if (index < BushingValues::count) {
+        state().bushing.at(index) = value;
+        (void)notifyPropertyChanged(source, key::Bushing.at(index));
+    }
+}
+
+Zyn::ZynResult_22_3 ConnectionDataSS::setAlpha(std::string source, const SettedFloatValueWraper& angle) {
+    store(source, &ConnectionPanelState::alpha, angle, key::Alpha);
+    return {};
+}
+
+Zyn::ZynResult_22_3 ConnectionDataSS::setBeta(std::string source, const SettedFloatValueWraper& angle) {
+    store(source, &ConnectionPanelState::beta, angle, key::Beta);
+    return {};
+}
+
+Zyn::ZynResult_22_3 ConnectionDataSS::setGamma(std::string source, const SettedFloatValueWraper& angle) {
+    store(source, &ConnectionPanelState::gamma, angle, key::Gamma);
+    return {};
+}
+
+void ConnectionDataSS::setOrientationEnabled(std::string source, bool enabled) {
+    orientationEnabled_ = enabled;
+    (void)notifyPropertyChanged(source, key::OrientationEnabled);
+}
+
+void ConnectionDataSS::setCoordValue(const std::string& source, double x, double y, double z) {
+    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+        return;
+    }
+    coordValue_ = {x, y, z};
+    (void)notifyPropertyChanged(source, key::CoordValue);
+}
+
+ConnectionValues ConnectionDataSS::getConnectionValues() {
+    const ConnectionPanelState& now = state();
+    ConnectionValues values;
+    values.name = now.name;
+    values.description = now.description;
+    values.firstEnd = {now.end1Approach, now.end1RigidDistribution};
+    values.secondEnd = {now.end2Approach, now.end2RigidDistribution};
+    values.alpha = now.alpha;
+    values.beta = now.beta;
+    values.gamma = now.gamma;
+    const std::string& type = now.connectionType;
+    if (type == connectionkind::Spring) {
+        values.kindData <<= SpringValues{now.springStiffness};
+    } else if (type == connectionkind::Damping) {
+        values.kindData <<= DampingValues{now.dampingDamping};
+    } else if (type == connectionkind::SpringDamper) {
+        values.kindData <<= SpringDamperValues{now.springDamperStiffness, now.springDamperDamping};
+    } else if (type == connectionkind::Bushing) {
+        values.kindData <<= BushingValues{now.bushing};
+    } else if (type == connectionkind::FlexibleLink) {
+        values.kindData <<= FlexibleLinkValues{now.diameter, now.selectedMaterial};
+    }
+    return values;
+}
+
+void ConnectionDataSS::setEditEntity(std::string source, Zyn::ZynIService entity) {
+    refreshMaterialList();
+    const auto connector = softCast<IConnectionEntityInterface>(entity);
+    orientationEnabled_ = false;
+    if (!connector) {
+        orientation::recoverOrientationData(orientationclient::Connector, false, {});
+        current_ = 0;
+    } else {
+        orientation::recoverOrientationData(orientationclient::Connector, true,
+                                            softCast<appfw::IEntityInterface>(connector));
+        current_ = 1;
+        loadConnector(connector);
+    }
+    notifyAllConnectionKeys(source);
+}
+
+void ConnectionDataSS::loadConnector(const Zyn::ZynSmartPointer<IConnectionEntityInterface>& connector) {
+    ConnectionPanelState& edited = state();
+    edited.autoApplied = false;
+    edited.name = connector->getName();
+    edited.description = connector->getDescription();
+    const host::ConnectionData data = connector->getConnectionData();
+    edited.end1Approach = data.first.approach;
+    edited.end2Approach = data.second.approach;
+    edited.end1RigidDistribution = data.first.rigidDistribution;
+    edited.end2RigidDistribution = data.second.rigidDistribution;
+    if (const auto model = softCast<Zyn::EOM::IEOMConnectionInterface>(connector)) {
+        const auto angles = model->getOrientationValues();
+        edited.alpha = withValue(edited.alpha, angles[0]);
+        edited.beta = withValue(edited.beta, angles[1]);
+        edited.gamma = withValue(edited.gamma, angles[2]);
+    }
+    const KindRow* kind = kindOfEntityType(connector->getConnectorType());
+    if (kind == nullptr) {
+        return;
+    }
+    edited.connectionType = kind->type;
+    const Zyn::ZynAny_22_3 values = connector->getKindValues();
+    SpringValues spring;
+    DampingValues damping;
+    SpringDamperValues springDamper;
+    BushingValues bushing;
+    FlexibleLinkValues link;
+    if (values >>= spring) {
+        edited.springStiffness = spring.stiffness;
+    } else if (values >>= damping) {
+        edited.dampingDamping = damping.damping;
+    } else if (values >>= springDamper) {
+        edited.springDamperStiffness = springDamper.stiffness;
+        edited.springDamperDamping = springDamper.damping;
+    } else if (values >>= bushing) {
+        edited.bushing = bushing.values;
+    } else if (values >>= link) {
+        edited.diameter = link.diameter;
+        edited.selectedMaterial = link.material;
+    }
+    coordValue_ = {};
+}
+
+void ConnectionDataSS::notifyAllConnectionKeys(const std::string& source) {
+    const std::array before{key::AutoApplied,
+                            key::ChangeAll,
+                            key::Name,
+                            key::Description,
+                            key::End1Approach,
+                            key::End2Approach,
+                            key::End1Rigid,
+                            key::End2Rigid,
+                            key::SpringStiffness,
+                            key::SpringDamperStiffness,
+                            key::SpringDamperDamping,
+                            key::DampingDamping,
+                            key::OrientationEnabled};
+    for (const char* each : before) {
+        (void)notifyPropertyChanged(source, each);
+    }
+    (void)notifyPropertyChanged("stage1", key::Stages);
+    (void)notifyPropertyChanged("stage2", key::Stages);
+    for (const char* each : {key::Diameter, key::MatReferences, key::SelectedMaterial}) {
+        (void)notifyPropertyChanged(source, each);
+    }
+    for (const char* each : key::Bushing) {
+        (void)notifyPropertyChanged(source, each);
+    }
+    for (const char* each : {key::Alpha, key::Beta, key::Gamma}) {
+        (void)notifyPropertyChanged(source, each);
+    }
+}
+
+void ConnectionDataSS::refreshMaterialList() {
+    // A list handed out keeps what it held; this service starts a new one.
+    matReferences_ = Zyn::ZynSequence<icu::UnicodeString>();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return;
+    }
+    for (const auto& entity :
+         factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::LineIsoMaterial))) {
+        const auto material = softCast<ILineIsoMaterialEntityInterface>(entity);
+        if (material && material->getState() == 0) {
+            matReferences_.push_back(entity->getName());
+        }
+    }
+}
+
+void ConnectionDataSS::refresh() {
+    refreshMaterialList();
+    (void)notifyPropertyChanged(dataServiceSource, key::MatReferences);
+}
+
+bool ConnectionDataSS::entityChanged(std::int32_t kind,
+                                     const Zyn::ZynSmartPointer<appfw::IEntityInterface>& /*entity*/,
+                                     const DataBunch& /*data*/) {
+    constexpr std::int32_t created = 1;
+    constexpr std::int32_t changed = 2;
+    constexpr std::int32_t restored = 4;
+    if ((kind == created || kind == changed || kind == restored) &&
+        host::UIUpdateManager::instance().isRefreshEnabled(materialRefresh)) {
+        refresh();
+    }
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

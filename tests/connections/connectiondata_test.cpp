@@ -1,0 +1,173 @@
+// The connection tool's panel data as the panel and the tool reach it through the loaded library:
+// its defaults, the keys it announces, the record it hands the tool, and the values it loads from a
+// connector being edited.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/connectionrecords.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iconnectiondatainterface.h"
+#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::SettedFloatValueWraper;
+
+constexpr std::uint16_t stiffnessQuantity = 336;
+
+class RecordingHandler final
+    : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
+  public:
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        heard.push_back(source + ":" + key);
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+struct PanelData {
+    host::Workbench bench;
+    Zyn::ZynSmartPointer<modeling::IConnectionDataInterface> data;
+    Zyn::ZynSmartPointer<RecordingHandler> handler{new RecordingHandler};
+
+    PanelData() {
+        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+        registry.narrowFrom(bench.registry().target(), false);
+        data.narrowFrom(registry->getFeatureDataService("ConnectionGestureCmd").target(), false);
+        Zyn::ZynSmartPointer<modeling::IW2PropertyChangeHolderInterface> holder;
+        holder.narrowFrom(data.target(), false);
+        Zyn::ZynSmartPointer<modeling::IW2PropertyChangeHandlerInterface> listener;
+        listener.narrowFrom(handler.target(), false);
+        if (holder) {
+            (void)holder->addPropertyChangeHandler(listener);
+        }
+    }
+};
+
+TEST(ConnectionData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewConnector) {
+    PanelData panel;
+    ASSERT_TRUE(panel.data);
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(panel.bench.registry().target(), false);
+    for (const char* name :
+         {"InitConnectionCmd", "CreateConnectionCmd", "InitEditConnectionCmd", "EditConnGestureCmd"}) {
+        Zyn::ZynSmartPointer<modeling::IConnectionDataInterface> same;
+        same.narrowFrom(registry->getFeatureDataService(name).target(), false);
+        EXPECT_EQ(same.get(), panel.data.get()) << name;
+    }
+    EXPECT_EQ(panel.data->getConnectionType(), "spring");
+    EXPECT_TRUE(panel.data->isAutoAppliedMode());
+    EXPECT_FALSE(panel.data->getEnd1Approach());
+    EXPECT_FALSE(panel.data->getEnd2Approach());
+    EXPECT_TRUE(panel.data->isEnd1RigidDistribution());
+    EXPECT_TRUE(panel.data->isEnd2RigidDistribution());
+    EXPECT_EQ(panel.data->getConnectionName(), host::LocalStr("DEFAULT_NAME_CONNECTOR").getUStr());
+    EXPECT_FALSE(panel.data->getSpringStiffness().isSet);
+    EXPECT_EQ(panel.data->getSpringStiffness().value.unitCode, stiffnessQuantity);
+}
+
+TEST(ConnectionData, SettersStoreAndAnnounceTheirKeysWithTheirSource) {
+    PanelData panel;
+    panel.data->setConnectionName("panel", u"");
+    EXPECT_EQ(panel.data->getConnectionName(), host::LocalStr("DEFAULT_NAME_CONNECTOR").getUStr());
+    panel.data->setConnectionType("panel", "spring");
+    panel.data->setConnectionType("panel", "bushing");
+    panel.data->setSpringDamperDamping("panel", SettedFloatValueWraper(true, 5.0, 356));
+    panel.data->setSpringStiffness("", SettedFloatValueWraper(true, 7.0, stiffnessQuantity));
+    EXPECT_EQ(panel.handler->heard, (std::vector<std::string>{"panel:Name", "panel:ActiveConnectionViewModel",
+                                                              "panel:SpringDamperDamping"}));
+    EXPECT_FALSE(panel.data->getDampingDamping().isSet);
+    EXPECT_TRUE(panel.data->getSpringStiffness().isSet);
+}
+
+TEST(ConnectionData, WorkflowNamesFollowTheApproachesAndTheApplyMode) {
+    PanelData panel;
+    panel.data->setEnd1Approach("panel", true);
+    auto names = panel.data->getWorkflowNames();
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_EQ(names[0], u"171007");
+    EXPECT_EQ(names[1], host::LocalStr("Connector_Spring_Label").getUStr());
+    panel.data->setEnd1Approach("panel", false);
+    (void)panel.data->setAutoAppliedMode("panel", false);
+    EXPECT_EQ(panel.data->getWorkflowNames()[0], u"171001");
+}
+
+TEST(ConnectionData, TheRecordCarriesOnlyTheValuesOfTheCurrentKind) {
+    PanelData panel;
+    panel.data->setConnectionType("panel", "rigid link");
+    EXPECT_TRUE(panel.data->getConnectionValues().kindData.isEmpty());
+
+    panel.data->setConnectionType("panel", "bushing");
+    for (std::size_t index = 0; index < modeling::BushingValues::count; ++index) {
+        panel.data->setBushingValue("panel", index, SettedFloatValueWraper(true, double(index), 336));
+    }
+    modeling::BushingValues bushing;
+    ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= bushing);
+    for (std::size_t index = 0; index < bushing.values.size(); ++index) {
+        EXPECT_EQ(bushing.values.at(index).value.value, double(index));
+    }
+    EXPECT_EQ(panel.handler->heard.back(), "panel:DampingRotationZ");
+
+    panel.data->setConnectionType("panel", "spring");
+    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1000.0, stiffnessQuantity));
+    modeling::SpringValues spring;
+    ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= spring);
+    EXPECT_EQ(spring.stiffness.value.value, 1000.0);
+}
+
+TEST(ConnectionData, ACoordinatePointWithANaNIsIgnored) {
+    PanelData panel;
+    Zyn::ZynSmartPointer<modeling::IW2CoordInputPanelDSInterface> coordinates;
+    coordinates.narrowFrom(panel.data.target(), false);
+    ASSERT_TRUE(coordinates);
+    coordinates->setCoordValue("panel", 1, std::numeric_limits<double>::quiet_NaN(), 2);
+    EXPECT_TRUE(panel.handler->heard.empty());
+    coordinates->setCoordValue("panel", 1, 2, 3);
+    EXPECT_EQ(coordinates->getCoordValue().y, 2.0);
+    EXPECT_EQ(panel.handler->heard, std::vector<std::string>{"panel:CoordValue"});
+}
+
+TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
+    PanelData panel;
+    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 10.0, stiffnessQuantity));
+    Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connector;
+    panel.bench.act([&] {
+        connector.narrowFrom(host::ServiceHelper::getEntityFactory()
+                                 ->createEntity(host::entitytype::Connection, u"Spring-A", {}, false)
+                                 .target(),
+                             false);
+        ASSERT_TRUE(connector);
+        connector->setElement(host::ServiceHelper::getEOMObjectFactory()->createObject(
+            host::objectclass::SpringElement, u"Spring-A", host::ServiceHelper::getCurrentModel()));
+        ASSERT_TRUE(connector->setKindValues(Zyn::ZynAny_22_3(
+            modeling::SpringValues{SettedFloatValueWraper(true, 2000.0, stiffnessQuantity)})));
+        connector->setDescription(u"between plates");
+    });
+    panel.handler->heard.clear();
+    panel.data->setEditEntity("bizlogic", Zyn::ZynIService(connector));
+    EXPECT_EQ(panel.data->getConnectionName(), u"Spring-A");
+    EXPECT_EQ(panel.data->getDescription(), u"between plates");
+    EXPECT_EQ(panel.data->getSpringStiffness().value.value, 2000.0);
+    EXPECT_FALSE(panel.data->isAutoAppliedMode());
+    EXPECT_EQ(panel.handler->heard.size(), 33U);
+    EXPECT_EQ(panel.handler->heard.front(), "bizlogic:IsAutoAppliedMode");
+
+    panel.data->setEditEntity("bizlogic", {});
+    EXPECT_EQ(panel.data->getSpringStiffness().value.value, 10.0);
+    EXPECT_TRUE(panel.data->isAutoAppliedMode());
+}
+
+}  // namespace
