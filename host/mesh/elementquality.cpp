@@ -39,6 +39,7 @@ bool allOfShape(const Mesh& mesh, const Zyn::ZynSequence<int>& numbers, ElementS
 
 void paint(std::int64_t mesh, const Zyn::ZynSequence<int>& numbers, const Zyn::ZynSequence<float>& values,
            const ZynIFEMElementQualityLogicInterface::ColourMap& map) {
+    contour().reserveElementPaints(mesh, numbers.size());
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         contour().setElementPaint(mesh, static_cast<std::uint64_t>(numbers[k]),
                                   {map, values[k] * kValueScale});

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/display/displaystate.h"
@@ -115,6 +118,26 @@ TEST(ThicknessHostShare, ElementColouringRefusesWhatTheMeshLacksAndPaintsHalfThe
     EXPECT_FLOAT_EQ(contour().elementPaint(body->id(), first)->colour().x, 0.5F);
     logic->removeColoring(meshes);
     EXPECT_EQ(contour().paintedElementCount(body->id()), 0U);
+}
+
+TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLatestHolds) {
+    host::ContourView view;
+    constexpr std::int64_t kMesh = 3;
+    for (const auto& [element, value] : std::initializer_list<std::pair<std::uint64_t, float>>{
+             {5, 0.5F}, {9, 0.9F}, {2, 0.2F}, {9, 0.1F}, {7, 0.7F}}) {
+        view.setElementPaint(kMesh, element, {{}, value});
+    }
+    EXPECT_EQ(view.paintedElementCount(kMesh), 4U);
+    const std::pair<std::uint64_t, float> painted[] = {{2, 0.2F}, {5, 0.5F}, {7, 0.7F}, {9, 0.1F}};
+    for (const auto& [element, value] : painted) {
+        ASSERT_NE(view.elementPaint(kMesh, element), nullptr) << element;
+        EXPECT_FLOAT_EQ(view.elementPaint(kMesh, element)->value, value) << element;
+    }
+    EXPECT_EQ(view.elementPaint(kMesh, 6), nullptr);
+    EXPECT_EQ(view.elementPaint(kMesh + 1, 5), nullptr);
+    view.setElementPaint(kMesh, 1, {{}, 0.3F});
+    EXPECT_EQ(view.paintedElementCount(kMesh), 5U);
+    EXPECT_FLOAT_EQ(view.elementPaint(kMesh, 1)->value, 0.3F);
 }
 
 TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -59,11 +60,29 @@ class ContourView {
     void beginElementColouring(std::int64_t mesh, Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface> map);
     bool isElementColouring(std::int64_t mesh) const { return colouring_.count(mesh) != 0; }
     void setElementPaint(std::int64_t mesh, std::uint64_t element, ContourPaint paint);
+    // Room for `count` more element paints of a mesh, ahead of painting them one by one.
+    void reserveElementPaints(std::int64_t mesh, std::size_t count);
     void removeElementColouring(std::int64_t mesh);
     const ContourPaint* elementPaint(std::int64_t mesh, std::uint64_t element) const;
     std::size_t paintedElementCount(std::int64_t mesh) const;
 
   private:
+    // The paints of one mesh's elements. A contour paints a mesh's elements in the order of their
+    // ids, so paints are appended in one array and put in order only when one came out of it; the
+    // latest paint of an element holds.
+    class ElementPaints {
+      public:
+        void set(std::uint64_t element, ContourPaint paint);
+        void reserve(std::size_t count) { paints_.reserve(paints_.size() + count); }
+        const ContourPaint* find(std::uint64_t element) const;
+        std::size_t size() const;
+
+      private:
+        void putInOrder() const;
+        mutable std::vector<std::pair<std::uint64_t, ContourPaint>> paints_;
+        mutable bool inOrder_ = true;
+    };
+
     std::int32_t showType_ = 0;
     std::map<std::int64_t, std::vector<std::uint64_t>> visible_;
     std::set<std::int64_t> edged_;
@@ -71,7 +90,7 @@ class ContourView {
     std::map<std::int32_t, ContourPaint> bodies_;
     std::map<std::int32_t, ContourPaint> faces_;
     std::map<std::int64_t, Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>> colouring_;
-    std::map<std::int64_t, std::map<std::uint64_t, ContourPaint>> elements_;
+    std::map<std::int64_t, ElementPaints> elements_;
 };
 
 }  // namespace host
