@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
@@ -198,21 +199,21 @@ void ThicknessDisplay::showThickness(ValueRange& range, bool recompute) {
         record.mesh = mesh;
         record.elementIds = ids;
         if (buildMeshData(record, range, -1)) {
-            records.push_back(record);
+            records.push_back(std::move(record));
         }
     }
     for (const auto& face : displayFaces) {
         AutoThickData record;
         if (buildFaceMeshData(Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>(face), record,
                               range)) {
-            records.push_back(record);
+            records.push_back(std::move(record));
         }
     }
     for (const auto& face : newFaces) {
         AutoThickData record;
         if (buildFaceSectionData(Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>(face), record,
                                  range)) {
-            records.push_back(record);
+            records.push_back(std::move(record));
         }
     }
     meshData.clear();
