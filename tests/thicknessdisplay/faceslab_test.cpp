@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/faceslab.h"
@@ -65,6 +66,23 @@ TEST(FaceSlab, TrianglesWithIndicesOutsideTheTessellationAreLeftOut) {
     EXPECT_EQ(slab.points.size(), 12U);
     for (const int index : slab.triangles) {
         EXPECT_LT(index, 12);
+    }
+}
+
+TEST(FaceSlab, EdgeUsesAreCountedWhateverTheIndicesAndAcrossCalls) {
+    modeling::EdgeUses edges;
+    // Indices a tessellation numbers, a negative one and one far past any count go to one tally.
+    edges.countTriangles({{0, 1, 2, 0, 0, 0}, {2, 1, 3, 0, 0, 0}, {-4, 1, 2, 0, 0, 0}});
+    edges.countTriangles({{1'000'000, 2, 3, 0, 0, 0}, {-4, 1'000'000, 3, 0, 0, 0}, {1, 0, 2, 0, 0, 0}});
+    const struct {
+        std::int32_t a;
+        std::int32_t b;
+        int uses;
+    } cases[] = {{0, 1, 2},  {1, 2, 4},  {2, 0, 2},          {3, 1, 1},         {2, 3, 2},
+                 {-4, 1, 1}, {2, -4, 1}, {-4, 1'000'000, 1}, {1'000'000, 3, 2}, {3, -4, 1},
+                 {0, 3, 0},  {5, 6, 0},  {-7, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(edges.uses(c.a, c.b), c.uses) << c.a << "-" << c.b;
     }
 }
 

@@ -41,17 +41,58 @@ std::uint64_t EdgeUses::key(std::int32_t a, std::int32_t b) {
 }
 
 void EdgeUses::countTriangles(const std::vector<TessTriangle>& triangles) {
-    uses_.reserve(uses_.size() + (triangles.size() * kCorners));
+    edges_.reserve(edges_.size() + (triangles.size() * kCorners));
     for (const TessTriangle& triangle : triangles) {
         for (std::size_t c = 0; c < kCorners; ++c) {
-            ++uses_[key(triangle[c], triangle[(c + 1) % kCorners])];
+            const std::int32_t a = triangle[c];
+            const std::int32_t b = triangle[(c + 1) % kCorners];
+            edges_.push_back({std::min(a, b), std::max(a, b)});
+        }
+    }
+    fileDense();
+}
+
+void EdgeUses::fileDense() {
+    // No tessellation numbers more vertices than its triangles have corners.
+    const auto range = static_cast<std::int64_t>(edges_.size());
+    const auto dense = [range](std::int32_t smaller) { return smaller >= 0 && smaller < range; };
+    std::int32_t highest = -1;
+    for (const auto& [smaller, larger] : edges_) {
+        if (dense(smaller)) {
+            highest = std::max(highest, smaller);
+        }
+    }
+    firstUse_.assign(static_cast<std::size_t>(highest) + 2, 0);
+    sparse_.clear();
+    for (const auto& [smaller, larger] : edges_) {
+        if (dense(smaller)) {
+            ++firstUse_[static_cast<std::size_t>(smaller) + 1];
+        } else {
+            ++sparse_[key(smaller, larger)];
+        }
+    }
+    for (std::size_t v = 1; v < firstUse_.size(); ++v) {
+        firstUse_[v] += firstUse_[v - 1];
+    }
+    larger_.assign(firstUse_.back(), 0);
+    std::vector<std::uint32_t> next(firstUse_.begin(), firstUse_.end() - 1);
+    for (const auto& [smaller, larger] : edges_) {
+        if (dense(smaller)) {
+            larger_[next[static_cast<std::size_t>(smaller)]++] = larger;
         }
     }
 }
 
 int EdgeUses::uses(std::int32_t a, std::int32_t b) const {
-    const auto found = uses_.find(key(a, b));
-    return found == uses_.end() ? 0 : found->second;
+    const std::int32_t smaller = std::min(a, b);
+    const std::int32_t larger = std::max(a, b);
+    if (smaller >= 0 && static_cast<std::size_t>(smaller) + 1 < firstUse_.size()) {
+        const auto first = larger_.begin() + firstUse_[static_cast<std::size_t>(smaller)];
+        const auto last = larger_.begin() + firstUse_[static_cast<std::size_t>(smaller) + 1];
+        return static_cast<int>(std::count(first, last, larger));
+    }
+    const auto found = sparse_.find(key(smaller, larger));
+    return found == sparse_.end() ? 0 : found->second;
 }
 
 std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, double thickness,
@@ -89,6 +130,7 @@ std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUseCount& use
         }
     }
     const int bottom = base + static_cast<int>(cornerCount);
+    slab.triangles.reserve(slab.triangles.size() + (2 * cornerCount));
     for (std::size_t j = 0; j < drawn.size(); ++j) {
         const int tb = base + static_cast<int>(kCorners * j);
         const int bb = bottom + static_cast<int>(kCorners * j);

@@ -23,7 +23,10 @@ struct FaceTessellation {
     std::vector<TessTriangle> triangles;
 };
 
-// How many triangles use each undirected edge, keyed by its two vertex indices, smaller first.
+// How many triangles use each undirected edge. The uses are filed by the edge's smaller vertex
+// index: a tessellation numbers its vertices as its triangles run, so counting and asking read
+// neighbouring places of two arrays, where a hash of every edge would read one place at random per
+// use. An edge whose smaller index lies outside the range the triangles can number goes to a hash.
 class EdgeUses {
   public:
     void countTriangles(const std::vector<TessTriangle>& triangles);
@@ -31,7 +34,15 @@ class EdgeUses {
 
   private:
     static std::uint64_t key(std::int32_t a, std::int32_t b);
-    std::unordered_map<std::uint64_t, int> uses_;
+    void fileDense();
+
+    // Every use counted so far, as (smaller, larger) vertex index.
+    std::vector<std::array<std::int32_t, 2>> edges_;
+    // The uses of the edges whose smaller index is v are the larger indices from firstUse_[v] to
+    // firstUse_[v + 1] in larger_.
+    std::vector<std::uint32_t> firstUse_;
+    std::vector<std::int32_t> larger_;
+    std::unordered_map<std::uint64_t, int> sparse_;
 };
 
 // How many triangles use the edge between two vertices.
