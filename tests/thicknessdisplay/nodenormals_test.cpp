@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,25 @@ TEST(NodeNormals, NoneForOtherShapesUnequalListsOrAMissingNode) {
     const auto degenerate = modeling::elementNormalAtNode({1, 2, 3}, {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 1);
     ASSERT_TRUE(degenerate.has_value());
     EXPECT_EQ(valueOf(degenerate), (Zyn::ZynDouble3DPoint{0, 0, 0}));
+}
+
+TEST(NodeNormals, NodePositionsAnswerByIdWhetherIdsRunCloseOrFarApart) {
+    const std::map<std::uint64_t, Zyn::ZynDouble3DPoint> close{
+        {4, {1, 0, 0}}, {5, {2, 0, 0}}, {7, {3, 0, 0}}};
+    const std::map<std::uint64_t, Zyn::ZynDouble3DPoint> apart{{4, {1, 0, 0}}, {90'000, {2, 0, 0}}};
+    const modeling::NodePositions dense(close);
+    const modeling::NodePositions sparse(apart);
+    const modeling::NodePositions none({});
+    const Zyn::ZynDouble3DPoint origin{0, 0, 0};
+    EXPECT_EQ(dense.at(5), (Zyn::ZynDouble3DPoint{2, 0, 0}));
+    EXPECT_EQ(dense.at(7), (Zyn::ZynDouble3DPoint{3, 0, 0}));
+    for (const std::uint64_t missing : {0U, 3U, 6U, 8U, 1'000U}) {
+        EXPECT_EQ(dense.at(missing), origin) << missing;
+        EXPECT_EQ(sparse.at(missing), origin) << missing;
+    }
+    EXPECT_EQ(sparse.at(4), (Zyn::ZynDouble3DPoint{1, 0, 0}));
+    EXPECT_EQ(sparse.at(90'000), (Zyn::ZynDouble3DPoint{2, 0, 0}));
+    EXPECT_EQ(none.at(4), origin);
 }
 
 }  // namespace

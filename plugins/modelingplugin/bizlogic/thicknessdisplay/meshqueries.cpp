@@ -41,8 +41,16 @@ Zyn::ZynSmartPointer<cae::IMeshBodyInterface> AutoThickData::getMeshBody() {
     return softCast<cae::IMeshBodyInterface>(body);
 }
 
+Zyn::ZynDouble3DPoint AutoThickData::positionOf(std::uint64_t id) const {
+    if (nodePositions_) {
+        return nodePositions_->at(id);
+    }
+    const auto found = nodes.find(id);
+    return found == nodes.end() ? Zyn::ZynDouble3DPoint{} : found->second;
+}
+
 bool AutoThickData::normalOfElementAt(const Zyn::ZynIService& item, std::uint64_t nodeId,
-                                      Zyn::ZynDouble3DPoint& normal) {
+                                      Zyn::ZynDouble3DPoint& normal) const {
     const auto element = softCast<cae::IElementInterface>(item);
     if (element.isNull()) {
         return false;
@@ -58,7 +66,7 @@ bool AutoThickData::normalOfElementAt(const Zyn::ZynIService& item, std::uint64_
     std::vector<Zyn::ZynDouble3DPoint> positions;
     positions.reserve(nodeIds.size());
     for (const std::uint64_t id : nodeIds) {
-        positions.push_back(nodes[id]);
+        positions.push_back(positionOf(id));
     }
     const auto found = elementNormalAtNode(nodeIds, positions, nodeId);
     if (found) {
@@ -101,6 +109,7 @@ bool AutoThickData::buildInverseRelationship() {
     if (inverseRelationship.isNull()) {
         return false;
     }
+    nodePositions_ = std::make_shared<const NodePositions>(nodes);
     Zyn::ZynSequence<NodeRecord> records;
     mesh->getNodeRecords(records, 0);
     nodeNormals.reserve(nodeNormals.size() + records.size());

@@ -46,4 +46,34 @@ std::optional<Zyn::ZynDouble3DPoint> elementNormalAtNode(const std::vector<std::
                         positions[(k + kLinearQuadrilateral - 1) % kLinearQuadrilateral]);
 }
 
+NodePositions::NodePositions(const std::map<std::uint64_t, Zyn::ZynDouble3DPoint>& nodes) {
+    if (nodes.empty()) {
+        return;
+    }
+    // Up to one empty place for every node stands in the array; sparser ids are hashed.
+    constexpr std::uint64_t kPlacesPerNode = 2;
+    first_ = nodes.begin()->first;
+    const std::uint64_t span = nodes.rbegin()->first - first_;
+    if (span >= kPlacesPerNode * nodes.size()) {
+        sparse_.insert(nodes.begin(), nodes.end());
+        return;
+    }
+    dense_.resize(span + 1);
+    present_.resize(span + 1, false);
+    for (const auto& [id, position] : nodes) {
+        dense_[id - first_] = position;
+        present_[id - first_] = true;
+    }
+}
+
+Zyn::ZynDouble3DPoint NodePositions::at(std::uint64_t id) const {
+    if (!dense_.empty()) {
+        const std::uint64_t place = id - first_;
+        return id >= first_ && place < dense_.size() && present_[place] ? dense_[place]
+                                                                        : Zyn::ZynDouble3DPoint{};
+    }
+    const auto found = sparse_.find(id);
+    return found == sparse_.end() ? Zyn::ZynDouble3DPoint{} : found->second;
+}
+
 }  // namespace drovek::vorla::plugin::modeling

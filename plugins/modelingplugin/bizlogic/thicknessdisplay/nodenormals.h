@@ -3,7 +3,9 @@
 // the elements around the node to place points on the top and bottom of a shell.
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -20,5 +22,20 @@ namespace drovek::vorla::plugin::modeling {
 std::optional<Zyn::ZynDouble3DPoint> elementNormalAtNode(const std::vector<std::uint64_t>& nodeIds,
                                                          const std::vector<Zyn::ZynDouble3DPoint>& positions,
                                                          std::uint64_t nodeId);
+
+// The positions of a record's nodes by id, read once from its ordered map for a pass that looks
+// every node up many times: ids that run without large gaps stand at their place in an array, as a
+// mesh numbers them, and others are hashed. An id the record lacks is at the origin.
+class NodePositions {
+  public:
+    explicit NodePositions(const std::map<std::uint64_t, Zyn::ZynDouble3DPoint>& nodes);
+    Zyn::ZynDouble3DPoint at(std::uint64_t id) const;
+
+  private:
+    std::uint64_t first_ = 0;
+    std::vector<Zyn::ZynDouble3DPoint> dense_;
+    std::vector<bool> present_;
+    std::unordered_map<std::uint64_t, Zyn::ZynDouble3DPoint> sparse_;
+};
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "host/api/model/attributions.h"
 #include "host/api/model/properties.h"
 #include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/nodenormals.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -169,7 +171,11 @@ class AutoThickData {
   private:
     // The normal of the element at the node; false when the element contributes none.
     bool normalOfElementAt(const Zyn::ZynIService& element, std::uint64_t nodeId,
-                           Zyn::ZynDouble3DPoint& normal);
+                           Zyn::ZynDouble3DPoint& normal) const;
+    // A node's position: from what the last build of the node normals read, for it and for the
+    // normals around one of its nodes; before a build, from the nodes read; the origin for none.
+    Zyn::ZynDouble3DPoint positionOf(std::uint64_t id) const;
+    std::shared_ptr<const NodePositions> nodePositions_;
     // Where each undirected edge stands in `tessEdges`, so that counting a use is one lookup.
     std::unordered_map<std::uint64_t, std::size_t> tessEdgeIndex_;
 };
