@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/scene.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -24,6 +27,8 @@
 #include "host/api/utilities/databunch.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -240,6 +245,37 @@ TEST(ConstraintJourney, TheGlyphFollowsTheMouseAndSitsOnThePickedFace) {
     EXPECT_EQ(anchorsOf(u"Component"), topMiddle);
     ASSERT_TRUE(tool.terminate().isOk());
     EXPECT_EQ(host::Scene::instance().find(u"MainGraph"), nullptr);
+}
+
+// A pinned constraint picked on a side face takes its angles from the frame the face snaps it to:
+// its z axis along the face's normal.
+TEST(ConstraintJourney, APinnedConstraintOnASideFaceSnapsItsAnglesToTheFace) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    host::EntityReference side;
+    Zyn::ZynDouble3DPoint normal{};
+    for (std::uint32_t index = 0; index < 6; ++index) {
+        const auto found = host::GeomTopo(plate.face(index)).getNormal();
+        if (found && std::abs(found->z) < 0.5) {
+            side = plate.face(index);
+            normal = *found;
+            break;
+        }
+    }
+    auto tool = startManual(bench, "pinned", "Side");
+    ASSERT_TRUE(tool.pick(side).isOk());
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::IDisplacementConstraintDataInterface> data;
+    data.narrowFrom(registry->getFeatureDataService(toolCommand).target(), false);
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->getBeta().isSet);
+    const host::UTMPosition frame(data->getAlpha().value.value, data->getBeta().value.value,
+                                  data->getGamma().value.value);
+    const auto z = frame.getAxialZ();
+    EXPECT_NEAR(z.x, normal.x, 1e-9);
+    EXPECT_NEAR(z.y, normal.y, 1e-9);
+    EXPECT_NEAR(z.z, normal.z, 1e-9);
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

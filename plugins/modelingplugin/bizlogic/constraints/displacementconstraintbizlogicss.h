@@ -122,6 +122,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void finishEditing();
     void setKindCursor();
     void followPanelAngles();
+    void snapOrientationToRegions();
     void useCoordInputPoint();
 
     // The preview.

@@ -13,6 +13,7 @@
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
@@ -94,6 +95,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(
                 setStage(Stage::PickRegions);
                 return {};
             }
+            snapOrientationToRegions();
             setStage(Stage::RegionsPicked);
             if (dataService && dataService->isRemoteApproach() && !hasRemotePick()) {
                 setStage(Stage::PickRemote);
@@ -240,6 +242,36 @@ void DisplacementConstraintBizLogicSS::setKindCursor() {
         }
     }
     host::AtMouseInstruction::instance().setCursorIcon(cursor);
+}
+
+// An axial, symmetry or pinned constraint takes its angles from the frame its first region snaps
+// it to, turned by the angles the panel had.
+void DisplacementConstraintBizLogicSS::snapOrientationToRegions() {
+    if (!dataService || regions.empty()) {
+        return;
+    }
+    const std::string kind = dataService->getConstraintType();
+    const bool snapped =
+        kind == constraintkind::Axial || kind == constraintkind::Symmetry || kind == constraintkind::Pinned;
+    host::EntityReferenceSequence first;
+    first.push_back(regions[0]);
+    if (!snapped || !nearestRegionPoint(first)) {
+        return;
+    }
+    const host::UTMPosition turned = panelFrame();
+    const host::EulerAngles panel = turned.getEulerAngle();
+    const std::int32_t kindCode = static_cast<std::int32_t>(
+        kind == constraintkind::Symmetry ? host::ConstraintKind::Symmetry : host::ConstraintKind::Pinned);
+    const host::EulerAngles angles =
+        snapFrame(kindCode, first, panel.alpha, panel.beta, panel.gamma).getEulerAngle();
+    const auto set = [](SettedFloatValueWraper angle, double value) {
+        angle.isSet = true;
+        angle.value.value = value;
+        return angle;
+    };
+    (void)dataService->setAlpha(constraintpanel::toolSender, set(dataService->getAlpha(), angles.alpha));
+    (void)dataService->setBeta(constraintpanel::toolSender, set(dataService->getBeta(), angles.beta));
+    (void)dataService->setGamma(constraintpanel::toolSender, set(dataService->getGamma(), angles.gamma));
 }
 
 // The manipulator turns with the angles typed into the panel.
