@@ -87,10 +87,11 @@ void leaveResultsOn(ModelObject* entityObject) {
     }
 }
 
-// Each event of the step gets a results entity under its own; a step without events gets one.
-void writeResults(const ScenarioPointer& step) {
+// Each event of the step gets a results entity under its own; a step without events, or one whose
+// results are kept per step, gets one.
+void writeResults(const ScenarioPointer& step, bool onStep) {
     const auto factory = ServiceHelper::getEntityFactory();
-    const auto events = step->getEvents();
+    const auto events = onStep ? Zyn::EOM::IEOMScenarioSequence() : step->getEvents();
     if (events.empty()) {
         leaveResultsOn(modelObjectOf(factory->getEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(step))));
     }
@@ -169,7 +170,7 @@ Zyn::ZynResult_22_3 ScenarioRunner::runAs(const RunKind& kind, Zyn::Nalv::Simula
         if (const auto status = step->getSimulationStatus(); status && kind.writesStatus) {
             status->setStatus(findings == 0 ? StatusDone : StatusFindings);
         }
-        writeResults(step);
+        writeResults(step, kind.resultsOnSteps);
     }
     tell(kind.report, &outcome);
     return {};
@@ -201,7 +202,7 @@ DynamicScenarioRunImp::DynamicScenarioRunImp(
 }
 
 Zyn::ZynResult_22_3 DynamicScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationResult& outcome) {
-    return runAs({.scenarioClass = objectclass::DynamicScenario}, outcome);
+    return runAs({.scenarioClass = objectclass::DynamicScenario, .resultsOnSteps = true}, outcome);
 }
 
 }  // namespace host

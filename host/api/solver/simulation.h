@@ -69,6 +69,8 @@ class ScenarioRunner {
         bool scenarioIsItsOwnStep = false;
         // The runner writes the steps' statuses (else its handler does).
         bool writesStatus = true;
+        // Results go on each step (else on each event of a step, on a step without events).
+        bool resultsOnSteps = false;
         Report report = Report::Later;
     };
 

@@ -11,6 +11,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
 
@@ -79,6 +80,8 @@ const std::array rows{
     featureObject("SetModelRep", &ScenarioBizLogic::makeFeatureObject),
     featureObject("SetLoad", &ScenarioBizLogic::makeFeatureObject),
     featureObject("SetConstraint", &ScenarioBizLogic::makeFeatureObject),
+    featureObject("CreateSequentialScenarios", &newFeatureObject<DynamicSceanrioBizLogic>),
+    featureObject("RunSeqScenario", &newFeatureObject<DynamicSceanrioBizLogic>),
 };
 
 }  // namespace
