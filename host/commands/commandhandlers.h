@@ -44,6 +44,12 @@ Zyn::ZynResult_22_3 createConnection(CommandCall& call);
 Zyn::ZynResult_22_3 editPressure(const EditEntityHelper::EntityPointer& entity, const Zyn::ZynAny_22_3& value,
                                  EditEntityHelper::Command& command);
 
+// `forceMomentEditKey` of a force/moment load (forcemomentcommands.cpp): the force/moment tool modifies the
+// load's event from the parameters the value carries; an entity of another kind, or a value that
+// carries no parameters, is refused unchanged.
+Zyn::ZynResult_22_3 editForceMoment(const EditEntityHelper::EntityPointer& entity,
+                                    const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
+
 // The scenario commands of the modeling plug-in (scenariorows.cpp). "SetModelLoadToScenario"
 // switches a load event on (with its definition, or an application's applied load) or off in a
 // scenario event; "SetModelConstraintToScenario" the same for a constraint event;

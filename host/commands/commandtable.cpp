@@ -5,6 +5,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
+#include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 
 namespace host {
 
@@ -51,6 +52,7 @@ const std::array editKeys{
     EditKeyRow{"pressureparam", &commands::editPressure},
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},
+    EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // "CreateForceMomentCmd" of the modeling plug-in: the force/moment tool's bundle travels under
-// "fMomentParam" to the service filed under the command's name, which makes the load and hands back
-// its creation command.
+// `forceMomentCreateKey` to the service filed under the command's name, which makes the load and
+// hands back its creation command. An edited load's bundle comes as its property
+// `forceMomentEditKey`, which the same service applies to the load.
 
+#include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -9,7 +11,8 @@
 namespace host {
 namespace {
 
-constexpr const char* parametersKey = "fMomentParam";
+constexpr const char* parametersKey = drovek::vorla::plugin::modeling::forceMomentCreateKey;
+constexpr const char* commandName = "CreateForceMomentCmd";
 
 using drovek::vorla::plugin::modeling::ZynIForceMomentBizLogicInterface;
 
@@ -25,6 +28,19 @@ Zyn::ZynResult_22_3 commands::createForceMoment(CommandCall& call) {
     ZynIForceMomentBizLogicInterface::EntityPointer entity;
     ZynIForceMomentBizLogicInterface::Command command;
     return call.answerWith(tool->create(parameters, entity, command), command);
+}
+
+Zyn::ZynResult_22_3 commands::editForceMoment(const EditEntityHelper::EntityPointer& entity,
+                                              const Zyn::ZynAny_22_3& value,
+                                              EditEntityHelper::Command& command) {
+    Zyn::ZynSmartPointer<ZynIForceMomentBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(commandName).target(), false);
+    Zyn::CmdParameters parameters;
+    if (!tool || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventForceMoment ||
+        !(value >>= parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return tool->modify(entity, parameters, command);
 }
 
 }  // namespace host

@@ -25,6 +25,31 @@ std::vector<PanelField> constraintFields() {
     };
 }
 
+// The force/moment panel: the load's name, approach and orientation, its force and moment, and
+// the remote point typed in the coordinate-input panel.
+std::vector<PanelField> forceMomentFields() {
+    namespace forcemoment = panelkey::forcemoment;
+    return {
+        {forcemoment::Name, Kind::Text},
+        {forcemoment::Description, Kind::Text},
+        {forcemoment::Approach, Kind::Flag},
+        {forcemoment::RigidDistribution, Kind::Flag},
+        {forcemoment::AutoApplied, Kind::Flag},
+        {forcemoment::Alpha, Kind::MaybeSet},
+        {forcemoment::Beta, Kind::MaybeSet},
+        {forcemoment::Gamma, Kind::MaybeSet},
+        {forcemoment::ForceMagnitude, Kind::MaybeSet},
+        {forcemoment::MomentMagnitude, Kind::MaybeSet},
+        {forcemoment::FX, Kind::MaybeSet},
+        {forcemoment::FY, Kind::MaybeSet},
+        {forcemoment::FZ, Kind::MaybeSet},
+        {forcemoment::MX, Kind::MaybeSet},
+        {forcemoment::MY, Kind::MaybeSet},
+        {forcemoment::MZ, Kind::MaybeSet},
+        {forcemoment::CoordValue, Kind::Numbers},
+    };
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -68,6 +93,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {coordinates::Point, Kind::Numbers},
          }},
         {"DisplacementConstraintGestureCmd", constraintFields()},
+        {panelkey::forcemoment::Panel, forceMomentFields()},
     };
     return all;
 }

@@ -22,6 +22,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/exportscenariosettingsdataservice.h"
+#include "host/api/panels/forcemomentpanel.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -78,6 +79,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &OrientationPanel::startFresh,
     &CoordinateSystemPanel::startFresh,
     &ExportSettingsPanel::startFresh,
+    &ForceMomentPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

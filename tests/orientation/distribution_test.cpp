@@ -23,6 +23,7 @@
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
 #include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
@@ -80,9 +81,26 @@ class ConnectionData final : public modeling::ConnectionDataSS {
     std::vector<Received> received;
 };
 
-class ForceMomentParams final : public AngleTaker<modeling::IForceMomentParamInterface> {
+// The force/moment tool's own panel data, which also keeps every angle it is handed.
+class ForceMomentParams final : public modeling::ForceMomentParamSS {
   public:
-    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> getReferenceConstraint() override { return {}; }
+    ForceMomentParams() : modeling::ForceMomentParamSS(nullptr) {}
+    Zyn::ZynResult_22_3 setAlpha(std::string source, const SettedFloatValueWraper& angle) override {
+        return take(std::move(source), 'a', angle);
+    }
+    Zyn::ZynResult_22_3 setBeta(std::string source, const SettedFloatValueWraper& angle) override {
+        return take(std::move(source), 'b', angle);
+    }
+    Zyn::ZynResult_22_3 setGamma(std::string source, const SettedFloatValueWraper& angle) override {
+        return take(std::move(source), 'g', angle);
+    }
+    std::vector<Received> received;
+
+  private:
+    Zyn::ZynResult_22_3 take(std::string source, char angle, const SettedFloatValueWraper& value) {
+        received.push_back({std::move(source), angle, value});
+        return {};
+    }
 };
 
 // The composite tool's service, which takes the angles in one call and a chosen system as its

@@ -102,7 +102,7 @@ TEST(Registry, ServicesOfFeaturesNotInTheLibraryAreEmptyAndMadeNoMoreThanAsked) 
     EXPECT_TRUE(registry->getModeAnalysisBizLogic().isNull());
     EXPECT_TRUE(registry->getImportBDFBizLogic().isNull());
     EXPECT_TRUE(registry->getObjectOrientationBizLogic().isNull());
-    EXPECT_TRUE(registry->createForceMomentParamSS().isNull());
+    EXPECT_TRUE(registry->createSysDampingDataSS().isNull());
     EXPECT_TRUE(registry->createHDFImportBizLogic().isNull());
     // The regrouping object is part of the library: each call makes a new one for the caller.
     const std::unique_ptr<CoordiSysReparentingBizlogic> regrouping(

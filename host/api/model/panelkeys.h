@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 
 namespace host::panelkey {
@@ -94,5 +95,75 @@ namespace scenariosettings {
 inline constexpr const char* Modes = "Modes";
 inline constexpr const char* ApplyDirectTextInput = "ApplyDirectTextInput";
 }  // namespace scenariosettings
+// The force/moment panel ("ForceMomentGestureCmd"): the keys under which its parameter service
+// announces each value. The component keys are those of the load definitions.
+namespace forcemoment {
+inline constexpr const char* Panel = "ForceMomentGestureCmd";
+inline constexpr const char* Name = coordinatesystem::Name;
+inline constexpr const char* Description = coordinatesystem::Description;
+inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
+inline constexpr const char* Approach = "ApproachIndex";
+inline constexpr const char* DistributionTypeEnable = "IsDistributionTypeEnable";
+inline constexpr const char* RigidDistribution = constraint::RigidDistribution;
+inline constexpr const char* Alpha = "FMAlpha";
+inline constexpr const char* Beta = "FMBeta";
+inline constexpr const char* Gamma = "FMGamma";
+inline constexpr const char* ConstraintReferences = "ConstraintReferences";
+inline constexpr const char* SelectedConstraintReference = "SelectedConstraintReference";
+inline constexpr const char* RemedyConstraint = "RemedyConstraint";
+inline constexpr const char* CoordValue = constraint::CoordValue;
+inline constexpr const char* TitleName = "TitleName";
+inline constexpr const char* LoadDefinitions = "LoadDefinitions";
+inline constexpr const char* SelectLoadDefinition = "SelectLoadDefinition";
+inline constexpr const char* DefinitionName = "DefinitionName";
+inline constexpr const char* DefinitionDescription = "DefinitionDescription";
+inline constexpr const char* CurrentDefinitionType = "CurrentDefinitionType";
+inline constexpr const char* DefinitionType = "DefinitionType";
+inline constexpr const char* DefinitionMode = "DefinitionMode";
+inline constexpr const char* LoadingApproach = "LoadingApproach";
+inline constexpr const char* ForceMagnitude = "ForceMagnitude";
+inline constexpr const char* MomentMagnitude = "MomentMagnitude";
+inline constexpr const char* FX = definitionkey::FX;
+inline constexpr const char* FY = definitionkey::FY;
+inline constexpr const char* FZ = definitionkey::FZ;
+inline constexpr const char* MX = definitionkey::MX;
+inline constexpr const char* MY = definitionkey::MY;
+inline constexpr const char* MZ = definitionkey::MZ;
+inline constexpr const char* FAlpha = definitionkey::FAlpha;
+inline constexpr const char* FBeta = definitionkey::FBeta;
+inline constexpr const char* FGamma = definitionkey::FGamma;
+inline constexpr const char* MAlpha = definitionkey::MAlpha;
+inline constexpr const char* MBeta = definitionkey::MBeta;
+inline constexpr const char* MGamma = definitionkey::MGamma;
+inline constexpr const char* DFX = definitionkey::DFX;
+inline constexpr const char* DFY = definitionkey::DFY;
+inline constexpr const char* DFZ = definitionkey::DFZ;
+inline constexpr const char* DMX = definitionkey::DMX;
+inline constexpr const char* DMY = definitionkey::DMY;
+inline constexpr const char* DMZ = definitionkey::DMZ;
+inline constexpr const char* StaticForceCheck = "StaticForceCheck";
+inline constexpr const char* StaticForceEnable = "StaticForceEnable";
+inline constexpr const char* StaticMomentCheck = "StaticMomentCheck";
+inline constexpr const char* StaticMomentEnable = "StaticMomentEnable";
+inline constexpr const char* DForceCheck = "DForceCheck";
+inline constexpr const char* DForceEnable = "DForceEnable";
+inline constexpr const char* DMomentCheck = "DMomentCheck";
+inline constexpr const char* DMomentEnable = "DMomentEnable";
+// The refresh of all values announces the dynamic moment switch under this spelling.
+inline constexpr const char* DMomentEnableRefresh = "DMomnetEnable";
+inline constexpr const char* ActiveDefinitionViewModel = "ActiveDefinitionViewModel";
+inline constexpr const char* Stages = "Stages";
+inline constexpr const char* OrientationEnable = "OrientationEnable";
+inline constexpr const char* IsStatic = "IsStatic";
+inline constexpr const char* IsDynamic = "IsDynamic";
+inline constexpr const char* Initialize = "Initialize";
+// The stage buttons' and Apply's state, which the panel reads from the tool.
+inline constexpr const char* Stage = "Stage";
+inline constexpr const char* IsPopulated = "IsPopulated";
+inline constexpr const char* IsActive = "IsActive";
+inline constexpr const char* IsEnabled = "IsEnabled";
+inline constexpr const char* TipColor = "TipColor";
+inline constexpr const char* IsApplyEnable = "IsApplyEnable";
+}  // namespace forcemoment
 
 }  // namespace host::panelkey

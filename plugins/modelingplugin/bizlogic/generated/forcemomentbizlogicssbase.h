@@ -1,13 +1,16 @@
 #pragma once
 // The generated base of the force/moment tool service.
 
+#include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniorientationclientinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/servicebase.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 
-// The service answers the interfaces whose operations it implements; the panel's property changes,
-// the stage buttons and the orientation client join it with the tool's stages.
-using ForceMomentBizLogicSSBase = ServiceBase<"ForceMomentBizLogicSS", ZynIForceMomentBizLogicInterface>;
+using ForceMomentBizLogicSSBase =
+    ServiceBase<"ForceMomentBizLogicSS", ZynIForceMomentBizLogicInterface, IW2PropertyChangeHandlerInterface,
+                IW2StageButtonInterface, ZynIOrientationClientInterface>;
 
 }  // namespace drovek::vorla::plugin::modeling::generated

@@ -8,6 +8,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
@@ -35,7 +36,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::XSensorBizLogicSS, notBuilt},
     {SiblingService::XSensorDataSS, notBuilt},
     {SiblingService::ForceMomentBizLogicSS, &construct<ForceMomentBizLogicSS>},
-    {SiblingService::ForceMomentParamSS, notBuilt},
+    {SiblingService::ForceMomentParamSS, &construct<ForceMomentParamSS>},
     {SiblingService::SysDampingDataSS, notBuilt},
     {SiblingService::SysDampingBizLogicSS, notBuilt},
     {SiblingService::LoadConstraintSequenceBizLogicSS, &construct<LoadConstraintSequenceBizLogicSS>},

@@ -1,8 +1,341 @@
+// The force/moment tool's frame: what its constructor binds and registers, its stage table, the
+// stage setter and the actions of the table that belong to the tool as a whole, and how it follows
+// the model, the session and undo and redo.
+
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/entity/entitymanagers.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
+namespace {
+
+namespace key = host::panelkey::forcemoment;
+
+constexpr const char* SelectionClient = "drovek.vorla.plugin.modeling";
+// The change kinds the tool tells apart.
+constexpr std::int32_t EntityUpdated = 2;
+constexpr std::int32_t EntityRemoved = 3;
+constexpr std::int32_t TiePointMoved = 109;
+
+// Order keys of the stage table: higher runs first.
+constexpr std::int32_t ManipulatorKey = 10;
+constexpr std::int32_t RemoteManipulatorReleaseKey = 11;
+constexpr std::int32_t ClearKey = 5;
+constexpr std::int32_t PlainKey = 0;
+constexpr std::int32_t SelectKey = -1;
+constexpr std::int32_t GraphFlagKey = -4;
+constexpr std::int32_t PreviewKey = -5;
+constexpr std::int32_t ArrowKey = -6;
+constexpr std::int32_t PanelKey = -10;
+
+using Set = StageStateSet;
+
+Set stages(std::initializer_list<std::int32_t> list) {
+    return Set(list);
+}
+
+const Set RemoteSide =
+    stages({RemotePointPick, RemoteTransform, RemoteGlyph, RemoteForceArrow, RemoteMomentArrow});
+const Set RegionPicking = stages({RegionPick, RegionsPicked});
+
+}  // namespace
+
 ForceMomentBizLogicSS::ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::ForceMomentBizLogicSSBase(access) {}
+    : generated::ForceMomentBizLogicSSBase(access), session_(this) {
+    manipulator_ = host::ForceMomentManipulator::instance();
+    bindGestures();
+    Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
+    selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
+    if (selection) {
+        (void)selection->getContextId(icu::UnicodeString(SelectionClient));
+    }
+    addTransitions();
+}
+
+// The session attachment and the observations withdraw themselves with their members.
+ForceMomentBizLogicSS::~ForceMomentBizLogicSS() {
+    host::EntityObserverManager::instance().removeConstraintObserver(this);
+    utmHelper_.reset();
+}
+
+// The stage table, in the order its transitions are added: actions of one key run in this order.
+void ForceMomentBizLogicSS::addTransitions() {
+    addPickTransitions();
+    addManipulatorTransitions();
+    addPreviewTransitions();
+}
+
+StageAction ForceMomentBizLogicSS::action(void (ForceMomentBizLogicSS::*member)(), std::int32_t order) {
+    return StageAction([this, member] { (this->*member)(); }, order);
+}
+
+void ForceMomentBizLogicSS::addPickTransitions() {
+    auto& t = stageTable_;
+    t.addTransition(!RemoteSide, RemoteSide, action(&ForceMomentBizLogicSS::highlightRegions, PlainKey));
+    t.addTransition(RemoteSide, !RemoteSide, action(&ForceMomentBizLogicSS::clearRegionHighlights, ClearKey));
+    t.addTransition(stages({RemoteTransform, RemoteGlyph, RemoteForceArrow, RemoteMomentArrow}),
+                    RegionPicking, action(&ForceMomentBizLogicSS::highlightRemoteEntities, PlainKey));
+    t.addTransition(RegionPicking, !RegionPicking,
+                    action(&ForceMomentBizLogicSS::clearRemoteHighlight, ClearKey));
+    t.addTransition(!stages({NotRunning, Started, RegionPick}), stages({NotRunning, Started, RegionPick}),
+                    StageAction([this] { regions_.clear(); }, PlainKey));
+    t.addTransition(Set::anyState(), stages({NotRunning, Started, RemotePointPick}),
+                    action(&ForceMomentBizLogicSS::resetPickState, PlainKey));
+    t.addTransition(Set::anyState(), Set::anyState(),
+                    action(&ForceMomentBizLogicSS::updateMouseInstruction, PanelKey));
+    t.addTransition(Set::anyState(), Set::anyState(),
+                    action(&ForceMomentBizLogicSS::notifyStageProperties, PanelKey));
+    t.addTransition(Set::anyState(), Set::anyState(),
+                    action(&ForceMomentBizLogicSS::notifyApplyEnable, PanelKey));
+    t.addTransition(stages({RegionsPicked}), Set::anyState(),
+                    StageAction([this] { syncSelection({}); }, ClearKey));
+    t.addTransition(stages({RemotePointPick}), Set::anyState(),
+                    StageAction(
+                        [this] {
+                            if (isRemoteApproach()) {
+                                syncSelection({});
+                            }
+                        },
+                        ClearKey));
+    t.addTransition(Set::anyState(), stages({RegionsPicked}),
+                    StageAction([this] { syncSelection(regions_); }, SelectKey));
+    t.addTransition(!RegionPicking, RegionPicking, action(&ForceMomentBizLogicSS::setRegionFilter, PlainKey));
+    const Set remoteFilterStages = stages({RemotePointPick, RemoteTransform});
+    t.addTransition(
+        !remoteFilterStages, remoteFilterStages,
+        StageAction([this] { setFilter("ForceMoment.Select.Remote", 0x30, false, true, 4, false); },
+                    PlainKey));
+}
+
+void ForceMomentBizLogicSS::addManipulatorTransitions() {
+    auto& t = stageTable_;
+    const Set regionTransform = stages({RegionTransform});
+    const Set remoteTransform = stages({RemoteTransform});
+    t.addTransition(!regionTransform, regionTransform,
+                    action(&ForceMomentBizLogicSS::showRegionTransformManipulator, ManipulatorKey));
+    t.addTransition(regionTransform, !regionTransform,
+                    action(&ForceMomentBizLogicSS::releaseTransformManipulator, ManipulatorKey));
+    t.addTransition(!remoteTransform, remoteTransform,
+                    action(&ForceMomentBizLogicSS::showRemoteTransformManipulator, ManipulatorKey));
+    t.addTransition(remoteTransform, !remoteTransform,
+                    action(&ForceMomentBizLogicSS::releaseTransformManipulator, RemoteManipulatorReleaseKey));
+    t.addTransition(stages({NotRunning}), stages({Started}),
+                    StageAction(
+                        [] {
+                            host::SelectFilter::instance().showNode(true);
+                            host::SelectFilter::instance().showHideVertex(true);
+                        },
+                        PlainKey));
+    t.addTransition(Set::anyState(), stages({NotRunning}),
+                    StageAction(
+                        [] {
+                            host::SelectFilter::instance().showNode(false);
+                            host::SelectFilter::instance().showHideVertex(false);
+                        },
+                        PlainKey));
+    t.addTransition(stages({RemotePointPick}), !stages({RemotePointPick}),
+                    StageAction([] { showHideCoordInputPanel("hide"); }, PlainKey));
+    t.addTransition(Set::anyState(), Set::anyState(),
+                    action(&ForceMomentBizLogicSS::updatePreview, PreviewKey));
+    const Set withoutGraphs = stages({RegionPick, RemotePointPick});
+    t.addTransition(Set::anyState(), !withoutGraphs,
+                    StageAction([this] { preview_.setGraphsFlag(true); }, GraphFlagKey));
+    t.addTransition(Set::anyState(), withoutGraphs,
+                    StageAction([this] { preview_.setGraphsFlag(false); }, GraphFlagKey));
+}
+
+void ForceMomentBizLogicSS::addPreviewTransitions() {
+    auto& t = stageTable_;
+    const auto filterOnEntry = [&](std::initializer_list<std::int32_t> entered, const char* name,
+                                   std::uint32_t mask) {
+        const Set set = stages(entered);
+        t.addTransition(
+            !set, set,
+            StageAction([this, name, mask] { setFilter(name, mask, false, true, 4, false); }, PanelKey));
+    };
+    filterOnEntry({RegionGlyph}, "ForceMoment.Select.Region.Glyph", 0x41C9);
+    filterOnEntry({RegionForceArrow, RegionMomentArrow}, "ForceMoment.Select.Region.Manipulator", 0x7FC9);
+    filterOnEntry({RegionTransform}, "ForceMoment.Select.Region.Transform", 0x41C9);
+    filterOnEntry({RemoteGlyph}, "ForceMoment.Select.Remote.Glyph", 0x1B8);
+    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, "ForceMoment.Select.Remote.Manipulator", 0x3FB8);
+    filterOnEntry({RemoteTransform}, "ForceMoment.Select.Remote.Transform", 0x1B8);
+    const Set forceArrow = stages({RegionForceArrow, RemoteForceArrow});
+    const Set momentArrow = stages({RegionMomentArrow, RemoteMomentArrow});
+    t.addTransition(!forceArrow, forceArrow, StageAction([this] { showArrow(true); }, ArrowKey));
+    t.addTransition(forceArrow, !forceArrow, action(&ForceMomentBizLogicSS::hideArrow, PreviewKey));
+    t.addTransition(!momentArrow, momentArrow, StageAction([this] { showArrow(false); }, ArrowKey));
+    t.addTransition(momentArrow, !momentArrow, action(&ForceMomentBizLogicSS::hideArrow, PreviewKey));
+    t.addTransition(Set::anyState(), stages({RegionsPicked}),
+                    StageAction([this] { regionsPickedFlag_ = true; }, PlainKey));
+    t.addTransition(Set::anyState(), !stages({RegionsPicked}),
+                    StageAction([this] { regionsPickedFlag_ = false; }, PlainKey));
+    t.addTransition(stages({RegionTransform, RemoteTransform, RegionForceArrow, RegionMomentArrow,
+                            RemoteForceArrow, RemoteMomentArrow}),
+                    Set::anyState(), StageAction([this] { manipulatorDragged_ = false; }, PlainKey));
+}
+
+void ForceMomentBizLogicSS::setStage(std::uint32_t next) {
+    if (stage_ == next) {
+        return;
+    }
+    const std::uint32_t former = stage_;
+    stage_ = next;
+    stageTable_.fire(static_cast<std::int32_t>(former), static_cast<std::int32_t>(next), false);
+}
+
+void ForceMomentBizLogicSS::restart() {
+    setStage(Started);
+    setStage(RegionPick);
+}
+
+bool ForceMomentBizLogicSS::isRemoteApproach() const {
+    return paramService_ && paramService_->isRemoteApproach();
+}
+
+bool ForceMomentBizLogicSS::isAutoApplied() const {
+    return paramService_ && paramService_->isAutoAppliedMode();
+}
+
+void ForceMomentBizLogicSS::notifyPanel(const char* panelKey) {
+    if (propertyHolder_) {
+        (void)propertyHolder_->notifyPropertyChanged("bizlogic", panelKey);
+    }
+}
+
+void ForceMomentBizLogicSS::notifyStageProperties() {
+    for (const char* panelKey :
+         {key::Stage, key::IsPopulated, key::IsActive, key::IsEnabled, key::TipColor}) {
+        notifyPanel(panelKey);
+    }
+}
+
+void ForceMomentBizLogicSS::notifyApplyEnable() {
+    notifyPanel(key::IsApplyEnable);
+}
+
+void ForceMomentBizLogicSS::resetPickState() {
+    remoteRegions_.clear();
+    hasRemotePoint_ = false;
+    remotePoint_ = {0.0, 0.0, 0.0};
+}
+
+void ForceMomentBizLogicSS::clearRegionHighlights() {
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    if (display) {
+        Zyn::ZynSequence<std::uint32_t> indices;
+        indices.push_back(regionHighlight_);
+        indices.push_back(tieHighlight_);
+        display->clearHighlights(indices, 0);
+    }
+}
+
+void ForceMomentBizLogicSS::clearRemoteHighlight() {
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    if (display) {
+        Zyn::ZynSequence<std::uint32_t> indices;
+        indices.push_back(remoteHighlight_);
+        display->clearHighlights(indices, 0);
+    }
+}
+
+void ForceMomentBizLogicSS::onStageButtonReset(std::int32_t index) {
+    if (isAutoApplied()) {
+        return;
+    }
+    host::WorkItemManager::instance().push(
+        [this, index] {
+            if (index == 0) {
+                if (currentStageIndex() == 1) {
+                    regions_.clear();
+                    clearRegionHighlights();
+                    notifyPanel(key::IsPopulated);
+                    notifyPanel(key::TipColor);
+                    updatePreview();
+                } else {
+                    setStage(RegionPick);
+                }
+            } else if (index == 1) {
+                if (stage_ == RemoteTransform) {
+                    setStage(RemotePointPick);
+                } else {
+                    clearRemoteHighlight();
+                    resetPickState();
+                    notifyPanel(key::IsPopulated);
+                    notifyPanel(key::TipColor);
+                }
+            }
+        },
+        true);
+}
+
+void ForceMomentBizLogicSS::sessionChanged(std::int32_t /*change*/) {
+    if (paramService_) {
+        (void)paramService_->setSelectedConstraintReference("bizlogic", {});
+    }
+}
+
+bool ForceMomentBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    if (!entity) {
+        return true;
+    }
+    if (host::SelectFilter::isConstraint(host::filterTypeId(entity->getEntityReference()))) {
+        if (kind == EntityUpdated || kind == EntityRemoved) {
+            rebuildReferenceConstraints();
+        }
+        return true;
+    }
+    if (applyingEdit_ || !editedLoad_ ||
+        entity.target() != softCast<appfw::IEntityInterface>(editedLoad_).target()) {
+        return true;
+    }
+    if (kind == EntityRemoved) {
+        endEditing();
+        restart();
+    } else if (kind != TiePointMoved) {
+        restartAndReread();
+    }
+    return true;
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onUndoRedoDomainEvent() {
+    restartAndReread();
+    return {};
+}
+
+// The held load may have changed under the tool: it is read again from the start.
+void ForceMomentBizLogicSS::restartAndReread() {
+    restart();
+    if (editedLoad_) {
+        editLoad(editedReference_);
+    }
+}
+
+void ForceMomentBizLogicSS::endEditing() {
+    if (editedLoad_) {
+        editedLoad_->setBeingEdited(false);
+        editedLoad_.release();
+    }
+}
+
+void ForceMomentBizLogicSS::rebuildReferenceConstraints() {
+    // Only a constraint that leaves some degree of freedom free can be a reference constraint; the
+    // model's constraint events answer no held degrees of freedom here, so none is offered.
+    referenceConstraints_.clear();
+    if (paramService_) {
+        (void)paramService_->setConstraintReferences("bizlogic", Zyn::ZynSequence<icu::UnicodeString>());
+    }
+}
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,23 +1,76 @@
 #pragma once
-// The force/moment load tool's service: it turns the bundle of the tool's Apply, which the host's
-// "CreateForceMomentCmd" hands over, into a force/moment load event on the picked regions, directly
-// or through a remote point, with static or dynamic load definitions, as one undoable creation.
-// The registry keeps one instance and files it under the tool's command names.
+// The force/moment load tool: the user picks the application regions (nodes and vertices directly,
+// or nodes, vertices, edges and faces through a remote point), places the remote point, orients the
+// load and aims its force and moment with the arrow manipulator, while a preview shows the load
+// that Apply makes. The tool walks through numbered stages, each change of stage running the
+// actions of its stage table; its panel's values live in the parameter service. Apply queues the
+// bundle of the panel and the picks for the host's "CreateForceMomentCmd", which comes back to
+// `create`, or writes it into the load being edited, which the host hands to `modify`. The registry
+// keeps one instance and files it under the tool's command names.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 
+#include "host/api/entity/entityreference.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/forcemomentbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
+#include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class ForceMomentBizLogicSS final : public generated::ForceMomentBizLogicSSBase, public IBizlogic {
-  public:
-    explicit ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
-    ~ForceMomentBizLogicSS() override = default;
+// The tool's stages; the remote point's side is 4, 6, 8, 11 and 12.
+enum ForceMomentStage : std::uint32_t {
+    NotRunning = 0,
+    Started = 1,
+    RegionPick = 2,
+    RegionsPicked = 3,
+    RemotePointPick = 4,
+    RegionTransform = 5,
+    RemoteTransform = 6,
+    RegionGlyph = 7,
+    RemoteGlyph = 8,
+    RegionForceArrow = 9,
+    RegionMomentArrow = 10,
+    RemoteForceArrow = 11,
+    RemoteMomentArrow = 12,
+};
 
-    Zyn::ZynResult_22_3 create(const Zyn::CmdParameters& parameters, EntityPointer& entity,
-                               Command& command) override;
+class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
+                                    public generated::ForceMomentBizLogicSSBase,
+                                    public IBizlogic,
+                                    public host::ISessionObserver,
+                                    public host::EntityObserver {
+  public:
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using References = host::EntityReferenceSequence;
+    using Event = host::GestureEventParameter;
+    using Result = Zyn::ZynResult_22_3;
+
+    explicit ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~ForceMomentBizLogicSS() override;
+
+    // The service's operations.
+    bool canApply() override;
+    Result queueApply() override;
+    Result create(const Zyn::CmdParameters& parameters, EntityPointer& entity, Command& command) override;
+    Result remove(const appfw::IEntities& loads, Command& command) override;
+    Result modify(const EntityPointer& entity, const Zyn::CmdParameters& parameters,
+                  Command& command) override;
+    Result recycle(const EntityList& references, Zyn::CmdParameters& outParameters) override;
     Zyn::ZynSmartPointer<IBaseEntityInterface> newLoadDefinition(std::int32_t type,
                                                                  const Zyn::ZynIService& definitionSet,
                                                                  Command& command) override;
@@ -28,12 +81,182 @@ class ForceMomentBizLogicSS final : public generated::ForceMomentBizLogicSSBase,
                     const host::FFTHelper::Array& imaginary, host::FFTHelper::Array& times,
                     host::FFTHelper::Array& values) override;
 
-    // The tool's stage; 0 while it is not running. A creation replayed without the running tool
-    // (a recorded command) reports no message.
+    // The panel's changes, which the tool hears as the parameter service's handler.
+    Result propertyChanged(const std::string& source, const std::string& key) override;
+    // Panel values typed into the tool's own panel go to the parameter service, not to a cache.
+    using GestureEventHandlerImpl::propertyChanged;
+
+    // The stage buttons: 0 the regions, 1 the remote point.
+    std::int32_t currentStageIndex() override;
+    void stageButtonPressed(std::int32_t index) override;
+    void stageNames(Zyn::ZynSequence<std::string>& names) override;
+    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    bool isStageEnabled(std::int32_t index) override;
+    bool isStagePopulated(std::int32_t index) override;
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override;
+    std::string tipColor(std::int32_t index) override;
+    bool areStageButtonsVisible() override;
+    // The panel's reset of a stage button, run as a work item.
+    void onStageButtonReset(std::int32_t index);
+
+    // The orientation panel's client.
+    void applyOrientation(bool usesCoordinateSystem) override;
+    void showTransformManipulator() override;
+    void hideTransformManipulator() override;
+
+    // A new model takes the reference constraint away.
+    void sessionChanged(std::int32_t change) override;
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
+    using host::EntityObserver::entityChanged;
+
     std::uint32_t stage() const { return stage_; }
+    // The entity type ids of the pickable kinds a mask names, in the order of the kinds.
+    static Zyn::ZynSequence<std::uint32_t> getPickableTypeIds(std::uint32_t mask);
+    // The picks of the kinds a mask names.
+    static References filtered(const References& picks, std::uint32_t mask);
 
   private:
-    std::uint32_t stage_ = 0;
+    // Start, end and editing.
+    void addTransitions();
+    void addPickTransitions();
+    void addManipulatorTransitions();
+    void addPreviewTransitions();
+    StageAction action(void (ForceMomentBizLogicSS::*member)(), std::int32_t order);
+    void bindGestures();
+    Result onInitialize();
+    Result onExit();
+    void editLoad(const host::EntityReference& reference);
+    void readEditedRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
+    void readEditedRemotePoint(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
+    void chooseEditStage();
+    void endEditing();
+    void rebuildReferenceConstraints();
+    Result onUndoRedoDomainEvent();
+    void restartAndReread();
+
+    // Stages.
+    void setStage(std::uint32_t next);
+    void restart();
+    void moveToArrowOrGlyph(std::uint32_t glyph, std::uint32_t force, std::uint32_t moment, bool orient);
+    bool isRemoteApproach() const;
+    bool isAutoApplied() const;
+    void notifyPanel(const char* key);
+    void notifyStageProperties();
+    void notifyApplyEnable();
+    void resetPickState();
+
+    // Apply.
+    void applyWorkItem();
+    DataBunch applyBundle();
+
+    // Picking, highlights and cursor.
+    void setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple, std::int32_t mode,
+                   bool pickFlag);
+    void setRegionFilter();
+    void highlightRegions();
+    void highlightRemoteEntities();
+    void clearRegionHighlights();
+    void clearRemoteHighlight();
+    void syncSelection(const References& target);
+    void updateMouseInstruction();
+    void setPickCursor();
+    bool resolvePickPoint(float x, float y, const References& picks, Zyn::ZynDouble3DPoint& point) const;
+    bool takeRemotePoint(const References& candidates, std::int32_t x, std::int32_t y);
+
+    // Gestures.
+    Result onSelection(const Event& event, const EntityList& picks);
+    Result selectInStage(const References& picks);
+    void selectRegions(const References& picks);
+    void selectOnTransform(const Event& event, const EntityList& list, const References& picks);
+    void selectOnArrow(const References& picks);
+    Result onAdvance(const Event& event, const EntityList& picks);
+    Result onBack(const Event& event, const EntityList& picks);
+    Result onApplyRequest(const Event& event, const EntityList& picks);
+    Result onKey(const Event& event, const EntityList& picks);
+    Result onRotateKey(const Event& event, const EntityList& picks);
+    Result forwardToTransform(const Event& event, const EntityList& picks);
+    Result onLeave(const Event& event, const EntityList& picks);
+    Result onDragEnd(const Event& event, const EntityList& picks);
+    Result onMouseFollow(const Event& event, const EntityList& picks);
+    Result onPickUnderMouse(const Event& event, const References& picks);
+    Result onPreselection(const Event& event, const References& picks);
+    Result onArrowPress(const Event& event, const EntityList& picks);
+    Result onDragGesture(const Event& event, const EntityList& picks);
+    Result onTransformGesture(const Event& event, const EntityList& picks);
+    Result onSwitchGesture(const Event& event, const EntityList& picks);
+    void onPanelValues(const Zyn::CmdParameters& parameters);
+    void warnOrientationFixed();
+
+    // Manipulators.
+    void showRegionTransformManipulator();
+    void showRemoteTransformManipulator();
+    void showTransformAt(const char* name, const char* mode, const Zyn::ZynDouble3DPoint& location);
+    void releaseTransformManipulator();
+    void showArrow(bool force);
+    void hideArrow();
+    void aimArrow(const ForceMomentValues& values, bool force);
+    host::UTMPosition panelPosition(const Zyn::ZynDouble3DPoint& location);
+    void writeArrowIntoPanel(bool force);
+
+    // Preview.
+    void updatePreview();
+    void updateGraphVisibility();
+    Result applyCoordinateSystemFrame(const Zyn::ZynDouble3DPoint& point);
+    void frameAt(const Zyn::ZynDouble3DPoint& point, const ForceMomentValues& values);
+    void framePanel(const ForceMomentValues& values);
+    void previewAtRegions(const ForceMomentValues& values, bool spider, bool marker);
+    void previewAtRemote(const ForceMomentValues& values, bool spiderVisible, bool markerVisible);
+    void previewArrowStage(bool force, bool atRemote);
+    void previewBeforeRegions(const ForceMomentValues& values);
+    void previewPickedRegions(const ForceMomentValues& values);
+    void previewRemotePointPick(const ForceMomentValues& values);
+    void takeRemotePointFromCoordinatePanel();
+    void syncReferenceConstraintOrientation();
+    void onManipulatorPreview(const host::UTMPosition& position);
+    void onManipulatorTransform(host::UTMPosition& position);
+    void storeAngles(const host::UTMPosition& position);
+    Zyn::ZynDouble3DPointSequence regionPoints() const;
+    Zyn::ZynDouble3DPoint nearestRegionPoint() const;
+
+    // Dimension box and coordinate-input panel.
+    void showDimension(std::uint32_t id, const std::string& vectorName);
+    static void showHideDimensionBox(const std::string& name, const std::string& label, double value);
+    static void showHideCoordInputPanel(const std::string& action);
+    static bool isCoordInputPanelVisible();
+
+    std::uint32_t stage_ = NotRunning;
+    bool hasRemotePoint_ = false;
+    Zyn::ZynDouble3DPoint remotePoint_{0.0, 0.0, 0.0};
+    References regions_;
+    References remoteRegions_;
+    Zyn::ZynSmartPointer<IForceMomentParamInterface> paramService_;
+    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyHolder_;
+    StageTransitionTable stageTable_;
+    std::uint32_t regionHighlight_ = 0xFFFFFFFF;
+    std::uint32_t remoteHighlight_ = 0xFFFFFFFF;
+    std::uint32_t tieHighlight_ = 0;
+    std::shared_ptr<host::UTMHelper> utmHelper_;
+    std::map<icu::UnicodeString, Zyn::ZynSmartPointer<appfw::IEntityInterface>> referenceConstraints_;
+    ForceMomentMgr preview_;
+    References preselection_;
+    Zyn::ZynDouble3DPoint mousePoint_{0.0, 0.0, 0.0};
+    Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoad_;
+    host::EntityReference editedReference_;
+    host::ForceMomentManipulator* manipulator_ = nullptr;
+    Zyn::ZynDouble3DPoint arrowOrigin_{0.0, 0.0, 0.0};
+    bool regionsPickedFlag_ = false;
+    bool manipulatorDragged_ = false;
+    bool applyingEdit_ = false;
+    // The reference lists the last Apply's bundle names.
+    EntityList appliedRegions_;
+    EntityList appliedRemoteRegions_;
+    // The parameter service tells the tool its changes through this, withdrawn when the tool ends
+    // or goes, so that the service holds no reference to the tool.
+    PropertyChangeSubscription panelSubscription_;
+    SessionAttachment session_;
+    TypeObservation loadObservation_;
+    TypeObservation constraintObservation_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,163 @@
+// The host's force/moment panel: the presentation model bound to the tool's parameter service
+// through the registry of the loaded library.
+
+#include "host/api/panels/forcemomentpanel.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
+#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+
+namespace host {
+
+namespace {
+
+namespace key = panelkey::forcemoment;
+using drovek::vorla::plugin::modeling::IForceMomentParamInterface;
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+using Param = Zyn::ZynSmartPointer<IForceMomentParamInterface>;
+
+constexpr const char* PanelSource = "panel";
+constexpr const char* RefusedMessage = "MSG_FORCEMOMENT_PANEL_VALUE_REFUSED";
+constexpr std::size_t PointSize = 3;
+
+Param parameterService() {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(ServiceHelper::getBizLogicService().target(), false);
+    Param param;
+    if (registry) {
+        param.narrowFrom(registry->getFeatureDataService(key::Panel).target(), false);
+    }
+    return param;
+}
+
+bool takeText(const Zyn::ZynAny_22_3& value, icu::UnicodeString& text) {
+    std::string narrow;
+    if (value >>= text) {
+        return true;
+    }
+    if (value >>= narrow) {
+        text = icu::UnicodeString::fromUTF8(narrow);
+        return true;
+    }
+    return false;
+}
+
+bool takeNumber(const Zyn::ZynAny_22_3& value, SettedFloatValueWraper& number) {
+    return static_cast<bool>(value >>= number) && std::isfinite(number.value.value);
+}
+
+using NumberSetter = Zyn::ZynResult_22_3 (IForceMomentParamInterface::*)(std::string,
+                                                                         const SettedFloatValueWraper&);
+using FlagSetter = Zyn::ZynResult_22_3 (IForceMomentParamInterface::*)(std::string, bool);
+using TextSetter = Zyn::ZynResult_22_3 (IForceMomentParamInterface::*)(std::string,
+                                                                       const icu::UnicodeString&);
+
+// What each field writes, and what it takes, as its refusal says.
+struct Field {
+    std::function<bool(IForceMomentParamInterface&, const Zyn::ZynAny_22_3&)> write;
+    const char* takes;
+};
+
+Field numberField(NumberSetter setter) {
+    return {[setter](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
+                SettedFloatValueWraper number;
+                return takeNumber(value, number) && (param.*setter)(PanelSource, number).isOk();
+            },
+            "a finite number"};
+}
+
+Field flagField(FlagSetter setter) {
+    return {[setter](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
+                bool flag = false;
+                return static_cast<bool>(value >>= flag) && (param.*setter)(PanelSource, flag).isOk();
+            },
+            "a check mark"};
+}
+
+Field textField(TextSetter setter) {
+    return {[setter](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
+                icu::UnicodeString text;
+                return takeText(value, text) && (param.*setter)(PanelSource, text).isOk();
+            },
+            "a text"};
+}
+
+Field pointField() {
+    return {[](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
+                Zyn::ZynSequence<double> numbers;
+                Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IW2CoordInputPanelDSInterface> input;
+                input.narrowFrom(Zyn::ZynIService(Zyn::detail::toRoot(&param)).target(), false);
+                if (!(value >>= numbers) || numbers.size() != PointSize || !input ||
+                    !std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) || !std::isfinite(numbers[2])) {
+                    return false;
+                }
+                input->setCoordValue(PanelSource, numbers[0], numbers[1], numbers[2]);
+                return true;
+            },
+            "three finite numbers"};
+}
+
+const std::map<std::string, Field>& fields() {
+    using P = IForceMomentParamInterface;
+    static const std::map<std::string, Field> all{
+        {key::Name, textField(&P::setLoadName)},
+        {key::Description, textField(&P::setDescription)},
+        {key::Approach, flagField(&P::setApproachIndex)},
+        {key::RigidDistribution, flagField(&P::setRigidDistribution)},
+        {key::AutoApplied, flagField(&P::setAutoAppliedMode)},
+        {key::Alpha, numberField(&P::setFMAlpha)},
+        {key::Beta, numberField(&P::setFMBeta)},
+        {key::Gamma, numberField(&P::setFMGamma)},
+        {key::ForceMagnitude, numberField(&P::setForceMagnitude)},
+        {key::MomentMagnitude, numberField(&P::setMomentMagnitude)},
+        {key::FX, numberField(&P::setFX)},
+        {key::FY, numberField(&P::setFY)},
+        {key::FZ, numberField(&P::setFZ)},
+        {key::MX, numberField(&P::setMX)},
+        {key::MY, numberField(&P::setMY)},
+        {key::MZ, numberField(&P::setMZ)},
+        {key::CoordValue, pointField()},
+    };
+    return all;
+}
+
+bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
+    const auto found = fields().find(typedKey);
+    const Param param = parameterService();
+    if (found != fields().end() && param && found->second.write(*param, value)) {
+        return true;
+    }
+    const char* takes = found == fields().end() ? "no value" : found->second.takes;
+    MessageHandler::showMessage(
+        LocalStr(RefusedMessage)
+            .format(icu::UnicodeString::fromUTF8(typedKey), icu::UnicodeString::fromUTF8(takes)),
+        Severity::Error);
+    return false;
+}
+
+Zyn::ZynResult_22_3 apply() {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIForceMomentBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(key::Panel).target(), false);
+    return tool ? tool->queueApply() : Zyn::ZynResult_22_3::failure();
+}
+
+}  // namespace
+
+void ForceMomentPanel::startFresh() {
+    IPMAccessManager::instance().getPresentationModel(key::Panel)->bindRecord(&write, &apply);
+}
+
+}  // namespace host

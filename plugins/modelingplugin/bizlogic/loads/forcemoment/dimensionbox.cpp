@@ -1,0 +1,107 @@
+// The dimension box beside the glyph, which shows one value of the force or the moment, and the
+// coordinate-input panel through which the user types the remote point: both are asked for through
+// the GUI executive.
+
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* DimensionNotice = "Drovek.ModelingPlugin.ShowHideDimensionBox";
+constexpr const char* CoordinatePanelNotice = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
+constexpr const char* CoordinatePanelPrefix = "ForceMomentLoad.";
+constexpr const char* VisibilityQuery = "visibility";
+constexpr const char* ToolCommand = "ForceMomentGestureCmd";
+constexpr const char* AngleLabel = "Angle";
+
+// The dimension ids of the glyph and what each shows.
+enum class Dimension : std::uint32_t {
+    Magnitude = 2,
+    AngleXY = 8,
+    AngleYZ = 9,
+    AngleXZ = 10,
+    X = 11,
+    Y = 12,
+    Z = 13
+};
+
+Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> guiExecutive() {
+    return softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive());
+}
+
+}  // namespace
+
+void ForceMomentBizLogicSS::showDimension(std::uint32_t id, const std::string& vectorName) {
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    const bool force = vectorName == "Force";
+    if (!force && vectorName != "Moment") {
+        return;
+    }
+    const double magnitude = force ? values.forceMagnitude : values.momentMagnitude;
+    const std::string label = force ? "Force" : "Torque";
+    const DirectionAngles angles = makeDirectionAngles(force ? values.force : values.moment, magnitude);
+    switch (static_cast<Dimension>(id)) {
+        case Dimension::Magnitude:
+            showHideDimensionBox(vectorName + ".Magnitude", label, magnitude);
+            break;
+        case Dimension::AngleXY:
+            showHideDimensionBox(vectorName + ".A", AngleLabel, angles.angleXY);
+            break;
+        case Dimension::AngleYZ:
+            showHideDimensionBox(vectorName + ".B", AngleLabel, angles.angleYZ);
+            break;
+        case Dimension::AngleXZ:
+            showHideDimensionBox(vectorName + ".C", AngleLabel, angles.angleXZ);
+            break;
+        case Dimension::X:
+            showHideDimensionBox(vectorName + ".X", label, angles.direction.x * magnitude);
+            break;
+        case Dimension::Y:
+            showHideDimensionBox(vectorName + ".Y", label, angles.direction.y * magnitude);
+            break;
+        case Dimension::Z:
+            showHideDimensionBox(vectorName + ".Z", label, angles.direction.z * magnitude);
+            break;
+        default:
+            break;
+    }
+}
+
+void ForceMomentBizLogicSS::showHideDimensionBox(const std::string& name, const std::string& label,
+                                                 double value) {
+    DataBunch request;
+    request.setValue("showHide", true);
+    request.setValue("dimensionValue", value);
+    request.setValue("dimensionId", label);
+    request.setValue("dimensionName", name);
+    request.setValue("cmdName", std::string(ToolCommand));
+    if (const auto gui = guiExecutive()) {
+        (void)gui->notify(DimensionNotice, request.toZynAny());
+    }
+}
+
+void ForceMomentBizLogicSS::showHideCoordInputPanel(const std::string& action) {
+    if (const auto gui = guiExecutive()) {
+        (void)gui->notify(CoordinatePanelNotice,
+                          Zyn::ZynAny_22_3(std::string(CoordinatePanelPrefix) + action));
+    }
+}
+
+bool ForceMomentBizLogicSS::isCoordInputPanelVisible() {
+    const auto gui = guiExecutive();
+    if (!gui) {
+        return false;
+    }
+    const Zyn::ZynAny_22_3 answer = gui->notify(
+        CoordinatePanelNotice, Zyn::ZynAny_22_3(std::string(CoordinatePanelPrefix) + VisibilityQuery));
+    std::uint32_t shown = 0;
+    return (answer >>= shown) && shown != 0;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

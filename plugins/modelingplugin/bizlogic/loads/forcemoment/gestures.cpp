@@ -1,0 +1,469 @@
+// What the force/moment tool does with the view's gestures: what a pick means in each stage, the
+// keys, the confirming clicks, the mouse following the glyph, and the forwarding of drags to the
+// transform manipulator.
+
+#include <cmath>
+
+#include "host/api/display/pluginmath.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/connections.h"
+#include "host/api/selection/selectfilter.h"
+#include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// The pick masks of the stages.
+constexpr std::uint32_t DirectRegions = 0x4001;
+constexpr std::uint32_t RemoteRegions = 0x7;
+constexpr std::uint32_t RemoteCandidates = 0x30;
+constexpr std::uint32_t ExistingLoads = 0x40;
+constexpr std::uint32_t ForceGraph = 0x80;
+constexpr std::uint32_t MomentGraph = 0x100;
+constexpr std::uint32_t AxisGraph = 0x8;
+constexpr std::uint32_t AxisOrTriad = 0x2008;
+constexpr std::uint32_t ArcOrComponentArrow = 0x1800;
+constexpr const char* OrientationFixedMessage = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
+constexpr const char* EscapeEvent = "EscapeKeyDown";
+constexpr std::int32_t RotateKeyUpper = 82;
+constexpr std::int32_t RotateKeyLower = 114;
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t Magenta = 0xFF00FF;
+
+bool hits(const host::EntityReferenceSequence& picks, std::uint32_t mask) {
+    return !ForceMomentBizLogicSS::filtered(picks, mask).empty();
+}
+
+Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& p) {
+    return {p.x, p.y, p.z};
+}
+
+}  // namespace
+
+void ForceMomentBizLogicSS::bindGestures() {
+    bindHandler(GestureSlot::Start, this, &ForceMomentBizLogicSS::onInitialize);
+    bindHandler(GestureSlot::Terminate, this, &ForceMomentBizLogicSS::onExit);
+    bindHandler(GestureSlot::Pick, this, &ForceMomentBizLogicSS::onSelection);
+    bindHandler(GestureSlot::AreaPick, this, &ForceMomentBizLogicSS::onSelection);
+    bindHandler(GestureSlot::PickList, this, &ForceMomentBizLogicSS::onSelection);
+    bindHandler(GestureSlot::ConfirmStage, this, &ForceMomentBizLogicSS::onAdvance);
+    stepBackHandler_ = bindGestureHandler(this, &ForceMomentBizLogicSS::onBack);
+    bindHandler(GestureSlot::CommandWithSelection, this, &ForceMomentBizLogicSS::onApplyRequest);
+    bindHandler(GestureSlot::SnappedPick, this, &ForceMomentBizLogicSS::onPickUnderMouse);
+    bindHandler(GestureSlot::Key, this, &ForceMomentBizLogicSS::onKey);
+    bindHandler(GestureSlot::Drag, this, &ForceMomentBizLogicSS::onRotateKey);
+    bindHandler(GestureSlot::ManipulatorStep, this, &ForceMomentBizLogicSS::forwardToTransform);
+    bindHandler(GestureSlot::PrimaryClick, this, &ForceMomentBizLogicSS::forwardToTransform);
+    bindHandler(GestureSlot::HandlePress, this, &ForceMomentBizLogicSS::forwardToTransform);
+    bindHandler(GestureSlot::ManipulatorLeave, this, &ForceMomentBizLogicSS::onLeave);
+    bindHandler(GestureSlot::ManipulatorDragEnd, this, &ForceMomentBizLogicSS::onDragEnd);
+    bindHandler(GestureSlot::MouseMove, this, &ForceMomentBizLogicSS::onMouseFollow);
+    bindHandler(GestureSlot::PreSelection, this, &ForceMomentBizLogicSS::onPreselection);
+    bindHandler(GestureSlot::TransformHandlePress, this, &ForceMomentBizLogicSS::onArrowPress);
+    bindHandler(GestureSlot::TransformHandleDrag, this, &ForceMomentBizLogicSS::onDragGesture);
+    bindHandler(GestureSlot::TransformHandleRelease, this, &ForceMomentBizLogicSS::onTransformGesture);
+    bindHandler(GestureSlot::HandlePick, this, &ForceMomentBizLogicSS::onTransformGesture);
+    bindHandler(GestureSlot::SelectionChanged, this, &ForceMomentBizLogicSS::onSwitchGesture);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
+        bindGestureHandler(this, &ForceMomentBizLogicSS::onUndoRedoDomainEvent);
+    editEntityCallback_ = [this](const host::EntityReference& reference) { editLoad(reference); };
+    valuesCallback_ = [this](const Zyn::CmdParameters& parameters) { onPanelValues(parameters); };
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onSelection(const Event& event,
+                                                                 const EntityList& picks) {
+    if (event.type() == host::GestureEventType::AreaPick) {
+        if (regionsPickedFlag_) {
+            regionsPickedFlag_ = false;
+            return {};
+        }
+    } else {
+        regionsPickedFlag_ = false;
+    }
+    const References references = entRefListToSeq(picks);
+    switch (stage_) {
+        case RegionPick:
+        case RegionsPicked:
+            selectRegions(references);
+            break;
+        case RemotePointPick:
+            if (takeRemotePoint(filtered(references, RemoteCandidates), event.x, event.y)) {
+                if (isAutoApplied()) {
+                    (void)queueApply();
+                } else {
+                    setStage(RemoteGlyph);
+                    setStage(RemoteTransform);
+                }
+            }
+            break;
+        case RegionTransform:
+        case RemoteTransform:
+            selectOnTransform(event, picks, references);
+            break;
+        default:
+            selectOnArrow(references);
+            break;
+    }
+    return {};
+}
+
+void ForceMomentBizLogicSS::selectRegions(const References& picks) {
+    const bool wasPicking = stage_ == RegionPick;
+    regions_ = filtered(picks, isRemoteApproach() ? RemoteRegions : DirectRegions);
+    if (!wasPicking) {
+        if (regions_.empty()) {
+            setStage(RegionPick);
+        } else {
+            updatePreview();
+        }
+        return;
+    }
+    if (regions_.empty()) {
+        return;
+    }
+    setStage(RegionsPicked);
+    if (isAutoApplied()) {
+        if (isRemoteApproach()) {
+            setStage(RemotePointPick);
+        } else {
+            (void)queueApply();
+        }
+        return;
+    }
+    if (!isRemoteApproach()) {
+        moveToArrowOrGlyph(RegionGlyph, RegionForceArrow, RegionMomentArrow, true);
+    }
+}
+
+void ForceMomentBizLogicSS::selectOnTransform(const Event& event, const EntityList& list,
+                                              const References& picks) {
+    const bool remote = stage_ == RemoteTransform;
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    if (hits(picks, ForceGraph)) {
+        if (values.forceSet) {
+            setStage(remote ? RemoteForceArrow : RegionForceArrow);
+        }
+        return;
+    }
+    if (hits(picks, MomentGraph)) {
+        if (values.momentSet) {
+            setStage(remote ? RemoteMomentArrow : RegionMomentArrow);
+        }
+        return;
+    }
+    if (!utmHelper_ || utmHelper_->isActive()) {
+        (void)forwardToTransform(event, list);
+        return;
+    }
+    if (!remote) {
+        const References points = filtered(picks, DirectRegions);
+        if (points.empty()) {
+            (void)forwardToTransform(event, list);
+            return;
+        }
+        regions_ = points;
+        utmHelper_->setPosition(panelPosition(nearestRegionPoint()));
+        updatePreview();
+        return;
+    }
+    if (filtered(picks, RemoteCandidates).empty()) {
+        (void)forwardToTransform(event, list);
+    } else if (takeRemotePoint(filtered(picks, RemoteCandidates), event.x, event.y)) {
+        utmHelper_->setPosition(panelPosition(remotePoint_));
+        updatePreview();
+    }
+}
+
+void ForceMomentBizLogicSS::selectOnArrow(const References& picks) {
+    const bool remote = stage_ == RemoteGlyph || stage_ == RemoteForceArrow || stage_ == RemoteMomentArrow;
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    const std::uint32_t force = remote ? RemoteForceArrow : RegionForceArrow;
+    const std::uint32_t moment = remote ? RemoteMomentArrow : RegionMomentArrow;
+    const bool onGlyph = stage_ == RegionGlyph || stage_ == RemoteGlyph;
+    if (hits(picks, onGlyph ? AxisGraph : AxisOrTriad)) {
+        if (remote) {
+            setStage(RemoteTransform);
+        } else if (values.referenceConstraintNone) {
+            setStage(RegionTransform);
+        } else {
+            warnOrientationFixed();
+        }
+        return;
+    }
+    if (stage_ != force && hits(picks, ForceGraph)) {
+        if (!onGlyph || values.forceSet) {
+            setStage(force);
+        }
+        return;
+    }
+    if (stage_ != moment && hits(picks, MomentGraph)) {
+        if (!onGlyph || values.momentSet) {
+            setStage(moment);
+        }
+        return;
+    }
+    const References arcs = filtered(picks, ArcOrComponentArrow);
+    if (!onGlyph && !arcs.empty()) {
+        showDimension(static_cast<std::uint32_t>(arcs[0].subId()), stage_ == force ? "Force" : "Moment");
+        return;
+    }
+    if (remote) {
+        if (takeRemotePoint(filtered(picks, RemoteCandidates), 0, 0)) {
+            if (onGlyph && utmHelper_) {
+                utmHelper_->setPosition(panelPosition(remotePoint_));
+            }
+            arrowOrigin_ = remotePoint_;
+            if (!onGlyph && manipulator_ != nullptr) {
+                manipulator_->setLocation({static_cast<float>(remotePoint_.x),
+                                           static_cast<float>(remotePoint_.y),
+                                           static_cast<float>(remotePoint_.z)});
+            }
+            updatePreview();
+        }
+        return;
+    }
+    const References points = filtered(picks, DirectRegions);
+    if (!points.empty()) {
+        regions_ = points;
+        if (!onGlyph && manipulator_ != nullptr) {
+            arrowOrigin_ = nearestRegionPoint();
+            manipulator_->setLocation({static_cast<float>(arrowOrigin_.x), static_cast<float>(arrowOrigin_.y),
+                                       static_cast<float>(arrowOrigin_.z)});
+        }
+        updatePreview();
+    }
+}
+
+void ForceMomentBizLogicSS::warnOrientationFixed() {
+    host::MessageHandler::showMessage(
+        host::LocalStr(OrientationFixedMessage).format(icu::UnicodeString()).getUStr(),
+        host::Severity::Warning, false);
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onAdvance(const Event& /*event*/,
+                                                               const EntityList& /*picks*/) {
+    if (stage_ == RegionsPicked) {
+        if (!isRemoteApproach()) {
+            moveToArrowOrGlyph(RegionGlyph, RegionForceArrow, RegionMomentArrow, true);
+            if (stage_ == RegionGlyph) {
+                (void)queueApply();
+            }
+        } else if (hasRemotePoint_) {
+            setStage(RemoteGlyph);
+            setStage(RemoteTransform);
+        } else {
+            setStage(RemotePointPick);
+        }
+    } else if (stage_ >= RegionTransform) {
+        (void)queueApply();
+    }
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onBack(const Event& /*event*/,
+                                                            const EntityList& /*picks*/) {
+    if (!isAutoApplied() && stage_ >= RemotePointPick) {
+        setStage(RegionsPicked);
+    }
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onApplyRequest(const Event& /*event*/,
+                                                                    const EntityList& /*picks*/) {
+    return queueApply();
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onKey(const Event& event, const EntityList& /*picks*/) {
+    if (event.label == EscapeEvent ||
+        event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Escape)) {
+        if (stage_ == RegionTransform || stage_ == RegionForceArrow || stage_ == RegionMomentArrow) {
+            setStage(RegionGlyph);
+        } else if (stage_ == RemoteTransform || stage_ == RemoteForceArrow || stage_ == RemoteMomentArrow) {
+            setStage(RemoteGlyph);
+        } else {
+            restartAndReread();
+        }
+    } else if (event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Enter) &&
+               isCoordInputPanelVisible()) {
+        showHideCoordInputPanel("hide");
+        takeRemotePointFromCoordinatePanel();
+    }
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onRotateKey(const Event& event,
+                                                                 const EntityList& picks) {
+    if (stage_ != RegionTransform && stage_ != RemoteTransform) {
+        return {};
+    }
+    const bool rotate = event.keyCode == RotateKeyUpper || event.keyCode == RotateKeyLower;
+    if (rotate && !readForceMomentValues(paramService_).referenceConstraintNone) {
+        warnOrientationFixed();
+        return {};
+    }
+    return forwardToTransform(event, picks);
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::forwardToTransform(const Event& event,
+                                                                        const EntityList& picks) {
+    if (stage_ != RegionTransform && stage_ != RemoteTransform) {
+        return {};
+    }
+    const References references = entRefListToSeq(picks);
+    if (hits(references, ExistingLoads) || !utmHelper_) {
+        return {};
+    }
+    host::TransformParam parameter;
+    parameter.eventName = event.label;
+    parameter.keyCode = event.keyCode;
+    parameter.qualifier = event.qualifier;
+    parameter.eventType = event.eventType;
+    parameter.kind = event.kind;
+    parameter.x = event.x;
+    parameter.y = event.y;
+    (void)utmHelper_->transformContinue(references, parameter);
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onLeave(const Event& /*event*/,
+                                                             const EntityList& /*picks*/) {
+    if (stage_ == RegionPick) {
+        preview_.updateForceMomentGraphs(true, false);
+        preview_.updateSpiderPoints(true, false);
+    }
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onDragEnd(const Event& event, const EntityList& picks) {
+    if (stage_ == RegionTransform || stage_ == RemoteTransform) {
+        return forwardToTransform(event, picks);
+    }
+    if (stage_ < RegionForceArrow) {
+        return Result::failure();
+    }
+    if (!manipulatorDragged_) {
+        return {};
+    }
+    manipulatorDragged_ = false;
+    stopSnapping();
+    if (manipulator_ != nullptr) {
+        manipulator_->setSphereVisible(false);
+    }
+    writeArrowIntoPanel(stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
+    return Result::failure();
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onMouseFollow(const Event& event,
+                                                                   const EntityList& /*picks*/) {
+    mousePoint_ = toDouble(host::PluginMath::mousePoint(event.x, event.y));
+    regionsPickedFlag_ = false;
+    if (!event.isKind(host::GestureKind::NoButton)) {
+        return {};
+    }
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    if (preselection_.empty()) {
+        if (stage_ == RemotePointPick) {
+            preview_.setPrimaryPoints({mousePoint_});
+            frameAt(mousePoint_, values);
+            preview_.setColor(White);
+            preview_.updateForceMomentGraphs(true, true);
+            preview_.updateSpiderPoints(true, true);
+        } else if (stage_ == RegionPick && !isRemoteApproach()) {
+            preview_.setPrimaryPoints({mousePoint_});
+            frameAt(mousePoint_, values);
+            preview_.updateForceMomentGraphs(true, true);
+        }
+        return {};
+    }
+    const host::EntityReference& first = preselection_[0];
+    if (stage_ == RemotePointPick &&
+        (host::SelectFilter::isFace(first) || host::SelectFilter::isEdge(first))) {
+        Zyn::ZynDouble3DPoint point = mousePoint_;
+        if (!host::GeomTopo(first).getNearestPoint(static_cast<float>(event.x), static_cast<float>(event.y),
+                                                   point)) {
+            point = mousePoint_;
+        }
+        frameAt(point, values);
+        preview_.setColor(White);
+        preview_.setPrimaryPoints({point});
+        preview_.updateSpiderPoints(true, true);
+        preview_.updateForceMomentGraphs(true, true);
+    }
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPickUnderMouse(const Event& event,
+                                                                      const References& picks) {
+    if (!picks.empty() && (host::SelectFilter::isNode(picks[0]) || host::SelectFilter::isVertex(picks[0])) &&
+        stage_ >= RegionForceArrow && manipulator_ != nullptr) {
+        if (const auto location = host::LocationHelper::getLocation(picks[0])) {
+            (void)snapFinder_->snapBox(static_cast<float>(event.x), static_cast<float>(event.y));
+            Zyn::ZynDouble3DPoint toward = arrowOrigin_ - *location;
+            const double length = std::sqrt(toward.x * toward.x + toward.y * toward.y + toward.z * toward.z);
+            if (length >= 5e-9) {
+                toward = toward * (1.0 / length);
+            }
+            manipulator_->setArrowDirection(
+                {static_cast<float>(toward.x), static_cast<float>(toward.y), static_cast<float>(toward.z)});
+        }
+        return {};
+    }
+    return onSelection(event, entRefSeqToConstList(picks));
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPreselection(const Event& /*event*/,
+                                                                    const References& picks) {
+    preselection_ = picks;
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    if (picks.empty()) {
+        if (stage_ == RegionPick || stage_ == RegionsPicked) {
+            preview_.setColor(Magenta);
+            preview_.setSecondaryPoints(regionPoints());
+            preview_.updateMaker(false, true);
+            preview_.updateSpiderPoints(false, true);
+            if (!isRemoteApproach() && !regions_.empty()) {
+                preview_.setPrimaryPoints({nearestRegionPoint()});
+                frameAt(nearestRegionPoint(), values);
+                preview_.updateForceMomentGraphs(false, true);
+            }
+        } else if (stage_ == RemotePointPick && hasRemotePoint_) {
+            preview_.setColor(Magenta);
+            preview_.setPrimaryPoints({remotePoint_});
+            frameAt(remotePoint_, values);
+            preview_.updateSpiderPoints(false, true);
+            preview_.updateForceMomentGraphs(false, true);
+        }
+        return {};
+    }
+    const host::EntityReference& first = picks[0];
+    if (stage_ == RemotePointPick &&
+        (host::SelectFilter::isNode(first) || host::SelectFilter::isVertex(first))) {
+        preview_.setColor(White);
+        const auto location = host::LocationHelper::getLocation(first);
+        const bool alreadyRemote = !remoteRegions_.empty() && remoteRegions_[0] == first;
+        if (location && !alreadyRemote) {
+            preview_.setPrimaryPoints({*location});
+        }
+        preview_.updateSpiderPoints(false, true);
+        preview_.updateForceMomentGraphs(false, true);
+    }
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onSwitchGesture(const Event& /*event*/,
+                                                                     const EntityList& picks) {
+    if (!entRefListToSeq(picks).empty()) {
+        return {};
+    }
+    if (stage_ == RemotePointPick) {
+        showHideCoordInputPanel("switch");
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,272 @@
+// What the force/moment tool lets the user pick in each stage, how it lights the picked regions and
+// the remote point's entities, keeps the host's selection equal to the regions, and shows the
+// cursor and the instruction of the stage.
+
+#include <set>
+
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Geometry = host::GeometryTypeKeys;
+
+// The pickable kinds of the tool, one bit each, in the order their type ids are listed.
+struct PickableBit {
+    std::uint32_t bit;
+    std::vector<const char16_t*> types;
+};
+
+const std::vector<PickableBit>& pickableBits() {
+    static const std::vector<PickableBit> bits{
+        {0x1, {host::entitytype::FEMNode, Geometry::Vertex}},
+        {0x2,
+         {Geometry::Edge, u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL", u"EDGEGENERAL"}},
+        {0x4, {Geometry::Face}},
+        {0x8, {host::entitytype::PreviewGraphForceMomentAxis}},
+        {0x10, {host::entitytype::FEMNode, Geometry::Vertex}},
+        {0x20,
+         {Geometry::Edge, u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL", u"EDGEGENERAL",
+          Geometry::Face}},
+        {0x80, {host::entitytype::PreviewGraphForce}},
+        {0x100, {host::entitytype::PreviewGraphMoment}},
+        {0x200, {host::entitytype::FMManipulatorRep}},
+        {0x400, {host::entitytype::FMManipulatorArrowTail}},
+        {0x800, {host::entitytype::FMManipulatorArc}},
+        {0x1000, {host::entitytype::FMManipulatorCompArrow}},
+        {0x2000, {host::entitytype::FMManipulatorXYZAxis}},
+        {0x40, {host::entitytype::ModelLoadEventForceMoment}},
+        {0x4000,
+         {host::entitytype::DiscreteTieRigidReferencePoint,
+          host::entitytype::DiscreteTieCompliantReferencePoint}},
+    };
+    return bits;
+}
+
+constexpr int AutoRegionInstruction = 51005;
+constexpr int ManualRegionInstruction = 51006;
+constexpr int AutoRemoteInstruction = 51007;
+constexpr int ManualRemoteInstruction = 51008;
+constexpr std::int32_t SelectionReplace = 4;
+constexpr std::int32_t HighlightExclusive = 4;
+constexpr std::int32_t HighlightOff = 1;
+constexpr std::int32_t HighlightOn = 0;
+constexpr std::uint32_t SelectionHighlight = 0;
+
+Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
+    return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+}
+
+bool isTiePoint(const host::EntityReference& reference) {
+    return host::SelectFilter::isTieReferencePoint(reference);
+}
+
+std::vector<const char16_t*> pickableTypes(std::uint32_t mask) {
+    std::vector<const char16_t*> types;
+    for (const PickableBit& entry : pickableBits()) {
+        if ((mask & entry.bit) != 0) {
+            types.insert(types.end(), entry.types.begin(), entry.types.end());
+        }
+    }
+    return types;
+}
+
+}  // namespace
+
+Zyn::ZynSequence<std::uint32_t> ForceMomentBizLogicSS::getPickableTypeIds(std::uint32_t mask) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    for (const char16_t* type : pickableTypes(mask)) {
+        ids.push_back(host::filterTypeId(icu::UnicodeString(type)));
+    }
+    return ids;
+}
+
+host::EntityReferenceSequence ForceMomentBizLogicSS::filtered(const References& picks, std::uint32_t mask) {
+    Zyn::ZynSequence<std::uint64_t> ids;
+    for (const char16_t* type : pickableTypes(mask)) {
+        ids.push_back(host::EntityTypeID(icu::UnicodeString(type)).typeID());
+    }
+    References kept;
+    (void)filterReferencesByTypeIDs(picks, ids, kept);
+    return kept;
+}
+
+void ForceMomentBizLogicSS::setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple,
+                                      std::int32_t mode, bool pickFlag) {
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(getPickableTypeIds(mask), flag, name);
+    filter.setPickMode(multiple, mode, pickFlag);
+}
+
+void ForceMomentBizLogicSS::setRegionFilter() {
+    if (isRemoteApproach()) {
+        setFilter("ForceMoment.Select.Region.Remote", 0x47, true, false, 2, true);
+    } else {
+        setFilter("ForceMoment.Select.Region.Direct", 0x4041, false, true, 4, false);
+    }
+}
+
+void ForceMomentBizLogicSS::highlightRegions() {
+    if (utmHelper_ && utmHelper_->isVisible()) {
+        utmHelper_->clearAllHighlights();
+    }
+    References plain;
+    References ties;
+    for (const auto& region : regions_) {
+        (isTiePoint(region) ? ties : plain).push_back(region);
+    }
+    const auto display = displayManager();
+    if (!display) {
+        return;
+    }
+    if (!plain.empty()) {
+        display->highlightEntitySequence(regionHighlight_, HighlightExclusive, plain);
+    }
+    if (!ties.empty()) {
+        display->highlightEntitySequence(tieHighlight_, HighlightExclusive, ties);
+    }
+}
+
+void ForceMomentBizLogicSS::highlightRemoteEntities() {
+    const auto display = displayManager();
+    if (isRemoteApproach() && display) {
+        display->highlightEntitySequence(remoteHighlight_, HighlightExclusive, remoteRegions_);
+    }
+}
+
+void ForceMomentBizLogicSS::syncSelection(const References& target) {
+    const auto selection =
+        softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
+    const auto display = displayManager();
+    if (!selection || !display) {
+        return;
+    }
+    const References current = host::EntConvert::toEntRefSeq(selection->getSelection());
+    const std::set<host::EntityReference> now(current.begin(), current.end());
+    const std::set<host::EntityReference> wanted(target.begin(), target.end());
+    if (now == wanted) {
+        if (target.empty()) {
+            Zyn::ZynSequence<std::uint32_t> indices;
+            indices.push_back(SelectionHighlight);
+            display->clearHighlights(indices, 0);
+        }
+        return;
+    }
+    selection->selectEntities(SelectionReplace, strictCast<host::IEntityReferenceConstListInterface>(
+                                                    host::EntConvert::toEntRefList(target)));
+    display->highlightEntitySequence(SelectionHighlight, HighlightOff, current);
+    display->highlightEntitySequence(SelectionHighlight, HighlightOn, target);
+}
+
+void ForceMomentBizLogicSS::updateMouseInstruction() {
+    auto& instruction = host::AtMouseInstruction::instance();
+    switch (stage_) {
+        case Started:
+            setPickCursor();
+            break;
+        case RegionPick:
+        case RegionsPicked:
+            setPickCursor();
+            instruction.show(isAutoApplied() ? AutoRegionInstruction : ManualRegionInstruction);
+            break;
+        case RemotePointPick:
+            setPickCursor();
+            instruction.show(isAutoApplied() ? AutoRemoteInstruction : ManualRemoteInstruction);
+            break;
+        case RegionTransform:
+        case RemoteTransform:
+            break;
+        default:
+            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.resetCursor();
+            break;
+    }
+}
+
+void ForceMomentBizLogicSS::setPickCursor() {
+    auto& instruction = host::AtMouseInstruction::instance();
+    if (isRemoteApproach()) {
+        instruction.setIcon("Force_moment_pick_objects.png");
+        instruction.setCursorIcon("Force_Moment_pick_objects.cur");
+    } else {
+        instruction.setIcon("Force_moment.png");
+        instruction.setCursorIcon("Force_Moment_cursor.cur");
+    }
+}
+
+bool ForceMomentBizLogicSS::resolvePickPoint(float x, float y, const References& picks,
+                                             Zyn::ZynDouble3DPoint& point) const {
+    for (const auto& pick : picks) {
+        Zyn::ZynDouble3DPoint found;
+        if (host::SelectFilter::isFace(pick) || host::SelectFilter::isEdge(pick)) {
+            if (host::GeomTopo(pick).getNearestPoint(x, y, found)) {
+                point = found;
+                return true;
+            }
+        } else if (host::SelectFilter::isNode(pick) || host::SelectFilter::isVertex(pick)) {
+            if (const auto location = host::LocationHelper::getLocation(pick)) {
+                point = *location;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The remote point from candidates of the remote-point kinds: where the first of them lies; the
+// nodes and vertices among them are the remote point's entities.
+bool ForceMomentBizLogicSS::takeRemotePoint(const References& candidates, std::int32_t x, std::int32_t y) {
+    Zyn::ZynDouble3DPoint point;
+    if (candidates.empty() ||
+        !resolvePickPoint(static_cast<float>(x), static_cast<float>(y), candidates, point)) {
+        return false;
+    }
+    remotePoint_ = point;
+    hasRemotePoint_ = true;
+    remoteRegions_ = filtered(candidates, 0x10);
+    return true;
+}
+
+Zyn::ZynDouble3DPointSequence ForceMomentBizLogicSS::regionPoints() const {
+    return host::LocationHelper::getLocations(regions_);
+}
+
+Zyn::ZynDouble3DPoint ForceMomentBizLogicSS::nearestRegionPoint() const {
+    const Zyn::ZynDouble3DPointSequence points = regionPoints();
+    if (points.empty()) {
+        return {0.0, 0.0, 0.0};
+    }
+    // The region point nearest to the middle of all of them.
+    Zyn::ZynDouble3DPoint centre{0.0, 0.0, 0.0};
+    for (const auto& p : points) {
+        centre = centre + p;
+    }
+    centre = centre * (1.0 / static_cast<double>(points.size()));
+    Zyn::ZynDouble3DPoint nearest = points[0];
+    double best = -1.0;
+    for (const auto& p : points) {
+        const Zyn::ZynDouble3DPoint d = p - centre;
+        const double distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (best < 0.0 || distance < best) {
+            best = distance;
+            nearest = p;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,93 @@
+// The force/moment panel's stage buttons (0 the regions, 1 the remote point) as the panel reads
+// them, and their presses.
+
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::int32_t RegionButton = 0;
+constexpr std::int32_t RemoteButton = 1;
+// Bit n is set for the stages n on the remote point's side.
+constexpr std::uint32_t RemoteSideMask = 0x1950;
+constexpr std::uint32_t StageCount = 13;
+constexpr const char* StageMessages[] = {"FORCEMOMENT_CREATION_STAGE_1_MSG",
+                                         "FORCEMOMENT_CREATION_STAGE_2_MSG"};
+constexpr const char* StageTooltips[] = {"ToolTip_ForceMomentApproachs_StageButton_Stage0",
+                                         "ToolTip_ForceMomentApproachs_StageButton_Stage1"};
+constexpr const char* TipColours[] = {"#FF00FF00", "#FFFF60B0"};
+
+}  // namespace
+
+std::int32_t ForceMomentBizLogicSS::currentStageIndex() {
+    return stage_ < StageCount && ((RemoteSideMask >> stage_) & 1U) != 0 ? RemoteButton : RegionButton;
+}
+
+void ForceMomentBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+    names.clear();
+    // The direct approach has no stage buttons.
+    if (isRemoteApproach()) {
+        for (const char* message : StageMessages) {
+            names.push_back(message);
+        }
+    }
+}
+
+void ForceMomentBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+    tooltips.clear();
+    for (const char* tooltip : StageTooltips) {
+        tooltips.push_back(tooltip);
+    }
+}
+
+bool ForceMomentBizLogicSS::isStageEnabled(std::int32_t /*index*/) {
+    return isRemoteApproach();
+}
+
+bool ForceMomentBizLogicSS::isStagePopulated(std::int32_t index) {
+    if (index == RegionButton) {
+        return !regions_.empty();
+    }
+    return index == RemoteButton && hasRemotePoint_;
+}
+
+std::int32_t ForceMomentBizLogicSS::isAutoMode() {
+    return isAutoApplied() ? 1 : 0;
+}
+
+std::string ForceMomentBizLogicSS::tipColor(std::int32_t index) {
+    if ((index != RegionButton && index != RemoteButton) || index == currentStageIndex() ||
+        !isStagePopulated(index)) {
+        return {};
+    }
+    return TipColours[index];
+}
+
+bool ForceMomentBizLogicSS::areStageButtonsVisible() {
+    return isRemoteApproach();
+}
+
+void ForceMomentBizLogicSS::stageButtonPressed(std::int32_t index) {
+    if (isAutoApplied()) {
+        return;
+    }
+    host::WorkItemManager::instance().push(
+        [this, index] {
+            const bool onRemoteSide = currentStageIndex() == RemoteButton;
+            if (index == RegionButton && onRemoteSide) {
+                setStage(regions_.empty() ? RegionPick : RegionsPicked);
+            } else if (index == RemoteButton && (stage_ == RegionPick || stage_ == RegionsPicked)) {
+                if (hasRemotePoint_) {
+                    setStage(RemoteGlyph);
+                    setStage(RemoteTransform);
+                } else {
+                    setStage(RemotePointPick);
+                }
+            }
+        },
+        true);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,246 @@
+// How the force/moment tool starts and ends, and how it takes up an existing load for editing.
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/loads/regions.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* StageFilter = "ForceMoment.Initialize";
+constexpr const char* ParamCommand = "ForceMomentGestureCmd";
+constexpr const char* OrientationCommand = "ObjectOrientationCmd";
+constexpr int GlyphHighlightSize = 35;
+constexpr int Green[] = {0, 255, 0};
+constexpr int Pink[] = {255, 96, 176};
+constexpr const char* GlyphHighlightColour = "#FF00FF00";
+constexpr const char* ForceMarker = "DisplayMarkerCforceArrow";
+constexpr const char* MomentMarker = "DisplayMarker_Moment";
+constexpr const char* PalettePanel = "LABC_PalettePM";
+constexpr const char* PaletteMoment = "Modeling.LABC.Moment";
+constexpr const char* ReferenceConstraintNone = "Reference_Constraint_None";
+
+Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry() {
+    return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
+}
+
+Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientationService() {
+    const auto found = registry();
+    if (!found) {
+        return {};
+    }
+    return softCast<ZynIObjectOrientationBizLogicInterface>(found->getFeatureService(OrientationCommand));
+}
+
+Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
+    return Zyn::ZynIService(Zyn::detail::toRoot(client));
+}
+
+}  // namespace
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
+    manipulator_ = host::ForceMomentManipulator::instance();
+    host::SelectFilter::instance().initStageFilterByID({}, false, StageFilter);
+    auto& highlights = host::HighlightManager::instance();
+    regionHighlight_ = highlights.registerHighlightByColor(Green[0], Green[1], Green[2]);
+    remoteHighlight_ = highlights.registerHighlightByColor(Pink[0], Pink[1], Pink[2]);
+    tieHighlight_ = highlights.registerGlyphHiglighByColor(GlyphHighlightColour, GlyphHighlightSize);
+    propertyHolder_.release();
+    if (const auto found = registry()) {
+        const Zyn::ZynIService service = found->getFeatureDataService(ParamCommand);
+        propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
+        paramService_ = softCast<IForceMomentParamInterface>(service);
+    }
+    if (propertyHolder_) {
+        if (paramService_) {
+            paramService_->initialize("bizlogic", {});
+        }
+        panelSubscription_.subscribe(propertyHolder_, this);
+    }
+    rebuildReferenceConstraints();
+    syncReferenceConstraintOrientation();
+    restart();
+    preview_.build(host::entitytype::PreviewGraphForce, host::entitytype::PreviewGraphMoment,
+                   host::entitytype::PreviewGraphForceMomentAxis, ForceMarker, MomentMarker);
+    preview_.setGraphsFlag(false);
+    updateGraphVisibility();
+    host::EntityObserverManager::instance().addConstraintObserver(this);
+    loadObservation_.observe(this, host::entitytype::ModelLoadEventForceMoment);
+    if (const auto orientation = orientationService()) {
+        orientation->startSession(asService(this));
+    }
+    setODMVisibility(true, loadsAndConstraintsCategory);
+    return {};
+}
+
+ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
+    setStage(NotRunning);
+    if (manipulator_ != nullptr) {
+        manipulator_->release();
+    }
+    host::EntityObserverManager::instance().removeConstraintObserver(this);
+    loadObservation_.stop();
+    endEditing();
+    host::SelectFilter::instance().setPickMode(false, 4, false);
+    auto& highlights = host::HighlightManager::instance();
+    for (const std::uint32_t index : {regionHighlight_, remoteHighlight_, tieHighlight_}) {
+        highlights.unregisterHighlightIndex(index);
+    }
+    panelSubscription_.stop();
+    if (paramService_) {
+        paramService_->clearDefinitions("bizlogic");
+    }
+    propertyHolder_.release();
+    paramService_.release();
+    referenceConstraints_.clear();
+    preview_.tearDown();
+    host::IPMAccessManager::instance()
+        .getPresentationModel(PalettePanel)
+        ->setValue(PaletteMoment, Zyn::ZynAny_22_3(false), true);
+    setODMVisibility(false, loadsAndConstraintsCategory);
+    if (const auto orientation = orientationService()) {
+        orientation->endSession(asService(this));
+    }
+    host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info, false);
+    return {};
+}
+
+void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
+    // The held load is read again; another load waits until the edit ends.
+    if (stage_ < RegionPick || (editedLoad_ && !(reference == editedReference_))) {
+        return;
+    }
+    const bool rereading = static_cast<bool>(editedLoad_);
+    if (!rereading) {
+        const auto entity = host::ServiceHelper::getRootManager()->getEntity(reference);
+        editedLoad_ = softCast<IModelLoadEventEntityInterface>(entity);
+        editedReference_ = reference;
+    }
+    const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(editedLoad_);
+    if (!event) {
+        return;
+    }
+    if (!rereading) {
+        editedLoad_->setBeingEdited(true);
+    }
+    setStage(Started);
+    if (paramService_) {
+        paramService_->initialize("bizlogic", event);
+        if (paramService_->getSelectedConstraintReferenceName() !=
+            host::LocalStr(ReferenceConstraintNone).getUStr()) {
+            syncReferenceConstraintOrientation();
+        }
+    }
+    readEditedRegions(event);
+    readEditedRemotePoint(event);
+    chooseEditStage();
+}
+
+void ForceMomentBizLogicSS::readEditedRegions(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    regions_.clear();
+    for (const auto& application : event->getApplications()) {
+        const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
+        if (!applied) {
+            continue;
+        }
+        for (const auto& region : applied->getRegions()) {
+            if (const auto picks = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region)) {
+                for (const auto& pick : picks->getEntities()) {
+                    regions_.push_back(pick);
+                }
+            }
+        }
+    }
+}
+
+void ForceMomentBizLogicSS::readEditedRemotePoint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    hasRemotePoint_ = false;
+    remoteRegions_.clear();
+    const auto remote = event->getRemoteRegion();
+    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
+        remotePoint_ = point->getLocation();
+        hasRemotePoint_ = true;
+        if (const auto attachment = point->getRegion()) {
+            remoteRegions_ = attachment->getEntities();
+        }
+    }
+}
+
+void ForceMomentBizLogicSS::chooseEditStage() {
+    if (regions_.empty()) {
+        setStage(RegionPick);
+        return;
+    }
+    if (isRemoteApproach()) {
+        setStage(RegionsPicked);
+        return;
+    }
+    moveToArrowOrGlyph(RegionGlyph, RegionForceArrow, RegionMomentArrow, true);
+}
+
+// Moves on from the picked regions: to the glyph, then to the arrow of what the panel gives, or,
+// when it gives nothing and `orient` holds, to the orientation manipulator unless a reference
+// constraint fixes the orientation.
+void ForceMomentBizLogicSS::moveToArrowOrGlyph(std::uint32_t glyph, std::uint32_t force, std::uint32_t moment,
+                                               bool orient) {
+    setStage(glyph);
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    if (values.forceSet) {
+        setStage(force);
+    } else if (values.momentSet) {
+        setStage(moment);
+    } else if (orient && values.referenceConstraintNone) {
+        setStage(glyph == RegionGlyph ? RegionTransform : RemoteTransform);
+    }
+}
+
+void ForceMomentBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
+    if ((stage_ == RegionTransform || stage_ == RemoteTransform) && utmHelper_) {
+        utmHelper_->setPosition(panelPosition(utmHelper_->getPosition().getLocation()));
+    }
+    if (stage_ < RegionForceArrow || manipulator_ == nullptr) {
+        return;
+    }
+    if (usesCoordinateSystem) {
+        manipulator_->setVisible(false);
+        manipulator_->setSphereVisible(false);
+        preview_.updateForceMomentGraphs(true, true);
+        preview_.updateSpiderPoints(true, true);
+        preview_.updateMaker(true, true);
+        return;
+    }
+    aimArrow(readForceMomentValues(paramService_), stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
+    manipulator_->setVisible(true);
+    preview_.updateForceMomentGraphs(true, false);
+    preview_.updateSpiderPoints(true, false);
+    preview_.updateMaker(true, false);
+}
+
+void ForceMomentBizLogicSS::hideTransformManipulator() {
+    if (utmHelper_) {
+        utmHelper_->hide();
+    }
+}
+
+void ForceMomentBizLogicSS::showTransformManipulator() {
+    if (utmHelper_) {
+        utmHelper_->show();
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

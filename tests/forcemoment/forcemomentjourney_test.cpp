@@ -1,0 +1,278 @@
+// The force/moment tool as the engineer drives it through the loaded library: picking regions on a
+// meshed plate, typing into the panel, going through a remote point, applying, editing the load
+// that was made, and the Apply that is refused.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/loads/regions.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/registryaccess.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::text;
+using testsupport::utf8;
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::forcemoment;
+using Value = modeling::SettedFloatValueWraper;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
+
+constexpr std::uint16_t ForceCode = 41;
+
+Zyn::ZynAny_22_3 force(double value) {
+    return Zyn::ZynAny_22_3(Value(true, value, ForceCode));
+}
+
+Zyn::ZynAny_22_3 point(double x, double y, double z) {
+    Zyn::ZynSequence<double> numbers;
+    numbers.push_back(x);
+    numbers.push_back(y);
+    numbers.push_back(z);
+    return Zyn::ZynAny_22_3(numbers);
+}
+
+double definitionValue(const EventPointer& event, const char* component) {
+    const auto set = event->getLoadDefinitionSet();
+    const EntityPointer definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[0]);
+    Zyn::ZynAny_22_3 value;
+    Value out;
+    (void)definition->getProperty(component, value);
+    (void)(value >>= out);
+    return out.value.value;
+}
+
+EventPointer onlyLoad() {
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventForceMoment);
+    return events.size() == 1 ? as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]) : EventPointer();
+}
+
+const host::ShownMessage* lastMessage(host::Workbench& bench) {
+    return bench.messages().empty() ? nullptr : &bench.messages().back();
+}
+
+// A meshed plate and the force/moment tool started on it.
+struct ForceMomentTool {
+    ForceMomentTool() : tool(start()) {}
+    host::ToolDriver start() {
+        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        const auto top =
+            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+        (void)bench.meshQuads(plate, top.id.index, 4, 2);
+        return bench.startTool(key::Panel);
+    }
+    Zyn::ZynSmartPointer<modeling::IForceMomentParamInterface> param() const {
+        const auto registry = as<modeling::ZynIBizLogicInterface>(bench.registry());
+        return as<modeling::IForceMomentParamInterface>(registry->getFeatureDataService(key::Panel));
+    }
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() const {
+        return as<modeling::IW2StageButtonInterface>(host::RegistryAccess::featureService(key::Panel));
+    }
+    static const std::string& filter() { return host::SelectFilter::instance().filterName(); }
+    static const std::string& instruction() { return host::AtMouseInstruction::instance().key(); }
+    // The Tip load of the first journey: FX 100 on a vertex.
+    void makeTip() {
+        ASSERT_TRUE(tool.set(key::Name, "Tip").isOk());
+        ASSERT_TRUE(tool.set(key::FX, force(100.0)).isOk());
+        ASSERT_TRUE(tool.pick(plate.vertex(0)).isOk());
+        ASSERT_TRUE(tool.apply().isOk());
+    }
+
+    host::Workbench bench;
+    host::BenchPart plate;
+    host::ToolDriver tool;
+};
+
+TEST(ForceMomentJourney, AForceOnAVertexIsAppliedFromThePanelAndUndoneAndRedone) {
+    ForceMomentTool fm;
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Direct");
+    EXPECT_EQ(fm.instruction(), "51006");
+    EXPECT_EQ(fm.param()->getLoadDefinitionNames().size(), 1U);
+    EXPECT_EQ(fm.param()->getDefinitionType(), 0);
+    const std::string before = fm.bench.fingerprint();
+    const std::size_t steps = fm.bench.undoStack().undoCount();
+    ASSERT_TRUE(fm.tool.set(key::Name, "Tip").isOk());
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    EXPECT_EQ(fm.param()->getFX(), Value(true, 100.0, ForceCode));
+    // Typing changes no model.
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+
+    const std::size_t filtersBefore = host::SelectFilter::instance().history().size();
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(0)).isOk());
+    // Through the glyph stage to the force arrow.
+    const auto& history = host::SelectFilter::instance().history();
+    ASSERT_EQ(history.size(), filtersBefore + 2);
+    EXPECT_EQ(history[filtersBefore], "ForceMoment.Select.Region.Glyph");
+    EXPECT_EQ(history[filtersBefore + 1], "ForceMoment.Select.Region.Manipulator");
+    const auto* arrow = host::ForceMomentManipulator::instance();
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(utf8(arrow->axisLabels()[0]), "Fx");
+    EXPECT_EQ(arrow->mode(), 989);
+    EXPECT_DOUBLE_EQ(arrow->magnitude(), 100.0);
+
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    EXPECT_EQ(utf8(load->getName()), "Tip");
+    EXPECT_DOUBLE_EQ(definitionValue(load, host::definitionkey::FX), 100.0);
+    const EntityPointer group = host::DisplayNodeManager::instance().getLoadGroup(false, false);
+    EXPECT_EQ(as<drovek::vorla::appfw::IEntityInterface>(load)->getParent().target(), group.target());
+    const auto* message = lastMessage(fm.bench);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(utf8(message->text), "Load Tip created.");
+    EXPECT_EQ(message->severity, host::Severity::Info);
+    EXPECT_EQ(fm.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(utf8(fm.bench.undoStack().undoLabel()), text("CMD_FORCE_MOMENT_CREATION"));
+    // Back to picking regions, with none picked and a fresh definition for the next load.
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Direct");
+    EXPECT_FALSE(fm.stageButtons()->isStagePopulated(0));
+    EXPECT_EQ(fm.param()->getLoadDefinitionNames().size(), 1U);
+    EXPECT_FALSE(fm.param()->getFX().isSet);
+
+    const std::string made = fm.bench.fingerprint();
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_EQ(fm.bench.fingerprint(), made);
+}
+
+TEST(ForceMomentJourney, ALoadThroughATypedRemotePointLiesAtThatPoint) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Remote");
+    ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    EXPECT_EQ(fm.stageButtons()->currentStageIndex(), 0);
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Remote");
+    EXPECT_EQ(fm.instruction(), "51008");
+    EXPECT_EQ(fm.stageButtons()->currentStageIndex(), 1);
+
+    ASSERT_TRUE(fm.tool.set(key::CoordValue, point(10.0, 0.0, 5.0)).isOk());
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Remote.Transform");
+    const auto manipulators = host::UTMHelper::all();
+    ASSERT_EQ(manipulators.size(), 1U);
+    EXPECT_EQ(manipulators[0]->name(), "Drovek.Vorla.Modeling.ForceMoment.Remote.Translate");
+    EXPECT_EQ(manipulators[0]->getCurrentMode(), "txtytzorxryrz");
+    EXPECT_EQ(manipulators[0]->getPosition().getLocation(), (Zyn::ZynDouble3DPoint{10.0, 0.0, 5.0}));
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
+
+    const std::string before = fm.bench.fingerprint();
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const auto remote = as<Zyn::EOM::IEOMPointInterface>(load->getRemoteRegion());
+    ASSERT_TRUE(remote);
+    EXPECT_EQ(remote->getLocation(), (Zyn::ZynDouble3DPoint{10.0, 0.0, 5.0}));
+    const std::string made = fm.bench.fingerprint();
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_EQ(fm.bench.fingerprint(), made);
+}
+
+TEST(ForceMomentJourney, AnEditedLoadIsReadAgainAndModifiedInOneStep) {
+    ForceMomentTool fm;
+    fm.makeTip();
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const auto entity = as<drovek::vorla::appfw::IEntityInterface>(load);
+    const std::string before = fm.bench.fingerprint();
+
+    Zyn::CmdParameters edit;
+    Zyn::ZynAny_22_3 reference;
+    reference <<= entity->getEntityReference();
+    edit.push_back({"w2.edit.entity.ref", reference});
+    fm.bench.act([&] { (void)fm.tool.tool().handleCommandParameters(edit, false); });
+    EXPECT_TRUE(as<modeling::IBaseEntityInterface>(load)->isBeingEdited());
+    EXPECT_EQ(utf8(fm.param()->getLoadName()), "Tip");
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Manipulator");
+
+    // Escape twice: from the arrow to the glyph, then back to the start, which reads the load again.
+    ASSERT_TRUE(fm.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Glyph");
+    ASSERT_TRUE(fm.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Manipulator");
+
+    ASSERT_TRUE(fm.tool.set(key::FX, force(200.0)).isOk());
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    EXPECT_DOUBLE_EQ(definitionValue(onlyLoad(), host::definitionkey::FX), 200.0);
+    const auto* message = lastMessage(fm.bench);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(utf8(message->text), "Load Tip modified.");
+    EXPECT_EQ(message->severity, host::Severity::Info);
+    const std::string modified = fm.bench.fingerprint();
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_DOUBLE_EQ(definitionValue(onlyLoad(), host::definitionkey::FX), 100.0);
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_DOUBLE_EQ(definitionValue(onlyLoad(), host::definitionkey::FX), 200.0);
+    EXPECT_EQ(fm.bench.fingerprint(), modified);
+}
+
+TEST(ForceMomentJourney, AnApplyWithoutTheRemotePointIsRefusedAndChangesNothing) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    const std::string before = fm.bench.fingerprint();
+    const std::size_t steps = fm.bench.undoStack().undoCount();
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const auto* message = lastMessage(fm.bench);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(utf8(message->text), utf8(host::LocalStr("MSG_CREATING_FORCEMOMENT_FAILED")
+                                            .format(host::LocalStr("MSG_FORCEMOMENT_FAIL_REGION").getUStr())
+                                            .getUStr()));
+    EXPECT_EQ(message->severity, host::Severity::Error);
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    EXPECT_EQ(fm.bench.undoStack().undoCount(), steps);
+    // The picks and the stage stay.
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Remote");
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
+    EXPECT_TRUE(fm.param()->isRemoteApproach());
+
+    // A modification without regions, and the creation command without its bundle, make nothing.
+    const auto service =
+        as<modeling::ZynIForceMomentBizLogicInterface>(host::RegistryAccess::featureService(key::Panel));
+    modeling::ZynIForceMomentBizLogicInterface::Command command;
+    const std::size_t shown = fm.bench.messages().size();
+    fm.bench.act([&] {
+        EXPECT_EQ(service
+                      ->modify(host::ServiceHelper::getRootManager()->getEntity(fm.plate.bodyRef()),
+                               Zyn::CmdParameters(), command)
+                      .status(),
+                  0x7FFFFFFF);
+    });
+    EXPECT_TRUE(command.isNull());
+    EXPECT_EQ(fm.bench.messages().size(), shown);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The force/moment tool in the soak: its panel's fields with the values a user may type into them,
+// good and bad, its picks of vertices and faces, Escape, the confirming click and the stage
+// buttons' step back.
+
+#include <limits>
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/model/panelkeys.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValue;
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+using soak::Context;
+using soak::PanelValue;
+using soak::textValue;
+namespace key = host::panelkey::forcemoment;
+
+constexpr std::uint16_t ForceCode = 41;
+constexpr std::uint16_t MomentCode = 201;
+constexpr double LargestValue = 1000.0;
+constexpr double LargestCoordinate = 200.0;
+constexpr std::uint32_t VertexCount = 8;
+
+PanelValue valueOf(const char* label, double value, std::uint16_t code) {
+    return {label, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, code))};
+}
+
+std::vector<PanelValue> badValues(std::uint16_t code) {
+    return {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), code),
+            valueOf("infinite", std::numeric_limits<double>::infinity(), code),
+            {"a value without its set flag's record", Zyn::ZynAny_22_3(SettedFloatValue(1.0, code))},
+            {"a plain number", Zyn::ZynAny_22_3(2.5)},
+            textValue("a text", "high"),
+            {"empty", Zyn::ZynAny_22_3()}};
+}
+
+soak::PanelField component(const char* field, std::uint16_t code) {
+    return {field,
+            [code](Context& context) {
+                const double value = context.number(-LargestValue, LargestValue);
+                return PanelValue{std::to_string(value),
+                                  Zyn::ZynAny_22_3(SettedFloatValueWraper(context.chance(0.8), value, code))};
+            },
+            badValues(code)};
+}
+
+soak::PanelField flag(const char* field) {
+    return {field,
+            [](Context& context) {
+                return PanelValue{"a switch", Zyn::ZynAny_22_3(context.chance(0.5))};
+            },
+            {textValue("a text", "on"), {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+Zyn::ZynAny_22_3 pointOf(double x, double y, double z) {
+    Zyn::ZynSequence<double> numbers;
+    numbers.push_back(x);
+    numbers.push_back(y);
+    numbers.push_back(z);
+    return Zyn::ZynAny_22_3(numbers);
+}
+
+std::vector<soak::PanelField> panel() {
+    const std::vector<PanelValue> badTexts = soak::badTexts('f', false);
+    const auto coordinate = [](Context& context) {
+        return PanelValue{"a point", pointOf(context.number(-LargestCoordinate, LargestCoordinate),
+                                             context.number(-LargestCoordinate, LargestCoordinate),
+                                             context.number(-LargestCoordinate, LargestCoordinate))};
+    };
+    Zyn::ZynSequence<double> shortPoint;
+    shortPoint.push_back(1.0);
+    return {
+        {key::Name,
+         [](Context& context) { return textValue("a name", "F" + std::to_string(context.integer(1, 99))); },
+         badTexts},
+        {key::Description, [](Context&) { return textValue("a description", "tip load"); }, badTexts},
+        flag(key::Approach),
+        flag(key::AutoApplied),
+        component(key::FX, ForceCode),
+        component(key::FY, ForceCode),
+        component(key::FZ, ForceCode),
+        component(key::MX, MomentCode),
+        component(key::ForceMagnitude, ForceCode),
+        {key::CoordValue,
+         coordinate,
+         {{"a short point", Zyn::ZynAny_22_3(shortPoint)},
+          {"a point with NaN", pointOf(1.0, std::numeric_limits<double>::quiet_NaN(), 3.0)},
+          textValue("a text", "origin")}},
+    };
+}
+
+soak::Outcome pickAVertex(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(
+        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, VertexCount - 1)))));
+}
+
+soak::Outcome pickAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
+}
+
+soak::Outcome pressEscape(Context& context) {
+    return soak::answered(context.tool()->key(host::GestureKeyCode::Escape));
+}
+
+soak::Outcome stepBack(Context& context) {
+    return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
+}
+
+const bool registered = soak::registerTool({
+    .name = "force/moment",
+    .command = key::Panel,
+    .panel = panel(),
+    .actions = {{"pick a vertex", true, pickAVertex, 2},
+                {"pick a face", true, pickAFace},
+                {"press Escape", true, pressEscape},
+                {"step back", true, stepBack}},
+});
+
+}  // namespace
