@@ -1,6 +1,7 @@
 // The displacement-constraint tool in a workbench that has loaded the library: a pinned constraint
 // on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
-// a general one on faces of two instances; an Apply before the picks are complete; and the host's
+// a general one on faces of two instances; a remote point where the remote pick points; an Apply
+// before the picks are complete; and the host's
 // command refusing a bundle without the constraint's values.
 
 #include <gtest/gtest.h>
@@ -12,10 +13,12 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/scene.h"
+#include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -276,6 +279,47 @@ TEST(ConstraintJourney, APinnedConstraintOnASideFaceSnapsItsAnglesToTheFace) {
     EXPECT_NEAR(z.x, normal.x, 1e-9);
     EXPECT_NEAR(z.y, normal.y, 1e-9);
     EXPECT_NEAR(z.z, normal.z, 1e-9);
+}
+
+// The remote point lies where the user points: on a picked face under the mouse, or at a picked
+// vertex; either way the constraint is then made through it.
+TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
+    struct Case {
+        const char* what;
+        bool onVertex;
+    };
+    for (const Case& remote : {Case{"face", false}, Case{"vertex", true}}) {
+        SCOPED_TRACE(remote.what);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        auto tool = startManual(bench, "general", "Remote1");
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        ASSERT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
+
+        std::vector<float> expected;
+        if (remote.onVertex) {
+            const auto at = host::GeometryHelp::getLocation(plate.vertex(1));
+            ASSERT_TRUE(at);
+            expected = {static_cast<float>(at->x), static_cast<float>(at->y), static_cast<float>(at->z)};
+            ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+        } else {
+            const auto pixel = host::VirtualCamera::toScreen({20.0, 10.0, 2.0});
+            expected = {20.0F, 10.0F, 2.0F};
+            ASSERT_TRUE(
+                tool.pick(plate.topFace(), {static_cast<int>(pixel[0]), static_cast<int>(pixel[1])}).isOk());
+        }
+        ASSERT_NE(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
+        // The glyph's frame sits on the remote point; a face point is known to within a pixel.
+        const auto anchors = anchorsOf(u"XYZGraph");
+        const double pixelWidth = remote.onVertex ? 1e-6 : 0.5;
+        ASSERT_EQ(anchors.size(), 3U);
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(anchors[axis], expected[axis], pixelWidth) << axis;
+        }
+        ASSERT_TRUE(tool.apply().isOk());
+        EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
+    }
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

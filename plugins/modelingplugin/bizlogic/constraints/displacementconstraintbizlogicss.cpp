@@ -1,6 +1,7 @@
 // The tool's construction, its stage table and the actions the table runs.
 
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/messages/localstr.h"
@@ -59,16 +60,6 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
     Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> manager;
     manager.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
     return manager;
-}
-
-// The filter types a stage lets the user pick: pieces of bodies, nodes and tie reference points.
-Zyn::ZynSequence<std::uint32_t> pickableFilterTypes() {
-    using Type = host::SelectFilterType;
-    Zyn::ZynSequence<std::uint32_t> types;
-    for (const Type type : {Type::Node, Type::Vertex, Type::Edge, Type::Face, Type::TieReferencePoint}) {
-        types.push_back(static_cast<std::uint32_t>(type));
-    }
-    return types;
 }
 
 }  // namespace
@@ -261,13 +252,18 @@ void DisplacementConstraintBizLogicSS::syncSelection(const host::EntityReference
 
 void DisplacementConstraintBizLogicSS::setRegionFilter() {
     auto& filter = host::SelectFilter::instance();
-    filter.initStageFilter(pickableFilterTypes(), true, regionFilterName);
+    const bool remote = dataService && dataService->isRemoteApproach();
+    filter.initStageFilterByID(
+        constraintpicks::getPickableTypeIDs(remote ? constraintpicks::remoteRegionMask
+                                                   : constraintpicks::directRegionMask),
+        true, regionFilterName);
     filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
 
 void DisplacementConstraintBizLogicSS::setRemoteFilter() {
     auto& filter = host::SelectFilter::instance();
-    filter.initStageFilter(pickableFilterTypes(), true, remoteFilterName);
+    filter.initStageFilterByID(constraintpicks::getPickableTypeIDs(constraintpicks::remotePointMask), false,
+                               remoteFilterName);
     filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
 }
 

@@ -124,6 +124,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void followPanelAngles();
     void snapOrientationToRegions();
     void useCoordInputPoint();
+    bool locateRemotePoint(const host::GestureEventParameter& event,
+                           const host::EntityReferenceSequence& picked);
 
     // The preview.
     void updateGlyph();

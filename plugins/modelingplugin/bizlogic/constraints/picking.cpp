@@ -9,6 +9,7 @@
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/highlightmanager.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -16,6 +17,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
@@ -41,6 +43,12 @@ constexpr std::pair<const char*, const char*> kindCursors[] = {{constraintkind::
                                                                {constraintkind::Pinned, "spherical.cur"},
                                                                {constraintkind::Symmetry, "planar.cur"},
                                                                {constraintkind::Clamped, "fixed.cur"}};
+
+bool isRemotePointPick(const host::EntityReference& pick) {
+    using host::SelectFilter;
+    return SelectFilter::isNode(pick) || SelectFilter::isVertex(pick) || SelectFilter::isEdge(pick) ||
+           SelectFilter::isFace(pick);
+}
 
 }  // namespace
 
@@ -84,8 +92,8 @@ bool DisplacementConstraintBizLogicSS::isAutoApplied() const {
     return dataService && dataService->isAutoAppliedMode();
 }
 
-Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(
-    const host::GestureEventParameter& /*event*/, const EntityList& picks) {
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::GestureEventParameter& event,
+                                                                  const EntityList& picks) {
     const host::EntityReferenceSequence picked = host::EntConvert::toEntRefSeq(picks);
     switch (currentStage()) {
         case Stage::PickRegions:
@@ -102,11 +110,9 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(
             }
             return {};
         case Stage::PickRemote:
-            if (picked.empty()) {
+            if (!locateRemotePoint(event, picked)) {
                 return {};
             }
-            remoteRegions = picked;
-            hasRemotePoint = false;
             if (isAutoApplied()) {
                 return queueApply();
             }
@@ -115,6 +121,32 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(
         default:
             return {};
     }
+}
+
+// A remote pick on a node or a vertex makes it the remote point; one on an edge or a face puts the
+// point where the mouse ray meets it, standing by its location alone.
+bool DisplacementConstraintBizLogicSS::locateRemotePoint(const host::GestureEventParameter& event,
+                                                         const host::EntityReferenceSequence& picked) {
+    host::EntityReferenceSequence usable;
+    for (const host::EntityReference& pick : picked) {
+        if (isRemotePointPick(pick)) {
+            usable.push_back(pick);
+        }
+    }
+    Zyn::ZynDouble3DPoint location;
+    if (usable.empty() || !constraintpicks::firstPickLocation(
+                              static_cast<float>(event.x), static_cast<float>(event.y), usable, location)) {
+        return false;
+    }
+    remotePoint = location;
+    remoteRegions.clear();
+    for (const host::EntityReference& pick : usable) {
+        if (host::SelectFilter::isNode(pick) || host::SelectFilter::isVertex(pick)) {
+            remoteRegions.push_back(pick);
+        }
+    }
+    hasRemotePoint = remoteRegions.empty();
+    return true;
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onAdvance(const host::GestureEventParameter& /*event*/,

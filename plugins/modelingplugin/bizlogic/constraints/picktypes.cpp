@@ -1,0 +1,132 @@
+#include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
+
+#include <optional>
+#include <vector>
+
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/selection/selectfilter.h"
+
+namespace drovek::vorla::plugin::modeling::constraintpicks {
+
+namespace {
+
+using TypeList = std::vector<std::uint32_t>;
+
+TypeList typesOf(std::initializer_list<const char16_t*> keys) {
+    TypeList types;
+    for (const char16_t* key : keys) {
+        types.push_back(host::filterTypeId(icu::UnicodeString(key)));
+    }
+    return types;
+}
+
+TypeList joined(std::initializer_list<TypeList> lists) {
+    TypeList all;
+    for (const TypeList& list : lists) {
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    return all;
+}
+
+const TypeList& pointTypes() {
+    static const TypeList types = typesOf({host::entitytype::FEMNode, u"VERTEX"});
+    return types;
+}
+
+const TypeList& edgeAndFaceTypes() {
+    static const TypeList types = typesOf(
+        {u"EDGE", u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL", u"EDGEGENERAL", u"FACE"});
+    return types;
+}
+
+const TypeList& geometryTypes() {
+    static const TypeList types = joined({pointTypes(), edgeAndFaceTypes()});
+    return types;
+}
+
+const TypeList& axisGlyphTypes() {
+    static const TypeList types = typesOf({host::entitytype::PreviewXYZAxis});
+    return types;
+}
+
+const TypeList& tieReferencePointTypes() {
+    static const TypeList types = typesOf({host::entitytype::DiscreteTieRigidReferencePoint,
+                                           host::entitytype::DiscreteTieCompliantReferencePoint});
+    return types;
+}
+
+TypeList constraintTypes() {
+    namespace type = host::entitytype;
+    return typesOf({type::DisplacementConstraintGeneral, type::DisplacementConstraintCylindrical,
+                    type::DisplacementConstraintAxial, type::DisplacementConstraintPinned,
+                    type::DisplacementConstraintSymmetry, type::DisplacementConstraintClamped});
+}
+
+TypeList groupTypes(PickGroup group) {
+    switch (group) {
+        case Geometry:
+            return geometryTypes();
+        case AxisGlyph:
+            return axisGlyphTypes();
+        case Points:
+            return pointTypes();
+        case EdgesAndFaces:
+            return edgeAndFaceTypes();
+        case Constraints:
+            return constraintTypes();
+        case ConstraintGlyph:
+            return typesOf({host::entitytype::PreviewGraphConstraintComponents});
+        case TieReferencePoints:
+            return tieReferencePointTypes();
+    }
+    return {};
+}
+
+std::optional<Zyn::ZynDouble3DPoint> pickPoint(float x, float y, const host::EntityReference& pick) {
+    using host::SelectFilter;
+    if (SelectFilter::isFace(pick) || SelectFilter::isEdge(pick)) {
+        Zyn::ZynDouble3DPoint point;
+        if (host::GeomTopo(pick).getNearestPoint(x, y, point)) {
+            return point;
+        }
+        return std::nullopt;
+    }
+    if (SelectFilter::isNode(pick)) {
+        return host::MeshHelper::getNodeLocation(pick);
+    }
+    if (SelectFilter::isVertex(pick)) {
+        return host::GeometryHelp::getLocation(pick);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Zyn::ZynSequence<std::uint32_t> getPickableTypeIDs(std::uint32_t mask) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    for (const PickGroup group :
+         {Geometry, AxisGlyph, Points, EdgesAndFaces, Constraints, ConstraintGlyph, TieReferencePoints}) {
+        if ((mask & group) == 0) {
+            continue;
+        }
+        for (const std::uint32_t id : groupTypes(group)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,
+                       Zyn::ZynDouble3DPoint& point) {
+    for (const host::EntityReference& pick : picks) {
+        if (const auto found = pickPoint(x, y, pick)) {
+            point = *found;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling::constraintpicks

@@ -1,0 +1,39 @@
+#pragma once
+// The entity types the displacement-constraint tool lets the user pick, in groups chosen by the
+// bits of a mask, and where the first usable pick lies on the screen's ray.
+
+#include <cstdint>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsequence.h"
+#include "host/api/entity/entityreference.h"
+
+namespace drovek::vorla::plugin::modeling::constraintpicks {
+
+// The groups of pickable types, by the mask bit that asks for each.
+enum PickGroup : std::uint32_t {
+    Geometry = 1U << 0,   // nodes, vertices, edges and faces
+    AxisGlyph = 1U << 1,  // the preview's coordinate axes
+    Points = 1U << 2,     // nodes and vertices
+    EdgesAndFaces = 1U << 3,
+    Constraints = 1U << 4,      // the six constraint kinds
+    ConstraintGlyph = 1U << 5,  // the preview's fixed-component pieces
+    TieReferencePoints = 1U << 6,
+};
+
+// What the region stages accept: the direct approach also takes node-tie reference points.
+inline constexpr std::uint32_t directRegionMask = Geometry | Constraints | TieReferencePoints;
+inline constexpr std::uint32_t remoteRegionMask = Geometry | Constraints;
+// What locates a remote point.
+inline constexpr std::uint32_t remotePointMask = Points | EdgesAndFaces;
+
+// The type ids of every group whose bit is set, group after group in rising bit order; a type in
+// two chosen groups appears twice. Bits above the last group are ignored.
+Zyn::ZynSequence<std::uint32_t> getPickableTypeIDs(std::uint32_t mask);
+
+// The point of the first pick that has one: a face or an edge where the screen position's ray
+// meets it, a node or a vertex where it lies. Leaves `point` alone and answers false when none has.
+bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,
+                       Zyn::ZynDouble3DPoint& point);
+
+}  // namespace drovek::vorla::plugin::modeling::constraintpicks
