@@ -1,8 +1,8 @@
 // The displacement-constraint tool in a workbench that has loaded the library: a pinned constraint
 // on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
 // a general one on faces of two instances; a remote point where the remote pick points; an Apply
-// before the picks are complete; and the host's
-// command refusing a bundle without the constraint's values.
+// before the picks are complete; the stage buttons taking picks back; and the host's command
+// refusing a bundle without the constraint's values.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "host/api/display/scene.h"
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
@@ -24,6 +26,7 @@
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -31,6 +34,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "tests/support/texts.h"
 
@@ -320,6 +324,75 @@ TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
         ASSERT_TRUE(tool.apply().isOk());
         EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
     }
+}
+
+Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
+    if (registry) {
+        buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
+    }
+    return buttons;
+}
+
+bool coordInputShown() {
+    return host::GuiExecutive::instance().isCoordInputPanelShown("DisplacementConstraint");
+}
+
+// A click on nothing while the remote point is awaited.
+Zyn::ZynResult_22_3 clickOnNothing(host::ToolDriver& tool) {
+    host::GestureEventParameter click;
+    click.eventType = static_cast<std::int32_t>(host::GestureEventType::SelectionChanged);
+    return tool.send(click);
+}
+
+// A remote constraint has two stages, each button taking back what it holds: the remote point
+// first, then the regions; a click on nothing while the remote point is awaited switches the panel
+// for typing it. A direct constraint has one stage, whose button starts the picking again.
+TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "pinned", "Pin1");
+    const auto buttons = stageButtons();
+    ASSERT_TRUE(buttons);
+    constexpr std::int32_t regionsButton = 0;
+    constexpr std::int32_t remoteButton = 1;
+
+    EXPECT_FALSE(buttons->isTwoStage());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(clickOnNothing(tool).isOk());
+    EXPECT_FALSE(coordInputShown());
+    bench.act([&] { buttons->clearStage(regionsButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
+    EXPECT_EQ(selectedCount(), 0U);
+    EXPECT_EQ(filterName(), regionFilter);
+
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    EXPECT_TRUE(buttons->isTwoStage());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_EQ(buttons->currentStageIndex(), remoteButton);
+    ASSERT_TRUE(clickOnNothing(tool).isOk());
+    EXPECT_TRUE(coordInputShown());
+    ASSERT_TRUE(clickOnNothing(tool).isOk());
+    EXPECT_FALSE(coordInputShown());
+
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_TRUE(buttons->isStagePopulated(remoteButton));
+    ASSERT_NE(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
+    bench.act([&] { buttons->clearStage(remoteButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(remoteButton));
+    EXPECT_EQ(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
+    EXPECT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
+
+    // Still waiting for the remote point, the regions go and the stage stays.
+    bench.act([&] { buttons->clearStage(regionsButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
+    EXPECT_EQ(buttons->currentStageIndex(), remoteButton);
+    const std::string before = bench.fingerprint();
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
+    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

@@ -1,7 +1,7 @@
 #pragma once
 // The state of a staged tool's stage buttons, as its panel reads it: which button stands for the
 // current stage, the buttons' names, tooltips and tip colours, which are enabled and which stages
-// already hold their input, and whether the tool applies by itself.
+// already hold their input, whether the tool applies by itself, and taking a stage's input back.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +30,11 @@ class IW2StageButtonInterface : public Zyn::ZynIServiceInterface {
     // The colour ("#AARRGGBB") of a button's tip; empty for none.
     virtual std::string tipColor(std::int32_t index) = 0;
     virtual bool areStageButtonsVisible() = 0;
+    // Takes back what the user gave one stage, so that it can be given again. A tool whose stages
+    // keep nothing between the button presses has nothing to take back.
+    virtual void clearStage(std::int32_t /*index*/) {}
+    // True when the tool works in two stages, each with its button.
+    virtual bool isTwoStage() { return areStageButtonsVisible(); }
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -37,6 +37,7 @@ constexpr int pickRemoteMessage = 53003;
 constexpr const char* coordInputNotification = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 constexpr const char* coordInputHide = "DisplacementConstraint.hide";
 constexpr const char* coordInputVisibility = "DisplacementConstraint.visibility";
+constexpr const char* coordInputSwitch = "DisplacementConstraint.switch";
 
 constexpr std::int32_t regionsButton = 0;
 constexpr std::int32_t remoteButton = 1;
@@ -74,6 +75,8 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
     stepBackHandler_ = bindGestureHandler(this, &DisplacementConstraintBizLogicSS::onBack);
     bindHandler(GestureSlot::CommandWithSelection, this, &DisplacementConstraintBizLogicSS::onApplyRequest);
     bindHandler(GestureSlot::Key, this, &DisplacementConstraintBizLogicSS::onKey);
+    bindHandler(GestureSlot::PickList, this, &DisplacementConstraintBizLogicSS::onPanelSwitch);
+    bindHandler(GestureSlot::SelectionChanged, this, &DisplacementConstraintBizLogicSS::onPanelSwitch);
     for (const GestureSlot slot :
          {GestureSlot::ManipulatorStep, GestureSlot::PrimaryClick, GestureSlot::HandlePress,
           GestureSlot::TransformHandleRelease, GestureSlot::TransformHandleDrag}) {
@@ -321,6 +324,19 @@ void DisplacementConstraintBizLogicSS::hideCoordInputPanel() {
     }
 }
 
+// A click that picks nothing while the remote point is awaited shows the panel for typing it, or
+// takes the panel away again.
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelSwitch(
+    const host::GestureEventParameter& /*event*/, const EntityList& picks) {
+    if ((picks && picks->count() != 0) || currentStage() != Stage::PickRemote) {
+        return {};
+    }
+    if (const auto gui = host::GuiExecutive::service()) {
+        (void)gui->notify(coordInputNotification, Zyn::ZynAny_22_3(coordInputSwitch));
+    }
+    return {};
+}
+
 bool DisplacementConstraintBizLogicSS::isCoordInputPanelVisible() const {
     const auto gui = host::GuiExecutive::service();
     bool visible = false;
@@ -344,6 +360,33 @@ void DisplacementConstraintBizLogicSS::stageButtonPressed(std::int32_t index) {
         setStage(Stage::RegionsPicked);
     } else if (index == remoteButton && (now == Stage::PickRegions || now == Stage::RegionsPicked)) {
         setStage(hasRemotePick() ? Stage::PlaceRemote : Stage::PickRemote);
+    }
+}
+
+void DisplacementConstraintBizLogicSS::clearStage(std::int32_t index) {
+    if (isAutoApplied()) {
+        return;
+    }
+    const Stage now = currentStage();
+    const bool inRemoteStage = now == Stage::PickRemote || now == Stage::PlaceRemote;
+    if (index == regionsButton) {
+        if (!inRemoteStage) {
+            // Picking the regions again starts with none.
+            setStage(Stage::PickRegions);
+            return;
+        }
+        regions.clear();
+        clearRegionStageHighlights();
+        notifyPanel({"IsPopulated", "TipColor"});
+        updateGlyph();
+    } else if (index == remoteButton) {
+        if (now == Stage::PlaceRemote) {
+            setStage(Stage::PickRemote);
+            return;
+        }
+        clearRemoteStageHighlights();
+        resetRemotePick();
+        notifyPanel({"IsPopulated", "TipColor"});
     }
 }
 

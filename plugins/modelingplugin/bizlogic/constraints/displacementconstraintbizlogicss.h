@@ -83,7 +83,11 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
     std::string tipColor(std::int32_t index) override;
     // The remote point has a stage button of its own.
-    bool areStageButtonsVisible() override { return dataService && dataService->isRemoteApproach(); }
+    bool areStageButtonsVisible() override { return isTwoStage(); }
+    // Forgets the regions or the remote point; the tool goes back to picking them when it was
+    // past that stage.
+    void clearStage(std::int32_t index) override;
+    bool isTwoStage() override { return dataService && dataService->isRemoteApproach(); }
 
     // A model opened or closed reaches the tool through its end and start; the notice itself asks
     // nothing more of it.
@@ -110,6 +114,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onAdvance(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onBack(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onKey(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPanelSwitch(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onManipulatorDrag(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onApplyRequest(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
