@@ -209,6 +209,13 @@ EntityPointer DisplayNodeManager::getAttrGroupEntity(const icu::UnicodeString& a
     if (attributeType == host::entitytype::ShellSectionProperty) {
         return getModelGroup(host::entitytype::ShellSectionGroup, u"Shell Sections", false, false);
     }
+    if (attributeType == host::entitytype::BeamShapeStandard ||
+        attributeType == host::entitytype::BeamShapeNumeric) {
+        return getModelGroup(host::entitytype::BeamShapeGroup, u"Beam Shapes", false, false);
+    }
+    if (attributeType == host::entitytype::BeamSpan) {
+        return getModelGroup(host::entitytype::BeamSpanGroup, u"Beam Spans", false, false);
+    }
     return {};
 }
 

@@ -84,6 +84,14 @@ Zyn::ZynResult_22_3 editProperty(CommandCall& call);
 // "ShowMeshFace": the mesh faces are shown or hidden ("bShow", "actEvent").
 Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
 
+// The beam commands (beamcommands.cpp): "AssignBeam" assigns the beam under "propertyEntRef" to the
+// edges under "targetEntRefs"; "EditBeamAssignmentsCmd" moves the span under "property" of its
+// "assignParams" to the edges under "target" within "part"; "UnassignBeam" takes away the beam
+// assignments of the "entities".
+Zyn::ZynResult_22_3 assignBeam(CommandCall& call);
+Zyn::ZynResult_22_3 editBeamAssignments(CommandCall& call);
+Zyn::ZynResult_22_3 unassignBeam(CommandCall& call);
+
 // The material commands (materialcommands.cpp): "CreateMaterial" makes a material of "name",
 // "text" and "integer"; "CloneMaterial" copies the material under "entRef"; both answer the new
 // material's reference. "RemoveMaterial" moves the materials under "entities" into the trash bin

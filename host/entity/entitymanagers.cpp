@@ -90,7 +90,10 @@ class ARCheckManager final
   public:
     Zyn::ZynIService getChangeList(const EntityPointer& entity) override {
         const ModelObject* object = modelObjectOf(entity);
-        const ObjectId key = object == nullptr ? NoObject : object->id();
+        return listOf(object == nullptr ? NoObject : object->id());
+    }
+    // The list of any object of the model, entity or not.
+    Zyn::ZynSmartPointer<ChangeList> listOf(ObjectId key) {
         auto& list = lists_[key];
         if (!list) {
             list = Zyn::Framework::makeObject<ChangeList>();
@@ -146,6 +149,22 @@ void EOMChangeListBaseImpl::setupChanges(const Zyn::ZynIService& changeList, std
     if (list) {
         list->addChange({number, data, first, second});
     }
+}
+
+void EOMChangeListBaseImpl::setupChanges(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body,
+                                         std::uint32_t number,
+                                         const drovek::vorla::plugin::modeling::DataBunch& data, bool first) {
+    const ModelObject* object = modelObjectOf(body);
+    if (object != nullptr) {
+        managers().checks->listOf(object->id())->addChange({number, data, first, false});
+    }
+}
+
+std::vector<Zyn::EOM::ChangeRecord> EOMChangeListBaseImpl::changesOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    const ModelObject* found = modelObjectOf(object);
+    return found == nullptr ? std::vector<Zyn::EOM::ChangeRecord>()
+                            : managers().checks->listOf(found->id())->changes();
 }
 
 }  // namespace host

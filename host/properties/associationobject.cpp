@@ -22,24 +22,35 @@ std::uint64_t hashOf(const std::vector<std::int64_t>& ids) {
     return print.word();
 }
 
-std::vector<std::int64_t> merged(const std::vector<std::int64_t>& held, std::vector<std::int64_t> added) {
-    if (!std::ranges::is_sorted(added)) {
-        std::ranges::sort(added);
+// The ids in order: the list itself when it comes in order, as element ids mostly do, else a
+// sorted copy in `spare`. A million ids are then walked, not copied.
+const std::vector<std::int64_t>& inOrder(const std::vector<std::int64_t>& ids,
+                                         std::vector<std::int64_t>& spare) {
+    if (std::ranges::is_sorted(ids)) {
+        return ids;
     }
+    spare = ids;
+    std::ranges::sort(spare);
+    return spare;
+}
+
+std::vector<std::int64_t> merged(const std::vector<std::int64_t>& held,
+                                 const std::vector<std::int64_t>& added) {
+    std::vector<std::int64_t> spare;
+    const auto& ordered = inOrder(added, spare);
     std::vector<std::int64_t> out;
-    out.reserve(held.size() + added.size());
-    std::ranges::set_union(held, added, std::back_inserter(out));
+    out.reserve(held.size() + ordered.size());
+    std::ranges::set_union(held, ordered, std::back_inserter(out));
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
-std::vector<std::int64_t> without(const std::vector<std::int64_t>& held, std::vector<std::int64_t> taken) {
-    if (!std::ranges::is_sorted(taken)) {
-        std::ranges::sort(taken);
-    }
+std::vector<std::int64_t> without(const std::vector<std::int64_t>& held,
+                                  const std::vector<std::int64_t>& taken) {
+    std::vector<std::int64_t> spare;
+    const auto& ordered = inOrder(taken, spare);
     std::vector<std::int64_t> out;
-    out.reserve(held.size());
-    std::ranges::set_difference(held, taken, std::back_inserter(out));
+    std::ranges::set_difference(held, ordered, std::back_inserter(out));
     return out;
 }
 
@@ -117,12 +128,13 @@ void AssociationObject::setProperty(ObjectId property, std::int32_t kind) {
     write(std::move(next));
 }
 
-void AssociationObject::addTargets(const AssociationTargets& targets) {
+void AssociationObject::addTargets(AssociationTargets targets) {
     AssociationState next = state_.state();
     next.wholes.insert(targets.wholes.begin(), targets.wholes.end());
-    for (const auto& [owner, ids] : targets.pieces) {
+    for (auto& [owner, ids] : targets.pieces) {
         const auto held = next.pieces.find(owner);
-        next.pieces[owner] = PieceIds::of(held == next.pieces.end() ? ids : merged(held->second->ids, ids));
+        next.pieces[owner] =
+            PieceIds::of(held == next.pieces.end() ? std::move(ids) : merged(held->second->ids, ids));
     }
     write(std::move(next));
 }

@@ -61,7 +61,7 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     const AssociationState& values() const { return state_.state(); }
     // Adds targets (those held stay once) and takes them away; a body or mesh left without pieces
     // is no target any more.
-    void addTargets(const AssociationTargets& targets);
+    void addTargets(AssociationTargets targets);
     void removeTargets(const AssociationTargets& targets);
     // Puts back targets a change recorded (the property stays).
     void restoreTargets(const AssociationState& recorded);

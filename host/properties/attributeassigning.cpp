@@ -191,14 +191,14 @@ void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, Assoc
             return;
         }
         AssociationState empty = own->values();
-        own->addTargets(targets);
+        own->addTargets(std::move(targets));
         records.push_back(std::make_shared<AssociationChange>(*own, std::move(empty)));
         return;
     }
-    change(*own, records, [&](AssociationObject& a) { a.addTargets(targets); });
+    change(*own, records, [&](AssociationObject& a) { a.addTargets(std::move(targets)); });
 }
 
-void assignAll(Zyn::ZynIServiceInterface* propertyService, const PartTargets& byPart, bool keep,
+void assignAll(Zyn::ZynIServiceInterface* propertyService, PartTargets byPart, bool keep,
                URAssignRecords& records) {
     ModelObject* property = objectOf(propertyService);
     if (property == nullptr) {
@@ -208,8 +208,8 @@ void assignAll(Zyn::ZynIServiceInterface* propertyService, const PartTargets& by
     if (kind == static_cast<std::int32_t>(AttributionKind::None)) {
         return;
     }
-    for (const auto& [part, targets] : byPart) {
-        assignInPart(*property, kind, part, targets, keep, records);
+    for (auto& [part, targets] : byPart) {
+        assignInPart(*property, kind, part, std::move(targets), keep, records);
     }
 }
 

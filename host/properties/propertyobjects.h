@@ -17,9 +17,10 @@
 namespace host {
 
 // What every property entity shares: it is assignable, and its mark is journaled.
-template <class Primary>
-class AssignableEntity : public EntityImpl<Primary, drovek::vorla::plugin::modeling::IAssignableInterface> {
-    using Base = EntityImpl<Primary, drovek::vorla::plugin::modeling::IAssignableInterface>;
+template <class Primary, class... Others>
+class AssignableEntity
+    : public EntityImpl<Primary, drovek::vorla::plugin::modeling::IAssignableInterface, Others...> {
+    using Base = EntityImpl<Primary, drovek::vorla::plugin::modeling::IAssignableInterface, Others...>;
 
   public:
     bool isAssigned() override;
@@ -40,8 +41,8 @@ class AssignableEntity : public EntityImpl<Primary, drovek::vorla::plugin::model
 // True while a live association with targets ties the object (a property) to the model.
 bool hasLiveAssociation(const ModelObject& property);
 
-template <class Primary>
-bool AssignableEntity<Primary>::isAssigned() {
+template <class Primary, class... Others>
+bool AssignableEntity<Primary, Others...>::isAssigned() {
     const ModelObject* object = this->modelObject();
     return object != nullptr && hasLiveAssociation(*object);
 }

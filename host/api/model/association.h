@@ -13,6 +13,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/geometry/eomgeombody.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/utilities/databunch.h"
@@ -74,6 +75,13 @@ class EOMChangeListBaseImpl {
     // Records a change on a change list; a handle that is no change list records nothing.
     static void setupChanges(const Zyn::ZynIService& changeList, std::uint32_t number,
                              const drovek::vorla::plugin::modeling::DataBunch& data, bool first, bool second);
+    // Records a change of a geometry body (kind 3: its state changed) on the body's own list.
+    static void setupChanges(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body,
+                             std::uint32_t number, const drovek::vorla::plugin::modeling::DataBunch& data,
+                             bool first);
+    // The changes recorded on an object's own list, in order.
+    static std::vector<Zyn::EOM::ChangeRecord> changesOf(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);
 };
 
 }  // namespace host

@@ -137,10 +137,14 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignToElements(const ObjectPointer
     if (object.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    host::SelectionMakeup makeup;
-    makeup.add(elements, false);
-    const URCommandPtr removal =
-        removeLayeredPanels(host::EntConvert::toEntRefList(makeup.getEntityReferences()));
+    // Only the composite service removes layered panels; without it the elements' references, a
+    // million for a large mesh, would be made for nobody.
+    URCommandPtr removal;
+    if (!compositeService().isNull()) {
+        host::SelectionMakeup makeup;
+        makeup.add(elements, false);
+        removal = removeLayeredPanels(host::EntConvert::toEntRefList(makeup.getEntityReferences()));
+    }
     host::URAssignRecords records;
     auto& assigning = host::AttributeAssigning::instance();
     const auto persistent = object->getPersistentObject();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/model/panelkeys.h"
+#include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/editassignpropertybizlogic.h"
@@ -45,6 +46,10 @@ const std::array rows{
     featureObject("AssignPropertyCmd", &newFeatureObject<AssignPropertyBizlogic>),
     featureObject("AssignProperty", &newFeatureObject<AssignPropertyBizlogic>),
     featureObject("EditProperty", &newFeatureObject<EditAssignPropertyBizlogic>),
+    featureService("AssignBeamCmd", &directService<AssignBeamBizlogic>),
+    featureService("AssignBeam", &directService<AssignBeamBizlogic>),
+    featureService("EditBeamAssignmentsCmd", &directService<AssignBeamBizlogic>),
+    featureService("UnassignBeam", &directService<AssignBeamBizlogic>),
     featureObject("CreateMaterialCmd", &newFeatureObject<CreateMaterialBizlogic>),
     featureObject("CreateMaterial", &newFeatureObject<CreateMaterialBizlogic>),
     featureObject("RemoveMaterial", &newFeatureObject<CreateMaterialBizlogic>),

@@ -1,0 +1,88 @@
+#pragma once
+// The beams a user assigns to edges: beam shapes (a standard or a numeric cross-section) and beam
+// spans, a beam swept along the edges it is assigned to, with the geometry body of its sweep and
+// four handles (centre, circle, Y, Z) that the transform manipulator moves. Shapes and spans are
+// entities over model objects of their kinds; both are assignable. A span's body is its own
+// (`IEOMGeomBodyInterface::switchOn` attaches it to the span, `switchOff` lets it stand alone) and
+// the span refers to it while it holds it. What the span is drawn as (selected, released, its
+// marked handle) is view state; its frame and its body are model state and journaled.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/geometry/eomgeombody.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/model/eomobject.h"
+
+namespace Zyn::EOM {
+
+class IEOMBeamShapeInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBeamShape",
+                                                   {0x6b2e9d4f1a7c3058, 0x8e1d5c3a9f2b4067}};
+    ~IEOMBeamShapeInterface() override = default;
+};
+
+class IEOMBeamSpanInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBeamSpan",
+                                                   {0x1f8c3a6d2e9b4075, 0xc4a7e2d19b3f5068}};
+    // The body of the span's sweep; empty when the span holds none.
+    virtual ZynSmartPointer<IEOMGeomBodyInterface> getBody() = 0;
+    // An empty body detaches the one the span held (the body stays in the model).
+    virtual void setBody(const ZynSmartPointer<IEOMGeomBodyInterface>& body) = 0;
+    ~IEOMBeamSpanInterface() override = default;
+};
+
+}  // namespace Zyn::EOM
+
+namespace drovek::vorla::plugin::modeling {
+
+// How the view draws a span while a tool works with it.
+enum class SpanDisplayState : std::int32_t { Released = 0, Deselected = 1, Selected = 2 };
+
+class IBeamSpanEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IBeamSpanEntity",
+                                                        {0x3a9e7c1d5b2f4086, 0xd15b8e3a6c9f2407}};
+    virtual void setDisplayState(std::int32_t state) = 0;
+    virtual std::int32_t getDisplayState() = 0;
+    // Draws the span as it now is; the view counts how often.
+    virtual void updateDisplay() = 0;
+    // -1 while the span has no display node (it is out of the model).
+    virtual std::int32_t getDisplayNodeId() = 0;
+    // A frozen display is not redrawn when a tool releases the span.
+    virtual bool isDisplayFrozen() = 0;
+    // Marks the picked handle (the handle's reference id) while the manipulator moves it.
+    virtual void setActiveHandle(std::uint32_t handleId) = 0;
+    virtual void clearActiveHandle() = 0;
+    // A move of the manipulator (16 values, row by row): shown while dragged, taken at the end.
+    virtual void previewTransform(const Zyn::ZynSequence<double>& transformation) = 0;
+    virtual void applyTransform(const Zyn::ZynSequence<double>& transformation) = 0;
+    // False, with the reason in `reason`, when the span cannot be assigned.
+    virtual bool canAssign(icu::UnicodeString& reason) = 0;
+    ~IBeamSpanEntityInterface() override = default;
+};
+
+// What the manipulator starts from when it is put on an object: the object's frame.
+class ZynIManipulatorSupportInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.ZynIManipulatorSupport",
+                                                        {0x5d3b9f2e7a1c4068, 0xa82e4c7b1d9f3056}};
+    // The frame as 16 values, row by row.
+    virtual void getTransformation(Zyn::ZynSequence<double>& transformation) = 0;
+    ~ZynIManipulatorSupportInterface() override = default;
+};
+
+// The handle a span handle's reference names: its id is the span's entity id shifted by four bits,
+// with the handle's code in the low four.
+inline constexpr std::uint32_t spanHandleShift = 4;
+inline constexpr std::uint32_t spanHandleCodeMask = 0xF;
+
+}  // namespace drovek::vorla::plugin::modeling

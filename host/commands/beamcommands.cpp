@@ -1,0 +1,93 @@
+// The beam assignment commands of the modeling plug-in: a beam to picked edges, a span moved to
+// other edges within its part, and the removal of assignments; each reaches the beam tool filed
+// under its name, which changes the model, and its undo command is stacked.
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/entity/entityreference.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/commandhandlers.h"
+#include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+
+namespace host {
+namespace {
+
+constexpr const char* propertyKey = "propertyEntRef";
+constexpr const char* targetsKey = "targetEntRefs";
+constexpr const char* assignParamsKey = "assignParams";
+constexpr const char* editPropertyKey = "property";
+constexpr const char* editTargetKey = "target";
+constexpr const char* editPartKey = "part";
+
+using drovek::vorla::plugin::modeling::DataBunch;
+using drovek::vorla::plugin::modeling::IAssignBeamBizLogic;
+
+// Hands the tool's result back and stacks its command when it succeeded.
+Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result,
+                               const IAssignBeamBizLogic::Command& command) {
+    Zyn::ZynAny_22_3 answer;
+    answer <<= result;
+    call.setReturnValue(answer);
+    if (result.isOk()) {
+        call.handBack(command);
+    }
+    return result;
+}
+
+template <class I>
+Zyn::ZynSmartPointer<I> entityOf(const EntityReference& reference) {
+    Zyn::ZynSmartPointer<I> entity;
+    entity.narrowFrom(ServiceHelper::getRootManager()->getEntity(reference).target(), false);
+    return entity;
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
+    EntityReference beam;
+    IAssignBeamBizLogic::EntityList targets;
+    if (tool == nullptr || !call.parameters().getValue(propertyKey, beam) ||
+        !call.parameters().getValue(targetsKey, targets)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const auto result =
+        tool->assignBeam(entityOf<drovek::vorla::plugin::modeling::IBaseEntityInterface>(beam), targets);
+    return answerWith(call, result, tool->getURCommand());
+}
+
+Zyn::ZynResult_22_3 commands::editBeamAssignments(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
+    Zyn::CmdParameters wrapped;
+    if (tool == nullptr || !call.parameters().getValue(assignParamsKey, wrapped)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const DataBunch edit(wrapped);
+    EntityReference span;
+    IAssignBeamBizLogic::EntityList targets;
+    if (!edit.getValue(editPropertyKey, span) || !edit.getValue(editTargetKey, targets)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    EntityReference part;
+    const auto partEntity = edit.getValue(editPartKey, part)
+                                ? entityOf<drovek::vorla::appfw::IEntityInterface>(part)
+                                : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+    const auto result = tool->reassignSpan(
+        entityOf<drovek::vorla::plugin::modeling::IBaseEntityInterface>(span), targets, partEntity);
+    return answerWith(call, result, tool->getURCommand());
+}
+
+Zyn::ZynResult_22_3 commands::unassignBeam(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
+    IAssignBeamBizLogic::EntityList entities;
+    if (tool == nullptr || !call.parameters().getValue(parameterkey::Entities, entities)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const auto result = tool->unassignEntities(entities);
+    return answerWith(call, result, tool->getURCommand());
+}
+
+}  // namespace host

@@ -1,0 +1,87 @@
+#pragma once
+// The host's beam kinds: beam shapes and beam spans, each an assignable entity over its model
+// object. A span's object keeps the body of its sweep and the shape it sweeps; its entity keeps the
+// span's frame (model state) and how the view draws it while a tool works with it (view state,
+// outside the journal: display state, marked handle, redraws, a move shown while dragged).
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/api/model/beams.h"
+#include "host/properties/propertyobjects.h"
+
+namespace host {
+
+class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterface> {
+  public:
+    explicit BeamShapeObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+};
+
+class BeamShapeEntity final : public AssignableEntity<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
+  public:
+    explicit BeamShapeEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+};
+
+struct BeamSpanState {
+    ObjectId body = NoObject;
+    ObjectId shape = NoObject;
+};
+
+class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterface> {
+  public:
+    explicit BeamSpanObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getBody() override;
+    void setBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) override;
+    ObjectId bodyId() const { return state_.state().body; }
+    // Host side: the shape the span sweeps (none: the span cannot be assigned).
+    void setShape(ObjectId shape);
+    ObjectId shapeId() const { return state_.state().shape; }
+
+  private:
+    void write(const BeamSpanState& next);
+    Journaled<BeamSpanState> state_{this};
+};
+
+// The frame of a span as 16 values, row by row; the identity until a move is taken.
+struct BeamSpanFrame {
+    std::vector<double> values{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
+class BeamSpanEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamSpanEntityInterface,
+                              drovek::vorla::plugin::modeling::ZynIManipulatorSupportInterface> {
+  public:
+    explicit BeamSpanEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+
+    void setDisplayState(std::int32_t state) override { displayState_ = state; }
+    std::int32_t getDisplayState() override { return displayState_; }
+    void updateDisplay() override { ++redraws_; }
+    std::int32_t getDisplayNodeId() override;
+    bool isDisplayFrozen() override { return frozen_; }
+    void setActiveHandle(std::uint32_t handleId) override { activeHandle_ = handleId; }
+    void clearActiveHandle() override { activeHandle_.reset(); }
+    void previewTransform(const Zyn::ZynSequence<double>& transformation) override;
+    void applyTransform(const Zyn::ZynSequence<double>& transformation) override;
+    bool canAssign(icu::UnicodeString& reason) override;
+    void getTransformation(Zyn::ZynSequence<double>& transformation) override;
+
+    // What the view shows of the span, for tests.
+    std::optional<std::uint32_t> activeHandle() const { return activeHandle_; }
+    int redraws() const { return redraws_; }
+    const std::optional<BeamSpanFrame>& previewFrame() const { return preview_; }
+    const BeamSpanFrame& frame() const { return frame_.state(); }
+    void freezeDisplay(bool frozen) { frozen_ = frozen; }
+
+  private:
+    Journaled<BeamSpanFrame> frame_{this};
+    std::int32_t displayState_ = 0;
+    std::optional<std::uint32_t> activeHandle_;
+    std::optional<BeamSpanFrame> preview_;
+    int redraws_ = 0;
+    bool frozen_ = false;
+};
+
+}  // namespace host

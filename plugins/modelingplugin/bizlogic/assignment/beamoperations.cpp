@@ -1,0 +1,161 @@
+// The beam assignments' model changes: each makes its change through the host's
+// `AttributeAssigning` and keeps one undo command, whose span removal runs after its records.
+
+#include <algorithm>
+
+#include "host/api/model/association.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/model/part.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
+#include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
+#include "plugins/modelingplugin/bizlogic/assignment/urremovespans.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr int unassignLabel = 110009;
+
+using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+using AssociationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>;
+
+void appendAssociationsOf(host::IEOMAssociationSequence& associations, const ObjectPointer& object) {
+    if (const auto association = softCast<Zyn::EOM::IEOMAssociationInterface>(object);
+        !association.isNull()) {
+        associations.push_back(association);
+        return;
+    }
+    for (const auto& related : object->getReferencingObjects(host::objectclass::Association)) {
+        if (const auto association = strictCast<Zyn::EOM::IEOMAssociationInterface>(related);
+            !association.isNull()) {
+            associations.push_back(association);
+        }
+    }
+}
+
+// A picked piece (an edge) is no entity of its own: the associations that hold it are those of its
+// body that name it among their targets.
+void appendAssociationsHolding(host::IEOMAssociationSequence& associations,
+                               const host::EntityReference& piece) {
+    const auto owner = host::ServiceHelper::getEOMObjectFactory()->openObject(piece);
+    if (owner.isNull()) {
+        return;
+    }
+    for (const auto& related : owner->getReferencingObjects(host::objectclass::Association)) {
+        const auto association = strictCast<Zyn::EOM::IEOMAssociationInterface>(related);
+        const auto targets = association->getTargets();
+        if (std::find(targets.begin(), targets.end(), piece) != targets.end()) {
+            associations.push_back(association);
+        }
+    }
+}
+
+}  // namespace
+
+void AssignBeamBizlogic::finishCommand(URAssignImp* command) {
+    const URCommandPtr held(command);
+    command->updateModelBrowser();
+    command->setPostCommand(URCommandPtr(new URRemoveSpans(*command)));
+    lastCommand_.keep(held);
+}
+
+void AssignBeamBizlogic::handOver(const host::URAssignRecords& records, const icu::UnicodeString& label) {
+    finishCommand(new URAssignImp(records, label));
+}
+
+void AssignBeamBizlogic::handOver(const host::URAssignRecords& records, int labelId) {
+    finishCommand(new URAssignImp(records, labelId));
+}
+
+Zyn::ZynResult_22_3 AssignBeamBizlogic::assignBeam(BeamPointer beam, EntityList selection) {
+    lastCommand_.clear();
+    if (beam.isNull() || selection.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const host::SelectionDivider divider(selection);
+    // A beam that is no model object assigns nothing and makes no command.
+    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(beam);
+    if (divider.getGeometries().empty() || object.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::URAssignRecords records;
+    host::AttributeAssigning::instance().assignBeam(object, divider.getGeometries(), records);
+    handOver(records,
+             host::AssignPropertyMessageHelper::getSuccessMessage(beam->getEntityReference(), selection));
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignBeamBizlogic::reassignSpan(BeamPointer span, EntityList selection,
+                                                     EntityPointer part) {
+    lastCommand_.clear();
+    const auto spanObject = softCast<Zyn::EOM::IEOMBeamSpanInterface>(span);
+    if (spanObject.isNull() || selection.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const host::SelectionDivider divider(selection);
+    if (divider.getGeometries().empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    auto withinPart = softCast<Zyn::EOM::IEOMPartInterface>(part);
+    if (withinPart.isNull()) {
+        if (const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(part); !instance.isNull()) {
+            withinPart = instance->getPart();
+        }
+    }
+    host::IEOMAssociationSequence leaving;
+    for (const auto& related : spanObject->getReferencingObjects(host::objectclass::Association)) {
+        const auto association = strictCast<Zyn::EOM::IEOMAssociationInterface>(related);
+        const auto owner = association->getParentObject();
+        if (withinPart.isNull() || (!owner.isNull() && owner->isSame(withinPart))) {
+            leaving.push_back(association);
+        }
+    }
+    host::URAssignRecords records;
+    auto& assigning = host::AttributeAssigning::instance();
+    assigning.unassign(leaving, records);
+    assigning.assignBeam(spanObject, divider.getGeometries(), records);
+    handOver(records,
+             host::AssignPropertyMessageHelper::getSuccessMessage(span->getEntityReference(), selection));
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignEntities(EntityList entities) {
+    lastCommand_.clear();
+    if (entities.isNull() || entities->count() == 0) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::IEOMAssociationSequence associations;
+    const auto root = host::ServiceHelper::getRootManager();
+    for (const auto& group : host::referenceGroups(*entities)) {
+        for (const host::EntityReference& reference : group.references()) {
+            const auto object = strictCast<Zyn::EOM::IEOMObjectInterface>(root->getEntity(reference));
+            if (!object.isNull()) {
+                appendAssociationsOf(associations, object);
+            } else {
+                appendAssociationsHolding(associations, reference);
+            }
+        }
+    }
+    host::URAssignRecords records;
+    if (!associations.empty()) {
+        host::AttributeAssigning::instance().unassign(associations, records);
+    }
+    handOver(records, unassignLabel);
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignBeams(const Zyn::ZynSequence<BeamPointer>& beams) {
+    lastCommand_.clear();
+    Zyn::EOM::IEOMObjectSequence objects;
+    for (const auto& beam : beams) {
+        objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(beam));
+    }
+    host::URAssignRecords records;
+    host::AttributeAssigning::instance().unassignBeams(objects, records);
+    handOver(records, icu::UnicodeString());
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

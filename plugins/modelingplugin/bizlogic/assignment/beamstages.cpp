@@ -1,0 +1,428 @@
+// The beam assignment tool's stages: what entering and leaving each does, the parameters it starts
+// from, the beam chosen in the panel, the spans it shows as selected, its pick filters and
+// instructions, and what it does when the model changes under it.
+
+#include <algorithm>
+
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/association.h"
+#include "host/api/model/properties.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr const char* preselectedBeamKey = "pre-select shape or span";
+constexpr const char* editAssignKey = "is edit assign";
+constexpr const char* editAssignPartKey = "edit assign part";
+constexpr const char* editSpanKey = "is edit span";
+constexpr const char* showKey = "IsShow";
+constexpr const char* initialFilterName = "AssignBeam.Initialize";
+constexpr const char* assignFilterName = "Modeling.Assign.Beam";
+constexpr const char* assignIcon = "assign_property.png";
+constexpr int chooseBeamInstruction = 10503;
+constexpr int pickEdgesInstruction = 10504;
+constexpr int confirmEdgesInstruction = 10360;
+constexpr int autoApplyWorkflow = 100011;
+constexpr int manualApplyWorkflow = 100012;
+// The display categories of two- and three-dimensional spans, shown while the tool runs.
+constexpr std::uint32_t spans2DCategory = 1;
+constexpr std::uint32_t spans3DCategory = 2;
+// The observer manager's kinds: a removal, a change, and those that make an association's change
+// one the selection follows.
+constexpr std::int32_t removedKind = 3;
+constexpr std::int32_t changedKind = 2;
+constexpr std::int32_t relevantKinds[] = {4, 7, 106};
+constexpr const char* nameKey = "name";
+constexpr const char* dragKey = "drag";
+constexpr const char* undoKey = "undo";
+constexpr const char* redoKey = "redo";
+
+const char16_t* const observedTypes[] = {host::entitytype::BeamSpan, host::entitytype::BeamShapeStandard,
+                                         host::entitytype::BeamShapeNumeric, host::entitytype::Association};
+
+Zyn::ZynSequence<std::uint32_t> idsOf(std::initializer_list<const char16_t*> keys) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    for (const char16_t* key : keys) {
+        ids.push_back(host::filterTypeId(icu::UnicodeString(key)));
+    }
+    return ids;
+}
+
+Zyn::ZynSequence<std::uint32_t> joined(const Zyn::ZynSequence<std::uint32_t>& a,
+                                       const Zyn::ZynSequence<std::uint32_t>& b) {
+    Zyn::ZynSequence<std::uint32_t> all = a;
+    for (const std::uint32_t id : b) {
+        all.push_back(id);
+    }
+    return all;
+}
+
+bool sameEntity(const Zyn::ZynIService& a, const Zyn::ZynIService& b) {
+    return !a.isNull() && !b.isNull() && a.target() == b.target();
+}
+
+bool flagSet(const DataBunch& data, const char* key) {
+    bool value = false;
+    return data.getValue(key, value) && value;
+}
+
+}  // namespace
+
+bool SpanOrder::operator()(const SpanPointer& a, const SpanPointer& b) const {
+    const auto idOf = [](const SpanPointer& span) {
+        return span.isNull() ? 0 : span->getEntityReference().objectId();
+    };
+    return idOf(a) < idOf(b);
+}
+
+AssignBeamBizlogic::AssignBeamBizlogic() {
+    bindHandler(GestureSlot::Start, this, &AssignBeamBizlogic::onInitialize);
+    bindHandler(GestureSlot::Terminate, this, &AssignBeamBizlogic::onLeave);
+    bindHandler(GestureSlot::Pick, this, &AssignBeamBizlogic::onPick);
+    bindHandler(GestureSlot::PickList, this, &AssignBeamBizlogic::onPick);
+    bindHandler(GestureSlot::ConfirmStage, this, &AssignBeamBizlogic::onApplyGesture);
+    bindHandler(GestureSlot::CommandWithSelection, this, &AssignBeamBizlogic::onApplyCode);
+    bindHandler(GestureSlot::Key, this, &AssignBeamBizlogic::onKey);
+    for (const GestureSlot slot :
+         {GestureSlot::HandlePress, GestureSlot::TransformHandleDrag, GestureSlot::HandlePick,
+          GestureSlot::ManipulatorDragEnd, GestureSlot::ManipulatorStep, GestureSlot::PrimaryClick,
+          GestureSlot::TransformHandleRelease}) {
+        bindHandler(slot, this, &AssignBeamBizlogic::forwardToManipulator);
+    }
+}
+
+AssignBeamBizlogic::~AssignBeamBizlogic() {
+    // A tool that goes while it runs leaves no registration behind that could reach it.
+    observeBeamTypes(false);
+    withdrawManipulator();
+}
+
+host::PresentationModel& AssignBeamBizlogic::panel() const {
+    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(assignBeamPanel);
+}
+
+void AssignBeamBizlogic::setCommandParameters(const Zyn::CmdParameters& parameters) {
+    for (const auto& entry : parameters) {
+        parameters_.setAny(entry.name, entry.value);
+    }
+}
+
+void AssignBeamBizlogic::addAssignObserver(IAssignObserver* observer) {
+    if (observer != nullptr) {
+        assignObservers_.push_back(observer);
+    }
+}
+
+void AssignBeamBizlogic::removeAssignObserver(IAssignObserver* observer) {
+    const auto found = std::find(assignObservers_.begin(), assignObservers_.end(), observer);
+    if (found != assignObservers_.end()) {
+        assignObservers_.erase(found);
+    }
+}
+
+void AssignBeamBizlogic::setStage(std::int32_t next) {
+    if (next == stage_) {
+        return;
+    }
+    leaveStage(stage_);
+    enterStage(next);
+    stage_ = next;
+    updateMouseInstruction();
+    // A copy: an observer may withdraw itself while it is told.
+    const auto observers = assignObservers_;
+    for (IAssignObserver* observer : observers) {
+        observer->onAssignStateChanged();
+    }
+}
+
+void AssignBeamBizlogic::leaveStage(std::int32_t left) {
+    if (left == EdgesPicked) {
+        host::SelectFilter::instance().cleanHightlights();
+        panel().setApplyEnabled(false);
+    }
+    if (left == MovingHandle) {
+        resetManipulator();
+        withdrawManipulator();
+        applyPickFilter(true);
+    }
+}
+
+void AssignBeamBizlogic::enterStage(std::int32_t entered) {
+    switch (entered) {
+        case Inactive:
+            releaseTouchedSpans();
+            currentBeam_.release();
+            part_.release();
+            editAssign_ = false;
+            editSpan_ = false;
+            observeBeamTypes(false);
+            panel().setValue(showKey, Zyn::ZynAny_22_3(false), false);
+            host::SelectFilter::instance().cleanHightlights();
+            host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
+            break;
+        case Starting:
+            takeParameters();
+            observeBeamTypes(true);
+            panel().setValue(showKey, Zyn::ZynAny_22_3(true), false);
+            panel().setApplyEnabled(false);
+            loadTypeLists();
+            break;
+        case ChoosingBeam:
+        case PickingEdges:
+            applyPickFilter(true);
+            break;
+        case EdgesPicked:
+            if (!panel().isAutoApply()) {
+                panel().setApplyEnabled(true);
+            }
+            break;
+        case MovingHandle:
+            applyPickFilter(false);
+            setupManipulator();
+            configureManipulator();
+            break;
+        default:
+            break;
+    }
+}
+
+void AssignBeamBizlogic::takeParameters() {
+    currentBeam_.release();
+    part_.release();
+    editAssign_ = false;
+    editSpan_ = false;
+    (void)parameters_.getValue(preselectedBeamKey, currentBeam_);
+    (void)parameters_.getValue(editAssignKey, editAssign_);
+    (void)parameters_.getValue(editAssignPartKey, part_);
+    (void)parameters_.getValue(editSpanKey, editSpan_);
+    selectedSpans_.clear();
+    touchedSpans_.clear();
+    if (const auto span = softCast<IBeamSpanEntityInterface>(currentBeam_); !span.isNull()) {
+        span->setDisplayState(static_cast<std::int32_t>(SpanDisplayState::Selected));
+        span->updateDisplay();
+        selectedSpans_.insert(span);
+        touchedSpans_.insert(span);
+    }
+    parameters_ = DataBunch();
+    manipulatedSpan_.release();
+    pickedHandle_ = {};
+}
+
+void AssignBeamBizlogic::observeBeamTypes(bool observed) {
+    if (observed == observingTypes_) {
+        return;
+    }
+    auto& observers = host::EntityObserverManager::instance();
+    for (const char16_t* type : observedTypes) {
+        if (observed) {
+            observers.addObserver(this, icu::UnicodeString(type));
+        } else {
+            observers.removeObserver(this, icu::UnicodeString(type));
+        }
+    }
+    observingTypes_ = observed;
+}
+
+void AssignBeamBizlogic::loadTypeLists() {
+    using namespace host::entitytype;
+    edgeTypes_ = host::SelectFilter::getTypeIDs(host::SelectFilterType::Edge);
+    spanHandleTypes_ = idsOf({BeamSpanCenter, BeamSpanCircle, BeamSpanY, BeamSpanZ});
+    beamTypes_ = idsOf({BeamShapeStandard, BeamShapeNumeric, BeamSpan});
+    assignFilterTypes_ = joined(joined(idsOf({BeamShapeStandard, BeamShapeNumeric}), edgeTypes_),
+                                joined(spanHandleTypes_, idsOf({BeamSpan})));
+}
+
+void AssignBeamBizlogic::applyPickFilter(bool flag) {
+    if (editSpan_ && !editAssign_) {
+        host::SelectFilter::instance().setFilterByTypeID(joined(beamTypes_, spanHandleTypes_), flag);
+        return;
+    }
+    host::SelectFilter::instance().initStageFilterByID(assignFilterTypes_, flag, assignFilterName);
+}
+
+void AssignBeamBizlogic::updateMouseInstruction() {
+    if (editSpan_) {
+        return;
+    }
+    auto& instruction = host::AtMouseInstruction::instance();
+    switch (stage_) {
+        case Starting: {
+            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.setIcon(assignIcon);
+            const int workflow = panel().isAutoApply() ? autoApplyWorkflow : manualApplyWorkflow;
+            instruction.showWorkflow(workflow, workflow);
+            break;
+        }
+        case ChoosingBeam:
+            instruction.show(chooseBeamInstruction);
+            break;
+        case PickingEdges: {
+            Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
+            if (!currentBeam_.isNull()) {
+                arguments.push_back(Zyn::ZynAny_22_3(currentBeam_->getName()));
+            }
+            instruction.show(pickEdgesInstruction, arguments);
+            break;
+        }
+        case EdgesPicked:
+            instruction.show(confirmEdgesInstruction);
+            break;
+        default:
+            instruction.close(host::AtMouseInstruction::kCloseAll);
+            break;
+    }
+}
+
+Zyn::ZynResult_22_3 AssignBeamBizlogic::onInitialize() {
+    Zyn::ZynSequence<std::uint32_t> none;
+    host::SelectFilter::instance().initStageFilterByID(none, false, initialFilterName);
+    setStage(Starting);
+    setStage(currentBeam_.isNull() ? ChoosingBeam : PickingEdges);
+    setODMVisibilities(true, Zyn::ZynSequence<std::uint32_t>{spans2DCategory, spans3DCategory});
+    return {};
+}
+
+Zyn::ZynResult_22_3 AssignBeamBizlogic::onLeave() {
+    setStage(Inactive);
+    setODMVisibilities(false, Zyn::ZynSequence<std::uint32_t>{spans2DCategory, spans3DCategory});
+    return {};
+}
+
+void AssignBeamBizlogic::setCurrentEntity(BeamPointer beam) {
+    const bool isSpan = !softCast<IBeamSpanEntityInterface>(beam).isNull();
+    switch (stage_) {
+        case ChoosingBeam:
+            currentBeam_ = beam;
+            if (!beam.isNull()) {
+                setStage(PickingEdges);
+            }
+            break;
+        case PickingEdges:
+        case EdgesPicked:
+            if (!isSpan && editSpan_) {
+                return;
+            }
+            if ((isSpan && editSpan_) || editAssign_) {
+                clearSelectedSpans();
+            }
+            currentBeam_ = beam;
+            if (beam.isNull()) {
+                setStage(Starting);
+            } else {
+                updateMouseInstruction();
+            }
+            break;
+        case MovingHandle:
+            currentBeam_ = beam;
+            break;
+        default:
+            return;
+    }
+    selectSpans({softCast<appfw::IEntityInterface>(beam)}, true);
+}
+
+void AssignBeamBizlogic::selectSpans(const std::vector<EntityPointer>& entities, bool refresh) {
+    SpanSet former;
+    std::swap(former, selectedSpans_);
+    for (const auto& entity : entities) {
+        const auto span = softCast<IBeamSpanEntityInterface>(entity);
+        if (span.isNull()) {
+            continue;
+        }
+        former.erase(span);
+        selectedSpans_.insert(span);
+        touchedSpans_.insert(span);
+    }
+    if (!refresh) {
+        return;
+    }
+    for (const auto& span : former) {
+        span->setDisplayState(static_cast<std::int32_t>(SpanDisplayState::Deselected));
+        span->updateDisplay();
+    }
+    for (const auto& span : selectedSpans_) {
+        span->setDisplayState(static_cast<std::int32_t>(SpanDisplayState::Selected));
+        span->updateDisplay();
+    }
+}
+
+void AssignBeamBizlogic::clearSelectedSpans() {
+    for (const auto& span : selectedSpans_) {
+        span->setDisplayState(static_cast<std::int32_t>(SpanDisplayState::Released));
+        span->updateDisplay();
+    }
+    selectedSpans_.clear();
+}
+
+void AssignBeamBizlogic::releaseTouchedSpans() {
+    for (const auto& span : touchedSpans_) {
+        span->setDisplayState(static_cast<std::int32_t>(SpanDisplayState::Released));
+        if (!span->isDisplayFrozen() && span->getDisplayNodeId() != -1) {
+            span->updateDisplay();
+        }
+    }
+    touchedSpans_.clear();
+    selectedSpans_.clear();
+}
+
+bool AssignBeamBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity,
+                                       const DataBunch& data) {
+    auto span = softCast<IBeamSpanEntityInterface>(entity);
+    const bool isShape = span.isNull() && !entity.isNull() &&
+                         (entity->getTypeName() == host::entitytype::BeamShapeStandard ||
+                          entity->getTypeName() == host::entitytype::BeamShapeNumeric);
+    bool relevant = false;
+    if (span.isNull() && !isShape) {
+        const auto association = softCast<Zyn::EOM::IEOMAssociationInterface>(entity);
+        if (association.isNull()) {
+            return false;
+        }
+        span = softCast<IBeamSpanEntityInterface>(association->getProperty());
+        relevant =
+            std::find(std::begin(relevantKinds), std::end(relevantKinds), kind) != std::end(relevantKinds);
+    } else if (kind == removedKind && sameEntity(entity, currentBeam_)) {
+        currentBeam_.release();
+        if (stage_ == PickingEdges || stage_ == EdgesPicked) {
+            setStage(ChoosingBeam);
+        }
+    } else if (kind == changedKind && sameEntity(entity, currentBeam_) && data.hasData(nameKey) &&
+               (isShape || stage_ == PickingEdges)) {
+        updateMouseInstruction();
+    } else if (kind == changedKind && !span.isNull() && stage_ == MovingHandle &&
+               sameEntity(span, manipulatedSpan_)) {
+        const bool drag = flagSet(data, dragKey) && !flagSet(data, undoKey) && !flagSet(data, redoKey);
+        if (!drag) {
+            resetManipulator();
+            configureManipulator();
+        }
+    }
+    const auto assignable = softCast<IAssignableInterface>(span);
+    if (assignable.isNull()) {
+        return false;
+    }
+    if (!assignable->isAssigned()) {
+        if (sameEntity(span, manipulatedSpan_)) {
+            restartStage();
+            manipulatedSpan_.release();
+        }
+    } else if (relevant) {
+        if (touchedSpans_.count(span) == 0) {
+            selectSpans({softCast<appfw::IEntityInterface>(span)}, true);
+        } else if (span->getDisplayState() == static_cast<std::int32_t>(SpanDisplayState::Selected) &&
+                   selectedSpans_.empty()) {
+            selectedSpans_.insert(span);
+        }
+    }
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

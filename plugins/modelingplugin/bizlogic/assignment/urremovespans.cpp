@@ -1,0 +1,113 @@
+#include "plugins/modelingplugin/bizlogic/assignment/urremovespans.h"
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
+#include "host/api/model/association.h"
+#include "host/api/model/beams.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+// The observer manager's kind for a body whose state changed.
+constexpr std::uint32_t bodyStateChanged = 3;
+
+using SpanObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>;
+
+void postBodyChange(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) {
+    host::EOMChangeListBaseImpl::setupChanges(body, bodyStateChanged, DataBunch(), true);
+}
+
+}  // namespace
+
+URRemoveSpans::URRemoveSpans(URAssignImp& assignment) : URBase(icu::UnicodeString()) {
+    (void)guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::URRemoveSpans", false, [&] {
+        removeAtOnce(assignment);
+        return true;
+    });
+}
+
+void URRemoveSpans::removeAtOnce(URAssignImp& assignment) {
+    Zyn::EOM::IEOMObjectSequence assigned;
+    Zyn::EOM::IEOMObjectSequence unassigned;
+    assignment.getAssignmentChanges(assigned, unassigned);
+    // Only spans go with their last assignment; a beam shape left unassigned stays in the model.
+    for (const auto& object : unassigned) {
+        if (!softCast<Zyn::EOM::IEOMBeamSpanInterface>(object).isNull()) {
+            spans_.push_back(object);
+        }
+    }
+    bodiesAttached_.assign(spans_.size(), false);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (std::size_t i = 0; factory && i < spans_.size(); ++i) {
+        const SpanObject span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(spans_[i]);
+        (void)factory->removeEntity(factory->getEntityForObject(spans_[i]));
+        if (const auto body = span->getBody(); !body.isNull()) {
+            bodiesAttached_[i] = body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached;
+            span->setBody({});
+            body->switchOff();
+            postBodyChange(body);
+        }
+    }
+    (void)host::EOMTrashbin::instance().softDelete(spans_);
+}
+
+Zyn::ZynResult_22_3 URRemoveSpans::execute() {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::execute",
+                          Zyn::ZynResult_22_3::failure(), [&] {
+                              for (const auto& object : spans_) {
+                                  const SpanObject span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(object);
+                                  if (span.isNull()) {
+                                      continue;
+                                  }
+                                  (void)factory->removeEntity(factory->getEntityForObject(object));
+                                  if (const auto body = span->getBody(); !body.isNull()) {
+                                      body->switchOff();
+                                      postBodyChange(body);
+                                  }
+                              }
+                              return Zyn::ZynResult_22_3();
+                          });
+}
+
+Zyn::ZynResult_22_3 URRemoveSpans::undo() {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return guardOperation(
+        "drovek::vorla::plugin::modeling::URRemoveSpans::undo", Zyn::ZynResult_22_3::failure(), [&] {
+            for (std::size_t i = 0; i < bodiesAttached_.size(); ++i) {
+                const SpanObject span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(spans_[i]);
+                if (span.isNull()) {
+                    continue;
+                }
+                (void)factory->createEntityForObject(strictCast<Zyn::EOM::IEOMObjectInterface>(spans_[i]),
+                                                     icu::UnicodeString(host::entitytype::BeamSpan));
+                if (const auto body = span->getBody(); !body.isNull()) {
+                    if (bodiesAttached_[i]) {
+                        body->switchOn();
+                    } else {
+                        body->switchOff();
+                    }
+                    postBodyChange(body);
+                }
+            }
+            return Zyn::ZynResult_22_3();
+        });
+}
+
+void URRemoveSpans::onRemove() {
+    spans_ = {};
+    bodiesAttached_.clear();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,36 @@
+#pragma once
+// The removal of the beam spans that an assignment change left without any assignment: a span
+// exists to carry a beam along its edges, so it goes with its last one. Made for one assignment
+// command and run after its records as that command's post-command, so that one undo brings the
+// spans back with their assignments. Construction removes the spans at once (their entities, their
+// bodies detached and switched off, the spans into the trash bin); redo removes the entities and
+// switches the bodies off again, undo brings the entities back and each body's recorded state.
+
+#include <vector>
+
+#include "host/api/model/eomobject.h"
+#include "host/api/undo/urbase.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class URAssignImp;
+
+class URRemoveSpans final : public URBase {
+  public:
+    explicit URRemoveSpans(URAssignImp& assignment);
+
+    Zyn::ZynResult_22_3 execute() override;
+    Zyn::ZynResult_22_3 undo() override;
+    void onRemove() override;
+
+    const Zyn::EOM::IEOMObjectSequence& spans() const { return spans_; }
+
+  private:
+    void removeAtOnce(URAssignImp& assignment);
+
+    Zyn::EOM::IEOMObjectSequence spans_;
+    // Per span: its body was attached to it when the command was made.
+    std::vector<bool> bodiesAttached_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,276 @@
+// The beam assignment in a workbench that has loaded the library, driven as the user drives it: a
+// beam shape chosen before the tool starts goes to two picked edges on Apply; a span across two
+// parts is refused; a span goes with its last assignment and comes back on undo. The span removal
+// command is also checked on its own: only spans go, and a failed step answers failure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/displaystate.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/association.h"
+#include "host/api/model/attributeassigning.h"
+#include "host/api/model/beams.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/registryaccess.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/entityimpl.h"
+#include "host/properties/beamobjects.h"
+#include "host/session/livehost.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+host::PresentationModel& beamPanel() {
+    return *host::IPMAccessManager::instance().getPresentationModel("AssignBeamCmd");
+}
+
+modeling::IAssignBeamBizLogic& beamTool() {
+    auto* tool = host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>("AssignBeamCmd");
+    if (tool == nullptr) {
+        throw std::runtime_error("the library files no beam assignment");
+    }
+    return *tool;
+}
+
+template <class Kind>
+Kind& objectOf(const EntityPointer& entity) {
+    return dynamic_cast<Kind&>(*dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity))->modelObject());
+}
+
+// Part "Frame" with edges E1, E2, E3 and part "Rail" with edge E4; the beam shape "I100" and the
+// span S on E3, whose body is on.
+struct FrameModel {
+    host::Workbench bench;
+    host::BenchPart frame = bench.addBlock("Frame", {100, 10, 10});
+    host::BenchPart rail = bench.addBlock("Rail", {100, 10, 10}, {0, 50, 0});
+    EntityPointer shape;
+    EntityPointer span;
+    host::GeomBodyObject* spanBody = nullptr;
+
+    host::EntityReference e1() const { return frame.edge(1); }
+    host::EntityReference e2() const { return frame.edge(2); }
+    host::EntityReference e3() const { return frame.edge(3); }
+    host::EntityReference e4() const { return rail.edge(1); }
+
+    FrameModel() {
+        bench.act([&] {
+            const auto factory = host::ServiceHelper::getEntityFactory();
+            shape = factory->createEntity(icu::UnicodeString(host::entitytype::BeamShapeStandard), u"I100",
+                                          {}, true);
+            span = factory->createEntity(icu::UnicodeString(host::entitytype::BeamSpan), u"S", {}, true);
+            auto& spanObject = objectOf<host::BeamSpanObject>(span);
+            spanObject.setShape(objectOf<host::BeamShapeObject>(shape).id());
+            spanBody = &host::GeomBodyObject::add(
+                host::LiveHost::store(), host::builders::translated(*frame.body->geometry(), {0, 0, 20}),
+                u"S sweep", frame.partId, spanObject.id());
+            spanObject.setBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(spanBody));
+            host::URAssignRecords records;
+            host::AttributeAssigning::instance().assignBeam(
+                host::pointerTo<Zyn::EOM::IEOMObjectInterface>(&spanObject), {host::GeomTopo(e3())}, records);
+        });
+    }
+
+    // The edges a beam runs along, as its associations name them.
+    static host::EntityReferenceSequence edgesOf(const EntityPointer& beam) {
+        host::EntityReferenceSequence edges;
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
+        object.narrowFrom(beam.target(), false);
+        for (const auto& related : object->getReferencingObjects(host::objectclass::Association)) {
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> association;
+            association.narrowFrom(related.target(), false);
+            for (const auto& target : association->getTargets()) {
+                edges.push_back(target);
+            }
+        }
+        return edges;
+    }
+};
+
+bool isAssigned(const EntityPointer& beam) {
+    Zyn::ZynSmartPointer<modeling::IAssignableInterface> assignable;
+    assignable.narrowFrom(beam.target(), false);
+    return assignable->isAssigned();
+}
+
+struct CountingObserver final : modeling::IAssignObserver {
+    int told = 0;
+    void onAssignStateChanged() override { ++told; }
+};
+
+TEST(BeamJourney, AShapeChosenBeforeTheStartGoesToTwoPickedEdgesOnApply) {
+    FrameModel model;
+    auto& bench = model.bench;
+    CountingObserver observer;
+    beamTool().addAssignObserver(&observer);
+    Zyn::CmdParameters parameters;
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> shape;
+    shape.narrowFrom(model.shape.target(), false);
+    Zyn::ZynAny_22_3 chosen;
+    chosen <<= shape;
+    parameters.push_back({"pre-select shape or span", chosen});
+    beamTool().setCommandParameters(parameters);
+    beamPanel().setAutoApply(false);
+    auto tool = bench.startTool("AssignBeamCmd");
+
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10504");
+    EXPECT_NE(utf8(host::AtMouseInstruction::instance().text()).find("I100"), std::string::npos);
+    EXPECT_TRUE(host::SelectFilter::instance().accepts(model.e1()));
+    EXPECT_FALSE(host::SelectFilter::instance().accepts(model.frame.topFace()));
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(host::DisplayCategory::BeamSpans2D));
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(host::DisplayCategory::BeamSpans3D));
+
+    const auto before = bench.fingerprint();
+    ASSERT_TRUE(tool.pick({model.e1(), model.e2()}).isOk());
+    EXPECT_TRUE(beamPanel().isApplyEnabled());
+    EXPECT_EQ(bench.fingerprint(), before);
+    const int toldBeforeApply = observer.told;
+    const std::size_t steps = bench.undoStack().undoCount();
+    // The apply code with the two edges, as the view sends it with what the user picked.
+    host::GestureEventParameter applyCode;
+    applyCode.eventType = static_cast<std::int32_t>(host::GestureEventType::CommandWithSelection);
+    applyCode.entities = EntityList(host::EntConvert::toEntRefList({model.e1(), model.e2()}));
+    ASSERT_TRUE(tool.send(applyCode).isOk());
+    EXPECT_FALSE(beamPanel().isApplyEnabled());
+    EXPECT_EQ(observer.told, toldBeforeApply + 1);
+    ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(FrameModel::edgesOf(model.shape), (host::EntityReferenceSequence{model.e1(), model.e2()}));
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
+    EXPECT_NE(utf8(bench.messages().back().text).find("I100"), std::string::npos);
+    // The span keeps its edge.
+    EXPECT_EQ(FrameModel::edgesOf(model.span), host::EntityReferenceSequence{model.e3()});
+    const auto after = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(isAssigned(model.shape));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+    ASSERT_TRUE(tool.terminate().isOk());
+    beamTool().removeAssignObserver(&observer);
+}
+
+TEST(BeamJourney, ASpanAcrossTwoPartsIsRefusedAndNothingIsSent) {
+    FrameModel model;
+    auto& bench = model.bench;
+    beamPanel().setAutoApply(true);
+    auto tool = bench.startTool("AssignBeamCmd");
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10503");
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> span;
+        span.narrowFrom(model.span.target(), false);
+        beamTool().setCurrentEntity(span);
+    });
+    Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface> span;
+    span.narrowFrom(model.span.target(), false);
+    EXPECT_EQ(span->getDisplayState(), static_cast<std::int32_t>(modeling::SpanDisplayState::Selected));
+
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.pick(model.e4()).isOk());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    ASSERT_FALSE(bench.messages().empty());
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_NE(bench.messages().back().key.find("LABEL_ASSIGN_BEAM_SPAN_FAIL"), std::string::npos);
+    EXPECT_EQ(FrameModel::edgesOf(model.span), host::EntityReferenceSequence{model.e3()});
+}
+
+TEST(BeamJourney, ASpanGoesWithItsLastAssignmentAndUndoBringsItBack) {
+    FrameModel model;
+    auto& bench = model.bench;
+    const auto before = bench.fingerprint();
+    const auto spanId = objectOf<host::BeamSpanObject>(model.span).id();
+    const EntityList edges(host::EntConvert::toEntRefList({model.e3()}));
+    Zyn::ZynResult_22_3 answer;
+    bench.act([&] {
+        modeling::DataBunch parameters;
+        parameters.setValue(host::parameterkey::Entities, edges);
+        host::CmdInvoker invoker("UnassignBeam", host::plugins::ModelingPlugin);
+        answer = invoker.invoke(parameters);
+    });
+    ASSERT_TRUE(answer.isOk());
+    EXPECT_EQ(bench.undoStack().undoLabel(), host::LocalStr(110009).getUStr());
+    auto* span = host::LiveHost::store().findAny(spanId);
+    ASSERT_NE(span, nullptr);
+    EXPECT_FALSE(span->live());
+    EXPECT_EQ(model.spanBody->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
+    EXPECT_EQ(dynamic_cast<host::BeamSpanObject*>(span)->bodyId(), host::NoObject);
+    EXPECT_TRUE(host::ServiceHelper::getEntityFactory()
+                    ->getEntitiesOfType(icu::UnicodeString(host::entitytype::BeamSpan))
+                    .empty());
+    const auto after = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(span->live());
+    EXPECT_EQ(model.spanBody->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+    EXPECT_EQ(FrameModel::edgesOf(model.span), host::EntityReferenceSequence{model.e3()});
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+    EXPECT_FALSE(span->live());
+
+    bench.act([&] { EXPECT_FALSE(beamTool().unassignEntities(host::EntConvert::toEntRefList({})).isOk()); });
+    EXPECT_TRUE(beamTool().getURCommand().isNull());
+}
+
+// The mends: a beam that is no model object makes no command; a shape that loses its last edge
+// stays in the model, where a span goes.
+TEST(BeamJourney, OnlySpansGoWithTheirLastAssignmentAndABeamOfNoKindMakesNoCommand) {
+    FrameModel model;
+    auto& bench = model.bench;
+    const EntityList edges(host::EntConvert::toEntRefList({model.e1()}));
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> shape;
+        shape.narrowFrom(model.shape.target(), false);
+        ASSERT_TRUE(beamTool().assignBeam(shape, edges).isOk());
+    });
+    ASSERT_TRUE(isAssigned(model.shape));
+    bench.act([&] {
+        Zyn::ZynSequence<modeling::IAssignBeamBizLogic::BeamPointer> beams;
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> shape;
+        shape.narrowFrom(model.shape.target(), false);
+        beams.push_back(shape);
+        ASSERT_TRUE(beamTool().unassignBeams(beams).isOk());
+    });
+    EXPECT_FALSE(isAssigned(model.shape));
+    EXPECT_TRUE(objectOf<host::BeamShapeObject>(model.shape).live());
+
+    // A browser group is an entity without a model object: no beam, so nothing is assigned.
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> notABeam;
+        notABeam.narrowFrom(
+            host::ServiceHelper::getEntityFactory()
+                ->createEntity(icu::UnicodeString(host::entitytype::BeamShapeGroup), u"Group", {}, false)
+                .target(),
+            false);
+        ASSERT_FALSE(notABeam.isNull());
+        EXPECT_FALSE(beamTool().assignBeam(notABeam, edges).isOk());
+        EXPECT_TRUE(beamTool().getURCommand().isNull());
+    });
+}
+
+}  // namespace
