@@ -25,18 +25,6 @@ constexpr const char* eventKey = "actEvent";
 using drovek::vorla::plugin::modeling::IAssignPropertyBizlogic;
 using EntityList = IAssignPropertyBizlogic::EntityList;
 
-// Hands the tool's result back and stacks its command when it succeeded.
-Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result,
-                               const IAssignPropertyBizlogic::Command& command) {
-    Zyn::ZynAny_22_3 answer;
-    answer <<= result;
-    call.setReturnValue(answer);
-    if (result.isOk()) {
-        call.handBack(command);
-    }
-    return result;
-}
-
 }  // namespace
 
 Zyn::ZynResult_22_3 commands::assignProperty(CommandCall& call) {
@@ -50,7 +38,7 @@ Zyn::ZynResult_22_3 commands::assignProperty(CommandCall& call) {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> entity;
     entity.narrowFrom(ServiceHelper::getRootManager()->getEntity(property).target(), false);
     const Zyn::ZynResult_22_3 result = tool->assign(entity, targets);
-    return answerWith(call, result, tool->getURCommand());
+    return call.answerWith(result, tool->getURCommand());
 }
 
 Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
@@ -62,7 +50,7 @@ Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     const Zyn::ZynResult_22_3 result = tool->reassign(associations, targets);
-    return answerWith(call, result, tool->getURCommand());
+    return call.answerWith(result, tool->getURCommand());
 }
 
 Zyn::ZynResult_22_3 commands::showMeshFace(CommandCall& call) {

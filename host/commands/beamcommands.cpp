@@ -25,18 +25,6 @@ constexpr const char* editPartKey = "part";
 using drovek::vorla::plugin::modeling::DataBunch;
 using drovek::vorla::plugin::modeling::IAssignBeamBizLogic;
 
-// Hands the tool's result back and stacks its command when it succeeded.
-Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result,
-                               const IAssignBeamBizLogic::Command& command) {
-    Zyn::ZynAny_22_3 answer;
-    answer <<= result;
-    call.setReturnValue(answer);
-    if (result.isOk()) {
-        call.handBack(command);
-    }
-    return result;
-}
-
 template <class I>
 Zyn::ZynSmartPointer<I> entityOf(const EntityReference& reference) {
     Zyn::ZynSmartPointer<I> entity;
@@ -56,7 +44,7 @@ Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
     }
     const auto result =
         tool->assignBeam(entityOf<drovek::vorla::plugin::modeling::IBaseEntityInterface>(beam), targets);
-    return answerWith(call, result, tool->getURCommand());
+    return call.answerWith(result, tool->getURCommand());
 }
 
 Zyn::ZynResult_22_3 commands::editBeamAssignments(CommandCall& call) {
@@ -77,7 +65,7 @@ Zyn::ZynResult_22_3 commands::editBeamAssignments(CommandCall& call) {
                                 : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
     const auto result = tool->reassignSpan(
         entityOf<drovek::vorla::plugin::modeling::IBaseEntityInterface>(span), targets, partEntity);
-    return answerWith(call, result, tool->getURCommand());
+    return call.answerWith(result, tool->getURCommand());
 }
 
 Zyn::ZynResult_22_3 commands::unassignBeam(CommandCall& call) {
@@ -87,7 +75,7 @@ Zyn::ZynResult_22_3 commands::unassignBeam(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     const auto result = tool->unassignEntities(entities);
-    return answerWith(call, result, tool->getURCommand());
+    return call.answerWith(result, tool->getURCommand());
 }
 
 }  // namespace host
