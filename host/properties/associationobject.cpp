@@ -131,10 +131,13 @@ void AssociationObject::setProperty(ObjectId property, std::int32_t kind) {
 void AssociationObject::addTargets(AssociationTargets targets) {
     AssociationState next = state_.state();
     next.wholes.insert(targets.wholes.begin(), targets.wholes.end());
-    for (auto& [owner, ids] : targets.pieces) {
-        const auto held = next.pieces.find(owner);
-        next.pieces[owner] =
-            PieceIds::of(held == next.pieces.end() ? std::move(ids) : merged(held->second->ids, ids));
+    for (auto& entry : targets.pieces) {
+        const auto held = next.pieces.find(entry.first);
+        if (held == next.pieces.end()) {
+            next.pieces[entry.first] = PieceIds::of(std::move(entry.second));
+        } else {
+            held->second = PieceIds::of(merged(held->second->ids, entry.second));
+        }
     }
     write(std::move(next));
 }

@@ -208,8 +208,8 @@ void assignAll(Zyn::ZynIServiceInterface* propertyService, PartTargets byPart, b
     if (kind == static_cast<std::int32_t>(AttributionKind::None)) {
         return;
     }
-    for (auto& [part, targets] : byPart) {
-        assignInPart(*property, kind, part, std::move(targets), keep, records);
+    for (auto& entry : byPart) {
+        assignInPart(*property, kind, entry.first, std::move(entry.second), keep, records);
     }
 }
 

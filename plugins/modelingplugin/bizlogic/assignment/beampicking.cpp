@@ -99,7 +99,7 @@ PartPointer partOfTarget(const host::EntityReference& reference) {
     if (const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(object); !instance.isNull()) {
         return instance->getPart();
     }
-    if (const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object); !part.isNull()) {
+    if (auto part = softCast<Zyn::EOM::IEOMPartInterface>(object); !part.isNull()) {
         return part;
     }
     return object.isNull() ? PartPointer() : host::PluginHelper::getPart(object);
