@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t shortRun = 500;
-constexpr std::uint64_t seed = 12;
+constexpr std::uint64_t seed = 7;
 
 TEST(Soak, EveryToolsActionsUndoAndRedoExactly) {
     soak::Settings settings;
