@@ -1,8 +1,8 @@
 // The displacement-constraint tool in a workbench that has loaded the library: a pinned constraint
 // on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
 // a general one on faces of two instances; a remote point where the remote pick points; an Apply
-// before the picks are complete; the stage buttons taking picks back; and the host's command
-// refusing a bundle without the constraint's values.
+// before the picks are complete; the stage buttons taking picks back; the remote manipulator moving
+// the remote point; and the host's command refusing a bundle without the constraint's values.
 
 #include <gtest/gtest.h>
 
@@ -393,6 +393,37 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
     EXPECT_EQ(bench.fingerprint(), before);
+}
+
+// Dragging the remote point's manipulator moves the remote point off the vertex it was picked on:
+// the glyph follows, the vertex is no longer what the point stands on, and the mouse tells the
+// user what the remote stage awaits.
+TEST(ConstraintJourney, DraggingTheRemoteManipulatorMovesTheRemotePoint) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "general", "Remote1");
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "51002");
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "51004");
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    const auto buttons = stageButtons();
+    ASSERT_TRUE(buttons);
+    const auto found = host::GeometryHelp::getLocation(plate.vertex(1));
+    ASSERT_TRUE(found.has_value());
+    const Zyn::ZynDouble3DPoint vertex = found.value_or(Zyn::ZynDouble3DPoint{});
+
+    const auto at = host::VirtualCamera::toScreen(vertex.array());
+    const host::ViewPoint from{static_cast<int>(at[0]), static_cast<int>(at[1])};
+    (void)tool.drag(from, {from.x + 40, from.y - 30}, 2);
+    const auto anchors = anchorsOf(u"XYZGraph");
+    ASSERT_EQ(anchors.size(), 3U);
+    const double moved =
+        std::abs(anchors[0] - vertex.x) + std::abs(anchors[1] - vertex.y) + std::abs(anchors[2] - vertex.z);
+    EXPECT_GT(moved, 1.0);
+    EXPECT_TRUE(buttons->isStagePopulated(1));
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

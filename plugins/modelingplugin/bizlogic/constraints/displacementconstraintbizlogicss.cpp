@@ -31,9 +31,13 @@ constexpr const char* remoteManipulatorMode = "txtytzorxryrz";
 constexpr int regionManipulatorMessage = 55000;
 constexpr int remoteManipulatorMessage = 55001;
 // The at-mouse instructions of the picking stages.
-constexpr int pickRegionsMessage = 53001;
-constexpr int regionsPickedMessage = 53002;
-constexpr int pickRemoteMessage = 53003;
+// What the mouse tells the user while the regions or the remote point are awaited, as the tool
+// applies by itself or on request.
+constexpr int pickRegionsAutoMessage = 51001;
+constexpr int pickRegionsMessage = 51002;
+constexpr int pickRemoteAutoMessage = 51003;
+constexpr int pickRemoteMessage = 51004;
+constexpr const char* instructionIcon = "displacement_constraint.png";
 constexpr const char* coordInputNotification = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 constexpr const char* coordInputHide = "DisplacementConstraint.hide";
 constexpr const char* coordInputVisibility = "DisplacementConstraint.visibility";
@@ -207,17 +211,27 @@ void DisplacementConstraintBizLogicSS::resetRemotePick() {
 
 void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
+    const bool automatic = isAutoApplied();
     switch (currentStage()) {
-        case Stage::PickRegions:
-            instruction.show(pickRegionsMessage);
+        case Stage::Started:
+            instruction.setIcon(instructionIcon);
+            setKindCursor();
             return;
+        case Stage::PickRegions:
         case Stage::RegionsPicked:
-            instruction.show(regionsPickedMessage);
+            setKindCursor();
+            instruction.show(automatic ? pickRegionsAutoMessage : pickRegionsMessage);
             return;
         case Stage::PickRemote:
-            instruction.show(pickRemoteMessage);
+            setKindCursor();
+            instruction.show(automatic ? pickRemoteAutoMessage : pickRemoteMessage);
+            return;
+        case Stage::OrientRegions:
+        case Stage::PlaceRemote:
             return;
         default:
+            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.resetCursor();
             return;
     }
 }
@@ -276,6 +290,9 @@ void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const c
     instruction.close(host::AtMouseInstruction::kCloseInstruction);
     instruction.show(messageId);
     utmHelper = std::make_shared<host::UTMHelper>(name);
+    utmHelper->setPreviewCallback(
+        [this](const host::UTMPosition& position) { onTransformPreview(position); });
+    utmHelper->setTransformCallback([this](host::UTMPosition& position) { onTransformDone(position); });
     utmHelper->setMode(mode);
     host::UTMPosition position;
     if (dataService) {

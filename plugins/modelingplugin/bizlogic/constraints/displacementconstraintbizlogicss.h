@@ -128,6 +128,11 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void setKindCursor();
     void followPanelAngles();
     void snapOrientationToRegions();
+    void writePanelAngles(const host::EulerAngles& angles);
+    // The manipulator's moves.
+    void onTransformPreview(const host::UTMPosition& position);
+    void onTransformDone(host::UTMPosition& position);
+    bool movedOffRemotePicks() const;
     void useCoordInputPoint();
     bool locateRemotePoint(const host::GestureEventParameter& event,
                            const host::EntityReferenceSequence& picked);

@@ -296,6 +296,13 @@ void DisplacementConstraintBizLogicSS::snapOrientationToRegions() {
         kind == constraintkind::Symmetry ? host::ConstraintKind::Symmetry : host::ConstraintKind::Pinned);
     const host::EulerAngles angles =
         snapFrame(kindCode, first, panel.alpha, panel.beta, panel.gamma).getEulerAngle();
+    writePanelAngles(angles);
+}
+
+void DisplacementConstraintBizLogicSS::writePanelAngles(const host::EulerAngles& angles) {
+    if (!dataService) {
+        return;
+    }
     const auto set = [](SettedFloatValueWraper angle, double value) {
         angle.isSet = true;
         angle.value.value = value;

@@ -3,6 +3,7 @@
 // point, and following what lies under the mouse while the user picks.
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/model/connections.h"
@@ -211,6 +212,65 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     preview.updateMaker(false, true);
     preview.updateParts(false, true);
     return {};
+}
+
+// While the manipulator moves, the remote point and the panel's angles follow it; the glyph shows
+// the place as not yet settled.
+void DisplacementConstraintBizLogicSS::onTransformPreview(const host::UTMPosition& position) {
+    const Stage now = currentStage();
+    if (now != Stage::OrientRegions && now != Stage::PlaceRemote) {
+        return;
+    }
+    writePanelAngles(position.getEulerAngle());
+    axesFrom(position);
+    if (now == Stage::PlaceRemote) {
+        remotePoint = position.getLocation();
+        hasRemotePoint = true;
+        preview.setColor(provisionalColour);
+        preview.setPrimaryPoints(onePoint(remotePoint));
+        preview.updateSpider(false, true);
+    }
+    preview.updateParts(false, true);
+}
+
+// A finished move places the remote point, which leaves the entities it was picked on when it is
+// no longer on them; on the regions the manipulator only turns, so it goes back to its anchor.
+void DisplacementConstraintBizLogicSS::onTransformDone(host::UTMPosition& position) {
+    const Stage now = currentStage();
+    if (now != Stage::OrientRegions && now != Stage::PlaceRemote) {
+        return;
+    }
+    writePanelAngles(position.getEulerAngle());
+    if (now == Stage::PlaceRemote) {
+        remotePoint = position.getLocation();
+        hasRemotePoint = true;
+        if (!remoteRegions.empty() && movedOffRemotePicks()) {
+            remoteRegions.clear();
+        }
+        position.setLocation(remotePoint);
+        axesFrom(position);
+        preview.setColor(anchoredColour);
+        preview.setPrimaryPoints(onePoint(remotePoint));
+        preview.updateSpider(false, true);
+        preview.updateParts(false, true);
+        return;
+    }
+    if (const auto anchor = nearestRegionPoint(regions)) {
+        position.setLocation(*anchor);
+    }
+    axesFrom(position);
+    preview.updateParts(false, true);
+}
+
+bool DisplacementConstraintBizLogicSS::movedOffRemotePicks() const {
+    constexpr double remotePickTolerance = 5e-05;
+    const auto picked = host::LocationHelper::getLocation(remoteRegions[0]);
+    if (!picked) {
+        return false;
+    }
+    return std::abs(picked->x - remotePoint.x) >= remotePickTolerance ||
+           std::abs(picked->y - remotePoint.y) >= remotePickTolerance ||
+           std::abs(picked->z - remotePoint.z) >= remotePickTolerance;
 }
 
 }  // namespace drovek::vorla::plugin::modeling
