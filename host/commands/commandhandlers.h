@@ -65,6 +65,10 @@ Zyn::ZynResult_22_3 createStudy(CommandCall& call);
 // event on or off in every step.
 Zyn::ZynResult_22_3 setSeqScenarioModelLoad(CommandCall& call);
 Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
+// "RunSeqScenario" of the modeling plug-in: the sequential-scenario feature object filed under
+// the name runs the scenario that "seqScenarioEntRef" names; the answer is the run's immediate
+// result, and a reference that names no sequential scenario is refused unchanged.
+Zyn::ZynResult_22_3 runSeqScenario(CommandCall& call);
 // "CreateDisplacementConstraintCmd2" of the modeling plug-in (constraintcommands.cpp): the tool
 // filed under the name makes the constraint from the records of the bundle; a bundle without its
 // kind or its "constraintParam" changes nothing.

@@ -37,6 +37,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "SetSeqScenarioModelLoad", &commands::setSeqScenarioModelLoad},
     CommandRow{plugins::ModelingPlugin, "SetSeqScenarioModelConstraint",
                &commands::setSeqScenarioModelConstraint},
+    CommandRow{plugins::ModelingPlugin, "RunSeqScenario", &commands::runSeqScenario},
     CommandRow{plugins::ModelingPlugin, "AssignProperty", &commands::assignProperty},
     CommandRow{plugins::ModelingPlugin, "EditProperty", &commands::editProperty},
     CommandRow{plugins::ModelingPlugin, "ShowMeshFace", &commands::showMeshFace},

@@ -1,7 +1,7 @@
 // The scenario commands of the modeling plug-in: switching a load event or a constraint event on
-// or off in a scenario event, copying an event with what it switches on into its step, and the
-// same switches per step of a sequential scenario. Each refuses references that name nothing of
-// the right kind, and then changes nothing.
+// or off in a scenario event, copying an event with what it switches on into its step, the same
+// switches per step of a sequential scenario, and running a sequential scenario. Each refuses
+// references that name nothing of the right kind, and then changes nothing.
 
 #include <algorithm>
 
@@ -14,6 +14,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
+#include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "plugins/modelingplugin/api/istudybizlogic.h"
 
 namespace host {
@@ -179,6 +180,16 @@ Zyn::ZynResult_22_3 commands::setSeqScenarioModelConstraint(CommandCall& call) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
     return answerWith(call, scenario->setConstraintActive(constraint, on));
+}
+
+Zyn::ZynResult_22_3 commands::runSeqScenario(CommandCall& call) {
+    auto* sequences = RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>(call.name());
+    EntityReference scenario;
+    if (sequences == nullptr || !call.parameters().getValue(scenariokey::SequentialScenario, scenario)) {
+        return answerWith(call, Zyn::ZynResult_22_3::failure());
+    }
+    Zyn::Nalv::SimulationResult outcome;
+    return answerWith(call, sequences->runSequentialScenario(scenario, outcome));
 }
 
 }  // namespace host

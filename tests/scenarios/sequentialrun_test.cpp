@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/solver/simulation.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
@@ -105,6 +108,34 @@ TEST(SequentialRun, WhatIsNoSequentialScenarioIsRefusedAndKeepsItsResults) {
     const std::string before = sequence.model.bench.fingerprint();
     EXPECT_EQ(sequence.run(sequence.staticStep, outcome).status(), Refused);
     EXPECT_EQ(sequence.model.bench.fingerprint(), before);
+}
+
+// The host's command row reaches the same object: the named scenario runs, while a step, or a
+// call naming nothing, is refused and changes nothing.
+TEST(SequentialRun, TheRunCommandRunsTheNamedScenarioAndRefusesTheRest) {
+    SequenceBench sequence;
+    RunDone done;
+    sequence.logic->setRunDoneHandler(&done);
+    const auto invoke = [&](const EntityPointer& target) {
+        modeling::DataBunch bundle;
+        if (!target.isNull()) {
+            bundle.setValue(host::scenariokey::SequentialScenario, target->getEntityReference());
+        }
+        Zyn::ZynResult_22_3 result;
+        sequence.model.bench.act([&] {
+            result = host::CmdInvoker("RunSeqScenario", host::plugins::ModelingPlugin).invoke(bundle);
+        });
+        return result;
+    };
+    const std::string before = sequence.model.bench.fingerprint();
+    EXPECT_EQ(invoke(sequence.staticStep).status(), Refused);
+    EXPECT_EQ(invoke({}).status(), Refused);
+    EXPECT_EQ(sequence.model.bench.fingerprint(), before);
+    EXPECT_TRUE(done.heard.empty());
+
+    EXPECT_TRUE(invoke(sequence.scenario).isOk());
+    EXPECT_EQ(resultsCount(), 2U);
+    EXPECT_EQ(done.heard, std::vector<std::int32_t>{Findings});
 }
 
 }  // namespace
