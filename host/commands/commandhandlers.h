@@ -43,6 +43,10 @@ Zyn::ZynResult_22_3 createConnection(CommandCall& call);
 // carries no parameters, is refused unchanged.
 Zyn::ZynResult_22_3 editPressure(const EditEntityHelper::EntityPointer& entity, const Zyn::ZynAny_22_3& value,
                                  EditEntityHelper::Command& command);
+// `propertykey::VariablePressureEdit` of a variable pressure load: the same with the variable-pressure
+// tool's `modify`.
+Zyn::ZynResult_22_3 editVariablePressure(const EditEntityHelper::EntityPointer& entity,
+                                         const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
 // `forceMomentEditKey` of a force/moment load (forcemomentcommands.cpp): the force/moment tool modifies the
 // load's event from the parameters the value carries; an entity of another kind, or a value that

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -57,6 +58,7 @@ const std::array editKeys{
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
+    EditKeyRow{propertykey::VariablePressureEdit, &commands::editVariablePressure},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
 #include "plugins/modelingplugin/api/ipressurebizlogic.h"
+#include "plugins/modelingplugin/api/zynivariablepressureloadbizlogicinterface.h"
 
 namespace host {
 
@@ -16,6 +17,19 @@ Zyn::ZynResult_22_3 commands::editPressure(const EditEntityHelper::EntityPointer
         panelkey::pressure::Panel);
     Zyn::CmdParameters parameters;
     if (tool == nullptr || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventPressure ||
+        !(value >>= parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return tool->modify(entity, parameters, command);
+}
+
+Zyn::ZynResult_22_3 commands::editVariablePressure(const EditEntityHelper::EntityPointer& entity,
+                                                   const Zyn::ZynAny_22_3& value,
+                                                   EditEntityHelper::Command& command) {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIVariablePressureLoadBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(panelkey::variablepressure::EditCommand).target(), false);
+    Zyn::CmdParameters parameters;
+    if (!tool || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventVariablePressure ||
         !(value >>= parameters)) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -30,6 +30,14 @@ class DisplayDataManagerService final
     void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) override {
         DisplayState::instance().setEntitiesVisible(entities, shown);
     }
+    Zyn::ZynResult_22_3 displayEntityList(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list,
+                                          bool shown) override {
+        if (list.isNull()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        DisplayState::instance().setEntitiesVisible(list->references(), shown);
+        return {};
+    }
     Zyn::ZynResult_22_3 setEntitiesVisible(const Zyn::ZynSequence<std::uint32_t>& displayIds,
                                            bool shown) override {
         EntityReferenceSequence entities;

@@ -213,6 +213,10 @@ class ModelLoadEventEntity final
   public:
     explicit ModelLoadEventEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> getModelLoadEvent() override;
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> getLoadDefinitionEntity()
+        override;
+    Zyn::ZynResult_22_3 getItem(const std::string& key, EntityReference& item) override;
+    Zyn::ZynResult_22_3 fillAllItems(IEntityReferenceListInterface& list) override;
     // The event's description; empty, and not written, without an event.
     icu::UnicodeString description();
     void setDescription(const icu::UnicodeString& description);

@@ -8,6 +8,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/modelingidhelper.h"
+#include "host/api/loads/variablepressure.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -323,6 +324,41 @@ void ModelLoadEventObject::prepareModification3() {
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> ModelLoadEventEntity::getModelLoadEvent() {
     return pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(modelObject());
+}
+
+Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventEntity::getLoadDefinitionEntity() {
+    const auto event = getModelLoadEvent();
+    const auto set = event ? event->getLoadDefinitionSet() : ModelLoadEventObject::SetPointer();
+    const auto definitions = set ? set->getDefinitions() : Zyn::EOM::IEOMObjectSequence();
+    ModelObject* definition = definitions.empty() ? nullptr : modelObjectOf(definitions[0]);
+    return pointerTo<IBaseEntityInterface>(definition == nullptr ? nullptr : entityOf(*definition));
+}
+
+namespace {
+
+Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IVariablePressureEntityInterface> variablePressureOf(
+    ModelLoadEventEntity& event) {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IVariablePressureEntityInterface> pressure;
+    pressure.narrowFrom(event.getLoadDefinitionEntity().target(), false);
+    return pressure;
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 ModelLoadEventEntity::getItem(const std::string& key, EntityReference& item) {
+    const auto pressure = variablePressureOf(*this);
+    return pressure && pressure->findItem(key, item) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 ModelLoadEventEntity::fillAllItems(IEntityReferenceListInterface& list) {
+    const auto pressure = variablePressureOf(*this);
+    if (!pressure) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    for (const EntityReference& item : pressure->allItems()) {
+        list.append(item);
+    }
+    return {};
 }
 
 icu::UnicodeString ModelLoadEventEntity::description() {

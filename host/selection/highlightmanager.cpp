@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace host {
@@ -17,7 +17,33 @@ int clampByte(int value) {
     return std::clamp(value, 0, kByteMax);
 }
 
+// The colours of the view's own indices: primary, secondary, pre-selection.
+constexpr const char* kViewColors[] = {"#FFFF8000", "#FF00C0FF", "#FFFFFF00"};
+
 }  // namespace
+
+HighlightManager::HighlightManager() {
+    for (const char* color : kViewColors) {
+        add({color, false, 0});
+    }
+}
+
+void HighlightManager::Lit::add(const EntityReference& entity) {
+    if (members.insert(entity).second) {
+        order.push_back(entity);
+    }
+}
+
+bool HighlightManager::Lit::remove(const std::unordered_set<EntityReference, EntityReferenceHash>& gone) {
+    std::size_t taken = 0;
+    for (const auto& entity : gone) {
+        taken += members.erase(entity);
+    }
+    if (taken != 0) {
+        std::erase_if(order, [&](const EntityReference& e) { return gone.contains(e); });
+    }
+    return taken != 0;
+}
 
 std::uint32_t HighlightManager::add(HighlightStyle style) {
     const std::uint32_t index = next_++;
@@ -60,27 +86,25 @@ void HighlightManager::highlight(std::uint32_t index, HighlightMode mode,
         return;
     }
     auto& lit = lit_[index];
-    const std::set<EntityReference> given(entities.begin(), entities.end());
+    const std::unordered_set<EntityReference, EntityReferenceHash> given(entities.begin(), entities.end());
     switch (mode) {
         case HighlightMode::Exclusive:
             for (auto& [other, otherLit] : lit_) {
                 if (other != index) {
-                    std::erase_if(otherLit, [&](const EntityReference& e) { return given.count(e) != 0; });
+                    (void)otherLit.remove(given);
                 }
             }
             [[fallthrough]];
         case HighlightMode::Replace:
-            lit.clear();
+            lit = Lit();
             [[fallthrough]];
         case HighlightMode::Add:
             for (const auto& entity : entities) {
-                if (std::find(lit.begin(), lit.end(), entity) == lit.end()) {
-                    lit.push_back(entity);
-                }
+                lit.add(entity);
             }
             break;
         case HighlightMode::Remove:
-            std::erase_if(lit, [&](const EntityReference& e) { return given.count(e) != 0; });
+            (void)lit.remove(given);
             break;
     }
 }
@@ -96,16 +120,12 @@ void HighlightManager::clearAllHighlights() {
 EntityReferenceSequence HighlightManager::highlighted(std::uint32_t index) const {
     const auto found = lit_.find(index);
     return found == lit_.end() ? EntityReferenceSequence()
-                               : EntityReferenceSequence(found->second.begin(), found->second.end());
+                               : EntityReferenceSequence(found->second.order.begin(), found->second.order.end());
 }
 
 bool HighlightManager::isHighlighted(const EntityReference& entity) const {
-    for (const auto& [index, lit] : lit_) {
-        if (std::find(lit.begin(), lit.end(), entity) != lit.end()) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(lit_.begin(), lit_.end(),
+                       [&](const auto& entry) { return entry.second.members.contains(entity); });
 }
 
 double HighlightManager::highlightNodeSize(const icu::UnicodeString& typeKey) const {
@@ -117,7 +137,7 @@ std::string HighlightManager::describe() const {
     std::string out;
     for (const auto& [index, style] : styles_) {
         const auto found = lit_.find(index);
-        const std::size_t count = found == lit_.end() ? 0 : found->second.size();
+        const std::size_t count = found == lit_.end() ? 0 : found->second.order.size();
         out += std::to_string(index) + " " + style.color;
         if (style.glyph) {
             out += " glyph " + std::to_string(style.size);

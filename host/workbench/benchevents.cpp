@@ -3,6 +3,7 @@
 
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/loads/variablepressure.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -51,6 +52,27 @@ BasePointer Workbench::addLoadEvent(const icu::UnicodeString& name,
             addDefinition(set, definition);
         }
         set->setActiveIndex(activeIndex);
+        const auto manager = as<modeling::IModelLoadEventEntityManagerInterface>(
+            ServiceHelper::getEntityFactory()->getEntityManager(entitytype::ModelLoadEvent));
+        event = manager->createModelLoadEvent(0, name, as<Zyn::EOM::IEOMObjectInterface>(set), {}, {});
+    });
+    return event;
+}
+
+BasePointer Workbench::addVariablePressureLoad(const icu::UnicodeString& name,
+                                               const modeling::MeshPressureSequence& table) {
+    BasePointer event;
+    if (!modeling::isWellFormed(table)) {
+        return event;
+    }
+    act([&] {
+        const auto set = as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(ServiceHelper::getEOMObjectFactory()->createObject(
+            objectclass::LoadDefinitionSet2, name + u" Definitions", ServiceHelper::getCurrentModel()));
+        set->setLoadKind(static_cast<std::int32_t>(LoadKind::VariablePressure));
+        const auto object = set->createDefinition(objectclass::VariablePressure, name + u" Pressures");
+        const auto pressure = as<modeling::IVariablePressureEntityInterface>(
+            ServiceHelper::getEntityFactory()->createEntityForObject(object, entitytype::VariablePressureLoad));
+        (void)pressure->setMeshPressures(table);
         const auto manager = as<modeling::IModelLoadEventEntityManagerInterface>(
             ServiceHelper::getEntityFactory()->getEntityManager(entitytype::ModelLoadEvent));
         event = manager->createModelLoadEvent(0, name, as<Zyn::EOM::IEOMObjectInterface>(set), {}, {});

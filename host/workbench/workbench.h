@@ -23,6 +23,7 @@
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/geometry/shapebuilder.h"
+#include "host/api/loads/variablepressure.h"
 #include "host/api/mesh/structuredmesher.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/baseentity.h"
@@ -133,6 +134,11 @@ class Workbench {
         std::uint64_t activeIndex = 0);
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> addConstraintEvent(
         const icu::UnicodeString& name, std::int32_t kind = 0);
+    // A variable pressure load, one user action: a model load event whose definition set holds one
+    // variable pressure with the table given. Answers the event's entity; empty for a table that
+    // is not well formed, and then nothing is made.
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> addVariablePressureLoad(
+        const icu::UnicodeString& name, const drovek::vorla::plugin::modeling::MeshPressureSequence& table);
 
     // The user deletes entities (in the browser or the view): the host's "DeleteEntities" command,
     // which hands each type that a tool deletes itself to the tool's delete handler. Answers the

@@ -190,7 +190,10 @@ TEST_F(SelectionTest, HighlightIndicesLightEntitiesByMode) {
     highlights.unregisterHighlightIndex(glyph);
     EXPECT_FALSE(highlights.isHighlighted(b));
     SelectFilter::instance().cleanHightlights();
-    EXPECT_EQ(highlights.describe(), "1 #FFFF0000: 0 lit\n3 #FFFF60B0 glyph 35: 0 lit\n");
+    // The view's own three indices come first; the tool's follow them.
+    EXPECT_EQ(highlights.describe(),
+              "0 #FFFF8000: 0 lit\n1 #FF00C0FF: 0 lit\n2 #FFFFFF00: 0 lit\n3 #FFFF0000: 0 lit\n"
+              "5 #FFFF60B0 glyph 35: 0 lit\n");
 }
 
 TEST_F(SelectionTest, ConnectorHighlightKindsRegisterOnceAndGoTogether) {

@@ -16,6 +16,7 @@
 #include "host/api/display/highlightentity.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
 
 namespace host {
@@ -35,6 +36,9 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // the lights of the listed indices go the same way whatever its value.
     virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;
     virtual void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) = 0;
+    // Shows or hides the entities of a list; failure, and nothing changes, without a list.
+    virtual Zyn::ZynResult_22_3 displayEntityList(
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list, bool shown) = 0;
     // Shows or hides entities by their display ids (`IBaseEntityInterface::getId`). An id no entity
     // of the model has refuses the whole list: failure, and nothing changes.
     virtual Zyn::ZynResult_22_3 setEntitiesVisible(const Zyn::ZynSequence<std::uint32_t>& displayIds,

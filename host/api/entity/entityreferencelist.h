@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
 
@@ -36,6 +37,21 @@ class IEntityReferenceListInterface : public IEntityReferenceConstListInterface 
     virtual void reset() = 0;
     virtual void append(const EntityReference& reference) = 0;
     virtual void assign(const EntityReferenceSequence& references) = 0;
+    // Bulk updates, each answering the references it changed, in the order given: `addReferences`
+    // appends those the list does not hold yet (each once), `removeReferences` takes away those it
+    // holds. Adding costs what it is given, not what the list holds; a removal that takes
+    // something away also walks the list once.
+    virtual EntityReferenceSequence addReferences(const EntityReferenceSequence& references) = 0;
+    virtual EntityReferenceSequence removeReferences(const EntityReferenceSequence& references) = 0;
+};
+
+// Makes the lists a tool keeps between calls, such as what it highlights.
+class IEntityReferenceListFactoryInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{
+        "drovek.vorla.plugin.modeling.IEntityReferenceListFactory", {0x9a41d7c3e56b2f08, 0xc3e87a15b20d49f6}};
+    // A new, empty list.
+    virtual Zyn::ZynSmartPointer<IEntityReferenceListInterface> createList() = 0;
 };
 
 // The references of a list that one service resolves, by entity type: the type ids in the order they

@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <string>
 
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/bindings/zynpoint3d.h"
@@ -18,6 +19,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/baseentity.h"
@@ -193,6 +195,13 @@ class IModelLoadEventEntityInterface : public IBaseEntityInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IModelLoadEventEntity",
                                                         {0x3c81f5e2a09d4b74, 0x9e16d0b7c52a8f43}};
     virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> getModelLoadEvent() = 0;
+    // The entity of the event's load definition (the first of its set), or empty.
+    virtual Zyn::ZynSmartPointer<IBaseEntityInterface> getLoadDefinitionEntity() = 0;
+    // The mesh item a variable pressure event names by `key`; failure for a key it does not name
+    // and for an event of another kind.
+    virtual Zyn::ZynResult_22_3 getItem(const std::string& key, host::EntityReference& item) = 0;
+    // Appends every mesh item of a variable pressure event to `list`; failure for another kind.
+    virtual Zyn::ZynResult_22_3 fillAllItems(host::IEntityReferenceListInterface& list) = 0;
     ~IModelLoadEventEntityInterface() override = default;
 };
 

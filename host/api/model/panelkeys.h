@@ -166,4 +166,14 @@ inline constexpr const char* TipColor = "TipColor";
 inline constexpr const char* IsApplyEnable = "IsApplyEnable";
 }  // namespace forcemoment
 
+// The variable-pressure tool: its command names (the editing one is also its panel's data service),
+// the name its panel's notices carry, and the values they announce.
+namespace variablepressure {
+inline constexpr const char* InitCommand = "InitVariablePressureLoadCmd";
+inline constexpr const char* EditCommand = "VariablePressureLoadEditGesture";
+inline constexpr const char* Panel = "VariablePressurePanel";
+inline constexpr const char* Name = coordinatesystem::Name;
+inline constexpr const char* Description = coordinatesystem::Description;
+}  // namespace variablepressure
+
 }  // namespace host::panelkey

@@ -22,6 +22,10 @@ inline constexpr const char* InertiaRelief = "IRelief";
 inline constexpr const char* ResidualVectors = "CRVectors";
 // The number of modes of a step's simulation settings.
 inline constexpr const char* NumModes = "numModes";
+// The table of a variable pressure definition, a `MeshPressureSequence`.
+inline constexpr const char* MeshPressure = "meshpressure";
+// The edit of a variable pressure load, written by its tool and run by the tool's `modify`.
+inline constexpr const char* VariablePressureEdit = "variablepressureparam";
 }  // namespace propertykey
 
 // The values of a load definition, whatever its class: each load tool's panel writes its share.

@@ -175,6 +175,8 @@ inline constexpr const char16_t* TransientDynamicScenario =
     u"Simulation.Motion.TransientDynamicScenarioEntity";
 inline constexpr const char16_t* UniformPressureLoad = u"Simulation.Modeling.UniformPressureLoad";
 inline constexpr const char16_t* ValidationContainer = u"Simulation.Modeling.ValidationContainer";
+// The entity of a variable pressure definition (`objectclass::VariablePressure`).
+inline constexpr const char16_t* VariablePressureLoad = u"Simulation.Modeling.VariablePressureLoad";
 inline constexpr const char16_t* XSectionPlanePreview = u"Simulation.Modeling.X.Section.Plane.Preview";
 inline constexpr const char16_t* XSectionPreview = u"Simulation.Modeling.X.Section.Preview";
 }  // namespace entitytype

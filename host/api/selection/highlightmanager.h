@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/api/entity/entityreference.h"
@@ -32,6 +33,13 @@ struct HighlightStyle {
 class HighlightManager {
   public:
     static constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
+    // The view's own indices, there before any tool registers one: the primary and secondary
+    // highlights and the pre-selection. Registered indices follow them.
+    static constexpr std::uint32_t kPrimaryIndex = 0;
+    static constexpr std::uint32_t kSecondaryIndex = 1;
+    static constexpr std::uint32_t kPreselectionIndex = 2;
+
+    HighlightManager();
 
     static HighlightManager& instance();
     // Callers write both `instance().x` and `instance()->x`.
@@ -72,9 +80,18 @@ class HighlightManager {
   private:
     std::uint32_t add(HighlightStyle style);
 
+    // What one index lights: in the order lit, and as a set to find one among many at once.
+    struct Lit {
+        std::vector<EntityReference> order;
+        std::unordered_set<EntityReference, EntityReferenceHash> members;
+        void add(const EntityReference& entity);
+        // Takes away those of `gone`; answers whether any was lit.
+        bool remove(const std::unordered_set<EntityReference, EntityReferenceHash>& gone);
+    };
+
     std::map<std::uint32_t, HighlightStyle> styles_;
-    std::map<std::uint32_t, std::vector<EntityReference>> lit_;
-    std::uint32_t next_ = 1;
+    std::map<std::uint32_t, Lit> lit_;
+    std::uint32_t next_ = 0;
     int nodeSize_ = 0;
     std::map<icu::UnicodeString, double> typeNodeSizes_;
 };

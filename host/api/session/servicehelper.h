@@ -50,6 +50,8 @@ class ServiceHelper {
     // (ZynIFEMPluginPMInterface).
     static Zyn::ZynIService getSectionViewService();
     static Zyn::ZynIService getFEMPMService();
+    // Makes entity-reference lists (IEntityReferenceListFactoryInterface).
+    static Zyn::ZynIService getEntityRefListFactory();
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
+#include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
@@ -45,7 +46,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::EnforcedMotionDataSS, notBuilt},
     {SiblingService::EnforcedMotionBizLogicSS, notBuilt},
     {SiblingService::FreqRespSimSettingBizLogicSS, notBuilt},
-    {SiblingService::VariablePressureLoadBizLogicSS, notBuilt},
+    {SiblingService::VariablePressureLoadBizLogicSS, &construct<VariablePressureLoadBizLogicSS>},
     {SiblingService::SimulationSettingsDataSS, &construct<SimulationSettingsDataSS>},
     {SiblingService::PointMassBizLogicSS, notBuilt},
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},

@@ -1,0 +1,44 @@
+// How variable pressure loads change: `modify`, which the host runs for the property
+// "variablepressureparam", and `remove`, whose command the host runs. Neither needs the tool to run.
+
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/undo/urlbcdeletion.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
+#include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr unsigned modifiedMessage = 10622;
+constexpr const char16_t* modificationLabel = u"Modify Variable Pressure Load";
+constexpr const char* removalLabel = "Remove Variable Pressure Load";
+constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
+
+}  // namespace
+
+Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::modify(const EntityPointer& load,
+                                                           const Zyn::CmdParameters& params, Command& command) {
+    if (!softCast<IModelLoadEventEntityInterface>(load)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Zyn::ZynSmartPointer<URPressureModification> modification(
+        new URPressureModification(icu::UnicodeString(modificationLabel)));
+    modification->modify(strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(load), DataBunch(params));
+    command = modification;
+    host::MessageHandler::showMessage(modifiedMessage, {load->getName()}, host::Severity::Info);
+    return {};
+}
+
+Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::remove(const appfw::IEntities& loads, Command& command) {
+    const Zyn::ZynSmartPointer<URLBCDeletion> deletion(new URLBCDeletion(
+        host::LocalStr(removalLabel, removalLabel).getUStr(), icu::UnicodeString(deletionContainer)));
+    (void)deletion->setEntities(loads);
+    command = deletion;
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,106 @@
+#pragma once
+// A workbench with a meshed plate and a variable pressure load on it, and the variable-pressure
+// service of the loaded library, as the host's panel reaches it.
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/loads/variablepressure.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/api/model/panelkeys.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynivariablepressureloadbizlogicinterface.h"
+#include "tests/support/texts.h"
+
+namespace vptest {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using Service = Zyn::ZynSmartPointer<modeling::ZynIVariablePressureLoadBizLogicInterface>;
+using EventPointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
+using Numbers = Zyn::ZynSequence<std::int64_t>;
+
+// The panel's handler: writes down every value it is told to read again.
+class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
+  public:
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        heard.push_back(source + ":" + key);
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+inline modeling::MeshPressureRecord nodeRow(std::int64_t part, std::int64_t mesh, const std::vector<std::int64_t>& nodes,
+                                            double pressure) {
+    modeling::MeshPressureRecord row;
+    row.field1 = part;
+    row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
+    for (const std::int64_t node : nodes) {
+        row.intList1.push_back(mesh);
+        row.intList2.push_back(node);
+        row.values.push_back(pressure);
+    }
+    return row;
+}
+
+inline modeling::MeshPressureRecord sideRow(std::int64_t part, std::int64_t mesh,
+                                            const std::vector<std::int64_t>& elements, double pressure) {
+    modeling::MeshPressureRecord row;
+    row.field1 = part;
+    row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::ElementSide);
+    for (const std::int64_t element : elements) {
+        row.intList1.push_back(mesh);
+        row.intList2.push_back(element);
+        row.intList3.push_back(0);
+        row.values.push_back(pressure);
+    }
+    return row;
+}
+
+struct VariablePressureModel {
+    VariablePressureModel() {
+        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        const auto top =
+            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
+        mesh = bench.meshQuads(plate, top.id.index, 4, 2);
+        const auto& arrays = mesh->mesh()->arrays();
+        table.push_back(nodeRow(part(), meshId(), {arrays.nodeIds[0], arrays.nodeIds[1]}, 1.5));
+        table.push_back(sideRow(part(), meshId(), {arrays.elementIds[0]}, 4.0));
+        load = bench.addVariablePressureLoad(u"VP", table);
+    }
+
+    std::int64_t part() const { return static_cast<std::int64_t>(plate.partId); }
+    std::int64_t meshId() const { return static_cast<std::int64_t>(mesh->id()); }
+
+    Service service() const {
+        const auto registry = testsupport::as<modeling::ZynIBizLogicInterface>(bench.registry());
+        return registry ? testsupport::as<modeling::ZynIVariablePressureLoadBizLogicInterface>(
+                              registry->getFeatureService(host::panelkey::variablepressure::EditCommand))
+                        : Service();
+    }
+
+    // The host asks the running tool to edit `entity`, as a double click in the browser does.
+    void editRequest(host::ToolDriver& tool, const EventPointer& entity) {
+        editRequest(tool, entity->getEntityReference());
+    }
+    void editRequest(host::ToolDriver& tool, const host::EntityReference& entity) {
+        Zyn::CmdParameters edit;
+        Zyn::ZynAny_22_3 reference;
+        reference <<= entity;
+        edit.push_back({"w2.edit.entity.ref", reference});
+        bench.act([&] { (void)tool.tool().handleCommandParameters(edit, false); });
+    }
+
+    host::Workbench bench;
+    host::BenchPart plate;
+    host::MeshBodyObject* mesh = nullptr;
+    modeling::MeshPressureSequence table;
+    EventPointer load;
+};
+
+}  // namespace vptest
