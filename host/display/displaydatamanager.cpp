@@ -30,8 +30,8 @@ class DisplayDataManagerService final
     void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) override {
         DisplayState::instance().setEntitiesVisible(entities, shown);
     }
-    Zyn::ZynResult_22_3 displayEntityList(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list,
-                                          bool shown) override {
+    Zyn::ZynResult_22_3 displayEntityList(
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list, bool shown) override {
         if (list.isNull()) {
             return Zyn::ZynResult_22_3::failure();
         }

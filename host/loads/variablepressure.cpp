@@ -1,78 +1,20 @@
-// Variable pressure loads: the table of pressures of a definition's entity, its item keys and
-// index, and the stream form of its records.
+// Variable pressure loads: the table of pressures a definition's entity keeps, and the index that
+// finds the mesh item of each key.
 
 #include <array>
 #include <bit>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
-#include "framework/bindings/typecodecacheslot.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/variablepressureentity.h"
-
-namespace drovek::vorla::plugin::modeling {
-
-namespace {
-
-using host::EntityReference;
-
-constexpr std::int32_t firstKind = static_cast<std::int32_t>(MeshPressureItemKind::Node);
-constexpr std::int32_t lastKind = static_cast<std::int32_t>(MeshPressureItemKind::SideNode);
-// Where the kind stands among an item's numbers in its key.
-constexpr int kindPlace = 2;
-// The most numbers an item has, and the decimal digits of one 64-bit number with its sign.
-constexpr int mostNumbers = 5;
-constexpr std::size_t digitsOfNumber = 21;
-
-bool namesKind(std::int32_t kind) {
-    return kind >= firstKind && kind <= lastKind;
-}
-
-}  // namespace
-
-std::string meshItemKey(MeshPressureItemKind kind, const std::int64_t* numbers) {
-    std::string key;
-    key.reserve(static_cast<std::size_t>(mostNumbers + 1) * (digitsOfNumber + 1));
-    char digits[digitsOfNumber + 1];
-    const int count = meshItemNumberCount(kind);
-    for (int i = 0, written = 0; written <= count; ++written) {
-        if (written > 0) {
-            key += '_';
-        }
-        if (written == kindPlace) {
-            std::snprintf(digits, sizeof digits, "%d", static_cast<int>(kind));
-        } else {
-            std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(numbers[i++]));
-        }
-        key += digits;
-    }
-    return key;
-}
-
-bool isWellFormed(const MeshPressureSequence& table) {
-    for (const MeshPressureRecord& row : table) {
-        if (!namesKind(row.field2)) {
-            return false;
-        }
-        const auto kind = static_cast<MeshPressureItemKind>(row.field2);
-        const std::size_t items = row.values.size();
-        const bool hasSide = kind != MeshPressureItemKind::Node;
-        const bool hasNode = kind == MeshPressureItemKind::SideNode;
-        if (row.intList1.size() != items || row.intList2.size() != items ||
-            row.intList3.size() != (hasSide ? items : 0) || row.intList4.size() != (hasNode ? items : 0)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace drovek::vorla::plugin::modeling
 
 namespace host {
 
@@ -175,18 +117,72 @@ const bool registered = [] {
 
 MeshPressureTable::MeshPressureTable(Rows rows) : rows_(std::move(rows)), hash_(hashOf(rows_)) {}
 
+namespace {
+
+std::size_t slotOf(const std::string& key, std::size_t mask) {
+    return std::hash<std::string>{}(key)&mask;
+}
+
+}  // namespace
+
+const EntityReference* MeshPressureTable::Index::find(const std::string& key) const {
+    const std::size_t hint = next.load(std::memory_order_relaxed);
+    if (hint < keys.size() && keys[hint] == key) {
+        next.store(hint + 1, std::memory_order_relaxed);
+        return &items[hint];
+    }
+    const std::size_t at = positionOf(key);
+    if (at == keys.size()) {
+        return nullptr;
+    }
+    next.store(at + 1, std::memory_order_relaxed);
+    return &items[at];
+}
+
+std::size_t MeshPressureTable::Index::positionOf(const std::string& key) const {
+    if (slots.empty()) {
+        return keys.size();
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = slotOf(key, mask); slots[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t at = slots[slot] - 1;
+        if (keys[at] == key) {
+            return at;
+        }
+    }
+    return keys.size();
+}
+
+bool MeshPressureTable::Index::add(std::string key, const EntityReference& item) {
+    if (positionOf(key) != keys.size()) {
+        return false;
+    }
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = slotOf(key, mask);
+    while (slots[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    keys.push_back(std::move(key));
+    items.push_back(item);
+    slots[slot] = static_cast<std::uint32_t>(keys.size());
+    return true;
+}
+
 const MeshPressureTable::Index& MeshPressureTable::index() const {
     std::call_once(indexed_, [this] {
+        std::size_t count = 0;
+        for (const MeshPressureRecord& row : rows_) {
+            count += row.values.size();
+        }
+        // At most half the slots are taken, so that a probe ends soon.
+        index_.slots.assign(std::bit_ceil(2 * count + 1), 0);
+        index_.keys.reserve(count);
         for (const MeshPressureRecord& row : rows_) {
             const auto kind = static_cast<MeshPressureItemKind>(row.field2);
             for (std::size_t i = 0; i < row.values.size(); ++i) {
-                const auto reference = itemReference(row, i);
-                if (!reference) {
-                    continue;
-                }
-                const auto numbers = itemNumbers(row, i);
-                if (index_.byKey.emplace(modeling::meshItemKey(kind, numbers.data()), *reference).second) {
-                    index_.items.push_back(*reference);
+                if (const auto reference = itemReference(row, i)) {
+                    const auto numbers = itemNumbers(row, i);
+                    (void)index_.add(modeling::meshItemKey(kind, numbers.data()), *reference);
                 }
             }
         }
@@ -195,9 +191,7 @@ const MeshPressureTable::Index& MeshPressureTable::index() const {
 }
 
 const EntityReference* MeshPressureTable::find(const std::string& key) const {
-    const auto& byKey = index().byKey;
-    const auto found = byKey.find(key);
-    return found == byKey.end() ? nullptr : &found->second;
+    return index().find(key);
 }
 
 const EntityReferenceSequence& MeshPressureTable::items() const {
@@ -257,7 +251,8 @@ void VariablePressureEntity::setNewDefinition(bool value) {
 }
 
 bool VariablePressureEntity::runOperation(
-    const std::string& name, bool flag, Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) {
+    const std::string& name, bool flag,
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) {
     if (name != definitionkey::NewDefinition || definition() == nullptr) {
         return false;
     }
@@ -270,9 +265,9 @@ bool VariablePressureEntity::runOperation(
 
 const EntityProperties& VariablePressureEntity::properties() const {
     static const EntityProperties table{[] {
-        auto pressures = readWrite<VariablePressureEntity>(
-            propertykey::MeshPressure, &VariablePressureEntity::getMeshPressures,
-            &VariablePressureEntity::setMeshPressures);
+        auto pressures = readWrite<VariablePressureEntity>(propertykey::MeshPressure,
+                                                           &VariablePressureEntity::getMeshPressures,
+                                                           &VariablePressureEntity::setMeshPressures);
         pressures.accepts = [](ModelObject& /*entity*/, const Zyn::ZynAny_22_3& value) {
             Rows rows;
             return (value >>= rows) && modeling::isWellFormed(rows);
@@ -291,66 +286,3 @@ const EntityProperties& VariablePressureEntity::properties() const {
 }
 
 }  // namespace host
-
-namespace Zyn {
-
-namespace {
-
-using drovek::vorla::plugin::modeling::MeshPressureRecord;
-using drovek::vorla::plugin::modeling::MeshPressureSequence;
-using Record = ZynValueMarshalling<MeshPressureRecord>;
-using Table = ZynValueMarshalling<MeshPressureSequence>;
-using Numbers = ZynValueMarshalling<ZynSequence<std::int64_t>>;
-using Values = ZynValueMarshalling<ZynSequence<double>>;
-
-constinit TypeCodeCacheSlot recordType{"drovek.vorla.plugin.modeling.MeshPressureRecord",
-                                       {0x56a4324fe5ae3143, 0xa7ff4d99d860bd16}, ZynTypeKind::Record};
-constinit TypeCodeCacheSlot tableType{"drovek.vorla.plugin.modeling.MeshPressureRecordSequence",
-                                      {0x75b5cc57c94c3fcd, 0x9ce04f9dfa1d6305}, ZynTypeKind::Sequence};
-
-}  // namespace
-
-const ZynTypeCode_22_3& Record::typeCode() {
-    return recordType.code();
-}
-
-void Record::write(ZynMarshaller_22_3& stream, const Value& value) {
-    stream.announceTypeCode(typeCode());
-    stream.writeInt64(value.field1);
-    stream.writeInt32(value.field2);
-    for (const auto* list : {&value.intList1, &value.intList2, &value.intList3, &value.intList4}) {
-        Numbers::write(stream, *list);
-    }
-    Values::write(stream, value.values);
-}
-
-bool Record::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
-    Value value;
-    if (!stream.readInt64(cursor, value.field1) || !stream.readInt32(cursor, value.field2)) {
-        return false;
-    }
-    for (auto* list : {&value.intList1, &value.intList2, &value.intList3, &value.intList4}) {
-        if (!Numbers::read(stream, cursor, *list)) {
-            return false;
-        }
-    }
-    if (!Values::read(stream, cursor, value.values)) {
-        return false;
-    }
-    out = std::move(value);
-    return true;
-}
-
-const ZynTypeCode_22_3& Table::typeCode() {
-    return tableType.code();
-}
-
-void Table::write(ZynMarshaller_22_3& stream, const Value& value) {
-    writeSequence(stream, value);
-}
-
-bool Table::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
-    return readSequence(stream, cursor, out);
-}
-
-}  // namespace Zyn

@@ -3,10 +3,11 @@
 // (`objectclass::VariablePressure`) in the event's definition set; the entity keeps the table of
 // pressures, whose items it resolves by key through an index built once for each table.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "host/api/loads/variablepressure.h"
 #include "host/loads/loadeventobjects.h"
@@ -29,9 +30,18 @@ class MeshPressureTable {
     const EntityReferenceSequence& items() const;
 
   private:
+    // The items with their keys in table order, and an open-addressed table of positions by key:
+    // the panel asks for items in table order, so a lookup reads the keys where they lie in turn.
     struct Index {
-        std::unordered_map<std::string, EntityReference> byKey;
+        std::vector<std::string> keys;
         EntityReferenceSequence items;
+        std::vector<std::uint32_t> slots;  // an item's position plus one; 0 for a free slot
+        // Where the last lookup found its item: the next one is tried first.
+        mutable std::atomic<std::size_t> next{0};
+        const EntityReference* find(const std::string& key) const;
+        // The item's position by its hash slot; the count of items when none has the key.
+        std::size_t positionOf(const std::string& key) const;
+        bool add(std::string key, const EntityReference& item);
     };
     const Index& index() const;
 

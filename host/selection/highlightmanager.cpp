@@ -85,26 +85,36 @@ void HighlightManager::highlight(std::uint32_t index, HighlightMode mode,
     if (!isRegistered(index)) {
         return;
     }
+    using Set = std::unordered_set<EntityReference, EntityReferenceHash>;
     auto& lit = lit_[index];
-    const std::unordered_set<EntityReference, EntityReferenceHash> given(entities.begin(), entities.end());
     switch (mode) {
-        case HighlightMode::Exclusive:
-            for (auto& [other, otherLit] : lit_) {
-                if (other != index) {
-                    (void)otherLit.remove(given);
+        case HighlightMode::Exclusive: {
+            // Only the indices that light something need the given entities as a set.
+            const bool othersLit = std::any_of(lit_.begin(), lit_.end(), [&](const auto& entry) {
+                return entry.first != index && !entry.second.order.empty();
+            });
+            if (othersLit) {
+                const Set given(entities.begin(), entities.end());
+                for (auto& [other, otherLit] : lit_) {
+                    if (other != index) {
+                        (void)otherLit.remove(given);
+                    }
                 }
             }
             [[fallthrough]];
+        }
         case HighlightMode::Replace:
             lit = Lit();
             [[fallthrough]];
         case HighlightMode::Add:
+            lit.members.reserve(lit.members.size() + entities.size());
+            lit.order.reserve(lit.order.size() + entities.size());
             for (const auto& entity : entities) {
                 lit.add(entity);
             }
             break;
         case HighlightMode::Remove:
-            (void)lit.remove(given);
+            (void)lit.remove(Set(entities.begin(), entities.end()));
             break;
     }
 }
@@ -119,8 +129,9 @@ void HighlightManager::clearAllHighlights() {
 
 EntityReferenceSequence HighlightManager::highlighted(std::uint32_t index) const {
     const auto found = lit_.find(index);
-    return found == lit_.end() ? EntityReferenceSequence()
-                               : EntityReferenceSequence(found->second.order.begin(), found->second.order.end());
+    return found == lit_.end()
+               ? EntityReferenceSequence()
+               : EntityReferenceSequence(found->second.order.begin(), found->second.order.end());
 }
 
 bool HighlightManager::isHighlighted(const EntityReference& entity) const {

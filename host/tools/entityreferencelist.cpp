@@ -47,6 +47,7 @@ const std::unordered_set<EntityReference, EntityReferenceHash>& EntityReferenceL
 
 EntityReferenceSequence EntityReferenceList::addReferences(const Sequence& references) {
     (void)members();
+    members_.reserve(members_.size() + references.size());
     Sequence added;
     for (const Reference& reference : references) {
         if (members_.insert(reference).second) {

@@ -66,12 +66,14 @@ BasePointer Workbench::addVariablePressureLoad(const icu::UnicodeString& name,
         return event;
     }
     act([&] {
-        const auto set = as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(ServiceHelper::getEOMObjectFactory()->createObject(
-            objectclass::LoadDefinitionSet2, name + u" Definitions", ServiceHelper::getCurrentModel()));
+        const auto set =
+            as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(ServiceHelper::getEOMObjectFactory()->createObject(
+                objectclass::LoadDefinitionSet2, name + u" Definitions", ServiceHelper::getCurrentModel()));
         set->setLoadKind(static_cast<std::int32_t>(LoadKind::VariablePressure));
         const auto object = set->createDefinition(objectclass::VariablePressure, name + u" Pressures");
         const auto pressure = as<modeling::IVariablePressureEntityInterface>(
-            ServiceHelper::getEntityFactory()->createEntityForObject(object, entitytype::VariablePressureLoad));
+            ServiceHelper::getEntityFactory()->createEntityForObject(object,
+                                                                     entitytype::VariablePressureLoad));
         (void)pressure->setMeshPressures(table);
         const auto manager = as<modeling::IModelLoadEventEntityManagerInterface>(
             ServiceHelper::getEntityFactory()->getEntityManager(entitytype::ModelLoadEvent));

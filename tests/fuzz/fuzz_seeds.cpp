@@ -17,6 +17,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/loads/variablepressure.h"
 #include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/databunch.h"
@@ -93,6 +94,15 @@ Named values() {
     anys.emplace_back("gesture-event", Zyn::ZynAny_22_3(gesture));
     anys.emplace_back("button-status",
                       Zyn::ZynAny_22_3(Zyn::ZynNamedValue{"ShowCoordinateSystem", Zyn::ZynAny_22_3(0.5)}));
+    modeling::MeshPressureRecord row;
+    row.field1 = 3;
+    row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::SideNode);
+    row.intList1 = {7, 7};
+    row.intList2 = {11, 12};
+    row.intList3 = {0, 1};
+    row.intList4 = {21, 22};
+    row.values = {1.5, -2.5};
+    anys.emplace_back("mesh-pressures", Zyn::ZynAny_22_3(modeling::MeshPressureSequence{row}));
     Zyn::ZynAny_22_3 nested;
     nested <<= Zyn::ZynAny_22_3(4);
     anys.emplace_back("nested", nested);

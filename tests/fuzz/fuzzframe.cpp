@@ -12,6 +12,7 @@
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/loads/variablepressure.h"
 #include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -60,6 +61,32 @@ bool take(const Zyn::ZynAny_22_3& any, T& out) {
     return any >>= out;
 }
 
+// A table read writes and reads back the same, and its keys are made as the tool makes them.
+void takeTable(const modeling::MeshPressureSequence& table) {
+    modeling::MeshPressureSequence again;
+    Zyn::ZynAny_22_3 written;
+    written <<= table;
+    expect(written >>= again, "a table that was read writes and reads back");
+    expect(again.size() == table.size(), "a table reads back with its rows");
+    for (std::size_t i = 0; i < table.size() && i < again.size(); ++i) {
+        expect(again[i].intList4 == table[i].intList4 && again[i].values.size() == table[i].values.size(),
+               "a row reads back as it was written");
+    }
+    if (!modeling::isWellFormed(table)) {
+        return;
+    }
+    for (const auto& row : table) {
+        const auto kind = static_cast<modeling::MeshPressureItemKind>(row.field2);
+        const bool hasSide = kind != modeling::MeshPressureItemKind::Node;
+        const bool hasNode = kind == modeling::MeshPressureItemKind::SideNode;
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            const std::int64_t numbers[] = {row.field1, row.intList1[i], row.intList2[i],
+                                            hasSide ? row.intList3[i] : 0, hasNode ? row.intList4[i] : 0};
+            expect(!modeling::meshItemKey(kind, numbers).empty(), "every item of a table has a key");
+        }
+    }
+}
+
 void takeRecords(const Zyn::ZynAny_22_3& any) {
     modeling::SettedFloatValue value;
     modeling::SettedFloatValueWraper wrapped;
@@ -86,6 +113,9 @@ void takeRecords(const Zyn::ZynAny_22_3& any) {
         host::TwoFlagRecord again;
         expect(Zyn::ZynAny_22_3(flags) >>= again, "two flags that were read write and read back");
         expect(again == flags, "two flags read back as they were written");
+    }
+    if (modeling::MeshPressureSequence table; take(any, table)) {
+        takeTable(table);
     }
     if (take(any, named)) {
         double fraction = 0.0;
@@ -231,6 +261,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<host::SnapPickRecord>(),
         Zyn::typeCodeOf<host::GestureEventRecord>(),
         Zyn::typeCodeOf<Zyn::ZynNamedValue>(),
+        Zyn::typeCodeOf<modeling::MeshPressureSequence>(),
     };
     return codes;
 }

@@ -85,7 +85,8 @@ TEST(MeshPressureTable, BulkUpdatesAnswerWhatChanged) {
     const host::EntityReference c(1, 10, 3);
     EXPECT_EQ(list->addReferences({a, b, a}).size(), 2U);
     EXPECT_EQ(list->addReferences({b, c}), (host::EntityReferenceSequence{c}));
-    EXPECT_EQ(list->removeReferences({a, a, host::EntityReference(1, 11)}), (host::EntityReferenceSequence{a}));
+    EXPECT_EQ(list->removeReferences({a, a, host::EntityReference(1, 11)}),
+              (host::EntityReferenceSequence{a}));
     EXPECT_EQ(list->references(), (host::EntityReferenceSequence{b, c}));
     list->reset();
     EXPECT_EQ(list->count(), 0U);

@@ -19,7 +19,8 @@ constexpr double restingArrowSize = 60.0;
 constexpr double litArrowSize = 70.0;
 
 double arrowSize() {
-    return HighlightManager::instance().highlightNodeSize(icu::UnicodeString(host::entitytype::PressureLineArrow));
+    return HighlightManager::instance().highlightNodeSize(
+        icu::UnicodeString(host::entitytype::PressureLineArrow));
 }
 
 struct EditedLoad : VariablePressureModel {
@@ -53,12 +54,16 @@ TEST(VariablePressureHighlight, PrimaryItemsAreLitAndTakenAwayWithTheArrowSize) 
 
     // The side of the second row goes to the secondary list, alongside.
     const Numbers sides{0};
-    ASSERT_TRUE(service->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, sides, true,
-                                             true).isOk());
+    ASSERT_TRUE(
+        service
+            ->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, sides, true, true)
+            .isOk());
     EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).size(), 1U);
 
-    ASSERT_TRUE(service->highlightKind1Items(model.parts(2), model.meshes(2), Numbers{model.first, model.second},
-                                             false, false).isOk());
+    ASSERT_TRUE(service
+                    ->highlightKind1Items(model.parts(2), model.meshes(2), Numbers{model.first, model.second},
+                                          false, false)
+                    .isOk());
     EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::kPrimaryIndex).empty());
     EXPECT_EQ(arrowSize(), restingArrowSize);
     EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).size(), 1U);
@@ -68,8 +73,8 @@ TEST(VariablePressureHighlight, ASwitchKeepsOneListAndEmptiesTheOther) {
     EditedLoad model;
     const Service service = model.service();
     (void)service->highlightKind1Items(model.parts(1), model.meshes(1), Numbers{model.first}, false, true);
-    (void)service->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, Numbers{0}, true,
-                                       true);
+    (void)service->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, Numbers{0},
+                                       true, true);
     HighlightManager::instance().setHighlightNodeSize(icu::UnicodeString(host::entitytype::PressureLineArrow),
                                                       restingArrowSize);
     ASSERT_TRUE(service->switchHighlightList(true).isOk());
@@ -78,8 +83,10 @@ TEST(VariablePressureHighlight, ASwitchKeepsOneListAndEmptiesTheOther) {
     // The switch leaves the arrows' size alone.
     EXPECT_EQ(arrowSize(), restingArrowSize);
     // The secondary list was emptied: lighting its item again changes it and lights it.
-    ASSERT_TRUE(service->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, Numbers{0},
-                                             true, true).isOk());
+    ASSERT_TRUE(service
+                    ->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, Numbers{0},
+                                          true, true)
+                    .isOk());
     EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).size(), 1U);
 }
 
@@ -87,7 +94,8 @@ TEST(VariablePressureHighlight, ItemsAreShownAndHiddenByKeyOrAll) {
     EditedLoad model;
     const Service service = model.service();
     const auto node = host::nodeReference(model.meshId(), static_cast<host::NodeId>(model.first));
-    const auto side = host::elementFaceReference(model.meshId(), static_cast<host::ElementId>(model.element), 0);
+    const auto side =
+        host::elementFaceReference(model.meshId(), static_cast<host::ElementId>(model.element), 0);
     auto& display = host::DisplayState::instance();
     ASSERT_TRUE(service->showKind1Items(model.parts(1), model.meshes(1), Numbers{model.first}, false).isOk());
     EXPECT_FALSE(display.isEntityVisible(node));
@@ -113,9 +121,11 @@ TEST(VariablePressureHighlight, WhatLacksItsPreconditionIsRefused) {
     auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
     model.editRequest(tool, model.load);
     // Columns of different lengths.
-    EXPECT_EQ(service->highlightKind1Items(Numbers{1, 2, 3}, Numbers{1, 2, 3}, Numbers{1, 2}, false, true).status(),
+    EXPECT_EQ(
+        service->highlightKind1Items(Numbers{1, 2, 3}, Numbers{1, 2, 3}, Numbers{1, 2}, false, true).status(),
+        failure);
+    EXPECT_EQ(service->showKind4Items(Numbers{1}, Numbers{1}, Numbers{1}, Numbers{1}, {}, true).status(),
               failure);
-    EXPECT_EQ(service->showKind4Items(Numbers{1}, Numbers{1}, Numbers{1}, Numbers{1}, {}, true).status(), failure);
     EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::kPrimaryIndex).empty());
     // Nothing to look up: success, and the view is not touched.
     EXPECT_TRUE(service->highlightKind2Items({}, {}, {}, {}, false, true).isOk());

@@ -22,8 +22,9 @@ bool sameTable(const modeling::MeshPressureSequence& a, const modeling::MeshPres
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto& x = a[i];
         const auto& y = b[i];
-        if (x.field1 != y.field1 || x.field2 != y.field2 || x.intList1 != y.intList1 || x.intList2 != y.intList2 ||
-            x.intList3 != y.intList3 || x.intList4 != y.intList4 || x.values != y.values) {
+        if (x.field1 != y.field1 || x.field2 != y.field2 || x.intList1 != y.intList1 ||
+            x.intList2 != y.intList2 || x.intList3 != y.intList3 || x.intList4 != y.intList4 ||
+            x.values != y.values) {
             return false;
         }
     }
@@ -42,11 +43,14 @@ TEST(VariablePressureJourney, AnEditedLoadIsRenamedAndEmptiedAwayWithUndo) {
     const auto holder = testsupport::as<modeling::IW2PropertyChangeHolderInterface>(service);
     ASSERT_TRUE(holder);
     const auto panel = Zyn::Framework::makeObject<PanelHandler>();
-    ASSERT_TRUE(holder->addPropertyChangeHandler(testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel)).isOk());
+    ASSERT_TRUE(
+        holder->addPropertyChangeHandler(testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel))
+            .isOk());
 
     auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
     model.editRequest(tool, model.load);
-    EXPECT_EQ(panel->heard, (std::vector<std::string>{"VariablePressurePanel:Name", "VariablePressurePanel:Description"}));
+    EXPECT_EQ(panel->heard,
+              (std::vector<std::string>{"VariablePressurePanel:Name", "VariablePressurePanel:Description"}));
     EXPECT_TRUE(model.load->isBeingEdited());
     EXPECT_EQ(utf8(service->getLoadName()), "VP");
     modeling::MeshPressureSequence rows;
@@ -127,7 +131,8 @@ TEST(VariablePressureJourney, NothingIsEditedBeforeALoadIsTakenAndAfterTheToolEn
     // A reference to an object the model does not hold edits nothing, and the panel still hears of it.
     const auto holder = testsupport::as<modeling::IW2PropertyChangeHolderInterface>(service);
     const auto panel = Zyn::Framework::makeObject<PanelHandler>();
-    (void)holder->addPropertyChangeHandler(testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel));
+    (void)holder->addPropertyChangeHandler(
+        testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel));
     const host::EntityReference loadReference = model.load->getEntityReference();
     model.editRequest(tool, host::EntityReference(loadReference.typeId(), loadReference.objectId() + 1000));
     EXPECT_EQ(panel->heard.size(), 2U);

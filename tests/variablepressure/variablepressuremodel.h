@@ -8,8 +8,8 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/utilities/modelmarshalling.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
@@ -35,8 +35,8 @@ class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2Pro
     std::vector<std::string> heard;
 };
 
-inline modeling::MeshPressureRecord nodeRow(std::int64_t part, std::int64_t mesh, const std::vector<std::int64_t>& nodes,
-                                            double pressure) {
+inline modeling::MeshPressureRecord nodeRow(std::int64_t part, std::int64_t mesh,
+                                            const std::vector<std::int64_t>& nodes, double pressure) {
     modeling::MeshPressureRecord row;
     row.field1 = part;
     row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);

@@ -34,7 +34,8 @@ TEST(VariablePressureService, ItsObserverIsWithdrawnWhenTheToolEndsAndWhenTheSer
     EXPECT_EQ(observers.registrationCount(observedType), before);
     // A later notice reaches only the library's own observers (a freed service would be a fault
     // under the sanitizers), and the Apply left in the queue runs nothing.
-    (void)observers.entityChanged(Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>(model.load), 2);
+    (void)observers.entityChanged(Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>(model.load),
+                                  2);
     const std::string unchanged = model.bench.fingerprint();
     model.bench.drainWorkItems();
     EXPECT_EQ(model.bench.fingerprint(), unchanged);

@@ -55,8 +55,8 @@ bool isWellFormed(const MeshPressureSequence& table);
 class IVariablePressureEntityInterface : public IBaseEntityInterface {
   public:
     using ZynParent = IBaseEntityInterface;
-    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IVariablePressureEntity",
-                                                        {0x8e3b52d1c7a04f69, 0xb21d6e90f4c35a87}};
+    static constexpr Zyn::ZynInterfaceIdentity identity{
+        "drovek.vorla.plugin.modeling.IVariablePressureEntity", {0x8e3b52d1c7a04f69, 0xb21d6e90f4c35a87}};
     virtual MeshPressureSequence getMeshPressures() = 0;
     // Replaces the table; false, and nothing changes, for a table that is not well formed.
     virtual bool setMeshPressures(const MeshPressureSequence& table) = 0;

@@ -52,14 +52,16 @@ class ZynIVariablePressureLoadBizLogicInterface : public Zyn::ZynIServiceInterfa
     // Highlights the items of the edited load in the primary list (or the secondary one), adding
     // them on a first update and taking them away otherwise.
     virtual Zyn::ZynResult_22_3 highlightKind3Items(const Numbers& a, const Numbers& b, const Numbers& c,
-                                                    const Numbers& d, bool useSecondary, bool firstUpdate) = 0;
+                                                    const Numbers& d, bool useSecondary,
+                                                    bool firstUpdate) = 0;
     virtual Zyn::ZynResult_22_3 highlightKind4Items(const Numbers& a, const Numbers& b, const Numbers& c,
                                                     const Numbers& d, const Numbers& e, bool useSecondary,
                                                     bool firstUpdate) = 0;
     virtual Zyn::ZynResult_22_3 highlightKind1Items(const Numbers& a, const Numbers& b, const Numbers& c,
                                                     bool useSecondary, bool firstUpdate) = 0;
     virtual Zyn::ZynResult_22_3 highlightKind2Items(const Numbers& a, const Numbers& b, const Numbers& c,
-                                                    const Numbers& d, bool useSecondary, bool firstUpdate) = 0;
+                                                    const Numbers& d, bool useSecondary,
+                                                    bool firstUpdate) = 0;
     // Keeps one highlight list and empties the other.
     virtual Zyn::ZynResult_22_3 switchHighlightList(bool keepPrimary) = 0;
     // Shows or hides items of the edited load, or all of them.

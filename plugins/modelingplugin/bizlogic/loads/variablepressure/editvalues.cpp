@@ -132,7 +132,8 @@ void VariablePressureLoadBizLogicSS::applyEdit() {
         deleteEditedLoad();
         return;
     }
-    const auto pressure = strictCast<IVariablePressureEntityInterface>(editedLoad_->getLoadDefinitionEntity());
+    const auto pressure =
+        strictCast<IVariablePressureEntityInterface>(editedLoad_->getLoadDefinitionEntity());
     if (!pressure) {
         return;
     }
@@ -150,7 +151,8 @@ void VariablePressureLoadBizLogicSS::applyEdit() {
 void VariablePressureLoadBizLogicSS::deleteEditedLoad() {
     host::EntityReferenceSequence loads;
     loads.push_back(strictCast<appfw::IEntityInterface>(editedLoad_)->getEntityReference());
-    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list(host::EntConvert::toEntRefList(loads));
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list(
+        host::EntConvert::toEntRefList(loads));
     DataBunch bundle;
     bundle.setAny(host::parameterkey::Entities, Zyn::ZynAny_22_3(list));
     host::CmdInvoker invoker(deleteCommand, true, true, basePlugin);

@@ -55,7 +55,7 @@ bool sameLengths(MeshPressureItemKind kind, const Numbers* const* columns) {
 }  // namespace
 
 host::EntityReferenceSequence VariablePressureLoadBizLogicSS::itemsOf(MeshPressureItemKind kind,
-                                                                     const Numbers* const* columns) const {
+                                                                      const Numbers* const* columns) const {
     host::EntityReferenceSequence items;
     const auto count = static_cast<std::size_t>(meshItemNumberCount(kind));
     std::array<std::int64_t, mostColumns> numbers{};
@@ -136,7 +136,8 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showItems(MeshPressureItemKi
     for (const host::EntityReference& item : itemsOf(kind, columns)) {
         list->append(item);
     }
-    return manager->displayEntityList(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(list), show);
+    return manager->displayEntityList(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(list),
+                                      show);
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showAllItems(bool show) {
@@ -152,7 +153,8 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showAllItems(bool show) {
     if (!filled.isOk()) {
         return filled;
     }
-    return manager->displayEntityList(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(list), show);
+    return manager->displayEntityList(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(list),
+                                      show);
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::highlightKind1Items(const Numbers& a, const Numbers& b,
@@ -191,13 +193,15 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showKind1Items(const Numbers
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showKind2Items(const Numbers& a, const Numbers& b,
-                                                                   const Numbers& c, const Numbers& d, bool show) {
+                                                                   const Numbers& c, const Numbers& d,
+                                                                   bool show) {
     const Numbers* columns[] = {&a, &b, &c, &d};
     return showItems(MeshPressureItemKind::Element, columns, show);
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showKind3Items(const Numbers& a, const Numbers& b,
-                                                                   const Numbers& c, const Numbers& d, bool show) {
+                                                                   const Numbers& c, const Numbers& d,
+                                                                   bool show) {
     const Numbers* columns[] = {&a, &b, &c, &d};
     return showItems(MeshPressureItemKind::ElementSide, columns, show);
 }

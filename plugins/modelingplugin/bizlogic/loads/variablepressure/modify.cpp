@@ -21,7 +21,8 @@ constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
 }  // namespace
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::modify(const EntityPointer& load,
-                                                           const Zyn::CmdParameters& params, Command& command) {
+                                                           const Zyn::CmdParameters& params,
+                                                           Command& command) {
     if (!softCast<IModelLoadEventEntityInterface>(load)) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -41,7 +41,8 @@ VariablePressureLoadBizLogicSS::VariablePressureLoadBizLogicSS(Zyn::Framework::Z
     bindHandler(GestureSlot::Start, this, &VariablePressureLoadBizLogicSS::onToolStart);
     bindHandler(GestureSlot::Terminate, this, &VariablePressureLoadBizLogicSS::onToolEnd);
     bindHandler(GestureSlot::CommandWithSelection, this, &VariablePressureLoadBizLogicSS::onApplyCode);
-    undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &VariablePressureLoadBizLogicSS::onUndoRedo);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
+        bindGestureHandler(this, &VariablePressureLoadBizLogicSS::onUndoRedo);
     editEntityCallback_ = [this](const host::EntityReference& reference) { editLoad(reference); };
 }
 
@@ -78,7 +79,8 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::onUndoRedo() {
 }
 
 bool VariablePressureLoadBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
-    if (!editedLoad_ || !host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(editedLoad_), entity)) {
+    if (!editedLoad_ ||
+        !host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(editedLoad_), entity)) {
         return true;
     }
     if (kind == changedKind || kind == movedKind) {
