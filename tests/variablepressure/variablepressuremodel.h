@@ -35,31 +35,22 @@ class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2Pro
     std::vector<std::string> heard;
 };
 
-inline modeling::MeshPressureRecord nodeRow(std::int64_t part, std::int64_t mesh,
-                                            const std::vector<std::int64_t>& nodes, double pressure) {
-    modeling::MeshPressureRecord row;
-    row.field1 = part;
-    row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
-    for (const std::int64_t node : nodes) {
-        row.intList1.push_back(mesh);
-        row.intList2.push_back(node);
-        row.values.push_back(pressure);
+// A row of one pressure over nodes (with no side) or over sides 0 of elements.
+inline modeling::MeshPressureRecord row(modeling::MeshPressureItemKind kind, std::int64_t part,
+                                        std::int64_t mesh, const std::vector<std::int64_t>& items,
+                                        double pressure) {
+    modeling::MeshPressureRecord made;
+    made.field1 = part;
+    made.field2 = static_cast<std::int32_t>(kind);
+    for (const std::int64_t item : items) {
+        made.intList1.push_back(mesh);
+        made.intList2.push_back(item);
+        if (kind != modeling::MeshPressureItemKind::Node) {
+            made.intList3.push_back(0);
+        }
+        made.values.push_back(pressure);
     }
-    return row;
-}
-
-inline modeling::MeshPressureRecord sideRow(std::int64_t part, std::int64_t mesh,
-                                            const std::vector<std::int64_t>& elements, double pressure) {
-    modeling::MeshPressureRecord row;
-    row.field1 = part;
-    row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::ElementSide);
-    for (const std::int64_t element : elements) {
-        row.intList1.push_back(mesh);
-        row.intList2.push_back(element);
-        row.intList3.push_back(0);
-        row.values.push_back(pressure);
-    }
-    return row;
+    return made;
 }
 
 struct VariablePressureModel {
@@ -69,8 +60,10 @@ struct VariablePressureModel {
             host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
         mesh = bench.meshQuads(plate, top.id.index, 4, 2);
         const auto& arrays = mesh->mesh()->arrays();
-        table.push_back(nodeRow(part(), meshId(), {arrays.nodeIds[0], arrays.nodeIds[1]}, 1.5));
-        table.push_back(sideRow(part(), meshId(), {arrays.elementIds[0]}, 4.0));
+        table.push_back(row(modeling::MeshPressureItemKind::Node, part(), meshId(),
+                            {arrays.nodeIds[0], arrays.nodeIds[1]}, 1.5));
+        table.push_back(
+            row(modeling::MeshPressureItemKind::ElementSide, part(), meshId(), {arrays.elementIds[0]}, 4.0));
         load = bench.addVariablePressureLoad(u"VP", table);
     }
 

@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
@@ -13,6 +14,7 @@ constexpr const char* NameAttribute = host::propertykey::Name;
 constexpr int ModelTab = 0;
 // The change kind the entity observers hear after an undo or redo.
 constexpr std::int32_t ChangedKind = 2;
+constexpr unsigned ModifiedMessage = 10622;
 
 void updateName(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity, const icu::UnicodeString& name) {
     host::ModelBrowserHelper(ModelTab).updateAttribute(entity, NameAttribute, Zyn::ZynAny_22_3(name), true);
@@ -62,6 +64,15 @@ Zyn::ZynResult_22_3 URPressureModification::undo() {
     }
     (void)host::EntityObserverManager::instance().entityChanged(entity, ChangedKind, DataBunch());
     return {};
+}
+
+void modifyAndTell(const icu::UnicodeString& label, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& load,
+                   const EMModelLoadEventURModifier::EventPointer& event, const DataBunch& bundle,
+                   Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command) {
+    const Zyn::ZynSmartPointer<URPressureModification> modification(new URPressureModification(label));
+    modification->modify(event, bundle);
+    command = modification;
+    host::MessageHandler::showMessage(ModifiedMessage, {load->getName()}, host::Severity::Info);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -31,4 +31,11 @@ class URPressureModification : public URBase {
     std::unique_ptr<EMModelLoadEventURModifier> modifier_;
 };
 
+// What the pressure tools' `modify` shares: the event of `load` is changed to `bundle` by a new
+// command labelled `label`, which goes to `command`, and the user hears at once that the load (by
+// its name after the change) was modified.
+void modifyAndTell(const icu::UnicodeString& label, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& load,
+                   const EMModelLoadEventURModifier::EventPointer& event, const DataBunch& bundle,
+                   Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command);
+
 }  // namespace drovek::vorla::plugin::modeling

@@ -32,8 +32,7 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 // The edit panel and its values.
 namespace pressurekey = host::panelkey::pressure;
 constexpr double defaultMagnitude = 1.0;
-// Messages of a modification and of recycling.
-constexpr unsigned modifiedMessage = 10622;
+// Messages of recycling.
 constexpr unsigned recycledMessage = 10559;
 constexpr unsigned nothingRecycledMessage = 10561;
 constexpr const char* removalLabel = "Remove Pressure Loads";
@@ -99,11 +98,7 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
     if (loads == 0 || loads != definitionParams.size() || !event) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const Zyn::ZynSmartPointer<URPressureModification> command(
-        new URPressureModification(icu::UnicodeString(u"modify")));
-    command->modify(event, bundle);
-    outCommand = command;
-    host::MessageHandler::showMessage(modifiedMessage, {load->getName()}, host::Severity::Info);
+    modifyAndTell(icu::UnicodeString(u"modify"), load, event, bundle, outCommand);
     return {};
 }
 

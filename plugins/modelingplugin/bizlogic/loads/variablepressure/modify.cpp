@@ -2,7 +2,6 @@
 // "variablepressureparam", and `remove`, whose command the host runs. Neither needs the tool to run.
 
 #include "host/api/messages/localstr.h"
-#include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
@@ -13,7 +12,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr unsigned modifiedMessage = 10622;
 constexpr const char16_t* modificationLabel = u"Modify Variable Pressure Load";
 constexpr const char* removalLabel = "Remove Variable Pressure Load";
 constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
@@ -26,11 +24,8 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::modify(const EntityPointer& 
     if (!softCast<IModelLoadEventEntityInterface>(load)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const Zyn::ZynSmartPointer<URPressureModification> modification(
-        new URPressureModification(icu::UnicodeString(modificationLabel)));
-    modification->modify(strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(load), DataBunch(params));
-    command = modification;
-    host::MessageHandler::showMessage(modifiedMessage, {load->getName()}, host::Severity::Info);
+    modifyAndTell(icu::UnicodeString(modificationLabel), load,
+                  strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(load), DataBunch(params), command);
     return {};
 }
 
