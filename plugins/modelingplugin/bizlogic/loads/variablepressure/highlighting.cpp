@@ -149,7 +149,7 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::showAllItems(bool show) {
     if (!list) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const Zyn::ZynResult_22_3 filled = editedLoad_->fillAllItems(*list);
+    Zyn::ZynResult_22_3 filled = editedLoad_->fillAllItems(*list);
     if (!filled.isOk()) {
         return filled;
     }
