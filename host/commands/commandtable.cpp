@@ -45,6 +45,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "RemoveMaterial", &commands::removeMaterial},
     CommandRow{plugins::ModelingPlugin, "CreateDisplacementConstraintCmd2",
                &commands::createDisplacementConstraint},
+    CommandRow{plugins::ModelingPlugin, "CreateEnforcedMotionCmd", &commands::createEnforcedMotion},
 };
 
 // Each tool that owns a property of the entities it makes adds its row here.
@@ -53,6 +54,7 @@ const std::array editKeys{
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
+    EditKeyRow{"emparam", &commands::editEnforcedMotion},
 };
 
 }  // namespace
