@@ -44,8 +44,8 @@ Zyn::ZynResult_22_3 createConnection(CommandCall& call);
 // the parameters the value carries; another kind of entity, or a value without parameters, is
 // refused unchanged.
 Zyn::ZynResult_22_3 createEnforcedMotion(CommandCall& call);
-Zyn::ZynResult_22_3 editEnforcedMotion(const EditEntityHelper::EntityPointer& entity, const Zyn::ZynAny_22_3& value,
-                                       EditEntityHelper::Command& command);
+Zyn::ZynResult_22_3 editEnforcedMotion(const EditEntityHelper::EntityPointer& entity,
+                                       const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
 // "pressureparam" of a pressure load (loadeditcommands.cpp): the pressure tool modifies the
 // load's event from the parameters the value carries; an entity of another kind, or a value that

@@ -35,7 +35,8 @@ Zyn::ZynResult_22_3 commands::createEnforcedMotion(CommandCall& call) {
 }
 
 Zyn::ZynResult_22_3 commands::editEnforcedMotion(const EditEntityHelper::EntityPointer& entity,
-                                                 const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command) {
+                                                 const Zyn::ZynAny_22_3& value,
+                                                 EditEntityHelper::Command& command) {
     Zyn::ZynSmartPointer<ZynIEnforcedMotionBizLogicInterface> tool;
     tool.narrowFrom(RegistryAccess::featureService(toolCommand).target(), false);
     Zyn::CmdParameters parameters;

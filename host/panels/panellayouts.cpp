@@ -53,15 +53,24 @@ std::vector<PanelField> forceMomentFields() {
 std::vector<PanelField> enforcedMotionFields() {
     namespace motion = panelkey::enforcedmotion;
     std::vector<PanelField> fields{
-        {motion::AutoApplied, Kind::Flag},         {motion::Name, Kind::Text},
-        {motion::Description, Kind::Text},         {motion::Approach, Kind::Flag},
-        {motion::RigidDistribution, Kind::Flag},   {motion::Alpha, Kind::MaybeSet},
-        {motion::Beta, Kind::MaybeSet},            {motion::Gamma, Kind::MaybeSet},
-        {motion::CoordValue, Kind::Numbers},       {motion::RemedyConstraint, Kind::Flag},
-        {motion::SelectLoadDefinition, Kind::Choice}, {motion::DefinitionName, Kind::Text},
-        {motion::DefinitionDescription, Kind::Text}, {motion::DefinitionType, Kind::Flag},
-        {motion::MotionType, Kind::Text},          {motion::LoadingApproach, Kind::Flag},
-        {motion::TranslationMagnitude, Kind::MaybeSet}, {motion::RotationMagnitude, Kind::MaybeSet},
+        {motion::AutoApplied, Kind::Flag},
+        {motion::Name, Kind::Text},
+        {motion::Description, Kind::Text},
+        {motion::Approach, Kind::Flag},
+        {motion::RigidDistribution, Kind::Flag},
+        {motion::Alpha, Kind::MaybeSet},
+        {motion::Beta, Kind::MaybeSet},
+        {motion::Gamma, Kind::MaybeSet},
+        {motion::CoordValue, Kind::Numbers},
+        {motion::RemedyConstraint, Kind::Flag},
+        {motion::SelectLoadDefinition, Kind::Choice},
+        {motion::DefinitionName, Kind::Text},
+        {motion::DefinitionDescription, Kind::Text},
+        {motion::DefinitionType, Kind::Flag},
+        {motion::MotionType, Kind::Text},
+        {motion::LoadingApproach, Kind::Flag},
+        {motion::TranslationMagnitude, Kind::MaybeSet},
+        {motion::RotationMagnitude, Kind::MaybeSet},
     };
     for (std::size_t index = 0; index < std::size(motion::Translations); ++index) {
         fields.push_back({motion::Translations[index], Kind::MaybeSet});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
@@ -10,6 +12,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "tests/enforcedmotion/motiontool.h"
 
@@ -17,6 +20,19 @@ namespace motiontest {
 namespace {
 
 constexpr std::uint16_t translationArrow = 1000;
+
+// The vertex of a part that lies at `place`.
+host::EntityReference vertexAt(const host::BenchPart& part, const Zyn::ZynDouble3DPoint& place) {
+    constexpr std::uint32_t blockVertices = 8;
+    for (std::uint32_t index = 1; index <= blockVertices; ++index) {
+        const auto at = host::GeometryHelp::getLocation(part.vertex(index));
+        if (at && std::abs(at->x - place.x) < 1e-9 && std::abs(at->y - place.y) < 1e-9 &&
+            std::abs(at->z - place.z) < 1e-9) {
+            return part.vertex(index);
+        }
+    }
+    return {};
+}
 
 double definitionValue(const EntityPointer& definition, const char* name) {
     Zyn::ZynAny_22_3 value;
@@ -72,7 +88,8 @@ TEST(EnforcedMotionJourney, ADirectMotionOnAPickedCornerIsMadeThroughItsArrowAnd
     const auto definitions = event->getLoadDefinitionSet()->getDefinitions();
     ASSERT_EQ(definitions.size(), 1U);
     EXPECT_EQ(definitions[0]->getTypeName(), host::objectclass::EnforcedDisplacement);
-    const EntityPointer definition = host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions[0]);
+    const EntityPointer definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions[0]);
     EXPECT_DOUBLE_EQ(definitionValue(definition, host::definitionkey::FX), 2.5);
 
     EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
@@ -90,6 +107,47 @@ TEST(EnforcedMotionJourney, ADirectMotionOnAPickedCornerIsMadeThroughItsArrowAnd
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     ASSERT_TRUE(tool.terminate().isOk());
+}
+
+TEST(EnforcedMotionJourney, ARemoteMotionAppliesAtOnceWhenItsPointIsPicked) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0}, {0.0, 0.0, 50.0});
+    const host::EntityReference corner = vertexAt(block, {0.0, 0.0, 50.0});
+    ASSERT_FALSE(corner.isNull());
+    const std::string before = bench.fingerprint();
+
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Remote");
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    // The regions are held, and the remote point is asked for at once.
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Remote");
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "53003");
+    EXPECT_EQ(motionService(bench)->canApply(), false);
+
+    ASSERT_TRUE(tool.pick(corner).isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
+    const auto point = as<Zyn::EOM::IEOMPointInterface>(event->getRemoteRegion());
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->getLocation(), (Zyn::ZynDouble3DPoint{0.0, 0.0, 50.0}));
+    const auto applications = event->getApplications();
+    ASSERT_EQ(applications.size(), 1U);
+    const auto regions = as<Zyn::EOM::IEOMApplyAppRegLoadInterface>(applications[0])->getRegions();
+    ASSERT_EQ(regions.size(), 1U);
+    const auto faces = as<Zyn::EOM::IEOMApplicationRegionInterface>(regions[0])->getEntities();
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ(faces[0], plate.topFace());
+    // Picking starts again for the next motion.
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Remote");
+
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
 }
 
 TEST(EnforcedMotionJourney, AnApplyWithNothingPickedChangesNothing) {

@@ -48,7 +48,8 @@ inline Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registryOf(const ho
 
 inline Zyn::ZynSmartPointer<modeling::ZynIEnforcedMotionBizLogicInterface> motionService(
     const host::Workbench& bench) {
-    return as<modeling::ZynIEnforcedMotionBizLogicInterface>(registryOf(bench)->getFeatureService(toolCommand));
+    return as<modeling::ZynIEnforcedMotionBizLogicInterface>(
+        registryOf(bench)->getFeatureService(toolCommand));
 }
 
 // The tool's stage as the user sees it: the pick filter each stage sets, and the selection the

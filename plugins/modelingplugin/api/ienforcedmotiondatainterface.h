@@ -31,7 +31,8 @@ class IEnforcedMotionDataInterface : public Zyn::ZynIServiceInterface, public IO
 
     // Loads the editing record from an enforced motion, or goes back to the creation record for
     // anything else (an empty entity among it).
-    virtual void setEditEntity(std::string sender, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) = 0;
+    virtual void setEditEntity(std::string sender,
+                               const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) = 0;
     virtual bool isAutoAppliedMode() = 0;
     virtual void setAutoAppliedMode(std::string sender, bool autoApplied) = 0;
     virtual icu::UnicodeString getWorkflowName() = 0;

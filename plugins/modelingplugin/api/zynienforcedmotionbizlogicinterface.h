@@ -44,14 +44,15 @@ class ZynIEnforcedMotionBizLogicInterface : public Zyn::ZynIServiceInterface {
     // A new "static" or "dynamic" definition in `definitionSet`, or in a new set when none is given;
     // empty for another kind or an object that is no set. The definition commands make no undo step
     // of their own: `command` stays empty.
-    virtual BaseEntityPointer createLoadDefinition(const std::string& kind, const Zyn::ZynIService& definitionSet,
+    virtual BaseEntityPointer createLoadDefinition(const std::string& kind,
+                                                   const Zyn::ZynIService& definitionSet,
                                                    Command& command) = 0;
     // Moves the definitions to the trash bin, with each set all of whose definitions go.
     virtual Zyn::ZynResult_22_3 removeLoadDefinitions(const IBaseEntitySequence& definitions,
                                                       Command& command) = 0;
     // A copy of the definition in its set, named `name` as the host's naming rules make it.
-    virtual BaseEntityPointer copyLoadDefinition(const BaseEntityPointer& source, const icu::UnicodeString& name,
-                                                 Command& command) = 0;
+    virtual BaseEntityPointer copyLoadDefinition(const BaseEntityPointer& source,
+                                                 const icu::UnicodeString& name, Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -46,11 +46,13 @@ void regroupSystems(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& event,
                     const Zyn::ZynSmartPointer<URModelingImpl1>& record) {
     appfw::IEntities entities;
     entities.push_back(event);
-    const Zyn::EOM::IEOMObjectSequence systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
+    const Zyn::EOM::IEOMObjectSequence systems =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
     if (systems.empty()) {
         return;
     }
-    CoordiSysReparentingBizlogic* regrouping = host::InterfaceStub::getIBizlogicFactory()->createCoordiSysReparentingBizlogic();
+    CoordiSysReparentingBizlogic* regrouping =
+        host::InterfaceStub::getIBizlogicFactory()->createCoordiSysReparentingBizlogic();
     regrouping->runExtraLogic(systems);
     record->addExtraURData(systems);
     record->addExtraURLogicHandler(regrouping);
@@ -97,14 +99,16 @@ DataBunch EnforcedMotionBizLogicSS::applyBundle(std::vector<ReferenceList>& list
 void EnforcedMotionBizLogicSS::applyWorkItem() {
     if (!canApply()) {
         host::MessageHandler::showMessage(
-            host::LocalStr(failureMessage).format(host::LocalStr(notReadyMessage).getUStr()), host::Severity::Error);
+            host::LocalStr(failureMessage).format(host::LocalStr(notReadyMessage).getUStr()),
+            host::Severity::Error);
         return;
     }
     if (!dataService_) {
         return;
     }
     // A free node picked as the remote point is no region of the motion.
-    if (isRemoteApproach() && !remoteRegionRefs_.empty() && !host::MeshHelper::isConnectedNode(remoteRegionRefs_[0])) {
+    if (isRemoteApproach() && !remoteRegionRefs_.empty() &&
+        !host::MeshHelper::isConnectedNode(remoteRegionRefs_[0])) {
         const host::EntityReference orphan = remoteRegionRefs_[0];
         host::EntityReferenceSequence kept;
         for (const host::EntityReference& region : regionRefs_) {
@@ -135,8 +139,8 @@ void EnforcedMotionBizLogicSS::applyWorkItem() {
     applyInProgress_ = false;
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::create(const Zyn::CmdParameters& parameters, EntityPointer& entity,
-                                                     Command& command) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::create(const Zyn::CmdParameters& parameters,
+                                                     EntityPointer& entity, Command& command) {
     command.release();
     DataBunch bundle(parameters);
     icu::UnicodeString name;

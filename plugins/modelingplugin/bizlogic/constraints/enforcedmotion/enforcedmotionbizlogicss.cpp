@@ -116,7 +116,8 @@ EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAc
     bindHandler(GestureSlot::ManipulatorLeave, this, &EnforcedMotionBizLogicSS::onPickSecondary);
     bindHandler(GestureSlot::SnappedPick, this, &EnforcedMotionBizLogicSS::onEventCode103);
     bindHandler(GestureSlot::PropertyChanged, this, &EnforcedMotionBizLogicSS::onPanelValue);
-    undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &EnforcedMotionBizLogicSS::onUndoRedoEvent);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
+        bindGestureHandler(this, &EnforcedMotionBizLogicSS::onUndoRedoEvent);
 
     selectionContextId_ = host::SelectionState::instance().contextId(pluginNamespace);
     buildStageTable();
@@ -200,9 +201,12 @@ void EnforcedMotionBizLogicSS::buildStageTable() {
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
     t.addTransition(!translationArrows, translationArrows,
                     act(&EnforcedMotionBizLogicSS::showArrowManipulatorTranslation, -6));
-    t.addTransition(translationArrows, !translationArrows, act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
-    t.addTransition(!rotationArrows, rotationArrows, act(&EnforcedMotionBizLogicSS::showArrowManipulatorRotation, -6));
-    t.addTransition(rotationArrows, !rotationArrows, act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
+    t.addTransition(translationArrows, !translationArrows,
+                    act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
+    t.addTransition(!rotationArrows, rotationArrows,
+                    act(&EnforcedMotionBizLogicSS::showArrowManipulatorRotation, -6));
+    t.addTransition(rotationArrows, !rotationArrows,
+                    act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
     t.addTransition(any, 3, run([this] { regionStageEntered_ = true; }, 0));
     t.addTransition(any, !S(3), run([this] { regionStageEntered_ = false; }, -20));
     t.addTransition(any, !S{2, 4}, run([this] { preview_.setGraphsFlag(true); }, -4));
@@ -470,7 +474,8 @@ void EnforcedMotionBizLogicSS::syncSelection(const host::EntityReferenceSequence
     }
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPanelValue(const std::string& key,
+                                                           const Zyn::ZynAny_22_3& value) {
     if (!dataService_ || !motionpanel::typeIntoData(*dataService_, key, value)) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -74,7 +74,8 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
                                Command& command) override;
     BaseEntityPointer createLoadDefinition(const std::string& kind, const Zyn::ZynIService& definitionSet,
                                            Command& command) override;
-    Zyn::ZynResult_22_3 removeLoadDefinitions(const IBaseEntitySequence& definitions, Command& command) override;
+    Zyn::ZynResult_22_3 removeLoadDefinitions(const IBaseEntitySequence& definitions,
+                                              Command& command) override;
     BaseEntityPointer copyLoadDefinition(const BaseEntityPointer& source, const icu::UnicodeString& name,
                                          Command& command) override;
 
@@ -112,7 +113,9 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     const Zyn::ZynDouble3DPoint& remotePoint() const { return remotePoint_; }
     const std::shared_ptr<host::UTMHelper>& transformManipulator() const { return transformManipulator_; }
     const ForceMomentMgr& preview() const { return preview_; }
-    const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& editedLoadEvent() const { return editedLoadEvent_; }
+    const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& editedLoadEvent() const {
+        return editedLoadEvent_;
+    }
     // The entity type ids of the pick kinds set in `mask`, bit by bit from the lowest.
     static Zyn::ZynSequence<std::uint64_t> pickableTypeIds(std::uint16_t mask);
 
@@ -150,7 +153,8 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
     void createRegionTransformManipulator();
     void createRemoteTransformManipulator();
-    void createTransformManipulator(const char* name, const char* mode, const Zyn::ZynDouble3DPoint& location);
+    void createTransformManipulator(const char* name, const char* mode,
+                                    const Zyn::ZynDouble3DPoint& location);
     void showArrowManipulatorTranslation();
     void showArrowManipulatorRotation();
     void showArrow(bool translation, const EnforcedMotionVectors& vectors, bool visible);
@@ -244,6 +248,8 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     bool regionStageEntered_ = false;
     bool dragActive_ = false;
     bool applyInProgress_ = false;
+    // The panel data tells the tool through a forwarder it holds, so that neither keeps the other.
+    PropertyChangeSubscription panelSubscription_;
     TypeObservation motionObservation_;
     SessionAttachment session_;
 };

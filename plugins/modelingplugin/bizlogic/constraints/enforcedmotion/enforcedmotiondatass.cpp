@@ -8,12 +8,12 @@
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/utmposition.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/degreefreedom.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -86,7 +86,8 @@ host::DegreeFreedom heldByReference(const IEnforcedMotionDataInterface::BaseEnti
     const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(reference);
     const auto fixed =
         event ? event->getFixedConstraint() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>();
-    return fixed ? host::DegreeFreedom(static_cast<std::uint32_t>(fixed->getDofCode())) : host::DegreeFreedom();
+    return fixed ? host::DegreeFreedom(static_cast<std::uint32_t>(fixed->getDofCode()))
+                 : host::DegreeFreedom();
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ EnforcedMotionDataSS::EnforcedMotionDataSS(Zyn::Framework::ZynIFactoryAccess* ac
 }
 
 EnforcedMotionDataSS::~EnforcedMotionDataSS() {
-    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::restorePanelValueDomainId, this);
+    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::restorePanelValueDomainId,
+                                                            this);
     host::EntityObserverManager::instance()->removeConstraintObserver(this);
     *alive_ = false;
 }
@@ -207,7 +209,8 @@ SettedFloatValueWraper EnforcedMotionDataSS::orientationAngle(std::size_t index)
     return {true, values.at(index), angleCode};
 }
 
-void EnforcedMotionDataSS::setSelectedConstraintReference(std::string sender, const BaseEntityPointer& constraint) {
+void EnforcedMotionDataSS::setSelectedConstraintReference(std::string sender,
+                                                          const BaseEntityPointer& constraint) {
     orientation::onReferenceConstraintSelectionChange(strictCast<appfw::IEntityInterface>(constraint), "");
     if (constraint.target() != referenceConstraint_.target()) {
         referenceConstraint_ = constraint;
@@ -252,6 +255,8 @@ void EnforcedMotionDataSS::editEvent(const EntityPointer& entity) {
     referenceConstraint_.release();
     const EventPointer event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(entity);
     loadEventValues(event);
+    // The browser's name of the motion is its entity's.
+    states_[1].name = entity->getName();
     representations_ = std::make_unique<LoadRepresentationList>(event->getLoadDefinitionSet());
     selectEditedDefinition(event);
     const auto reference = event->getReferenceConstraint();
@@ -270,8 +275,8 @@ void EnforcedMotionDataSS::loadEventValues(const EventPointer& event) {
     edited.rigidDistribution = event->getDistributionType();
     const bool oriented = event->isOrientationSet();
     const Zyn::ZynDouble3DPoint angles = event->getOrientationValue().angles;
-    for (auto [field, angle] : {std::pair{&edited.alpha, angles.x}, {&edited.beta, angles.y},
-                                {&edited.gamma, angles.z}}) {
+    for (auto [field, angle] :
+         {std::pair{&edited.alpha, angles.x}, {&edited.beta, angles.y}, {&edited.gamma, angles.z}}) {
         field->isSet = oriented;
         if (oriented) {
             field->value.value = angle;

@@ -45,7 +45,8 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
     explicit EnforcedMotionDataSS(Zyn::Framework::ZynIFactoryAccess* access);
     ~EnforcedMotionDataSS() override;
 
-    void setEditEntity(std::string sender, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) override;
+    void setEditEntity(std::string sender,
+                       const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) override;
     bool isAutoAppliedMode() override { return state().autoApplied; }
     void setAutoAppliedMode(std::string sender, bool autoApplied) override;
     icu::UnicodeString getWorkflowName() override;

@@ -35,9 +35,13 @@ struct DefinitionKind {
 const std::vector<DefinitionKind>& definitionKinds() {
     namespace key = host::definitionkey;
     static const std::vector<DefinitionKind> kinds{
-        {"static", host::objectclass::EnforcedDisplacement, "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC",
+        {"static",
+         host::objectclass::EnforcedDisplacement,
+         "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC",
          {key::Description, key::TX, key::TY, key::TZ, key::RX, key::RY, key::RZ}},
-        {"dynamic", host::objectclass::EnforcedMotion, "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_DYNAMIC",
+        {"dynamic",
+         host::objectclass::EnforcedMotion,
+         "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_DYNAMIC",
          {key::Description, "DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ", key::Motion}},
     };
     return kinds;
@@ -73,21 +77,21 @@ EntityPointer entityOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>
 
 }  // namespace
 
-ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS::createLoadDefinition(const std::string& kindName,
-                                                                          const Zyn::ZynIService& definitionSet,
-                                                                          Command& command) {
+ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS::createLoadDefinition(
+    const std::string& kindName, const Zyn::ZynIService& definitionSet, Command& command) {
     command.release();
     // An unknown kind makes nothing, not even the set it would have gone into.
     const DefinitionKind* kind = kindNamed(kindName);
     if (kind == nullptr) {
         return {};
     }
-    const SetPointer set =
-        definitionSet.isNull()
-            ? softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(host::ServiceHelper::getEntityFactory()->createEntity(
-                  host::LocalStr(setNameKey).getUStr(), icu::UnicodeString(host::entitytype::LoadDefinitionSet),
-                  quietCreation, EntityPointer()))
-            : softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(definitionSet);
+    const SetPointer set = definitionSet.isNull()
+                               ? softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(
+                                     host::ServiceHelper::getEntityFactory()->createEntity(
+                                         host::LocalStr(setNameKey).getUStr(),
+                                         icu::UnicodeString(host::entitytype::LoadDefinitionSet),
+                                         quietCreation, EntityPointer()))
+                               : softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(definitionSet);
     if (!set) {
         return {};
     }
@@ -101,9 +105,8 @@ ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS:
     return softCast<IBaseEntityInterface>(entity);
 }
 
-ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS::copyLoadDefinition(const BaseEntityPointer& source,
-                                                                        const icu::UnicodeString& name,
-                                                                        Command& command) {
+ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS::copyLoadDefinition(
+    const BaseEntityPointer& source, const icu::UnicodeString& name, Command& command) {
     command.release();
     const auto definition = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(source);
     const SetPointer set = definition ? definition->getDefinitionSet() : SetPointer();
@@ -145,9 +148,9 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::removeLoadDefinitions(const IBaseE
         }
         const EntityPointer asEntity = strictCast<appfw::IEntityInterface>(entity);
         auto& [owner, loads] = bySet[host::ServiceHelper::getEntityFactory()
-                                          ->getEntityForObject(set)
-                                          ->getEntityReference()
-                                          .objectId()];
+                                         ->getEntityForObject(set)
+                                         ->getEntityReference()
+                                         .objectId()];
         owner = set;
         bool known = false;
         for (const EntityPointer& load : loads) {

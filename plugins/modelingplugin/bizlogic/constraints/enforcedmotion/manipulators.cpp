@@ -45,20 +45,50 @@ constexpr std::uint16_t enforcedMotionPickKind = 0x4000;
 
 using Setter = void (IEnforcedMotionDataInterface::*)(std::string, const SettedFloatValueWraper&);
 using Getter = SettedFloatValueWraper (IEnforcedMotionDataInterface::*)();
-constexpr Setter translationSetters[] = {&IEnforcedMotionDataInterface::setFX, &IEnforcedMotionDataInterface::setFY,
+constexpr Setter translationSetters[] = {&IEnforcedMotionDataInterface::setFX,
+                                         &IEnforcedMotionDataInterface::setFY,
                                          &IEnforcedMotionDataInterface::setFZ};
-constexpr Setter rotationSetters[] = {&IEnforcedMotionDataInterface::setMX, &IEnforcedMotionDataInterface::setMY,
+constexpr Setter rotationSetters[] = {&IEnforcedMotionDataInterface::setMX,
+                                      &IEnforcedMotionDataInterface::setMY,
                                       &IEnforcedMotionDataInterface::setMZ};
-constexpr Getter translationGetters[] = {&IEnforcedMotionDataInterface::getFX, &IEnforcedMotionDataInterface::getFY,
+constexpr Getter translationGetters[] = {&IEnforcedMotionDataInterface::getFX,
+                                         &IEnforcedMotionDataInterface::getFY,
                                          &IEnforcedMotionDataInterface::getFZ};
-constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX, &IEnforcedMotionDataInterface::getMY,
+constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
+                                      &IEnforcedMotionDataInterface::getMY,
                                       &IEnforcedMotionDataInterface::getMZ};
 
 // The panel keys after which the preview or the arrow follow the motion.
-constexpr const char* motionKeys[] = {
-    "SelectLoadDefinition", "FX", "FY", "FZ", "AlphaT", "BetaT", "GammaT", "MagnitudeT", "MX", "MY", "MZ",
-    "AlphR", "BetaR", "GammaR", "MagnitudeR", "DFX", "DFY", "DFZ", "DMX", "DMY", "DMZ", "FMAlpha", "FMBeta",
-    "FMGamma", "DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ"};
+constexpr const char* motionKeys[] = {"SelectLoadDefinition",
+                                      "FX",
+                                      "FY",
+                                      "FZ",
+                                      "AlphaT",
+                                      "BetaT",
+                                      "GammaT",
+                                      "MagnitudeT",
+                                      "MX",
+                                      "MY",
+                                      "MZ",
+                                      "AlphR",
+                                      "BetaR",
+                                      "GammaR",
+                                      "MagnitudeR",
+                                      "DFX",
+                                      "DFY",
+                                      "DFZ",
+                                      "DMX",
+                                      "DMY",
+                                      "DMZ",
+                                      "FMAlpha",
+                                      "FMBeta",
+                                      "FMGamma",
+                                      "DTX",
+                                      "DTY",
+                                      "DTZ",
+                                      "DRX",
+                                      "DRY",
+                                      "DRZ"};
 
 Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& point) {
     return {point.x, point.y, point.z};
@@ -85,7 +115,8 @@ bool isTranslationStage(Stage stage) {
 }
 
 bool isArrowTail(const host::EntityReference& pick) {
-    return pick.typeId() == host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorArrowTail)).typeID() &&
+    return pick.typeId() ==
+               host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorArrowTail)).typeID() &&
            pick.subId() == static_cast<std::int64_t>(host::ArrowPart::Tail);
 }
 
@@ -123,7 +154,8 @@ void EnforcedMotionBizLogicSS::turnTransformToPanelAngles() {
 void EnforcedMotionBizLogicSS::createTransformManipulator(const char* name, const char* mode,
                                                           const Zyn::ZynDouble3DPoint& location) {
     transformManipulator_ = std::make_shared<host::UTMHelper>(name);
-    transformManipulator_->setPreviewCallback([this](const host::UTMPosition& at) { onTransformPreview(at); });
+    transformManipulator_->setPreviewCallback(
+        [this](const host::UTMPosition& at) { onTransformPreview(at); });
     transformManipulator_->setTransformCallback([this](host::UTMPosition& at) { onTransformDone(at); });
     transformManipulator_->setMode(mode);
     placeTransformAt(location);
@@ -140,7 +172,8 @@ void EnforcedMotionBizLogicSS::createRemoteTransformManipulator() {
     createTransformManipulator(remoteManipulatorName, remoteManipulatorMode, remotePoint_);
 }
 
-void EnforcedMotionBizLogicSS::showArrow(bool translation, const EnforcedMotionVectors& vectors, bool visible) {
+void EnforcedMotionBizLogicSS::showArrow(bool translation, const EnforcedMotionVectors& vectors,
+                                         bool visible) {
     if (arrowManipulator_ == nullptr) {
         return;
     }
@@ -241,7 +274,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onDrag(const Event& event, const E
         const bool translation = isTranslationStage(now);
         const Zyn::ZynDouble3DPoint dragged = arrowManipulator_->currentVector();
         for (std::size_t index = 0; index < 3; ++index) {
-            SettedFloatValueWraper value = ((*dataService_).*(translation ? translationGetters : rotationGetters)[index])();
+            SettedFloatValueWraper value =
+                ((*dataService_).*(translation ? translationGetters : rotationGetters)[index])();
             value.value.value = componentOf(dragged, index);
             value.isSet = true;
             ((*dataService_).*(translation ? translationSetters : rotationSetters)[index])(toolSender, value);
@@ -312,7 +346,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType14(const Event& event, 
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventCode103(const Event& event,
-                                                              const host::EntityReferenceSequence& picks) {
+                                                             const host::EntityReferenceSequence& picks) {
     if (!picks.empty() && (host::SelectFilter::isNode(picks[0]) || host::SelectFilter::isVertex(picks[0])) &&
         isArrowStage(currentStage())) {
         if (const auto location = host::LocationHelper::getLocation(picks[0])) {
@@ -320,7 +354,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventCode103(const Event& event,
                 (void)snapFinder_->snapBox(static_cast<float>(event.x), static_cast<float>(event.y));
             }
             const Zyn::ZynDouble3DPoint toAnchor = arrowAnchor_ - *location;
-            const double length = std::sqrt(toAnchor.x * toAnchor.x + toAnchor.y * toAnchor.y + toAnchor.z * toAnchor.z);
+            const double length =
+                std::sqrt(toAnchor.x * toAnchor.x + toAnchor.y * toAnchor.y + toAnchor.z * toAnchor.z);
             if (arrowManipulator_ != nullptr) {
                 arrowManipulator_->setArrowDirection(
                     toFloat(length < motionTolerance ? Zyn::ZynDouble3DPoint{} : toAnchor * (1.0 / length)));
@@ -354,11 +389,13 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, c
         return {};
     }
     const host::EntityReference& hovered = lastPickRefs_[0];
-    if (now != Stage::PickRemote || !(host::SelectFilter::isFace(hovered) || host::SelectFilter::isEdge(hovered))) {
+    if (now != Stage::PickRemote ||
+        !(host::SelectFilter::isFace(hovered) || host::SelectFilter::isEdge(hovered))) {
         return {};
     }
     Zyn::ZynDouble3DPoint point = mouse;
-    if (!host::GeomTopo(hovered).getNearestPoint(static_cast<float>(event.x), static_cast<float>(event.y), point)) {
+    if (!host::GeomTopo(hovered).getNearestPoint(static_cast<float>(event.x), static_cast<float>(event.y),
+                                                 point)) {
         point = mouse;
     }
     (void)placePreviewFrame(point);
@@ -370,7 +407,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, c
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
-                                                         const host::EntityReferenceSequence& picks) {
+                                                        const host::EntityReferenceSequence& picks) {
     lastPickRefs_ = picks;
     const Stage now = currentStage();
     const bool picking = now == Stage::PickRegions || now == Stage::RegionsPicked;
@@ -440,7 +477,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
         preview_.updateForceMomentGraphs(false, true);
         return {};
     }
-    if (now == Stage::PickRemote && (host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered))) {
+    if (now == Stage::PickRemote &&
+        (host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered))) {
         preview_.setColor(0xffffff);
         if (!remoteRegionRefs_.empty() && remoteRegionRefs_[0] == hovered) {
             preview_.setPrimaryPoints({});
@@ -476,35 +514,40 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
         const char* axes[] = {".X", ".Y", ".Z"};
         for (std::size_t index = 0; index < 3; ++index) {
             if (bundle.getValue(name + axes[index], typed)) {
-                ((*dataService_).*setters[index])(dimensionBoxSender, SettedFloatValueWraper(true, typed, code));
+                ((*dataService_).*setters[index])(dimensionBoxSender,
+                                                  SettedFloatValueWraper(true, typed, code));
             }
         }
         const char* angleNames[] = {".A", ".B", ".C"};
-        void (*const turns[])(DirectionAngles&, double) = {&rotateToAngleXY, &rotateToAngleYZ, &rotateToAngleXZ};
+        void (*const turns[])(DirectionAngles&, double) = {&rotateToAngleXY, &rotateToAngleYZ,
+                                                           &rotateToAngleXZ};
         for (std::size_t index = 0; index < 3; ++index) {
             if (!bundle.getValue(name + angleNames[index], typed)) {
                 continue;
             }
-            DirectionAngles angles = makeDirectionAngles(translation ? vectors.translation : vectors.rotation,
-                                                         translation ? vectors.translationMagnitude
-                                                                     : vectors.rotationMagnitude);
+            DirectionAngles angles =
+                makeDirectionAngles(translation ? vectors.translation : vectors.rotation,
+                                    translation ? vectors.translationMagnitude : vectors.rotationMagnitude);
             turns[index](angles, typed);
             for (std::size_t axis = 0; axis < 3; ++axis) {
                 const double value = componentOf(angles.direction, axis) * angles.magnitude;
-                ((*dataService_).*setters[axis])(dimensionBoxSender, SettedFloatValueWraper(true, value, code));
+                ((*dataService_).*setters[axis])(dimensionBoxSender,
+                                                 SettedFloatValueWraper(true, value, code));
             }
         }
     }
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string& sender, const std::string& changed) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string& sender,
+                                                              const std::string& changed) {
     if (sender == toolSender) {
         return {};
     }
     if (changed == key::AutoApplied) {
-        host::MessageHandler::showMessage(host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
-                                                                         : "MSG_ENFORCED_MOTION_CHANGE_TO_MANUAL"),
-                                          host::Severity::Info);
+        host::MessageHandler::showMessage(
+            host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
+                                           : "MSG_ENFORCED_MOTION_CHANGE_TO_MANUAL"),
+            host::Severity::Info);
         restartStages();
     } else if (changed == key::Approach) {
         if (currentStage() == Stage::PickRegions) {

@@ -55,7 +55,8 @@ icu::UnicodeString UREnforcedMotionModification::message() const {
 }
 
 void UREnforcedMotionModification::refreshEvent() {
-    const auto event = modifier_ ? modifier_->getModelLoadEvent() : EMModelLoadEventURModifier::EventPointer();
+    const auto event =
+        modifier_ ? modifier_->getModelLoadEvent() : EMModelLoadEventURModifier::EventPointer();
     if (!event) {
         return;
     }
@@ -80,8 +81,8 @@ Zyn::ZynResult_22_3 UREnforcedMotionModification::undo() {
     return {};
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion, const Zyn::CmdParameters& parameters,
-                                                     Command& command) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion,
+                                                     const Zyn::CmdParameters& parameters, Command& command) {
     command.release();
     if (!motion) {
         return Zyn::ZynResult_22_3::failure();
@@ -93,7 +94,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion
     Zyn::CmdParametersSequence definitionParams;
     if (loadevents::parameterListsOf(bundle, loadevents::DefinitionParamsKey, definitionParams) &&
         bundle.hasData(loadevents::DefinitionsKey)) {
-        const std::size_t found = motionDefinitionCount(loadevents::referencesOf(bundle, loadevents::DefinitionsKey));
+        const std::size_t found =
+            motionDefinitionCount(loadevents::referencesOf(bundle, loadevents::DefinitionsKey));
         if (found == 0 || found != definitionParams.size()) {
             return Zyn::ZynResult_22_3::failure();
         }

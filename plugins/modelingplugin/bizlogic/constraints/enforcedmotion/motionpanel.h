@@ -13,6 +13,7 @@ namespace drovek::vorla::plugin::modeling::motionpanel {
 // What the user types into the panel.
 inline constexpr const char* panelSender = "panel";
 
-bool typeIntoData(IEnforcedMotionDataInterface& data, const std::string& field, const Zyn::ZynAny_22_3& value);
+bool typeIntoData(IEnforcedMotionDataInterface& data, const std::string& field,
+                  const Zyn::ZynAny_22_3& value);
 
 }  // namespace drovek::vorla::plugin::modeling::motionpanel

@@ -47,15 +47,20 @@ SettedFloatValueWraper unsetAngle() {
 }
 
 icu::UnicodeString definitionType(bool dynamic) {
-    return icu::UnicodeString(dynamic ? host::objectclass::EnforcedMotion : host::objectclass::EnforcedDisplacement);
+    return icu::UnicodeString(dynamic ? host::objectclass::EnforcedMotion
+                                      : host::objectclass::EnforcedDisplacement);
 }
 
-// A constraint that holds every degree of freedom leaves nothing for a motion to prescribe.
+// A constraint that holds every degree of freedom leaves nothing for a motion to prescribe. The
+// held components come from the event's "components", else from its fixed constraint.
 bool leavesSomeFreedom(const EntityPointer& entity) {
     Zyn::ZynAny_22_3 value;
     std::int32_t code = 0;
-    if (entity->getProperty(constraintComponentsKey, value).isOk()) {
-        (void)(value >>= code);
+    if (!entity->getProperty(constraintComponentsKey, value).isOk() || !(value >>= code)) {
+        const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
+        const auto fixed = event ? event->getFixedConstraint()
+                                 : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>();
+        code = fixed ? fixed->getDofCode() : 0;
     }
     const host::DegreeFreedom held(static_cast<std::uint32_t>(code));
     for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
@@ -160,7 +165,8 @@ icu::UnicodeString EnforcedMotionDataSS::getDefinitionDescription() {
     return record ? record->getDescription() : icu::UnicodeString();
 }
 
-void EnforcedMotionDataSS::setDefinitionDescription(std::string sender, const icu::UnicodeString& description) {
+void EnforcedMotionDataSS::setDefinitionDescription(std::string sender,
+                                                    const icu::UnicodeString& description) {
     if (const Representation record = selected()) {
         record->setDescription(description);
         notifyAll(sender, {key::DefinitionDescription});
@@ -253,12 +259,24 @@ void EnforcedMotionDataSS::setMY(std::string sender, const Value& v) {
 void EnforcedMotionDataSS::setMZ(std::string sender, const Value& v) {
     writeValue(sender, &LoadRepresentation::setMZ, v, {r[2], rm, ra[0], ra[1], ra[2]});
 }
-SettedFloatValueWraper EnforcedMotionDataSS::getFX() { return readComponent(&LoadRepresentation::getFX, 0); }
-SettedFloatValueWraper EnforcedMotionDataSS::getFY() { return readComponent(&LoadRepresentation::getFY, 1); }
-SettedFloatValueWraper EnforcedMotionDataSS::getFZ() { return readComponent(&LoadRepresentation::getFZ, 2); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMX() { return readComponent(&LoadRepresentation::getMX, 3); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMY() { return readComponent(&LoadRepresentation::getMY, 4); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMZ() { return readComponent(&LoadRepresentation::getMZ, 5); }
+SettedFloatValueWraper EnforcedMotionDataSS::getFX() {
+    return readComponent(&LoadRepresentation::getFX, 0);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFY() {
+    return readComponent(&LoadRepresentation::getFY, 1);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFZ() {
+    return readComponent(&LoadRepresentation::getFZ, 2);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMX() {
+    return readComponent(&LoadRepresentation::getMX, 3);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMY() {
+    return readComponent(&LoadRepresentation::getMY, 4);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMZ() {
+    return readComponent(&LoadRepresentation::getMZ, 5);
+}
 
 void EnforcedMotionDataSS::setFMagnitude(std::string sender, const Value& v) {
     writeValue(sender, &LoadRepresentation::setFMagnitude, v, {t[0], t[1], t[2], tm});
@@ -290,14 +308,30 @@ void EnforcedMotionDataSS::setMBeta(std::string sender, const Value& v) {
 void EnforcedMotionDataSS::setMGamma(std::string sender, const Value& v) {
     writeValue(sender, &LoadRepresentation::setMGamma, v, {r[0], r[1], r[2], ra[2]});
 }
-SettedFloatValueWraper EnforcedMotionDataSS::getFMagnitude() { return readValue(&LoadRepresentation::getFMagnitude); }
-SettedFloatValueWraper EnforcedMotionDataSS::getFAlpha() { return readValue(&LoadRepresentation::getFAlpha); }
-SettedFloatValueWraper EnforcedMotionDataSS::getFBeta() { return readValue(&LoadRepresentation::getFBeta); }
-SettedFloatValueWraper EnforcedMotionDataSS::getFGamma() { return readValue(&LoadRepresentation::getFGamma); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMMagnitude() { return readValue(&LoadRepresentation::getMMagnitude); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMAlpha() { return readValue(&LoadRepresentation::getMAlpha); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMBeta() { return readValue(&LoadRepresentation::getMBeta); }
-SettedFloatValueWraper EnforcedMotionDataSS::getMGamma() { return readValue(&LoadRepresentation::getMGamma); }
+SettedFloatValueWraper EnforcedMotionDataSS::getFMagnitude() {
+    return readValue(&LoadRepresentation::getFMagnitude);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFAlpha() {
+    return readValue(&LoadRepresentation::getFAlpha);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFBeta() {
+    return readValue(&LoadRepresentation::getFBeta);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFGamma() {
+    return readValue(&LoadRepresentation::getFGamma);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMMagnitude() {
+    return readValue(&LoadRepresentation::getMMagnitude);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMAlpha() {
+    return readValue(&LoadRepresentation::getMAlpha);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMBeta() {
+    return readValue(&LoadRepresentation::getMBeta);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMGamma() {
+    return readValue(&LoadRepresentation::getMGamma);
+}
 
 void EnforcedMotionDataSS::writeDynamic(const std::string& sender, std::size_t dof,
                                         const DynamicComponentTable& table) {
@@ -322,18 +356,42 @@ DynamicComponentTable EnforcedMotionDataSS::readDynamic(std::size_t dof) {
     return value.first;
 }
 
-void EnforcedMotionDataSS::setDFX(std::string sender, const DynamicComponentTable& t0) { writeDynamic(sender, 0, t0); }
-void EnforcedMotionDataSS::setDFY(std::string sender, const DynamicComponentTable& t0) { writeDynamic(sender, 1, t0); }
-void EnforcedMotionDataSS::setDFZ(std::string sender, const DynamicComponentTable& t0) { writeDynamic(sender, 2, t0); }
-void EnforcedMotionDataSS::setDMX(std::string sender, const DynamicComponentTable& t0) { writeDynamic(sender, 3, t0); }
-void EnforcedMotionDataSS::setDMY(std::string sender, const DynamicComponentTable& t0) { writeDynamic(sender, 4, t0); }
-void EnforcedMotionDataSS::setDMZ(std::string sender, const DynamicComponentTable& t0) { writeDynamic(sender, 5, t0); }
-DynamicComponentTable EnforcedMotionDataSS::getDFX() { return readDynamic(0); }
-DynamicComponentTable EnforcedMotionDataSS::getDFY() { return readDynamic(1); }
-DynamicComponentTable EnforcedMotionDataSS::getDFZ() { return readDynamic(2); }
-DynamicComponentTable EnforcedMotionDataSS::getDMX() { return readDynamic(3); }
-DynamicComponentTable EnforcedMotionDataSS::getDMY() { return readDynamic(4); }
-DynamicComponentTable EnforcedMotionDataSS::getDMZ() { return readDynamic(5); }
+void EnforcedMotionDataSS::setDFX(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 0, t0);
+}
+void EnforcedMotionDataSS::setDFY(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 1, t0);
+}
+void EnforcedMotionDataSS::setDFZ(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 2, t0);
+}
+void EnforcedMotionDataSS::setDMX(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 3, t0);
+}
+void EnforcedMotionDataSS::setDMY(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 4, t0);
+}
+void EnforcedMotionDataSS::setDMZ(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 5, t0);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDFX() {
+    return readDynamic(0);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDFY() {
+    return readDynamic(1);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDFZ() {
+    return readDynamic(2);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDMX() {
+    return readDynamic(3);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDMY() {
+    return readDynamic(4);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDMZ() {
+    return readDynamic(5);
+}
 
 Zyn::CmdParameters EnforcedMotionDataSS::exportParams() {
     const EnforcedMotionPanelState& s = state();
@@ -362,7 +420,8 @@ Zyn::CmdParameters EnforcedMotionDataSS::exportParams() {
     return bundle.toCmdParams();
 }
 
-bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) {
+bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
+                                         const DataBunch& data) {
     if (!entity || !host::UIUpdateManager::instance()->isRefreshEnabled(constraintRefreshName)) {
         return false;
     }

@@ -68,7 +68,7 @@ constexpr std::uint16_t dimensionKinds = 0x1800;
 
 std::vector<const char16_t*> typesOfBit(std::uint16_t bit) {
     using G = host::GeometryTypeKeys;
-    const std::vector<const char16_t*> edges{G::Edge, G::EdgeKinds[0], G::EdgeKinds[1],
+    const std::vector<const char16_t*> edges{G::Edge,         G::EdgeKinds[0], G::EdgeKinds[1],
                                              G::EdgeKinds[2], G::EdgeKinds[3], u"EDGEGENERAL"};
     switch (bit) {
         case 0x0001:
@@ -165,8 +165,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
     remoteHighlightId_ = highlights.registerHighlightByColor(remoteRed, remoteGreen, remoteBlue);
     tieHighlightId_ = highlights.registerGlyphHiglighByColor(tieColour, tieGlyphSize);
     Zyn::ZynResult_22_3 found;
-    const auto registry =
-        softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
+    const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
     propertyChangeHolder_.release();
     dataService_.release();
     if (registry) {
@@ -178,8 +177,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
         dataService_->setEditEntity(toolSender, EntityPointer());
     }
     if (propertyChangeHolder_) {
-        (void)propertyChangeHolder_->addPropertyChangeHandler(Zyn::ZynSmartPointer<IW2PropertyChangeHandlerInterface>(
-            static_cast<IW2PropertyChangeHandlerInterface*>(this)));
+        panelSubscription_.subscribe(propertyChangeHolder_, this);
     }
     motionObservation_.observe(this, icu::UnicodeString(host::entitytype::ModelLoadEventEnforcedMotion));
     preview_.build(icu::UnicodeString(host::entitytype::PreviewGraphEnforcedMotionForce),
@@ -213,20 +211,19 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
         *index = host::HighlightManager::kNoIndex;
     }
     releaseEditedLoadEvent();
-    if (propertyChangeHolder_) {
-        (void)propertyChangeHolder_->removePropertyChangeHandler(
-            Zyn::ZynSmartPointer<IW2PropertyChangeHandlerInterface>(static_cast<IW2PropertyChangeHandlerInterface*>(this)));
-    }
+    panelSubscription_.stop();
     if (dataService_) {
         dataService_->clearLoadDefinitions("");
     }
     propertyChangeHolder_.release();
     dataService_.release();
-    host::InterfaceStub::getPMAccessManager()->getPresentationModel(paletteManager)->setValue(
-        paletteSwitch, Zyn::ZynAny_22_3(false), true);
+    host::InterfaceStub::getPMAccessManager()
+        ->getPresentationModel(paletteManager)
+        ->setValue(paletteSwitch, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
     Zyn::ZynResult_22_3 found;
-    if (const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found))) {
+    if (const auto registry =
+            softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found))) {
         if (const auto orientation =
                 softCast<ZynIObjectOrientationBizLogicInterface>(registry->getObjectOrientationBizLogic())) {
             orientation->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
@@ -278,7 +275,8 @@ void EnforcedMotionBizLogicSS::enterPickedRegionStage() {
     }
 }
 
-bool EnforcedMotionBizLogicSS::takeRemotePick(const host::EntityReferenceSequence& picks, const Event& event) {
+bool EnforcedMotionBizLogicSS::takeRemotePick(const host::EntityReferenceSequence& picks,
+                                              const Event& event) {
     host::EntityReferenceSequence remote;
     Zyn::ZynDouble3DPoint location;
     if (!filterPicks(picks, remoteKinds, remote) ||
@@ -337,8 +335,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onGlyphEvent(const Event& event, c
     }
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(const Event& event, const EntityList& list,
-                                                                    const host::EntityReferenceSequence& picks) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
+    const Event& event, const EntityList& list, const host::EntityReferenceSequence& picks) {
     const bool regions = currentStage() == Stage::OrientRegions;
     const EnforcedMotionVectors vectors = computeMotionVectors();
     host::EntityReferenceSequence kept;
@@ -370,7 +368,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(const Event& 
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& event,
-                                                                const host::EntityReferenceSequence& picks) {
+                                                               const host::EntityReferenceSequence& picks) {
     const bool regions = currentStage() == Stage::RegionGlyph;
     const EnforcedMotionVectors vectors = computeMotionVectors();
     host::EntityReferenceSequence kept;
@@ -404,7 +402,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& even
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& event,
-                                                                const host::EntityReferenceSequence& picks) {
+                                                               const host::EntityReferenceSequence& picks) {
     const Stage now = currentStage();
     const bool regions = now == Stage::RegionTranslation || now == Stage::RegionRotation;
     const bool translation = now == Stage::RegionTranslation || now == Stage::RemoteTranslation;
@@ -434,7 +432,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
         }
         updatePreview();
     } else if (filterPicks(picks, dimensionKinds, kept)) {
-        showDimensionBox(static_cast<std::int32_t>(kept[0].subId()), translation ? "Translation" : "Rotation");
+        showDimensionBox(static_cast<std::int32_t>(kept[0].subId()),
+                         translation ? "Translation" : "Rotation");
     }
     return {};
 }
@@ -469,14 +468,16 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType2(const Event& event, c
     if (currentStage() != Stage::OrientRegions && currentStage() != Stage::PlaceRemote) {
         return {};
     }
-    if (!computeMotionVectors().noReferenceConstraint && (event.keyCode == upperR || event.keyCode == lowerR)) {
+    if (!computeMotionVectors().noReferenceConstraint &&
+        (event.keyCode == upperR || event.keyCode == lowerR)) {
         showOrientationDisabled();
         return {};
     }
     return onPick(event, picks);
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType5Sub2(const Event& /*event*/, const EntityList& /*picks*/) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType5Sub2(const Event& /*event*/,
+                                                               const EntityList& /*picks*/) {
     const Stage now = currentStage();
     if (now == Stage::RegionsPicked) {
         if (!isRemoteApproach()) {
@@ -495,7 +496,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType5Sub2(const Event& /*ev
     return {};
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onStageBack(const Event& /*event*/, const EntityList& /*picks*/) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onStageBack(const Event& /*event*/,
+                                                          const EntityList& /*picks*/) {
     if (!isAutoApplied() && currentStage() >= Stage::PickRemote && currentStage() <= Stage::RemoteRotation) {
         setStage(Stage::RegionsPicked);
     }
@@ -512,7 +514,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType31(const Event& /*event
     return {};
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPickSecondary(const Event& /*event*/, const EntityList& /*picks*/) {
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPickSecondary(const Event& /*event*/,
+                                                              const EntityList& /*picks*/) {
     if (currentStage() == Stage::PickRegions) {
         preview_.updateForceMomentGraphs(true, false);
     }
@@ -598,7 +601,8 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
     }
 }
 
-bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& /*data*/) {
+bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
+                                             const DataBunch& /*data*/) {
     if (applyInProgress_ || !editedLoadEvent_ || !entity || entity.target() != editedLoadEvent_.target()) {
         return false;
     }

@@ -52,7 +52,8 @@ EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors() const {
     return modeling::computeMotionVectors(dataService_.get());
 }
 
-EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors(const Zyn::ZynDouble3DPoint& angles) const {
+EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors(
+    const Zyn::ZynDouble3DPoint& angles) const {
     return modeling::computeMotionVectors(dataService_.get(), angles);
 }
 
@@ -63,9 +64,10 @@ Zyn::ZynDouble3DPoint EnforcedMotionBizLogicSS::nearestRegionPoint() const {
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::placePreviewFrame(const Zyn::ZynDouble3DPoint& location) {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system;
-    const auto reference = dataService_ ? softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(
-                                              dataService_->getReferenceConstraint())
-                                        : Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>();
+    const auto reference =
+        dataService_
+            ? softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(dataService_->getReferenceConstraint())
+            : Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>();
     if (reference && reference->getCoordinateSystem()) {
         system = reference->getCoordinateSystem();
     } else if (orientation::isCurrentIntegCoordSysOff()) {
@@ -75,7 +77,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::placePreviewFrame(const Zyn::ZynDo
         return Zyn::ZynResult_22_3::failure();
     }
     host::UTMPosition position;
-    const Zyn::ZynResult_22_3 placed = host::CoordinateHelper::updateUTMPosForPtInCoord(system, location, position);
+    const Zyn::ZynResult_22_3 placed =
+        host::CoordinateHelper::updateUTMPosForPtInCoord(system, location, position);
     if (placed.isOk()) {
         const host::EulerAngles angles = position.getEulerAngle();
         const EnforcedMotionVectors vectors = computeMotionVectors({angles.alpha, angles.beta, angles.gamma});
@@ -91,7 +94,8 @@ void EnforcedMotionBizLogicSS::orientGraphs(const EnforcedMotionVectors& vectors
     preview_.setMomentVector(vectors.rotation);
 }
 
-void EnforcedMotionBizLogicSS::frameAt(const Zyn::ZynDouble3DPoint& location, const EnforcedMotionVectors& vectors) {
+void EnforcedMotionBizLogicSS::frameAt(const Zyn::ZynDouble3DPoint& location,
+                                       const EnforcedMotionVectors& vectors) {
     if (!placePreviewFrame(location).isOk()) {
         orientGraphs(vectors);
     }
@@ -302,7 +306,8 @@ void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, const s
     }
 }
 
-void EnforcedMotionBizLogicSS::sendDimensionBox(const std::string& name, const std::string& id, double value) {
+void EnforcedMotionBizLogicSS::sendDimensionBox(const std::string& name, const std::string& id,
+                                                double value) {
     DataBunch bundle;
     bundle.setValue("showHide", true);
     bundle.setValue("dimensionValue", value);
@@ -318,8 +323,8 @@ bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
     const auto gui = host::GuiExecutive::service();
     bool visible = false;
     if (gui) {
-        (void)(gui->notify(host::kShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string("EnforcedMotion.visibility"))) >>=
-               visible);
+        (void)(gui->notify(host::kShowHideCoordInputPanel,
+                           Zyn::ZynAny_22_3(std::string("EnforcedMotion.visibility"))) >>= visible);
     }
     return visible;
 }
