@@ -27,7 +27,7 @@ Zyn::ZynResult_22_3 commands::createEnforcedMotion(CommandCall& call) {
     }
     ZynIEnforcedMotionBizLogicInterface::EntityPointer entity;
     ZynIEnforcedMotionBizLogicInterface::Command command;
-    const Zyn::ZynResult_22_3 result = call.answerWith(tool->create(parameters, entity, command), command);
+    Zyn::ZynResult_22_3 result = call.answerWith(tool->create(parameters, entity, command), command);
     if (result.isOk()) {
         call.setCreatedEntity(Zyn::ZynIService(entity));
     }

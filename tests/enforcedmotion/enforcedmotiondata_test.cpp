@@ -13,6 +13,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
+#include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/utilities/databunch.h"
@@ -312,6 +313,27 @@ TEST(EnforcedMotionVectors, FollowThePanelsDefinition) {
     EXPECT_EQ(vectors.translation, (Zyn::ZynDouble3DPoint{0.0, 1.0, 0.0}));
     EXPECT_FALSE(vectors.translationEnabled);
     EXPECT_TRUE(vectors.noReferenceConstraint);
+}
+
+}  // namespace
+}  // namespace motiontest
+
+namespace motiontest {
+namespace {
+
+// The panel data withdraws its session attachment and its refresh when it goes, so that a later
+// notice reaches nothing that is gone.
+TEST(EnforcedMotionData, AServiceThatGoesLeavesNoRegistrationBehind) {
+    host::Workbench bench;
+    EXPECT_TRUE(host::UIUpdateManager::instance()->isRegistered("ModelConstraint"));
+    const std::size_t sessions = host::SessionManager::instance().observerCount();
+    bench.releaseComponent();
+    EXPECT_FALSE(host::UIUpdateManager::instance()->isRegistered("ModelConstraint"));
+    EXPECT_LT(host::SessionManager::instance().observerCount(), sessions);
+    host::SessionManager::instance().notify(1);
+    host::UIUpdateManager::instance()->disableRefresh("ModelConstraint");
+    host::UIUpdateManager::instance()->enableRefresh("ModelConstraint", true);
+    bench.drainWorkItems();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/enforcedmotion/motiontool.h"
 
 namespace motiontest {
@@ -148,6 +149,36 @@ TEST(EnforcedMotionJourney, ARemoteMotionAppliesAtOnceWhenItsPointIsPicked) {
     EXPECT_EQ(bench.fingerprint(), before);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+}
+
+// The panel's two stage buttons move a manual remote motion between its regions and its point.
+TEST(EnforcedMotionJourney, TheStageButtonsMoveBetweenTheRegionsAndTheRemotePoint) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    const auto buttons = as<modeling::IW2StageButtonInterface>(motionService(bench));
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(buttons->currentStageIndex(), 0);
+    EXPECT_TRUE(buttons->isStagePopulated(0));
+    EXPECT_FALSE(buttons->isStagePopulated(1));
+    EXPECT_TRUE(buttons->isStageEnabled(1));
+
+    bench.act([&] { buttons->stageButtonPressed(1); });
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Remote");
+    EXPECT_EQ(buttons->currentStageIndex(), 1);
+    EXPECT_EQ(buttons->tipColor(0), "#FF00FF00");
+    bench.act([&] { buttons->stageButtonPressed(0); });
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Remote");
+    EXPECT_EQ(selectedCount(), 1U);
+    // In the auto-applied mode the buttons change nothing.
+    ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    const std::string stage = filterName();
+    bench.act([&] { buttons->stageButtonPressed(0); });
+    EXPECT_EQ(filterName(), stage);
 }
 
 TEST(EnforcedMotionJourney, AnApplyWithNothingPickedChangesNothing) {

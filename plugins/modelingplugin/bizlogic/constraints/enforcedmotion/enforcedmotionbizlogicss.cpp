@@ -148,41 +148,51 @@ bool EnforcedMotionBizLogicSS::isRemoteApproach() const {
     return dataService_ && dataService_->isRemoteApproach();
 }
 
+StageAction EnforcedMotionBizLogicSS::act(void (EnforcedMotionBizLogicSS::*member)(), std::int32_t order) {
+    return StageAction([this, member] { (this->*member)(); }, order);
+}
+
+// The transitions run in the order they are added among actions of one order, so the three parts
+// of the table are added one after the other.
 void EnforcedMotionBizLogicSS::buildStageTable() {
-    const auto act = [this](void (EnforcedMotionBizLogicSS::*member)(), std::int32_t order) {
-        return StageAction([this, member] { (this->*member)(); }, order);
-    };
-    const auto run = [](std::function<void()> callable, std::int32_t order) {
-        return StageAction(std::move(callable), order);
-    };
-    const auto filter = [this](const char* name) {
-        return StageAction([this, name] { setStageFilter(name); }, -10);
-    };
+    addPickTransitions();
+    addFilterTransitions();
+    addViewTransitions();
+}
+
+void EnforcedMotionBizLogicSS::addPickTransitions() {
     using S = StageStateSet;
     const S any = S::anyState();
     const S remoteWork{4, 5, 6, 8, 11, 12};
     const S remoteShown{6, 8, 11, 12};
     const S picking{2, 3};
-    const S regionArrows{9, 10};
-    const S remoteArrows{11, 12};
-    const S translationArrows{9, 11};
-    const S rotationArrows{10, 12};
-    const S remotePicking{4, 6};
     auto& t = stageTable_;
     t.addTransition(!remoteWork, remoteWork, act(&EnforcedMotionBizLogicSS::highlightRegionPicks, 0));
     t.addTransition(remoteWork, !remoteWork, act(&EnforcedMotionBizLogicSS::unhighlightRegionPicks, 5));
     t.addTransition(remoteShown, picking, act(&EnforcedMotionBizLogicSS::highlightRemotePicks, 0));
     t.addTransition(picking, !picking, act(&EnforcedMotionBizLogicSS::unhighlightRemotePicks, 5));
-    t.addTransition(!S{0, 1, 2}, S{0, 1, 2}, run([this] { regionRefs_ = {}; }, 0));
-    t.addTransition(any, S{0, 1, 4},
-                    run([this] { resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_); }, 0));
+    t.addTransition(!S{0, 1, 2}, S{0, 1, 2}, StageAction([this] { regionRefs_ = {}; }, 0));
+    t.addTransition(
+        any, S{0, 1, 4},
+        StageAction([this] { resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_); }, 0));
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::showStageInstruction, -10));
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyStageProperties, -10));
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyApplyEnable, -10));
-    t.addTransition(3, any, run([this] { syncSelection({}); }, 5));
-    t.addTransition(4, any, run([this] { syncSelection({}); }, 5));
-    t.addTransition(any, 3, run([this] { syncSelection(regionRefs_); }, -11));
+    t.addTransition(3, any, StageAction([this] { syncSelection({}); }, 5));
+    t.addTransition(4, any, StageAction([this] { syncSelection({}); }, 5));
+    t.addTransition(any, 3, StageAction([this] { syncSelection(regionRefs_); }, -11));
     t.addTransition(!picking, picking, act(&EnforcedMotionBizLogicSS::setRegionPickFilter, -10));
+}
+
+void EnforcedMotionBizLogicSS::addFilterTransitions() {
+    using S = StageStateSet;
+    const auto filter = [this](const char* name) {
+        return StageAction([this, name] { setStageFilter(name); }, -10);
+    };
+    const S regionArrows{9, 10};
+    const S remoteArrows{11, 12};
+    const S remotePicking{4, 6};
+    auto& t = stageTable_;
     t.addTransition(!remotePicking, remotePicking, filter(remoteFilter));
     t.addTransition(!S(7), 7, filter(regionGlyphFilter));
     t.addTransition(!regionArrows, regionArrows, filter(regionArrowFilter));
@@ -190,13 +200,21 @@ void EnforcedMotionBizLogicSS::buildStageTable() {
     t.addTransition(!S(8), 8, filter(remoteGlyphFilter));
     t.addTransition(!remoteArrows, remoteArrows, filter(remoteArrowFilter));
     t.addTransition(!S(6), 6, filter(remoteTransformFilter));
+}
+
+void EnforcedMotionBizLogicSS::addViewTransitions() {
+    using S = StageStateSet;
+    const S any = S::anyState();
+    const S translationArrows{9, 11};
+    const S rotationArrows{10, 12};
+    auto& t = stageTable_;
     t.addTransition(!S(5), 5, act(&EnforcedMotionBizLogicSS::createRegionTransformManipulator, 10));
-    t.addTransition(5, !S(5), run([this] { transformManipulator_.reset(); }, 10));
+    t.addTransition(5, !S(5), StageAction([this] { transformManipulator_.reset(); }, 10));
     t.addTransition(!S(6), 6, act(&EnforcedMotionBizLogicSS::createRemoteTransformManipulator, 10));
-    t.addTransition(6, !S(6), run([this] { transformManipulator_.reset(); }, 11));
-    t.addTransition(0, 1, run([this] { showNodes(true); }, 0));
-    t.addTransition(any, 0, run([this] { showNodes(false); }, 0));
-    t.addTransition(4, !S(4), run([this] { showHideCoordInputPanel("hide"); }, 0));
+    t.addTransition(6, !S(6), StageAction([this] { transformManipulator_.reset(); }, 11));
+    t.addTransition(0, 1, StageAction([this] { showNodes(true); }, 0));
+    t.addTransition(any, 0, StageAction([this] { showNodes(false); }, 0));
+    t.addTransition(4, !S(4), StageAction([this] { showHideCoordInputPanel("hide"); }, 0));
     t.addTransition(!S(2), 2, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
     t.addTransition(!translationArrows, translationArrows,
@@ -207,11 +225,11 @@ void EnforcedMotionBizLogicSS::buildStageTable() {
                     act(&EnforcedMotionBizLogicSS::showArrowManipulatorRotation, -6));
     t.addTransition(rotationArrows, !rotationArrows,
                     act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
-    t.addTransition(any, 3, run([this] { regionStageEntered_ = true; }, 0));
-    t.addTransition(any, !S(3), run([this] { regionStageEntered_ = false; }, -20));
-    t.addTransition(any, !S{2, 4}, run([this] { preview_.setGraphsFlag(true); }, -4));
-    t.addTransition(any, S{2, 4}, run([this] { preview_.setGraphsFlag(false); }, -4));
-    t.addTransition(S{5, 6, 9, 10, 11, 12}, any, run([this] { dragActive_ = false; }, 0));
+    t.addTransition(any, 3, StageAction([this] { regionStageEntered_ = true; }, 0));
+    t.addTransition(any, !S(3), StageAction([this] { regionStageEntered_ = false; }, -20));
+    t.addTransition(any, !S{2, 4}, StageAction([this] { preview_.setGraphsFlag(true); }, -4));
+    t.addTransition(any, S{2, 4}, StageAction([this] { preview_.setGraphsFlag(false); }, -4));
+    t.addTransition(S{5, 6, 9, 10, 11, 12}, any, StageAction([this] { dragActive_ = false; }, 0));
 }
 
 void EnforcedMotionBizLogicSS::highlightRegionPicks() {

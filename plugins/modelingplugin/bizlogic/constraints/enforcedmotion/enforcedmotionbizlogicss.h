@@ -136,6 +136,10 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onPickSecondary(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onUndoRedoEvent();
     void onEditEntity(const host::EntityReference& reference);
+    // What an edited motion stands on: its regions (false while its node tie's reference point has no
+    // entity yet), and its remote point with the regions it was picked on.
+    bool loadEditedRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
+    void loadEditedRemote(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
     void reloadEditedEvent();
     void releaseEditedLoadEvent();
 
@@ -148,6 +152,9 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onEventType7(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onEventCode103(const Event& event, const host::EntityReferenceSequence& picks);
     Zyn::ZynResult_22_3 onPrePick(const Event& event, const host::EntityReferenceSequence& picks);
+    void previewWithoutHover();
+    void previewHovered(const host::EntityReference& hovered);
+    host::EntityReferenceSequence tentativeRegions(const host::EntityReference& hovered) const;
     void onPanelValues(const Zyn::CmdParameters& values);
     // A value typed into the panel goes to the panel data, which tells the tool what changed.
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
@@ -171,6 +178,10 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void setStage(MotionStage next);
     void restartStages();
     void buildStageTable();
+    void addPickTransitions();
+    void addFilterTransitions();
+    void addViewTransitions();
+    StageAction act(void (EnforcedMotionBizLogicSS::*member)(), std::int32_t order);
     bool isAutoApplied() const;
     bool isRemoteApproach() const;
     void highlightRegionPicks();

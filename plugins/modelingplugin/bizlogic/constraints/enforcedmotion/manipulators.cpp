@@ -40,8 +40,10 @@ constexpr std::uint16_t translationArrowKind = 1000;
 constexpr std::uint16_t rotationArrowKind = 997;
 constexpr std::uint16_t translationCode = 41;
 constexpr std::uint16_t rotationCode = 201;
-// How the snap finder offers what the arrow's tail is dragged to.
+// The pick kind of enforced-motion events, which the transform manipulator passes by.
 constexpr std::uint16_t enforcedMotionPickKind = 0x4000;
+constexpr std::uint32_t magenta = 0xff00ff;
+constexpr std::uint32_t white = 0xffffff;
 
 using Setter = void (IEnforcedMotionDataInterface::*)(std::string, const SettedFloatValueWraper&);
 using Getter = SettedFloatValueWraper (IEnforcedMotionDataInterface::*)();
@@ -379,7 +381,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, c
             anchorAt(mouse);
             (void)placePreviewFrame(mouse);
             if (now == Stage::PickRemote) {
-                preview_.setColor(0xffffff);
+                preview_.setColor(white);
             }
             preview_.updateForceMomentGraphs(true, true);
             if (now == Stage::PickRemote) {
@@ -399,7 +401,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, c
         point = mouse;
     }
     (void)placePreviewFrame(point);
-    preview_.setColor(0xffffff);
+    preview_.setColor(white);
     anchorAt(point);
     preview_.updateSpiderPoints(true, true);
     preview_.updateForceMomentGraphs(true, true);
@@ -409,31 +411,40 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, c
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
                                                         const host::EntityReferenceSequence& picks) {
     lastPickRefs_ = picks;
-    const Stage now = currentStage();
-    const bool picking = now == Stage::PickRegions || now == Stage::RegionsPicked;
     if (lastPickRefs_.empty()) {
-        if (picking) {
-            preview_.setColor(0xff00ff);
-            const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(regionRefs_);
-            preview_.setSecondaryPoints(points);
-            preview_.updateMaker(false, true);
-            preview_.updateSpiderPoints(false, true);
-            if (!isRemoteApproach() && !points.empty()) {
-                const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(points);
-                anchorAt(nearest);
-                (void)placePreviewFrame(nearest);
-                preview_.updateForceMomentGraphs(false, true);
-            }
-        } else if (now == Stage::PickRemote && remotePointPicked_) {
-            preview_.setColor(0xff00ff);
-            anchorAt(remotePoint_);
-            (void)placePreviewFrame(remotePoint_);
-            preview_.updateSpiderPoints(false, true);
+        previewWithoutHover();
+    } else {
+        previewHovered(lastPickRefs_[0]);
+    }
+    return {};
+}
+
+void EnforcedMotionBizLogicSS::previewWithoutHover() {
+    const Stage now = currentStage();
+    if (now == Stage::PickRegions || now == Stage::RegionsPicked) {
+        preview_.setColor(magenta);
+        const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(regionRefs_);
+        preview_.setSecondaryPoints(points);
+        preview_.updateMaker(false, true);
+        preview_.updateSpiderPoints(false, true);
+        if (!isRemoteApproach() && !points.empty()) {
+            const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(points);
+            anchorAt(nearest);
+            (void)placePreviewFrame(nearest);
             preview_.updateForceMomentGraphs(false, true);
         }
-        return {};
+    } else if (now == Stage::PickRemote && remotePointPicked_) {
+        preview_.setColor(magenta);
+        anchorAt(remotePoint_);
+        (void)placePreviewFrame(remotePoint_);
+        preview_.updateSpiderPoints(false, true);
+        preview_.updateForceMomentGraphs(false, true);
     }
-    const host::EntityReference& hovered = lastPickRefs_[0];
+}
+
+void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hovered) {
+    const Stage now = currentStage();
+    const bool picking = now == Stage::PickRegions || now == Stage::RegionsPicked;
     if (picking && !isRemoteApproach() && host::SelectFilter::isTieReferencePoint(hovered)) {
         if (const auto location = host::LocationHelper::getLocation(hovered)) {
             anchorAt(*location);
@@ -441,45 +452,27 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
         preview_.setSecondaryPoints({});
         preview_.updateMaker(false, true);
         preview_.updateForceMomentGraphs(false, true);
-        return {};
+        return;
     }
-    const bool piece = host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered) ||
-                       host::SelectFilter::isEdge(hovered) || host::SelectFilter::isFace(hovered);
-    if (picking && piece) {
-        // What a click would make of the picks: the hovered piece taken out again, or added.
-        host::EntityReferenceSequence tentative;
-        bool removed = false;
-        for (const host::EntityReference& region : regionRefs_) {
-            if (region == hovered) {
-                removed = true;
-            } else {
-                tentative.push_back(region);
-            }
-        }
-        if (!removed) {
-            tentative.push_back(hovered);
-        }
-        const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(tentative);
+    const bool point = host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered);
+    if (picking && (point || host::SelectFilter::isEdge(hovered) || host::SelectFilter::isFace(hovered))) {
+        const Zyn::ZynDouble3DPointSequence points =
+            host::LocationHelper::getLocations(tentativeRegions(hovered));
         preview_.setSecondaryPoints(points);
-        preview_.setColor(0xffffff);
-        if (!isRemoteApproach()) {
-            if (points.empty()) {
-                preview_.setPrimaryPoints({});
-            } else {
-                const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(points);
-                anchorAt(nearest);
-                (void)placePreviewFrame(nearest);
-            }
-        } else {
+        preview_.setColor(white);
+        if (isRemoteApproach()) {
             preview_.updateSpiderPoints(false, true);
+        } else if (points.empty()) {
+            preview_.setPrimaryPoints({});
+        } else {
+            const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(points);
+            anchorAt(nearest);
+            (void)placePreviewFrame(nearest);
         }
         preview_.updateMaker(false, true);
         preview_.updateForceMomentGraphs(false, true);
-        return {};
-    }
-    if (now == Stage::PickRemote &&
-        (host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered))) {
-        preview_.setColor(0xffffff);
+    } else if (now == Stage::PickRemote && point) {
+        preview_.setColor(white);
         if (!remoteRegionRefs_.empty() && remoteRegionRefs_[0] == hovered) {
             preview_.setPrimaryPoints({});
         } else if (const auto location = host::LocationHelper::getLocation(hovered)) {
@@ -489,7 +482,24 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
         preview_.updateSpiderPoints(false, true);
         preview_.updateForceMomentGraphs(false, true);
     }
-    return {};
+}
+
+// What a click on the hovered piece would make of the picks: the piece taken out again, or added.
+host::EntityReferenceSequence EnforcedMotionBizLogicSS::tentativeRegions(
+    const host::EntityReference& hovered) const {
+    host::EntityReferenceSequence tentative;
+    bool removed = false;
+    for (const host::EntityReference& region : regionRefs_) {
+        if (region == hovered) {
+            removed = true;
+        } else {
+            tentative.push_back(region);
+        }
+    }
+    if (!removed) {
+        tentative.push_back(hovered);
+    }
+    return tentative;
 }
 
 void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {

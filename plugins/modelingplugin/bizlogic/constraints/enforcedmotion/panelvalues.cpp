@@ -425,7 +425,8 @@ bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer&
     if (!entity || !host::UIUpdateManager::instance()->isRefreshEnabled(constraintRefreshName)) {
         return false;
     }
-    if (!strictCast<Zyn::EOM::IEOMObjectInterface>(entity)->isActive()) {
+    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity);
+    if (!object || !object->isActive()) {
         return false;
     }
     if (kind == constraintAdded || kind == constraintRemoved ||
@@ -460,8 +461,8 @@ void EnforcedMotionDataSS::refreshConstraintReferences() {
         const auto entity = softCast<IBaseEntityInterface>(event);
         const auto parent = softCast<IBaseEntityInterface>(event->getParent());
         const bool excluded = parent && parent->isChildExcluded(event);
-        if (!entity || excluded || !strictCast<Zyn::EOM::IEOMObjectInterface>(event)->isActive() ||
-            !leavesSomeFreedom(event)) {
+        const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(event);
+        if (!entity || excluded || !object || !object->isActive() || !leavesSomeFreedom(event)) {
             continue;
         }
         constraintReferences_.push_back(entity);

@@ -68,8 +68,8 @@ constexpr std::uint16_t dimensionKinds = 0x1800;
 
 std::vector<const char16_t*> typesOfBit(std::uint16_t bit) {
     using G = host::GeometryTypeKeys;
-    const std::vector<const char16_t*> edges{G::Edge,         G::EdgeKinds[0], G::EdgeKinds[1],
-                                             G::EdgeKinds[2], G::EdgeKinds[3], u"EDGEGENERAL"};
+    std::vector<const char16_t*> edges{G::Edge,         G::EdgeKinds[0], G::EdgeKinds[1],
+                                       G::EdgeKinds[2], G::EdgeKinds[3], u"EDGEGENERAL"};
     switch (bit) {
         case 0x0001:
         case 0x0010:
@@ -555,6 +555,21 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
     if (dataService_) {
         dataService_->setEditEntity(toolSender, entity);
     }
+    if (!loadEditedRegions(event)) {
+        return;
+    }
+    loadEditedRemote(event);
+    if (isRemoteApproach()) {
+        setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
+    } else if (regionRefs_.empty()) {
+        setStage(Stage::PickRegions);
+    } else {
+        advanceFromRegions(false);
+    }
+}
+
+bool EnforcedMotionBizLogicSS::loadEditedRegions(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
     regionRefs_ = {};
     for (const auto& application : event->getApplications()) {
         const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
@@ -573,10 +588,15 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
         if (!point) {
             // The reference point's entity comes later; the tool reloads when it is there.
             tieRefPointPending_ = true;
-            return;
+            return false;
         }
         regionRefs_.push_back(point->getEntityReference());
     }
+    return true;
+}
+
+void EnforcedMotionBizLogicSS::loadEditedRemote(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
     remotePointPicked_ = false;
     remoteRegionRefs_ = {};
     const auto remote = event->getRemoteRegion();
@@ -591,13 +611,6 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
         const auto locations = host::LocationHelper::getLocations(remoteRegionRefs_);
         remotePoint_ = locations.empty() ? Zyn::ZynDouble3DPoint{} : locations[0];
         remotePointPicked_ = true;
-    }
-    if (isRemoteApproach()) {
-        setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
-    } else if (regionRefs_.empty()) {
-        setStage(Stage::PickRegions);
-    } else {
-        advanceFromRegions(false);
     }
 }
 
