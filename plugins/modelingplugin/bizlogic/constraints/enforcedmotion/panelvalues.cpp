@@ -1,6 +1,8 @@
 // The enforced-motion panel data's load definitions: the list of representations, the values of
 // the selected one, the export of the Apply bundle, and the candidates for a reference constraint.
 
+#include <array>
+
 #include "host/api/loads/constraints.h"
 #include "host/api/model/degreefreedom.h"
 #include "host/api/model/panelkeys.h"
@@ -33,14 +35,16 @@ constexpr std::int32_t restoreToDefaultEvent = 1;
 // The mode a representation takes once its magnitude was typed.
 constexpr std::int32_t magnitudeMode = 1;
 
+// The six components: X, Y, Z translation, then X, Y, Z rotation.
+constexpr std::size_t componentCount = 6;
 using DynamicSetter = void (LoadRepresentation::*)(const SettedDynamicValueWraper&);
 using DynamicGetter = SettedDynamicValueWraper (LoadRepresentation::*)() const;
-constexpr DynamicSetter dynamicSetters[] = {&LoadRepresentation::setDFX, &LoadRepresentation::setDFY,
-                                            &LoadRepresentation::setDFZ, &LoadRepresentation::setDMX,
-                                            &LoadRepresentation::setDMY, &LoadRepresentation::setDMZ};
-constexpr DynamicGetter dynamicGetters[] = {&LoadRepresentation::getDFX, &LoadRepresentation::getDFY,
-                                            &LoadRepresentation::getDFZ, &LoadRepresentation::getDMX,
-                                            &LoadRepresentation::getDMY, &LoadRepresentation::getDMZ};
+const std::array<DynamicSetter, componentCount> dynamicSetters{
+    &LoadRepresentation::setDFX, &LoadRepresentation::setDFY, &LoadRepresentation::setDFZ,
+    &LoadRepresentation::setDMX, &LoadRepresentation::setDMY, &LoadRepresentation::setDMZ};
+const std::array<DynamicGetter, componentCount> dynamicGetters{
+    &LoadRepresentation::getDFX, &LoadRepresentation::getDFY, &LoadRepresentation::getDFZ,
+    &LoadRepresentation::getDMX, &LoadRepresentation::getDMY, &LoadRepresentation::getDMZ};
 
 SettedFloatValueWraper unsetAngle() {
     return {false, 0.0, angleCode};
@@ -341,14 +345,16 @@ void EnforcedMotionDataSS::writeDynamic(const std::string& sender, std::size_t d
     }
     SettedDynamicValueWraper value(false, true);
     value.first = table;
-    ((*record).*dynamicSetters[dof])(value);
+    const DynamicSetter setter = dynamicSetters.at(dof);
+    (record.get()->*setter)(value);
     notifyAll(sender, {key::DynamicComponents[dof]});
 }
 
 DynamicComponentTable EnforcedMotionDataSS::readDynamic(std::size_t dof) {
     SettedDynamicValueWraper value(false, true);
     if (const Representation record = selected()) {
-        value = ((*record).*dynamicGetters[dof])();
+        const DynamicGetter getter = dynamicGetters.at(dof);
+        value = (record.get()->*getter)();
     }
     if (value.first.flag) {
         value.first.flag = isComponentFree(static_cast<std::int32_t>(dof));
