@@ -35,11 +35,6 @@ constexpr const char* commandLabel = "CMD_ENFORCEMOTION_CREATE";
 constexpr const char* failureMessage = "MSG_CREATING_ENFORCED_MOTION_FAILED";
 constexpr const char* notReadyMessage = "MSG_ENFORCED_MOTION_FAIL_PARAME_NOT_READY";
 
-void queueMessage(const icu::UnicodeString& message, host::Severity severity) {
-    host::WorkItemManager::instance().push(
-        [message, severity] { host::MessageHandler::showMessage(message, severity, false); }, true);
-}
-
 // Runs the regrouping of the coordinate systems the new motion uses once, and after every undo
 // and redo of its creation.
 void regroupSystems(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& event,
@@ -152,36 +147,16 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::create(const Zyn::CmdParameters& p
     }
     bundle.setValue(loadevents::ToolKey, std::string(toolName));
 
-    const Zyn::ZynSmartPointer<URLoadCreation> creation(new URLoadCreation());
-    creation->creator = std::make_unique<EMModelLoadEventURCreator>(bundle);
-    const EMModelLoadEventURCreator& creator = *creation->creator;
-    if (creator.success) {
-        registerLoadNode(*creation);
-    }
-    creation->addEntities(creation->entities);
-    creation->addObjects(creator.createdObjects);
-
-    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
-    icu::UnicodeString message = creator.message;
-    host::Severity severity = creator.regionWarning ? host::Severity::Warning : host::Severity::Info;
-    if (creator.success) {
-        entity = strictCast<appfw::IEntityInterface>(creator.getModelLoadEvent());
-        const auto record = URFactory::getCommonCreationUR(host::LocalStr(commandLabel).getUStr());
-        record->addEntitiesAddTOMB(creation->entities);
-        record->addEntitiesAddTomMgr(creation->entities);
-        record->addObjectsNeedToBulkGenerate(creator.createdObjects);
-        regroupSystems(entity, record);
-        command = record;
-        result = {};
-    } else {
-        message = host::LocalStr(failureMessage).format(creator.message).getUStr();
-        severity = host::Severity::Error;
-        (void)creation->undo();
+    const LoadEventCreation made = createLoadEvent(bundle, commandLabel, failureMessage);
+    if (made.success) {
+        entity = made.event;
+        regroupSystems(entity, made.record);
+        command = made.record;
     }
     if (currentStage_ != static_cast<std::int32_t>(Stage::NotRunning)) {
-        queueMessage(message, severity);
+        queueCreationMessage(made);
     }
-    return result;
+    return made.success ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
 }
 
 }  // namespace drovek::vorla::plugin::modeling
