@@ -48,6 +48,8 @@ std::vector<PanelField> forceMomentFields() {
         {forcemoment::MZ, Kind::MaybeSet},
         {forcemoment::CoordValue, Kind::Numbers},
     };
+}
+
 // The enforced-motion panel: the motion's settings and orientation, then the selected definition's
 // values.
 std::vector<PanelField> enforcedMotionFields() {
