@@ -38,6 +38,15 @@ Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
 // command fails before the tool hears of it.
 Zyn::ZynResult_22_3 createConnection(CommandCall& call);
 
+// "CreateEnforcedMotionCmd" of the modeling plug-in (enforcedmotioncommands.cpp): the tool filed
+// under the name makes the motion from the bundle under "emparam"; without it the command fails
+// before the tool hears of it. "emparam" of an enforced motion: the tool modifies the motion from
+// the parameters the value carries; another kind of entity, or a value without parameters, is
+// refused unchanged.
+Zyn::ZynResult_22_3 createEnforcedMotion(CommandCall& call);
+Zyn::ZynResult_22_3 editEnforcedMotion(const EditEntityHelper::EntityPointer& entity,
+                                       const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
+
 // "pressureparam" of a pressure load (loadeditcommands.cpp): the pressure tool modifies the
 // load's event from the parameters the value carries; an entity of another kind, or a value that
 // carries no parameters, is refused unchanged.

@@ -50,6 +50,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "RemoveMaterial", &commands::removeMaterial},
     CommandRow{plugins::ModelingPlugin, "CreateDisplacementConstraintCmd2",
                &commands::createDisplacementConstraint},
+    CommandRow{plugins::ModelingPlugin, "CreateEnforcedMotionCmd", &commands::createEnforcedMotion},
 };
 
 // Each tool that owns a property of the entities it makes adds its row here.
@@ -59,6 +60,7 @@ const std::array editKeys{
                &commands::editModelConstraint},
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
     EditKeyRow{propertykey::VariablePressureEdit, &commands::editVariablePressure},
+    EditKeyRow{"emparam", &commands::editEnforcedMotion},
 };
 
 }  // namespace

@@ -138,6 +138,9 @@ icu::UnicodeString modelLoadEventTypeFor(
         if (type == host::objectclass::ForceMoment || type == host::objectclass::DynamicForceMoment) {
             return host::entitytype::ModelLoadEventForceMoment;
         }
+        if (type == host::objectclass::EnforcedDisplacement || type == host::objectclass::EnforcedMotion) {
+            return host::entitytype::ModelLoadEventEnforcedMotion;
+        }
     }
     return host::entitytype::ModelLoadEvent;
 }

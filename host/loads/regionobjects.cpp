@@ -244,4 +244,34 @@ Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> PluginHelp
     return Zyn::Framework::makeObject<MeshPartView>(body->mesh());
 }
 
+Zyn::ZynDouble3DPoint RegionHelper::getNearestPoint(const Zyn::ZynDouble3DPointSequence& points) {
+    if (points.empty()) {
+        return {};
+    }
+    Zyn::ZynDouble3DPoint centroid;
+    for (const auto& point : points) {
+        centroid += point;
+    }
+    centroid *= 1.0 / static_cast<double>(points.size());
+    const auto distance = [&centroid](const Zyn::ZynDouble3DPoint& point) {
+        const Zyn::ZynDouble3DPoint d = point - centroid;
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    };
+    return *std::min_element(points.begin(), points.end(),
+                             [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+}
+
+Zyn::ZynDouble3DPoint RegionHelper::getBoundingBoxCenter(const Zyn::ZynDouble3DPointSequence& points) {
+    if (points.empty()) {
+        return {};
+    }
+    Zyn::ZynDouble3DPoint lower = points[0];
+    Zyn::ZynDouble3DPoint upper = points[0];
+    for (const auto& point : points) {
+        lower = {std::min(lower.x, point.x), std::min(lower.y, point.y), std::min(lower.z, point.z)};
+        upper = {std::max(upper.x, point.x), std::max(upper.y, point.y), std::max(upper.z, point.z)};
+    }
+    return (lower + upper) * 0.5;
+}
+
 }  // namespace host

@@ -50,6 +50,39 @@ std::vector<PanelField> forceMomentFields() {
     };
 }
 
+// The enforced-motion panel: the motion's settings and orientation, then the selected definition's
+// values.
+std::vector<PanelField> enforcedMotionFields() {
+    namespace motion = panelkey::enforcedmotion;
+    std::vector<PanelField> fields{
+        {motion::AutoApplied, Kind::Flag},
+        {motion::Name, Kind::Text},
+        {motion::Description, Kind::Text},
+        {motion::Approach, Kind::Flag},
+        {motion::RigidDistribution, Kind::Flag},
+        {motion::Alpha, Kind::MaybeSet},
+        {motion::Beta, Kind::MaybeSet},
+        {motion::Gamma, Kind::MaybeSet},
+        {motion::CoordValue, Kind::Numbers},
+        {motion::RemedyConstraint, Kind::Flag},
+        {motion::SelectLoadDefinition, Kind::Choice},
+        {motion::DefinitionName, Kind::Text},
+        {motion::DefinitionDescription, Kind::Text},
+        {motion::DefinitionType, Kind::Flag},
+        {motion::MotionType, Kind::Text},
+        {motion::LoadingApproach, Kind::Flag},
+        {motion::TranslationMagnitude, Kind::MaybeSet},
+        {motion::RotationMagnitude, Kind::MaybeSet},
+    };
+    for (std::size_t index = 0; index < std::size(motion::Translations); ++index) {
+        fields.push_back({motion::Translations[index], Kind::MaybeSet});
+        fields.push_back({motion::Rotations[index], Kind::MaybeSet});
+        fields.push_back({motion::TranslationAngles[index], Kind::MaybeSet});
+        fields.push_back({motion::RotationAngles[index], Kind::MaybeSet});
+    }
+    return fields;
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -94,6 +127,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
          }},
         {"DisplacementConstraintGestureCmd", constraintFields()},
         {panelkey::forcemoment::Panel, forceMomentFields()},
+        {panelkey::enforcedmotion::Panel, enforcedMotionFields()},
     };
     return all;
 }

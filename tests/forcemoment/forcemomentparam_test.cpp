@@ -19,8 +19,8 @@
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/setteddynamicvalue.h"
 #include "tests/support/texts.h"
 
 namespace {

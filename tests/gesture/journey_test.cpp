@@ -144,6 +144,8 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
     ProbeTool probe;
     host::ToolDriver tool(bench, probe, "ProbeCommand");
     auto& events = host::EventHandler::instance();
+    // What the library's services hold for as long as they live.
+    const std::size_t servicesRegistrations = events.registrationCount();
 
     EXPECT_TRUE(tool.start().isOk());
     EXPECT_TRUE(probe.state.running);
@@ -188,7 +190,7 @@ TEST(GestureJourney, AProbeToolIsDrivenFromStartToTerminate) {
     EXPECT_FALSE(probe.state.running);
 
     EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &probe));
-    EXPECT_EQ(events.registrationCount(), 0U);
+    EXPECT_EQ(events.registrationCount(), servicesRegistrations);
     EXPECT_FALSE(host::SnapFinder::instance()->snapHandler().hasHandler());
     EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
 

@@ -23,11 +23,11 @@ using drovek::vorla::plugin::modeling::IBizlogicFactory;
 using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
 
 // Every registration the registry makes while the glue-patch observer is not part of the library:
-// the typed observers, the coordinate-system tool following the three kinds of system, and the
+// the typed observers, the coordinate-system tool following the three kinds of system, the
 // buckling and linear-static scenario service following its two kinds of scenario, the
-// modes-scenario logic following modes scenarios, and the connection panel's data following the
-// line-isotropic materials.
-constexpr std::size_t RegistrationCount = 50;
+// modes-scenario logic following modes scenarios, the connection panel's data following the
+// line-isotropic materials, and the enforced-motion panel data following the constraints.
+constexpr std::size_t RegistrationCount = 51;
 
 class Registrations : public ::testing::Test {
   protected:

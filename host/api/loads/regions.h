@@ -76,6 +76,11 @@ class RegionHelper {
     // part when it lies on a part, else empty. `index` picks among several instances of the part.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region, std::uint32_t index);
+    // The point of the list nearest to the list's centroid, where a glyph of the picks is anchored;
+    // the origin for no point.
+    static Zyn::ZynDouble3DPoint getNearestPoint(const Zyn::ZynDouble3DPointSequence& points);
+    // The centre of the box around the points; the origin for no point.
+    static Zyn::ZynDouble3DPoint getBoundingBoxCenter(const Zyn::ZynDouble3DPointSequence& points);
 };
 
 }  // namespace host

@@ -176,4 +176,38 @@ inline constexpr const char* Name = coordinatesystem::Name;
 inline constexpr const char* Description = coordinatesystem::Description;
 }  // namespace variablepressure
 
+// The enforced-motion panel ("EnforcedMotionGestureCmd"): the keys under which its data service
+// keeps and announces each value, which are also the fields a user types into.
+namespace enforcedmotion {
+inline constexpr const char* Panel = "EnforcedMotionGestureCmd";
+inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
+inline constexpr const char* Name = "Name";
+inline constexpr const char* Description = "Description";
+inline constexpr const char* Approach = "ApproachIndex";
+inline constexpr const char* RigidDistribution = "IsRigidDistribution";
+inline constexpr const char* Alpha = "FMAlpha";
+inline constexpr const char* Beta = "FMBeta";
+inline constexpr const char* Gamma = "FMGamma";
+inline constexpr const char* CoordValue = "CoordValue";
+inline constexpr const char* ReferenceConstraint = "SelectedConstraintReference";
+inline constexpr const char* ConstraintReferences = "ConstraintReferences";
+inline constexpr const char* RemedyConstraint = "RemedyConstraint";
+inline constexpr const char* LoadDefinitions = "LoadDefinitions";
+inline constexpr const char* SelectLoadDefinition = "SelectLoadDefinition";
+inline constexpr const char* DefinitionName = "DefinitionName";
+inline constexpr const char* DefinitionDescription = "DefinitionDescription";
+inline constexpr const char* DefinitionType = "SelectedDefinitionType";
+inline constexpr const char* MotionType = "SelectedMotionType";
+inline constexpr const char* LoadingApproach = "LoadingApproach";
+// The static components, then their magnitudes and angles.
+inline constexpr const char* Translations[] = {"FX", "FY", "FZ"};
+inline constexpr const char* Rotations[] = {"MX", "MY", "MZ"};
+inline constexpr const char* TranslationMagnitude = "FMagnitude";
+inline constexpr const char* TranslationAngles[] = {"FAlpha", "FBeta", "FGamma"};
+inline constexpr const char* RotationMagnitude = "MMagnitude";
+inline constexpr const char* RotationAngles[] = {"MAlpha", "MBeta", "MGamma"};
+// The dynamic components: X, Y, Z translation, then X, Y, Z rotation.
+inline constexpr const char* DynamicComponents[] = {"DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ"};
+}  // namespace enforcedmotion
+
 }  // namespace host::panelkey

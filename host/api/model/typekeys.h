@@ -146,6 +146,13 @@ inline constexpr const char16_t* PreviewGraphForceMomentAxis =
     u"Simulation.Modeling.Preview.Graph.ForceMoment.Axis";
 inline constexpr const char16_t* PreviewGraphMoment = u"Simulation.Modeling.Preview.Graph.Moment";
 inline constexpr const char16_t* PreviewGraphOther = u"Simulation.Modeling.Preview.Graph.Other";
+// The enforced-motion tool's translation and rotation graphs and its axis triad.
+inline constexpr const char16_t* PreviewGraphEnforcedMotionForce =
+    u"Simulation.Modeling.Preview.Graph.EnforcedMotion.Force";
+inline constexpr const char16_t* PreviewGraphEnforcedMotionMoment =
+    u"Simulation.Modeling.Preview.Graph.EnforcedMotion.Moment";
+inline constexpr const char16_t* PreviewGraphEnforcedMotionAxis =
+    u"Simulation.Modeling.Preview.Graph.EnforcedMotion.Axis";
 inline constexpr const char16_t* PreviewGroup = u"Simulation.Modeling.Preview.Group";
 // A point piece of a preview (point sets, the points of a discrete tie).
 inline constexpr const char16_t* PreviewPoint = u"Modeling.Preview.Point";

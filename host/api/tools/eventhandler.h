@@ -49,6 +49,10 @@ class EventHandler {
     static constexpr std::uint64_t ddmDomainId = 4;
     static constexpr std::uint64_t guiChannelId = 5;
     static std::uint64_t getDDMDomainId() { return ddmDomainId; }
+    // The panels' channel that asks the tools' panel data to put their values back to the defaults
+    // (event 1); the handlers register as for any domain.
+    static constexpr std::uint64_t restorePanelValueDomainId = 6;
+    static std::uint64_t getRestorePanelValueToDefaultDomainId() { return restorePanelValueDomainId; }
     static std::uint64_t getGUIChannelId() { return guiChannelId; }
     // Registers `handler` for both view channels, or withdraws it from both.
     void addGuiEventHandler(IZynEventHandler* handler);

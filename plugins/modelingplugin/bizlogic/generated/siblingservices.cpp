@@ -5,6 +5,8 @@
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintdatass.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -43,8 +45,8 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::LoadConstraintSequenceBizLogicSS, &construct<LoadConstraintSequenceBizLogicSS>},
     {SiblingService::ConnectionBizLogicSS, notBuilt},
     {SiblingService::ConnectionDataSS, &construct<ConnectionDataSS>},
-    {SiblingService::EnforcedMotionDataSS, notBuilt},
-    {SiblingService::EnforcedMotionBizLogicSS, notBuilt},
+    {SiblingService::EnforcedMotionDataSS, &construct<EnforcedMotionDataSS>},
+    {SiblingService::EnforcedMotionBizLogicSS, &construct<EnforcedMotionBizLogicSS>},
     {SiblingService::FreqRespSimSettingBizLogicSS, notBuilt},
     {SiblingService::VariablePressureLoadBizLogicSS, &construct<VariablePressureLoadBizLogicSS>},
     {SiblingService::SimulationSettingsDataSS, &construct<SimulationSettingsDataSS>},

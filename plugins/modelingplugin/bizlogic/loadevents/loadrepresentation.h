@@ -18,7 +18,7 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/databunch.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/setteddynamicvalue.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -2,7 +2,10 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/session/pluginhelper.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -62,6 +65,43 @@ void registerLoadNode(URLoadCreation& command) {
     }
     browser.addNode(event);
     command.entities.push_back(event);
+}
+
+LoadEventCreation createLoadEvent(const DataBunch& bundle, const char* commandLabel,
+                                  const char* failureMessage) {
+    const Zyn::ZynSmartPointer<URLoadCreation> creation(new URLoadCreation());
+    creation->creator = std::make_unique<EMModelLoadEventURCreator>(bundle);
+    const EMModelLoadEventURCreator& creator = *creation->creator;
+    if (creator.success) {
+        registerLoadNode(*creation);
+    }
+    creation->addEntities(creation->entities);
+    creation->addObjects(creator.createdObjects);
+
+    LoadEventCreation made;
+    made.success = creator.success;
+    made.message = creator.message;
+    made.severity = creator.regionWarning ? host::Severity::Warning : host::Severity::Info;
+    if (creator.success) {
+        made.event = strictCast<appfw::IEntityInterface>(creator.getModelLoadEvent());
+        made.record = URFactory::getCommonCreationUR(host::LocalStr(commandLabel).getUStr());
+        made.record->addEntitiesAddTOMB(creation->entities);
+        made.record->addEntitiesAddTomMgr(creation->entities);
+        made.record->addObjectsNeedToBulkGenerate(creator.createdObjects);
+    } else {
+        made.message = host::LocalStr(failureMessage).format(creator.message).getUStr();
+        made.severity = host::Severity::Error;
+        (void)creation->undo();
+    }
+    return made;
+}
+
+void queueCreationMessage(const LoadEventCreation& creation) {
+    host::WorkItemManager::instance().push(
+        [message = creation.message, severity = creation.severity] {
+            host::MessageHandler::showMessage(message, severity, false);
+        },
+        true);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "host/api/messages/messagehandler.h"
 #include "host/api/undo/urmodelingcommon.h"
+#include "host/api/undo/urmodelingimpl1.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -28,5 +30,22 @@ class URLoadCreation final : public URModelingCommon {
 // Files the creator's new event under the model's load group; a group without a node is shown
 // first. What gets a node is appended to the command's entities.
 void registerLoadNode(URLoadCreation& command);
+
+// What a load tool's creation made of its bundle: on success the event and the common creation
+// record labelled for the undo stack, and the message to show with its severity (the failure text
+// formatted with the creator's message when it failed, after what was built was taken back).
+struct LoadEventCreation {
+    bool success = false;
+    Zyn::ZynSmartPointer<appfw::IEntityInterface> event;
+    Zyn::ZynSmartPointer<URModelingImpl1> record;
+    icu::UnicodeString message;
+    host::Severity severity = host::Severity::Info;
+};
+
+LoadEventCreation createLoadEvent(const DataBunch& bundle, const char* commandLabel,
+                                  const char* failureMessage);
+
+// Shows the creation's message once the host call has returned.
+void queueCreationMessage(const LoadEventCreation& creation);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -103,6 +103,23 @@ const std::array rows{
     featureObject("SetConstraint", &ScenarioBizLogic::makeFeatureObject),
     featureObject("CreateSequentialScenarios", &newFeatureObject<DynamicSceanrioBizLogic>),
     featureObject("RunSeqScenario", &newFeatureObject<DynamicSceanrioBizLogic>),
+    featureService("InitEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("EnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("CreateEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("InitEditEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("EditEnforcedMotionGestureCmd",
+                   &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("CreateEnforcedMotionDefinitionCmd",
+                   &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("RemoveEnforcedMotionDefinitionCmd",
+                   &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService("CloneEnforcedMotionDefinitionCmd",
+                   &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    panelDataService("InitEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
+    panelDataService("EnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
+    panelDataService("CreateEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
+    panelDataService("InitEditEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
+    panelDataService("EditEnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
 };
 
 }  // namespace

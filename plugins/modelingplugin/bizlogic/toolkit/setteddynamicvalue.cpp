@@ -1,4 +1,4 @@
-#include "plugins/modelingplugin/bizlogic/toolkit/setteddynamicvalue.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 
 #include <algorithm>
 

@@ -2,10 +2,7 @@
 // tool's bundle, the event is filed under the load group, and the host's common creation command
 // records it; a failed creation takes back what the creator made.
 
-#include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/undo/urfactory.h"
-#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/loadcreation.h"
@@ -31,36 +28,15 @@ Zyn::ZynResult_22_3 ForceMomentBizLogicSS::create(const Zyn::CmdParameters& para
     }
     bundle.setValue(loadevents::ToolKey, std::string(toolName));
 
-    const Zyn::ZynSmartPointer<URLoadCreation> creation(new URLoadCreation());
-    creation->creator = std::make_unique<EMModelLoadEventURCreator>(bundle);
-    const EMModelLoadEventURCreator& creator = *creation->creator;
-    if (creator.success) {
-        registerLoadNode(*creation);
-    }
-    creation->addEntities(creation->entities);
-    creation->addObjects(creator.createdObjects);
-
-    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
-    icu::UnicodeString message = creator.message;
-    host::Severity severity = creator.regionWarning ? host::Severity::Warning : host::Severity::Info;
-    if (creator.success) {
-        entity = strictCast<appfw::IEntityInterface>(creator.getModelLoadEvent());
-        const auto record = URFactory::getCommonCreationUR(host::LocalStr(commandLabel).getUStr());
-        record->addEntitiesAddTOMB(creation->entities);
-        record->addEntitiesAddTomMgr(creation->entities);
-        record->addObjectsNeedToBulkGenerate(creator.createdObjects);
-        command = record;
-        result = {};
-    } else {
-        message = host::LocalStr(failureMessage).format(creator.message).getUStr();
-        severity = host::Severity::Error;
-        (void)creation->undo();
+    const LoadEventCreation made = createLoadEvent(bundle, commandLabel, failureMessage);
+    if (made.success) {
+        entity = made.event;
+        command = made.record;
     }
     if (stage_ != 0) {
-        host::WorkItemManager::instance().push(
-            [message, severity] { host::MessageHandler::showMessage(message, severity, false); }, true);
+        queueCreationMessage(made);
     }
-    return result;
+    return made.success ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
 }
 
 }  // namespace drovek::vorla::plugin::modeling

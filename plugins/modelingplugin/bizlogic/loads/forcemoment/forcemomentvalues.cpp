@@ -5,7 +5,7 @@
 
 #include "host/api/loads/magnitudecomponent.h"
 #include "host/api/messages/localstr.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/setteddynamicvalue.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -10,9 +10,9 @@
 #include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/setteddynamicvalue.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -1,0 +1,503 @@
+// The tool's construction, its stage table, the actions the table runs and the stage buttons.
+
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+
+#include <set>
+#include <string_view>
+
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/pluginhelper.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionpanel.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = MotionStage;
+
+constexpr const char* pluginNamespace = "drovek.vorla.plugin.modeling";
+constexpr const char* toolSender = "bizlogic";
+constexpr const char* remoteFilter = "EnforcedMotion.Select.Remote";
+constexpr const char* regionGlyphFilter = "EnforcedMotion.Select.Region.Glyph";
+constexpr const char* regionArrowFilter = "EnforcedMotion.Select.Region.Manipulator";
+constexpr const char* regionTransformFilter = "EnforcedMotion.Select.Region.Transform";
+constexpr const char* remoteGlyphFilter = "EnforcedMotion.Select.Remote.Glyph";
+constexpr const char* remoteArrowFilter = "EnforcedMotion.Select.Remote.Manipulator";
+constexpr const char* remoteTransformFilter = "EnforcedMotion.Select.Remote.Transform";
+constexpr const char* coordInputPrefix = "EnforcedMotion.";
+// The highlight style of the tool's picks, and the selection kind of its own selection.
+constexpr std::int32_t pickHighlightStyle = 4;
+constexpr std::int32_t toolSelectionIndex = 0;
+
+// The at-mouse instructions of the picking stages, by approach and mode.
+constexpr int autoRegionInstruction = 53001;
+constexpr int manualRegionInstruction = 53002;
+constexpr int autoRemoteInstruction = 53003;
+constexpr int manualRemoteInstruction = 53004;
+constexpr const char* toolIcon = "enforcedD.png";
+constexpr const char* toolCursor = "motion_cursors.cur";
+constexpr const char* transformErrorIcon = "sim_status_executed_warning.png";
+constexpr int closeInstruction = 2;
+
+constexpr std::int32_t regionsButton = 0;
+constexpr std::int32_t remoteButton = 1;
+constexpr const char* regionTipColour = "#FF00FF00";
+constexpr const char* remoteTipColour = "#FFFF60B0";
+
+// A pick filter: the pick kinds it lets through, its flag and its pick mode.
+struct StageFilter {
+    const char* name;
+    std::uint16_t mask;
+    bool flag;
+    bool multiple;
+    std::int32_t changeMode;
+    bool modeFlag;
+};
+
+constexpr StageFilter stageFilters[] = {
+    {"EnforcedMotion.Select.Region.Remote", 0x4007, true, false, 2, true},
+    {"EnforcedMotion.Select.Region.Direct", 0xC001, false, true, 4, false},
+    {remoteFilter, 0x0030, false, true, 4, false},
+    {regionTransformFilter, 0xC189, false, true, 4, false},
+    {remoteTransformFilter, 0x01B8, false, true, 4, false},
+    {regionGlyphFilter, 0xC189, false, true, 4, false},
+    {remoteGlyphFilter, 0x01B8, false, true, 4, false},
+    {regionArrowFilter, 0xFF89, false, true, 4, false},
+    {remoteArrowFilter, 0x3FB8, false, true, 4, false},
+};
+constexpr const char* remoteRegionFilter = stageFilters[0].name;
+constexpr const char* directRegionFilter = stageFilters[1].name;
+
+constexpr std::int32_t number(Stage stage) {
+    return static_cast<std::int32_t>(stage);
+}
+
+Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
+    return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+}
+
+}  // namespace
+
+EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::EnforcedMotionBizLogicSSBase(access), session_(this) {
+    bindHandler(GestureSlot::Start, this, &EnforcedMotionBizLogicSS::onToolStarted);
+    bindHandler(GestureSlot::Terminate, this, &EnforcedMotionBizLogicSS::onToolFinished);
+    bindHandler(GestureSlot::Pick, this, &EnforcedMotionBizLogicSS::onGlyphEvent);
+    bindHandler(GestureSlot::AreaPick, this, &EnforcedMotionBizLogicSS::onGlyphEvent);
+    bindHandler(GestureSlot::SelectionChanged, this, &EnforcedMotionBizLogicSS::onEventType31);
+    bindHandler(GestureSlot::PickList, this, &EnforcedMotionBizLogicSS::onGlyphEvent);
+    bindHandler(GestureSlot::ConfirmStage, this, &EnforcedMotionBizLogicSS::onEventType5Sub2);
+    stepBackHandler_ = bindGestureHandler(this, &EnforcedMotionBizLogicSS::onStageBack);
+    bindHandler(GestureSlot::CommandWithSelection, this, &EnforcedMotionBizLogicSS::onApplyCode);
+    bindHandler(GestureSlot::Key, this, &EnforcedMotionBizLogicSS::onEventType1);
+    bindHandler(GestureSlot::Drag, this, &EnforcedMotionBizLogicSS::onEventType2);
+    bindHandler(GestureSlot::HandlePick, this, &EnforcedMotionBizLogicSS::onTransformPick);
+    bindHandler(GestureSlot::ManipulatorDragEnd, this, &EnforcedMotionBizLogicSS::onDrag);
+    bindHandler(GestureSlot::ManipulatorStep, this, &EnforcedMotionBizLogicSS::onPick);
+    bindHandler(GestureSlot::PrimaryClick, this, &EnforcedMotionBizLogicSS::onPick);
+    bindHandler(GestureSlot::TransformHandlePress, this, &EnforcedMotionBizLogicSS::onEventType13);
+    bindHandler(GestureSlot::TransformHandleDrag, this, &EnforcedMotionBizLogicSS::onEventType14);
+    bindHandler(GestureSlot::TransformHandleRelease, this, &EnforcedMotionBizLogicSS::onTransformPick);
+    bindHandler(GestureSlot::MouseMove, this, &EnforcedMotionBizLogicSS::onEventType7);
+    bindHandler(GestureSlot::PreSelection, this, &EnforcedMotionBizLogicSS::onPrePick);
+    editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };
+    valuesCallback_ = [this](const Zyn::CmdParameters& values) { onPanelValues(values); };
+    bindHandler(GestureSlot::ManipulatorLeave, this, &EnforcedMotionBizLogicSS::onPickSecondary);
+    bindHandler(GestureSlot::SnappedPick, this, &EnforcedMotionBizLogicSS::onEventCode103);
+    bindHandler(GestureSlot::PropertyChanged, this, &EnforcedMotionBizLogicSS::onPanelValue);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
+        bindGestureHandler(this, &EnforcedMotionBizLogicSS::onUndoRedoEvent);
+
+    selectionContextId_ = host::SelectionState::instance().contextId(pluginNamespace);
+    buildStageTable();
+}
+
+EnforcedMotionBizLogicSS::~EnforcedMotionBizLogicSS() = default;
+
+void EnforcedMotionBizLogicSS::setStage(Stage next) {
+    const std::int32_t target = number(next);
+    if (currentStage_ == target) {
+        return;
+    }
+    const std::int32_t from = currentStage_;
+    currentStage_ = target;
+    stageTable_.fire(from, target, false);
+}
+
+void EnforcedMotionBizLogicSS::restartStages() {
+    setStage(Stage::Starting);
+    setStage(Stage::PickRegions);
+}
+
+bool EnforcedMotionBizLogicSS::isAutoApplied() const {
+    return dataService_ && dataService_->isAutoAppliedMode();
+}
+
+bool EnforcedMotionBizLogicSS::isRemoteApproach() const {
+    return dataService_ && dataService_->isRemoteApproach();
+}
+
+StageAction EnforcedMotionBizLogicSS::act(void (EnforcedMotionBizLogicSS::*member)(), std::int32_t order) {
+    return StageAction([this, member] { (this->*member)(); }, order);
+}
+
+// The transitions run in the order they are added among actions of one order, so the three parts
+// of the table are added one after the other.
+void EnforcedMotionBizLogicSS::buildStageTable() {
+    addPickTransitions();
+    addFilterTransitions();
+    addViewTransitions();
+}
+
+void EnforcedMotionBizLogicSS::addPickTransitions() {
+    using S = StageStateSet;
+    const S any = S::anyState();
+    const S remoteWork{4, 5, 6, 8, 11, 12};
+    const S remoteShown{6, 8, 11, 12};
+    const S picking{2, 3};
+    auto& t = stageTable_;
+    t.addTransition(!remoteWork, remoteWork, act(&EnforcedMotionBizLogicSS::highlightRegionPicks, 0));
+    t.addTransition(remoteWork, !remoteWork, act(&EnforcedMotionBizLogicSS::unhighlightRegionPicks, 5));
+    t.addTransition(remoteShown, picking, act(&EnforcedMotionBizLogicSS::highlightRemotePicks, 0));
+    t.addTransition(picking, !picking, act(&EnforcedMotionBizLogicSS::unhighlightRemotePicks, 5));
+    t.addTransition(!S{0, 1, 2}, S{0, 1, 2}, StageAction([this] { regionRefs_ = {}; }, 0));
+    t.addTransition(
+        any, S{0, 1, 4},
+        StageAction([this] { resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_); }, 0));
+    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::showStageInstruction, -10));
+    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyStageProperties, -10));
+    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyApplyEnable, -10));
+    t.addTransition(3, any, StageAction([this] { syncSelection({}); }, 5));
+    t.addTransition(4, any, StageAction([this] { syncSelection({}); }, 5));
+    t.addTransition(any, 3, StageAction([this] { syncSelection(regionRefs_); }, -11));
+    t.addTransition(!picking, picking, act(&EnforcedMotionBizLogicSS::setRegionPickFilter, -10));
+}
+
+void EnforcedMotionBizLogicSS::addFilterTransitions() {
+    using S = StageStateSet;
+    const auto filter = [this](const char* name) {
+        return StageAction([this, name] { setStageFilter(name); }, -10);
+    };
+    const S regionArrows{9, 10};
+    const S remoteArrows{11, 12};
+    const S remotePicking{4, 6};
+    auto& t = stageTable_;
+    t.addTransition(!remotePicking, remotePicking, filter(remoteFilter));
+    t.addTransition(!S(7), 7, filter(regionGlyphFilter));
+    t.addTransition(!regionArrows, regionArrows, filter(regionArrowFilter));
+    t.addTransition(!S(5), 5, filter(regionTransformFilter));
+    t.addTransition(!S(8), 8, filter(remoteGlyphFilter));
+    t.addTransition(!remoteArrows, remoteArrows, filter(remoteArrowFilter));
+    t.addTransition(!S(6), 6, filter(remoteTransformFilter));
+}
+
+void EnforcedMotionBizLogicSS::addViewTransitions() {
+    using S = StageStateSet;
+    const S any = S::anyState();
+    const S translationArrows{9, 11};
+    const S rotationArrows{10, 12};
+    auto& t = stageTable_;
+    t.addTransition(!S(5), 5, act(&EnforcedMotionBizLogicSS::createRegionTransformManipulator, 10));
+    t.addTransition(5, !S(5), StageAction([this] { transformManipulator_.reset(); }, 10));
+    t.addTransition(!S(6), 6, act(&EnforcedMotionBizLogicSS::createRemoteTransformManipulator, 10));
+    t.addTransition(6, !S(6), StageAction([this] { transformManipulator_.reset(); }, 11));
+    t.addTransition(0, 1, StageAction([this] { showNodes(true); }, 0));
+    t.addTransition(any, 0, StageAction([this] { showNodes(false); }, 0));
+    t.addTransition(4, !S(4), StageAction([this] { showHideCoordInputPanel("hide"); }, 0));
+    t.addTransition(!S(2), 2, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
+    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
+    t.addTransition(!translationArrows, translationArrows,
+                    act(&EnforcedMotionBizLogicSS::showArrowManipulatorTranslation, -6));
+    t.addTransition(translationArrows, !translationArrows,
+                    act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
+    t.addTransition(!rotationArrows, rotationArrows,
+                    act(&EnforcedMotionBizLogicSS::showArrowManipulatorRotation, -6));
+    t.addTransition(rotationArrows, !rotationArrows,
+                    act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
+    t.addTransition(any, 3, StageAction([this] { regionStageEntered_ = true; }, 0));
+    t.addTransition(any, !S(3), StageAction([this] { regionStageEntered_ = false; }, -20));
+    t.addTransition(any, !S{2, 4}, StageAction([this] { preview_.setGraphsFlag(true); }, -4));
+    t.addTransition(any, S{2, 4}, StageAction([this] { preview_.setGraphsFlag(false); }, -4));
+    t.addTransition(S{5, 6, 9, 10, 11, 12}, any, StageAction([this] { dragActive_ = false; }, 0));
+}
+
+void EnforcedMotionBizLogicSS::highlightRegionPicks() {
+    host::EntityReferenceSequence plain;
+    host::EntityReferenceSequence ties;
+    for (const host::EntityReference& pick : regionRefs_) {
+        (host::SelectFilter::isTieReferencePoint(pick) ? ties : plain).push_back(pick);
+    }
+    const auto manager = displayData();
+    if (!manager) {
+        return;
+    }
+    if (!plain.empty()) {
+        manager->highlightEntitySequence(regionHighlightId_, pickHighlightStyle, plain);
+    }
+    if (!ties.empty()) {
+        manager->highlightEntitySequence(tieHighlightId_, pickHighlightStyle, ties);
+    }
+}
+
+void EnforcedMotionBizLogicSS::unhighlightRegionPicks() {
+    if (const auto manager = displayData()) {
+        manager->clearHighlights({regionHighlightId_, tieHighlightId_}, 0);
+    }
+}
+
+void EnforcedMotionBizLogicSS::highlightRemotePicks() {
+    if (const auto manager = displayData()) {
+        manager->highlightEntitySequence(remoteHighlightId_, pickHighlightStyle, remoteRegionRefs_);
+    }
+}
+
+void EnforcedMotionBizLogicSS::unhighlightRemotePicks() {
+    if (const auto manager = displayData()) {
+        manager->clearHighlights({remoteHighlightId_}, 0);
+    }
+}
+
+void EnforcedMotionBizLogicSS::setStageFilter(const char* name) {
+    for (const StageFilter& entry : stageFilters) {
+        if (std::string_view(entry.name) != name) {
+            continue;
+        }
+        auto& filter = host::SelectFilter::instance();
+        Zyn::ZynSequence<std::uint32_t> types;
+        for (const std::uint64_t id : pickableTypeIds(entry.mask)) {
+            types.push_back(static_cast<std::uint32_t>(id));
+        }
+        filter.initStageFilterByID(types, entry.flag, entry.name);
+        filter.setPickMode(entry.multiple, entry.changeMode, entry.modeFlag);
+        return;
+    }
+}
+
+void EnforcedMotionBizLogicSS::setRegionPickFilter() {
+    setStageFilter(isRemoteApproach() ? remoteRegionFilter : directRegionFilter);
+}
+
+void EnforcedMotionBizLogicSS::showStageInstruction() {
+    auto& instruction = host::AtMouseInstruction::instance();
+    switch (currentStage()) {
+        case Stage::NotRunning:
+            instruction.close(closeInstruction);
+            instruction.resetCursor();
+            return;
+        case Stage::Starting:
+        case Stage::PickRegions:
+        case Stage::RegionsPicked:
+        case Stage::PickRemote:
+            instruction.setIcon(toolIcon);
+            instruction.setCursorIcon(toolCursor);
+            break;
+        case Stage::OrientRegions:
+        case Stage::PlaceRemote:
+            instruction.setIcon(toolIcon);
+            instruction.setErrorIcon(transformErrorIcon);
+            return;
+        default:
+            instruction.close(closeInstruction);
+            return;
+    }
+    if (currentStage() == Stage::PickRegions || currentStage() == Stage::RegionsPicked) {
+        instruction.show(isAutoApplied() ? autoRegionInstruction : manualRegionInstruction);
+    } else if (currentStage() == Stage::PickRemote) {
+        instruction.show(isAutoApplied() ? autoRemoteInstruction : manualRemoteInstruction);
+    }
+}
+
+void EnforcedMotionBizLogicSS::notifyPanelProperty(const char* key) {
+    if (propertyChangeHolder_) {
+        (void)propertyChangeHolder_->notifyPropertyChanged(toolSender, key);
+    }
+}
+
+void EnforcedMotionBizLogicSS::notifyStageProperties() {
+    for (const char* key : {"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"}) {
+        notifyPanelProperty(key);
+    }
+}
+
+void EnforcedMotionBizLogicSS::notifyApplyEnable() {
+    notifyPanelProperty("IsApplyEnable");
+}
+
+void EnforcedMotionBizLogicSS::showNodes(bool shown) {
+    host::SelectFilter::instance().showNode(shown);
+    host::SelectFilter::instance().showHideVertex(shown);
+}
+
+void EnforcedMotionBizLogicSS::showHideCoordInputPanel(const std::string& operation) {
+    if (const auto gui = host::GuiExecutive::service()) {
+        (void)gui->notify(host::kShowHideCoordInputPanel, Zyn::ZynAny_22_3(coordInputPrefix + operation));
+    }
+}
+
+void EnforcedMotionBizLogicSS::useCoordInputPoint() {
+    const auto input = softCast<IW2CoordInputPanelDSInterface>(dataService_);
+    if (input) {
+        remotePoint_ = input->getCoordValue();
+        remoteRegionRefs_ = {};
+        remotePointPicked_ = true;
+        if (isAutoApplied()) {
+            (void)apply();
+            return;
+        }
+    }
+    setStage(Stage::RemoteGlyph);
+    setStage(Stage::PlaceRemote);
+}
+
+// The stage buttons.
+
+std::int32_t EnforcedMotionBizLogicSS::currentStageIndex() {
+    switch (currentStage()) {
+        case Stage::PickRemote:
+        case Stage::PlaceRemote:
+        case Stage::RemoteGlyph:
+        case Stage::RemoteTranslation:
+        case Stage::RemoteRotation:
+            return remoteButton;
+        default:
+            return regionsButton;
+    }
+}
+
+void EnforcedMotionBizLogicSS::stageButtonPressed(std::int32_t index) {
+    if (isAutoApplied()) {
+        return;
+    }
+    host::WorkItemManager::instance().push([this, index] { pressStageButton(index); }, true);
+}
+
+void EnforcedMotionBizLogicSS::pressStageButton(std::int32_t index) {
+    if (index == regionsButton && currentStageIndex() == remoteButton) {
+        setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
+    } else if (index == remoteButton &&
+               (currentStage() == Stage::PickRegions || currentStage() == Stage::RegionsPicked)) {
+        if (remotePointPicked_) {
+            setStage(Stage::RemoteGlyph);
+            setStage(Stage::PlaceRemote);
+        } else {
+            setStage(Stage::PickRemote);
+        }
+    }
+}
+
+void EnforcedMotionBizLogicSS::clearStage(std::int32_t index) {
+    if (isAutoApplied()) {
+        return;
+    }
+    host::WorkItemManager::instance().push([this, index] { clearStageWork(index); }, true);
+}
+
+void EnforcedMotionBizLogicSS::clearStageWork(std::int32_t index) {
+    if (index == regionsButton) {
+        if (currentStageIndex() == regionsButton) {
+            setStage(Stage::PickRegions);
+            return;
+        }
+        regionRefs_ = {};
+        unhighlightRegionPicks();
+    } else if (index == remoteButton) {
+        if (currentStageIndex() == remoteButton) {
+            setStage(Stage::PickRemote);
+            return;
+        }
+        unhighlightRemotePicks();
+        resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_);
+    } else {
+        return;
+    }
+    updatePreview();
+    notifyStageProperties();
+}
+
+void EnforcedMotionBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+    names = {};
+    if (isRemoteApproach()) {
+        names.push_back("ENFORCED_MOTION_REMOTE_STAGE_1_MSG");
+        names.push_back("ENFORCED_MOTION_REMOTE_STAGE_2_MSG");
+    }
+}
+
+void EnforcedMotionBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+    tooltips = {};
+    tooltips.push_back("ToolTip_EnforcedMotionApproachs_StageButton_Stage0");
+    tooltips.push_back("ToolTip_EnforcedMotionApproachs_StageButton_Stage1");
+}
+
+bool EnforcedMotionBizLogicSS::isStageEnabled(std::int32_t /*index*/) {
+    return isRemoteApproach();
+}
+
+bool EnforcedMotionBizLogicSS::isStagePopulated(std::int32_t index) {
+    if (index == regionsButton) {
+        return !regionRefs_.empty();
+    }
+    return index == remoteButton && remotePointPicked_;
+}
+
+std::string EnforcedMotionBizLogicSS::tipColor(std::int32_t index) {
+    if ((index != regionsButton && index != remoteButton) || index == currentStageIndex() ||
+        !isStagePopulated(index)) {
+        return {};
+    }
+    return index == regionsButton ? regionTipColour : remoteTipColour;
+}
+
+void EnforcedMotionBizLogicSS::showTransformManipulator() {
+    if (transformManipulator_) {
+        transformManipulator_->show();
+    }
+}
+
+void EnforcedMotionBizLogicSS::hideTransformManipulator() {
+    if (transformManipulator_) {
+        transformManipulator_->hide();
+    }
+}
+
+void EnforcedMotionBizLogicSS::syncSelection(const host::EntityReferenceSequence& entities) {
+    auto& selection = host::SelectionState::instance();
+    host::EntityReferenceSequence current;
+    for (const host::EntityReference& selected : selection.selection()) {
+        current.push_back(selected);
+    }
+    const std::set<host::EntityReference> now(current.begin(), current.end());
+    const std::set<host::EntityReference> wanted(entities.begin(), entities.end());
+    const auto manager = displayData();
+    if (now == wanted) {
+        if (entities.empty() && manager) {
+            manager->clearHighlights({toolSelectionIndex}, 0);
+        }
+        return;
+    }
+    selection.select(host::SelectionMode::Replace, entities, selectionContextId_);
+    if (manager) {
+        manager->highlightEntitySequence(toolSelectionIndex, 1, current);
+        manager->highlightEntitySequence(toolSelectionIndex, 0, entities);
+    }
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPanelValue(const std::string& key,
+                                                           const Zyn::ZynAny_22_3& value) {
+    if (!dataService_ || !motionpanel::typeIntoData(*dataService_, key, value)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,637 @@
+// The enforced-motion tool's two manipulators and what the panel changes: the transform
+// manipulator that orients the motion at the regions or moves the remote point, the arrow that
+// shows and drags the translation or the rotation, the hover preview, the dimension box's values,
+// the panel data's property changes and the orientation panel's switch.
+
+#include <cmath>
+
+#include "host/api/display/pluginmath.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/manipulator/rotationhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = MotionStage;
+namespace key = host::panelkey::enforcedmotion;
+
+constexpr const char* toolSender = "bizlogic";
+constexpr const char* dimensionBoxSender = "dimbox";
+constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Region";
+constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform";
+constexpr const char* regionManipulatorMode = "rxryrzo";
+constexpr const char* remoteManipulatorMode = "txtytzorxryrz";
+// What the arrow stands for, and the quantity codes of the values a drag or the box writes.
+constexpr std::uint16_t translationArrowKind = 1000;
+constexpr std::uint16_t rotationArrowKind = 997;
+constexpr std::uint16_t translationCode = 41;
+constexpr std::uint16_t rotationCode = 201;
+// The pick kind of enforced-motion events, which the transform manipulator passes by.
+constexpr std::uint16_t enforcedMotionPickKind = 0x4000;
+constexpr std::uint32_t magenta = 0xff00ff;
+constexpr std::uint32_t white = 0xffffff;
+
+using Setter = void (IEnforcedMotionDataInterface::*)(std::string, const SettedFloatValueWraper&);
+using Getter = SettedFloatValueWraper (IEnforcedMotionDataInterface::*)();
+constexpr Setter translationSetters[] = {&IEnforcedMotionDataInterface::setFX,
+                                         &IEnforcedMotionDataInterface::setFY,
+                                         &IEnforcedMotionDataInterface::setFZ};
+constexpr Setter rotationSetters[] = {&IEnforcedMotionDataInterface::setMX,
+                                      &IEnforcedMotionDataInterface::setMY,
+                                      &IEnforcedMotionDataInterface::setMZ};
+constexpr Getter translationGetters[] = {&IEnforcedMotionDataInterface::getFX,
+                                         &IEnforcedMotionDataInterface::getFY,
+                                         &IEnforcedMotionDataInterface::getFZ};
+constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
+                                      &IEnforcedMotionDataInterface::getMY,
+                                      &IEnforcedMotionDataInterface::getMZ};
+
+// The panel keys after which the preview or the arrow follow the motion.
+constexpr const char* motionKeys[] = {"SelectLoadDefinition",
+                                      "FX",
+                                      "FY",
+                                      "FZ",
+                                      "AlphaT",
+                                      "BetaT",
+                                      "GammaT",
+                                      "MagnitudeT",
+                                      "MX",
+                                      "MY",
+                                      "MZ",
+                                      "AlphR",
+                                      "BetaR",
+                                      "GammaR",
+                                      "MagnitudeR",
+                                      "DFX",
+                                      "DFY",
+                                      "DFZ",
+                                      "DMX",
+                                      "DMY",
+                                      "DMZ",
+                                      "FMAlpha",
+                                      "FMBeta",
+                                      "FMGamma",
+                                      "DTX",
+                                      "DTY",
+                                      "DTZ",
+                                      "DRX",
+                                      "DRY",
+                                      "DRZ"};
+
+Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& point) {
+    return {point.x, point.y, point.z};
+}
+
+double valueOf(const SettedFloatValueWraper& value) {
+    return value.isSet ? value.value.value : 0.0;
+}
+
+double componentOf(const Zyn::ZynDouble3DPoint& vector, std::size_t index) {
+    return index == 0 ? vector.x : (index == 1 ? vector.y : vector.z);
+}
+
+bool isArrowStage(Stage stage) {
+    return stage >= Stage::RegionTranslation && stage <= Stage::RemoteRotation;
+}
+
+bool isTransformStage(Stage stage) {
+    return stage == Stage::OrientRegions || stage == Stage::PlaceRemote;
+}
+
+bool isTranslationStage(Stage stage) {
+    return stage == Stage::RegionTranslation || stage == Stage::RemoteTranslation;
+}
+
+bool isArrowTail(const host::EntityReference& pick) {
+    return pick.typeId() ==
+               host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorArrowTail)).typeID() &&
+           pick.subId() == static_cast<std::int64_t>(host::ArrowPart::Tail);
+}
+
+std::uint32_t selectionTypeOf(const char16_t* key) {
+    return static_cast<std::uint32_t>(typeIdOf(key));
+}
+
+}  // namespace
+
+host::EulerAngles EnforcedMotionBizLogicSS::panelAngles() const {
+    if (!dataService_) {
+        return {};
+    }
+    return {valueOf(dataService_->getFMAlpha()), valueOf(dataService_->getFMBeta()),
+            valueOf(dataService_->getFMGamma())};
+}
+
+void EnforcedMotionBizLogicSS::placeTransformAt(const Zyn::ZynDouble3DPoint& location) {
+    if (!transformManipulator_) {
+        return;
+    }
+    host::UTMPosition position = transformManipulator_->getPosition();
+    position.setLocation(location);
+    const host::EulerAngles angles = panelAngles();
+    position.setEulerAngle(angles.alpha, angles.beta, angles.gamma);
+    transformManipulator_->setPosition(position);
+}
+
+void EnforcedMotionBizLogicSS::turnTransformToPanelAngles() {
+    if (transformManipulator_) {
+        placeTransformAt(transformManipulator_->getPosition().getLocation());
+    }
+}
+
+void EnforcedMotionBizLogicSS::createTransformManipulator(const char* name, const char* mode,
+                                                          const Zyn::ZynDouble3DPoint& location) {
+    transformManipulator_ = std::make_shared<host::UTMHelper>(name);
+    transformManipulator_->setPreviewCallback(
+        [this](const host::UTMPosition& at) { onTransformPreview(at); });
+    transformManipulator_->setTransformCallback([this](host::UTMPosition& at) { onTransformDone(at); });
+    transformManipulator_->setMode(mode);
+    placeTransformAt(location);
+    if (!orientation::isCurrentIntegCoordSysOff()) {
+        transformManipulator_->show();
+    }
+}
+
+void EnforcedMotionBizLogicSS::createRegionTransformManipulator() {
+    createTransformManipulator(regionManipulatorName, regionManipulatorMode, nearestRegionPoint());
+}
+
+void EnforcedMotionBizLogicSS::createRemoteTransformManipulator() {
+    createTransformManipulator(remoteManipulatorName, remoteManipulatorMode, remotePoint_);
+}
+
+void EnforcedMotionBizLogicSS::showArrow(bool translation, const EnforcedMotionVectors& vectors,
+                                         bool visible) {
+    if (arrowManipulator_ == nullptr) {
+        return;
+    }
+    if (translation) {
+        arrowManipulator_->setAxisLabels(u"Tx", u"Ty", u"Tz");
+    } else {
+        arrowManipulator_->setAxisLabels(u"Rx", u"Ry", u"Rz");
+    }
+    arrowManipulator_->setVisible(visible);
+    arrowManipulator_->setMode(translation ? translationArrowKind : rotationArrowKind);
+    updateArrow(translation, vectors);
+    const auto& anchors = preview_.primaryPoints();
+    if (!anchors.empty()) {
+        arrowAnchor_ = anchors[0];
+        arrowManipulator_->setLocation(toFloat(arrowAnchor_));
+    }
+}
+
+void EnforcedMotionBizLogicSS::updateArrow(bool translation, const EnforcedMotionVectors& vectors) {
+    if (arrowManipulator_ == nullptr) {
+        return;
+    }
+    arrowManipulator_->setOrientation(vectors.orientation.getMatrix4(), false);
+    arrowManipulator_->setMagnitude(translation ? vectors.translationMagnitude : vectors.rotationMagnitude);
+    arrowManipulator_->setArrowDirection(toFloat(translation ? vectors.translation : vectors.rotation));
+}
+
+void EnforcedMotionBizLogicSS::showArrowManipulatorTranslation() {
+    if (dataService_) {
+        showArrow(true, computeMotionVectors(), !orientation::isCurrentIntegCoordSysOff());
+        initSnapFinder();
+    }
+}
+
+void EnforcedMotionBizLogicSS::showArrowManipulatorRotation() {
+    if (dataService_) {
+        showArrow(false, computeMotionVectors(), !orientation::isCurrentIntegCoordSysOff());
+        initSnapFinder();
+    }
+}
+
+void EnforcedMotionBizLogicSS::hideArrowManipulator() {
+    if (arrowManipulator_ != nullptr) {
+        arrowManipulator_->setVisible(false);
+        arrowManipulator_->setSphereVisible(false);
+    }
+    preview_.updateForceMomentGraphs(true, true);
+    stopSnapping();
+    releaseSnapFinder();
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPick(const Event& event, const EntityList& list) {
+    if (!isTransformStage(currentStage())) {
+        return {};
+    }
+    const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
+    host::EntityReferenceSequence motions;
+    if (filterPicks(picks, enforcedMotionPickKind, motions) || !transformManipulator_) {
+        return {};
+    }
+    host::TransformParam parameter;
+    parameter.eventName = event.label;
+    parameter.keyCode = event.keyCode;
+    parameter.text = icu::UnicodeString::fromUTF8(event.text);
+    parameter.eventType = event.eventType;
+    parameter.kind = event.kind;
+    parameter.qualifier = event.qualifier;
+    parameter.x = event.x;
+    parameter.y = event.y;
+    (void)transformManipulator_->transformContinue(picks, parameter);
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onTransformPick(const Event& event, const EntityList& list) {
+    if (!isTransformStage(currentStage())) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return onPick(event, list);
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onDrag(const Event& event, const EntityList& list) {
+    const Stage now = currentStage();
+    if (isTransformStage(now)) {
+        return onPick(event, list);
+    }
+    if (!isArrowStage(now)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (!dragActive_) {
+        return {};
+    }
+    dragActive_ = false;
+    stopSnapping();
+    if (arrowManipulator_ != nullptr) {
+        arrowManipulator_->setSphereVisible(false);
+    }
+    if (dataService_ && arrowManipulator_ != nullptr) {
+        const bool translation = isTranslationStage(now);
+        const Zyn::ZynDouble3DPoint dragged = arrowManipulator_->currentVector();
+        for (std::size_t index = 0; index < 3; ++index) {
+            SettedFloatValueWraper value =
+                ((*dataService_).*(translation ? translationGetters : rotationGetters)[index])();
+            value.value.value = componentOf(dragged, index);
+            value.isSet = true;
+            ((*dataService_).*(translation ? translationSetters : rotationSetters)[index])(toolSender, value);
+        }
+    }
+    return Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType13(const Event& event, const EntityList& list) {
+    dragActive_ = true;
+    const Stage now = currentStage();
+    if (isTransformStage(now)) {
+        return onPick(event, list);
+    }
+    if (!isArrowStage(now)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
+    if (!picks.empty() && snapFinder_ != nullptr) {
+        snapFinder_->clearSelectionType();
+        snapFinder_->addSelectionType(selectionTypeOf(host::GeometryTypeKeys::Vertex));
+        snapFinder_->addSelectionType(selectionTypeOf(host::entitytype::FEMNode));
+        snapFinder_->addSelectionType(selectionTypeOf(host::entitytype::FMManipulatorArrowTail));
+        if (isArrowTail(picks[0])) {
+            startSnapping(event.x, event.y);
+            if (arrowManipulator_ != nullptr) {
+                arrowManipulator_->setSphereVisible(true);
+            }
+        }
+    }
+    return Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType14(const Event& event, const EntityList& list) {
+    const Stage now = currentStage();
+    if (isTransformStage(now)) {
+        return onPick(event, list);
+    }
+    if (isArrowStage(now)) {
+        const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
+        if (!picks.empty() && isArrowTail(picks[0]) && arrowManipulator_ != nullptr) {
+            float anchorX = 0.0F;
+            float anchorY = 0.0F;
+            (void)host::PluginMath::modelPoint2ScreenPoint(toFloat(arrowAnchor_), anchorX, anchorY);
+            if (snapFinder_ != nullptr) {
+                (void)snapFinder_->snapBox(static_cast<float>(event.x), static_cast<float>(event.y));
+            }
+            if (anchorX != static_cast<float>(event.x) || anchorY != static_cast<float>(event.y)) {
+                host::RotationHelper rotation;
+                rotation.setCenter(arrowAnchor_);
+                rotation.setRadius(arrowManipulator_->getPreviewSphereRadius());
+                (void)rotation.dragTo(static_cast<float>(event.x), static_cast<float>(event.y));
+                arrowManipulator_->setArrowDirection(toFloat(rotation.targetDirection()));
+            }
+        }
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (now == Stage::PickRegions) {
+        if (!isRemoteApproach()) {
+            glyphPosition_ = toDouble(host::PluginMath::mousePoint(event.x, event.y));
+            anchorAt(glyphPosition_);
+            (void)placePreviewFrame(glyphPosition_);
+            preview_.updateForceMomentGraphs(true, true);
+        }
+        return {};
+    }
+    return Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventCode103(const Event& event,
+                                                             const host::EntityReferenceSequence& picks) {
+    if (!picks.empty() && (host::SelectFilter::isNode(picks[0]) || host::SelectFilter::isVertex(picks[0])) &&
+        isArrowStage(currentStage())) {
+        if (const auto location = host::LocationHelper::getLocation(picks[0])) {
+            if (snapFinder_ != nullptr) {
+                (void)snapFinder_->snapBox(static_cast<float>(event.x), static_cast<float>(event.y));
+            }
+            const Zyn::ZynDouble3DPoint toAnchor = arrowAnchor_ - *location;
+            const double length =
+                std::sqrt(toAnchor.x * toAnchor.x + toAnchor.y * toAnchor.y + toAnchor.z * toAnchor.z);
+            if (arrowManipulator_ != nullptr) {
+                arrowManipulator_->setArrowDirection(
+                    toFloat(length < motionTolerance ? Zyn::ZynDouble3DPoint{} : toAnchor * (1.0 / length)));
+            }
+        }
+        return {};
+    }
+    return onEventType14(event, host::EntConvert::toEntRefList(picks));
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, const EntityList& /*picks*/) {
+    const Zyn::ZynDouble3DPoint mouse = toDouble(host::PluginMath::mousePoint(event.x, event.y));
+    glyphPosition_ = mouse;
+    regionStageEntered_ = false;
+    if (event.kind != 0) {
+        return {};
+    }
+    const Stage now = currentStage();
+    if (lastPickRefs_.empty()) {
+        if (now == Stage::PickRemote || (now == Stage::PickRegions && !isRemoteApproach())) {
+            anchorAt(mouse);
+            (void)placePreviewFrame(mouse);
+            if (now == Stage::PickRemote) {
+                preview_.setColor(white);
+            }
+            preview_.updateForceMomentGraphs(true, true);
+            if (now == Stage::PickRemote) {
+                preview_.updateSpiderPoints(true, true);
+            }
+        }
+        return {};
+    }
+    const host::EntityReference& hovered = lastPickRefs_[0];
+    if (now != Stage::PickRemote ||
+        !(host::SelectFilter::isFace(hovered) || host::SelectFilter::isEdge(hovered))) {
+        return {};
+    }
+    Zyn::ZynDouble3DPoint point = mouse;
+    if (!host::GeomTopo(hovered).getNearestPoint(static_cast<float>(event.x), static_cast<float>(event.y),
+                                                 point)) {
+        point = mouse;
+    }
+    (void)placePreviewFrame(point);
+    preview_.setColor(white);
+    anchorAt(point);
+    preview_.updateSpiderPoints(true, true);
+    preview_.updateForceMomentGraphs(true, true);
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
+                                                        const host::EntityReferenceSequence& picks) {
+    lastPickRefs_ = picks;
+    if (lastPickRefs_.empty()) {
+        previewWithoutHover();
+    } else {
+        previewHovered(lastPickRefs_[0]);
+    }
+    return {};
+}
+
+void EnforcedMotionBizLogicSS::previewWithoutHover() {
+    const Stage now = currentStage();
+    if (now == Stage::PickRegions || now == Stage::RegionsPicked) {
+        preview_.setColor(magenta);
+        const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(regionRefs_);
+        preview_.setSecondaryPoints(points);
+        preview_.updateMaker(false, true);
+        preview_.updateSpiderPoints(false, true);
+        if (!isRemoteApproach() && !points.empty()) {
+            const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(points);
+            anchorAt(nearest);
+            (void)placePreviewFrame(nearest);
+            preview_.updateForceMomentGraphs(false, true);
+        }
+    } else if (now == Stage::PickRemote && remotePointPicked_) {
+        preview_.setColor(magenta);
+        anchorAt(remotePoint_);
+        (void)placePreviewFrame(remotePoint_);
+        preview_.updateSpiderPoints(false, true);
+        preview_.updateForceMomentGraphs(false, true);
+    }
+}
+
+void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hovered) {
+    const Stage now = currentStage();
+    const bool picking = now == Stage::PickRegions || now == Stage::RegionsPicked;
+    if (picking && !isRemoteApproach() && host::SelectFilter::isTieReferencePoint(hovered)) {
+        if (const auto location = host::LocationHelper::getLocation(hovered)) {
+            anchorAt(*location);
+        }
+        preview_.setSecondaryPoints({});
+        preview_.updateMaker(false, true);
+        preview_.updateForceMomentGraphs(false, true);
+        return;
+    }
+    const bool point = host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered);
+    if (picking && (point || host::SelectFilter::isEdge(hovered) || host::SelectFilter::isFace(hovered))) {
+        const Zyn::ZynDouble3DPointSequence points =
+            host::LocationHelper::getLocations(tentativeRegions(hovered));
+        preview_.setSecondaryPoints(points);
+        preview_.setColor(white);
+        if (isRemoteApproach()) {
+            preview_.updateSpiderPoints(false, true);
+        } else if (points.empty()) {
+            preview_.setPrimaryPoints({});
+        } else {
+            const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(points);
+            anchorAt(nearest);
+            (void)placePreviewFrame(nearest);
+        }
+        preview_.updateMaker(false, true);
+        preview_.updateForceMomentGraphs(false, true);
+    } else if (now == Stage::PickRemote && point) {
+        preview_.setColor(white);
+        if (!remoteRegionRefs_.empty() && remoteRegionRefs_[0] == hovered) {
+            preview_.setPrimaryPoints({});
+        } else if (const auto location = host::LocationHelper::getLocation(hovered)) {
+            anchorAt(*location);
+            (void)placePreviewFrame(*location);
+        }
+        preview_.updateSpiderPoints(false, true);
+        preview_.updateForceMomentGraphs(false, true);
+    }
+}
+
+// What a click on the hovered piece would make of the picks: the piece taken out again, or added.
+host::EntityReferenceSequence EnforcedMotionBizLogicSS::tentativeRegions(
+    const host::EntityReference& hovered) const {
+    host::EntityReferenceSequence tentative;
+    bool removed = false;
+    for (const host::EntityReference& region : regionRefs_) {
+        if (region == hovered) {
+            removed = true;
+        } else {
+            tentative.push_back(region);
+        }
+    }
+    if (!removed) {
+        tentative.push_back(hovered);
+    }
+    return tentative;
+}
+
+void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
+    if (!dataService_) {
+        return;
+    }
+    const DataBunch bundle(values);
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    for (const bool translation : {true, false}) {
+        const std::string name = translation ? "Translation" : "Rotation";
+        const std::uint16_t code = translation ? translationCode : rotationCode;
+        const auto& setters = translation ? translationSetters : rotationSetters;
+        double typed = 0.0;
+        if (bundle.getValue(name + ".Magnitude", typed)) {
+            const SettedFloatValueWraper magnitude(true, typed, code);
+            if (translation) {
+                dataService_->setFMagnitude(dimensionBoxSender, magnitude);
+            } else {
+                dataService_->setMMagnitude(dimensionBoxSender, magnitude);
+            }
+        }
+        const char* axes[] = {".X", ".Y", ".Z"};
+        for (std::size_t index = 0; index < 3; ++index) {
+            if (bundle.getValue(name + axes[index], typed)) {
+                ((*dataService_).*setters[index])(dimensionBoxSender,
+                                                  SettedFloatValueWraper(true, typed, code));
+            }
+        }
+        const char* angleNames[] = {".A", ".B", ".C"};
+        void (*const turns[])(DirectionAngles&, double) = {&rotateToAngleXY, &rotateToAngleYZ,
+                                                           &rotateToAngleXZ};
+        for (std::size_t index = 0; index < 3; ++index) {
+            if (!bundle.getValue(name + angleNames[index], typed)) {
+                continue;
+            }
+            DirectionAngles angles =
+                makeDirectionAngles(translation ? vectors.translation : vectors.rotation,
+                                    translation ? vectors.translationMagnitude : vectors.rotationMagnitude);
+            turns[index](angles, typed);
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                const double value = componentOf(angles.direction, axis) * angles.magnitude;
+                ((*dataService_).*setters[axis])(dimensionBoxSender,
+                                                 SettedFloatValueWraper(true, value, code));
+            }
+        }
+    }
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string& sender,
+                                                              const std::string& changed) {
+    if (sender == toolSender) {
+        return {};
+    }
+    if (changed == key::AutoApplied) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
+                                           : "MSG_ENFORCED_MOTION_CHANGE_TO_MANUAL"),
+            host::Severity::Info);
+        restartStages();
+    } else if (changed == key::Approach) {
+        if (currentStage() == Stage::PickRegions) {
+            setRegionPickFilter();
+            updatePreview();
+        } else {
+            restartStages();
+        }
+    } else if (std::find(std::begin(motionKeys), std::end(motionKeys), changed) != std::end(motionKeys)) {
+        reactToMotionChange(changed);
+    } else if (changed == key::ReferenceConstraint) {
+        const EnforcedMotionVectors vectors = computeMotionVectors();
+        const Stage now = currentStage();
+        if (now == Stage::OrientRegions && !vectors.noReferenceConstraint) {
+            setStage(Stage::RegionGlyph);
+        } else if (now == Stage::PlaceRemote && !vectors.noReferenceConstraint) {
+            setStage(Stage::RemoteGlyph);
+        } else if (isArrowStage(now)) {
+            updateArrow(isTranslationStage(now), vectors);
+        }
+        applyOrientation(orientation::isCurrentIntegCoordSysOff());
+        updatePreview();
+    } else if (changed == key::CoordValue) {
+        useCoordInputPoint();
+    }
+    if (changed == key::Alpha || changed == key::Beta || changed == key::Gamma) {
+        turnTransformToPanelAngles();
+    }
+    return {};
+}
+
+void EnforcedMotionBizLogicSS::reactToMotionChange(const std::string& /*changed*/) {
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    const Stage now = currentStage();
+    if (!isArrowStage(now)) {
+        updatePreview();
+        return;
+    }
+    const bool translation = isTranslationStage(now);
+    const bool regions = now == Stage::RegionTranslation || now == Stage::RegionRotation;
+    if (translation ? vectors.translationEnabled : vectors.rotationEnabled) {
+        updateArrow(translation, vectors);
+        updatePreview();
+    } else {
+        setStage(regions ? Stage::RegionGlyph : Stage::RemoteGlyph);
+    }
+}
+
+void EnforcedMotionBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
+    const Stage now = currentStage();
+    if (isTransformStage(now) && transformManipulator_ && dataService_) {
+        host::UTMPosition position = transformManipulator_->getPosition();
+        position.setEulerAngle(dataService_->getFMAlpha().value.value, dataService_->getFMBeta().value.value,
+                               dataService_->getFMGamma().value.value);
+        transformManipulator_->setPosition(position);
+        return;
+    }
+    if (!isArrowStage(now) || arrowManipulator_ == nullptr) {
+        return;
+    }
+    if (usesCoordinateSystem) {
+        arrowManipulator_->setVisible(false);
+        arrowManipulator_->setSphereVisible(false);
+        preview_.updateForceMomentGraphs(true, true);
+        preview_.updateSpiderPoints(true, true);
+        preview_.updateMaker(true, true);
+        return;
+    }
+    // Each arrow stage shows its own arrow again: the translation in stages 9 and 11, the rotation
+    // in stages 10 and 12.
+    showArrow(isTranslationStage(now), computeMotionVectors(), true);
+    preview_.updateForceMomentGraphs(true, false);
+    preview_.updateSpiderPoints(true, false);
+    preview_.updateMaker(true, false);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

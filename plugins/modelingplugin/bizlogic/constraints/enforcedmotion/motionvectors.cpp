@@ -1,0 +1,80 @@
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
+
+#include <array>
+#include <cmath>
+
+#include "host/api/loads/magnitudecomponent.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// The magnitudes a motion without a direction takes, and a dynamic component's unit, by quantity.
+constexpr double unitMotion = 1.0;
+constexpr std::uint16_t lengthCode = 1;
+constexpr std::uint16_t angleCode = 5;
+
+double valueOf(const SettedFloatValueWraper& value) {
+    return value.isSet ? value.value.value : 0.0;
+}
+
+bool hasComponent(const Zyn::ZynDouble3DPoint& vector) {
+    return std::abs(vector.x) >= motionTolerance || std::abs(vector.y) >= motionTolerance ||
+           std::abs(vector.z) >= motionTolerance;
+}
+
+Zyn::ZynDouble3DPoint dynamicUnits(const std::array<DynamicComponentTable, 3>& tables, std::uint16_t code) {
+    const double unit = valueOf(SettedFloatValueWraper(true, unitMotion, code));
+    return {tables[0].flag ? unit : 0.0, tables[1].flag ? unit : 0.0, tables[2].flag ? unit : 0.0};
+}
+
+double magnitudeOf(const Zyn::ZynDouble3DPoint& vector) {
+    host::MagnitudeComponent component;
+    component.setComponent(vector.x, vector.y, vector.z);
+    return component.getMagnitude();
+}
+
+}  // namespace
+
+EnforcedMotionVectors computeMotionVectors(IEnforcedMotionDataInterface* data,
+                                           const std::optional<Zyn::ZynDouble3DPoint>& angles) {
+    EnforcedMotionVectors vectors;
+    if (data == nullptr) {
+        return vectors;
+    }
+    if (angles) {
+        vectors.orientation.setEulerAngle(angles->x, angles->y, angles->z);
+    } else {
+        vectors.orientation.setEulerAngle(valueOf(data->getFMAlpha()), valueOf(data->getFMBeta()),
+                                          valueOf(data->getFMGamma()));
+    }
+    if (!data->isSelectedDefinitionDynamic()) {
+        const std::array translation{data->getFX(), data->getFY(), data->getFZ()};
+        const std::array rotation{data->getMX(), data->getMY(), data->getMZ()};
+        vectors.translation = {valueOf(translation[0]), valueOf(translation[1]), valueOf(translation[2])};
+        vectors.rotation = {valueOf(rotation[0]), valueOf(rotation[1]), valueOf(rotation[2])};
+        vectors.translationEnabled = translation[0].isSet || translation[1].isSet || translation[2].isSet;
+        vectors.rotationEnabled = rotation[0].isSet || rotation[1].isSet || rotation[2].isSet;
+    } else {
+        vectors.translation = dynamicUnits({data->getDFX(), data->getDFY(), data->getDFZ()}, lengthCode);
+        vectors.rotation = dynamicUnits({data->getDMX(), data->getDMY(), data->getDMZ()}, angleCode);
+    }
+    vectors.hasTranslation = hasComponent(vectors.translation);
+    vectors.hasRotation = hasComponent(vectors.rotation);
+    if (!vectors.hasTranslation) {
+        vectors.translation = {unitMotion, 0.0, 0.0};
+    }
+    if (!vectors.hasRotation) {
+        vectors.rotation = {unitMotion, 0.0, 0.0};
+    }
+    vectors.translationMagnitude = magnitudeOf(vectors.translation);
+    vectors.rotationMagnitude = magnitudeOf(vectors.rotation);
+    const host::Matrix4 frame = vectors.orientation.getMatrix4();
+    vectors.translation = host::Transform3::transformVector(frame, vectors.translation);
+    vectors.rotation = host::Transform3::transformVector(frame, vectors.rotation);
+    vectors.noReferenceConstraint = !data->getReferenceConstraint();
+    vectors.valid = true;
+    return vectors;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,492 @@
+// The enforced-motion panel data's load definitions: the list of representations, the values of
+// the selected one, the export of the Apply bundle, and the candidates for a reference constraint.
+
+#include <array>
+
+#include "host/api/loads/constraints.h"
+#include "host/api/model/degreefreedom.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotiondatass.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace key = host::panelkey::enforcedmotion;
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+
+constexpr const char* ownSender = "dataService";
+constexpr const char* constraintRefreshName = "ModelConstraint";
+constexpr const char* changedNameKey = "name";
+constexpr const char* constraintComponentsKey = "components";
+constexpr std::uint16_t angleCode = 61;
+constexpr std::int32_t noDefinition = -1;
+constexpr std::int32_t constraintAdded = 1;
+constexpr std::int32_t constraintChanged = 2;
+constexpr std::int32_t constraintRemoved = 3;
+constexpr std::int32_t restoreToDefaultEvent = 1;
+// The mode a representation takes once its magnitude was typed.
+constexpr std::int32_t magnitudeMode = 1;
+
+// The six components: X, Y, Z translation, then X, Y, Z rotation.
+constexpr std::size_t componentCount = 6;
+using DynamicSetter = void (LoadRepresentation::*)(const SettedDynamicValueWraper&);
+using DynamicGetter = SettedDynamicValueWraper (LoadRepresentation::*)() const;
+const std::array<DynamicSetter, componentCount> dynamicSetters{
+    &LoadRepresentation::setDFX, &LoadRepresentation::setDFY, &LoadRepresentation::setDFZ,
+    &LoadRepresentation::setDMX, &LoadRepresentation::setDMY, &LoadRepresentation::setDMZ};
+const std::array<DynamicGetter, componentCount> dynamicGetters{
+    &LoadRepresentation::getDFX, &LoadRepresentation::getDFY, &LoadRepresentation::getDFZ,
+    &LoadRepresentation::getDMX, &LoadRepresentation::getDMY, &LoadRepresentation::getDMZ};
+
+SettedFloatValueWraper unsetAngle() {
+    return {false, 0.0, angleCode};
+}
+
+icu::UnicodeString definitionType(bool dynamic) {
+    return icu::UnicodeString(dynamic ? host::objectclass::EnforcedMotion
+                                      : host::objectclass::EnforcedDisplacement);
+}
+
+// A constraint that holds every degree of freedom leaves nothing for a motion to prescribe. The
+// held components come from the event's "components", else from its fixed constraint.
+bool leavesSomeFreedom(const EntityPointer& entity) {
+    Zyn::ZynAny_22_3 value;
+    std::int32_t code = 0;
+    if (!entity->getProperty(constraintComponentsKey, value).isOk() || !(value >>= code)) {
+        const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
+        const auto fixed = event ? event->getFixedConstraint()
+                                 : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>();
+        code = fixed ? fixed->getDofCode() : 0;
+    }
+    const host::DegreeFreedom held(static_cast<std::uint32_t>(code));
+    for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
+        if (!held.isHeld(component)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+EnforcedMotionDataSS::Representation EnforcedMotionDataSS::selected() const {
+    if (!representations_ || selectedDefinition_ < 0) {
+        return {};
+    }
+    return representations_->at(static_cast<std::uint64_t>(selectedDefinition_));
+}
+
+void EnforcedMotionDataSS::getLoadDefinitions(Zyn::ZynSequence<std::int32_t>& indices,
+                                              Zyn::ZynSequence<icu::UnicodeString>& names) {
+    indices.clear();
+    names.clear();
+    if (!representations_) {
+        return;
+    }
+    for (std::uint64_t index = 0; index < representations_->count(); ++index) {
+        indices.push_back(static_cast<std::int32_t>(index));
+        names.push_back(representations_->at(index)->getName());
+    }
+}
+
+void EnforcedMotionDataSS::selectLoadDefinition(std::string sender, std::int32_t index) {
+    if (!representations_ || index < 0 || static_cast<std::uint64_t>(index) >= representations_->count()) {
+        return;
+    }
+    selectedDefinition_ = index;
+    notifyAll(sender, {key::SelectLoadDefinition});
+}
+
+void EnforcedMotionDataSS::appendDefinition(const std::string& sender) {
+    if (!representations_) {
+        return;
+    }
+    (void)representations_->addRepresentation(definitionType(newDefinitionIsDynamic_));
+    notifyAll(sender, {key::LoadDefinitions});
+    selectedDefinition_ = static_cast<std::int32_t>(representations_->count()) - 1;
+    notifyAll(ownSender, {key::SelectLoadDefinition});
+}
+
+void EnforcedMotionDataSS::addLoadDefinition(std::string sender) {
+    appendDefinition(sender);
+}
+
+void EnforcedMotionDataSS::removeLoadDefinition(std::string sender) {
+    // The last definition of a motion stays.
+    if (!representations_ || representations_->count() == 1 || !selected()) {
+        return;
+    }
+    representations_->removeRepresentation(static_cast<std::uint64_t>(selectedDefinition_));
+    notifyAll(sender, {key::LoadDefinitions});
+    const std::uint64_t count = representations_->count();
+    if (count == 0) {
+        selectedDefinition_ = noDefinition;
+    } else if (static_cast<std::uint64_t>(selectedDefinition_) >= count) {
+        selectedDefinition_ = static_cast<std::int32_t>(count) - 1;
+    }
+    notifyAll(ownSender, {key::SelectLoadDefinition});
+}
+
+void EnforcedMotionDataSS::copyLoadDefinition(std::string sender) {
+    const Representation source = selected();
+    if (!source) {
+        return;
+    }
+    (void)representations_->copyRepresentation(source);
+    notifyAll(sender, {key::LoadDefinitions});
+    selectedDefinition_ = static_cast<std::int32_t>(representations_->count()) - 1;
+    notifyAll(ownSender, {key::SelectLoadDefinition});
+}
+
+void EnforcedMotionDataSS::clearLoadDefinitions(std::string sender) {
+    representations_.reset();
+    selectedDefinition_ = noDefinition;
+    notifyAll(sender, {key::LoadDefinitions, key::SelectLoadDefinition});
+}
+
+icu::UnicodeString EnforcedMotionDataSS::getDefinitionName() {
+    const Representation record = selected();
+    return record ? record->getName() : icu::UnicodeString();
+}
+
+void EnforcedMotionDataSS::setDefinitionName(std::string sender, const icu::UnicodeString& name) {
+    if (const Representation record = selected()) {
+        record->setName(name);
+        notifyAll(sender, {key::DefinitionName});
+    }
+}
+
+icu::UnicodeString EnforcedMotionDataSS::getDefinitionDescription() {
+    const Representation record = selected();
+    return record ? record->getDescription() : icu::UnicodeString();
+}
+
+void EnforcedMotionDataSS::setDefinitionDescription(std::string sender,
+                                                    const icu::UnicodeString& description) {
+    if (const Representation record = selected()) {
+        record->setDescription(description);
+        notifyAll(sender, {key::DefinitionDescription});
+    }
+}
+
+void EnforcedMotionDataSS::setSelectedDefinitionType(std::string sender, bool dynamic) {
+    if (const Representation record = selected()) {
+        record->setTypeName(definitionType(dynamic));
+        notifyAll(sender, {key::DefinitionType});
+    }
+    newDefinitionIsDynamic_ = dynamic;
+}
+
+bool EnforcedMotionDataSS::isSelectedDefinitionDynamic() {
+    const Representation record = selected();
+    return record && record->getTypeName() == host::objectclass::EnforcedMotion;
+}
+
+void EnforcedMotionDataSS::setSelectedMotionType(std::string sender, const std::string& motion) {
+    if (const Representation record = selected()) {
+        record->setMotion(motion);
+        notifyAll(sender, {key::MotionType});
+    }
+}
+
+std::string EnforcedMotionDataSS::getSelectedMotionType() {
+    const Representation record = selected();
+    return record ? record->getMotion() : std::string();
+}
+
+void EnforcedMotionDataSS::setLoadingApproach(std::string sender, bool approach) {
+    if (const Representation record = selected()) {
+        record->setLoadingApproach(approach);
+        notifyAll(sender, {key::LoadingApproach});
+    }
+}
+
+bool EnforcedMotionDataSS::getLoadingApproach() {
+    const Representation record = selected();
+    return record && record->getLoadingApproach();
+}
+
+void EnforcedMotionDataSS::writeValue(const std::string& sender, ValueSetter setter, const Value& value,
+                                      std::initializer_list<const char*> keys) {
+    if (const Representation record = selected()) {
+        ((*record).*setter)(value);
+        notifyAll(sender, keys);
+    }
+}
+
+SettedFloatValueWraper EnforcedMotionDataSS::readValue(ValueGetter getter) {
+    const Representation record = selected();
+    return record ? ((*record).*getter)() : unsetAngle();
+}
+
+SettedFloatValueWraper EnforcedMotionDataSS::readComponent(ValueGetter getter, std::int32_t dof) {
+    Value value = readValue(getter);
+    // A component the reference constraint holds shows as unset; what is stored stays.
+    if (value.isSet) {
+        value.isSet = isComponentFree(dof);
+    }
+    return value;
+}
+
+namespace {
+constexpr auto& t = key::Translations;
+constexpr auto& r = key::Rotations;
+constexpr auto& ta = key::TranslationAngles;
+constexpr auto& ra = key::RotationAngles;
+constexpr const char* tm = key::TranslationMagnitude;
+constexpr const char* rm = key::RotationMagnitude;
+}  // namespace
+
+void EnforcedMotionDataSS::setFX(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFX, v, {t[0], tm, ta[0], ta[1], ta[2]});
+}
+void EnforcedMotionDataSS::setFY(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFY, v, {t[1], tm, ta[0], ta[1], ta[2]});
+}
+void EnforcedMotionDataSS::setFZ(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFZ, v, {t[2], tm, ta[0], ta[1], ta[2]});
+}
+void EnforcedMotionDataSS::setMX(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMX, v, {r[0], rm, ra[0], ra[1], ra[2]});
+}
+void EnforcedMotionDataSS::setMY(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMY, v, {r[1], rm, ra[0], ra[1], ra[2]});
+}
+void EnforcedMotionDataSS::setMZ(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMZ, v, {r[2], rm, ra[0], ra[1], ra[2]});
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFX() {
+    return readComponent(&LoadRepresentation::getFX, 0);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFY() {
+    return readComponent(&LoadRepresentation::getFY, 1);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFZ() {
+    return readComponent(&LoadRepresentation::getFZ, 2);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMX() {
+    return readComponent(&LoadRepresentation::getMX, 3);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMY() {
+    return readComponent(&LoadRepresentation::getMY, 4);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMZ() {
+    return readComponent(&LoadRepresentation::getMZ, 5);
+}
+
+void EnforcedMotionDataSS::setFMagnitude(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFMagnitude, v, {t[0], t[1], t[2], tm});
+    if (const Representation record = selected()) {
+        record->setMode(magnitudeMode);
+    }
+}
+void EnforcedMotionDataSS::setMMagnitude(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMMagnitude, v, {r[0], r[1], r[2], rm});
+    if (const Representation record = selected()) {
+        record->setMode(magnitudeMode);
+    }
+}
+void EnforcedMotionDataSS::setFAlpha(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFAlpha, v, {t[0], t[1], t[2], ta[0]});
+}
+void EnforcedMotionDataSS::setFBeta(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFBeta, v, {t[0], t[1], t[2], ta[1]});
+}
+void EnforcedMotionDataSS::setFGamma(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setFGamma, v, {t[0], t[1], t[2], ta[2]});
+}
+void EnforcedMotionDataSS::setMAlpha(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMAlpha, v, {r[0], r[1], r[2], ra[0]});
+}
+void EnforcedMotionDataSS::setMBeta(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMBeta, v, {r[0], r[1], r[2], ra[1]});
+}
+void EnforcedMotionDataSS::setMGamma(std::string sender, const Value& v) {
+    writeValue(sender, &LoadRepresentation::setMGamma, v, {r[0], r[1], r[2], ra[2]});
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFMagnitude() {
+    return readValue(&LoadRepresentation::getFMagnitude);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFAlpha() {
+    return readValue(&LoadRepresentation::getFAlpha);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFBeta() {
+    return readValue(&LoadRepresentation::getFBeta);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getFGamma() {
+    return readValue(&LoadRepresentation::getFGamma);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMMagnitude() {
+    return readValue(&LoadRepresentation::getMMagnitude);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMAlpha() {
+    return readValue(&LoadRepresentation::getMAlpha);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMBeta() {
+    return readValue(&LoadRepresentation::getMBeta);
+}
+SettedFloatValueWraper EnforcedMotionDataSS::getMGamma() {
+    return readValue(&LoadRepresentation::getMGamma);
+}
+
+void EnforcedMotionDataSS::writeDynamic(const std::string& sender, std::size_t dof,
+                                        const DynamicComponentTable& table) {
+    const Representation record = selected();
+    if (!record) {
+        return;
+    }
+    SettedDynamicValueWraper value(false, true);
+    value.first = table;
+    const DynamicSetter setter = dynamicSetters.at(dof);
+    (record.get()->*setter)(value);
+    notifyAll(sender, {key::DynamicComponents[dof]});
+}
+
+DynamicComponentTable EnforcedMotionDataSS::readDynamic(std::size_t dof) {
+    SettedDynamicValueWraper value(false, true);
+    if (const Representation record = selected()) {
+        const DynamicGetter getter = dynamicGetters.at(dof);
+        value = (record.get()->*getter)();
+    }
+    if (value.first.flag) {
+        value.first.flag = isComponentFree(static_cast<std::int32_t>(dof));
+    }
+    return value.first;
+}
+
+void EnforcedMotionDataSS::setDFX(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 0, t0);
+}
+void EnforcedMotionDataSS::setDFY(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 1, t0);
+}
+void EnforcedMotionDataSS::setDFZ(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 2, t0);
+}
+void EnforcedMotionDataSS::setDMX(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 3, t0);
+}
+void EnforcedMotionDataSS::setDMY(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 4, t0);
+}
+void EnforcedMotionDataSS::setDMZ(std::string sender, const DynamicComponentTable& t0) {
+    writeDynamic(sender, 5, t0);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDFX() {
+    return readDynamic(0);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDFY() {
+    return readDynamic(1);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDFZ() {
+    return readDynamic(2);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDMX() {
+    return readDynamic(3);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDMY() {
+    return readDynamic(4);
+}
+DynamicComponentTable EnforcedMotionDataSS::getDMZ() {
+    return readDynamic(5);
+}
+
+Zyn::CmdParameters EnforcedMotionDataSS::exportParams() {
+    const EnforcedMotionPanelState& s = state();
+    DataBunch bundle;
+    bundle.setValue(loadevents::NameKey, s.name);
+    bundle.setValue(loadevents::DescriptionKey, s.description);
+    bundle.setValue(loadevents::CreationApproachKey, s.remote);
+    bundle.setValue(loadevents::DistributionTypeKey, s.rigidDistribution);
+    bundle.setValue(loadevents::OrientationKeys[0], s.alpha);
+    bundle.setValue(loadevents::OrientationKeys[1], s.beta);
+    bundle.setValue(loadevents::OrientationKeys[2], s.gamma);
+    host::EntityReferenceSequence reference;
+    if (referenceConstraint_) {
+        reference.push_back(strictCast<appfw::IEntityInterface>(referenceConstraint_)->getEntityReference());
+    }
+    // The bundle names the list without holding it; the service keeps it until the next export.
+    exportedReference_ = ReferenceList(host::EntConvert::toEntRefList(reference));
+    bundle.setAny(loadevents::ReferenceConstraintKey, Zyn::ZynAny_22_3(exportedReference_));
+    if (representations_) {
+        bundle.setValue(loadevents::RepresentationParamsKey, representations_->getRepresentationParams());
+        bundle.setValue(loadevents::NameIndexParamsKey, representations_->getNameIndexParams());
+        if (const Representation record = selected()) {
+            bundle.setValue(loadevents::ActiveRepresentationKey, record->getName());
+        }
+    }
+    return bundle.toCmdParams();
+}
+
+bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
+                                         const DataBunch& data) {
+    if (!entity || !host::UIUpdateManager::instance()->isRefreshEnabled(constraintRefreshName)) {
+        return false;
+    }
+    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity);
+    if (!object || !object->isActive()) {
+        return false;
+    }
+    if (kind == constraintAdded || kind == constraintRemoved ||
+        (kind == constraintChanged && data.hasData(changedNameKey))) {
+        queueCandidateRefresh();
+    }
+    return false;
+}
+
+void EnforcedMotionDataSS::queueCandidateRefresh() {
+    if (refreshQueued_) {
+        return;
+    }
+    refreshQueued_ = true;
+    const std::weak_ptr<bool> alive = alive_;
+    host::WorkItemManager::instance().push(
+        [this, alive] {
+            const auto live = alive.lock();
+            if (live && *live) {
+                refreshConstraintReferences();
+            }
+        },
+        true);
+}
+
+void EnforcedMotionDataSS::refreshConstraintReferences() {
+    refreshQueued_ = false;
+    constraintReferences_.clear();
+    const auto events = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::ModelConstraintEvent));
+    for (const EntityPointer& event : events) {
+        const auto entity = softCast<IBaseEntityInterface>(event);
+        const auto parent = softCast<IBaseEntityInterface>(event->getParent());
+        const bool excluded = parent && parent->isChildExcluded(event);
+        const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(event);
+        if (!entity || excluded || !object || !object->isActive() || !leavesSomeFreedom(event)) {
+            continue;
+        }
+        constraintReferences_.push_back(entity);
+    }
+    notifyAll(ownSender, {key::ConstraintReferences});
+}
+
+void EnforcedMotionDataSS::sessionChanged(std::int32_t /*change*/) {
+    representations_.reset();
+    selectedDefinition_ = noDefinition;
+    constraintReferences_.clear();
+    referenceConstraint_.release();
+}
+
+void EnforcedMotionDataSS::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
+    if (domainId == host::EventHandler::restorePanelValueDomainId && event.id == restoreToDefaultEvent) {
+        setSelectedDefinitionType("", false);
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

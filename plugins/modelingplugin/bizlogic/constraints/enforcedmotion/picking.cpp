@@ -1,0 +1,635 @@
+// How the enforced-motion tool starts and ends, follows the user's picks, keys and clicks through its
+// stages, loads an existing motion for editing and follows that motion's changes.
+
+#include <vector>
+
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/highlightmanager.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
+#include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = MotionStage;
+using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+
+constexpr const char* gestureCommand = "EnforcedMotionGestureCmd";
+constexpr const char* toolSender = "bizlogic";
+constexpr const char* initialFilter = "EnforcedMotion.Initialize";
+constexpr const char* paletteManager = "LABC_PalettePM";
+constexpr const char* paletteSwitch = "Modeling.LABC.EnforcedMotion.Value";
+constexpr const char* orientationDisabled = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
+constexpr const char* escapeLabel = "EscapeKeyDown";
+constexpr auto escapeKey = static_cast<std::int32_t>(host::GestureKeyCode::Escape);
+constexpr auto enterKey = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
+constexpr std::int32_t upperR = 0x52;
+constexpr std::int32_t lowerR = 0x72;
+// The first area pick after entering the picked-regions stage repeats the pick that led there.
+constexpr std::int32_t areaPickEvent = 26;
+// The change kinds the tool follows of the edited motion.
+constexpr std::int32_t motionRemoved = 3;
+constexpr std::int32_t tieRepresentationMade = 109;
+// Highlight colours: region picks, remote picks, and node-tie reference points as glyphs.
+constexpr int regionRed = 0, regionGreen = 255, regionBlue = 0;
+constexpr int remoteRed = 255, remoteGreen = 96, remoteBlue = 176;
+constexpr const char* tieColour = "#FF00FF00";
+constexpr int tieGlyphSize = 35;
+
+// The pick kinds, bit by bit from the lowest, and the entity types each lets through.
+constexpr std::uint16_t regionKindsDirect = 0x8001;
+constexpr std::uint16_t regionKindsRemote = 0x0007;
+constexpr std::uint16_t remoteKinds = 0x0030;
+constexpr std::uint16_t remoteRegionKinds = 0x0010;
+constexpr std::uint16_t previewAxisKind = 0x0008;
+constexpr std::uint16_t translationGraphKind = 0x0080;
+constexpr std::uint16_t rotationGraphKind = 0x0100;
+constexpr std::uint16_t axisKinds = 0x2008;
+constexpr std::uint16_t dimensionKinds = 0x1800;
+
+std::vector<const char16_t*> typesOfBit(std::uint16_t bit) {
+    using G = host::GeometryTypeKeys;
+    std::vector<const char16_t*> edges{G::Edge,         G::EdgeKinds[0], G::EdgeKinds[1],
+                                       G::EdgeKinds[2], G::EdgeKinds[3], u"EDGEGENERAL"};
+    switch (bit) {
+        case 0x0001:
+        case 0x0010:
+            return {host::entitytype::FEMNode, G::Vertex};
+        case 0x0002:
+            return edges;
+        case 0x0004:
+            return {G::Face};
+        case 0x0008:
+            return {host::entitytype::PreviewGraphEnforcedMotionAxis};
+        case 0x0020: {
+            std::vector<const char16_t*> pieces = edges;
+            pieces.push_back(G::Face);
+            return pieces;
+        }
+        case 0x0080:
+            return {host::entitytype::PreviewGraphEnforcedMotionForce};
+        case 0x0100:
+            return {host::entitytype::PreviewGraphEnforcedMotionMoment};
+        case 0x0200:
+            return {host::entitytype::FMManipulatorRep};
+        case 0x0400:
+            return {host::entitytype::FMManipulatorArrowTail};
+        case 0x0800:
+            return {host::entitytype::FMManipulatorArc};
+        case 0x1000:
+            return {host::entitytype::FMManipulatorCompArrow};
+        case 0x2000:
+            return {host::entitytype::FMManipulatorXYZAxis};
+        case 0x4000:
+            return {host::entitytype::ModelLoadEventEnforcedMotion};
+        case 0x8000:
+            return {host::entitytype::DiscreteTieRigidReferencePoint,
+                    host::entitytype::DiscreteTieCompliantReferencePoint};
+        default:
+            return {};
+    }
+}
+
+bool isEscape(const host::GestureEventParameter& event) {
+    return event.label == escapeLabel || event.keyCode == escapeKey;
+}
+
+}  // namespace
+
+Zyn::ZynSequence<std::uint64_t> EnforcedMotionBizLogicSS::pickableTypeIds(std::uint16_t mask) {
+    Zyn::ZynSequence<std::uint64_t> ids;
+    for (std::uint32_t bit = 1; bit <= 0x8000; bit <<= 1) {
+        if ((mask & bit) == 0) {
+            continue;
+        }
+        for (const char16_t* key : typesOfBit(static_cast<std::uint16_t>(bit))) {
+            ids.push_back(host::EntityTypeID(icu::UnicodeString(key)).typeID());
+        }
+    }
+    return ids;
+}
+
+bool EnforcedMotionBizLogicSS::filterPicks(const host::EntityReferenceSequence& picks, std::uint16_t mask,
+                                           host::EntityReferenceSequence& kept) const {
+    return filterReferencesByTypeIDs(picks, pickableTypeIds(mask), kept);
+}
+
+bool EnforcedMotionBizLogicSS::pickLocation(const host::EntityReferenceSequence& picks, float x, float y,
+                                            Zyn::ZynDouble3DPoint& location) {
+    for (const host::EntityReference& pick : picks) {
+        Zyn::ZynDouble3DPoint point;
+        if (host::SelectFilter::isFace(pick) || host::SelectFilter::isEdge(pick)) {
+            if (host::GeomTopo(pick).getNearestPoint(x, y, point)) {
+                location = point;
+                return true;
+            }
+        } else if (host::SelectFilter::isNode(pick)) {
+            if (const auto node = host::MeshHelper::getNodeLocation(pick)) {
+                location = *node;
+                return true;
+            }
+        } else if (host::SelectFilter::isVertex(pick)) {
+            if (const auto vertex = host::GeometryHelp::getLocation(pick)) {
+                location = *vertex;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
+    arrowManipulator_ = host::ForceMomentManipulator::instance();
+    host::SelectFilter::instance().initStageFilterByID({}, false, initialFilter);
+    auto& highlights = host::HighlightManager::instance();
+    regionHighlightId_ = highlights.registerHighlightByColor(regionRed, regionGreen, regionBlue);
+    remoteHighlightId_ = highlights.registerHighlightByColor(remoteRed, remoteGreen, remoteBlue);
+    tieHighlightId_ = highlights.registerGlyphHiglighByColor(tieColour, tieGlyphSize);
+    Zyn::ZynResult_22_3 found;
+    const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
+    propertyChangeHolder_.release();
+    dataService_.release();
+    if (registry) {
+        const Zyn::ZynIService data = registry->getFeatureDataService(gestureCommand);
+        propertyChangeHolder_ = softCast<IW2PropertyChangeHolderInterface>(data);
+        dataService_ = softCast<IEnforcedMotionDataInterface>(data);
+    }
+    if (dataService_) {
+        dataService_->setEditEntity(toolSender, EntityPointer());
+    }
+    if (propertyChangeHolder_) {
+        panelSubscription_.subscribe(propertyChangeHolder_, this);
+    }
+    motionObservation_.observe(this, icu::UnicodeString(host::entitytype::ModelLoadEventEnforcedMotion));
+    preview_.build(icu::UnicodeString(host::entitytype::PreviewGraphEnforcedMotionForce),
+                   icu::UnicodeString(host::entitytype::PreviewGraphEnforcedMotionMoment),
+                   icu::UnicodeString(host::entitytype::PreviewGraphEnforcedMotionAxis),
+                   "DisplayMarkerEnforcedMotionTranslate", "DisplayMarkerEnforcedMotionRotation");
+    preview_.setGraphsFlag(false);
+    preview_.setGraphNames(false, false);
+    restartStages();
+    if (registry) {
+        if (const auto orientation =
+                softCast<ZynIObjectOrientationBizLogicInterface>(registry->getObjectOrientationBizLogic())) {
+            orientation->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
+        }
+    }
+    setODMVisibility(true, loadsAndConstraintsCategory);
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
+    setStage(Stage::NotRunning);
+    if (arrowManipulator_ != nullptr) {
+        arrowManipulator_->release();
+        arrowManipulator_ = nullptr;
+    }
+    motionObservation_.stop();
+    host::SelectFilter::instance().setPickMode(false, 4, false);
+    auto& highlights = host::HighlightManager::instance();
+    for (std::uint32_t* index : {&regionHighlightId_, &remoteHighlightId_, &tieHighlightId_}) {
+        highlights.unregisterHighlightIndex(*index);
+        *index = host::HighlightManager::kNoIndex;
+    }
+    releaseEditedLoadEvent();
+    panelSubscription_.stop();
+    if (dataService_) {
+        dataService_->clearLoadDefinitions("");
+    }
+    propertyChangeHolder_.release();
+    dataService_.release();
+    host::InterfaceStub::getPMAccessManager()
+        ->getPresentationModel(paletteManager)
+        ->setValue(paletteSwitch, Zyn::ZynAny_22_3(false), true);
+    setODMVisibility(false, loadsAndConstraintsCategory);
+    Zyn::ZynResult_22_3 found;
+    if (const auto registry =
+            softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found))) {
+        if (const auto orientation =
+                softCast<ZynIObjectOrientationBizLogicInterface>(registry->getObjectOrientationBizLogic())) {
+            orientation->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
+        }
+    }
+    host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
+    return {};
+}
+
+void EnforcedMotionBizLogicSS::releaseEditedLoadEvent() {
+    if (editedLoadEvent_) {
+        editedLoadEvent_->setBeingEdited(false);
+        editedLoadEvent_.release();
+    }
+}
+
+void EnforcedMotionBizLogicSS::showOrientationDisabled() {
+    host::MessageHandler::showMessage(host::LocalStr(orientationDisabled), host::Severity::Warning);
+}
+
+// Regions are picked: the tool moves on to what the panel lets the user edit of the motion, or
+// applies when there is nothing.
+void EnforcedMotionBizLogicSS::advanceFromRegions(bool applyWhenNothingToEdit) {
+    setStage(Stage::RegionGlyph);
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    if (vectors.translationEnabled) {
+        setStage(Stage::RegionTranslation);
+    } else if (vectors.rotationEnabled) {
+        setStage(Stage::RegionRotation);
+    } else if (vectors.noReferenceConstraint) {
+        setStage(Stage::OrientRegions);
+    } else if (applyWhenNothingToEdit) {
+        (void)apply();
+    }
+}
+
+void EnforcedMotionBizLogicSS::enterPickedRegionStage() {
+    setStage(Stage::RegionsPicked);
+    if (isAutoApplied()) {
+        if (isRemoteApproach()) {
+            setStage(Stage::PickRemote);
+        } else {
+            (void)apply();
+        }
+        return;
+    }
+    if (!isRemoteApproach()) {
+        advanceFromRegions(false);
+    }
+}
+
+bool EnforcedMotionBizLogicSS::takeRemotePick(const host::EntityReferenceSequence& picks,
+                                              const Event& event) {
+    host::EntityReferenceSequence remote;
+    Zyn::ZynDouble3DPoint location;
+    if (!filterPicks(picks, remoteKinds, remote) ||
+        !pickLocation(remote, static_cast<float>(event.x), static_cast<float>(event.y), location)) {
+        return false;
+    }
+    remotePoint_ = location;
+    remotePointPicked_ = true;
+    (void)filterPicks(remote, remoteRegionKinds, remoteRegionRefs_);
+    return true;
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onGlyphEvent(const Event& event, const EntityList& list) {
+    if (event.eventType == areaPickEvent && regionStageEntered_) {
+        regionStageEntered_ = false;
+        return {};
+    }
+    regionStageEntered_ = false;
+    const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
+    const std::uint16_t regionKinds = isRemoteApproach() ? regionKindsRemote : regionKindsDirect;
+    switch (currentStage()) {
+        case Stage::PickRegions:
+            if (filterPicks(picks, regionKinds, regionRefs_)) {
+                enterPickedRegionStage();
+            }
+            return {};
+        case Stage::RegionsPicked:
+            if (!filterPicks(picks, regionKinds, regionRefs_)) {
+                setStage(Stage::PickRegions);
+            } else {
+                updatePreview();
+            }
+            return {};
+        case Stage::PickRemote:
+            if (takeRemotePick(picks, event)) {
+                if (isAutoApplied()) {
+                    return apply();
+                }
+                setStage(Stage::RemoteGlyph);
+                setStage(Stage::PlaceRemote);
+            }
+            return {};
+        case Stage::OrientRegions:
+        case Stage::PlaceRemote:
+            return pickInTransformStage(event, list, picks);
+        case Stage::RegionGlyph:
+        case Stage::RemoteGlyph:
+            return pickInGlyphStage(event, picks);
+        case Stage::RegionTranslation:
+        case Stage::RegionRotation:
+        case Stage::RemoteTranslation:
+        case Stage::RemoteRotation:
+            return pickInArrowStage(event, picks);
+        default:
+            return {};
+    }
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
+    const Event& event, const EntityList& list, const host::EntityReferenceSequence& picks) {
+    const bool regions = currentStage() == Stage::OrientRegions;
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    host::EntityReferenceSequence kept;
+    if (filterPicks(picks, translationGraphKind, kept) && vectors.translationEnabled) {
+        setStage(regions ? Stage::RegionTranslation : Stage::RemoteTranslation);
+        return {};
+    }
+    if (filterPicks(picks, rotationGraphKind, kept) && vectors.rotationEnabled) {
+        setStage(regions ? Stage::RegionRotation : Stage::RemoteRotation);
+        return {};
+    }
+    if (!transformManipulator_ || transformManipulator_->isActive()) {
+        return transformManipulator_ ? onPick(event, list) : Zyn::ZynResult_22_3();
+    }
+    if (regions) {
+        if (!filterPicks(picks, regionKindsDirect, kept)) {
+            return onPick(event, list);
+        }
+        regionRefs_ = kept;
+        placeTransformAt(nearestRegionPoint());
+    } else {
+        if (!takeRemotePick(picks, event)) {
+            return onPick(event, list);
+        }
+        placeTransformAt(remotePoint_);
+    }
+    updatePreview();
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& event,
+                                                               const host::EntityReferenceSequence& picks) {
+    const bool regions = currentStage() == Stage::RegionGlyph;
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    host::EntityReferenceSequence kept;
+    if (filterPicks(picks, translationGraphKind, kept) && vectors.translationEnabled) {
+        setStage(regions ? Stage::RegionTranslation : Stage::RemoteTranslation);
+    } else if (filterPicks(picks, rotationGraphKind, kept) && vectors.rotationEnabled) {
+        setStage(regions ? Stage::RegionRotation : Stage::RemoteRotation);
+    } else if (filterPicks(picks, previewAxisKind, kept)) {
+        if (!regions) {
+            setStage(Stage::PlaceRemote);
+        } else if (vectors.noReferenceConstraint) {
+            setStage(Stage::OrientRegions);
+        } else {
+            showOrientationDisabled();
+        }
+    } else if (regions) {
+        if (filterPicks(picks, regionKindsDirect, kept)) {
+            regionRefs_ = kept;
+            updatePreview();
+        }
+    } else if (!picks.empty() && takeRemotePick(picks, event)) {
+        if (transformManipulator_) {
+            placeTransformAt(remotePoint_);
+            if (!orientation::isCurrentIntegCoordSysOff()) {
+                transformManipulator_->show();
+            }
+        }
+        updatePreview();
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& event,
+                                                               const host::EntityReferenceSequence& picks) {
+    const Stage now = currentStage();
+    const bool regions = now == Stage::RegionTranslation || now == Stage::RegionRotation;
+    const bool translation = now == Stage::RegionTranslation || now == Stage::RemoteTranslation;
+    host::EntityReferenceSequence kept;
+    if (filterPicks(picks, axisKinds, kept)) {
+        if (!regions) {
+            setStage(Stage::PlaceRemote);
+        } else if (computeMotionVectors().noReferenceConstraint) {
+            setStage(Stage::OrientRegions);
+        } else {
+            showOrientationDisabled();
+        }
+    } else if (filterPicks(picks, translation ? rotationGraphKind : translationGraphKind, kept)) {
+        setStage(translation ? (regions ? Stage::RegionRotation : Stage::RemoteRotation)
+                             : (regions ? Stage::RegionTranslation : Stage::RemoteTranslation));
+    } else if (regions && filterPicks(picks, regionKindsDirect, kept)) {
+        regionRefs_ = kept;
+        arrowAnchor_ = nearestRegionPoint();
+        if (arrowManipulator_ != nullptr) {
+            arrowManipulator_->setLocation(toFloat(arrowAnchor_));
+        }
+        updatePreview();
+    } else if (!regions && takeRemotePick(picks, event)) {
+        arrowAnchor_ = remotePoint_;
+        if (arrowManipulator_ != nullptr) {
+            arrowManipulator_->setLocation(toFloat(arrowAnchor_));
+        }
+        updatePreview();
+    } else if (filterPicks(picks, dimensionKinds, kept)) {
+        showDimensionBox(static_cast<std::int32_t>(kept[0].subId()),
+                         translation ? "Translation" : "Rotation");
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType1(const Event& event, const EntityList& /*picks*/) {
+    if (isEscape(event)) {
+        switch (currentStage()) {
+            case Stage::OrientRegions:
+            case Stage::RegionTranslation:
+            case Stage::RegionRotation:
+                setStage(Stage::RegionGlyph);
+                return {};
+            case Stage::PlaceRemote:
+            case Stage::RemoteTranslation:
+            case Stage::RemoteRotation:
+                setStage(Stage::RemoteGlyph);
+                return {};
+            default:
+                restartStages();
+                reloadEditedEvent();
+                return {};
+        }
+    }
+    if (event.keyCode == enterKey && isCoordInputPanelVisible()) {
+        showHideCoordInputPanel("hide");
+        useCoordInputPoint();
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType2(const Event& event, const EntityList& picks) {
+    if (currentStage() != Stage::OrientRegions && currentStage() != Stage::PlaceRemote) {
+        return {};
+    }
+    if (!computeMotionVectors().noReferenceConstraint &&
+        (event.keyCode == upperR || event.keyCode == lowerR)) {
+        showOrientationDisabled();
+        return {};
+    }
+    return onPick(event, picks);
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType5Sub2(const Event& /*event*/,
+                                                               const EntityList& /*picks*/) {
+    const Stage now = currentStage();
+    if (now == Stage::RegionsPicked) {
+        if (!isRemoteApproach()) {
+            advanceFromRegions(true);
+        } else if (remotePointPicked_) {
+            setStage(Stage::RemoteGlyph);
+            setStage(Stage::PlaceRemote);
+        } else {
+            setStage(Stage::PickRemote);
+        }
+        return {};
+    }
+    if (now >= Stage::OrientRegions && now <= Stage::RemoteRotation) {
+        return apply();
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onStageBack(const Event& /*event*/,
+                                                          const EntityList& /*picks*/) {
+    if (!isAutoApplied() && currentStage() >= Stage::PickRemote && currentStage() <= Stage::RemoteRotation) {
+        setStage(Stage::RegionsPicked);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType31(const Event& /*event*/, const EntityList& picks) {
+    if (picks && !host::EntConvert::toEntRefSeq(picks).empty()) {
+        return {};
+    }
+    if (currentStage() == Stage::PickRemote) {
+        showHideCoordInputPanel("switch");
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPickSecondary(const Event& /*event*/,
+                                                              const EntityList& /*picks*/) {
+    if (currentStage() == Stage::PickRegions) {
+        preview_.updateForceMomentGraphs(true, false);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onUndoRedoEvent() {
+    restartStages();
+    reloadEditedEvent();
+    return {};
+}
+
+void EnforcedMotionBizLogicSS::reloadEditedEvent() {
+    if (editedLoadEvent_) {
+        onEditEntity(editedLoadEvent_->getEntityReference());
+    }
+}
+
+void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& reference) {
+    if (currentStage() == Stage::NotRunning || currentStage() == Stage::Starting) {
+        return;
+    }
+    const EntityPointer entity = host::ServiceHelper::getRootManager()->getEntity(reference);
+    const auto motion = softCast<IModelLoadEventEntityInterface>(entity);
+    const bool reload = motion && editedLoadEvent_ && motion.target() == editedLoadEvent_.target();
+    // Only an enforced motion is held; a first edit of another while one is held is ignored.
+    if (!motion || entity->getTypeName() != host::entitytype::ModelLoadEventEnforcedMotion ||
+        (editedLoadEvent_ && !reload)) {
+        return;
+    }
+    const auto event = motion->getModelLoadEvent();
+    if (!reload) {
+        editedLoadEvent_ = motion;
+        editedLoadEvent_->setBeingEdited(true);
+    }
+    setStage(Stage::Starting);
+    if (dataService_) {
+        dataService_->setEditEntity(toolSender, entity);
+    }
+    if (!loadEditedRegions(event)) {
+        return;
+    }
+    loadEditedRemote(event);
+    if (isRemoteApproach()) {
+        setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
+    } else if (regionRefs_.empty()) {
+        setStage(Stage::PickRegions);
+    } else {
+        advanceFromRegions(false);
+    }
+}
+
+bool EnforcedMotionBizLogicSS::loadEditedRegions(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    regionRefs_ = {};
+    for (const auto& application : event->getApplications()) {
+        const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
+        for (const auto& region : applied ? applied->getRegions() : Zyn::EOM::IEOMRegionSequence()) {
+            if (const auto picked = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region)) {
+                const auto entities = picked->getEntities();
+                (void)regionRefs_.insert(regionRefs_.end(), entities.begin(), entities.end());
+            }
+        }
+    }
+    tieRefPointPending_ = false;
+    const auto tieRegions = event->getNodeTieRegions();
+    if (!tieRegions.empty()) {
+        const EntityPointer point = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+            softCast<Zyn::EOM::IEOMObjectInterface>(tieRegions[0]));
+        if (!point) {
+            // The reference point's entity comes later; the tool reloads when it is there.
+            tieRefPointPending_ = true;
+            return false;
+        }
+        regionRefs_.push_back(point->getEntityReference());
+    }
+    return true;
+}
+
+void EnforcedMotionBizLogicSS::loadEditedRemote(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    remotePointPicked_ = false;
+    remoteRegionRefs_ = {};
+    const auto remote = event->getRemoteRegion();
+    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
+        remotePoint_ = point->getLocation();
+        remotePointPicked_ = true;
+        if (const auto attached = point->getRegion()) {
+            remoteRegionRefs_ = attached->getEntities();
+        }
+    } else if (const auto region = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(remote)) {
+        remoteRegionRefs_ = region->getEntities();
+        const auto locations = host::LocationHelper::getLocations(remoteRegionRefs_);
+        remotePoint_ = locations.empty() ? Zyn::ZynDouble3DPoint{} : locations[0];
+        remotePointPicked_ = true;
+    }
+}
+
+bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
+                                             const DataBunch& /*data*/) {
+    if (applyInProgress_ || !editedLoadEvent_ || !entity || entity.target() != editedLoadEvent_.target()) {
+        return false;
+    }
+    if (kind == motionRemoved) {
+        releaseEditedLoadEvent();
+        restartStages();
+        return false;
+    }
+    if (kind == tieRepresentationMade && !tieRefPointPending_) {
+        return false;
+    }
+    restartStages();
+    reloadEditedEvent();
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,332 @@
+// What the enforced-motion tool shows while it runs: the motion vectors of the panel, the preview
+// glyph of each stage in its frame, the transform manipulator's callbacks, the dimension box of an
+// arrow handle and the coordinate-input panel's visibility.
+
+#include <cmath>
+
+#include "host/api/loads/constraints.h"
+#include "host/api/loads/regions.h"
+#include "host/api/model/connections.h"
+#include "host/api/model/coordinatesystems.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Stage = MotionStage;
+
+constexpr const char* toolSender = "bizlogic";
+constexpr const char* gestureCommand = "EnforcedMotionGestureCmd";
+constexpr std::uint32_t magenta = 0xff00ff;
+constexpr std::uint32_t white = 0xffffff;
+constexpr std::uint16_t angleCode = 61;
+constexpr const char* rotationMode = "r";
+// The handle kinds of the arrow's dimension box: its magnitude, its three angles, its three
+// components.
+constexpr std::int32_t magnitudeHandle = 2;
+constexpr std::int32_t firstAngleHandle = 8;
+constexpr std::int32_t lastAngleHandle = 10;
+constexpr std::int32_t firstComponentHandle = 11;
+constexpr std::int32_t lastComponentHandle = 13;
+constexpr const char* axisSuffixes[] = {".X", ".Y", ".Z"};
+constexpr const char* angleSuffixes[] = {".A", ".B", ".C"};
+
+icu::UnicodeString key(const char16_t* text) {
+    return icu::UnicodeString(text);
+}
+
+double component(const Zyn::ZynDouble3DPoint& vector, std::size_t index) {
+    return index == 0 ? vector.x : (index == 1 ? vector.y : vector.z);
+}
+
+}  // namespace
+
+EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors() const {
+    return modeling::computeMotionVectors(dataService_.get());
+}
+
+EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors(
+    const Zyn::ZynDouble3DPoint& angles) const {
+    return modeling::computeMotionVectors(dataService_.get(), angles);
+}
+
+Zyn::ZynDouble3DPoint EnforcedMotionBizLogicSS::nearestRegionPoint() const {
+    const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(regionRefs_);
+    return host::RegionHelper::getNearestPoint(points);
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::placePreviewFrame(const Zyn::ZynDouble3DPoint& location) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system;
+    const auto reference =
+        dataService_
+            ? softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(dataService_->getReferenceConstraint())
+            : Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>();
+    if (reference && reference->getCoordinateSystem()) {
+        system = reference->getCoordinateSystem();
+    } else if (orientation::isCurrentIntegCoordSysOff()) {
+        system = strictCast<Zyn::EOM::IEOMCoordSystemInterface>(orientation::getObservedEntity());
+    }
+    if (!system) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::UTMPosition position;
+    const Zyn::ZynResult_22_3 placed =
+        host::CoordinateHelper::updateUTMPosForPtInCoord(system, location, position);
+    if (placed.isOk()) {
+        const host::EulerAngles angles = position.getEulerAngle();
+        const EnforcedMotionVectors vectors = computeMotionVectors({angles.alpha, angles.beta, angles.gamma});
+        orientGraphs(vectors);
+    }
+    return placed;
+}
+
+void EnforcedMotionBizLogicSS::orientGraphs(const EnforcedMotionVectors& vectors) {
+    preview_.setAxes(vectors.orientation.getAxialX(), vectors.orientation.getAxialY(),
+                     vectors.orientation.getAxialZ());
+    preview_.setForceVector(vectors.translation);
+    preview_.setMomentVector(vectors.rotation);
+}
+
+void EnforcedMotionBizLogicSS::frameAt(const Zyn::ZynDouble3DPoint& location,
+                                       const EnforcedMotionVectors& vectors) {
+    if (!placePreviewFrame(location).isOk()) {
+        orientGraphs(vectors);
+    }
+}
+
+void EnforcedMotionBizLogicSS::anchorAt(const Zyn::ZynDouble3DPoint& location) {
+    Zyn::ZynDouble3DPointSequence anchor;
+    anchor.push_back(location);
+    preview_.setPrimaryPoints(anchor);
+}
+
+void EnforcedMotionBizLogicSS::updatePreview() {
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    switch (currentStage()) {
+        case Stage::NotRunning:
+            preview_.tearDown();
+            return;
+        case Stage::Starting:
+            preview_.clear();
+            return;
+        case Stage::PickRegions:
+            preview_.clear();
+            if (!remotePointPicked_) {
+                anchorAt(glyphPosition_);
+                preview_.setGraphNames(vectors.hasTranslation, vectors.hasRotation);
+                frameAt(glyphPosition_, vectors);
+                preview_.updateForceMomentGraphs(true, !isRemoteApproach());
+            } else {
+                preview_.setColor(magenta);
+                anchorAt(remotePoint_);
+                frameAt(remotePoint_, vectors);
+                preview_.updateForceMomentGraphs(true, true);
+            }
+            return;
+        case Stage::RegionsPicked:
+        case Stage::PickRemote:
+            updatePickedPreview(vectors);
+            return;
+        default:
+            updateArrowPreview(vectors);
+            return;
+    }
+}
+
+void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& vectors) {
+    preview_.setGraphNames(vectors.hasTranslation, vectors.hasRotation);
+    preview_.setSecondaryPoints(host::LocationHelper::getLocations(regionRefs_));
+    if (currentStage() == Stage::PickRemote) {
+        preview_.setColor(white);
+        anchorAt(glyphPosition_);
+        frameAt(glyphPosition_, vectors);
+        preview_.updateForceMomentGraphs(true, true);
+        preview_.updateSpiderPoints(true, true);
+        preview_.updateMaker(true, false);
+        return;
+    }
+    if (!isRemoteApproach()) {
+        preview_.setColor(magenta);
+        const Zyn::ZynDouble3DPoint anchor = nearestRegionPoint();
+        anchorAt(anchor);
+        frameAt(anchor, vectors);
+        preview_.updateForceMomentGraphs(true, true);
+        preview_.updateSpiderPoints(true, false);
+    } else if (!remotePointPicked_) {
+        // Until the remote point is given the spider has no anchor, and the graphs wait for one.
+        preview_.setColor(white);
+        preview_.setPrimaryPoints({});
+        orientGraphs(vectors);
+        preview_.updateForceMomentGraphs(true, false);
+        preview_.updateSpiderPoints(true, false);
+    } else {
+        preview_.setColor(magenta);
+        anchorAt(remotePoint_);
+        frameAt(remotePoint_, vectors);
+        preview_.updateForceMomentGraphs(true, true);
+        preview_.updateSpiderPoints(true, true);
+    }
+    preview_.updateMaker(true, false);
+}
+
+void EnforcedMotionBizLogicSS::updateArrowPreview(const EnforcedMotionVectors& vectors) {
+    const Stage now = currentStage();
+    if (now > Stage::RemoteRotation) {
+        return;
+    }
+    const bool atRemote = now == Stage::PlaceRemote || now == Stage::RemoteGlyph ||
+                          now == Stage::RemoteTranslation || now == Stage::RemoteRotation;
+    const bool off = orientation::isCurrentIntegCoordSysOff();
+    const bool translationArrow = now == Stage::RegionTranslation || now == Stage::RemoteTranslation;
+    const bool rotationArrow = now == Stage::RegionRotation || now == Stage::RemoteRotation;
+    bool translationShown = vectors.hasTranslation;
+    bool rotationShown = vectors.hasRotation;
+    if (now == Stage::RegionTranslation) {
+        translationShown = translationShown && off;
+    } else if (now == Stage::RegionRotation) {
+        rotationShown = rotationShown && off;
+    } else if (now == Stage::RemoteTranslation) {
+        translationShown = false;
+    } else if (now == Stage::RemoteRotation) {
+        rotationShown = false;
+    }
+    preview_.setGraphNames(translationShown, rotationShown);
+    preview_.setColor(magenta);
+    preview_.setSecondaryPoints(host::LocationHelper::getLocations(regionRefs_));
+    const Zyn::ZynDouble3DPoint anchor = atRemote ? remotePoint_ : nearestRegionPoint();
+    anchorAt(anchor);
+    frameAt(anchor, vectors);
+    if (!translationArrow && !rotationArrow) {
+        preview_.updateForceMomentGraphs(true, true);
+        preview_.updateSpiderPoints(true, atRemote);
+        preview_.updateMaker(true, !atRemote);
+        return;
+    }
+    // The graph the arrow stands on hides behind it while the panel's own frame orients the motion.
+    preview_.updateGraphs(key(host::entitytype::PreviewGraphEnforcedMotionForce), rotationArrow || off);
+    preview_.updateGraphs(key(host::entitytype::PreviewGraphEnforcedMotionMoment), translationArrow || off);
+    preview_.updateGraphs(key(host::entitytype::PreviewGraphEnforcedMotionAxis), true);
+    preview_.updateSpiderPoints(true, atRemote || off);
+    preview_.updateMaker(true, atRemote ? off : true);
+}
+
+void EnforcedMotionBizLogicSS::writePanelAngles(const host::UTMPosition& position) {
+    if (!dataService_) {
+        return;
+    }
+    const host::EulerAngles angles = position.getEulerAngle();
+    dataService_->setFMAlpha(toolSender, {true, angles.alpha, angleCode});
+    dataService_->setFMBeta(toolSender, {true, angles.beta, angleCode});
+    dataService_->setFMGamma(toolSender, {true, angles.gamma, angleCode});
+}
+
+void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& position) {
+    if (currentStage() != Stage::OrientRegions && currentStage() != Stage::PlaceRemote) {
+        return;
+    }
+    if (currentStage() == Stage::PlaceRemote) {
+        remotePoint_ = position.getLocation();
+        remotePointPicked_ = true;
+    }
+    writePanelAngles(position);
+    orientGraphs(computeMotionVectors());
+    if (currentStage() == Stage::PlaceRemote) {
+        preview_.setColor(white);
+        anchorAt(remotePoint_);
+        preview_.updateSpiderPoints(false, true);
+    }
+    preview_.updateForceMomentGraphs(false, true);
+}
+
+void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
+    if (transformManipulator_ && transformManipulator_->getCurrentMode() == rotationMode &&
+        !computeMotionVectors().noReferenceConstraint) {
+        return;
+    }
+    if (currentStage() == Stage::OrientRegions) {
+        writePanelAngles(position);
+        const auto& anchors = preview_.primaryPoints();
+        position.setLocation(anchors.empty() ? host::RegionHelper::getBoundingBoxCenter(
+                                                   host::LocationHelper::getLocations(regionRefs_))
+                                             : anchors[0]);
+        orientGraphs(computeMotionVectors());
+        preview_.updateForceMomentGraphs(false, true);
+        return;
+    }
+    if (currentStage() != Stage::PlaceRemote) {
+        return;
+    }
+    remotePoint_ = position.getLocation();
+    remotePointPicked_ = true;
+    // The remote regions are nodes and vertices, whose place needs no pointer.
+    Zyn::ZynDouble3DPoint picked;
+    if (pickLocation(remoteRegionRefs_, 0.0F, 0.0F, picked)) {
+        const Zyn::ZynDouble3DPoint moved = picked - remotePoint_;
+        if (std::abs(moved.x) >= motionTolerance || std::abs(moved.y) >= motionTolerance ||
+            std::abs(moved.z) >= motionTolerance) {
+            remoteRegionRefs_ = {};
+        }
+    }
+    writePanelAngles(position);
+    orientGraphs(computeMotionVectors());
+    preview_.setColor(magenta);
+    anchorAt(remotePoint_);
+    preview_.updateSpiderPoints(false, true);
+    preview_.updateForceMomentGraphs(false, true);
+}
+
+void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, const std::string& name) {
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    const bool translation = name == "Translation";
+    if (!translation && name != "Rotation") {
+        return;
+    }
+    const Zyn::ZynDouble3DPoint& vector = translation ? vectors.translation : vectors.rotation;
+    const double magnitude = translation ? vectors.translationMagnitude : vectors.rotationMagnitude;
+    const std::string unit = translation ? "Length" : "Angle";
+    const DirectionAngles angles = makeDirectionAngles(vector, magnitude);
+    if (handleKind == magnitudeHandle) {
+        sendDimensionBox(name + ".Magnitude", unit, magnitude);
+    } else if (handleKind >= firstAngleHandle && handleKind <= lastAngleHandle) {
+        const std::size_t index = static_cast<std::size_t>(handleKind - firstAngleHandle);
+        const double values[] = {angles.angleXY, angles.angleYZ, angles.angleXZ};
+        sendDimensionBox(name + angleSuffixes[index], "Angle", values[index]);
+    } else if (handleKind >= firstComponentHandle && handleKind <= lastComponentHandle) {
+        // The component of the unit direction times the magnitude: the vector's own component,
+        // which typing it back through the box writes unchanged.
+        const std::size_t index = static_cast<std::size_t>(handleKind - firstComponentHandle);
+        sendDimensionBox(name + axisSuffixes[index], unit, component(angles.direction, index) * magnitude);
+    }
+}
+
+void EnforcedMotionBizLogicSS::sendDimensionBox(const std::string& name, const std::string& id,
+                                                double value) {
+    DataBunch bundle;
+    bundle.setValue("showHide", true);
+    bundle.setValue("dimensionValue", value);
+    bundle.setValue("dimensionId", id);
+    bundle.setValue("dimensionName", name);
+    bundle.setValue("cmdName", std::string(gestureCommand));
+    if (const auto gui = host::GuiExecutive::service()) {
+        (void)gui->notify(host::kShowHideDimensionBox, bundle.toZynAny());
+    }
+}
+
+bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
+    const auto gui = host::GuiExecutive::service();
+    bool visible = false;
+    if (gui) {
+        (void)(gui->notify(host::kShowHideCoordInputPanel,
+                           Zyn::ZynAny_22_3(std::string("EnforcedMotion.visibility"))) >>= visible);
+    }
+    return visible;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,340 @@
+// The enforced-motion panel data as the loaded library holds it: its defaults and export, the load
+// definitions it edits, who hears its changes, the reference constraint's hold on the components,
+// and the static and dynamic definitions the service makes, copies and removes in the model; the
+// motion vectors the tool draws from it.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/session/sessionmanager.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/tools/eventhandler.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
+#include "tests/enforcedmotion/motiontool.h"
+
+namespace motiontest {
+namespace {
+
+using modeling::DataBunch;
+using modeling::DynamicComponentTable;
+
+class RecordingHandler final
+    : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
+  public:
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        heard.push_back(source + ":" + key);
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+// Gives a constraint event's fixed constraint the components it holds.
+void holdComponents(host::Workbench& bench, const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& event,
+                    std::int32_t code) {
+    bench.act([&] {
+        as<Zyn::EOM::IEOMModelConstraintEventInterface>(event)->getFixedConstraint()->setDofCode(code);
+    });
+}
+
+// The panel data with a handler that writes down what it hears.
+struct Panel {
+    Panel() : data(motionData(bench)), holder(as<modeling::IW2PropertyChangeHolderInterface>(data)) {
+        EXPECT_TRUE(holder->addPropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler))
+                        .isOk());
+    }
+    ~Panel() {
+        (void)holder->removePropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler));
+    }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    // A new motion with one definition, as the tool opens the panel.
+    void open() {
+        data->setEditEntity("bizlogic", EntityPointer());
+        handler->heard.clear();
+    }
+
+    host::Workbench bench;
+    Zyn::ZynSmartPointer<modeling::IEnforcedMotionDataInterface> data;
+    Zyn::ZynSmartPointer<modeling::IW2PropertyChangeHolderInterface> holder;
+    Zyn::ZynSmartPointer<RecordingHandler> handler{new RecordingHandler};
+};
+
+TEST(EnforcedMotionData, AFreshPanelAnswersItsDefaultsAndExportsThem) {
+    Panel panel;
+    const auto& data = panel.data;
+    EXPECT_EQ(utf8(data->getWorkflowName()), "WORKFLOW_ENFORCED_MOTION_DIRECT_AUTO");
+    EXPECT_EQ(data->getMotionName(), host::LocalStr("DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT").getUStr());
+    EXPECT_EQ(data->getSelectedLoadDefinition(), -1);
+    EXPECT_FALSE(data->getFX().isSet);
+    EXPECT_EQ(data->getFX().value.unitCode, 61);
+    const DataBunch exported(data->exportParams());
+    EXPECT_FALSE(exported.getValueOr("creationApproach", true));
+    EXPECT_FALSE(exported.getValueOr("distributionType", true));
+    EXPECT_FALSE(exported.getValueOr("orientationAlpha", SettedFloatValueWraper(true, 1.0, 61)).isSet);
+    EXPECT_TRUE(exported.hasData("referenceConstraint"));
+    EXPECT_FALSE(exported.hasData("representationParams"));
+    EXPECT_FALSE(exported.hasData("activeRepresentation"));
+    // An empty name takes the default again.
+    data->setMotionName("panel", "");
+    EXPECT_EQ(data->getMotionName(), host::LocalStr("DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT").getUStr());
+}
+
+TEST(EnforcedMotionData, OpeningANewMotionMakesOneDefinitionAndTellsEveryKey) {
+    Panel panel;
+    panel.data->setSelectedDefinitionType("panel", true);
+    panel.data->setEditEntity("panel", EntityPointer());
+    const auto& heard = panel.handler->heard;
+    ASSERT_GE(heard.size(), 3U);
+    EXPECT_EQ(heard[0], "panel:LoadDefinitions");
+    EXPECT_EQ(heard[1], "dataService:SelectLoadDefinition");
+    EXPECT_EQ(heard.size(), 25U);
+    EXPECT_EQ(heard.back(), "panel:TipColor");
+    EXPECT_EQ(panel.data->getSelectedLoadDefinition(), 0);
+    EXPECT_TRUE(panel.data->isSelectedDefinitionDynamic());
+    // The panel's restore-to-default makes the next definitions static, telling no one.
+    panel.handler->heard.clear();
+    Zyn::ZynEvent restore;
+    restore.id = 1;
+    panel.bench.act([&] {
+        host::EventHandler::instance().sendDomainEvent(
+            host::EventHandler::getRestorePanelValueToDefaultDomainId(), restore);
+    });
+    EXPECT_FALSE(panel.data->isSelectedDefinitionDynamic());
+    EXPECT_TRUE(panel.handler->heard.empty());
+}
+
+TEST(EnforcedMotionData, TheLastDefinitionStaysAndACopyIsSelected) {
+    Panel panel;
+    panel.open();
+    const auto& data = panel.data;
+    data->removeLoadDefinition("panel");
+    EXPECT_TRUE(panel.handler->heard.empty());
+    data->setDefinitionName("panel", "First");
+    data->copyLoadDefinition("panel");
+    data->addLoadDefinition("panel");
+    Zyn::ZynSequence<std::int32_t> indices;
+    Zyn::ZynSequence<icu::UnicodeString> names;
+    data->getLoadDefinitions(indices, names);
+    ASSERT_EQ(indices.size(), 3U);
+    EXPECT_EQ(utf8(names[0]), "First");
+    EXPECT_NE(names[1], names[0]);
+    EXPECT_EQ(data->getSelectedLoadDefinition(), 2);
+    data->removeLoadDefinition("panel");
+    EXPECT_EQ(data->getSelectedLoadDefinition(), 1);
+    data->selectLoadDefinition("panel", 7);
+    EXPECT_EQ(data->getSelectedLoadDefinition(), 1);
+    const DataBunch exported(data->exportParams());
+    EXPECT_EQ(exported.getValueOr("activeRepresentation", icu::UnicodeString()), names[1]);
+}
+
+TEST(EnforcedMotionData, AComponentWritesItsMagnitudeAndAnglesAndAnEmptySenderTellsNobody) {
+    Panel panel;
+    panel.open();
+    panel.data->setFX("panel", SettedFloatValueWraper(true, 3.0, translationCode));
+    EXPECT_EQ(panel.handler->heard, (std::vector<std::string>{"panel:FX", "panel:FMagnitude", "panel:FAlpha",
+                                                              "panel:FBeta", "panel:FGamma"}));
+    panel.handler->heard.clear();
+    panel.data->setFY("", SettedFloatValueWraper(true, 4.0, translationCode));
+    EXPECT_TRUE(panel.handler->heard.empty());
+    EXPECT_NEAR(panel.data->getFMagnitude().value.value, 5.0, 1e-12);
+    // A handler added twice hears each key twice and is removed twice.
+    EXPECT_TRUE(
+        panel.holder->addPropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(panel.handler))
+            .isOk());
+    panel.data->setDescription("panel", "twice");
+    EXPECT_EQ(panel.handler->heard.size(), 2U);
+    EXPECT_TRUE(
+        panel.holder
+            ->removePropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(panel.handler))
+            .isOk());
+}
+
+TEST(EnforcedMotionData, ADynamicComponentIsTheCallersOwnAndNeedsADefinition) {
+    Panel panel;
+    const DynamicComponentTable none = panel.data->getDFX();
+    EXPECT_FALSE(none.flag);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_TRUE(none.pairs.empty());
+    EXPECT_TRUE(none.secondFlag);
+    EXPECT_DOUBLE_EQ(none.factor, 1.0);
+    panel.data->setDFZ("panel", none);
+    EXPECT_TRUE(panel.handler->heard.empty());
+
+    panel.open();
+    DynamicComponentTable table;
+    table.flag = true;
+    table.points.push_back({0.0, 1.0, 2.0});
+    panel.data->setDFZ("panel", table);
+    EXPECT_EQ(panel.handler->heard, (std::vector<std::string>{"panel:DTZ"}));
+    DynamicComponentTable read = panel.data->getDFZ();
+    EXPECT_TRUE(read.flag);
+    ASSERT_EQ(read.points.size(), 1U);
+    read.points.push_back({3.0, 4.0, 5.0});
+    EXPECT_EQ(panel.data->getDFZ().points.size(), 1U);
+}
+
+TEST(EnforcedMotionData, AReferenceConstraintHidesTheComponentsItHolds) {
+    Panel panel;
+    panel.open();
+    constexpr std::int32_t pinned = 4;
+    const auto constraint = panel.bench.addConstraintEvent(u"Pin", pinned);
+    holdComponents(panel.bench, constraint, 123);
+    panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, translationCode));
+    panel.data->setMY("panel", SettedFloatValueWraper(true, 2.0, rotationCode));
+    DynamicComponentTable table;
+    table.flag = true;
+    panel.data->setDMY("panel", table);
+    panel.data->setSelectedConstraintReference("panel", constraint);
+    // A pinned constraint holds the translations and leaves the rotations free.
+    EXPECT_FALSE(panel.data->getFX().isSet);
+    EXPECT_DOUBLE_EQ(panel.data->getFX().value.value, 1.0);
+    EXPECT_TRUE(panel.data->getMY().isSet);
+    EXPECT_TRUE(panel.data->getDMY().flag);
+    EXPECT_FALSE(panel.data->isComponentFree(0));
+    EXPECT_TRUE(panel.data->isComponentFree(6));
+    EXPECT_TRUE(panel.data->isComponentFree(-1));
+    panel.data->setSelectedConstraintReference("panel", {});
+    EXPECT_TRUE(panel.data->getFX().isSet);
+    // An unoriented constraint gives the motion no angles, while the stored ones are exported.
+    panel.data->setFMAlpha("panel", SettedFloatValueWraper(true, 0.5, 61));
+    panel.data->setSelectedConstraintReference("panel", constraint);
+    EXPECT_FALSE(panel.data->getFMAlpha().isSet);
+    const DataBunch exported(panel.data->exportParams());
+    EXPECT_DOUBLE_EQ(exported.getValueOr("orientationAlpha", SettedFloatValueWraper()).value.value, 0.5);
+}
+
+TEST(EnforcedMotionData, CandidatesAreTheConstraintsThatLeaveSomethingFree) {
+    Panel panel;
+    constexpr std::int32_t pinned = 4;
+    constexpr std::int32_t clamped = 5;
+    const auto pin = panel.bench.addConstraintEvent(u"Pin", pinned);
+    holdComponents(panel.bench, pin, 123);
+    const auto clamp = panel.bench.addConstraintEvent(u"Clamp", clamped);
+    holdComponents(panel.bench, clamp, 123456);
+    // The constraint panel's refresh lists the candidates again.
+    panel.bench.act([] {
+        host::UIUpdateManager::instance()->disableRefresh("ModelConstraint");
+        host::UIUpdateManager::instance()->enableRefresh("ModelConstraint", true);
+    });
+    const auto candidates = panel.data->getConstraintReferences();
+    ASSERT_EQ(candidates.size(), 1U);
+    EXPECT_EQ(candidates[0].target(), pin.target());
+}
+
+TEST(EnforcedMotionData, TheServiceMakesCopiesAndRemovesDefinitions) {
+    host::Workbench bench;
+    const auto service = motionService(bench);
+    modeling::ZynIEnforcedMotionBizLogicInterface::Command command;
+    std::size_t sets = entitiesOf(host::entitytype::LoadDefinitionSet).size();
+    // An unknown kind makes nothing, not even a set.
+    EXPECT_FALSE(service->createLoadDefinition("Static", {}, command));
+    EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinitionSet).size(), sets);
+
+    modeling::ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer first;
+    bench.act([&] { first = service->createLoadDefinition("static", {}, command); });
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(command);
+    EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinitionSet).size(), sets + 1);
+    EXPECT_EQ(first->getName(), host::LocalStr("DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC").getUStr());
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> dropped;
+    (void)first->setProperty(host::definitionkey::TX, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, 7.0, 1)),
+                             dropped);
+    const auto set = as<Zyn::EOM::IEOMLoadDefinitionInterface>(first)->getDefinitionSet();
+
+    modeling::ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer copy;
+    bench.act([&] { copy = service->copyLoadDefinition(first, "Copy", command); });
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(utf8(copy->getName()), "Copy");
+    EXPECT_EQ(first->getName(), host::LocalStr("DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC").getUStr());
+    Zyn::ZynAny_22_3 value;
+    SettedFloatValueWraper tx;
+    ASSERT_TRUE(copy->getProperty(host::definitionkey::TX, value).isOk());
+    ASSERT_TRUE(value >>= tx);
+    EXPECT_DOUBLE_EQ(tx.value.value, 7.0);
+    EXPECT_EQ(set->getDefinitions().size(), 2U);
+
+    // Removing some of a set's definitions leaves the set; removing the rest takes it along.
+    bench.act([&] { EXPECT_TRUE(service->removeLoadDefinitions({copy}, command).isOk()); });
+    EXPECT_EQ(set->getDefinitions().size(), 1U);
+    EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinitionSet).size(), sets + 1);
+    bench.act([&] { EXPECT_TRUE(service->removeLoadDefinitions({first}, command).isOk()); });
+    EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinitionSet).size(), sets);
+}
+
+// The motion vectors, case by case: what the panel holds, and what the tool draws.
+TEST(EnforcedMotionVectors, FollowThePanelsDefinition) {
+    Panel panel;
+    EXPECT_FALSE(modeling::computeMotionVectors(nullptr).valid);
+    panel.open();
+    const auto vectorsNow = [&] { return modeling::computeMotionVectors(panel.data.get()); };
+    auto vectors = vectorsNow();
+    EXPECT_TRUE(vectors.valid);
+    EXPECT_FALSE(vectors.hasTranslation);
+    EXPECT_FALSE(vectors.translationEnabled);
+    EXPECT_EQ(vectors.translation, (Zyn::ZynDouble3DPoint{1.0, 0.0, 0.0}));
+    EXPECT_EQ(vectors.rotation, (Zyn::ZynDouble3DPoint{1.0, 0.0, 0.0}));
+
+    struct Case {
+        double value;
+        bool present;
+    };
+    for (const Case& c : {Case{5e-9, true}, Case{4.9e-9, false}, Case{-2.0, true}}) {
+        panel.data->setFZ("panel", SettedFloatValueWraper(true, c.value, translationCode));
+        vectors = vectorsNow();
+        EXPECT_EQ(vectors.hasTranslation, c.present) << c.value;
+        EXPECT_TRUE(vectors.translationEnabled);
+    }
+    EXPECT_NEAR(vectors.translationMagnitude, 2.0, 1e-12);
+    // Turned by the panel's angles: a quarter turn about Z takes X onto Y.
+    panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, translationCode));
+    panel.data->setFZ("panel", SettedFloatValueWraper(false, 0.0, translationCode));
+    panel.data->setFMAlpha("panel", SettedFloatValueWraper(true, 1.5707963267948966, 61));
+    vectors = vectorsNow();
+    EXPECT_NEAR(vectors.translation.x, 0.0, 1e-12);
+    EXPECT_NEAR(vectors.translation.y, 1.0, 1e-12);
+
+    // A dynamic definition: a unit along each switched-on direction, nothing enabled.
+    panel.data->setFMAlpha("panel", SettedFloatValueWraper(false, 0.0, 61));
+    panel.data->setSelectedDefinitionType("panel", true);
+    DynamicComponentTable table;
+    table.flag = true;
+    panel.data->setDFY("panel", table);
+    vectors = vectorsNow();
+    EXPECT_EQ(vectors.translation, (Zyn::ZynDouble3DPoint{0.0, 1.0, 0.0}));
+    EXPECT_FALSE(vectors.translationEnabled);
+    EXPECT_TRUE(vectors.noReferenceConstraint);
+}
+
+}  // namespace
+}  // namespace motiontest
+
+namespace motiontest {
+namespace {
+
+// The panel data withdraws its session attachment and its refresh when it goes, so that a later
+// notice reaches nothing that is gone.
+TEST(EnforcedMotionData, AServiceThatGoesLeavesNoRegistrationBehind) {
+    host::Workbench bench;
+    EXPECT_TRUE(host::UIUpdateManager::instance()->isRegistered("ModelConstraint"));
+    const std::size_t sessions = host::SessionManager::instance().observerCount();
+    bench.releaseComponent();
+    EXPECT_FALSE(host::UIUpdateManager::instance()->isRegistered("ModelConstraint"));
+    EXPECT_LT(host::SessionManager::instance().observerCount(), sessions);
+    host::SessionManager::instance().notify(1);
+    host::UIUpdateManager::instance()->disableRefresh("ModelConstraint");
+    host::UIUpdateManager::instance()->enableRefresh("ModelConstraint", true);
+    bench.drainWorkItems();
+}
+
+}  // namespace
+}  // namespace motiontest

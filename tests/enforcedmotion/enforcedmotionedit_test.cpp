@@ -1,0 +1,182 @@
+// An enforced motion after it exists: the tool takes it for editing and writes the panel's values
+// back with one undo step, follows its removal, holds no other kind of load, and shows the arrow's
+// components in the dimension box as the panel holds them; the removal command and the load
+// definitions of the service.
+
+#include <gtest/gtest.h>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/commandprocessor.h"
+#include "tests/enforcedmotion/motiontool.h"
+
+namespace motiontest {
+namespace {
+
+constexpr std::uint16_t rotationArrow = 997;
+
+double definitionValue(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event,
+                       const char* name) {
+    const auto definitions = event->getLoadDefinitionSet()->getDefinitions();
+    const EntityPointer definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions[0]);
+    Zyn::ZynAny_22_3 value;
+    SettedFloatValueWraper number;
+    (void)definition->getProperty(name, value);
+    (void)(value >>= number);
+    return number.value.value;
+}
+
+// A direct motion of 2.5 along X on a plate's corner, made with the tool, which keeps running.
+struct MadeMotion {
+    MadeMotion() : plate(bench.addPlate("Plate", {100.0, 50.0, 2.0})), tool(bench.startTool(toolCommand)) {
+        EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        EXPECT_TRUE(tool.set(key::Name, "M1").isOk());
+        EXPECT_TRUE(tool.set(key::Translations[0], translation(2.5)).isOk());
+        EXPECT_TRUE(tool.pick(plate.vertex(1)).isOk());
+        EXPECT_TRUE(tool.confirm().isOk());
+        const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+        EXPECT_EQ(events.size(), 1U);
+        motion = events.empty() ? EntityPointer() : events[0];
+    }
+
+    void edit(const EntityPointer& entity) {
+        Zyn::CmdParameters parameters;
+        Zyn::ZynAny_22_3 reference;
+        reference <<= entity->getEntityReference();
+        parameters.push_back({"w2.edit.entity.ref", reference});
+        bench.act([&] { (void)tool.tool().handleCommandParameters(parameters, false); });
+    }
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> event() const {
+        return as<Zyn::EOM::IEOMModelLoadEventInterface>(motion);
+    }
+
+    host::Workbench bench;
+    host::BenchPart plate;
+    host::ToolDriver tool;
+    EntityPointer motion;
+};
+
+TEST(EnforcedMotionEdit, AnEditedMotionTakesThePanelsValuesAsOneStep) {
+    MadeMotion made;
+    ASSERT_TRUE(made.motion);
+    const std::string before = made.bench.fingerprint();
+    const auto data = motionData(made.bench);
+
+    made.edit(made.motion);
+    EXPECT_TRUE(as<drovek::vorla::plugin::modeling::IBaseEntityInterface>(made.motion)->isBeingEdited());
+    EXPECT_EQ(utf8(data->getMotionName()), "M1");
+    EXPECT_FALSE(data->isAutoAppliedMode());
+    EXPECT_DOUBLE_EQ(data->getFX().value.value, 2.5);
+    // The motion's translation is set, so the tool shows its arrow on the picked corner.
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Manipulator");
+    EXPECT_TRUE(motionService(made.bench)->canApply());
+
+    ASSERT_TRUE(made.tool.set(key::Translations[0], translation(4.0)).isOk());
+    ASSERT_TRUE(made.tool.set(key::Name, "M2").isOk());
+    const std::size_t steps = made.bench.undoStack().undoCount();
+    ASSERT_TRUE(made.tool.confirm().isOk());
+    EXPECT_EQ(made.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion).size(), 1U);
+    EXPECT_EQ(utf8(made.motion->getName()), "M2");
+    EXPECT_DOUBLE_EQ(definitionValue(made.event(), host::definitionkey::FX), 4.0);
+    EXPECT_EQ(made.bench.messages().back().key, "MSG_MODEL_LOAD_MODIFIED_SUCCESS");
+    // The tool goes on editing the motion as it now is.
+    EXPECT_EQ(utf8(data->getMotionName()), "M2");
+
+    const std::string after = made.bench.fingerprint();
+    ASSERT_TRUE(made.bench.undo());
+    EXPECT_EQ(made.bench.fingerprint(), before);
+    EXPECT_DOUBLE_EQ(definitionValue(made.event(), host::definitionkey::FX), 2.5);
+    ASSERT_TRUE(made.bench.redo());
+    EXPECT_EQ(made.bench.fingerprint(), after);
+}
+
+TEST(EnforcedMotionEdit, ARemovedEditedMotionEndsTheEdit) {
+    MadeMotion made;
+    ASSERT_TRUE(made.motion);
+    made.edit(made.motion);
+    ASSERT_TRUE(made.bench.deleteEntity(made.motion->getEntityReference()).isOk());
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion).empty());
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Direct");
+    EXPECT_FALSE(motionService(made.bench)->canApply());
+}
+
+// Only an enforced motion is taken for editing: another load event leaves the tool free to take
+// the motion afterwards, and its Apply makes a new motion instead of writing into the other load.
+TEST(EnforcedMotionEdit, AnotherLoadEventIsNotTakenForEditing) {
+    MadeMotion made;
+    ASSERT_TRUE(made.motion);
+    const auto other =
+        made.bench.addLoadEvent(u"Force", {{host::objectclass::ForceMoment, u"Static", 1, false}});
+    made.edit(as<drovek::vorla::appfw::IEntityInterface>(other));
+    EXPECT_FALSE(other->isBeingEdited());
+    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Direct");
+
+    made.edit(made.motion);
+    EXPECT_EQ(utf8(motionData(made.bench)->getMotionName()), "M1");
+    EXPECT_TRUE(as<drovek::vorla::plugin::modeling::IBaseEntityInterface>(made.motion)->isBeingEdited());
+}
+
+// The dimension box of a component arrow shows the component as the panel holds it, so that
+// confirming the box writes back the same value.
+TEST(EnforcedMotionEdit, TheDimensionBoxShowsTheArrowsComponent) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[1], translation(4.0)).isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_EQ(filterName(), "EnforcedMotion.Select.Region.Manipulator");
+
+    constexpr std::int64_t xComponentHandle = 11;
+    host::EntityReferenceSequence handle;
+    handle.push_back(host::EntityReference(
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorCompArrow)).typeID(),
+        host::ForceMomentManipulator::partReference(host::ArrowPart::ComponentArrow).objectId(),
+        xComponentHandle));
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> picked(
+        host::EntConvert::toEntRefList(handle));
+    host::GestureEventParameter event;
+    event.eventType = static_cast<std::int32_t>(host::GestureEventType::Pick);
+    event.entities = picked;
+    ASSERT_TRUE(tool.send(event).isOk());
+
+    const auto shown = host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox);
+    ASSERT_FALSE(shown.empty());
+    const drovek::vorla::plugin::modeling::DataBunch box(shown.back().value);
+    EXPECT_EQ(box.getValueOr("dimensionName", std::string()), "Translation.X");
+    EXPECT_EQ(box.getValueOr("dimensionId", std::string()), "Length");
+    EXPECT_NEAR(box.getValueOr("dimensionValue", 0.0), 3.0, 1e-12);
+}
+
+TEST(EnforcedMotionEdit, TheRemovalCommandDeletesTheMotionsWhenItRuns) {
+    MadeMotion made;
+    ASSERT_TRUE(made.motion);
+    ASSERT_TRUE(made.tool.terminate().isOk());
+    const std::string before = made.bench.fingerprint();
+    drovek::vorla::plugin::modeling::ZynIEnforcedMotionBizLogicInterface::Command command;
+    ASSERT_TRUE(motionService(made.bench)->remove({made.motion}, command).isOk());
+    ASSERT_TRUE(command);
+    made.bench.act([&] { host::CommandProcessor::instance().handBack(command); });
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion).empty());
+    ASSERT_TRUE(made.bench.undo());
+    EXPECT_EQ(made.bench.fingerprint(), before);
+    // Nothing to remove still hands back a command.
+    drovek::vorla::plugin::modeling::ZynIEnforcedMotionBizLogicInterface::Command empty;
+    EXPECT_TRUE(motionService(made.bench)->remove({}, empty).isOk());
+    EXPECT_TRUE(empty);
+}
+
+}  // namespace
+}  // namespace motiontest

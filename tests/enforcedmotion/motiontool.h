@@ -1,0 +1,77 @@
+#pragma once
+// What the enforced-motion tests share: the tool and its panel data as the loaded library holds
+// them, the entities of a type, and the panel's numbers.
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynienforcedmotionbizlogicinterface.h"
+
+namespace motiontest {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::enforcedmotion;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using modeling::SettedFloatValueWraper;
+
+inline constexpr const char* toolCommand = "EnforcedMotionGestureCmd";
+inline constexpr std::uint16_t translationCode = 41;
+inline constexpr std::uint16_t rotationCode = 201;
+
+inline std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+template <class I, class From>
+Zyn::ZynSmartPointer<I> as(const From& pointer) {
+    Zyn::ZynSmartPointer<I> out;
+    out.narrowFrom(pointer.target(), false);
+    return out;
+}
+
+inline drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
+    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+}
+
+inline Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registryOf(const host::Workbench& bench) {
+    return as<modeling::ZynIBizLogicInterface>(bench.registry());
+}
+
+inline Zyn::ZynSmartPointer<modeling::ZynIEnforcedMotionBizLogicInterface> motionService(
+    const host::Workbench& bench) {
+    return as<modeling::ZynIEnforcedMotionBizLogicInterface>(
+        registryOf(bench)->getFeatureService(toolCommand));
+}
+
+// The tool's stage as the user sees it: the pick filter each stage sets, and the selection the
+// picked-regions stage keeps.
+inline std::string filterName() {
+    return host::SelectFilter::instance().filterName();
+}
+
+inline std::size_t selectedCount() {
+    return host::SelectionState::instance().selection().size();
+}
+
+inline Zyn::ZynSmartPointer<modeling::IEnforcedMotionDataInterface> motionData(const host::Workbench& bench) {
+    return as<modeling::IEnforcedMotionDataInterface>(registryOf(bench)->getFeatureDataService(toolCommand));
+}
+
+inline Zyn::ZynAny_22_3 translation(double value) {
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, translationCode));
+}
+
+inline Zyn::ZynAny_22_3 rotation(double value) {
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, rotationCode));
+}
+
+}  // namespace motiontest

@@ -1,0 +1,102 @@
+// The enforced-motion tool in the soak: its panel's fields with the values a user may type, good and
+// of the wrong kind (which the panel refuses), its picks of faces and vertices, its confirming
+// clicks, which move on to the arrow or apply, its step back and its Escape.
+
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/model/panelkeys.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace key = host::panelkey::enforcedmotion;
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+using soak::Context;
+using soak::PanelValue;
+
+constexpr std::uint16_t angleUnit = 61;
+constexpr std::uint16_t translationUnit = 41;
+constexpr std::uint16_t rotationUnit = 201;
+constexpr double largestAngle = 3.0;
+constexpr double largestMotion = 10.0;
+
+PanelValue flag(Context& context) {
+    const bool on = context.chance(0.5);
+    return {on ? "on" : "off", Zyn::ZynAny_22_3(on)};
+}
+
+PanelValue numberOf(Context& context, double largest, std::uint16_t unit) {
+    const double value = context.number(-largest, largest);
+    return {std::to_string(value),
+            Zyn::ZynAny_22_3(SettedFloatValueWraper(context.chance(0.8), value, unit))};
+}
+
+std::vector<soak::PanelField> panel() {
+    const std::vector<PanelValue> notAFlag = {soak::textValue("a text", "yes"),
+                                              {"a number", Zyn::ZynAny_22_3(1.5)}};
+    const std::vector<PanelValue> notAText = {{"a number", Zyn::ZynAny_22_3(3.0)},
+                                              {"a flag", Zyn::ZynAny_22_3(true)}};
+    const std::vector<PanelValue> notANumber = {soak::textValue("a text", "far"),
+                                                {"a flag", Zyn::ZynAny_22_3(false)}};
+    const auto angle = [](Context& context) { return numberOf(context, largestAngle, angleUnit); };
+    const auto translation = [](Context& context) {
+        return numberOf(context, largestMotion, translationUnit);
+    };
+    const auto rotation = [](Context& context) { return numberOf(context, largestAngle, rotationUnit); };
+    std::vector<soak::PanelField> fields{
+        {key::AutoApplied, flag, notAFlag},
+        {key::Approach, flag, notAFlag},
+        {key::Name,
+         [](Context& context) {
+             return soak::textValue("a name", "M" + std::to_string(context.integer(1, 99)));
+         },
+         notAText},
+        {key::Description, [](Context&) { return soak::textValue("a description", "moved"); }, notAText},
+        {key::Alpha, angle, notANumber},
+        {key::Gamma, angle, notANumber},
+        {key::DefinitionType, flag, notAFlag},
+    };
+    for (const char* component : key::Translations) {
+        fields.push_back({component, translation, notANumber});
+    }
+    for (const char* component : key::Rotations) {
+        fields.push_back({component, rotation, notANumber});
+    }
+    return fields;
+}
+
+soak::Outcome pickAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
+}
+
+soak::Outcome pickAVertex(Context& context) {
+    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).vertex(context.integer(1, 4))));
+}
+
+soak::Outcome confirm(Context& context) {
+    return soak::answered(context.tool()->confirm());
+}
+
+soak::Outcome stepBack(Context& context) {
+    return soak::answered(context.tool()->stepBack());
+}
+
+soak::Outcome escape(Context& context) {
+    return soak::answered(context.tool()->key(host::GestureKeyCode::Escape));
+}
+
+const bool registered = soak::registerTool({
+    .name = "enforced motion",
+    .command = "EnforcedMotionGestureCmd",
+    .panel = panel(),
+    .actions = {{"pick a face", true, pickAFace, 2},
+                {"pick a vertex", true, pickAVertex, 2},
+                {"confirm", true, confirm, 2},
+                {"step back", true, stepBack},
+                {"press Escape", true, escape}},
+});
+
+}  // namespace
