@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t shortRun = 500;
-constexpr std::uint64_t seed = 7;
+constexpr std::uint64_t seed = 14;
 
 TEST(Soak, EveryToolsActionsUndoAndRedoExactly) {
     soak::Settings settings;
