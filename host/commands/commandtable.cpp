@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -53,6 +54,7 @@ const std::array rows{
 // Each tool that owns a property of the entities it makes adds its row here.
 const std::array editKeys{
     EditKeyRow{"pressureparam", &commands::editPressure},
+    EditKeyRow{propertykey::ConnectorEdit, &commands::editConnection},
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
