@@ -114,11 +114,7 @@ void ConnectionBizLogicSS::attachDataService() {
     const Zyn::ZynIService service =
         registry ? registry->getFeatureDataService(dataServiceCommand) : Zyn::ZynIService();
     propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
-    if (propertyHolder_) {
-        (void)propertyHolder_->addPropertyChangeHandler(
-            Zyn::ZynSmartPointer<IW2PropertyChangeHandlerInterface>(
-                static_cast<IW2PropertyChangeHandlerInterface*>(this)));
-    }
+    panelSubscription_.subscribe(propertyHolder_, this);
     dataService_ = softCast<IConnectionDataInterface>(service);
     coordInputPanel_ = softCast<IW2CoordInputPanelDSInterface>(service);
 }

@@ -15,6 +15,7 @@
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/connections/connbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/connectionbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -180,6 +181,8 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     DataPointer dataService_;
     Zyn::ZynSmartPointer<IW2CoordInputPanelDSInterface> coordInputPanel_;
     Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyHolder_;
+    // The panel data hears the tool through this, so that neither keeps the other alive.
+    PropertyChangeSubscription panelSubscription_;
     Entities hoverEntities_;
     bool observersAdded_ = false;
 };

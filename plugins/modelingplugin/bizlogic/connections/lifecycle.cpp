@@ -122,11 +122,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
         updateBrowserNode(false);
         editing_ = false;
     }
-    if (propertyHolder_) {
-        (void)propertyHolder_->removePropertyChangeHandler(
-            Zyn::ZynSmartPointer<IW2PropertyChangeHandlerInterface>(
-                static_cast<IW2PropertyChangeHandlerInterface*>(this)));
-    }
+    panelSubscription_.stop();
     auto& mouse = host::AtMouseInstruction::instance();
     mouse.terminate();
     mouse.close(2);
