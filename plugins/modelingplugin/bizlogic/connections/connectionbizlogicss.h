@@ -155,6 +155,11 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     void refreshEndSelections();
     Zyn::CmdParameters extendedParameters(const char* clientKind) const;
     void modify();
+    // Puts the edited ends the user picked into the connector's data; false when they are refused.
+    bool placeEditedEnds();
+    // Hands the panel's name, description, approaches, orientation and kind's values to the edited
+    // connector in one property change.
+    void writeConnectorEdit();
     bool isFirstEndOnSamePart(const Entities& picks) const;
     bool isSecondEndOnSamePart(const Entities& picks) const;
     bool isEndOnSamePart(const Entities& picks, bool first) const;
@@ -167,6 +172,15 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     void storePickForPreview(const Entities& list);
     void syncSelection(const Entities& list);
     void updateAxisPreview(bool plain);
+    void onConnectorKindChanged();
+    // Forgets both ends and starts over, as a change of the apply mode or of the first end's
+    // approach asks.
+    void restartEnds();
+    // Takes the location typed into the coordinate panel.
+    void onTypedLocation(const std::string& key);
+    void onOrientationAnglesChanged();
+    // Keeps a pick on a face or edge at a location stage as the point under the mouse.
+    void pickLocationOnSurface(const Event& event, const host::EntityReference& pick);
     void clearEndStage(std::int32_t index, bool first);
     void onEndStageButton(std::int32_t index, bool first);
     void addEditObservers();

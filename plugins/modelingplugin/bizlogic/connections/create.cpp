@@ -31,6 +31,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+using RegionList = ZynIConnectionBizLogicInterface::RegionList;
 
 constexpr const char* createCommand = "CreateConnectionCmd2";
 constexpr const char* pluginId = "Drovek.ModelingPlugin";
@@ -128,6 +129,72 @@ void giveElementIds(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface
             return true;
         });
     }
+}
+
+// Fills the connector's ends, their approaches and its orientation from the command's values; false
+// when a region is refused.
+bool fillEnds(host::ConnDataWrapper& ends, const ConnectionValues& values, const RegionList& firstRegion,
+              const RemotePointParam& firstRemote, const RegionList& secondRegion,
+              const RemotePointParam& secondRemote) {
+    ends.setName(values.name);
+    ends.setDescription(values.description);
+    ends.setCompliant1(values.firstEnd);
+    ends.setCompliant2(values.secondEnd);
+    if ((firstRegion && !ends.setRegion1(host::EntConvert::toEntRefSeq(firstRegion))) ||
+        (secondRegion && !ends.setRegion2(host::EntConvert::toEntRefSeq(secondRegion)))) {
+        return false;
+    }
+    placeEnd(ends, firstRemote, values.firstEnd.isSet, true);
+    placeEnd(ends, secondRemote, values.secondEnd.isSet, false);
+    ends.setOrientation(anglesOf(values));
+    return true;
+}
+
+// The part's connector group, made (and listed as new for the browser and the undo) when the part
+// has none yet; null when it cannot be made.
+EntityPointer connectorGroupOf(const EntityPointer& parent, appfw::IEntities& browserList,
+                               appfw::IEntities& created) {
+    auto& groups = host::DisplayNodeManager::instance();
+    EntityPointer group = groups.queryConnectorGroup(parent);
+    if (!group) {
+        group = groups.getConnectorGroup(parent, false);
+        if (!group) {
+            return {};
+        }
+        browserList.push_back(group);
+        created.push_back(group);
+    }
+    return group;
+}
+
+// Gives a new connector its element, ends, description, orientation and its kind's values.
+void fillConnector(IConnectionEntityInterface& connector, Zyn::EOM::IEOMConnectionInterface& connection,
+                   const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& element,
+                   const host::ConnDataWrapper& ends, const ConnectionValues& values) {
+    connector.setElement(element);
+    host::ConnectionData data = endsOf(ends);
+    connector.setConnectionData(data);
+    connector.setDescription(values.description);
+    const auto angles = ends.getOrientation();
+    connection.setOrientation(angles.has_value(), angles.value_or(std::array<double, 3>{}));
+    (void)connector.setKindValues(values.kindData);
+}
+
+// The undo record of a creation, which also moves the coordinate systems the new entities bring
+// with them into place.
+auto creationRecord(const icu::UnicodeString& title, const appfw::IEntities& created,
+                    const appfw::IEntities& browserList) {
+    auto record = URFactory::getCommonCreationUR(title);
+    record->addEntitiesAddTOMB(created);
+    record->addEntitiesAddTomMgr(created);
+    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(browserList);
+    if (!systems.empty()) {
+        auto* regrouping = new CoordiSysReparentingBizlogic();
+        record->addExtraURLogicHandler(regrouping);
+        record->addExtraURData(systems);
+        regrouping->runExtraLogic(systems);
+    }
+    return record;
 }
 
 }  // namespace
@@ -279,17 +346,9 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(
         return Zyn::ZynResult_22_3::failure();
     }
     host::ConnDataWrapper ends;
-    ends.setName(values.name);
-    ends.setDescription(values.description);
-    ends.setCompliant1(values.firstEnd);
-    ends.setCompliant2(values.secondEnd);
-    if ((firstRegion && !ends.setRegion1(host::EntConvert::toEntRefSeq(firstRegion))) ||
-        (secondRegion && !ends.setRegion2(host::EntConvert::toEntRefSeq(secondRegion)))) {
+    if (!fillEnds(ends, values, firstRegion, firstRemote, secondRegion, secondRemote)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    placeEnd(ends, firstRemote, values.firstEnd.isSet, true);
-    placeEnd(ends, secondRemote, values.secondEnd.isSet, false);
-    ends.setOrientation(anglesOf(values));
     const EntityPointer parent = parentOf(ends.getContainer());
     const auto objects = host::ServiceHelper::getEOMObjectFactory();
     if (!parent || !objects) {
@@ -297,15 +356,9 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(
     }
     appfw::IEntities browserList;
     appfw::IEntities created;
-    auto& groups = host::DisplayNodeManager::instance();
-    EntityPointer group = groups.queryConnectorGroup(parent);
+    const EntityPointer group = connectorGroupOf(parent, browserList, created);
     if (!group) {
-        group = groups.getConnectorGroup(parent, false);
-        if (!group) {
-            return Zyn::ZynResult_22_3::failure();
-        }
-        browserList.push_back(group);
-        created.push_back(group);
+        return Zyn::ZynResult_22_3::failure();
     }
     const icu::UnicodeString name =
         values.name.isEmpty() ? host::LocalStr(defaultName).getUStr() : values.name;
@@ -317,14 +370,10 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(
     if (!connector || !connection) {
         return Zyn::ZynResult_22_3::failure();
     }
-    connector->setElement(objects->createObject(icu::UnicodeString(kind->elementClass), name,
-                                                host::ServiceHelper::getCurrentModel()));
-    host::ConnectionData data = endsOf(ends);
-    connector->setConnectionData(data);
-    connector->setDescription(values.description);
-    const auto angles = ends.getOrientation();
-    connection->setOrientation(angles.has_value(), angles.value_or(std::array<double, 3>{}));
-    (void)connector->setKindValues(values.kindData);
+    fillConnector(*connector, *connection,
+                  objects->createObject(icu::UnicodeString(kind->elementClass), name,
+                                        host::ServiceHelper::getCurrentModel()),
+                  ends, values);
     (void)extendedParams;
     created.push_back(made);
     giveElementIds(connection);
@@ -342,18 +391,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(
         host::MessageHandler::showMessage(message, host::Severity::Info);
     }
     editEntity_ = made;
-    const auto record =
-        URFactory::getCommonCreationUR(host::LocalStr(createdLabel).format(label, name).getUStr());
-    record->addEntitiesAddTOMB(created);
-    record->addEntitiesAddTomMgr(created);
-    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(browserList);
-    if (!systems.empty()) {
-        auto* regrouping = new CoordiSysReparentingBizlogic();
-        record->addExtraURLogicHandler(regrouping);
-        record->addExtraURData(systems);
-        regrouping->runExtraLogic(systems);
-    }
-    command = record;
+    command =
+        creationRecord(host::LocalStr(createdLabel).format(label, name).getUStr(), created, browserList);
     entity = connector;
     return {};
 }

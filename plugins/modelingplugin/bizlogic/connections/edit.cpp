@@ -179,51 +179,60 @@ void ConnectionBizLogicSS::modify() {
         host::MessageHandler::showMessage(connmsg::EndsIncomplete, host::Severity::Error);
         return;
     }
-    if (stage_ != connstage::BothEnds) {
-        transfer_.stop();
-        if (firstLocationPoints_.empty()) {
-            removeLocationFromRegion(firstRegionRefs_, firstLocationRefs_);
-        }
-        if (secondLocationPoints_.empty()) {
-            removeLocationFromRegion(secondRegionRefs_, secondLocationRefs_);
-        }
-        Entities firstPicks = firstLocationRefs_;
-        Entities secondPicks = secondLocationRefs_;
-        for (const auto& each : firstRegionRefs_) {
-            firstPicks.push_back(each);
-        }
-        for (const auto& each : secondRegionRefs_) {
-            secondPicks.push_back(each);
-        }
-        if (!endsReleased_ && ((!firstPicks.empty() && !isFirstEndOnSamePart(firstPicks)) ||
-                               (!secondPicks.empty() && !isSecondEndOnSamePart(secondPicks)))) {
-            refusePick(connmsg::CrossPart);
-            return;
-        }
-        (void)connData_.setRegion1(firstRegionRefs_);
-        (void)connData_.setRegion2(secondRegionRefs_);
-        const auto place = [this](const Points& points, const Entities& refs, bool approach, bool first) {
-            if (!points.empty()) {
-                const auto& p = points[0];
-                if (!refs.empty()) {
-                    first ? connData_.setEndPoint1(p.x, p.y, p.z, refs[0])
-                          : connData_.setEndPoint2(p.x, p.y, p.z, refs[0]);
-                } else {
-                    first ? connData_.setEntPoint1(p.x, p.y, p.z, !approach)
-                          : connData_.setEntPoint2(p.x, p.y, p.z, !approach);
-                }
-            } else if (!refs.empty()) {
-                first ? connData_.setEntPoint1(refs[0]) : connData_.setEntPoint2(refs[0]);
-            }
-        };
-        place(firstLocationPoints_, firstLocationRefs_, dataService_->getEnd1Approach(), true);
-        place(secondLocationPoints_, secondLocationRefs_, dataService_->getEnd2Approach(), false);
+    if (stage_ != connstage::BothEnds && !placeEditedEnds()) {
+        return;
     }
     if (!connData_.processAcornBody()) {
         refusePick(connmsg::RegionRefused);
         return;
     }
     refreshEndSelections();
+    writeConnectorEdit();
+}
+
+bool ConnectionBizLogicSS::placeEditedEnds() {
+    transfer_.stop();
+    if (firstLocationPoints_.empty()) {
+        removeLocationFromRegion(firstRegionRefs_, firstLocationRefs_);
+    }
+    if (secondLocationPoints_.empty()) {
+        removeLocationFromRegion(secondRegionRefs_, secondLocationRefs_);
+    }
+    Entities firstPicks = firstLocationRefs_;
+    Entities secondPicks = secondLocationRefs_;
+    for (const auto& each : firstRegionRefs_) {
+        firstPicks.push_back(each);
+    }
+    for (const auto& each : secondRegionRefs_) {
+        secondPicks.push_back(each);
+    }
+    if (!endsReleased_ && ((!firstPicks.empty() && !isFirstEndOnSamePart(firstPicks)) ||
+                           (!secondPicks.empty() && !isSecondEndOnSamePart(secondPicks)))) {
+        refusePick(connmsg::CrossPart);
+        return false;
+    }
+    (void)connData_.setRegion1(firstRegionRefs_);
+    (void)connData_.setRegion2(secondRegionRefs_);
+    const auto place = [this](const Points& points, const Entities& refs, bool approach, bool first) {
+        if (!points.empty()) {
+            const auto& p = points[0];
+            if (!refs.empty()) {
+                first ? connData_.setEndPoint1(p.x, p.y, p.z, refs[0])
+                      : connData_.setEndPoint2(p.x, p.y, p.z, refs[0]);
+            } else {
+                first ? connData_.setEntPoint1(p.x, p.y, p.z, !approach)
+                      : connData_.setEntPoint2(p.x, p.y, p.z, !approach);
+            }
+        } else if (!refs.empty()) {
+            first ? connData_.setEntPoint1(refs[0]) : connData_.setEntPoint2(refs[0]);
+        }
+    };
+    place(firstLocationPoints_, firstLocationRefs_, dataService_->getEnd1Approach(), true);
+    place(secondLocationPoints_, secondLocationRefs_, dataService_->getEnd2Approach(), false);
+    return true;
+}
+
+void ConnectionBizLogicSS::writeConnectorEdit() {
     connData_.setName(dataService_->getConnectionName());
     connData_.setDescription(dataService_->getDescription());
     connData_.setCompliant1({dataService_->getEnd1Approach(), dataService_->isEnd1RigidDistribution()});

@@ -55,6 +55,26 @@ Zyn::ZynDouble3DPoint locationOf(const host::EntityReference& reference) {
     return host::LocationHelper::getLocation(reference).value_or(Zyn::ZynDouble3DPoint{});
 }
 
+// A single pick keeps its picks other than tie reference points, telling the user when it drops
+// some, or the first tie reference point when it has nothing else.
+host::EntityReferenceSequence withoutTiePoints(const host::EntityReferenceSequence& picks) {
+    host::EntityReferenceSequence kept;
+    host::EntityReferenceSequence ties;
+    for (const auto& each : picks) {
+        (isTiePoint(each) ? ties : kept).push_back(each);
+    }
+    if (!kept.empty()) {
+        if (!ties.empty()) {
+            host::MessageHandler::showMessage(host::LocalStr(tieRefPointRemoved, ""),
+                                              host::Severity::Warning);
+        }
+        return kept;
+    }
+    host::EntityReferenceSequence first;
+    first.push_back(ties[0]);
+    return first;
+}
+
 // The point of a face or edge under a screen position, else the model point there.
 Zyn::ZynDouble3DPoint pointUnder(const host::EntityReference* piece, std::int32_t x, std::int32_t y) {
     const Zyn::ZynFloat3DPoint model = host::PluginMath::mousePoint(x, y);
@@ -197,21 +217,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType24(const Event& event, cons
         return {};
     }
     if (stage_ == connstage::FirstSingle || stage_ == connstage::SecondSingle) {
-        Entities kept;
-        Entities ties;
-        for (const auto& each : picks) {
-            (isTiePoint(each) ? ties : kept).push_back(each);
-        }
-        if (!kept.empty()) {
-            picks = kept;
-            if (!ties.empty()) {
-                host::MessageHandler::showMessage(host::LocalStr(tieRefPointRemoved, ""),
-                                                  host::Severity::Warning);
-            }
-        } else {
-            picks = Entities();
-            picks.push_back(ties[0]);
-        }
+        picks = withoutTiePoints(picks);
         host::SelectionParser::updateSelection(picks);
     }
     prePickEntities_ = picks;
@@ -221,29 +227,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType24(const Event& event, cons
         syncSelection({});
         const host::EntityReference& pick = picks[0];
         if (isFaceOrEdge(pick)) {
-            const bool first = stage_ == connstage::FirstLocation;
-            Points at;
-            if (transfer_.isActive()) {
-                at = onePoint(pointUnder(&pick, event.x, event.y));
-                first ? preview_.setFirstEndPoints(at) : preview_.setSecondEndPoints(at);
-                first ? preview_.updateSpider1(true, false) : preview_.updateSpider2(true, false);
-                preview_.updateAxis(true, false);
-            } else {
-                at = preview_.getEndPoints(first ? ConnectionMgr::FirstEnd : ConnectionMgr::SecondEnd);
-            }
-            prePickEntities_.clear();
-            refreshStageButtons(1);
-            refreshStageButtons(2);
-            if (!at.empty()) {
-                (first ? firstLocationRefs_ : secondLocationRefs_).clear();
-                (first ? firstLocationPoints_ : secondLocationPoints_) = at;
-                const auto& q = at[0];
-                if (!lightingBolt_) {
-                    transfer_.startTranslate(q);
-                } else {
-                    first ? setFirstLocation(q.x, q.y, q.z) : setSecondLocation(q.x, q.y, q.z);
-                }
-            }
+            pickLocationOnSurface(event, pick);
             return {};
         }
         storePickForPreview(picks);
@@ -259,6 +243,32 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType24(const Event& event, cons
         dispatchPick(picks);
     }
     return {};
+}
+
+void ConnectionBizLogicSS::pickLocationOnSurface(const Event& event, const host::EntityReference& pick) {
+    const bool first = stage_ == connstage::FirstLocation;
+    Points at;
+    if (transfer_.isActive()) {
+        at = onePoint(pointUnder(&pick, event.x, event.y));
+        first ? preview_.setFirstEndPoints(at) : preview_.setSecondEndPoints(at);
+        first ? preview_.updateSpider1(true, false) : preview_.updateSpider2(true, false);
+        preview_.updateAxis(true, false);
+    } else {
+        at = preview_.getEndPoints(first ? ConnectionMgr::FirstEnd : ConnectionMgr::SecondEnd);
+    }
+    prePickEntities_.clear();
+    refreshStageButtons(1);
+    refreshStageButtons(2);
+    if (!at.empty()) {
+        (first ? firstLocationRefs_ : secondLocationRefs_).clear();
+        (first ? firstLocationPoints_ : secondLocationPoints_) = at;
+        const auto& q = at[0];
+        if (!lightingBolt_) {
+            transfer_.startTranslate(q);
+        } else {
+            first ? setFirstLocation(q.x, q.y, q.z) : setSecondLocation(q.x, q.y, q.z);
+        }
+    }
 }
 
 void ConnectionBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {

@@ -227,31 +227,10 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::propertyChanged(const std::string& sou
         return {};
     }
     if (key == "ActiveConnectionViewModel") {
-        preview_.setConnectorKind(static_cast<std::uint32_t>(getConnectorKind()));
-        if (stage_ == connstage::BothEnds && (isRigidLink() || isFlexibleLink())) {
-            orientationSet_ = false;
-            stepBack();
-            return {};
-        }
-        applyStageFilter(stage_, false);
-        updateCursorAndIcon();
-        preview_.updateAxis(true, true);
-        notifyStageProperty(1, "Stages");
-        notifyStageProperty(2, "Stages");
+        onConnectorKindChanged();
     } else if (key == "IsAutoAppliedMode") {
         lightingBolt_ = dataService_->isAutoAppliedMode();
-        endsReleased_ = true;
-        firstLocationPoints_.clear();
-        firstLocationRefs_.clear();
-        firstRegionRefs_.clear();
-        secondLocationPoints_.clear();
-        secondLocationRefs_.clear();
-        secondRegionRefs_.clear();
-        connData_.cleanup();
-        preview_.clearEnd(ConnectionMgr::Everything);
-        transfer_.stop();
-        (void)showHideCoordInputPanel("hide");
-        setStage(connstage::FirstEntry);
+        restartEnds();
     } else if (key == "End1Approach") {
         (void)onFirstEndValue("Conn_1stEndValue", Zyn::ZynAny_22_3(dataService_->getEnd1Approach() ? 1 : 0));
         notifyStageProperty(1, "Stages");
@@ -259,42 +238,30 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::propertyChanged(const std::string& sou
         (void)onSecondEndValue("Conn_2stEndValue", Zyn::ZynAny_22_3(dataService_->getEnd2Approach() ? 1 : 0));
         notifyStageProperty(2, "Stages");
     } else if (key == coordValueKey) {
-        if (coordInputPanel_) {
-            const auto point = coordInputPanel_->getCoordValue();
-            (void)showHideCoordInputPanel("hide");
-            Zyn::ZynSequence<double> numbers;
-            numbers.push_back(point.x);
-            numbers.push_back(point.y);
-            numbers.push_back(point.z);
-            (void)onCoordValue(key, Zyn::ZynAny_22_3(numbers));
-        }
+        onTypedLocation(key);
     } else if (key == "Alpha" || key == "Beta" || key == "Gamma") {
-        orientationSet_ = true;
-        host::UTMPosition axis;
-        axis.setMatrix3(preview_.getAxisMatrix());
-        host::UTMPosition turned;
-        editOrientation_ =
-            host::UserOrientation::getUserOrientation(axis, dataService_->getAlpha().value.value,
-                                                      dataService_->getBeta().value.value,
-                                                      dataService_->getGamma().value.value, turned)
-                .getMatrix3();
-        if (transfer_.state() == TransferState::Rotate) {
-            const host::Matrix33 frame(turned.getMatrix3());
-            transfer_.setAxes(frame.x(), frame.y(), frame.z());
-        }
-        updateAxisPreview(true);
+        onOrientationAnglesChanged();
     }
     return {};
 }
 
-Zyn::ZynResult_22_3 ConnectionBizLogicSS::onFirstEndValue(const std::string& /*key*/,
-                                                          const Zyn::ZynAny_22_3& value) {
-    endsReleased_ = true;
-    std::int32_t mode = 0;
-    if (!(value >>= mode)) {
-        return Zyn::ZynResult_22_3::failure();
+void ConnectionBizLogicSS::onConnectorKindChanged() {
+    preview_.setConnectorKind(static_cast<std::uint32_t>(getConnectorKind()));
+    // A link or flexible link is not turned: with both ends picked it goes back to its ends.
+    if (stage_ == connstage::BothEnds && (isRigidLink() || isFlexibleLink())) {
+        orientationSet_ = false;
+        stepBack();
+        return;
     }
-    firstEndMode_ = static_cast<std::uint32_t>(mode);
+    applyStageFilter(stage_, false);
+    updateCursorAndIcon();
+    preview_.updateAxis(true, true);
+    notifyStageProperty(1, "Stages");
+    notifyStageProperty(2, "Stages");
+}
+
+void ConnectionBizLogicSS::restartEnds() {
+    endsReleased_ = true;
     firstLocationPoints_.clear();
     firstLocationRefs_.clear();
     firstRegionRefs_.clear();
@@ -306,6 +273,46 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onFirstEndValue(const std::string& /*k
     transfer_.stop();
     (void)showHideCoordInputPanel("hide");
     setStage(connstage::FirstEntry);
+}
+
+void ConnectionBizLogicSS::onTypedLocation(const std::string& key) {
+    if (!coordInputPanel_) {
+        return;
+    }
+    const auto point = coordInputPanel_->getCoordValue();
+    (void)showHideCoordInputPanel("hide");
+    Zyn::ZynSequence<double> numbers;
+    numbers.push_back(point.x);
+    numbers.push_back(point.y);
+    numbers.push_back(point.z);
+    (void)onCoordValue(key, Zyn::ZynAny_22_3(numbers));
+}
+
+void ConnectionBizLogicSS::onOrientationAnglesChanged() {
+    orientationSet_ = true;
+    host::UTMPosition axis;
+    axis.setMatrix3(preview_.getAxisMatrix());
+    host::UTMPosition turned;
+    editOrientation_ = host::UserOrientation::getUserOrientation(axis, dataService_->getAlpha().value.value,
+                                                                 dataService_->getBeta().value.value,
+                                                                 dataService_->getGamma().value.value, turned)
+                           .getMatrix3();
+    if (transfer_.state() == TransferState::Rotate) {
+        const host::Matrix33 frame(turned.getMatrix3());
+        transfer_.setAxes(frame.x(), frame.y(), frame.z());
+    }
+    updateAxisPreview(true);
+}
+
+Zyn::ZynResult_22_3 ConnectionBizLogicSS::onFirstEndValue(const std::string& /*key*/,
+                                                          const Zyn::ZynAny_22_3& value) {
+    endsReleased_ = true;
+    std::int32_t mode = 0;
+    if (!(value >>= mode)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    firstEndMode_ = static_cast<std::uint32_t>(mode);
+    restartEnds();
     return {};
 }
 
