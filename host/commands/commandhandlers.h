@@ -37,6 +37,11 @@ Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
 // "remote1Param", "region2Param", "remote2Param", "extendedParams"); without one of them the
 // command fails before the tool hears of it.
 Zyn::ZynResult_22_3 createConnection(CommandCall& call);
+// "connDataEx" of a connector (connectioncommands.cpp): the connection tool writes the ends, name,
+// description and orientation the parameters carry into the connector; an entity that is no
+// connector, or a value that carries no ends, is refused unchanged.
+Zyn::ZynResult_22_3 editConnection(const EditEntityHelper::EntityPointer& entity,
+                                   const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
 // "CreateEnforcedMotionCmd" of the modeling plug-in (enforcedmotioncommands.cpp): the tool filed
 // under the name makes the motion from the bundle under "emparam"; without it the command fails

@@ -56,6 +56,7 @@ const std::array rows{
 // Each tool that owns a property of the entities it makes adds its row here.
 const std::array editKeys{
     EditKeyRow{"pressureparam", &commands::editPressure},
+    EditKeyRow{propertykey::ConnectorEdit, &commands::editConnection},
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},

@@ -21,6 +21,8 @@ constexpr const char* firstRemoteKey = "remote1Param";
 constexpr const char* secondRegionKey = "region2Param";
 constexpr const char* secondRemoteKey = "remote2Param";
 constexpr const char* extendedKey = "extendedParams";
+// The name the connection tool is filed under.
+constexpr const char* connectionToolName = "CreateConnectionCmd";
 
 struct ConnectionBundle {
     std::string type;
@@ -58,6 +60,20 @@ Zyn::ZynResult_22_3 commands::createConnection(CommandCall& call) {
         call.setCreatedEntity(Zyn::ZynIService(entity));
     }
     return call.answerWith(result, command);
+}
+
+Zyn::ZynResult_22_3 commands::editConnection(const EditEntityHelper::EntityPointer& entity,
+                                             const Zyn::ZynAny_22_3& value,
+                                             EditEntityHelper::Command& command) {
+    Zyn::ZynSmartPointer<ZynIConnectionBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(connectionToolName).target(), false);
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IConnectionEntityInterface> connector;
+    connector.narrowFrom(entity.target(), false);
+    Zyn::CmdParameters edit;
+    if (!tool || !connector || !(value >>= edit)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return tool->modifyConnector(connector, edit, command);
 }
 
 }  // namespace host

@@ -153,4 +153,22 @@ Zyn::ZynDouble3DPoint UTMPosition::transformVector(const Zyn::ZynDouble3DPoint& 
     return {v.x(), v.y(), v.z()};
 }
 
+Matrix3 transposeMat3x3(const Matrix3& matrix) {
+    return fromEigen(toEigen(matrix).transpose());
+}
+
+UTMPosition UserOrientation::getUserOrientation(const UTMPosition& frame, double alpha, double beta,
+                                                double gamma, UTMPosition& turned) {
+    const UTMPosition local(alpha, beta, gamma);
+    turned = frame;
+    turned.setMatrix3(fromEigen(toEigen(frame.getMatrix3()) * toEigen(local.getMatrix3())));
+    return local;
+}
+
+UTMPosition UserOrientation::getUserOrientation(const UTMPosition& frame, const UTMPosition& turned) {
+    UTMPosition local;
+    local.setMatrix3(fromEigen(toEigen(frame.getMatrix3()).transpose() * toEigen(turned.getMatrix3())));
+    return local;
+}
+
 }  // namespace host

@@ -315,6 +315,16 @@ class ConnectionEntity final
     }
 
     const EntityProperties& properties() const override;
+    bool acceptsKindValues(const Zyn::ZynAny_22_3& values) const {
+        const ConnectorKindRow* kind = elementKind();
+        ConnectorKindValues read;
+        return kind != nullptr && kindValuesOf(*kind, values, read);
+    }
+    // True when the values changed.
+    bool writeKindValues(const Zyn::ZynAny_22_3& values) {
+        const ConnectorKindValues before = state_.state().kindValues;
+        return setKindValues(values) && !sameState(before, state_.state().kindValues);
+    }
 
   private:
     ModelObject* elementObject() const {
@@ -357,10 +367,29 @@ void ConnectionEntity::setElement(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjec
     });
 }
 
+// The kind's values as the tool's edit hands them: the record of the connector's kind, refused for
+// a record of another kind.
+Property<ModelObject> kindValuesRow() {
+    Property<ModelObject> row;
+    row.key = host::propertykey::ConnectorKindValues;
+    row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        value = static_cast<ConnectionEntity&>(object).getKindValues();
+        return !value.isEmpty();
+    };
+    row.accepts = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        return static_cast<ConnectionEntity&>(object).acceptsKindValues(value);
+    };
+    row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        return static_cast<ConnectionEntity&>(object).writeKindValues(value);
+    };
+    return row;
+}
+
 const EntityProperties& ConnectionEntity::properties() const {
     static const EntityProperties table{{
         readWrite<ConnectionEntity>(host::propertykey::Description, &ConnectionEntity::getDescription,
                                     &ConnectionEntity::setDescription),
+        kindValuesRow(),
     }};
     return table;
 }

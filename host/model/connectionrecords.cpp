@@ -29,6 +29,8 @@ constinit TypeCodeCacheSlot springDamperType{"drovek.vorla.plugin.modeling.Sprin
 constinit TypeCodeCacheSlot bushingType{"drovek.vorla.plugin.modeling.BushingValues",
                                         {0x93c2a5f17b0e4d68, 0xe5f7304a9c1b2d86},
                                         ZynTypeKind::Record};
+constinit TypeCodeCacheSlot connectionDataType{
+    "host.ConnectionData", {0xb2d7e4916c3a5f08, 0x4e91c8a07d3f2b65}, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot flexibleLinkType{"drovek.vorla.plugin.modeling.FlexibleLinkValues",
                                              {0xa4f8d1c36e2b5097, 0xf16c2b8e73d0a459},
                                              ZynTypeKind::Record};
@@ -42,7 +44,81 @@ void writeWrapper(ZynMarshaller_22_3& stream, const SettedFloatValueWraper& valu
     ZynValueMarshalling<SettedFloatValueWraper>::write(stream, value);
 }
 
+// A list of picks: their count, then each pick's type, object and piece.
+void writePicks(ZynMarshaller_22_3& stream, const std::vector<host::ConnectorPick>& picks) {
+    stream.writeUInt32(static_cast<std::uint32_t>(picks.size()));
+    for (const auto& pick : picks) {
+        stream.writeUInt64(pick.typeId);
+        stream.writeInt64(pick.objectId);
+        stream.writeInt64(pick.subId);
+    }
+}
+
+bool readPicks(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
+               std::vector<host::ConnectorPick>& out) {
+    std::uint32_t count = 0;
+    if (!stream.readUInt32(cursor, count)) {
+        return false;
+    }
+    std::vector<host::ConnectorPick> picks;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        host::ConnectorPick pick;
+        if (!stream.readUInt64(cursor, pick.typeId) || !stream.readInt64(cursor, pick.objectId) ||
+            !stream.readInt64(cursor, pick.subId)) {
+            return false;
+        }
+        picks.push_back(pick);
+    }
+    out = std::move(picks);
+    return true;
+}
+
+void writeEnd(ZynMarshaller_22_3& stream, const host::ConnectorEnd& end) {
+    stream.writeUInt32(static_cast<std::uint32_t>(end.kind));
+    writePicks(stream, end.entities);
+    ZynValueMarshalling<ZynDouble3DPoint>::write(stream, end.coordinates);
+    writePicks(stream, end.region);
+    stream.writeBool(end.centred);
+    stream.writeBool(end.approach);
+    stream.writeBool(end.rigidDistribution);
+}
+
+bool readEnd(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, host::ConnectorEnd& out) {
+    constexpr std::uint32_t lastKind = static_cast<std::uint32_t>(host::ConnectorEndKind::RemotePoint);
+    std::uint32_t kind = 0;
+    host::ConnectorEnd end;
+    if (!stream.readUInt32(cursor, kind) || kind > lastKind || !readPicks(stream, cursor, end.entities) ||
+        !ZynValueMarshalling<ZynDouble3DPoint>::read(stream, cursor, end.coordinates) ||
+        !readPicks(stream, cursor, end.region) || !stream.readBool(cursor, end.centred) ||
+        !stream.readBool(cursor, end.approach) || !stream.readBool(cursor, end.rigidDistribution)) {
+        return false;
+    }
+    end.kind = static_cast<host::ConnectorEndKind>(kind);
+    out = std::move(end);
+    return true;
+}
+
 }  // namespace
+
+const ZynTypeCode_22_3& ZynValueMarshalling<host::ConnectionData>::typeCode() {
+    return connectionDataType.code();
+}
+
+void ZynValueMarshalling<host::ConnectionData>::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    writeEnd(stream, value.first);
+    writeEnd(stream, value.second);
+}
+
+bool ZynValueMarshalling<host::ConnectionData>::read(const ZynMarshaller_22_3& stream,
+                                                     ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    Value read;
+    if (!readEnd(stream, cursor, read.first) || !readEnd(stream, cursor, read.second)) {
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
 
 const ZynTypeCode_22_3& ZynValueMarshalling<drovek::vorla::plugin::modeling::SettedBoolValue>::typeCode() {
     return settedBoolType.code();

@@ -13,6 +13,7 @@
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
@@ -87,6 +88,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &ModelExtent::startFresh,
     &ForceMomentManipulator::startFresh,
     &TransformManipulator::startFresh,
+    &GeneralizedPoints::startFresh,
 };
 
 // The areas that keep state of the open model: its browser groups, what is shown, selected and

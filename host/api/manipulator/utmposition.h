@@ -19,6 +19,9 @@ struct Matrix4 : std::array<double, 16> {
     static Matrix4 fromMatrix3x3(const Matrix3& rotation);
 };
 
+// The transpose of a row-major 3x3 matrix.
+Matrix3 transposeMat3x3(const Matrix3& matrix);
+
 // A 3x3 matrix seen as the frame of its columns.
 class Matrix33 {
   public:
@@ -93,6 +96,17 @@ class UTMPosition {
   private:
     Zyn::ZynDouble3DPoint location_;
     Matrix3 rotation_;
+};
+
+// An orientation the user gives relative to a frame of the model (a connector's axis frame): the
+// z-x-z angles turn the frame's own axes.
+class UserOrientation {
+  public:
+    // The turn of the angles (answered) and the frame it makes of `frame` (`turned`).
+    static UTMPosition getUserOrientation(const UTMPosition& frame, double alpha, double beta, double gamma,
+                                          UTMPosition& turned);
+    // The turn that makes `turned` of `frame`.
+    static UTMPosition getUserOrientation(const UTMPosition& frame, const UTMPosition& turned);
 };
 
 }  // namespace host

@@ -15,6 +15,7 @@
 #include "framework/kernel/zynany.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/model/connections.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -135,6 +136,15 @@ struct ZynValueMarshalling<drovek::vorla::plugin::modeling::BushingValues> {
 template <>
 struct ZynValueMarshalling<drovek::vorla::plugin::modeling::FlexibleLinkValues> {
     using Value = drovek::vorla::plugin::modeling::FlexibleLinkValues;
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const Value& value);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
+};
+
+// A connector's two ends, as an edit of the connection tool hands them to the connector.
+template <>
+struct ZynValueMarshalling<host::ConnectionData> {
+    using Value = host::ConnectionData;
     static const ZynTypeCode_22_3& typeCode();
     static void write(ZynMarshaller_22_3& stream, const Value& value);
     static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);

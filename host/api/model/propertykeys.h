@@ -15,6 +15,10 @@ inline constexpr const char* Active = "active";
 inline constexpr const char* Desc = "Desc";
 // A load's description, as its panel edits it.
 inline constexpr const char* Description = "description";
+// A connector's ends, name, description and orientation as the connection tool's edit writes them,
+// and the values of its kind.
+inline constexpr const char* ConnectorEdit = "connDataEx";
+inline constexpr const char* ConnectorKindValues = "specialData";
 // The class of the model object an entity stands for, as a load definition answers it.
 inline constexpr const char* TypeName = "typeName";
 // A sequential scenario's inertia relief and residual vectors, each a `TwoFlagRecord`.

@@ -265,6 +265,8 @@ inline constexpr const char16_t* IdReservations = u"Host.IdReservations";
 inline constexpr const char16_t* TrashEntry = u"Host.TrashEntry";
 // The handles of the transform plug-in's manipulator, as a pointer grabs them.
 inline constexpr const char16_t* TransformHandle = u"TransformNormalManipulatorType";
+// The point the transform manipulator moves for a tool that places a point of its own.
+inline constexpr const char16_t* GeneralizedPoint = u"Host.GeneralizedPoint";
 }  // namespace hostkind
 
 }  // namespace host

@@ -36,6 +36,10 @@ class ZynIConnectionBizLogicInterface : public Zyn::ZynIServiceInterface {
                                        const RegionList& secondRegion, const RemotePointParam& secondRemote,
                                        const Zyn::CmdParameters& extendedParams, ConnectionPointer& entity,
                                        Command& command) = 0;
+    // The edit of a connector the tool wrote as its "connDataEx": its ends, name, description and
+    // orientation; `command` is the edit's undo command.
+    virtual Zyn::ZynResult_22_3 modifyConnector(const ConnectionPointer& connector,
+                                                const Zyn::CmdParameters& edit, Command& command) = 0;
     virtual Zyn::ZynResult_22_3 refresh() = 0;
     virtual Zyn::ZynResult_22_3 notice(std::string text) = 0;
 };

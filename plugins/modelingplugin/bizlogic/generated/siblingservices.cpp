@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintdatass.h"
@@ -43,7 +44,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::SysDampingDataSS, notBuilt},
     {SiblingService::SysDampingBizLogicSS, notBuilt},
     {SiblingService::LoadConstraintSequenceBizLogicSS, &construct<LoadConstraintSequenceBizLogicSS>},
-    {SiblingService::ConnectionBizLogicSS, notBuilt},
+    {SiblingService::ConnectionBizLogicSS, &construct<ConnectionBizLogicSS>},
     {SiblingService::ConnectionDataSS, &construct<ConnectionDataSS>},
     {SiblingService::EnforcedMotionDataSS, &construct<EnforcedMotionDataSS>},
     {SiblingService::EnforcedMotionBizLogicSS, &construct<EnforcedMotionBizLogicSS>},

@@ -1,0 +1,253 @@
+// The connection tool's frame: its construction, the kinds it makes, its panel's data, and what it
+// shows the user besides the preview: the instruction at the mouse, the cursor and icon of its kind,
+// the stage filters and the coordinate-input panel.
+
+#include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
+
+#include <array>
+#include <map>
+
+#include "host/api/manipulator/utmposition.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* dataServiceCommand = "ConnectionGestureCmd";
+constexpr const char* ownSource = "bizlogic";
+constexpr const char* errorIcon = "sim_status_executed_warning.png";
+constexpr const char* regionCursor = "Remote_App_Region_selection_stage.cur";
+constexpr const char* coordPanelPrefix = "Connection.";
+constexpr const char* visibilityAction = "visibility";
+constexpr int closeInstruction = 2;
+
+struct KindLook {
+    const char* type;
+    const char* singleCursor;
+    const char* locationCursor;
+    const char* icon;
+};
+
+constexpr std::array kindLooks{
+    KindLook{connectionkind::Spring, "DIRECT_APP_REGION_CURSOR_SPRING.cur",
+             "REMOTE_ PLACE_CONNECTOR_CURSOR_SPRING.cur", "connector_spring.png"},
+    KindLook{connectionkind::SpringDamper, "DIRECT_APP_REGION_CURSOR_SPRING_DAMPER.cur",
+             "REMOTE_ PLACE_CONNECTOR_CURSOR_SPRING_DAMPER.cur", "connector_springdamper.png"},
+    KindLook{connectionkind::Damping, "DIRECT_APP_REGION_CURSOR_DAMPER.cur",
+             "REMOTE_ PLACE_CONNECTOR_CURSOR_DAMPER.cur", "connector_damper.png"},
+    KindLook{connectionkind::RigidLink, "DIRECT_APP_REGION_CURSOR_RIGID_LINK.cur",
+             "REMOTE_ PLACE_CONNECTOR_CURSOR_RIGID_LINK.cur", "connector_rigidlink.png"},
+    KindLook{connectionkind::Bushing, "DIRECT_APP_REGION_CURSOR_BUSHING.cur",
+             "REMOTE_ PLACE_CONNECTOR_CURSOR_BUSHING.cur", "connector_bushing.png"},
+    KindLook{connectionkind::FlexibleLink, "DIRECT_APP_REGION_CURSOR_FLEX_LINK.cur",
+             "REMOTE_ PLACE_CONNECTOR_CURSOR_FLEX_LINK.cur", "connector_flexiblelink.png"},
+};
+
+// The instructions of the stages, while each pick applies at once.
+constexpr unsigned firstEndInstruction = 170101;
+constexpr unsigned secondEndInstruction = 170102;
+constexpr unsigned firstLocationInstruction = 170103;
+constexpr unsigned secondLocationInstruction = 170104;
+
+// What a stage's filter lets be picked: the host's selection types.
+struct StageFilter {
+    std::uint32_t stage;
+    std::vector<std::uint32_t> types;
+    bool single;
+    bool multiple;
+    std::int32_t changeMode;
+};
+
+const std::array<StageFilter, 6>& stageFilters() {
+    static const std::array<StageFilter, 6> filters{{
+        {connstage::FirstSingle, {73, 74, 76, 75, 77, 78, 2, 1, 0, 25, 83}, true, false, 2},
+        {connstage::FirstRegion, {73, 74, 76, 75, 77, 78, 0, 1, 2, 25}, true, false, 2},
+        {connstage::FirstLocation, {2, 1, 0, 25}, false, true, 4},
+        {connstage::SecondSingle, {2, 1, 0, 25, 83}, true, false, 2},
+        {connstage::SecondRegion, {0, 1, 2, 25}, true, false, 2},
+        {connstage::SecondLocation, {2, 1, 0, 25}, false, true, 4},
+    }};
+    return filters;
+}
+
+}  // namespace
+
+ConnectionBizLogicSS::ConnectionBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::ConnectionBizLogicSSBase(access) {
+    editEntityCallback_ = [this](const host::EntityReference& reference) { startEdit(reference); };
+    bindHandler(GestureSlot::MouseMove, this, &ConnectionBizLogicSS::onLocationHover);
+}
+
+ConnectionBizLogicSS::~ConnectionBizLogicSS() {
+    removeEditObservers();
+}
+
+bool ConnectionBizLogicSS::isType(const char* type) const {
+    return dataService_ && dataService_->getConnectionType() == type;
+}
+
+ConnectorKind ConnectionBizLogicSS::getConnectorKind() const {
+    static const std::map<std::string, ConnectorKind> kinds{
+        {connectionkind::Spring, ConnectorKind::Spring},
+        {connectionkind::RigidLink, ConnectorKind::RigidLink},
+        {connectionkind::SpringDamper, ConnectorKind::SpringDamper},
+        {connectionkind::Damping, ConnectorKind::Damping},
+        {connectionkind::Bushing, ConnectorKind::Bushing},
+        {connectionkind::FlexibleLink, ConnectorKind::FlexibleLink},
+    };
+    if (!dataService_) {
+        return ConnectorKind::Spring;
+    }
+    const auto found = kinds.find(dataService_->getConnectionType());
+    return found == kinds.end() ? ConnectorKind::Spring : found->second;
+}
+
+void ConnectionBizLogicSS::attachDataService() {
+    const auto registry = softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
+    const Zyn::ZynIService service =
+        registry ? registry->getFeatureDataService(dataServiceCommand) : Zyn::ZynIService();
+    propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
+    panelSubscription_.subscribe(propertyHolder_, this);
+    dataService_ = softCast<IConnectionDataInterface>(service);
+    coordInputPanel_ = softCast<IW2CoordInputPanelDSInterface>(service);
+}
+
+void ConnectionBizLogicSS::notifyStageProperty(int end, const std::string& property) {
+    if (!propertyHolder_ || (end != 1 && end != 2)) {
+        return;
+    }
+    (void)propertyHolder_->notifyPropertyChanged(end == 1 ? "stage1" : "stage2", property);
+}
+
+void ConnectionBizLogicSS::showStageInstruction(std::uint32_t stage) {
+    switch (stage) {
+        case connstage::FirstSingle:
+        case connstage::FirstRegion:
+            showInstructionAtMouse(firstEndInstruction);
+            break;
+        case connstage::FirstLocation:
+            showInstructionAtMouse(firstLocationInstruction);
+            break;
+        case connstage::SecondSingle:
+        case connstage::SecondRegion:
+            showInstructionAtMouse(secondEndInstruction);
+            break;
+        case connstage::SecondLocation:
+            showInstructionAtMouse(secondLocationInstruction);
+            break;
+        case connstage::BothEnds:
+            break;
+        default:
+            host::AtMouseInstruction::instance().close(closeInstruction);
+            break;
+    }
+}
+
+void ConnectionBizLogicSS::updateCursorAndIcon() {
+    if (!dataService_) {
+        return;
+    }
+    const std::string type = dataService_->getConnectionType();
+    for (const KindLook& look : kindLooks) {
+        if (type != look.type) {
+            continue;
+        }
+        auto& mouse = host::AtMouseInstruction::instance();
+        mouse.setErrorIcon(errorIcon);
+        mouse.setIcon(look.icon);
+        if (stage_ == connstage::FirstSingle || stage_ == connstage::SecondSingle) {
+            mouse.setCursorIcon(look.singleCursor);
+        } else if (stage_ == connstage::FirstRegion || stage_ == connstage::SecondRegion) {
+            mouse.setCursorIcon(regionCursor);
+        } else if (stage_ == connstage::FirstLocation || stage_ == connstage::SecondLocation) {
+            mouse.setCursorIcon(look.locationCursor);
+        }
+    }
+    showStageInstruction(stage_);
+}
+
+void ConnectionBizLogicSS::applyStageFilter(std::uint32_t stage, bool setPickMode) {
+    for (const StageFilter& filter : stageFilters()) {
+        if (filter.stage != stage) {
+            continue;
+        }
+        Zyn::ZynSequence<std::uint32_t> types;
+        for (const std::uint32_t type : filter.types) {
+            types.push_back(type);
+        }
+        const auto name = stageFilterNames_.find(static_cast<int>(stage));
+        auto& selectFilter = host::SelectFilter::instance();
+        selectFilter.initStageFilter(types, filter.single,
+                                     name == stageFilterNames_.end() ? "" : name->second);
+        if (setPickMode) {
+            selectFilter.setPickMode(filter.multiple, filter.changeMode, false);
+        }
+    }
+}
+
+bool ConnectionBizLogicSS::showHideCoordInputPanel(const std::string& action) {
+    const auto executive = softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive());
+    if (!executive) {
+        return false;
+    }
+    const Zyn::ZynAny_22_3 answer = executive->notify(
+        host::kShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string(coordPanelPrefix) + action));
+    bool shown = false;
+    return action == visibilityAction && (answer >>= shown) && shown;
+}
+
+void ConnectionBizLogicSS::storeOrientationAngles(const host::ZynDoubleMatrix33& orientation) {
+    if (!dataService_) {
+        return;
+    }
+    host::UTMPosition position;
+    position.setMatrix3(orientation);
+    const auto angles = position.getEulerAngle();
+    auto alpha = dataService_->getAlpha();
+    auto beta = dataService_->getBeta();
+    auto gamma = dataService_->getGamma();
+    alpha.isSet = beta.isSet = gamma.isSet = true;
+    alpha.value.value = angles.alpha;
+    beta.value.value = angles.beta;
+    gamma.value.value = angles.gamma;
+    (void)dataService_->setAlpha(ownSource, alpha);
+    (void)dataService_->setBeta(ownSource, beta);
+    (void)dataService_->setGamma(ownSource, gamma);
+}
+
+void ConnectionBizLogicSS::refreshStageButtons(int id) {
+    if (id != 1 && id != 2) {
+        return;
+    }
+    for (const char* property : {"IsPopulated", "IsActive", "IsEnabled", "TipColor"}) {
+        notifyStageProperty(id, property);
+    }
+}
+
+void ConnectionBizLogicSS::onTransferState(std::int32_t state) {
+    if (!dataService_) {
+        return;
+    }
+    if (state == ITransferBizLogic::rotationStarted) {
+        dataService_->setOrientationEnabled(ownSource, true);
+    } else if (state == ITransferBizLogic::rotationStopped) {
+        dataService_->setOrientationEnabled(ownSource, false);
+    }
+}
+
+void ConnectionBizLogicSS::showTransformManipulator() {
+    transfer_.setManipulatorEnabled(true);
+}
+
+void ConnectionBizLogicSS::hideTransformManipulator() {
+    transfer_.setManipulatorEnabled(false);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,289 @@
+// How the connection tool edits a connector: the host opens one with its reference, the tool loads
+// its ends and orientation into the panel's data and its own picks, keeps new picks on the
+// connector's parts until an end's approach changes, follows the connector's changes, and writes
+// the result back as "connDataEx" (the ends, name, description and orientation) and "specialData"
+// (the kind's values), which the host changes with one undo step.
+
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/connectionrecords.h"
+#include "host/api/model/editentityhelper.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/selection/selectionparser.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/utilities/databunch.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* ownSource = "bizlogic";
+constexpr const char* editLabel = "110020";
+constexpr const char* nameEntry = "name";
+constexpr const char* descriptionEntry = "description";
+constexpr const char* orientedEntry = "oriented";
+constexpr const char* anglesEntry = "angles";
+// The model changes the tool follows while it edits a connector.
+constexpr std::int32_t changedKind = 2;
+constexpr std::int32_t movedKind = 6;
+constexpr std::int32_t regeneratedKind = 109;
+constexpr std::size_t frameAxes = 3;
+
+}  // namespace
+
+void ConnectionBizLogicSS::startEdit(const host::EntityReference& reference) {
+    editConnection_.release();
+    const auto root = host::ServiceHelper::getRootManager();
+    const auto entity = root ? root->getEntity(reference) : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
+    const auto connector = softCast<IConnectionEntityInterface>(entity);
+    if (!connector) {
+        return;
+    }
+    editConnection_ = connector;
+    preview_.tearDown();
+    endsReleased_ = false;
+    editing_ = true;
+    readEditedOrientation();
+    attachDataService();
+}
+
+// The connector's own axes, as rows; fewer than three axes leave it without an orientation.
+void ConnectionBizLogicSS::readEditedOrientation() {
+    const auto orientation = editConnection_->getOrientation();
+    orientationSet_ = orientation.set && orientation.vectors.size() >= frameAxes;
+    if (!orientationSet_) {
+        return;
+    }
+    const auto& v = orientation.vectors;
+    editOrientation_ = host::Matrix33(v[0], v[1], v[2]).matrix();
+}
+
+void ConnectionBizLogicSS::reloadEditedConnector() {
+    if (!editConnection_) {
+        return;
+    }
+    if (propertyHolder_ && dataService_) {
+        dataService_->setEditEntity(ownSource, Zyn::ZynIService(editConnection_));
+        transfer_.setManipulatorEnabled(!orientation::isCurrentIntegCoordSysOff());
+    }
+    preview_.loadFromConnector(Zyn::ZynIService(editConnection_));
+    if (dataService_) {
+        firstEndMode_ = dataService_->getEnd1Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
+        secondEndMode_ = dataService_->getEnd2Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
+    }
+    editConnData_.attach(editConnection_->getConnectionData());
+    connData_.copyFrom(editConnData_);
+    readEditedOrientation();
+    refreshEndSelections();
+}
+
+bool ConnectionBizLogicSS::entityChanged(std::int32_t kind,
+                                         const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    const auto edited = softCast<appfw::IEntityInterface>(editConnection_);
+    if (!edited || !entity || !(entity->getEntityReference() == edited->getEntityReference())) {
+        return false;
+    }
+    if (kind == changedKind || kind == movedKind) {
+        reloadEditedConnector();
+        setStage(connstage::FirstEntry);
+    } else if (kind == regeneratedKind) {
+        reloadEditedConnector();
+        if (!connData_.isValidEndPt1Entity() || !connData_.isValidEndPt2Entity()) {
+            setStage(connstage::FirstEntry);
+        }
+    }
+    return false;
+}
+
+void ConnectionBizLogicSS::updateBrowserNode(bool editing) {
+    if (!editConnection_) {
+        return;
+    }
+    editConnection_->setBeingEdited(editing);
+    host::ModelBrowserHelper(0).updateNode(softCast<appfw::IEntityInterface>(editConnection_));
+}
+
+bool ConnectionBizLogicSS::isEndOnSamePart(const Entities& picks, bool first) const {
+    if (picks.empty() || !editConnection_) {
+        return false;
+    }
+    const Entities region = first ? connData_.getRegion1() : connData_.getRegion2();
+    if (!region.empty()) {
+        return !host::SelectionParser::isCrossPartEntities(region[0], picks);
+    }
+    if (first ? connData_.isValidEndPt1Entity() : connData_.isValidEndPt2Entity()) {
+        return !host::SelectionParser::isCrossPartEntities(
+            first ? connData_.getEndPt1Entity() : connData_.getEndPt2Entity(), picks);
+    }
+    // An end given by a point alone: the picks must lie on the connector's own part.
+    const auto container = editConnData_.getContainer();
+    return container && !host::SelectionParser::isCrossPartEntities(picks) &&
+           host::PluginHelper::getCommonInstance(picks).get() == container.get();
+}
+
+bool ConnectionBizLogicSS::isFirstEndOnSamePart(const Entities& picks) const {
+    return isEndOnSamePart(picks, true);
+}
+
+bool ConnectionBizLogicSS::isSecondEndOnSamePart(const Entities& picks) const {
+    return isEndOnSamePart(picks, false);
+}
+
+bool ConnectionBizLogicSS::acceptsEditPick(const Entities& list, bool first) {
+    if (endsReleased_) {
+        return true;
+    }
+    if (list.empty()) {
+        return false;
+    }
+    if (!(first ? isFirstEndOnSamePart(list) : isSecondEndOnSamePart(list))) {
+        rejectPick(list, connmsg::OffConnectorPart);
+        return false;
+    }
+    return true;
+}
+
+void ConnectionBizLogicSS::pickFirstSingle(const Entities& list) {
+    if (acceptsEditPick(list, true)) {
+        ConnBizlogic::pickFirstSingle(list);
+    }
+}
+
+void ConnectionBizLogicSS::pickFirstRegion(const Entities& list) {
+    if (acceptsEditPick(list, true)) {
+        ConnBizlogic::pickFirstRegion(list);
+    }
+}
+
+void ConnectionBizLogicSS::pickSecondSingle(const Entities& list) {
+    if (acceptsEditPick(list, false)) {
+        ConnBizlogic::pickSecondSingle(list);
+    }
+}
+
+void ConnectionBizLogicSS::pickSecondRegion(const Entities& list) {
+    if (acceptsEditPick(list, false)) {
+        ConnBizlogic::pickSecondRegion(list);
+    }
+}
+
+void ConnectionBizLogicSS::modify() {
+    if (!endsComplete()) {
+        host::MessageHandler::showMessage(connmsg::EndsIncomplete, host::Severity::Error);
+        return;
+    }
+    if (stage_ != connstage::BothEnds && !placeEditedEnds()) {
+        return;
+    }
+    if (!connData_.processAcornBody()) {
+        refusePick(connmsg::RegionRefused);
+        return;
+    }
+    refreshEndSelections();
+    writeConnectorEdit();
+}
+
+bool ConnectionBizLogicSS::placeEditedEnds() {
+    transfer_.stop();
+    if (firstLocationPoints_.empty()) {
+        removeLocationFromRegion(firstRegionRefs_, firstLocationRefs_);
+    }
+    if (secondLocationPoints_.empty()) {
+        removeLocationFromRegion(secondRegionRefs_, secondLocationRefs_);
+    }
+    Entities firstPicks = firstLocationRefs_;
+    Entities secondPicks = secondLocationRefs_;
+    for (const auto& each : firstRegionRefs_) {
+        firstPicks.push_back(each);
+    }
+    for (const auto& each : secondRegionRefs_) {
+        secondPicks.push_back(each);
+    }
+    if (!endsReleased_ && ((!firstPicks.empty() && !isFirstEndOnSamePart(firstPicks)) ||
+                           (!secondPicks.empty() && !isSecondEndOnSamePart(secondPicks)))) {
+        refusePick(connmsg::CrossPart);
+        return false;
+    }
+    (void)connData_.setRegion1(firstRegionRefs_);
+    (void)connData_.setRegion2(secondRegionRefs_);
+    const auto place = [this](const Points& points, const Entities& refs, bool approach, bool first) {
+        if (!points.empty()) {
+            const auto& p = points[0];
+            if (!refs.empty()) {
+                first ? connData_.setEndPoint1(p.x, p.y, p.z, refs[0])
+                      : connData_.setEndPoint2(p.x, p.y, p.z, refs[0]);
+            } else {
+                first ? connData_.setEntPoint1(p.x, p.y, p.z, !approach)
+                      : connData_.setEntPoint2(p.x, p.y, p.z, !approach);
+            }
+        } else if (!refs.empty()) {
+            first ? connData_.setEntPoint1(refs[0]) : connData_.setEntPoint2(refs[0]);
+        }
+    };
+    place(firstLocationPoints_, firstLocationRefs_, dataService_->getEnd1Approach(), true);
+    place(secondLocationPoints_, secondLocationRefs_, dataService_->getEnd2Approach(), false);
+    return true;
+}
+
+void ConnectionBizLogicSS::writeConnectorEdit() {
+    connData_.setName(dataService_->getConnectionName());
+    connData_.setDescription(dataService_->getDescription());
+    connData_.setCompliant1({dataService_->getEnd1Approach(), dataService_->isEnd1RigidDistribution()});
+    connData_.setCompliant2({dataService_->getEnd2Approach(), dataService_->isEnd2RigidDistribution()});
+    const ConnectionValues values = dataService_->getConnectionValues();
+    const bool oriented = values.alpha.isSet || values.beta.isSet || values.gamma.isSet;
+    DataBunch edit;
+    edit.setValue(extendedParamsEntry, extendedParameters(orientationclient::ObjectProperty));
+    edit.setValue(connectionDataEntry, connData_.getConnData());
+    edit.setValue(nameEntry, connData_.getName());
+    edit.setValue(descriptionEntry, connData_.getDescription());
+    edit.setValue(orientedEntry, oriented);
+    Zyn::ZynSequence<double> angles;
+    angles.push_back(oriented ? values.alpha.value.value : 0.0);
+    angles.push_back(oriented ? values.beta.value.value : 0.0);
+    angles.push_back(oriented ? values.gamma.value.value : 0.0);
+    edit.setValue(anglesEntry, angles);
+    DataBunch properties;
+    properties.setValue(host::propertykey::ConnectorEdit, edit.toCmdParams());
+    properties.setAny(host::propertykey::ConnectorKindValues, values.kindData);
+    (void)host::EditEntityHelper(softCast<appfw::IEntityInterface>(editConnection_))
+        .setProperties(properties);
+}
+
+Zyn::ZynResult_22_3 ConnectionBizLogicSS::modifyConnector(const ConnectionPointer& connector,
+                                                          const Zyn::CmdParameters& edit, Command& command) {
+    const DataBunch values(edit);
+    host::ConnectionData data;
+    icu::UnicodeString name;
+    if (!connector || !values.getValue(connectionDataEntry, data) || !values.getValue(nameEntry, name)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    connector->setConnectionData(data);
+    const auto entity = softCast<appfw::IEntityInterface>(connector);
+    if (!name.isEmpty() && name != entity->getName()) {
+        Command renamed;
+        (void)entity->setProperty(host::propertykey::Name, Zyn::ZynAny_22_3(name), renamed);
+    }
+    connector->setDescription(values.getValueOr(descriptionEntry, icu::UnicodeString()));
+    Zyn::ZynSequence<double> angles;
+    const bool oriented = values.getValueOr(orientedEntry, false);
+    if (const auto model = softCast<Zyn::EOM::IEOMConnectionInterface>(connector);
+        model && values.getValue(anglesEntry, angles) && angles.size() == frameAxes) {
+        model->setOrientation(oriented, {angles[0], angles[1], angles[2]});
+    }
+    const auto record = URFactory::getCommonEditingUR(host::LocalStr(editLabel).getUStr());
+    appfw::IEntities edited;
+    edited.push_back(softCast<appfw::IEntityInterface>(connector));
+    record->addEntitiesNeedToUpdate(edited);
+    command = record;
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,344 @@
+// The connection panel's two rows of stage buttons (one per end: its selection and its location)
+// and the panel data's changes that the tool follows: the kind, the apply mode, the ends'
+// approaches, a typed location and the orientation angles.
+
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/manipulator/utmposition.h"
+#include "host/api/selection/connhighlight.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::int32_t selectionButton = 0;
+constexpr std::int32_t locationButton = 1;
+constexpr std::int32_t noButton = -1;
+constexpr const char* ownSource = "bizlogic";
+constexpr const char* selectionTipColor = "#FF00FF00";
+constexpr const char* locationTipColor = "#FFFF60B0";
+constexpr std::uint32_t selectionHighlight = 0;
+
+constexpr std::array<const char*, 6> tooltipKinds{"Spring", "RigidLink", "SpringDamper",
+                                                  "Damper", "Bushing",   "Flexible_Link"};
+
+std::string labelKey(int end, const char* button) {
+    return "Connector_Label_" + std::to_string(end) + "End" + button;
+}
+
+}  // namespace
+
+std::int32_t ConnectionBizLogicSS::getFirstEndCurrentStage() {
+    if (stage_ == connstage::FirstSingle || stage_ == connstage::FirstRegion) {
+        return selectionButton;
+    }
+    return stage_ == connstage::FirstLocation ? locationButton : noButton;
+}
+
+std::int32_t ConnectionBizLogicSS::getSecondEndCurrentStage() {
+    if (stage_ == connstage::SecondSingle || stage_ == connstage::SecondRegion) {
+        return selectionButton;
+    }
+    return stage_ == connstage::SecondLocation ? locationButton : noButton;
+}
+
+void ConnectionBizLogicSS::getFirstEndStageMessages(Zyn::ZynSequence<std::string>& out) {
+    out = {};
+    if (dataService_) {
+        out.push_back(labelKey(1, "Selection"));
+        if (dataService_->getEnd1Approach()) {
+            out.push_back(labelKey(1, "Location"));
+        }
+    }
+}
+
+void ConnectionBizLogicSS::getSecondEndStageMessages(Zyn::ZynSequence<std::string>& out) {
+    out = {};
+    if (dataService_) {
+        out.push_back(labelKey(2, "Selection"));
+        if (dataService_->getEnd2Approach()) {
+            out.push_back(labelKey(2, "Location"));
+        }
+    }
+}
+
+void ConnectionBizLogicSS::getFirstEndStageTooltips(Zyn::ZynSequence<std::string>& out) {
+    out = {};
+    if (dataService_) {
+        const std::string kind = tooltipKinds.at(static_cast<std::size_t>(getConnectorKind()));
+        out.push_back(labelKey(1, "Selection") + "_ToolTip_" + kind);
+        if (dataService_->getEnd1Approach()) {
+            out.push_back(labelKey(1, "Location") + "_ToolTip_" + kind);
+        }
+    }
+}
+
+void ConnectionBizLogicSS::getSecondEndStageTooltips(Zyn::ZynSequence<std::string>& out) {
+    out = {};
+    if (dataService_) {
+        const std::string kind = tooltipKinds.at(static_cast<std::size_t>(getConnectorKind()));
+        out.push_back(labelKey(2, "Selection") + "_ToolTip_" + kind);
+        if (dataService_->getEnd2Approach()) {
+            out.push_back(labelKey(2, "Location") + "_ToolTip_" + kind);
+        }
+    }
+}
+
+bool ConnectionBizLogicSS::isFirstEndStageEnabled(std::int32_t index) {
+    if (index == selectionButton) {
+        return stage_ >= connstage::FirstSingle && stage_ != connstage::SecondEntry;
+    }
+    return index == locationButton && !firstRegionRefs_.empty();
+}
+
+bool ConnectionBizLogicSS::isSecondEndStageEnabled(std::int32_t index) {
+    if (index == selectionButton) {
+        return !firstLocationPoints_.empty() || !firstLocationRefs_.empty();
+    }
+    return index == locationButton && !secondRegionRefs_.empty();
+}
+
+bool ConnectionBizLogicSS::isFirstEndStagePopulated(std::int32_t index) {
+    const bool located = !firstLocationPoints_.empty() || !firstLocationRefs_.empty();
+    if (index == selectionButton) {
+        return firstEndMode_ == endmode::SinglePick ? located : !firstRegionRefs_.empty();
+    }
+    return index == locationButton && located;
+}
+
+bool ConnectionBizLogicSS::isSecondEndStagePopulated(std::int32_t index) {
+    const bool located = !secondLocationPoints_.empty() || !secondLocationRefs_.empty();
+    if (index == selectionButton) {
+        return secondEndMode_ == endmode::SinglePick ? located : !secondRegionRefs_.empty();
+    }
+    return index == locationButton && located;
+}
+
+std::string ConnectionBizLogicSS::getFirstEndStageColor(std::int32_t index) {
+    if (getFirstEndCurrentStage() == index || !isFirstEndStagePopulated(index)) {
+        return {};
+    }
+    return index == selectionButton ? selectionTipColor : locationTipColor;
+}
+
+std::string ConnectionBizLogicSS::getSecondEndStageColor(std::int32_t index) {
+    if (getSecondEndCurrentStage() == index || !isSecondEndStagePopulated(index)) {
+        return {};
+    }
+    return index == selectionButton ? selectionTipColor : locationTipColor;
+}
+
+void ConnectionBizLogicSS::onFirstEndStageButton(std::int32_t index) {
+    onEndStageButton(index, true);
+}
+
+void ConnectionBizLogicSS::onSecondEndStageButton(std::int32_t index) {
+    onEndStageButton(index, false);
+}
+
+void ConnectionBizLogicSS::onEndStageButton(std::int32_t index, bool first) {
+    if (lightingBolt_) {
+        return;
+    }
+    const Entities& regions = first ? firstRegionRefs_ : secondRegionRefs_;
+    const Entities& locations = first ? firstLocationRefs_ : secondLocationRefs_;
+    const Points& points = first ? firstLocationPoints_ : secondLocationPoints_;
+    const std::uint32_t mode = first ? firstEndMode_ : secondEndMode_;
+    (void)(first ? connData_.setRegion1(regions) : connData_.setRegion2(regions));
+    if (!locations.empty()) {
+        first ? connData_.setEntPoint1(locations[0]) : connData_.setEntPoint2(locations[0]);
+    } else if (!points.empty()) {
+        const auto& p = points[0];
+        const bool single = mode == endmode::SinglePick;
+        first ? connData_.setEntPoint1(p.x, p.y, p.z, single) : connData_.setEntPoint2(p.x, p.y, p.z, single);
+    }
+    transfer_.stop();
+    if (index == selectionButton) {
+        const bool single = mode == endmode::SinglePick;
+        stage_ = first ? (single ? connstage::FirstSingle : connstage::FirstRegion)
+                       : (single ? connstage::SecondSingle : connstage::SecondRegion);
+        preview_.setState(first ? (single ? previewstate::FirstTyped : previewstate::FirstRegionPicked)
+                                : (single ? previewstate::SecondTyped : previewstate::SecondRegionPicked));
+    } else if (index == locationButton) {
+        stage_ = first ? connstage::FirstLocation : connstage::SecondLocation;
+        preview_.setState(first ? previewstate::FirstRegion : previewstate::SecondRegion);
+    }
+    refreshPreview(0);
+    applyStageFilter(stage_, true);
+    onStageEntered(stage_);
+    showStageInstruction(stage_);
+    onStageChanged();
+    notifyStageProperty(first ? 2 : 1, "IsActive");
+}
+
+void ConnectionBizLogicSS::clearFirstEndStage(std::int32_t index) {
+    clearEndStage(index, true);
+}
+
+void ConnectionBizLogicSS::clearSecondEndStage(std::int32_t index) {
+    clearEndStage(index, false);
+}
+
+void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
+    if (lightingBolt_) {
+        return;
+    }
+    auto* kinds = host::ConnHighlight::inst();
+    Zyn::ZynSequence<std::uint32_t> cleared;
+    if (index == (first ? getFirstEndCurrentStage() : getSecondEndCurrentStage())) {
+        cleared.push_back(selectionHighlight);
+        transfer_.stop();
+    }
+    Points& points = first ? firstLocationPoints_ : secondLocationPoints_;
+    Entities& locations = first ? firstLocationRefs_ : secondLocationRefs_;
+    Entities& regions = first ? firstRegionRefs_ : secondRegionRefs_;
+    const std::uint32_t regionKind = first ? kinds->Region1Type() : kinds->Region2Type();
+    const std::uint32_t locationKind = first ? kinds->Loc1Type() : kinds->Loc2Type();
+    if (index == selectionButton) {
+        const bool single = (first ? firstEndMode_ : secondEndMode_) == endmode::SinglePick;
+        cleared.push_back(regionKind);
+        regions.clear();
+        if (single) {
+            cleared.push_back(locationKind);
+            points.clear();
+            locations.clear();
+            if (first) {
+                notifyStageProperty(2, "IsEnabled");
+            }
+        }
+    } else if (index == locationButton) {
+        cleared.push_back(locationKind);
+        points.clear();
+        locations.clear();
+    }
+    refreshPreview(0);
+    if (const auto display =
+            softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
+        display->clearHighlights(cleared, 0);
+    }
+    notifyStageProperty(first ? 1 : 2, "IsPopulated");
+    notifyStageProperty(first ? 1 : 2, "TipColor");
+}
+
+Zyn::ZynResult_22_3 ConnectionBizLogicSS::propertyChanged(const std::string& source, const std::string& key) {
+    if (source == ownSource || !dataService_) {
+        return {};
+    }
+    if (key == "ActiveConnectionViewModel") {
+        onConnectorKindChanged();
+    } else if (key == "IsAutoAppliedMode") {
+        lightingBolt_ = dataService_->isAutoAppliedMode();
+        restartEnds();
+    } else if (key == "End1Approach") {
+        (void)onFirstEndValue("Conn_1stEndValue", Zyn::ZynAny_22_3(dataService_->getEnd1Approach() ? 1 : 0));
+        notifyStageProperty(1, "Stages");
+    } else if (key == "End2Approach") {
+        (void)onSecondEndValue("Conn_2stEndValue", Zyn::ZynAny_22_3(dataService_->getEnd2Approach() ? 1 : 0));
+        notifyStageProperty(2, "Stages");
+    } else if (key == coordValueKey) {
+        onTypedLocation(key);
+    } else if (key == "Alpha" || key == "Beta" || key == "Gamma") {
+        onOrientationAnglesChanged();
+    }
+    return {};
+}
+
+void ConnectionBizLogicSS::onConnectorKindChanged() {
+    preview_.setConnectorKind(static_cast<std::uint32_t>(getConnectorKind()));
+    // A link or flexible link is not turned: with both ends picked it goes back to its ends.
+    if (stage_ == connstage::BothEnds && (isRigidLink() || isFlexibleLink())) {
+        orientationSet_ = false;
+        stepBack();
+        return;
+    }
+    applyStageFilter(stage_, false);
+    updateCursorAndIcon();
+    preview_.updateAxis(true, true);
+    notifyStageProperty(1, "Stages");
+    notifyStageProperty(2, "Stages");
+}
+
+void ConnectionBizLogicSS::restartEnds() {
+    endsReleased_ = true;
+    firstLocationPoints_.clear();
+    firstLocationRefs_.clear();
+    firstRegionRefs_.clear();
+    secondLocationPoints_.clear();
+    secondLocationRefs_.clear();
+    secondRegionRefs_.clear();
+    connData_.cleanup();
+    preview_.clearEnd(ConnectionMgr::Everything);
+    transfer_.stop();
+    (void)showHideCoordInputPanel("hide");
+    setStage(connstage::FirstEntry);
+}
+
+void ConnectionBizLogicSS::onTypedLocation(const std::string& key) {
+    if (!coordInputPanel_) {
+        return;
+    }
+    const auto point = coordInputPanel_->getCoordValue();
+    (void)showHideCoordInputPanel("hide");
+    Zyn::ZynSequence<double> numbers;
+    numbers.push_back(point.x);
+    numbers.push_back(point.y);
+    numbers.push_back(point.z);
+    (void)onCoordValue(key, Zyn::ZynAny_22_3(numbers));
+}
+
+void ConnectionBizLogicSS::onOrientationAnglesChanged() {
+    orientationSet_ = true;
+    host::UTMPosition axis;
+    axis.setMatrix3(preview_.getAxisMatrix());
+    host::UTMPosition turned;
+    editOrientation_ = host::UserOrientation::getUserOrientation(axis, dataService_->getAlpha().value.value,
+                                                                 dataService_->getBeta().value.value,
+                                                                 dataService_->getGamma().value.value, turned)
+                           .getMatrix3();
+    if (transfer_.state() == TransferState::Rotate) {
+        const host::Matrix33 frame(turned.getMatrix3());
+        transfer_.setAxes(frame.x(), frame.y(), frame.z());
+    }
+    updateAxisPreview(true);
+}
+
+Zyn::ZynResult_22_3 ConnectionBizLogicSS::onFirstEndValue(const std::string& /*key*/,
+                                                          const Zyn::ZynAny_22_3& value) {
+    endsReleased_ = true;
+    std::int32_t mode = 0;
+    if (!(value >>= mode)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    firstEndMode_ = static_cast<std::uint32_t>(mode);
+    restartEnds();
+    return {};
+}
+
+Zyn::ZynResult_22_3 ConnectionBizLogicSS::onSecondEndValue(const std::string& /*key*/,
+                                                           const Zyn::ZynAny_22_3& value) {
+    endsReleased_ = true;
+    std::int32_t mode = 0;
+    if (!(value >>= mode)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    secondEndMode_ = static_cast<std::uint32_t>(mode);
+    if (stage_ >= connstage::SecondEntry) {
+        (void)showHideCoordInputPanel("hide");
+        transfer_.stop();
+        secondLocationPoints_.clear();
+        secondLocationRefs_.clear();
+        secondRegionRefs_.clear();
+        connData_.clearEndPoint2();
+        connData_.clearRegion2();
+        preview_.setSecondEndPoints({});
+        preview_.setSecondEndCenter({});
+        preview_.updateSpider2(true, true);
+        preview_.updateAxis(true, true);
+        setStage(connstage::SecondEntry);
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling
