@@ -180,9 +180,9 @@ inline constexpr const char* Description = coordinatesystem::Description;
 // keeps and announces each value, which are also the fields a user types into.
 namespace enforcedmotion {
 inline constexpr const char* Panel = "EnforcedMotionGestureCmd";
-inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
-inline constexpr const char* Name = "Name";
-inline constexpr const char* Description = "Description";
+inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
+inline constexpr const char* Name = coordinatesystem::Name;
+inline constexpr const char* Description = coordinatesystem::Description;
 inline constexpr const char* Approach = "ApproachIndex";
 inline constexpr const char* RigidDistribution = "IsRigidDistribution";
 inline constexpr const char* Alpha = "FMAlpha";
@@ -200,12 +200,14 @@ inline constexpr const char* DefinitionType = "SelectedDefinitionType";
 inline constexpr const char* MotionType = "SelectedMotionType";
 inline constexpr const char* LoadingApproach = "LoadingApproach";
 // The static components, then their magnitudes and angles.
-inline constexpr const char* Translations[] = {"FX", "FY", "FZ"};
-inline constexpr const char* Rotations[] = {"MX", "MY", "MZ"};
-inline constexpr const char* TranslationMagnitude = "FMagnitude";
-inline constexpr const char* TranslationAngles[] = {"FAlpha", "FBeta", "FGamma"};
-inline constexpr const char* RotationMagnitude = "MMagnitude";
-inline constexpr const char* RotationAngles[] = {"MAlpha", "MBeta", "MGamma"};
+inline constexpr const char* Translations[] = {definitionkey::FX, definitionkey::FY, definitionkey::FZ};
+inline constexpr const char* Rotations[] = {definitionkey::MX, definitionkey::MY, definitionkey::MZ};
+inline constexpr const char* TranslationMagnitude = definitionkey::FMagnitude;
+inline constexpr const char* TranslationAngles[] = {definitionkey::FAlpha, definitionkey::FBeta,
+                                                    definitionkey::FGamma};
+inline constexpr const char* RotationMagnitude = definitionkey::MMagnitude;
+inline constexpr const char* RotationAngles[] = {definitionkey::MAlpha, definitionkey::MBeta,
+                                                 definitionkey::MGamma};
 // The dynamic components: X, Y, Z translation, then X, Y, Z rotation.
 inline constexpr const char* DynamicComponents[] = {"DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ"};
 }  // namespace enforcedmotion
