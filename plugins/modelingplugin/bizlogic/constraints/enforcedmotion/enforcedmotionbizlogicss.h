@@ -98,7 +98,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     std::string tipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isStageEnabled(0); }
     // Empties a button's stage: the regions (0) or the remote point (1).
-    void clearStage(std::int32_t index);
+    void clearStage(std::int32_t index) override;
 
     void sessionChanged(std::int32_t /*change*/) override {}
     bool entityChanged(std::int32_t kind, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
