@@ -77,8 +77,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::placePreviewFrame(const Zyn::ZynDo
         return Zyn::ZynResult_22_3::failure();
     }
     host::UTMPosition position;
-    Zyn::ZynResult_22_3 placed =
-        host::CoordinateHelper::updateUTMPosForPtInCoord(system, location, position);
+    Zyn::ZynResult_22_3 placed = host::CoordinateHelper::updateUTMPosForPtInCoord(system, location, position);
     if (placed.isOk()) {
         const host::EulerAngles angles = position.getEulerAngle();
         const EnforcedMotionVectors vectors = computeMotionVectors({angles.alpha, angles.beta, angles.gamma});
