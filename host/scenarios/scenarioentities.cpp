@@ -9,13 +9,14 @@
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
+#include "host/scenarios/eventlistings.h"
+#include "host/scenarios/scenariolinks.h"
 
 namespace host {
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
-using drovek::vorla::appfw::IEntities;
-using modeling::EntityPointer;
+using namespace scenariolinks;
 
 // The entity type of each scenario class: the entity factory makes the object with a new entity
 // of the type, and the entity of an object of the class is of the type.
@@ -73,100 +74,6 @@ const bool registered = [] {
     }
     return true;
 }();
-
-EntityPointer entityPointer(ModelObject* object) {
-    return pointerTo<drovek::vorla::appfw::IEntityInterface>(object);
-}
-
-// The store object of an entity handle and its model object, when both are live.
-ModelObject* liveModelObjectOf(const EntityPointer& entity) {
-    auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity));
-    ModelObject* object = link == nullptr ? nullptr : link->modelObject();
-    return object != nullptr && object->live() ? object : nullptr;
-}
-
-// The entity that stands for the object, or null; queries answer what exists and make nothing.
-ModelObject* shownBy(ModelObject* object) {
-    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
-    return entity != nullptr && entity->live() ? entity : nullptr;
-}
-
-enum class EventSide { Constraints, Loads };
-
-// The scenario's available events of one side that an entity shows, with their use flags; `ids`,
-// when given, takes each entity's id.
-void appendShownEvents(ModelObject* scenarioObject, EventSide side, IEntities& events,
-                       Zyn::ZynSequence<bool>& inUse, Zyn::ZynSequence<std::int64_t>* ids) {
-    auto scenario = pointerTo<Zyn::EOM::IEOMScenarioInterface>(scenarioObject);
-    if (!scenario) {
-        return;
-    }
-    Zyn::EOM::ScenarioEventRecords constraints;
-    Zyn::EOM::ScenarioEventRecords loads;
-    scenario->getAvailableEvents(constraints, loads);
-    for (const auto& record : side == EventSide::Loads ? loads : constraints) {
-        ModelObject* entity = shownBy(modelObjectOf(record.event));
-        if (entity == nullptr) {
-            continue;
-        }
-        events.push_back(entityPointer(entity));
-        inUse.push_back(record.inUse);
-        if (ids != nullptr) {
-            ids->push_back(entity->id());
-        }
-    }
-}
-
-IEntities entitiesOf(const std::vector<ModelObject*>& objects) {
-    IEntities out;
-    for (ModelObject* object : objects) {
-        if (ModelObject* entity = shownBy(object)) {
-            out.push_back(entityPointer(entity));
-        }
-    }
-    return out;
-}
-
-std::vector<ModelObject*> objectsOf(const std::vector<ScenarioRecord*>& records) {
-    std::vector<ModelObject*> out;
-    out.reserve(records.size());
-    for (ScenarioRecord* record : records) {
-        out.push_back(&record->scenarioObject());
-    }
-    return out;
-}
-
-std::vector<ModelObject*> liveObjects(const ModelStore& store, const std::vector<ObjectId>& ids) {
-    std::vector<ModelObject*> out;
-    for (const ObjectId id : ids) {
-        if (ModelObject* object = store.find(id)) {
-            out.push_back(object);
-        }
-    }
-    return out;
-}
-
-// Whether a load event holds a definition that acts over time.
-bool hasDynamicDefinition(ModelObject& loadEvent) {
-    auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
-    const auto set =
-        event ? event->getLoadDefinitionSet() : Zyn::EOM::IEOMModelLoadEventInterface::SetPointer();
-    if (!set) {
-        return false;
-    }
-    for (const auto& definition : set->getDefinitions()) {
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionInterface> typed;
-        typed.narrowFrom(definition.target(), false);
-        if (typed && typed->getKind() == static_cast<std::int32_t>(DefinitionKind::Dynamic)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Zyn::ZynResult_22_3 answer(bool ok) {
-    return ok ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
-}
 
 }  // namespace
 
@@ -342,13 +249,13 @@ template <class Kind>
 IEntities ScenarioEntity<Kind>::getSteps() {
     ScenarioRecord* scenario = record();
     return scenario == nullptr ? IEntities()
-                               : entitiesOf(objectsOf(scenario->records(scenario->scenarioState().steps)));
+                               : shownRecords(scenario->records(scenario->scenarioState().steps));
 }
 
 template <class Kind>
 IEntities ScenarioEntity<Kind>::getEvents() {
     ScenarioRecord* scenario = record();
-    return scenario == nullptr ? IEntities() : entitiesOf(objectsOf(scenario->eventRecords()));
+    return scenario == nullptr ? IEntities() : shownRecords(scenario->eventRecords());
 }
 
 template <class Kind>
@@ -392,29 +299,16 @@ Zyn::ZynResult_22_3 ScenarioEntity<Kind>::removeStep(const EntityPointer& step) 
 template <class Kind>
 void ScenarioEntity<Kind>::getLoadActivations(IEntities& loadEvents, IEntities& loads) {
     ScenarioRecord* scenario = record();
-    ModelStore* store = this->store();
-    if (scenario == nullptr || store == nullptr) {
-        return;
-    }
-    const auto& state = scenario->scenarioState();
-    for (std::size_t i = 0; i < state.loadEvents.size(); ++i) {
-        ModelObject* event = store->find(state.loadEvents[i]);
-        ModelObject* load = store->find(state.loads[i]);
-        ModelObject* eventEntity = shownBy(event);
-        ModelObject* loadEntity = shownBy(load);
-        if (eventEntity != nullptr && loadEntity != nullptr) {
-            loadEvents.push_back(entityPointer(eventEntity));
-            loads.push_back(entityPointer(loadEntity));
-        }
+    if (scenario != nullptr && this->store() != nullptr) {
+        appendShownActivations(*scenario, *this->store(), loadEvents, loads);
     }
 }
 
 template <class Kind>
 IEntities ScenarioEntity<Kind>::getConstraints() {
     ScenarioRecord* scenario = record();
-    return scenario == nullptr || this->store() == nullptr
-               ? IEntities()
-               : entitiesOf(liveObjects(*this->store(), scenario->scenarioState().boundaryEvents));
+    return scenario == nullptr || this->store() == nullptr ? IEntities()
+                                                           : shownBoundaryEvents(*scenario, *this->store());
 }
 
 template <class Kind>
@@ -553,290 +447,6 @@ template class ScenarioEntity<modeling::IModesScenarioEntityInterface>;
 template class ScenarioEntity<modeling::IDynamicScenarioEntityInterface>;
 template class ScenarioEntity<modeling::ISeqDynamicScenarioEntityInterface>;
 template class ScenarioEntity<modeling::IScenarioExEntityInterface>;
-
-IEntities LinearStaticScenarioEntity::getSimulationStatusEntities() {
-    IEntities out;
-    for (const ObjectId id : {record() == nullptr ? NoObject : record()->scenarioState().status}) {
-        ModelObject* status = store() == nullptr ? nullptr : store()->find(id);
-        if (ModelObject* entity = shownBy(status)) {
-            out.push_back(entityPointer(entity));
-        }
-    }
-    return out;
-}
-
-DynamicScenarioObject* SeqDynamicScenarioEntity::sequence() const {
-    return dynamic_cast<DynamicScenarioObject*>(modelObject());
-}
-
-Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface>
-SeqDynamicScenarioEntity::getLinearStaticStep() {
-    for (ModelObject* step : stepEntities()) {
-        if (step->typeKey() == entitytype::StaticScenario) {
-            return pointerTo<modeling::ILinearStaticScenarioEntityInterface>(step);
-        }
-    }
-    return {};
-}
-
-IEntities SeqDynamicScenarioEntity::getSimulationStatusEntities() {
-    IEntities out;
-    ScenarioRecord* scenario = record();
-    if (scenario == nullptr || store() == nullptr) {
-        return out;
-    }
-    for (ScenarioRecord* step : scenario->records(scenario->scenarioState().steps)) {
-        if (ModelObject* entity = shownBy(store()->find(step->scenarioState().status))) {
-            out.push_back(entityPointer(entity));
-        }
-    }
-    return out;
-}
-
-Zyn::ZynResult_22_3 SeqDynamicScenarioEntity::getLoadItems(IEntities& loadEvents, IEntities& inUse,
-                                                           IEntities& dynamic) {
-    IEntities events;
-    Zyn::ZynSequence<std::int64_t> ids;
-    Zyn::ZynSequence<bool> used;
-    getLoadEvents(events, ids, used);
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        loadEvents.push_back(events[i]);
-        if (used[i]) {
-            inUse.push_back(events[i]);
-        }
-        if (ModelObject* object = liveModelObjectOf(events[i]);
-            object != nullptr && hasDynamicDefinition(*object)) {
-            dynamic.push_back(events[i]);
-        }
-    }
-    return {};
-}
-
-Zyn::ZynResult_22_3 SeqDynamicScenarioEntity::getConstraintItems(IEntities& constraintEvents,
-                                                                 IEntities& inUse) {
-    IEntities events;
-    Zyn::ZynSequence<bool> used;
-    getConstraintEvents(events, used);
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        constraintEvents.push_back(events[i]);
-        if (used[i]) {
-            inUse.push_back(events[i]);
-        }
-    }
-    return {};
-}
-
-TwoFlagRecord SeqDynamicScenarioEntity::getInertiaRelief() {
-    DynamicScenarioObject* scenario = sequence();
-    return {true, scenario != nullptr && scenario->getOption(SequenceOption::InertiaRelief)};
-}
-
-TwoFlagRecord SeqDynamicScenarioEntity::getResidualVectors() {
-    DynamicScenarioObject* scenario = sequence();
-    return {true, scenario != nullptr && scenario->getOption(SequenceOption::ResidualVectors)};
-}
-
-ScenarioRecord* SeqDynamicScenarioEntity::stepEvent(const icu::UnicodeString& stepTypeKey) const {
-    ScenarioRecord* scenario = record();
-    if (scenario == nullptr) {
-        return nullptr;
-    }
-    for (ScenarioRecord* step : scenario->records(scenario->scenarioState().steps)) {
-        if (EntityKinds::entityTypeOf(step->scenarioObject().typeKey()) == stepTypeKey) {
-            const auto events = step->records(step->scenarioState().events);
-            return events.empty() ? nullptr : events.front();
-        }
-    }
-    return nullptr;
-}
-
-EntityPointer SeqDynamicScenarioEntity::getStepLoadDefinition(const icu::UnicodeString& stepTypeKey,
-                                                              const EntityPointer& loadEvent) {
-    ScenarioRecord* event = stepEvent(stepTypeKey);
-    ModelObject* loadEventObject = liveModelObjectOf(loadEvent);
-    ModelObject* load = event == nullptr || loadEventObject == nullptr || store() == nullptr
-                            ? nullptr
-                            : store()->find(event->loadFor(loadEventObject->id()));
-    return load == nullptr ? EntityPointer() : entityPointer(shownBy(load));
-}
-
-Zyn::ZynResult_22_3 SeqDynamicScenarioEntity::setStepLoadDefinition(const icu::UnicodeString& stepTypeKey,
-                                                                    const EntityPointer& loadEvent,
-                                                                    const EntityPointer& definition) {
-    ScenarioRecord* event = stepEvent(stepTypeKey);
-    ModelObject* loadEventObject = liveModelObjectOf(loadEvent);
-    if (event == nullptr || loadEventObject == nullptr || !isLoadEventClass(loadEventObject->typeKey())) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    ModelObject* load = liveModelObjectOf(definition);
-    if (definition.isNull()) {
-        return answer(event->deactivate(loadEventObject->id()));
-    }
-    return answer(load != nullptr && loadBelongsTo(*loadEventObject, load->id()) &&
-                  event->activate(loadEventObject->id(), load->id()));
-}
-
-Zyn::ZynResult_22_3 SeqDynamicScenarioEntity::setConstraintActive(const EntityPointer& constraintEvent,
-                                                                  bool active) {
-    ScenarioRecord* scenario = record();
-    ModelObject* constraint = liveModelObjectOf(constraintEvent);
-    if (scenario == nullptr || constraint == nullptr ||
-        constraint->typeKey() != objectclass::ModelConstraintEvent) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    for (ScenarioRecord* step : scenario->records(scenario->scenarioState().steps)) {
-        for (ScenarioRecord* event : step->records(step->scenarioState().events)) {
-            (void)(active ? event->addBoundary(constraint->id()) : event->removeBoundary(constraint->id()));
-        }
-    }
-    return {};
-}
-
-bool SeqDynamicScenarioEntity::getLoadingApproach() const {
-    DynamicScenarioObject* scenario = sequence();
-    return scenario != nullptr && scenario->getOption(SequenceOption::LoadingApproach);
-}
-
-void SeqDynamicScenarioEntity::setLoadingApproach(bool on) {
-    if (DynamicScenarioObject* scenario = sequence()) {
-        scenario->setOption(SequenceOption::LoadingApproach, on);
-    }
-}
-
-void SeqDynamicScenarioEntity::setInertiaRelief(const TwoFlagRecord& record) {
-    if (DynamicScenarioObject* scenario = sequence()) {
-        scenario->setOption(SequenceOption::InertiaRelief, record.second);
-    }
-}
-
-void SeqDynamicScenarioEntity::setResidualVectors(const TwoFlagRecord& record) {
-    if (DynamicScenarioObject* scenario = sequence()) {
-        scenario->setOption(SequenceOption::ResidualVectors, record.second);
-    }
-}
-
-const EntityProperties& SeqDynamicScenarioEntity::properties() const {
-    using Self = SeqDynamicScenarioEntity;
-    static const EntityProperties table{{
-        readWrite<Self>(definitionkey::LoadingApproach, &Self::getLoadingApproach, &Self::setLoadingApproach),
-        readWrite<Self>(propertykey::InertiaRelief, &Self::getInertiaRelief, &Self::setInertiaRelief),
-        readWrite<Self>(propertykey::ResidualVectors, &Self::getResidualVectors, &Self::setResidualVectors),
-    }};
-    return table;
-}
-
-void ValidationContainerEntity::setMarked(bool marked) {
-    if (state_.state().marked != marked) {
-        state_.edit().marked = marked;
-    }
-}
-
-Zyn::ZynSequence<icu::UnicodeString> ValidationContainerEntity::getFindings() {
-    Zyn::ZynSequence<icu::UnicodeString> out;
-    for (const auto& finding : state_.state().findings) {
-        out.push_back(finding);
-    }
-    return out;
-}
-
-void ValidationContainerEntity::addFinding(const icu::UnicodeString& finding) {
-    state_.edit().findings.push_back(finding);
-}
-
-void ValidationContainerEntity::clearFindings() {
-    if (!state_.state().findings.empty()) {
-        state_.edit().findings.clear();
-    }
-}
-
-void SimulationStatusEntity::setSimulationStatus(std::int32_t status) {
-    if (auto object = pointerTo<Zyn::EOM::IEOMSimulationStatusInterface>(modelObject())) {
-        object->setStatus(status);
-    }
-}
-
-std::int32_t SimulationStatusEntity::getSimulationStatus() {
-    auto object = pointerTo<Zyn::EOM::IEOMSimulationStatusInterface>(modelObject());
-    return object ? object->getStatus() : 0;
-}
-
-void SimulationStatusEntity::setShown(bool shown) {
-    if (shown_.state() != shown) {
-        shown_.edit() = shown;
-    }
-}
-
-void SimSettingsEntity::setResultOutput(bool write) {
-    if (auto settings = pointerTo<Zyn::EOM::IEOMSimulationSettingsInterface>(modelObject())) {
-        settings->setWriteOutput(write);
-    }
-}
-
-void SimSettingsEntity::resetFrequencyRange() {
-    if (auto modes = pointerTo<Zyn::EOM::IEOMModesSimulationSettingsInterface>(modelObject())) {
-        modes->clearFrequencyRange();
-    }
-}
-
-void SimSettingsEntity::resetNormalization() {
-    if (auto modes = pointerTo<Zyn::EOM::IEOMModesSimulationSettingsInterface>(modelObject())) {
-        modes->normalizeByMass();
-    }
-}
-
-void ModesScenarioEntity::getItems(IEntities& constraintEvents, IEntities& loadEvents) {
-    Zyn::ZynSequence<bool> inUse;
-    getConstraintEvents(constraintEvents, inUse);
-    Zyn::ZynSequence<std::int64_t> ids;
-    Zyn::ZynSequence<bool> loadsInUse;
-    getLoadEvents(loadEvents, ids, loadsInUse);
-}
-
-std::int32_t SimSettingsEntity::numModes() const {
-    if (auto modes = pointerTo<Zyn::EOM::IEOMModesSimulationSettingsInterface>(modelObject())) {
-        return modes->getNumModes();
-    }
-    auto buckling = pointerTo<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>(modelObject());
-    return buckling ? buckling->getNumModes() : -1;
-}
-
-bool SimSettingsEntity::setNumModes(std::int32_t count) {
-    if (auto modes = pointerTo<Zyn::EOM::IEOMModesSimulationSettingsInterface>(modelObject())) {
-        modes->setNumModes(count);
-        return true;
-    }
-    auto buckling = pointerTo<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>(modelObject());
-    if (buckling) {
-        buckling->setNumModes(count);
-    }
-    return static_cast<bool>(buckling);
-}
-
-const EntityProperties& SimSettingsEntity::properties() const {
-    static const EntityProperties table{{
-        {
-            .key = propertykey::NumModes,
-            .read =
-                [](ModelObject& entity, Zyn::ZynAny_22_3& value) {
-                    const std::int32_t count = static_cast<SimSettingsEntity&>(entity).numModes();
-                    value <<= count;
-                    return count >= 0;
-                },
-            .accepts =
-                [](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
-                    std::int32_t count = 0;
-                    return (value >>= count) && static_cast<SimSettingsEntity&>(entity).numModes() >= 0;
-                },
-            .write =
-                [](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
-                    std::int32_t count = 0;
-                    auto& settings = static_cast<SimSettingsEntity&>(entity);
-                    return (value >>= count) && count != settings.numModes() && settings.setNumModes(count);
-                },
-        },
-    }};
-    return table;
-}
 
 icu::UnicodeString ModelConstraintEventEntity::getSecondaryText() {
     static constexpr std::array<const char16_t*, 6> kinds{u"general",  u"axial",  u"cylindrical",
