@@ -3,6 +3,7 @@
 
 #include "host/api/panels/forcemomentpanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@ using Param = Zyn::ZynSmartPointer<IForceMomentParamInterface>;
 constexpr const char* PanelSource = "panel";
 constexpr const char* RefusedMessage = "MSG_FORCEMOMENT_PANEL_VALUE_REFUSED";
 constexpr std::size_t PointSize = 3;
+constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
 
 Param parameterService() {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
@@ -110,6 +112,21 @@ Field pointField() {
             "three finite numbers"};
 }
 
+// The reference constraint is chosen among the names the service offers, or none.
+Field constraintChoiceField() {
+    return {[](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
+                icu::UnicodeString name;
+                if (!takeText(value, name)) {
+                    return false;
+                }
+                const auto offered = param.getConstraintReferences();
+                const bool known = name == LocalStr(NoReferenceConstraint).getUStr() ||
+                                   std::find(offered.begin(), offered.end(), name) != offered.end();
+                return known && param.setSelectedConstraintReferenceName(PanelSource, name).isOk();
+            },
+            "the name of an offered reference constraint"};
+}
+
 const std::map<std::string, Field>& fields() {
     using P = IForceMomentParamInterface;
     static const std::map<std::string, Field> all{
@@ -130,6 +147,7 @@ const std::map<std::string, Field>& fields() {
         {key::MY, numberField(&P::setMY)},
         {key::MZ, numberField(&P::setMZ)},
         {key::CoordValue, pointField()},
+        {key::SelectedConstraintReference, constraintChoiceField()},
     };
     return all;
 }

@@ -47,6 +47,7 @@ std::vector<PanelField> forceMomentFields() {
         {forcemoment::MY, Kind::MaybeSet},
         {forcemoment::MZ, Kind::MaybeSet},
         {forcemoment::CoordValue, Kind::Numbers},
+        {forcemoment::SelectedConstraintReference, Kind::Text},
     };
 }
 

@@ -101,7 +101,7 @@ TEST(ForceMomentCreation, AForceOnAVertexIsFiledUnderTheLoadGroupAndUndoneAndRed
     MeshedPlate model;
     const std::string before = model.bench.fingerprint();
     const std::size_t shown = model.bench.messages().size();
-    ASSERT_TRUE(model.apply(tipBundle({model.plate.vertex(0)})).isOk());
+    ASSERT_TRUE(model.apply(tipBundle({model.plate.vertex(1)})).isOk());
 
     const auto events = entitiesOf(host::entitytype::ModelLoadEventForceMoment);
     ASSERT_EQ(events.size(), 1U);
@@ -132,7 +132,7 @@ TEST(ForceMomentCreation, AForceOnAVertexIsFiledUnderTheLoadGroupAndUndoneAndRed
 TEST(ForceMomentCreation, TwoAppliesMakeTwoLoadsInTwoSteps) {
     MeshedPlate model;
     const std::size_t steps = model.bench.undoStack().undoCount();
-    ASSERT_TRUE(model.apply(tipBundle({model.plate.vertex(0)})).isOk());
+    ASSERT_TRUE(model.apply(tipBundle({model.plate.vertex(1)})).isOk());
     ASSERT_TRUE(model.apply(tipBundle({model.plate.topFace()})).isOk());
     EXPECT_EQ(entitiesOf(host::entitytype::ModelLoadEventForceMoment).size(), 2U);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 2U);
@@ -169,7 +169,7 @@ TEST(ForceMomentCreation, BundlesWithoutRegionsOrWithoutTheToolsKeyMakeNothing) 
 
     DataBunch noRegions = tipBundle({});
     EXPECT_FALSE(model.apply(noRegions).isOk());
-    DataBunch unwrapped = tipBundle({model.plate.vertex(0)});
+    DataBunch unwrapped = tipBundle({model.plate.vertex(1)});
     EXPECT_FALSE(model.run(unwrapped).isOk());
 
     EXPECT_EQ(model.bench.fingerprint(), before);

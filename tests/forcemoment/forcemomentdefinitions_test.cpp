@@ -8,10 +8,12 @@
 
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 #include "tests/support/texts.h"
 
@@ -32,19 +34,57 @@ struct ForceMomentService {
         plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
         service.narrowFrom(host::RegistryAccess::featureService("CreateLoadDefinitionCmd").target(), false);
     }
-    BaseEntityPointer newDefinition(std::int32_t type, const Zyn::ZynIService& set) {
+    // One of the service's definition operations as a user action; it hands back no command.
+    template <class Operation>
+    BaseEntityPointer run(const Operation& operation) {
         BaseEntityPointer made;
         bench.act([&] {
             modeling::ZynIForceMomentBizLogicInterface::Command command;
-            made = service->newLoadDefinition(type, set, command);
+            made = operation(command);
             EXPECT_TRUE(command.isNull());
         });
         return made;
+    }
+    BaseEntityPointer newDefinition(std::int32_t type, const Zyn::ZynIService& set) {
+        return run([&](auto& command) { return service->newLoadDefinition(type, set, command); });
+    }
+    BaseEntityPointer clone(const Zyn::ZynIService& source, const char16_t* name) {
+        return run([&](auto& command) { return service->cloneLoadDefinition(source, name, command); });
+    }
+    void write(const BaseEntityPointer& definition, const char* key, const Zyn::ZynAny_22_3& value) {
+        bench.act([&] {
+            modeling::ZynIForceMomentBizLogicInterface::Command command;
+            EXPECT_TRUE(definition->setProperty(key, value, command).isOk()) << key;
+        });
     }
     host::Workbench bench;
     host::BenchPart plate;
     Service service;
 };
+
+constexpr std::uint16_t MomentCode = 201;
+
+// The definition's model object, through which the service is asked.
+Zyn::ZynIService objectOf(const BaseEntityPointer& definition) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
+    object.narrowFrom(definition.target(), false);
+    return Zyn::ZynIService(object);
+}
+
+modeling::DynamicComponentTable tableAt(double time) {
+    modeling::DynamicComponentTable table;
+    table.flag = true;
+    table.points.push_back({time, 1.0, 0.0});
+    return table;
+}
+
+modeling::DynamicComponentTable tableOf(const BaseEntityPointer& definition, const char* key) {
+    Zyn::ZynAny_22_3 value;
+    modeling::DynamicComponentTable table;
+    EXPECT_TRUE(definition->getProperty(key, value).isOk()) << key;
+    EXPECT_TRUE(value >>= table);
+    return table;
+}
 
 TEST(ForceMomentDefinitions, ANewStaticOrDynamicDefinitionGetsItsDefaultNameInANewOrGivenSet) {
     ForceMomentService model;
@@ -87,6 +127,61 @@ TEST(ForceMomentDefinitions, AnUnknownTypeOrAnObjectThatIsNoSetMakesNoDefinition
     EXPECT_FALSE(model.newDefinition(2, {}));
     EXPECT_EQ(countOf(host::entitytype::LoadDefinitionSet), 1U);
     EXPECT_EQ(countOf(host::entitytype::LoadDefinition), 0U);
+}
+
+TEST(ForceMomentDefinitions, AStaticCopyTakesTheDescriptionAndOnlyTheComponentsTheSourceGives) {
+    ForceMomentService model;
+    ASSERT_TRUE(model.service);
+    const BaseEntityPointer source = model.newDefinition(0, {});
+    ASSERT_TRUE(source);
+    const icu::UnicodeString sourceName = source->getName();
+    model.write(source, host::definitionkey::MZ,
+                Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 7.0, MomentCode)));
+    model.write(source, host::definitionkey::Description, Zyn::ZynAny_22_3(icu::UnicodeString(u"left")));
+
+    const BaseEntityPointer copy = model.clone(objectOf(source), u"Copy");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(utf8(copy->getName()), "Copy");
+    EXPECT_EQ(source->getName(), sourceName);
+    EXPECT_EQ(countOf(host::entitytype::LoadDefinitionSet), 1U);
+    EXPECT_EQ(countOf(host::entitytype::LoadDefinition), 2U);
+    Zyn::ZynAny_22_3 value;
+    modeling::SettedFloatValueWraper moment;
+    ASSERT_TRUE(copy->getProperty(host::definitionkey::MZ, value).isOk());
+    ASSERT_TRUE(value >>= moment);
+    EXPECT_EQ(moment, modeling::SettedFloatValueWraper(true, 7.0, MomentCode));
+    icu::UnicodeString description;
+    ASSERT_TRUE(copy->getProperty(host::definitionkey::Description, value).isOk());
+    ASSERT_TRUE(value >>= description);
+    EXPECT_EQ(utf8(description), "left");
+    EXPECT_FALSE(copy->getProperty(host::definitionkey::FX, value).isOk());
+}
+
+TEST(ForceMomentDefinitions, ADynamicCopyHasTablesOfItsOwn) {
+    ForceMomentService model;
+    ASSERT_TRUE(model.service);
+    const BaseEntityPointer source = model.newDefinition(1, {});
+    ASSERT_TRUE(source);
+    model.write(source, host::definitionkey::DFX, Zyn::ZynAny_22_3(tableAt(1.0)));
+    const BaseEntityPointer copy = model.clone(objectOf(source), u"Shaken");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(tableOf(copy, host::definitionkey::DFX).points.size(), 1U);
+    model.write(copy, host::definitionkey::DFX, Zyn::ZynAny_22_3(tableAt(2.0)));
+    ASSERT_EQ(tableOf(source, host::definitionkey::DFX).points.size(), 1U);
+    EXPECT_DOUBLE_EQ(tableOf(source, host::definitionkey::DFX).points[0].x, 1.0);
+    EXPECT_DOUBLE_EQ(tableOf(copy, host::definitionkey::DFX).points[0].x, 2.0);
+}
+
+TEST(ForceMomentDefinitions, WhatIsNoForceMomentDefinitionIsNotCopied) {
+    ForceMomentService model;
+    ASSERT_TRUE(model.service);
+    const std::string before = model.bench.fingerprint();
+    const auto part = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::Part));
+    ASSERT_FALSE(part.empty());
+    EXPECT_FALSE(model.clone(Zyn::ZynIService(part[0]), u"Copy"));
+    EXPECT_FALSE(model.clone({}, u"Copy"));
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 TEST(ForceMomentDefinitions, FourierTransformsAreTheHostsOwn) {

@@ -29,86 +29,11 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/forcemoment/forcemomenttool.h"
 #include "tests/support/texts.h"
 
+namespace fmtest {
 namespace {
-
-using testsupport::as;
-using testsupport::entitiesOf;
-using testsupport::text;
-using testsupport::utf8;
-
-namespace modeling = drovek::vorla::plugin::modeling;
-namespace key = host::panelkey::forcemoment;
-using Value = modeling::SettedFloatValueWraper;
-using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
-using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
-
-constexpr std::uint16_t ForceCode = 41;
-
-Zyn::ZynAny_22_3 force(double value) {
-    return Zyn::ZynAny_22_3(Value(true, value, ForceCode));
-}
-
-Zyn::ZynAny_22_3 point(double x, double y, double z) {
-    Zyn::ZynSequence<double> numbers;
-    numbers.push_back(x);
-    numbers.push_back(y);
-    numbers.push_back(z);
-    return Zyn::ZynAny_22_3(numbers);
-}
-
-double definitionValue(const EventPointer& event, const char* component) {
-    const auto set = event->getLoadDefinitionSet();
-    const EntityPointer definition =
-        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[0]);
-    Zyn::ZynAny_22_3 value;
-    Value out;
-    (void)definition->getProperty(component, value);
-    (void)(value >>= out);
-    return out.value.value;
-}
-
-EventPointer onlyLoad() {
-    const auto events = entitiesOf(host::entitytype::ModelLoadEventForceMoment);
-    return events.size() == 1 ? as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]) : EventPointer();
-}
-
-const host::ShownMessage* lastMessage(host::Workbench& bench) {
-    return bench.messages().empty() ? nullptr : &bench.messages().back();
-}
-
-// A meshed plate and the force/moment tool started on it.
-struct ForceMomentTool {
-    ForceMomentTool() : tool(start()) {}
-    host::ToolDriver start() {
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        (void)bench.meshQuads(plate, top.id.index, 4, 2);
-        return bench.startTool(key::Panel);
-    }
-    Zyn::ZynSmartPointer<modeling::IForceMomentParamInterface> param() const {
-        const auto registry = as<modeling::ZynIBizLogicInterface>(bench.registry());
-        return as<modeling::IForceMomentParamInterface>(registry->getFeatureDataService(key::Panel));
-    }
-    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() const {
-        return as<modeling::IW2StageButtonInterface>(host::RegistryAccess::featureService(key::Panel));
-    }
-    static const std::string& filter() { return host::SelectFilter::instance().filterName(); }
-    static const std::string& instruction() { return host::AtMouseInstruction::instance().key(); }
-    // The Tip load of the first journey: FX 100 on a vertex.
-    void makeTip() {
-        ASSERT_TRUE(tool.set(key::Name, "Tip").isOk());
-        ASSERT_TRUE(tool.set(key::FX, force(100.0)).isOk());
-        ASSERT_TRUE(tool.pick(plate.vertex(0)).isOk());
-        ASSERT_TRUE(tool.apply().isOk());
-    }
-
-    host::Workbench bench;
-    host::BenchPart plate;
-    host::ToolDriver tool;
-};
 
 TEST(ForceMomentJourney, AForceOnAVertexIsAppliedFromThePanelAndUndoneAndRedone) {
     ForceMomentTool fm;
@@ -125,7 +50,7 @@ TEST(ForceMomentJourney, AForceOnAVertexIsAppliedFromThePanelAndUndoneAndRedone)
     EXPECT_EQ(fm.bench.fingerprint(), before);
 
     const std::size_t filtersBefore = host::SelectFilter::instance().history().size();
-    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
     // Through the glyph stage to the force arrow.
     const auto& history = host::SelectFilter::instance().history();
     ASSERT_EQ(history.size(), filtersBefore + 2);
@@ -275,4 +200,31 @@ TEST(ForceMomentJourney, AnApplyWithoutTheRemotePointIsRefusedAndChangesNothing)
     EXPECT_EQ(fm.bench.messages().size(), shown);
 }
 
+TEST(ForceMomentJourney, ARemotePointOnTheOnlyRegionLeavesNoRegionAndTheApplyIsRefused) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Remote");
+    // The remote point is picked on the vertex that is the only region.
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
+    const std::string before = fm.bench.fingerprint();
+    const std::size_t steps = fm.bench.undoStack().undoCount();
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const auto* message = lastMessage(fm.bench);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->severity, host::Severity::Error);
+    EXPECT_EQ(utf8(message->text), utf8(host::LocalStr("MSG_CREATING_FORCEMOMENT_FAILED")
+                                            .format(host::LocalStr("MSG_FORCEMOMENT_FAIL_REGION").getUStr())
+                                            .getUStr()));
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    EXPECT_EQ(fm.bench.undoStack().undoCount(), steps);
+    // The panel, the picks and the stage stay for the user to mend.
+    EXPECT_TRUE(fm.param()->isRemoteApproach());
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Remote.Transform");
+}
+
 }  // namespace
+}  // namespace fmtest

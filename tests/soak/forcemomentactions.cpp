@@ -96,7 +96,7 @@ std::vector<soak::PanelField> panel() {
 soak::Outcome pickAVertex(Context& context) {
     const auto& part = context.oneOf(context.parts());
     return soak::answered(
-        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, VertexCount - 1)))));
+        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(1, VertexCount)))));
 }
 
 soak::Outcome pickAFace(Context& context) {

@@ -50,6 +50,12 @@ class ZynIForceMomentBizLogicInterface : public Zyn::ZynIServiceInterface {
     // `command` stays empty.
     virtual Zyn::ZynSmartPointer<IBaseEntityInterface> newLoadDefinition(
         std::int32_t type, const Zyn::ZynIService& definitionSet, Command& command) = 0;
+    // A copy of a static or dynamic force/moment definition in the source's set, named after `name`
+    // as the model renames; empty when the source is no force/moment definition. `command` stays
+    // empty.
+    virtual Zyn::ZynSmartPointer<IBaseEntityInterface> cloneLoadDefinition(const Zyn::ZynIService& source,
+                                                                           const icu::UnicodeString& name,
+                                                                           Command& command) = 0;
     // The referenced entities go to the host's recycling; no command.
     virtual Zyn::ZynResult_22_3 recycle(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& references,

@@ -31,6 +31,36 @@ SetPointer newSet() {
     return strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(entity);
 }
 
+// What a copy takes over from its source: the description and the components the source gives.
+constexpr const char* StaticCopiedKeys[] = {host::definitionkey::Description, host::definitionkey::FX,
+                                            host::definitionkey::FY,          host::definitionkey::FZ,
+                                            host::definitionkey::MX,          host::definitionkey::MY,
+                                            host::definitionkey::MZ};
+constexpr const char* DynamicCopiedKeys[] = {host::definitionkey::Description, host::definitionkey::DFX,
+                                             host::definitionkey::DFY,         host::definitionkey::DFZ,
+                                             host::definitionkey::DMX,         host::definitionkey::DMY,
+                                             host::definitionkey::DMZ};
+
+// A new definition takes part in the edit that made it; the definition's own step is not passed
+// on, since the caller records the change.
+Zyn::ZynSmartPointer<IBaseEntityInterface> markedNew(const Zyn::ZynSmartPointer<IBaseEntityInterface>& made) {
+    if (made) {
+        ZynIForceMomentBizLogicInterface::Command discarded;
+        (void)made->invokeOperation(host::definitionkey::NewDefinition, true, discarded);
+    }
+    return made;
+}
+
+// The name a copy takes: the one the source would take on renaming, so that the model's renaming
+// rules apply to it; the source keeps its own.
+icu::UnicodeString nameOfCopy(Zyn::EOM::IEOMObjectInterface& source, const icu::UnicodeString& wanted) {
+    const icu::UnicodeString own = source.getName();
+    (void)source.setName(wanted);
+    icu::UnicodeString taken = source.getName();
+    (void)source.setName(own);
+    return taken;
+}
+
 }  // namespace
 
 Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::newLoadDefinition(
@@ -51,13 +81,38 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::newLoadDefinit
     }
     const auto entity = host::ServiceHelper::getEntityFactory()->createEntityForObject(
         object, icu::UnicodeString(host::entitytype::LoadDefinition));
-    auto result = softCast<IBaseEntityInterface>(entity);
-    if (result) {
-        // The definition's own step is not passed on: the caller records the change.
-        Command discarded;
-        (void)result->invokeOperation(host::definitionkey::NewDefinition, true, discarded);
+    return markedNew(softCast<IBaseEntityInterface>(entity));
+}
+
+Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::cloneLoadDefinition(
+    const Zyn::ZynIService& source, const icu::UnicodeString& name, Command& command) {
+    command.release();
+    const auto original = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(source);
+    const icu::UnicodeString type = original ? original->getTypeName() : icu::UnicodeString();
+    const bool dynamic = type == host::objectclass::DynamicForceMoment;
+    if (!dynamic && type != host::objectclass::ForceMoment) {
+        return {};
     }
-    return result;
+    const auto set = strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(original->getDefinitionSet());
+    const auto copy = set->createDefinition(type, nameOfCopy(*original, name));
+    if (!copy) {
+        return {};
+    }
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const auto from = factory->getEntityForObject(softCast<Zyn::EOM::IEOMObjectInterface>(original));
+    const auto to =
+        factory->createEntityForObject(copy, icu::UnicodeString(host::entitytype::LoadDefinition));
+    if (from && to) {
+        // A dynamic component's table is a value of its own, so the copy's tables are its own too.
+        for (const char* key : dynamic ? DynamicCopiedKeys : StaticCopiedKeys) {
+            Zyn::ZynAny_22_3 value;
+            if (from->getProperty(key, value).isOk()) {
+                Command discarded;
+                (void)to->setProperty(key, value, discarded);
+            }
+        }
+    }
+    return markedNew(softCast<IBaseEntityInterface>(to));
 }
 
 bool ForceMomentBizLogicSS::forwardFFT1(const host::FFTHelper::Array& times,

@@ -1,8 +1,7 @@
 // The panel's part of the force/moment Apply bundle: the active record's values, the reference
 // constraint's events, and the load definitions as the representation list hands them over.
 
-#include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/loads/constraints.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
@@ -14,18 +13,12 @@ namespace {
 
 namespace bundlekey = loadevents;
 
-// The constraint events of the reference constraint, as the load-event builders look them up.
+// The reference constraint's event, as the load-event builders look it up; empty without one.
 Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> referenceConstraintEvents(
     const Zyn::ZynSmartPointer<IBaseEntityInterface>& constraint) {
     host::EntityReferenceSequence events;
-    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(constraint);
-    if (object) {
-        const auto factory = host::ServiceHelper::getEntityFactory();
-        for (const auto& event : object->getReferencingObjects(host::objectclass::ModelConstraintEvent)) {
-            if (const auto entity = factory->getEntityForObject(event)) {
-                events.push_back(entity->getEntityReference());
-            }
-        }
+    if (softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(constraint)) {
+        events.push_back(constraint->getEntityReference());
     }
     return strictCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(events));
 }

@@ -5,6 +5,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entitymanagers.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
@@ -14,6 +15,8 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -26,6 +29,8 @@ constexpr const char* SelectionClient = "drovek.vorla.plugin.modeling";
 constexpr std::int32_t EntityUpdated = 2;
 constexpr std::int32_t EntityRemoved = 3;
 constexpr std::int32_t TiePointMoved = 109;
+// The component code of a constraint that holds every degree of freedom.
+constexpr std::uint32_t AllHeld = 123456;
 
 // Order keys of the stage table: higher runs first.
 constexpr std::int32_t ManipulatorKey = 10;
@@ -224,9 +229,7 @@ void ForceMomentBizLogicSS::notifyApplyEnable() {
 }
 
 void ForceMomentBizLogicSS::resetPickState() {
-    remoteRegions_.clear();
-    hasRemotePoint_ = false;
-    remotePoint_ = {0.0, 0.0, 0.0};
+    drovek::vorla::plugin::modeling::resetPickState(remoteRegions_, hasRemotePoint_, remotePoint_);
 }
 
 void ForceMomentBizLogicSS::clearRegionHighlights() {
@@ -250,7 +253,7 @@ void ForceMomentBizLogicSS::clearRemoteHighlight() {
     }
 }
 
-void ForceMomentBizLogicSS::onStageButtonReset(std::int32_t index) {
+void ForceMomentBizLogicSS::clearStage(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }
@@ -329,12 +332,24 @@ void ForceMomentBizLogicSS::endEditing() {
     }
 }
 
+// Only a constraint that leaves some degree of freedom free can be a reference constraint.
 void ForceMomentBizLogicSS::rebuildReferenceConstraints() {
-    // Only a constraint that leaves some degree of freedom free can be a reference constraint; the
-    // model's constraint events answer no held degrees of freedom here, so none is offered.
     referenceConstraints_.clear();
+    Zyn::ZynSequence<icu::UnicodeString> names;
+    const auto events = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::ModelConstraintEvent));
+    for (const auto& entity : events) {
+        const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
+        if (!event || !event->getFixedConstraint() || heldByReferenceConstraint(event).toInt() == AllHeld) {
+            continue;
+        }
+        if (referenceConstraints_.find(entity->getName()) == referenceConstraints_.end()) {
+            names.push_back(entity->getName());
+        }
+        referenceConstraints_[entity->getName()] = entity;
+    }
     if (paramService_) {
-        (void)paramService_->setConstraintReferences("bizlogic", Zyn::ZynSequence<icu::UnicodeString>());
+        (void)paramService_->setConstraintReferences("bizlogic", names);
     }
 }
 

@@ -74,6 +74,9 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<IBaseEntityInterface> newLoadDefinition(std::int32_t type,
                                                                  const Zyn::ZynIService& definitionSet,
                                                                  Command& command) override;
+    Zyn::ZynSmartPointer<IBaseEntityInterface> cloneLoadDefinition(const Zyn::ZynIService& source,
+                                                                   const icu::UnicodeString& name,
+                                                                   Command& command) override;
     bool forwardFFT1(const host::FFTHelper::Array& times, const host::FFTHelper::Array& values,
                      host::FFTHelper::Array& frequencies, host::FFTHelper::Array& real,
                      host::FFTHelper::Array& imaginary) override;
@@ -98,7 +101,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     std::string tipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override;
     // The panel's reset of a stage button, run as a work item.
-    void onStageButtonReset(std::int32_t index);
+    void clearStage(std::int32_t index) override;
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
@@ -203,6 +206,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void updatePreview();
     void updateGraphVisibility();
     Result applyCoordinateSystemFrame(const Zyn::ZynDouble3DPoint& point);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> referenceConstraintSystem() const;
     void frameAt(const Zyn::ZynDouble3DPoint& point, const ForceMomentValues& values);
     void framePanel(const ForceMomentValues& values);
     void previewAtRegions(const ForceMomentValues& values, bool spider, bool marker);

@@ -8,6 +8,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -141,9 +142,15 @@ std::array<SettedFloatValueWraper, 3> ForceMomentParamSS::orientationAngles() co
     if (!referenceConstraint_) {
         return record().orientation;
     }
-    // While a reference constraint is held the panel's own angles do not orient the load; the
-    // model's constraint events report no orientation of their own.
-    return {unsetAngle(), unsetAngle(), unsetAngle()};
+    // While a reference constraint is held the panel's own angles do not orient the load: the
+    // constraint's orientation does, when it has one of its own.
+    const auto angles = referenceConstraintAngles(
+        softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(referenceConstraint_));
+    if (!angles) {
+        return {unsetAngle(), unsetAngle(), unsetAngle()};
+    }
+    const auto set = [](double angle) { return SettedFloatValueWraper(true, angle, AngleCode); };
+    return {set(angles->alpha), set(angles->beta), set(angles->gamma)};
 }
 
 ForceMomentParamSS::Result ForceMomentParamSS::setConstraintReferences(Source source,

@@ -4,6 +4,8 @@
 
 #include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -67,10 +69,11 @@ constexpr const char* MGammaKeys[] = {
 
 }  // namespace
 
-bool ForceMomentParamSS::isComponentEnabled(int /*component*/) const {
-    // A component is switched off when the reference constraint holds its degree of freedom; the
-    // model's constraints answer no held components here, so every component may be given.
-    return true;
+// A component is switched off when the reference constraint holds its degree of freedom.
+bool ForceMomentParamSS::isComponentEnabled(int component) const {
+    return !heldByReferenceConstraint(
+                softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(referenceConstraint_))
+                .isHeld(static_cast<std::uint32_t>(component) + 1);
 }
 
 SettedFloatValueWraper ForceMomentParamSS::readValue(Getter getter, std::uint16_t unitCode, int gate) const {

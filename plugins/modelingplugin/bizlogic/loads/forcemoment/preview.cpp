@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
@@ -13,6 +14,7 @@
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -24,6 +26,7 @@ constexpr double SamePoint = 5e-9;
 constexpr std::int32_t StaticType = 0;
 constexpr std::int32_t DynamicType = 1;
 constexpr const char* RotateOnly = "r";
+constexpr std::uint16_t AngleCode = 61;
 
 bool isIntegratedOff() {
     return orientation::isCurrentIntegCoordSysOff();
@@ -191,10 +194,24 @@ void ForceMomentBizLogicSS::updateGraphVisibility() {
     preview_.setGraphNames(force, moment);
 }
 
+// The coordinate system that orients the chosen reference constraint, when one does.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> ForceMomentBizLogicSS::referenceConstraintSystem()
+    const {
+    if (!paramService_) {
+        return {};
+    }
+    const auto found = referenceConstraints_.find(paramService_->getSelectedConstraintReferenceName());
+    const auto event = found == referenceConstraints_.end()
+                           ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>()
+                           : softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(found->second);
+    return event && !event->hasOrientation() ? event->getCoordinateSystem()
+                                             : Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>();
+}
+
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::applyCoordinateSystemFrame(
     const Zyn::ZynDouble3DPoint& point) {
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system;
-    if (isIntegratedOff()) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system = referenceConstraintSystem();
+    if (!system && isIntegratedOff()) {
         system = softCast<Zyn::EOM::IEOMCoordSystemInterface>(orientation::getObservedEntity());
     }
     if (!system) {
@@ -235,8 +252,20 @@ void ForceMomentBizLogicSS::syncReferenceConstraintOrientation() {
     if (found == referenceConstraints_.end()) {
         (void)paramService_->setSelectedConstraintReference("bizlogic", {});
         orientation::onReferenceConstraintSelectionChange({}, {});
-    } else {
+    } else if (const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(found->second)) {
         orientation::onReferenceConstraintSelectionChange(found->second, {});
+        // A constraint oriented by angles of its own lends them to the load; one oriented by a
+        // coordinate system, or not at all, leaves the panel's angles unset.
+        const auto angles = referenceConstraintAngles(event);
+        const auto angle = [&angles](double host::EulerAngles::*member) {
+            return angles ? SettedFloatValueWraper(true, (*angles).*member, AngleCode)
+                          : SettedFloatValueWraper(false, 0.0, AngleCode);
+        };
+        IForceMomentParamInterface& param = *paramService_;
+        (void)param.setFMAlpha("bizlogic", angle(&host::EulerAngles::alpha));
+        (void)param.setFMBeta("bizlogic", angle(&host::EulerAngles::beta));
+        (void)param.setFMGamma("bizlogic", angle(&host::EulerAngles::gamma));
+        (void)param.setSelectedConstraintReference("bizlogic", found->second);
     }
     paramService_->notifyComponentValues("bizlogic", paramService_->getDefinitionType());
     applyOrientation(isIntegratedOff());

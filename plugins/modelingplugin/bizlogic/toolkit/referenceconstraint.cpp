@@ -1,0 +1,27 @@
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+host::DegreeFreedom heldByReferenceConstraint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
+    const auto fixed =
+        event ? event->getFixedConstraint() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>();
+    return fixed ? host::DegreeFreedom(static_cast<std::uint32_t>(fixed->getDofCode()))
+                 : host::DegreeFreedom();
+}
+
+std::optional<host::EulerAngles> referenceConstraintAngles(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
+    if (!event) {
+        return std::nullopt;
+    }
+    const bool own = event->hasOrientation();
+    if (!own && !(event->hasReferenceFrame() && !event->getCoordinateSystem())) {
+        return std::nullopt;
+    }
+    host::UTMPosition frame;
+    frame.setMatrix3(own ? event->getOrientation() : event->getReferenceFrame());
+    return frame.getEulerAngle();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

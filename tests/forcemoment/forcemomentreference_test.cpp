@@ -1,0 +1,111 @@
+// The reference constraint of a force/moment load: which of the model's constraint events the panel
+// offers, the components a chosen one switches off, the orientation it lends the load, and the
+// load that Apply makes referring to it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/api/loads/constraints.h"
+#include "host/api/manipulator/utmposition.h"
+#include "host/api/messages/localstr.h"
+#include "tests/forcemoment/forcemomenttool.h"
+
+namespace fmtest {
+namespace {
+
+using BasePointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
+using ConstraintEvent = Zyn::EOM::IEOMModelConstraintEventInterface;
+
+constexpr std::int32_t HoldsTranslationY = 2;
+constexpr std::int32_t HoldsEverything = 123456;
+constexpr std::int32_t GeneralKind = 0;
+constexpr std::uint16_t AngleCode = 61;
+
+// A constraint event whose fixed constraint holds the components of `code`.
+BasePointer constraint(host::Workbench& bench, const char16_t* name, std::int32_t code) {
+    BasePointer event = bench.addConstraintEvent(name, GeneralKind);
+    bench.act([&] { as<ConstraintEvent>(event)->getFixedConstraint()->setDofCode(code); });
+    return event;
+}
+
+icu::UnicodeString noReference() {
+    return host::LocalStr("Reference_Constraint_None").getUStr();
+}
+
+TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldComponentsAreSwitchedOff) {
+    BasePointer pin;
+    ForceMomentTool fm([&](host::Workbench& bench) {
+        pin = constraint(bench, u"Pin", HoldsTranslationY);
+        (void)constraint(bench, u"Clamp", HoldsEverything);
+    });
+    const auto offered = fm.param()->getConstraintReferences();
+    ASSERT_EQ(offered.size(), 1U);
+    EXPECT_EQ(utf8(offered[0]), "Pin");
+
+    ASSERT_TRUE(fm.tool.set(key::FX, force(3.0)).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FY, force(4.0)).isOk());
+    // A constraint the panel does not offer is refused and changes nothing.
+    const std::size_t shown = fm.bench.messages().size();
+    EXPECT_FALSE(fm.tool.set(key::SelectedConstraintReference, "Clamp").isOk());
+    EXPECT_EQ(fm.bench.messages().size(), shown + 1);
+    EXPECT_EQ(fm.param()->getSelectedConstraintReferenceName(), noReference());
+    EXPECT_TRUE(fm.param()->isFYEnabled());
+
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Pin").isOk());
+    EXPECT_EQ(fm.param()->getSelectedConstraintReference().target(), pin.target());
+    const bool enabled[] = {fm.param()->isFXEnabled(), fm.param()->isFYEnabled(), fm.param()->isFZEnabled(),
+                            fm.param()->isMXEnabled(), fm.param()->isMYEnabled(), fm.param()->isMZEnabled()};
+    const bool expected[] = {true, false, true, true, true, true};
+    for (std::size_t component = 0; component < std::size(expected); ++component) {
+        EXPECT_EQ(enabled[component], expected[component]) << "component " << component;
+    }
+    // The held component reads as not given; the free one and the magnitude keep their values.
+    EXPECT_FALSE(fm.param()->getFY().isSet);
+    EXPECT_DOUBLE_EQ(fm.param()->getFY().value.value, 4.0);
+    EXPECT_EQ(fm.param()->getFX(), Value(true, 3.0, ForceCode));
+    EXPECT_TRUE(fm.param()->getForceMagnitude().isSet);
+
+    // The load made refers to the constraint.
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(load->getReferenceConstraint());
+    EXPECT_EQ(utf8(load->getReferenceConstraint()->getName()), "Pin");
+
+    // Choosing none again frees every component.
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, noReference()).isOk());
+    EXPECT_FALSE(fm.param()->getSelectedConstraintReference());
+    EXPECT_TRUE(fm.param()->isFYEnabled());
+}
+
+TEST(ForceMomentReference, AConstraintOrientedByItsOwnAnglesLendsThemToTheLoad) {
+    BasePointer oriented;
+    ForceMomentTool fm([&](host::Workbench& bench) {
+        oriented = constraint(bench, u"Turned", HoldsTranslationY);
+        (void)constraint(bench, u"Plain", HoldsTranslationY);
+        host::UTMPosition frame;
+        frame.setEulerAngle(0.5, 0.25, 0.125);
+        bench.act([&] { as<ConstraintEvent>(oriented)->setOrientation(frame.getMatrix3()); });
+    });
+    ASSERT_TRUE(fm.tool.set(key::Alpha, Zyn::ZynAny_22_3(Value(true, 1.0, AngleCode))).isOk());
+
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Turned").isOk());
+    const Value alpha = fm.param()->getFMAlpha();
+    const Value beta = fm.param()->getFMBeta();
+    const Value gamma = fm.param()->getFMGamma();
+    ASSERT_TRUE(alpha.isSet && beta.isSet && gamma.isSet);
+    EXPECT_NEAR(alpha.value.value, 0.5, 1e-9);
+    EXPECT_NEAR(beta.value.value, 0.25, 1e-9);
+    EXPECT_NEAR(gamma.value.value, 0.125, 1e-9);
+
+    // A constraint without an orientation of its own leaves the load's angles unset, whatever the
+    // panel held before.
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Plain").isOk());
+    EXPECT_FALSE(fm.param()->getFMAlpha().isSet);
+    EXPECT_FALSE(fm.param()->getFMGamma().isSet);
+}
+
+}  // namespace
+}  // namespace fmtest
