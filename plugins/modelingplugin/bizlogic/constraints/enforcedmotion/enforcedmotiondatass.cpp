@@ -7,9 +7,7 @@
 
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/degreefreedom.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -19,6 +17,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -78,16 +77,6 @@ EnforcedMotionPanelState defaultState() {
     state.beta = unsetAngle();
     state.gamma = unsetAngle();
     return state;
-}
-
-// The degrees of freedom the fixed constraint of a reference constraint event holds; none for
-// anything else.
-host::DegreeFreedom heldByReference(const IEnforcedMotionDataInterface::BaseEntityPointer& reference) {
-    const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(reference);
-    const auto fixed =
-        event ? event->getFixedConstraint() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>();
-    return fixed ? host::DegreeFreedom(static_cast<std::uint32_t>(fixed->getDofCode()))
-                 : host::DegreeFreedom();
 }
 
 }  // namespace
@@ -198,14 +187,11 @@ SettedFloatValueWraper EnforcedMotionDataSS::orientationAngle(std::size_t index)
         return *stored.at(index);
     }
     // While a reference constraint orients the motion, the panel shows the constraint's angles.
-    const bool own = event->hasOrientation();
-    if (!own && !(event->hasReferenceFrame() && !event->getCoordinateSystem())) {
+    const auto angles = referenceConstraintAngles(event);
+    if (!angles) {
         return unsetAngle();
     }
-    host::UTMPosition frame;
-    frame.setMatrix3(own ? event->getOrientation() : event->getReferenceFrame());
-    const host::EulerAngles angles = frame.getEulerAngle();
-    const std::array<double, 3> values{angles.alpha, angles.beta, angles.gamma};
+    const std::array<double, 3> values{angles->alpha, angles->beta, angles->gamma};
     return {true, values.at(index), angleCode};
 }
 
@@ -222,7 +208,9 @@ bool EnforcedMotionDataSS::isComponentFree(std::int32_t index) {
     if (index < 0 || index >= dofCount) {
         return true;
     }
-    return !heldByReference(referenceConstraint_).isHeld(static_cast<std::uint32_t>(index) + 1);
+    return !heldByReferenceConstraint(
+                softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(referenceConstraint_))
+                .isHeld(static_cast<std::uint32_t>(index) + 1);
 }
 
 void EnforcedMotionDataSS::setCoordValue(const std::string& sender, double x, double y, double z) {
