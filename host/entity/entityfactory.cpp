@@ -74,7 +74,9 @@ EntityPointer makeEntity(const icu::UnicodeString& typeKey, const icu::UnicodeSt
     if (notify && !pointer.isNull()) {
         EntityObserverManager::instance().entityAdded(pointer);
     }
-    if (!pointer.isNull() && typeKey == entitytype::ModesScenario) {
+    // A modes scenario made by its key is a new scenario; the entity that a tree build makes for a
+    // step or event object that already exists announces nothing.
+    if (!pointer.isNull() && withObject == ModelObjectToo::Yes && typeKey == entitytype::ModesScenario) {
         EntityObserverManager::instance().entityChanged(pointer, ChangeKind::Added);
     }
     return pointer;

@@ -49,11 +49,15 @@ void setUpScenario(ModelObject& object) {
         next.settings = makeChild(settingsClass, settingsClass, object.id())->id();
     }
     next.status = makeChild(objectclass::SimulationStatus, objectclass::SimulationStatus, object.id())->id();
-    // Only a scenario writes a deck: its steps are made under it and take none.
+    // Only a scenario writes a deck: its steps are made under it and take none. A scenario object
+    // made outside another one heads a tree of its own.
     const ModelStore* store = object.store();
     if (store == nullptr || scenarioRecordOf(store->find(object.parentId())) == nullptr) {
         next.directTextInput =
             makeChild(objectclass::DirectTextInput, objectclass::DirectTextInput, object.id())->id();
+        if (next.level == static_cast<std::int32_t>(ScenarioLevel::None)) {
+            next.level = static_cast<std::int32_t>(ScenarioLevel::Scenario);
+        }
     }
     record->changeScenario(next);
 }
@@ -423,6 +427,14 @@ typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getStatusSc
     ScenarioRecord* record = statusRecord();
     return record == nullptr ? ScenarioPointer()
                              : pointerTo<Zyn::EOM::IEOMScenarioInterface>(&record->scenarioObject());
+}
+
+template <class Kind>
+typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getResultsSourceScenario() {
+    const ScenarioLevel own = level();
+    return own == ScenarioLevel::Step || own == ScenarioLevel::Event
+               ? pointerTo<Zyn::EOM::IEOMScenarioInterface>(this)
+               : ScenarioPointer();
 }
 
 template <class Kind>

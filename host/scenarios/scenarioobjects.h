@@ -110,6 +110,7 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationSettingsInterface> getSimulationSettings() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationStatusInterface> getSimulationStatus() override;
     ScenarioPointer getStatusScenario() override;
+    ScenarioPointer getResultsSourceScenario() override;
     void getAvailableEvents(Zyn::EOM::ScenarioEventRecords& constraintEvents,
                             Zyn::EOM::ScenarioEventRecords& loadEvents) override;
     Zyn::ZynResult_22_3 activateLoadEvent(

@@ -203,6 +203,9 @@ class IEOMScenarioInterface : public IEOMObjectInterface {
     // The scenario object whose status stands for this one: a step for itself, a scenario for its
     // last step, an event for its step.
     virtual ScenarioPointer getStatusScenario() = 0;
+    // The scenario object whose run results the browser shows for this one: a step's and an
+    // event's are their own; a scenario keeps none (its steps do).
+    virtual ScenarioPointer getResultsSourceScenario() = 0;
     // What the scenario may use: the model's constraint events and its load events (model load
     // events and applications of loads to the model), in creation order.
     virtual void getAvailableEvents(ScenarioEventRecords& constraintEvents,

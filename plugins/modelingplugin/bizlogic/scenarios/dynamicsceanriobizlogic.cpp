@@ -4,7 +4,6 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -111,10 +110,8 @@ void DynamicSceanrioBizLogic::attachValidationContainer(Zyn::ZynResult_22_3& res
     if (!container) {
         return;
     }
-    Zyn::ZynSmartPointer<appfw::IURCommandInterface> command;
-    Zyn::ZynAny_22_3 name;
-    name <<= scenario->getName() + scenariotree::text(ValidationSuffixText);
-    (void)container->setProperty(host::propertykey::Name, name, command);
+    scenariotree::rename(softCast<appfw::IEntityInterface>(container),
+                         scenario->getName() + scenariotree::text(ValidationSuffixText));
     container->setMarked(true);
     host::ModelBrowserHelper(host::MBTab::Simulation)
         .addNode(softCast<appfw::IEntityInterface>(container), softCast<appfw::IEntityInterface>(step));

@@ -1,5 +1,7 @@
 #pragma once
-// The logic behind sequential scenarios: a run discards the results earlier runs left on the
+// The logic behind sequential scenarios: it builds the browser tree of a sequential scenario
+// object (the scenario's containers and its steps, each announced as it joins), or completes a
+// tree that lost some of its entities; a run discards the results earlier runs left on the
 // steps, points every step's settings at the simulation channel and hands the scenario to the
 // host's sequential runner; a run whose checks found something shows the linear-statics step's
 // validation container under it, named after the scenario. When the runner reports the end, the
@@ -24,6 +26,11 @@ class DynamicSceanrioBizLogic final : public IBizlogic,
     DynamicSceanrioBizLogic(const DynamicSceanrioBizLogic&) = delete;
     DynamicSceanrioBizLogic& operator=(const DynamicSceanrioBizLogic&) = delete;
 
+    Zyn::ZynResult_22_3 buildSequentialScenarioEntities(const ScenarioObject& scenario,
+                                                        EntityPointer& scenarioEntity) override;
+    Zyn::ZynResult_22_3 restoreSequentialScenarioEntities(const ScenarioObject& scenario,
+                                                          EntityPointer& scenarioEntity,
+                                                          appfw::IEntities& touched) override;
     Zyn::ZynResult_22_3 runSequentialScenario(const host::EntityReference& scenario,
                                               Zyn::Nalv::SimulationResult& outcome) override;
     void setCmdCommand(const Zyn::ZynSmartPointer<appfw::ICmdCommandInterface>& command) override;

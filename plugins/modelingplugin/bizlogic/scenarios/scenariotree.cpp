@@ -22,6 +22,13 @@ icu::UnicodeString text(int id) {
     return host::LocalStr(id, "").getUStr();
 }
 
+void rename(const EntityPointer& entity, const icu::UnicodeString& name) {
+    Zyn::ZynSmartPointer<appfw::IURCommandInterface> command;
+    Zyn::ZynAny_22_3 value;
+    value <<= name;
+    (void)entity->setProperty(host::propertykey::Name, value, command);
+}
+
 void linkUnder(const EntityPointer& parent, const EntityPointer& child) {
     if (!parent || !child) {
         return;
@@ -63,10 +70,7 @@ void announceAdded(const EntityPointer& entity) {
 EntityPointer addLoadsAndConstraints(const EntityPointer& event) {
     auto container = newContainer(host::entitytype::SeqScenarioLoadsConstraints);
     if (container) {
-        Zyn::ZynSmartPointer<appfw::IURCommandInterface> command;
-        Zyn::ZynAny_22_3 name;
-        name <<= text("SEQSCENARIO_LOADS_CONSTRAINTS_NAME");
-        (void)container->setProperty(host::propertykey::Name, name, command);
+        rename(container, text("SEQSCENARIO_LOADS_CONSTRAINTS_NAME"));
         linkUnder(event, container);
     }
     return container;

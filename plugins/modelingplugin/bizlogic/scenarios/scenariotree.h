@@ -18,6 +18,8 @@ Zyn::ZynResult_22_3 failed();
 icu::UnicodeString text(const std::string& key);
 icu::UnicodeString text(int id);
 
+// Gives the entity a new name, as the browser shows it.
+void rename(const EntityPointer& entity, const icu::UnicodeString& name);
 // The parent takes the child, and the child names the parent.
 void linkUnder(const EntityPointer& parent, const EntityPointer& child);
 // A new container of the type key, without name or parent; empty when none could be made.

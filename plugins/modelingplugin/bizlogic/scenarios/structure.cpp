@@ -4,7 +4,6 @@
 // touched.
 
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
@@ -32,13 +31,6 @@ struct TreeWork {
     }
 };
 
-void rename(const EntityPointer& entity, const icu::UnicodeString& name) {
-    Zyn::ZynSmartPointer<appfw::IURCommandInterface> command;
-    Zyn::ZynAny_22_3 value;
-    value <<= name;
-    (void)entity->setProperty(host::propertykey::Name, value, command);
-}
-
 // The container of the type under the parent: found when restoring, else made, named and linked.
 EntityPointer container(const TreeWork& work, const EntityPointer& parent, const icu::UnicodeString& typeKey,
                         const icu::UnicodeString& name = {}) {
@@ -52,7 +44,7 @@ EntityPointer container(const TreeWork& work, const EntityPointer& parent, const
         return {};
     }
     if (!name.isEmpty()) {
-        rename(made, name);
+        scenariotree::rename(made, name);
     }
     if (const auto marks = softCast<IScenarioContainerEntityInterface>(made); marks && work.restoring()) {
         marks->setNewChild(true);
