@@ -1,0 +1,239 @@
+// What the force/moment tool shows and takes while the pointer works in the view: the preview of
+// each stage, the pointer following and resting over the model, the arrow turned by its tail, the
+// dimension box of a picked arc or component arrow, the stage buttons' clearing, and the removal
+// and recycling of loads.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/api/display/pluginmath.h"
+#include "host/api/display/scene.h"
+#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/panels/guiexecutive.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "host/commands/commandprocessor.h"
+#include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/forcemoment/forcemomenttool.h"
+
+namespace fmtest {
+namespace {
+
+using Point = Zyn::ZynDouble3DPoint;
+
+Point locationOf(const host::EntityReference& piece) {
+    return host::GeometryHelp::getLocation(piece).value_or(Point{});
+}
+
+// Where a preview part is anchored, as the scene last drew it; empty when it is not drawn.
+std::vector<Point> anchorsOf(const char16_t* part) {
+    std::vector<Point> points;
+    if (const auto* drawn = host::Scene::instance().find(part)) {
+        for (const auto& anchor : drawn->anchors) {
+            points.push_back({anchor.x, anchor.y, anchor.z});
+        }
+    }
+    return points;
+}
+
+void expectNear(const Point& actual, const Point& expected) {
+    constexpr double Tolerance = 1e-4;
+    EXPECT_NEAR(actual.x, expected.x, Tolerance);
+    EXPECT_NEAR(actual.y, expected.y, Tolerance);
+    EXPECT_NEAR(actual.z, expected.z, Tolerance);
+}
+
+Zyn::ZynSmartPointer<modeling::ZynIForceMomentBizLogicInterface> service() {
+    return as<modeling::ZynIForceMomentBizLogicInterface>(host::RegistryAccess::featureService(key::Panel));
+}
+
+host::ViewPoint pixelOf(const Point& place) {
+    float x = 0.0F;
+    float y = 0.0F;
+    EXPECT_TRUE(host::PluginMath::modelPoint2ScreenPoint(
+        {static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.z)}, x, y));
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+TEST(ForceMomentGestures, ThePreviewFollowsThePointerAndThenStandsAtThePicks) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    // Before a region is picked the glyph follows the pointer.
+    const host::ViewPoint pointer{40, 30};
+    // The tool leaves the hover itself to the view, so the pointer's moves answer nothing of note.
+    (void)fm.tool.hover({}, pointer);
+    const Zyn::ZynFloat3DPoint mouse = host::PluginMath::mousePoint(pointer.x, pointer.y);
+    const auto followed = anchorsOf(u"ForceGraph");
+    ASSERT_EQ(followed.size(), 1U);
+    expectNear(followed[0], {mouse.x, mouse.y, mouse.z});
+
+    // With the region picked it stands at the region, with its marker there.
+    const host::EntityReference corner = fm.plate.vertex(1);
+    ASSERT_TRUE(fm.tool.pick(corner).isOk());
+    const auto placed = anchorsOf(u"ForceGraph");
+    ASSERT_EQ(placed.size(), 1U);
+    expectNear(placed[0], locationOf(corner));
+    const auto markers = anchorsOf(u"Maker");
+    ASSERT_EQ(markers.size(), 1U);
+    expectNear(markers[0], locationOf(corner));
+    // The pointer no longer moves it.
+    (void)fm.tool.hover({}, pointer);
+    expectNear(anchorsOf(u"ForceGraph").at(0), locationOf(corner));
+}
+
+TEST(ForceMomentGestures, ThroughARemotePointTheSpiderJoinsThePointToTheRegion) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
+    const host::EntityReference corner = fm.plate.vertex(1);
+    ASSERT_TRUE(fm.tool.pick(corner).isOk());
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    ASSERT_EQ(fm.filter(), "ForceMoment.Select.Remote");
+
+    // Resting over a vertex while the remote point is awaited puts the glyph there.
+    const host::EntityReference other = fm.plate.vertex(2);
+    (void)fm.tool.hover({other});
+    ASSERT_EQ(anchorsOf(u"ForceGraph").size(), 1U);
+    expectNear(anchorsOf(u"ForceGraph")[0], locationOf(other));
+
+    ASSERT_TRUE(fm.tool.set(key::CoordValue, point(10.0, 0.0, 5.0)).isOk());
+    const auto spider = anchorsOf(u"Spider");
+    ASSERT_EQ(spider.size(), 2U);
+    expectNear(spider[0], {10.0, 0.0, 5.0});
+    expectNear(spider[1], locationOf(corner));
+    expectNear(anchorsOf(u"ForceGraph").at(0), {10.0, 0.0, 5.0});
+}
+
+TEST(ForceMomentGestures, TheArrowTurnedByItsTailGivesThePanelTheForceItPointsAlong) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    auto* arrow = host::ForceMomentManipulator::instance();
+    ASSERT_TRUE(arrow->isVisible());
+    const Point before = arrow->arrowDirection();
+    expectNear(before, {1.0, 0.0, 0.0});
+
+    const host::ViewPoint origin = pixelOf(arrow->location());
+    const host::EntityReference tail = host::ForceMomentManipulator::partReference(host::ArrowPart::Tail);
+    constexpr int Offset = 4;
+    // The press leaves the handle to the host's manipulator, so the drag answers the failure status.
+    (void)fm.tool.drag(origin, {origin.x, origin.y - Offset}, 2, host::EntityReferenceSequence{tail});
+    const Point turned = arrow->arrowDirection();
+    EXPECT_GT(std::abs(turned.x - before.x) + std::abs(turned.y - before.y) + std::abs(turned.z - before.z),
+              1e-3);
+    EXPECT_NEAR(std::sqrt(turned.x * turned.x + turned.y * turned.y + turned.z * turned.z), 1.0, 1e-6);
+    // The panel keeps its values until the drag ends.
+    EXPECT_EQ(fm.param()->getFX(), Value(true, 100.0, ForceCode));
+
+    auto end =
+        host::GestureDelivery::makeEvent(host::GestureEventType::ManipulatorEnd, host::GestureKind::Primary,
+                                         host::EntityReferenceSequence{tail});
+    (void)fm.tool.send(end);
+    EXPECT_FALSE(arrow->isSphereVisible());
+    EXPECT_NEAR(fm.param()->getFX().value.value, 100.0 * turned.x, 1e-3);
+    EXPECT_NEAR(fm.param()->getFY().value.value, 100.0 * turned.y, 1e-3);
+    EXPECT_NEAR(fm.param()->getFZ().value.value, 100.0 * turned.z, 1e-3);
+    EXPECT_NEAR(fm.param()->getForceMagnitude().value.value, 100.0, 1e-3);
+}
+
+TEST(ForceMomentGestures, APickedArcOrComponentArrowOpensTheDimensionBoxWithItsValue) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::FX, force(30.0)).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FY, force(40.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    ASSERT_EQ(fm.filter(), "ForceMoment.Select.Region.Manipulator");
+
+    struct Case {
+        host::EntityReference picked;
+        const char* name;
+        double value;
+    };
+    const host::EntityReference arc = host::ForceMomentManipulator::partReference(host::ArrowPart::Arc);
+    const host::EntityReference component =
+        host::ForceMomentManipulator::partReference(host::ArrowPart::ComponentArrow);
+    constexpr std::int64_t ComponentY = 12;
+    const Case cases[] = {
+        {arc, "Force.Magnitude", 50.0},
+        {host::EntityReference(component.typeId(), component.objectId(), ComponentY), "Force.Y", 40.0},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before =
+            host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox).size();
+        ASSERT_TRUE(fm.tool.pick(c.picked).isOk()) << c.name;
+        const auto shown = host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox);
+        ASSERT_EQ(shown.size(), before + 1) << c.name;
+        const modeling::DataBunch request(shown.back().value);
+        std::string name;
+        double value = 0.0;
+        ASSERT_TRUE(request.getValue("dimensionName", name));
+        ASSERT_TRUE(request.getValue("dimensionValue", value));
+        EXPECT_EQ(name, c.name);
+        EXPECT_NEAR(value, c.value, 1e-9) << c.name;
+    }
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Manipulator");
+}
+
+TEST(ForceMomentGestures, TheStageButtonsTakeBackTheRemotePointAndTheRegions) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    ASSERT_TRUE(fm.tool.set(key::CoordValue, point(10.0, 0.0, 5.0)).isOk());
+    ASSERT_EQ(fm.filter(), "ForceMoment.Select.Remote.Transform");
+
+    // On the remote point's side the remote button waits for the point again; the filter of the
+    // placed point, which takes remote points too, stays.
+    fm.bench.act([&] { fm.stageButtons()->clearStage(1); });
+    EXPECT_EQ(fm.instruction(), "51008");
+    EXPECT_FALSE(fm.stageButtons()->isStagePopulated(1));
+    // The regions button, from there, forgets the regions but stays on the remote point's side.
+    fm.bench.act([&] { fm.stageButtons()->clearStage(0); });
+    EXPECT_FALSE(fm.stageButtons()->isStagePopulated(0));
+    EXPECT_EQ(fm.stageButtons()->currentStageIndex(), 1);
+    ASSERT_TRUE(fm.tool.set(key::CoordValue, point(0.0, 0.0, 9.0)).isOk());
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
+    // Back on the regions' side the regions button starts the picking again.
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(0); });
+    EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Remote");
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
+}
+
+TEST(ForceMomentGestures, RemovalIsOneStepAndRecyclingTakesTheLoadsAway) {
+    ForceMomentTool fm;
+    fm.makeTip();
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const std::string before = fm.bench.fingerprint();
+    const drovek::vorla::appfw::IEntities loads{as<drovek::vorla::appfw::IEntityInterface>(load)};
+    modeling::ZynIForceMomentBizLogicInterface::Command command;
+    ASSERT_TRUE(service()->remove(loads, command).isOk());
+    ASSERT_TRUE(command);
+    // Nothing goes before the host runs the command.
+    EXPECT_TRUE(onlyLoad());
+    fm.bench.act([&] { host::CommandProcessor::instance().handBack(command); });
+    EXPECT_FALSE(onlyLoad());
+    EXPECT_EQ(utf8(fm.bench.undoStack().undoLabel()), "Remove Force Moments");
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    // An empty list still hands back its command.
+    modeling::ZynIForceMomentBizLogicInterface::Command empty;
+    EXPECT_TRUE(service()->remove({}, empty).isOk());
+    EXPECT_TRUE(empty);
+
+    Zyn::CmdParameters out;
+    out.push_back({"stale", Zyn::ZynAny_22_3(true)});
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> references(
+        host::EntConvert::toEntRefList(
+            {as<drovek::vorla::appfw::IEntityInterface>(onlyLoad())->getEntityReference()}));
+    fm.bench.act([&] { EXPECT_TRUE(service()->recycle(references, out).isOk()); });
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(onlyLoad());
+}
+
+}  // namespace
+}  // namespace fmtest
