@@ -88,4 +88,22 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> TieAssistantTool::getNodeT
     return nodeTie ? nodeTie->getInstance() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
 }
 
+EntityReference TieAssistantTool::getNodeTieByReferencePoint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point) {
+    const ModelObject* region = modelObjectOf(point);
+    if (region == nullptr || !LiveHost::isLive()) {
+        return {};
+    }
+    for (ModelObject* tie :
+         LiveHost::store().referrers(region->id(), icu::UnicodeString(host::objectclass::NodeTie2))) {
+        const auto nodeTie = pointerTo<Zyn::EOM::IEOMNodeTieInterface>(tie);
+        if (nodeTie && modelObjectOf(nodeTie->getReferenceRegion()) == region) {
+            if (ModelObject* entity = entityOf(*tie)) {
+                return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)->getEntityReference();
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace host

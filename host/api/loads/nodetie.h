@@ -39,6 +39,10 @@ class TieAssistantTool {
   public:
     // The reference point of the node tie the reference names, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getReferencePoint(const EntityReference& tie);
+    // The node tie whose reference point is `point`, by its entity's reference; a null reference
+    // when no live node tie has it.
+    static EntityReference getNodeTieByReferencePoint(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point);
     // The instance the node tie's nodes lie on, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getNodeTieCommonInstance(
         const EntityReference& tie);
