@@ -12,6 +12,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmhelper.h"
@@ -122,6 +123,55 @@ TEST(ForceMomentJourney, ALoadThroughATypedRemotePointLiesAtThatPoint) {
     EXPECT_EQ(fm.bench.fingerprint(), before);
     ASSERT_TRUE(fm.bench.redo());
     EXPECT_EQ(fm.bench.fingerprint(), made);
+}
+
+// The model's load on a node tie: the event keeps the tie's reference point among its regions.
+void placeOnNodeTie(host::Workbench& bench, const EventPointer& load, bool withTie) {
+    bench.act([&] {
+        const auto point = host::RegionHelper::buildPointRegion(0.0, 0.0, 9.0, false,
+                                                                host::ServiceHelper::getCurrentModel());
+        Zyn::EOM::IEOMRegionSequence points;
+        points.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(point));
+        load->setNodeTieRegions(points, {});
+        if (withTie) {
+            const auto tie = host::ServiceHelper::getEntityFactory()->createEntity(host::entitytype::NodeTie,
+                                                                                   u"Tie", {}, false);
+            as<Zyn::EOM::IEOMNodeTieInterface>(tie)->setReferenceRegion(points[0]);
+        }
+    });
+}
+
+void editTheLoad(ForceMomentTool& fm, const EventPointer& load) {
+    Zyn::CmdParameters edit;
+    Zyn::ZynAny_22_3 reference;
+    reference <<= as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference();
+    edit.push_back({"w2.edit.entity.ref", reference});
+    fm.bench.act([&] { (void)fm.tool.tool().handleCommandParameters(edit, false); });
+}
+
+TEST(ForceMomentJourney, ALoadOnANodeTieIsEditedOnTheTieAndOneWhoseTieIsGoneWaitsForTheUser) {
+    for (const bool withTie : {true, false}) {
+        ForceMomentTool fm;
+        fm.makeTip();
+        const EventPointer load = onlyLoad();
+        ASSERT_TRUE(load);
+        placeOnNodeTie(fm.bench, load, withTie);
+        editTheLoad(fm, load);
+        EXPECT_TRUE(as<modeling::IBaseEntityInterface>(load)->isBeingEdited());
+        const auto ties = entitiesOf(host::entitytype::NodeTie);
+        if (withTie) {
+            // The tie is the one region, and the arrow of the load's force stands ready.
+            ASSERT_EQ(ties.size(), 1U);
+            EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Manipulator");
+            EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
+            EXPECT_TRUE(host::ForceMomentManipulator::instance()->isVisible());
+        } else {
+            // Nothing is chosen for the user: no arrow, and the regions picked before stay.
+            EXPECT_TRUE(ties.empty());
+            EXPECT_FALSE(host::ForceMomentManipulator::instance()->isVisible());
+            EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
+        }
+    }
 }
 
 TEST(ForceMomentJourney, AnEditedLoadIsReadAgainAndModifiedInOneStep) {

@@ -306,7 +306,7 @@ bool ForceMomentBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer
     if (kind == EntityRemoved) {
         endEditing();
         restart();
-    } else if (kind != TiePointMoved) {
+    } else if (kind != TiePointMoved || remoteIsTiePoint_) {
         restartAndReread();
     }
     return true;

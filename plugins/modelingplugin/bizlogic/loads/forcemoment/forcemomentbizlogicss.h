@@ -131,6 +131,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Result onExit();
     void editLoad(const host::EntityReference& reference);
     void readEditedRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
+    bool readEditedNodeTie(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
     void readEditedRemotePoint(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
     void chooseEditStage();
     void endEditing();
@@ -251,6 +252,9 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynDouble3DPoint arrowOrigin_{0.0, 0.0, 0.0};
     bool regionsPickedFlag_ = false;
     bool manipulatorDragged_ = false;
+    // The edited load acts on a node tie whose reference point stands on no picked entity, so a
+    // move of that point changes the load.
+    bool remoteIsTiePoint_ = false;
     bool applyingEdit_ = false;
     // The reference lists the last Apply's bundle names.
     EntityList appliedRegions_;

@@ -1,6 +1,7 @@
 // How the force/moment tool starts and ends, and how it takes up an existing load for editing.
 
 #include "host/api/entity/entityfactory.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
@@ -145,8 +146,30 @@ void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
         }
     }
     readEditedRegions(event);
+    if (!readEditedNodeTie(event)) {
+        return;
+    }
     readEditedRemotePoint(event);
     chooseEditStage();
+}
+
+// A load on a node tie acts on the tie's reference point, and the tie is its one region. When the
+// point belongs to no node tie any more, the load is left to the user in the first stage.
+bool ForceMomentBizLogicSS::readEditedNodeTie(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    remoteIsTiePoint_ = false;
+    const Zyn::EOM::IEOMRegionSequence points = event->getNodeTieRegions();
+    if (points.empty()) {
+        return true;
+    }
+    const host::EntityReference tie = host::TieAssistantTool::getNodeTieByReferencePoint(points[0]);
+    if (tie.isNull()) {
+        return false;
+    }
+    const auto point = softCast<Zyn::EOM::IEOMPointInterface>(points[0]);
+    remoteIsTiePoint_ = point && !point->getRegion();
+    regions_ = {tie};
+    return true;
 }
 
 void ForceMomentBizLogicSS::readEditedRegions(
