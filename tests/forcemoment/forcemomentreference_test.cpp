@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/api/loads/constraints.h"
+#include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "tests/forcemoment/forcemomenttool.h"
@@ -21,6 +22,7 @@ constexpr std::int32_t HoldsTranslationY = 2;
 constexpr std::int32_t HoldsEverything = 123456;
 constexpr std::int32_t GeneralKind = 0;
 constexpr std::uint16_t AngleCode = 61;
+constexpr std::uint16_t ForceArrowMode = 989;
 
 // A constraint event whose fixed constraint holds the components of `code`.
 BasePointer constraint(host::Workbench& bench, const char16_t* name, std::int32_t code) {
@@ -66,8 +68,17 @@ TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldC
     EXPECT_EQ(fm.param()->getFX(), Value(true, 3.0, ForceCode));
     EXPECT_TRUE(fm.param()->getForceMagnitude().isSet);
 
-    // The load made refers to the constraint.
+    // A change of the reference constraint while the force's arrow is up orients the arrow again
+    // and keeps it the force's arrow.
     ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, noReference()).isOk());
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Pin").isOk());
+    const auto* arrow = host::ForceMomentManipulator::instance();
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(utf8(arrow->axisLabels()[0]), "Fx");
+    EXPECT_EQ(arrow->mode(), ForceArrowMode);
+
+    // The load made refers to the constraint.
     ASSERT_TRUE(fm.tool.apply().isOk());
     const EventPointer load = onlyLoad();
     ASSERT_TRUE(load);
