@@ -2,7 +2,8 @@
 // on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
 // a general one on faces of two instances; a remote point where the remote pick points; an Apply
 // before the picks are complete; the stage buttons taking picks back; the remote manipulator moving
-// the remote point; and the host's command refusing a bundle without the constraint's values.
+// the remote point; a tool that resumes letting go of its panel data when it ends; and the host's
+// command refusing a bundle without the constraint's values.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/scene.h"
@@ -424,6 +426,45 @@ TEST(ConstraintJourney, DraggingTheRemoteManipulatorMovesTheRemotePoint) {
     EXPECT_TRUE(buttons->isStagePopulated(1));
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
+}
+
+// The number of references an object of the component holds on itself.
+int referencesOf(const Zyn::ZynIService& service) {
+    Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceAccess> access;
+    access.narrowFrom(service.target(), false);
+    constexpr int mostReferences = 1000;
+    for (int count = 0; access && count < mostReferences; ++count) {
+        if (access->compareReferenceCount(count) == 0) {
+            return count;
+        }
+    }
+    return -1;
+}
+
+// Another tool runs meanwhile and this one starts again where it was; once it ends, its panel data
+// is held by no more than it was before the tool first started, so that the component can let it go.
+TEST(ConstraintJourney, AToolThatResumesLetsGoOfItsPanelDataWhenItEnds) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    ASSERT_TRUE(registry);
+    const Zyn::ZynIService data = registry->getFeatureDataService(toolCommand);
+    const int idle = referencesOf(data);
+    ASSERT_GT(idle, 0);
+
+    auto tool = startManual(bench, "pinned", "Pin1");
+    for (int round = 0; round < 2; ++round) {
+        // The tool keeps no work of its own to put aside while another runs.
+        (void)tool.suspend();
+        ASSERT_TRUE(tool.resume().isOk());
+    }
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_EQ(referencesOf(data), idle);
 }
 
 TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {

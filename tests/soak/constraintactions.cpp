@@ -1,6 +1,7 @@
 // The displacement-constraint tool in the soak: its panel's fields with the values a user may
 // type, good and of the wrong kind (which the panel refuses), its picks of faces and vertices,
-// its confirming clicks, which orient and then apply, and the edit of a constraint of the model.
+// its confirming clicks, which orient and then apply, the edit of a constraint of the model
+// and the removal of one.
 
 #include <array>
 #include <string>
@@ -95,6 +96,31 @@ soak::Outcome editAConstraint(Context& context) {
     return soak::answered(answer, soak::Verdict::Unchanged);
 }
 
+// The tool removes a constraint of the model and the host stacks the removal.
+soak::Outcome removeAConstraint(Context& context) {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    const auto constraints = Context::entitiesOfType(host::entitytype::ModelConstraintEvent);
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::ZynIDisplacementConstraintBizLogicInterface> tool;
+    if (registry) {
+        tool.narrowFrom(registry->getFeatureService("DisplacementConstraintGestureCmd").target(), false);
+    }
+    const auto root = host::ServiceHelper::getRootManager();
+    if (constraints.empty() || !tool || !root) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> entity;
+    entity.narrowFrom(root->getEntity(context.oneOf(constraints)).target(), false);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        answer = tool->remove({entity}, command);
+        host::CommandProcessor::instance().handBack(command);
+    });
+    return soak::answered(answer);
+}
+
 const bool registered = soak::registerTool({
     .name = "displacement constraint",
     .command = "DisplacementConstraintGestureCmd",
@@ -103,7 +129,8 @@ const bool registered = soak::registerTool({
                 {"pick a vertex", true, pickAVertex},
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
-                {"edit a constraint", true, editAConstraint}},
+                {"edit a constraint", true, editAConstraint},
+                {"remove a constraint", true, removeAConstraint}},
 });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -58,14 +59,14 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
                         highlights.registerHighlightByColor(regionHighlightColour),
                         highlights.registerGlyphHiglighByColor(remoteHighlightColour, glyphHighlightSize)};
     Zyn::ZynResult_22_3 found;
-    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
-    registry.narrowFrom(getService(generated::registryServiceName, found).target(), false);
-    if (registry) {
-        dataService.narrowFrom(registry->getFeatureDataService(gestureCommand).target(), false);
-    }
-    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> holder;
-    holder.narrowFrom(dataService.target(), false);
-    panelSubscription.subscribe(holder, this);
+    const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
+    // A tool that starts again while it runs (a resumed tool) takes its panel data afresh: the
+    // assignment lets go of the reference it held, which a cast into the held pointer would keep.
+    dataService =
+        registry
+            ? softCast<IDisplacementConstraintDataInterface>(registry->getFeatureDataService(gestureCommand))
+            : Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface>();
+    panelSubscription.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
     preview.build();
     restartPicking();
     setODMVisibility(true, loadsAndConstraintsCategory);
