@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "host/api/display/displaystate.h"
+#include "host/api/display/scene.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/coordinatesystems.h"
 #include "tests/forcemoment/forcemomenttool.h"
 
 namespace fmtest {
@@ -33,6 +36,34 @@ BasePointer constraint(host::Workbench& bench, const char16_t* name, std::int32_
 
 icu::UnicodeString noReference() {
     return host::LocalStr("Reference_Constraint_None").getUStr();
+}
+
+// A cartesian system placed with the coordinate-system tool, turned by `alpha` about Z.
+host::CoordinateHelper::SystemPointer turnedSystem(host::Workbench& bench, double alpha) {
+    namespace system = host::panelkey::coordinatesystem;
+    auto tool = bench.startTool(system::Panel);
+    EXPECT_TRUE(tool.set(system::AutoApplied, false).isOk());
+    EXPECT_TRUE(tool.set(system::Point, point(0.0, 0.0, 0.0)).isOk());
+    EXPECT_TRUE(tool.set(system::Alpha, Zyn::ZynAny_22_3(Value(true, alpha, AngleCode))).isOk());
+    EXPECT_TRUE(tool.apply().isOk());
+    EXPECT_TRUE(tool.terminate().isOk());
+    const auto systems = entitiesOf(host::entitytype::CoordSystemCartesian);
+    host::CoordinateHelper::SystemPointer made;
+    if (systems.size() == 1) {
+        made.narrowFrom(systems[0].target(), false);
+    }
+    return made;
+}
+
+// The direction in which the preview draws the force.
+Zyn::ZynFloat3DPoint drawnForceDirection() {
+    Zyn::ZynFloat3DPoint direction;
+    const auto* force = host::Scene::instance().find(u"ForceGraph");
+    EXPECT_TRUE(force != nullptr && !force->pieces.empty());
+    if (force != nullptr && !force->pieces.empty()) {
+        EXPECT_TRUE(host::DisplayState::instance().markerDirection(force->pieces[0].entity, direction));
+    }
+    return direction;
 }
 
 TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldComponentsAreSwitchedOff) {
@@ -116,6 +147,31 @@ TEST(ForceMomentReference, AConstraintOrientedByItsOwnAnglesLendsThemToTheLoad) 
     ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Plain").isOk());
     EXPECT_FALSE(fm.param()->getFMAlpha().isSet);
     EXPECT_FALSE(fm.param()->getFMGamma().isSet);
+}
+
+TEST(ForceMomentReference, AConstraintOrientedByACoordinateSystemDrawsTheLoadInThatSystem) {
+    constexpr double QuarterTurn = 1.5707963267948966;
+    ForceMomentTool fm([&](host::Workbench& bench) {
+        const auto system = turnedSystem(bench, QuarterTurn);
+        ASSERT_TRUE(system);
+        const BasePointer framed = constraint(bench, u"Framed", HoldsTranslationY);
+        bench.act([&] { as<ConstraintEvent>(framed)->setCoordinateSystem(system); });
+    });
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    // Back from the force's arrow to the glyph, which draws the force.
+    ASSERT_TRUE(fm.tool.key(host::GestureKeyCode::Escape).isOk());
+    ASSERT_EQ(fm.filter(), "ForceMoment.Select.Region.Glyph");
+    const Zyn::ZynFloat3DPoint plain = drawnForceDirection();
+    EXPECT_NEAR(plain.x, 1.0F, 1e-5F);
+    EXPECT_NEAR(plain.y, 0.0F, 1e-5F);
+
+    // FX of a load held by the turned system points along that system's X axis.
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Framed").isOk());
+    const Zyn::ZynFloat3DPoint framed = drawnForceDirection();
+    EXPECT_NEAR(framed.x, 0.0F, 1e-5F);
+    EXPECT_NEAR(framed.y, 1.0F, 1e-5F);
+    EXPECT_NEAR(framed.z, 0.0F, 1e-5F);
 }
 
 }  // namespace
