@@ -1,16 +1,19 @@
 #include "host/api/model/editentityhelper.h"
 
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/undo/ursequence.h"
 #include "host/commands/commandprocessor.h"
 #include "host/commands/commandtable.h"
 
 namespace host {
 namespace {
+
+// The command under which the entries of one compressed edit run.
+constexpr std::string_view editCommandName = "EditEntityProperties";
 
 // The host's own rows first; `addEditKey` adds to them.
 std::map<std::string, EditEntityHelper::KeyEdit>& editKeys() {
@@ -51,30 +54,34 @@ Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 result;
-    std::vector<Command> commands;
-    for (const auto& [key, value] : properties.entries()) {
-        Command command;
-        const auto owned = editKeys().find(key);
-        const Zyn::ZynResult_22_3 entry = owned != editKeys().end()
-                                              ? runOwnedEdit(key, owned->second, value)
-                                              : entity_->setProperty(key, value, command);
-        if (!entry.isOk()) {
-            result = entry;
+    const auto setEach = [&] {
+        std::vector<Command> commands;
+        for (const auto& [key, value] : properties.entries()) {
+            Command command;
+            const auto owned = editKeys().find(key);
+            const Zyn::ZynResult_22_3 entry = owned != editKeys().end()
+                                                  ? runOwnedEdit(key, owned->second, value)
+                                                  : entity_->setProperty(key, value, command);
+            if (!entry.isOk()) {
+                result = entry;
+            }
+            if (!command.isNull()) {
+                commands.push_back(command);
+            }
         }
-        if (!command.isNull()) {
-            commands.push_back(command);
-        }
-    }
-    if (compress && commands.size() > 1) {
-        auto* series = new drovek::vorla::plugin::modeling::URSequence(commands.back()->description());
-        Command step(series);
         for (const Command& command : commands) {
-            series->pushStack(command);
+            CommandProcessor::instance().handBack(command);
         }
-        commands = {step};
-    }
-    for (const Command& command : commands) {
-        CommandProcessor::instance().handBack(command);
+        return Zyn::ZynResult_22_3();
+    };
+    if (compress) {
+        // The entries run inside one command, so that what each hands back (a tool's own edit runs
+        // as a command of its own) joins one step; a refused entry leaves the others set.
+        CommandCall call{drovek::vorla::plugin::modeling::DataBunch()};
+        (void)CommandProcessor::instance().runAsCommand(editCommandName, call,
+                                                        [&](CommandCall&) { return setEach(); });
+    } else {
+        (void)setEach();
     }
     if (refresh) {
         refreshEntity(entity_);

@@ -6,6 +6,8 @@
 
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
@@ -214,6 +216,13 @@ Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& e
         return GestureDelivery::instance().deliver(
             GestureDelivery::makeEvent(GestureEventType::PickList, GestureKind::NoButton, entities));
     });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::editFromBrowser(const EntityReference& entity) {
+    Zyn::ZynAny_22_3 reference;
+    reference <<= entity;
+    const Zyn::CmdParameters parameters{{parameterkey::EditEntity, reference}};
+    return asUserAction([&] { return tool().handleCommandParameters(parameters, false); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::selectInPanel(const std::string& panel,

@@ -82,15 +82,6 @@ EntityPointer makeConstraint(host::ToolDriver& tool, const char* kind, const cha
     return constraintNamed(name);
 }
 
-// The host asks the running tool to edit the constraint, as a double click in the browser does.
-void requestEdit(host::Workbench& bench, host::ToolDriver& tool, const EntityPointer& constraint) {
-    Zyn::CmdParameters edit;
-    Zyn::ZynAny_22_3 reference;
-    reference <<= constraint->getEntityReference();
-    edit.push_back({"w2.edit.entity.ref", reference});
-    bench.act([&] { (void)tool.tool().handleCommandParameters(edit, false); });
-}
-
 struct ClampedPlate {
     host::Workbench bench;
     host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -110,7 +101,7 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     ASSERT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
     const std::string before = bench.fingerprint();
 
-    requestEdit(bench, model.tool, model.c1);
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
     const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->getConstraintType(), "clamped");
@@ -157,7 +148,7 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
 TEST(ConstraintEdit, TheEditFollowsAChangeMadeElsewhere) {
     ClampedPlate model;
     auto& bench = model.bench;
-    requestEdit(bench, model.tool, model.c1);
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
     const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
     ASSERT_EQ(utf8(data->getConstraintName()), "C1");
     host::EntityReferenceSequence face;

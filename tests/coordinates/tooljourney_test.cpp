@@ -338,12 +338,7 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     const auto group = system->getParent();
     const std::string before = bench.fingerprint();
 
-    // The host asks the tool to edit the system, as a double click in the browser does.
-    Zyn::CmdParameters edit;
-    Zyn::ZynAny_22_3 reference;
-    reference <<= system->getEntityReference();
-    edit.push_back({"w2.edit.entity.ref", reference});
-    bench.act([&] { (void)tool.tool().handleCommandParameters(edit, false); });
+    (void)tool.editFromBrowser(system->getEntityReference());
     EXPECT_NE(toolManipulator(), nullptr);
     EXPECT_EQ(record().name, L"CS 1");
     EXPECT_FALSE(record().isAutoAppliedMode);

@@ -48,13 +48,7 @@ struct MadeMotion {
         motion = events.empty() ? EntityPointer() : events[0];
     }
 
-    void edit(const EntityPointer& entity) {
-        Zyn::CmdParameters parameters;
-        Zyn::ZynAny_22_3 reference;
-        reference <<= entity->getEntityReference();
-        parameters.push_back({"w2.edit.entity.ref", reference});
-        bench.act([&] { (void)tool.tool().handleCommandParameters(parameters, false); });
-    }
+    void edit(const EntityPointer& entity) { (void)tool.editFromBrowser(entity->getEntityReference()); }
 
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> event() const {
         return as<Zyn::EOM::IEOMModelLoadEventInterface>(motion);

@@ -182,11 +182,7 @@ TEST(ForceMomentJourney, AnEditedLoadIsReadAgainAndModifiedInOneStep) {
     const auto entity = as<drovek::vorla::appfw::IEntityInterface>(load);
     const std::string before = fm.bench.fingerprint();
 
-    Zyn::CmdParameters edit;
-    Zyn::ZynAny_22_3 reference;
-    reference <<= entity->getEntityReference();
-    edit.push_back({"w2.edit.entity.ref", reference});
-    fm.bench.act([&] { (void)fm.tool.tool().handleCommandParameters(edit, false); });
+    (void)fm.tool.editFromBrowser(entity->getEntityReference());
     EXPECT_TRUE(as<modeling::IBaseEntityInterface>(load)->isBeingEdited());
     EXPECT_EQ(utf8(fm.param()->getLoadName()), "Tip");
     EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Manipulator");

@@ -7,6 +7,7 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/gesture/gesturefixture.h"
@@ -100,9 +101,10 @@ TEST_F(CommandParameters, NothingOrOnlyDecodedEntriesDispatchNothing) {
     const host::EntityReference first(7, 11);
     const host::EntityReference second(7, 12);
     const Zyn::CmdParameters values{entry("Width", Zyn::ZynAny_22_3(4.0))};
-    const Zyn::CmdParameters decoded{
-        entry("w2.edit.entity.ref", anyOf(first)), entry("w2.edit.entity.ref", anyOf(second)),
-        entry("ModelingPlugin.Values", anyOf(values)), entry("zynEvent", Zyn::ZynAny_22_3(5))};
+    const Zyn::CmdParameters decoded{entry(host::parameterkey::EditEntity, anyOf(first)),
+                                     entry(host::parameterkey::EditEntity, anyOf(second)),
+                                     entry("ModelingPlugin.Values", anyOf(values)),
+                                     entry("zynEvent", Zyn::ZynAny_22_3(5))};
     EXPECT_EQ(tool.handleCommandParameters(decoded, false).status(), 0);
     EXPECT_TRUE(tool.calls.empty());
     EXPECT_TRUE(tool.cachedValues_.empty());
@@ -112,7 +114,7 @@ TEST_F(CommandParameters, NothingOrOnlyDecodedEntriesDispatchNothing) {
 
     // A reference without an entity type is not handed on.
     tool.edited.clear();
-    (void)tool.handleCommandParameters({entry("w2.edit.entity.ref", anyOf(none))}, false);
+    (void)tool.handleCommandParameters({entry(host::parameterkey::EditEntity, anyOf(none))}, false);
     EXPECT_TRUE(tool.edited.empty());
 }
 

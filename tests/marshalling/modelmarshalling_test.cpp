@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 
@@ -37,8 +38,8 @@ TEST(ModelMarshalling, EntityReferencesKeepTheirServiceAndIds) {
     EXPECT_EQ(resolver->referenceCount(), held + 1);
 
     drovek::vorla::plugin::modeling::DataBunch bunch;
-    bunch.setValue("w2.edit.entity.ref", reference);
-    EXPECT_EQ(bunch.getValueOr("w2.edit.entity.ref", EntityReference()), reference);
+    bunch.setValue(host::parameterkey::EditEntity, reference);
+    EXPECT_EQ(bunch.getValueOr(host::parameterkey::EditEntity, EntityReference()), reference);
     EXPECT_TRUE(bunch.getValueOr("missing", EntityReference()).isNull());
 }
 

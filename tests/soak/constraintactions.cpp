@@ -87,13 +87,8 @@ soak::Outcome editAConstraint(Context& context) {
     if (constraints.empty()) {
         return {false, soak::Verdict::Unchanged};
     }
-    Zyn::ZynAny_22_3 reference;
-    reference <<= context.oneOf(constraints);
-    Zyn::CmdParameters parameters;
-    parameters.push_back({"w2.edit.entity.ref", reference});
-    Zyn::ZynResult_22_3 answer;
-    context.bench().act([&] { answer = context.tool()->tool().handleCommandParameters(parameters, false); });
-    return soak::answered(answer, soak::Verdict::Unchanged);
+    return soak::answered(context.tool()->editFromBrowser(context.oneOf(constraints)),
+                          soak::Verdict::Unchanged);
 }
 
 // The tool removes a constraint of the model and the host stacks the removal.

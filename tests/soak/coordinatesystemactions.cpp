@@ -124,13 +124,7 @@ soak::Outcome editASystem(Context& context) {
     if (systems.empty()) {
         return {false, soak::Verdict::Unchanged};
     }
-    Zyn::ZynAny_22_3 reference;
-    reference <<= context.oneOf(systems);
-    Zyn::CmdParameters parameters;
-    parameters.push_back({"w2.edit.entity.ref", reference});
-    Zyn::ZynResult_22_3 answer;
-    context.bench().act([&] { answer = context.tool()->tool().handleCommandParameters(parameters, false); });
-    return soak::answered(answer, soak::Verdict::Unchanged);
+    return soak::answered(context.tool()->editFromBrowser(context.oneOf(systems)), soak::Verdict::Unchanged);
 }
 
 const bool registered = soak::registerTool({

@@ -131,7 +131,11 @@ class Soak {
 };
 
 Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, settings.seed) {
-    tools_ = registeredTools();
+    for (const Tool& tool : registeredTools()) {
+        if (settings.onlyTool.empty() || tool.name == settings.onlyTool) {
+            tools_.push_back(tool);
+        }
+    }
     tools_.insert(tools_.end(), settings.extraTools.begin(), settings.extraTools.end());
     runs_.reserve(tools_.size());
     for (const Tool& tool : tools_) {
@@ -178,7 +182,11 @@ bool Soak::fail(const std::string& what) {
     for (const auto& line : recent_) {
         text << "  " << line << '\n';
     }
-    text << "run it again with: ./dev soak " << settings_.actions << ' ' << settings_.seed << '\n';
+    text << "run it again with: ./dev soak " << settings_.actions << ' ' << settings_.seed;
+    if (!settings_.onlyTool.empty()) {
+        text << " '" << settings_.onlyTool << '\'';
+    }
+    text << '\n';
     report_.passed = false;
     report_.failure = text.str();
     return false;
@@ -322,6 +330,15 @@ bool Soak::takeCandidate(const Candidate& candidate) {
         what << '"' << candidate.name << "\" left " << after.undoCount << " undo and " << after.redoCount
              << " redo steps after " << before.undoCount << " and " << before.redoCount
              << "; one user action makes one step";
+        if (after.undoCount > before.undoCount) {
+            what << " (the new steps, the last first:";
+            const auto labels = bench_.undoStack().undoLabels();
+            for (std::size_t i = 0; i < after.undoCount - before.undoCount && i < labels.size(); ++i) {
+                std::string label;
+                what << " \"" << labels[i].toUTF8String(label) << '"';
+            }
+            what << ')';
+        }
         return fail(what.str());
     }
     // A tool's command may change only what the view shows, but the host makes a step of its own

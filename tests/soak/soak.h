@@ -142,6 +142,9 @@ struct Settings {
     std::uint64_t seed = 7;
     // Tools beyond the registered ones, for this run alone.
     std::vector<Tool> extraTools;
+    // The one registered tool the run drives, by its name, beside the extra tools; every registered
+    // tool when empty.
+    std::string onlyTool;
     // Where the run writes its progress and, on failure, the actions that led there; none when
     // null.
     std::FILE* log = nullptr;

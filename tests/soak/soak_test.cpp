@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,18 +16,59 @@
 namespace {
 
 constexpr std::size_t shortRun = 500;
+constexpr std::size_t toolRun = 300;
 constexpr std::uint64_t seed = 14;
 
-TEST(Soak, EveryToolsActionsUndoAndRedoExactly) {
+// How often the run took an action, whatever came of it.
+std::size_t taken(const soak::Report& report, const std::string& action) {
+    std::size_t count = 0;
+    for (const auto* counts : {&report.steps, &report.refusals, &report.unchanged}) {
+        const auto found = counts->find(action);
+        count += found == counts->end() ? 0 : found->second;
+    }
+    return count;
+}
+
+std::size_t counted(const std::map<std::string, std::size_t>& counts, const std::string& action) {
+    const auto found = counts.find(action);
+    return found == counts.end() ? 0 : found->second;
+}
+
+// Each tool alone, so that what its run reaches does not hang on how many tools have joined: the
+// run holds, the tool is started and applied (when it has a command), and each of its own actions
+// is taken.
+TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
+    std::map<std::string, soak::Report> reports;
+    for (const soak::Tool& tool : soak::registeredTools()) {
+        soak::Settings settings;
+        settings.actions = toolRun;
+        settings.seed = seed;
+        settings.onlyTool = tool.name;
+        const soak::Report& report = reports[tool.name] = soak::run(settings);
+        EXPECT_TRUE(report.passed) << report.failure;
+        EXPECT_EQ(report.actionsRun, toolRun) << tool.name;
+        if (!tool.command.empty()) {
+            EXPECT_GT(taken(report, "start " + tool.name), 0U) << tool.name;
+            EXPECT_GT(taken(report, "apply " + tool.name), 0U) << tool.name;
+        }
+        for (const soak::Action& action : tool.actions) {
+            EXPECT_GT(taken(report, tool.name + ": " + action.name), 0U) << tool.name << ": " << action.name;
+        }
+    }
+    ASSERT_TRUE(reports.count("gravity") && reports.count("deletion"));
+    EXPECT_GT(counted(reports["gravity"].steps, "apply gravity"), 0U);
+    EXPECT_GT(counted(reports["deletion"].steps, "deletion: delete one"), 0U);
+    EXPECT_GT(counted(reports["deletion"].refusals, "deletion: delete nothing"), 0U);
+}
+
+// All tools together: one tool's actions may meet what another left.
+TEST(Soak, EveryToolsActionsTogetherUndoAndRedoExactly) {
     soak::Settings settings;
     settings.actions = shortRun;
     settings.seed = seed;
     const soak::Report report = soak::run(settings);
     ASSERT_TRUE(report.passed) << report.failure;
     EXPECT_EQ(report.actionsRun, shortRun);
-    EXPECT_GT(report.steps.at("apply gravity"), 0U);
-    EXPECT_GT(report.steps.at("deletion: delete one"), 0U);
-    EXPECT_GT(report.refusals.at("deletion: delete nothing"), 0U);
     EXPECT_GT(report.undos, 0U);
     EXPECT_GT(report.redos, 0U);
 }

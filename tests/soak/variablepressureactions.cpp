@@ -70,14 +70,8 @@ soak::Outcome editALoad(Context& context) {
     if (loads.empty()) {
         return makeALoad(context);
     }
-    Zyn::CmdParameters edit;
-    Zyn::ZynAny_22_3 reference;
-    reference <<= context.oneOf(loads);
-    edit.push_back({"w2.edit.entity.ref", reference});
-    Zyn::ZynResult_22_3 answer;
-    context.bench().act([&] { answer = context.tool()->tool().handleCommandParameters(edit, false); });
     // Taking a load for editing marks it in the view and changes nothing of the model.
-    return soak::answered(answer, soak::Verdict::Unchanged);
+    return soak::answered(context.tool()->editFromBrowser(context.oneOf(loads)), soak::Verdict::Unchanged);
 }
 
 soak::Outcome apply(Context& context, const Service& tool) {

@@ -83,6 +83,8 @@ inline constexpr const char* Entities = "entities";
 // The display categories' Show commands: the switch, named "bShow" for interactions and sensors.
 inline constexpr const char* Show = "show";
 inline constexpr const char* ShowFlag = "bShow";
+// What a running tool is handed to edit when the user double-clicks an entity in the browser.
+inline constexpr const char* EditEntity = "w2.edit.entity.ref";
 }  // namespace parameterkey
 
 // A coordinate system's parameter bundle, and the arguments of the coordinate-system commands.

@@ -32,6 +32,7 @@
 #include "host/api/gesture/geseventinvoker.h"
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
@@ -44,7 +45,7 @@ namespace drovek::vorla::plugin::modeling {
 inline constexpr std::int32_t snapReportEventId = 20130909;
 
 // Command parameters that the dispatcher decodes itself instead of caching them.
-inline constexpr const char* editEntityParameter = "w2.edit.entity.ref";
+inline constexpr const char* editEntityParameter = host::parameterkey::EditEntity;
 inline constexpr const char* panelValuesParameter = "ModelingPlugin.Values";
 inline constexpr const char* gestureEventParameter = "zynEvent";
 

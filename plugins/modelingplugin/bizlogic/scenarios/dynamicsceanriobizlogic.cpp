@@ -12,7 +12,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr std::int32_t StatusRunning = 1;
-constexpr int ValidationSuffixText = 10502;
 
 // The results entity a run left, taken out of the browser and the model.
 void discard(const Zyn::ZynIService& found) {
@@ -100,21 +99,8 @@ void DynamicSceanrioBizLogic::attachValidationContainer(Zyn::ZynResult_22_3& res
         return;
     }
     result = Zyn::ZynResult_22_3();
-    const auto step = scenario->getLinearStaticStep();
-    const auto access = softCast<IValidationContainerAccessInterface>(step);
-    if (!access) {
-        return;
-    }
-    (void)access->prepareValidationContainer();
-    const auto container = access->getValidationContainer();
-    if (!container) {
-        return;
-    }
-    scenariotree::rename(softCast<appfw::IEntityInterface>(container),
-                         scenario->getName() + scenariotree::text(ValidationSuffixText));
-    container->setMarked(true);
-    host::ModelBrowserHelper(host::MBTab::Simulation)
-        .addNode(softCast<appfw::IEntityInterface>(container), softCast<appfw::IEntityInterface>(step));
+    scenariotree::showValidationContainer(softCast<appfw::IEntityInterface>(scenario->getLinearStaticStep()),
+                                          scenario->getName());
 }
 
 }  // namespace drovek::vorla::plugin::modeling

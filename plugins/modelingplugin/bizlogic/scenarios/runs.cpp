@@ -15,8 +15,6 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr int ValidationSuffixText = 10502;
-
 // The results an earlier run left on the step's events leave the browser and the model.
 void discardResults(const EntityPointer& step) {
     const auto typed = softCast<IScenarioExEntityInterface>(step);
@@ -82,22 +80,7 @@ void BucklingScenarioBizLogicSS::attachStepValidationContainers(const ScenarioEn
         return;
     }
     for (const auto& step : scenario->getSteps()) {
-        const auto access = softCast<IValidationContainerAccessInterface>(step);
-        if (!access) {
-            continue;
-        }
-        (void)access->prepareValidationContainer();
-        const auto container = access->getValidationContainer();
-        if (!container) {
-            continue;
-        }
-        Zyn::ZynSmartPointer<appfw::IURCommandInterface> command;
-        Zyn::ZynAny_22_3 name;
-        name <<= scenario->getName() + scenariotree::text(ValidationSuffixText);
-        (void)container->setProperty(host::propertykey::Name, name, command);
-        container->setMarked(true);
-        host::ModelBrowserHelper(host::MBTab::Simulation)
-            .addNode(softCast<appfw::IEntityInterface>(container), step);
+        scenariotree::showValidationContainer(step, scenario->getName());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
@@ -9,6 +10,12 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling::scenariotree {
+namespace {
+
+// The text that follows the scenario's name in its steps' validation containers.
+constexpr int ValidationSuffixText = 10502;
+
+}  // namespace
 
 Zyn::ZynResult_22_3 failed() {
     return Zyn::ZynResult_22_3::failure();
@@ -86,6 +93,22 @@ void attachValidationContainer(const EntityPointer& step) {
     if (prepared && container) {
         linkUnder(step, softCast<appfw::IEntityInterface>(container));
     }
+}
+
+void showValidationContainer(const EntityPointer& step, const icu::UnicodeString& scenarioName) {
+    const auto access = softCast<IValidationContainerAccessInterface>(step);
+    if (!access) {
+        return;
+    }
+    (void)access->prepareValidationContainer();
+    const auto container = access->getValidationContainer();
+    if (!container) {
+        return;
+    }
+    const auto entity = softCast<appfw::IEntityInterface>(container);
+    rename(entity, scenarioName + text(ValidationSuffixText));
+    container->setMarked(true);
+    host::ModelBrowserHelper(host::MBTab::Simulation).addNode(entity, step);
 }
 
 }  // namespace drovek::vorla::plugin::modeling::scenariotree

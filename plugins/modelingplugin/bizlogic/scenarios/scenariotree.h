@@ -34,5 +34,8 @@ void announceAdded(const EntityPointer& entity);
 EntityPointer addLoadsAndConstraints(const EntityPointer& event);
 // The validation container of a step entity, prepared and linked under it; empty without one.
 void attachValidationContainer(const EntityPointer& step);
+// After a run: the step's validation container, prepared, named after its scenario, marked and
+// shown under the step in the simulation browser; nothing when the step keeps none.
+void showValidationContainer(const EntityPointer& step, const icu::UnicodeString& scenarioName);
 
 }  // namespace drovek::vorla::plugin::modeling::scenariotree
