@@ -23,7 +23,7 @@ using scenariotest::PanelHandler;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 using Lines = Zyn::EOM::IEOMDirectTextInputInterface::Lines;
-constexpr std::int32_t Refused = 0x7FFFFFFF;
+using scenariotest::Refused;
 constexpr int ErrorLevel = 3;
 
 Lines lines(std::initializer_list<const char16_t*> texts) {

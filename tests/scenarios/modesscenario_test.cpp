@@ -19,19 +19,12 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::EntityPointer;
 using scenariotest::as;
+using scenariotest::Refused;
+using scenariotest::RunDone;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
-constexpr std::int32_t Refused = 0x7FFFFFFF;
 constexpr std::int32_t AskTheUser = 1;
 constexpr std::int32_t AnswerNo = 2;
-
-// Keeps what a run's end told it.
-struct RunDone final : host::ISolutionDoneHandler {
-    void solutionDone(const Zyn::Nalv::SimulationResult& outcome) override { heard.push_back(outcome.code); }
-    void solutionDoneWithoutResult() override { ++withoutResult; }
-    std::vector<std::int32_t> heard;
-    int withoutResult = 0;
-};
 
 struct ModesBench {
     ScenarioBench model;

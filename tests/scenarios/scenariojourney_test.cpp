@@ -31,7 +31,7 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::EntityPointer;
 using Service = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
-constexpr std::int32_t Refused = 0x7FFFFFFF;
+using scenariotest::Refused;
 
 using scenariotest::as;
 using scenariotest::childNames;

@@ -11,12 +11,14 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "framework/kernel/zynresult.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/solver/simulation.h"
 #include "host/api/utilities/databunch.h"
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
@@ -32,6 +34,17 @@ using Service = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInter
 
 using testsupport::as;
 using testsupport::utf8;
+
+// The status of a refused call.
+inline constexpr std::int32_t Refused = Zyn::ZynStatusFailure;
+
+// Keeps what a run's end told it.
+struct RunDone final : host::ISolutionDoneHandler {
+    void solutionDone(const Zyn::Nalv::SimulationResult& outcome) override { heard.push_back(outcome.code); }
+    void solutionDoneWithoutResult() override { ++withoutResult; }
+    std::vector<std::int32_t> heard;
+    int withoutResult = 0;
+};
 
 inline std::vector<std::string> childNames(const EntityPointer& entity) {
     std::vector<std::string> names;
