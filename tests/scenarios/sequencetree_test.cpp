@@ -19,10 +19,10 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::EntityPointer;
 using scenariotest::as;
 using scenariotest::childNames;
+using scenariotest::Refused;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 using ScenarioObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
-constexpr std::int32_t Refused = 0x7FFFFFFF;
 
 const std::vector<std::string> sixContainers{
     "Simulation.Modeling.ScenarioModelReps:Model Representations",

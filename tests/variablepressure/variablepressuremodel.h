@@ -82,11 +82,7 @@ struct VariablePressureModel {
         editRequest(tool, entity->getEntityReference());
     }
     void editRequest(host::ToolDriver& tool, const host::EntityReference& entity) {
-        Zyn::CmdParameters edit;
-        Zyn::ZynAny_22_3 reference;
-        reference <<= entity;
-        edit.push_back({"w2.edit.entity.ref", reference});
-        bench.act([&] { (void)tool.tool().handleCommandParameters(edit, false); });
+        (void)tool.editFromBrowser(entity);
     }
 
     host::Workbench bench;
