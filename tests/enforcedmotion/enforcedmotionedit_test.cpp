@@ -21,8 +21,6 @@
 namespace motiontest {
 namespace {
 
-constexpr std::uint16_t rotationArrow = 997;
-
 double definitionValue(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event,
                        const char* name) {
     const auto definitions = event->getLoadDefinitionSet()->getDefinitions();
