@@ -30,23 +30,24 @@ std::int64_t meshIdOf(const FEMeshPointer& mesh) {
     return object == nullptr ? 0 : object->id();
 }
 
-// The ids of a mesh's shell elements, in element order.
-std::vector<std::uint64_t> shellElementIds(const Mesh& mesh) {
-    std::vector<std::uint64_t> ids;
+// The ids of a mesh's shell elements, in element order, in a sequence of exactly their number.
+Zyn::ZynSequence<std::uint64_t> shellElementIds(const Mesh& mesh) {
+    std::size_t count = 0;
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        count += dimensionOf(mesh.shape(e)) == kShellDimension ? 1 : 0;
+    }
+    if (count == mesh.elementCount()) {
+        const auto all = mesh.elementIds();
+        return {all.begin(), all.end()};
+    }
+    Zyn::ZynSequence<std::uint64_t> ids(count, 0);
+    std::uint64_t* out = ids.begin();
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
         if (dimensionOf(mesh.shape(e)) == kShellDimension) {
-            ids.push_back(static_cast<std::uint64_t>(mesh.elementId(e)));
+            *out++ = static_cast<std::uint64_t>(mesh.elementId(e));
         }
     }
     return ids;
-}
-
-Zyn::ZynSequence<std::uint64_t> toSequence(const std::vector<std::uint64_t>& ids) {
-    Zyn::ZynSequence<std::uint64_t> out;
-    for (const std::uint64_t id : ids) {
-        out.push_back(id);
-    }
-    return out;
 }
 
 bool isFaceOfModel(std::int32_t face) {
@@ -94,7 +95,8 @@ void AutoThicknessHelper::getVisibleElements(bool withEdges, MeshElementIdMap& e
             continue;
         }
         const std::vector<std::uint64_t>* chosen = contour().visibleElements(body->id());
-        const auto ids = toSequence(chosen != nullptr ? *chosen : shellElementIds(*body->mesh()));
+        const auto ids = chosen != nullptr ? Zyn::ZynSequence<std::uint64_t>(chosen->begin(), chosen->end())
+                                           : shellElementIds(*body->mesh());
         const auto mesh = pointerTo<Zyn::PersistenceFW::CAEData::IFEMeshInterface>(body);
         elements[mesh] = ids;
         if (withEdges && contour().isElementEdgeDisplay(body->id())) {

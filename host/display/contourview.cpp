@@ -48,8 +48,20 @@ void ContourView::beginElementColouring(std::int64_t mesh,
     colouring_[mesh] = std::move(map);
 }
 
-void ContourView::setElementPaint(std::int64_t mesh, std::uint64_t element, ContourPaint paint) {
-    elements_[mesh].set(element, std::move(paint));
+void ContourView::setElementPaint(std::int64_t mesh, std::uint64_t element, const ContourPaint& paint) {
+    ElementPaints& paints = elements_[mesh];
+    paints.set(element, paints.mapSlot(paint.map), paint.value);
+}
+
+void ContourView::setElementPaints(std::int64_t mesh,
+                                   const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map,
+                                   std::span<const int> elements, std::span<const float> values, float scale) {
+    ElementPaints& paints = elements_[mesh];
+    const std::uint32_t slot = paints.mapSlot(map);
+    const std::size_t count = std::min(elements.size(), values.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        paints.set(static_cast<std::uint64_t>(elements[k]), slot, values[k] * scale);
+    }
 }
 
 void ContourView::reserveElementPaints(std::int64_t mesh, std::size_t count) {
@@ -61,10 +73,10 @@ void ContourView::removeElementColouring(std::int64_t mesh) {
     elements_.erase(mesh);
 }
 
-const ContourPaint* ContourView::elementPaint(std::int64_t mesh, std::uint64_t element) const {
+std::optional<ContourPaint> ContourView::elementPaint(std::int64_t mesh, std::uint64_t element) const {
     const auto byMesh = elements_.find(mesh);
     if (byMesh == elements_.end()) {
-        return nullptr;
+        return std::nullopt;
     }
     return byMesh->second.find(element);
 }
@@ -74,22 +86,35 @@ std::size_t ContourView::paintedElementCount(std::int64_t mesh) const {
     return byMesh == elements_.end() ? 0 : byMesh->second.size();
 }
 
-void ContourView::ElementPaints::set(std::uint64_t element, ContourPaint paint) {
-    if (!paints_.empty() && paints_.back().first == element) {
-        paints_.back().second = std::move(paint);
+void ContourView::ElementPaints::set(std::uint64_t element, std::uint32_t map, float value) {
+    if (!paints_.empty() && paints_.back().element == element) {
+        paints_.back() = {element, value, map};
         return;
     }
-    if (!paints_.empty() && paints_.back().first > element) {
+    if (!paints_.empty() && paints_.back().element > element) {
         inOrder_ = false;
     }
-    paints_.emplace_back(element, std::move(paint));
+    paints_.push_back({element, value, map});
 }
 
-const ContourPaint* ContourView::ElementPaints::find(std::uint64_t element) const {
+std::uint32_t ContourView::ElementPaints::mapSlot(
+    const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map) {
+    const auto found = std::find(maps_.begin(), maps_.end(), map);
+    if (found != maps_.end()) {
+        return static_cast<std::uint32_t>(found - maps_.begin());
+    }
+    maps_.push_back(map);
+    return static_cast<std::uint32_t>(maps_.size() - 1);
+}
+
+std::optional<ContourPaint> ContourView::ElementPaints::find(std::uint64_t element) const {
     putInOrder();
     const auto found = std::lower_bound(paints_.begin(), paints_.end(), element,
-                                        [](const auto& paint, std::uint64_t id) { return paint.first < id; });
-    return found == paints_.end() || found->first != element ? nullptr : &found->second;
+                                        [](const Paint& paint, std::uint64_t id) { return paint.element < id; });
+    if (found == paints_.end() || found->element != element) {
+        return std::nullopt;
+    }
+    return ContourPaint{maps_[found->map], found->value};
 }
 
 std::size_t ContourView::ElementPaints::size() const {
@@ -102,16 +127,14 @@ void ContourView::ElementPaints::putInOrder() const {
         return;
     }
     std::stable_sort(paints_.begin(), paints_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const Paint& a, const Paint& b) { return a.element < b.element; });
     // Of the paints of one element, the one set last stands last after the stable sort.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < paints_.size(); ++i) {
-        if (i + 1 < paints_.size() && paints_[i + 1].first == paints_[i].first) {
+        if (i + 1 < paints_.size() && paints_[i + 1].element == paints_[i].element) {
             continue;
         }
-        if (kept != i) {
-            paints_[kept] = std::move(paints_[i]);
-        }
+        paints_[kept] = paints_[i];
         ++kept;
     }
     paints_.erase(paints_.begin() + static_cast<std::ptrdiff_t>(kept), paints_.end());

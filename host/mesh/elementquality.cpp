@@ -39,11 +39,8 @@ bool allOfShape(const Mesh& mesh, const Zyn::ZynSequence<int>& numbers, ElementS
 
 void paint(std::int64_t mesh, const Zyn::ZynSequence<int>& numbers, const Zyn::ZynSequence<float>& values,
            const ZynIFEMElementQualityLogicInterface::ColourMap& map) {
-    contour().reserveElementPaints(mesh, numbers.size());
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        contour().setElementPaint(mesh, static_cast<std::uint64_t>(numbers[k]),
-                                  {map, values[k] * kValueScale});
-    }
+    contour().setElementPaints(mesh, map, {numbers.begin(), numbers.size()}, {values.begin(), values.size()},
+                               kValueScale);
 }
 
 class ElementQualityLogic final : public Zyn::Framework::ZynObjectImpl<ZynIFEMElementQualityLogicInterface> {
@@ -78,6 +75,7 @@ class ElementQualityLogic final : public Zyn::Framework::ZynObjectImpl<ZynIFEMEl
             !allOfShape(*body->mesh(), quadrilaterals, ElementShape::Quad4)) {
             return Zyn::ZynResult_22_3::failure();
         }
+        contour().reserveElementPaints(body->id(), triangles.size() + quadrilaterals.size());
         paint(body->id(), triangles, triangleValues, map);
         paint(body->id(), quadrilaterals, quadrilateralValues, map);
         return {};

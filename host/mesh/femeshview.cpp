@@ -146,10 +146,30 @@ Zyn::ZynResult_22_3 MeshBodyObject::queryData(cae::MeshDataQuery& query, std::in
 }
 
 Zyn::ZynResult_22_3 MeshBodyObject::getElementIds(Zyn::ZynSequence<std::uint64_t>& ids, bool /*all*/) {
-    ids.clear();
     const auto elementIds = mesh()->elementIds();
-    for (const ElementId id : elementIds) {
-        ids.push_back(static_cast<std::uint64_t>(id));
+    ids = Zyn::ZynSequence<std::uint64_t>(elementIds.begin(), elementIds.end());
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getElementNumbersAndShapes(const Zyn::ZynSequence<std::uint64_t>& ids,
+                                                               std::size_t first, std::size_t count,
+                                                               Zyn::ZynSequence<std::int64_t>& numbers,
+                                                               Zyn::ZynSequence<std::uint32_t>& shapes) {
+    if (first > ids.size() || count > ids.size() - first) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    numbers.resize(count);
+    shapes.resize(count);
+    const Mesh& arrays = *mesh();
+    const std::uint64_t* id = ids.begin() + first;
+    std::int64_t* number = numbers.begin();
+    std::uint32_t* shape = shapes.begin();
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto element = id[k] > static_cast<std::uint64_t>(arrays.maxElementId())
+                                 ? std::nullopt
+                                 : arrays.elementIndex(static_cast<ElementId>(id[k]));
+        number[k] = element ? arrays.elementId(*element) : 0;
+        shape[k] = element ? shapeCode(arrays.shape(*element)) : 0;
     }
     return {};
 }

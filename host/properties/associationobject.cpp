@@ -50,6 +50,8 @@ std::vector<std::int64_t> without(const std::vector<std::int64_t>& held,
     std::vector<std::int64_t> spare;
     const auto& ordered = inOrder(taken, spare);
     std::vector<std::int64_t> out;
+    // Room for all that is held; the part the rest does not reach is never written.
+    out.reserve(held.size());
     std::ranges::set_difference(held, ordered, std::back_inserter(out));
     return out;
 }

@@ -371,12 +371,12 @@ void AttributeAssigning::unassign(const IEOMAssociationSequence& associations, U
 
 void AttributeAssigning::unassignSections(const MeshBodyIdMap& elements, URAssignRecords& records) {
     for (const auto& [part, targets] : elementsOf(elements)) {
+        // Taking away ids a section does not hold changes nothing, and a change that changes nothing
+        // is not recorded, so each section is handed the whole list: what it shares with the list is
+        // found by one walk of both, never gathered first.
         for (AssociationObject* section :
              associationsIn(part, static_cast<std::int32_t>(AttributionKind::Section))) {
-            const AssociationTargets taken = section->overlap(targets);
-            if (!taken.empty()) {
-                change(*section, records, [&](AssociationObject& a) { a.removeTargets(taken); });
-            }
+            change(*section, records, [&](AssociationObject& a) { a.removeTargets(targets); });
         }
     }
 }

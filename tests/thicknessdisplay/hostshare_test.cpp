@@ -38,6 +38,15 @@ std::uint32_t faceIndexOf(const host::EntityReference& face) {
     return key ? key->id.index : 0;
 }
 
+// A colour map of one band from the given colour to red.
+Zyn::ZynSmartPointer<host::ZynIColorDataMapAdapterInterface> oneBandMap(Zyn::ZynFloat3DPoint from) {
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> manager(
+        host::ServiceHelper::getDisplayDataManager());
+    Zyn::ZynSmartPointer<host::ZynIColorDataMapAdapterInterface> map;
+    manager->createColorDataMap({{0.0F, 1.0F, from, {1, 0, 0}}}, {}, {}, {}, 1, map);
+    return map;
+}
+
 TEST(ThicknessHostShare, MeshViewListsRecordsAndRelatesNodesToElements) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {2, 2, 1});
@@ -64,6 +73,18 @@ TEST(ThicknessHostShare, MeshViewListsRecordsAndRelatesNodesToElements) {
     EXPECT_EQ(element->getElementNumber(), static_cast<std::int64_t>(ids[3]));
     EXPECT_FALSE(mesh->getElement(ids[3] + 100));
     EXPECT_FALSE(mesh->getElement(std::uint64_t{1} << 40U));
+
+    // Numbers and shapes of a stretch of ids answer what each element's object answers, and zero for
+    // an id the mesh lacks; a stretch past the ids fills nothing.
+    const Zyn::ZynSequence<std::uint64_t> asked{ids[1], ids[3] + 100, ids[3]};
+    Zyn::ZynSequence<std::int64_t> numbers;
+    Zyn::ZynSequence<std::uint32_t> shapes;
+    ASSERT_TRUE(mesh->getElementNumbersAndShapes(asked, 1, 2, numbers, shapes).isOk());
+    const Zyn::ZynSequence<std::int64_t> expectedNumbers{0, element->getElementNumber()};
+    const Zyn::ZynSequence<std::uint32_t> expectedShapes{0, cae::kQuadrilateralElement};
+    EXPECT_EQ(numbers, expectedNumbers);
+    EXPECT_EQ(shapes, expectedShapes);
+    EXPECT_FALSE(mesh->getElementNumbersAndShapes(asked, 2, 2, numbers, shapes).isOk());
 
     Zyn::ZynSmartPointer<host::ZynIInverseRelationshipHelperInterface> helper(
         host::ServiceHelper::getInverseRelationshipHelper());
@@ -113,7 +134,7 @@ TEST(ThicknessHostShare, ElementColouringRefusesWhatTheMeshLacksAndPaintsHalfThe
     EXPECT_EQ(contour().paintedElementCount(body->id()), 0U);
 
     ASSERT_TRUE(logic->setElementValues(mesh, none, noValues, {first, second}, {1.0F, 0.0F}, map).isOk());
-    ASSERT_NE(contour().elementPaint(body->id(), first), nullptr);
+    ASSERT_TRUE(contour().elementPaint(body->id(), first).has_value());
     EXPECT_FLOAT_EQ(contour().elementPaint(body->id(), first)->value, 0.5F);
     EXPECT_FLOAT_EQ(contour().elementPaint(body->id(), first)->colour().x, 0.5F);
     logic->removeColoring(meshes);
@@ -130,14 +151,26 @@ TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLat
     EXPECT_EQ(view.paintedElementCount(kMesh), 4U);
     const std::pair<std::uint64_t, float> painted[] = {{2, 0.2F}, {5, 0.5F}, {7, 0.7F}, {9, 0.1F}};
     for (const auto& [element, value] : painted) {
-        ASSERT_NE(view.elementPaint(kMesh, element), nullptr) << element;
+        ASSERT_TRUE(view.elementPaint(kMesh, element).has_value()) << element;
         EXPECT_FLOAT_EQ(view.elementPaint(kMesh, element)->value, value) << element;
     }
-    EXPECT_EQ(view.elementPaint(kMesh, 6), nullptr);
-    EXPECT_EQ(view.elementPaint(kMesh + 1, 5), nullptr);
+    EXPECT_FALSE(view.elementPaint(kMesh, 6).has_value());
+    EXPECT_FALSE(view.elementPaint(kMesh + 1, 5).has_value());
     view.setElementPaint(kMesh, 1, {{}, 0.3F});
     EXPECT_EQ(view.paintedElementCount(kMesh), 5U);
     EXPECT_FLOAT_EQ(view.elementPaint(kMesh, 1)->value, 0.3F);
+
+    // Paints of one mesh made with two maps each keep their own map.
+    host::Workbench bench;
+    const auto full = oneBandMap({0, 0, 1});
+    const auto half = oneBandMap({0, 1, 0});
+    const int elements[] = {11, 12};
+    const float values[] = {0.4F, 0.8F};
+    view.setElementPaints(kMesh, full, elements, values, 1.0F);
+    view.setElementPaint(kMesh, 12, {half, 0.8F});
+    EXPECT_EQ(view.elementPaint(kMesh, 11)->map, full);
+    EXPECT_EQ(view.elementPaint(kMesh, 12)->map, half);
+    EXPECT_NE(view.elementPaint(kMesh, 11)->colour(), view.elementPaint(kMesh, 12)->colour());
 }
 
 TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {

@@ -200,7 +200,7 @@ TEST(ThicknessJourney, ElementsAreColouredByOffsetAndAnElementWithoutSectionIsNo
     ASSERT_EQ(contour().paintedElementCount(mesh->id()), 2U);
     EXPECT_EQ(contour().elementPaint(mesh->id(), ids[0])->colour(), kRed);
     EXPECT_EQ(contour().elementPaint(mesh->id(), ids[1])->colour(), kBlue);
-    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[2]), nullptr);
+    EXPECT_FALSE(contour().elementPaint(mesh->id(), ids[2]).has_value());
     EXPECT_FALSE(display.isEmpty());
 
     display.removeColoring();

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -59,27 +60,39 @@ class ContourView {
     // The meshes the element colouring has begun on, with their map, and each element's paint.
     void beginElementColouring(std::int64_t mesh, Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface> map);
     bool isElementColouring(std::int64_t mesh) const { return colouring_.count(mesh) != 0; }
-    void setElementPaint(std::int64_t mesh, std::uint64_t element, ContourPaint paint);
-    // Room for `count` more element paints of a mesh, ahead of painting them one by one.
+    void setElementPaint(std::int64_t mesh, std::uint64_t element, const ContourPaint& paint);
+    // Paints each element with its value times `scale`, all with one map.
+    void setElementPaints(std::int64_t mesh, const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map,
+                          std::span<const int> elements, std::span<const float> values, float scale);
+    // Room for `count` more element paints of a mesh, ahead of painting them.
     void reserveElementPaints(std::int64_t mesh, std::size_t count);
     void removeElementColouring(std::int64_t mesh);
-    const ContourPaint* elementPaint(std::int64_t mesh, std::uint64_t element) const;
+    std::optional<ContourPaint> elementPaint(std::int64_t mesh, std::uint64_t element) const;
     std::size_t paintedElementCount(std::int64_t mesh) const;
 
   private:
     // The paints of one mesh's elements. A contour paints a mesh's elements in the order of their
     // ids, so paints are appended in one array and put in order only when one came out of it; the
-    // latest paint of an element holds.
+    // latest paint of an element holds. A contour paints a whole mesh with one map, so the maps are
+    // kept once and each paint names its map by its place among them.
     class ElementPaints {
       public:
-        void set(std::uint64_t element, ContourPaint paint);
+        void set(std::uint64_t element, std::uint32_t map, float value);
         void reserve(std::size_t count) { paints_.reserve(paints_.size() + count); }
-        const ContourPaint* find(std::uint64_t element) const;
+        // The place of a map among the mesh's maps, added when it is new.
+        std::uint32_t mapSlot(const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map);
+        std::optional<ContourPaint> find(std::uint64_t element) const;
         std::size_t size() const;
 
       private:
+        struct Paint {
+            std::uint64_t element = 0;
+            float value = 0.0F;
+            std::uint32_t map = 0;
+        };
         void putInOrder() const;
-        mutable std::vector<std::pair<std::uint64_t, ContourPaint>> paints_;
+        std::vector<Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>> maps_;
+        mutable std::vector<Paint> paints_;
         mutable bool inOrder_ = true;
     };
 

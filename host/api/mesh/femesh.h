@@ -84,6 +84,13 @@ class IFEMeshInterface : public ZynIServiceInterface {
     virtual ZynResult_22_3 getElementIds(ZynSequence<std::uint64_t>& ids, bool all) = 0;
     // The element with this id, or empty.
     virtual ZynSmartPointer<IElementInterface> getElement(std::uint64_t id) = 0;
+    // The number and shape of the `count` elements whose ids stand in `ids` from `first` on, one
+    // entry each in that order, so that a pass over many elements reads them without an object per
+    // element; an id the mesh lacks answers number 0 and shape 0. A range past the ids fills nothing
+    // and fails.
+    virtual ZynResult_22_3 getElementNumbersAndShapes(const ZynSequence<std::uint64_t>& ids, std::size_t first,
+                                                      std::size_t count, ZynSequence<std::int64_t>& numbers,
+                                                      ZynSequence<std::uint32_t>& shapes) = 0;
     // The key the mesh's attribution finds its elements' section entries under; this host's meshes
     // set none (0).
     virtual std::int32_t getAttributionKey() = 0;

@@ -25,6 +25,8 @@ constexpr float kGreyBody = 1.0F;
 constexpr float kFaceScale = 0.5F;
 // A source without a mesh for its elements is painted opaque red for the user to see.
 const host::ColorARGB kNoMeshColour(0xFFFF0000U);
+// How many elements' numbers and shapes a colouring pass reads from the mesh at a time.
+constexpr std::size_t kElementBlock = 4096;
 
 ShowType showTypeOf(std::int32_t type) {
     return static_cast<ShowType>(type);
@@ -385,27 +387,44 @@ void ThicknessDisplay::colorMeshRecord(AutoThickData& record, bool rangeValid, d
     if (logic.isNull()) {
         return;
     }
+    // Room for every element in both shapes: the storage a shape does not reach is never touched.
+    const std::size_t n = ids.size();
     Zyn::ZynSequence<int> triangles;
     Zyn::ZynSequence<float> triangleValues;
     Zyn::ZynSequence<int> quadrilaterals;
     Zyn::ZynSequence<float> quadrilateralValues;
-    for (std::size_t k = 0; k < ids.size(); ++k) {
-        // Elements without a thickness keep the colour the host gives them.
-        if (std::fabs(record.thicknessValues[k]) < kNoValue) {
-            continue;
+    for (auto* numbers : {&triangles, &quadrilaterals}) {
+        numbers->reserve(n);
+    }
+    for (auto* shapeValues : {&triangleValues, &quadrilateralValues}) {
+        shapeValues->reserve(n);
+    }
+    // The elements' numbers and shapes are read a block at a time, so that the pass keeps no
+    // element objects and its scratch stays in the cache.
+    Zyn::ZynSequence<std::int64_t> numbers;
+    Zyn::ZynSequence<std::uint32_t> shapes;
+    for (std::size_t first = 0; first < n; first += kElementBlock) {
+        const std::size_t count = std::min(kElementBlock, n - first);
+        if (!record.mesh->getElementNumbersAndShapes(ids, first, count, numbers, shapes).isOk()) {
+            return;
         }
-        const auto element = record.mesh->getElement(ids[k]);
-        if (element.isNull()) {
-            continue;
-        }
-        const auto number = static_cast<int>(static_cast<std::uint32_t>(element->getElementNumber()));
-        const float f = normalisedValue(values[k], max, min, rangeValid);
-        if (element->getShape() == cae::kTriangleElement) {
-            triangles.push_back(number);
-            triangleValues.push_back(f);
-        } else if (element->getShape() == cae::kQuadrilateralElement) {
-            quadrilaterals.push_back(number);
-            quadrilateralValues.push_back(f);
+        const Zyn::ZynSequence<std::int64_t>& blockNumbers = numbers;
+        const Zyn::ZynSequence<std::uint32_t>& blockShapes = shapes;
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::size_t k = first + j;
+            // Elements without a thickness keep the colour the host gives them.
+            if (std::fabs(record.thicknessValues[k]) < kNoValue) {
+                continue;
+            }
+            const auto number = static_cast<int>(static_cast<std::uint32_t>(blockNumbers[j]));
+            const float f = normalisedValue(values[k], max, min, rangeValid);
+            if (blockShapes[j] == cae::kTriangleElement) {
+                triangles.push_back(number);
+                triangleValues.push_back(f);
+            } else if (blockShapes[j] == cae::kQuadrilateralElement) {
+                quadrilaterals.push_back(number);
+                quadrilateralValues.push_back(f);
+            }
         }
     }
     logic->setElementValues(record.mesh, triangles, triangleValues, quadrilaterals, quadrilateralValues, map);
