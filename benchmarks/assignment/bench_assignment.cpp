@@ -1,23 +1,35 @@
 // Figures of the assignment: undoing and redoing an assignment costs what it assigned, and so do
-// the assignment of a section to mesh elements by id and its removal.
+// the assignment of a section to mesh elements by id and its removal, and the removal of beams from
+// their edges, which gathers what the change left unassigned and takes the spans that lost their
+// last edge out of the model.
 
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/bodybuilders.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/geometry/shapebuilder.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/attributeassigning.h"
+#include "host/api/model/beams.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/commands/registryaccess.h"
+#include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
+#include "host/properties/beamobjects.h"
 #include "host/properties/propertyobjects.h"
 #include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
 
 namespace {
@@ -106,6 +118,83 @@ double elementWork(std::int64_t elements, bool removal) {
     return seconds;
 }
 
+modeling::IAssignBeamBizLogic& beamTool() {
+    auto* tool = host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>("AssignBeamCmd");
+    if (tool == nullptr) {
+        throw std::runtime_error("the library files no beam assignment");
+    }
+    return *tool;
+}
+
+template <class Kind>
+Kind& objectOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    return dynamic_cast<Kind&>(*dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity))->modelObject());
+}
+
+// Beam spans, each assigned to an edge of its own and holding a sweep body: as many blocks as the
+// spans need edges, the sweeps sharing one geometry.
+struct SpanModel {
+    host::Workbench bench;
+    Zyn::ZynSequence<modeling::IAssignBeamBizLogic::BeamPointer> spans;
+
+    explicit SpanModel(std::int64_t count) {
+        constexpr double length = 100.0;
+        constexpr double side = 10.0;
+        constexpr double lift = 20.0;
+        const host::BodyGeometryPtr block = host::ShapeBuilder::block({length, side, side});
+        const host::BodyGeometryPtr sweep = host::builders::translated(*block, {0, 0, lift});
+        std::vector<host::EntityReference> edges;
+        std::vector<host::BenchPart> parts;
+        while (static_cast<std::int64_t>(edges.size()) < count) {
+            parts.push_back(bench.addBlock("Frame " + std::to_string(parts.size()), {length, side, side}));
+            for (std::uint32_t index = 0; index <= block->count(host::TopoKind::Edge); ++index) {
+                if (host::GeomTopo(parts.back().edge(index)).isEdge()) {
+                    edges.push_back(parts.back().edge(index));
+                }
+            }
+        }
+        std::size_t assigned = 0;
+        bench.act([&] {
+            const auto factory = host::ServiceHelper::getEntityFactory();
+            const auto shape = factory->createEntity(icu::UnicodeString(host::entitytype::BeamShapeStandard),
+                                                     u"I100", {}, true);
+            for (std::int64_t k = 0; k < count; ++k) {
+                const auto entity =
+                    factory->createEntity(icu::UnicodeString(host::entitytype::BeamSpan), u"S", {}, true);
+                auto& span = objectOf<host::BeamSpanObject>(entity);
+                span.setShape(objectOf<host::BeamShapeObject>(shape).id());
+                const auto& edge = edges[static_cast<std::size_t>(k)];
+                auto& body = host::GeomBodyObject::add(
+                    host::LiveHost::store(), sweep, u"S sweep",
+                    host::LiveHost::store().find(edge.objectId())->parentId(), span.id());
+                span.setBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(&body));
+                host::URAssignRecords records;
+                host::AttributeAssigning::instance().assignBeam(
+                    host::pointerTo<Zyn::EOM::IEOMObjectInterface>(&span), {host::GeomTopo(edge)}, records);
+                assigned += records.size();
+                Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> beam;
+                beam.narrowFrom(entity.target(), false);
+                spans.push_back(beam);
+            }
+        });
+        if (assigned != static_cast<std::size_t>(count)) {
+            throw std::runtime_error("the spans are not assigned as asked");
+        }
+    }
+};
+
+// Seconds of the removal of every span from its edge: each change leaves its span unassigned, and
+// the spans go with their last edge.
+double spanRemoval(std::int64_t spans) {
+    SpanModel model(spans);
+    double seconds = 0.0;
+    model.bench.act([&] {
+        seconds = figures::secondsOf([&] { (void)beamTool().unassignBeams(model.spans); });
+        (void)beamTool().getURCommand();
+    });
+    return seconds;
+}
+
 }  // namespace
 
 int main() {
@@ -120,6 +209,10 @@ int main() {
     ok = report("unassignSections of 1M element ids / 100k",
                 figures::growth(kElements, [](std::int64_t n) { return elementWork(n, true); }),
                 figures::tenfoldGrowth, "x") &&
+         ok;
+    constexpr std::int64_t kSpans = 5'000;
+    ok = report("unassignBeams: assignment changes and span removal, 50k spans / 5k",
+                figures::growth(kSpans, spanRemoval), figures::tenfoldGrowth, "x") &&
          ok;
     return ok ? 0 : 1;
 }

@@ -326,15 +326,6 @@ class ZynSequence : public detail::SharedBlockHandle<detail::ElementLayout<T>> {
         block_->last = position;
     }
 
-    // Room for at least `count` elements in this handle's own storage, so that appending up to that
-    // many moves nothing; the part of the storage that no element reaches is never written.
-    void reserve(size_type count) {
-        detach();
-        if (count > capacity()) {
-            moveTo(count);
-        }
-    }
-
     // The contents become copies of the range. A shared block is left to its other holders
     // without being copied; an own block's storage is reused when the range fits.
     template <class InputIt>
@@ -406,14 +397,7 @@ class ZynSequence : public detail::SharedBlockHandle<detail::ElementLayout<T>> {
         size_type wanted = current > max_size() / detail::GrowthFactor
                                ? max_size()
                                : std::max<size_type>(current * detail::GrowthFactor, 1);
-        moveTo(std::max(wanted, needed));
-    }
-
-    // Moves the elements into storage for exactly `wanted` elements, at least as many as there are.
-    void moveTo(size_type wanted) {
-        if (wanted > max_size()) {
-            detail::throwLength();
-        }
+        wanted = std::max(wanted, needed);
         T* storage = std::allocator<T>().allocate(wanted);
         T* last = storage;
         try {

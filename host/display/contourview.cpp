@@ -55,7 +55,8 @@ void ContourView::setElementPaint(std::int64_t mesh, std::uint64_t element, cons
 
 void ContourView::setElementPaints(std::int64_t mesh,
                                    const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map,
-                                   std::span<const int> elements, std::span<const float> values, float scale) {
+                                   std::span<const int> elements, std::span<const float> values,
+                                   float scale) {
     ElementPaints& paints = elements_[mesh];
     const std::uint32_t slot = paints.mapSlot(map);
     const std::size_t count = std::min(elements.size(), values.size());
@@ -109,8 +110,9 @@ std::uint32_t ContourView::ElementPaints::mapSlot(
 
 std::optional<ContourPaint> ContourView::ElementPaints::find(std::uint64_t element) const {
     putInOrder();
-    const auto found = std::lower_bound(paints_.begin(), paints_.end(), element,
-                                        [](const Paint& paint, std::uint64_t id) { return paint.element < id; });
+    const auto found =
+        std::lower_bound(paints_.begin(), paints_.end(), element,
+                         [](const Paint& paint, std::uint64_t id) { return paint.element < id; });
     if (found == paints_.end() || found->element != element) {
         return std::nullopt;
     }

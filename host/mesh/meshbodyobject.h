@@ -49,8 +49,9 @@ class MeshBodyObject final
     Zyn::ZynResult_22_3 getElementIds(Zyn::ZynSequence<std::uint64_t>& ids, bool all) override;
     Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IElementInterface> getElement(
         std::uint64_t id) override;
-    Zyn::ZynResult_22_3 getElementNumbersAndShapes(const Zyn::ZynSequence<std::uint64_t>& ids, std::size_t first,
-                                                   std::size_t count, Zyn::ZynSequence<std::int64_t>& numbers,
+    Zyn::ZynResult_22_3 getElementNumbersAndShapes(const Zyn::ZynSequence<std::uint64_t>& ids,
+                                                   std::size_t first, std::size_t count,
+                                                   Zyn::ZynSequence<std::int64_t>& numbers,
                                                    Zyn::ZynSequence<std::uint32_t>& shapes) override;
     std::int32_t getAttributionKey() override { return 0; }
     Zyn::ZynResult_22_3 getNodeRecords(Zyn::ZynSequence<Zyn::PersistenceFW::CAEData::NodeRecord>& nodes,

@@ -34,6 +34,17 @@ const std::vector<std::int64_t>& inOrder(const std::vector<std::int64_t>& ids,
     return spare;
 }
 
+// The held ids that `taken` does not name, `taken` being in order.
+template <class Taken>
+std::vector<std::int64_t> withoutOrdered(const std::vector<std::int64_t>& held, const Taken& taken) {
+    std::vector<std::int64_t> out;
+    // Room for all that is held; the part the rest does not reach is never written.
+    out.reserve(held.size());
+    std::ranges::set_difference(held, taken, std::back_inserter(out), {}, {},
+                                [](auto id) { return static_cast<std::int64_t>(id); });
+    return out;
+}
+
 std::vector<std::int64_t> merged(const std::vector<std::int64_t>& held,
                                  const std::vector<std::int64_t>& added) {
     std::vector<std::int64_t> spare;
@@ -48,12 +59,7 @@ std::vector<std::int64_t> merged(const std::vector<std::int64_t>& held,
 std::vector<std::int64_t> without(const std::vector<std::int64_t>& held,
                                   const std::vector<std::int64_t>& taken) {
     std::vector<std::int64_t> spare;
-    const auto& ordered = inOrder(taken, spare);
-    std::vector<std::int64_t> out;
-    // Room for all that is held; the part the rest does not reach is never written.
-    out.reserve(held.size());
-    std::ranges::set_difference(held, ordered, std::back_inserter(out));
-    return out;
+    return withoutOrdered(held, inOrder(taken, spare));
 }
 
 // The reference of a whole target: a part is named by its entity, a body or a mesh by itself.
@@ -160,6 +166,32 @@ void AssociationObject::removeTargets(const AssociationTargets& targets) {
         } else if (rest.size() != held->second->ids.size()) {
             held->second = PieceIds::of(std::move(rest));
         }
+    }
+    write(std::move(next));
+}
+
+void AssociationObject::removePieces(ObjectId owner, std::span<const std::uint64_t> ids) {
+    const auto held = state_.state().pieces.find(owner);
+    if (held == state_.state().pieces.end()) {
+        return;
+    }
+    // Ids mostly come in order and are walked as they lie; others are walked in a sorted copy.
+    std::vector<std::int64_t> rest;
+    if (std::ranges::is_sorted(ids)) {
+        rest = withoutOrdered(held->second->ids, ids);
+    } else {
+        std::vector<std::int64_t> sorted(ids.begin(), ids.end());
+        std::ranges::sort(sorted);
+        rest = withoutOrdered(held->second->ids, sorted);
+    }
+    if (rest.size() == held->second->ids.size()) {
+        return;
+    }
+    AssociationState next = state_.state();
+    if (rest.empty()) {
+        next.pieces.erase(owner);
+    } else {
+        next.pieces[owner] = PieceIds::of(std::move(rest));
     }
     write(std::move(next));
 }

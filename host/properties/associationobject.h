@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "host/api/model/association.h"
@@ -63,6 +64,8 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     // is no target any more.
     void addTargets(AssociationTargets targets);
     void removeTargets(const AssociationTargets& targets);
+    // Takes away the pieces of one body or mesh that the ids name, walking them where they lie.
+    void removePieces(ObjectId owner, std::span<const std::uint64_t> ids);
     // Puts back targets a change recorded (the property stays).
     void restoreTargets(const AssociationState& recorded);
     bool hasTargets() const { return !state_.state().wholes.empty() || !state_.state().pieces.empty(); }

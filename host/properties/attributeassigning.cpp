@@ -370,13 +370,24 @@ void AttributeAssigning::unassign(const IEOMAssociationSequence& associations, U
 }
 
 void AttributeAssigning::unassignSections(const MeshBodyIdMap& elements, URAssignRecords& records) {
-    for (const auto& [part, targets] : elementsOf(elements)) {
-        // Taking away ids a section does not hold changes nothing, and a change that changes nothing
-        // is not recorded, so each section is handed the whole list: what it shares with the list is
-        // found by one walk of both, never gathered first.
+    // The meshes of each part, with the ids as they came: a section walks them where they lie.
+    std::map<ObjectId, std::vector<std::pair<ObjectId, const Zyn::ZynSequence<std::uint64_t>*>>> byPart;
+    for (const auto& [mesh, ids] : elements) {
+        ModelObject* object = objectOf(mesh.target());
+        if (object != nullptr && !ids.empty()) {
+            byPart[partOf(*object)].emplace_back(object->id(), &ids);
+        }
+    }
+    // Taking away ids a section does not hold changes nothing, and a change that changes nothing is
+    // not recorded, so each section of the part is handed every list.
+    for (const auto& [part, meshes] : byPart) {
         for (AssociationObject* section :
              associationsIn(part, static_cast<std::int32_t>(AttributionKind::Section))) {
-            change(*section, records, [&](AssociationObject& a) { a.removeTargets(targets); });
+            change(*section, records, [&](AssociationObject& a) {
+                for (const auto& [mesh, ids] : meshes) {
+                    a.removePieces(mesh, {ids->begin(), ids->size()});
+                }
+            });
         }
     }
 }

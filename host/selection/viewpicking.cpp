@@ -9,6 +9,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/spanhandles.h"
 #include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/modelstore.h"
@@ -58,7 +59,29 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
     return found;
 }
 
+std::vector<PointedPlace> ViewPicking::handlesAt(ViewPoint pixel) {
+    std::vector<PointedPlace> found;
+    for (const EntityReference& handle : spanhandles::shownHandles()) {
+        const auto point = spanhandles::placeOf(handle);
+        if (!point) {
+            continue;
+        }
+        const PointedPlace place = placeAt(handle, *point);
+        const std::int64_t dx = place.pixel.x - pixel.x;
+        const std::int64_t dy = place.pixel.y - pixel.y;
+        if ((dx * dx) + (dy * dy) <= std::int64_t{handlePickRadius} * handlePickRadius) {
+            found.push_back(place);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PointedPlace& a, const PointedPlace& b) { return a.depth < b.depth; });
+    return found;
+}
+
 std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) {
+    if (const auto handle = spanhandles::placeOf(entity)) {
+        return placeAt(entity, *handle);
+    }
     const GeomTopo piece(entity);
     if (piece.isValid()) {
         // The middle lies on the piece: a curved face's centre of area is projected onto the face.

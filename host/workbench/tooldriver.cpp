@@ -192,7 +192,10 @@ Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReference& entity, ViewPoint po
 }
 
 Zyn::ZynResult_22_3 ToolDriver::pickAt(ViewPoint pixel) {
-    const std::vector<PointedPlace> under = ViewPicking::facesAt(pixel);
+    // The handles the view draws over the model come before the faces under them.
+    std::vector<PointedPlace> under = ViewPicking::handlesAt(pixel);
+    const std::vector<PointedPlace> faces = ViewPicking::facesAt(pixel);
+    under.insert(under.end(), faces.begin(), faces.end());
     EntityReferenceSequence nearestFirst;
     for (const auto& place : under) {
         nearestFirst.push_back(place.entity);

@@ -74,9 +74,9 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities, ViewPoint at);
     Zyn::ZynResult_22_3 pick(const EntityReference& entity);
     Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at);
-    // A click on a pixel: the nearest face under it that the pick filter accepts is picked, as
-    // above. A pixel beside the model, or over nothing the filter accepts, picks nothing: the
-    // generic failure, and the tool hears nothing.
+    // A click on a pixel: the nearest handle at it (a selected span's), else the nearest face
+    // under it, that the pick filter accepts is picked, as above. A pixel beside the model, or over nothing
+    // the filter accepts, picks nothing: the generic failure, and the tool hears nothing.
     Zyn::ZynResult_22_3 pickAt(ViewPoint pixel);
     // A selection handed over from the browser.
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);

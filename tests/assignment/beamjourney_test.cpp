@@ -1,10 +1,12 @@
 // The beam assignment in a workbench that has loaded the library, driven as the user drives it: a
 // beam shape chosen before the tool starts goes to two picked edges on Apply; a span across two
-// parts is refused; a span goes with its last assignment and comes back on undo. The span removal
+// parts is refused; a span's handle picked in the view takes the manipulator, whose drag moves the
+// span in one step; a span goes with its last assignment and comes back on undo. The span removal
 // command is also checked on its own: only spans go, and a failed step answers failure.
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
@@ -12,16 +14,19 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/bodybuilders.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/beams.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/model/spanhandles.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/viewpicking.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -197,6 +202,65 @@ TEST(BeamJourney, ASpanAcrossTwoPartsIsRefusedAndNothingIsSent) {
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
     EXPECT_NE(bench.messages().back().key.find("LABEL_ASSIGN_BEAM_SPAN_FAIL"), std::string::npos);
     EXPECT_EQ(FrameModel::edgesOf(model.span), host::EntityReferenceSequence{model.e3()});
+}
+
+TEST(BeamJourney, APickedSpanHandleTakesTheManipulatorAndADragMovesTheSpanInOneStep) {
+    FrameModel model;
+    auto& bench = model.bench;
+    beamPanel().setAutoApply(true);
+    auto tool = bench.startTool("AssignBeamCmd");
+    auto& span = dynamic_cast<host::BeamSpanEntity&>(*host::modelObjectOf(model.span));
+    using host::spanhandles::SpanHandle;
+    const auto handle = [&](SpanHandle which) { return host::spanhandles::referenceOf(span.id(), which); };
+    const auto yFound = host::spanhandles::placeOf(handle(SpanHandle::Y));
+    ASSERT_TRUE(yFound);
+    const Zyn::ZynDouble3DPoint yPlace = yFound.value_or(Zyn::ZynDouble3DPoint{});
+    // Until the span is chosen its handles are not drawn, so a click where one stands picks none.
+    EXPECT_TRUE(host::ViewPicking::handlesAt(host::ViewPicking::pixelOf(yPlace)).empty());
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> chosen;
+        chosen.narrowFrom(model.span.target(), false);
+        beamTool().setCurrentEntity(chosen);
+    });
+    EXPECT_EQ(host::spanhandles::shownHandles().size(), std::size(host::spanhandles::allHandles));
+
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.pickAt(host::ViewPicking::pixelOf(yPlace)).isOk());
+    auto& manipulator = host::TransformManipulator::instance();
+    EXPECT_TRUE(manipulator.isVisible());
+    EXPECT_EQ(manipulator.targets(), host::EntityReferenceSequence{span.getEntityReference()});
+    EXPECT_EQ(manipulator.mode(), 0);
+    EXPECT_EQ(span.activeHandle(), static_cast<std::uint32_t>(handle(SpanHandle::Y).objectId()));
+    EXPECT_EQ(bench.fingerprint(), before);
+
+    // The manipulator's Y arrow dragged 20 along Y moves the span, its handles with it, in one step.
+    const Zyn::ZynDouble3DPoint origin = manipulator.frame().getLocation();
+    const Zyn::ZynDouble3DPoint alongY{0, 20, 0};
+    // The tool answers the press and the release as its handler slots say; what counts is the move.
+    (void)tool.drag(host::ViewPicking::pixelOf(origin), host::ViewPicking::pixelOf(origin + alongY), 4,
+                    {host::TransformManipulator::handleReference(host::TransformHandle::MoveY)});
+    constexpr std::size_t frameY = 7;
+    EXPECT_NEAR(span.frame().values[frameY], 20.0, 0.5);
+    EXPECT_FALSE(span.previewFrame());
+    EXPECT_NEAR(host::spanhandles::placeOf(handle(SpanHandle::Y))
+                    .value_or(Zyn::ZynDouble3DPoint{})
+                    .distanceTo(yPlace + alongY),
+                0.0, 0.5);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    const auto moved = bench.fingerprint();
+    EXPECT_NE(moved, before);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_DOUBLE_EQ(span.frame().values[frameY], 0.0);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), moved);
+
+    // The circle turns the span: picking it moves the manipulator over to the turning handles.
+    ASSERT_TRUE(tool.pick(handle(SpanHandle::Circle)).isOk());
+    EXPECT_EQ(manipulator.mode(), 1);
+    EXPECT_EQ(span.activeHandle(), static_cast<std::uint32_t>(handle(SpanHandle::Circle).objectId()));
+    EXPECT_EQ(bench.fingerprint(), moved);
 }
 
 TEST(BeamJourney, ASpanGoesWithItsLastAssignmentAndUndoBringsItBack) {

@@ -242,7 +242,8 @@ TEST(PropertyKinds, TakingElementsAwayLeavesEachSectionWhatTheListDoesNotName) {
 
     host::URAssignRecords records;
     bench.act([&] {
-        host::AttributeAssigning::instance().unassignSections({{meshBody, {element(2), element(1)}}}, records);
+        host::AttributeAssigning::instance().unassignSections({{meshBody, {element(2), element(1)}}},
+                                                              records);
     });
     // One record per section that lost elements; the one the list does not name is not touched.
     EXPECT_EQ(records.size(), 2U);
@@ -254,7 +255,8 @@ TEST(PropertyKinds, TakingElementsAwayLeavesEachSectionWhatTheListDoesNotName) {
             return "none";
         }
         std::string name;
-        return attribution->getEntries()[static_cast<std::size_t>(entry)].object->getName().toUTF8String(name);
+        return attribution->getEntries()[static_cast<std::size_t>(entry)].object->getName().toUTF8String(
+            name);
     };
     EXPECT_EQ(nameAt(0), "Both");
     EXPECT_EQ(nameAt(1), "none");

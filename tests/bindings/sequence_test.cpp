@@ -3,7 +3,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
@@ -190,25 +189,6 @@ TEST(Sequence, ResizeOnASharedHandleLeavesOthersAndZeroesNewElements) {
     EXPECT_EQ(view[2], 0);
     copy.resize(1);
     EXPECT_EQ(copy.size(), 1U);
-}
-
-TEST(Sequence, ReserveMakesRoomOnceAndLeavesASharedSourceAlone) {
-    ZynSequence<int> source{1, 2};
-    ZynSequence<int> copy(source);
-    copy.reserve(100);
-    EXPECT_EQ(copy.capacity(), 100U);
-    EXPECT_EQ(source.referenceCount(), 1);
-    const int* storage = copy.begin();
-    for (int i = 3; i <= 100; ++i) {
-        copy.push_back(i);
-    }
-    // Appending up to the reserved size moved nothing.
-    EXPECT_EQ(copy.begin(), storage);
-    EXPECT_EQ(copy.size(), 100U);
-    EXPECT_EQ(std::as_const(copy)[1], 2);
-    copy.reserve(10);
-    EXPECT_EQ(copy.capacity(), 100U);
-    EXPECT_EQ(source.size(), 2U);
 }
 
 TEST(Sequence, InsertPlacesTheRangeBeforeThePosition) {

@@ -134,9 +134,10 @@ TEST(ThicknessHostShare, ElementColouringRefusesWhatTheMeshLacksAndPaintsHalfThe
     EXPECT_EQ(contour().paintedElementCount(body->id()), 0U);
 
     ASSERT_TRUE(logic->setElementValues(mesh, none, noValues, {first, second}, {1.0F, 0.0F}, map).isOk());
-    ASSERT_TRUE(contour().elementPaint(body->id(), first).has_value());
-    EXPECT_FLOAT_EQ(contour().elementPaint(body->id(), first)->value, 0.5F);
-    EXPECT_FLOAT_EQ(contour().elementPaint(body->id(), first)->colour().x, 0.5F);
+    const auto painted = contour().elementPaint(body->id(), first);
+    ASSERT_TRUE(painted.has_value());
+    EXPECT_FLOAT_EQ(painted.value_or(host::ContourPaint{}).value, 0.5F);
+    EXPECT_FLOAT_EQ(painted.value_or(host::ContourPaint{}).colour().x, 0.5F);
     logic->removeColoring(meshes);
     EXPECT_EQ(contour().paintedElementCount(body->id()), 0U);
 }
@@ -152,13 +153,14 @@ TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLat
     const std::pair<std::uint64_t, float> painted[] = {{2, 0.2F}, {5, 0.5F}, {7, 0.7F}, {9, 0.1F}};
     for (const auto& [element, value] : painted) {
         ASSERT_TRUE(view.elementPaint(kMesh, element).has_value()) << element;
-        EXPECT_FLOAT_EQ(view.elementPaint(kMesh, element)->value, value) << element;
+        EXPECT_FLOAT_EQ(view.elementPaint(kMesh, element).value_or(host::ContourPaint{}).value, value)
+            << element;
     }
     EXPECT_FALSE(view.elementPaint(kMesh, 6).has_value());
     EXPECT_FALSE(view.elementPaint(kMesh + 1, 5).has_value());
     view.setElementPaint(kMesh, 1, {{}, 0.3F});
     EXPECT_EQ(view.paintedElementCount(kMesh), 5U);
-    EXPECT_FLOAT_EQ(view.elementPaint(kMesh, 1)->value, 0.3F);
+    EXPECT_FLOAT_EQ(view.elementPaint(kMesh, 1).value_or(host::ContourPaint{}).value, 0.3F);
 
     // Paints of one mesh made with two maps each keep their own map.
     host::Workbench bench;
@@ -168,9 +170,10 @@ TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLat
     const float values[] = {0.4F, 0.8F};
     view.setElementPaints(kMesh, full, elements, values, 1.0F);
     view.setElementPaint(kMesh, 12, {half, 0.8F});
-    EXPECT_EQ(view.elementPaint(kMesh, 11)->map, full);
-    EXPECT_EQ(view.elementPaint(kMesh, 12)->map, half);
-    EXPECT_NE(view.elementPaint(kMesh, 11)->colour(), view.elementPaint(kMesh, 12)->colour());
+    EXPECT_EQ(view.elementPaint(kMesh, 11).value_or(host::ContourPaint{}).map, full);
+    EXPECT_EQ(view.elementPaint(kMesh, 12).value_or(host::ContourPaint{}).map, half);
+    EXPECT_NE(view.elementPaint(kMesh, 11).value_or(host::ContourPaint{}).colour(),
+              view.elementPaint(kMesh, 12).value_or(host::ContourPaint{}).colour());
 }
 
 TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {

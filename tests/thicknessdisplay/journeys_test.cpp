@@ -198,8 +198,8 @@ TEST(ThicknessJourney, ElementsAreColouredByOffsetAndAnElementWithoutSectionIsNo
 
     EXPECT_TRUE(contour().isElementColouring(mesh->id()));
     ASSERT_EQ(contour().paintedElementCount(mesh->id()), 2U);
-    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[0])->colour(), kRed);
-    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[1])->colour(), kBlue);
+    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[0]).value_or(host::ContourPaint{}).colour(), kRed);
+    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[1]).value_or(host::ContourPaint{}).colour(), kBlue);
     EXPECT_FALSE(contour().elementPaint(mesh->id(), ids[2]).has_value());
     EXPECT_FALSE(display.isEmpty());
 

@@ -62,7 +62,8 @@ class ContourView {
     bool isElementColouring(std::int64_t mesh) const { return colouring_.count(mesh) != 0; }
     void setElementPaint(std::int64_t mesh, std::uint64_t element, const ContourPaint& paint);
     // Paints each element with its value times `scale`, all with one map.
-    void setElementPaints(std::int64_t mesh, const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map,
+    void setElementPaints(std::int64_t mesh,
+                          const Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>& map,
                           std::span<const int> elements, std::span<const float> values, float scale);
     // Room for `count` more element paints of a mesh, ahead of painting them.
     void reserveElementPaints(std::int64_t mesh, std::size_t count);

@@ -88,8 +88,9 @@ class IFEMeshInterface : public ZynIServiceInterface {
     // entry each in that order, so that a pass over many elements reads them without an object per
     // element; an id the mesh lacks answers number 0 and shape 0. A range past the ids fills nothing
     // and fails.
-    virtual ZynResult_22_3 getElementNumbersAndShapes(const ZynSequence<std::uint64_t>& ids, std::size_t first,
-                                                      std::size_t count, ZynSequence<std::int64_t>& numbers,
+    virtual ZynResult_22_3 getElementNumbersAndShapes(const ZynSequence<std::uint64_t>& ids,
+                                                      std::size_t first, std::size_t count,
+                                                      ZynSequence<std::int64_t>& numbers,
                                                       ZynSequence<std::uint32_t>& shapes) = 0;
     // The key the mesh's attribution finds its elements' section entries under; this host's meshes
     // set none (0).

@@ -101,9 +101,10 @@ AssignBeamBizlogic::AssignBeamBizlogic() {
 }
 
 AssignBeamBizlogic::~AssignBeamBizlogic() {
-    // A tool that goes while it runs leaves no registration behind that could reach it.
+    // A tool that goes while it runs leaves no type observation behind that could reach it. The
+    // transform service holds the tool while the tool observes it, so a tool that goes is observed
+    // by it no more: the service has let it go with its host, and is not called again.
     observeBeamTypes(false);
-    withdrawManipulator();
 }
 
 host::PresentationModel& AssignBeamBizlogic::panel() const {

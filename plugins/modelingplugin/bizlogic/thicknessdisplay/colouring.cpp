@@ -86,6 +86,77 @@ void widen(double value, double& max, double& min) {
     min = std::min(min, value);
 }
 
+// The numbers and values of the elements to colour, by shape.
+struct ElementValueLists {
+    Zyn::ZynSequence<int> triangles;
+    Zyn::ZynSequence<float> triangleValues;
+    Zyn::ZynSequence<int> quadrilaterals;
+    Zyn::ZynSequence<float> quadrilateralValues;
+    bool read = true;
+};
+
+// Calls `visit(k, number, shape)` for every element of `ids` whose thickness is not zero, reading
+// the mesh's numbers and shapes a block at a time; false when the mesh refuses a block.
+template <class Visit>
+bool forEachThickElement(const FEMeshPointer& mesh, const Zyn::ZynSequence<std::uint64_t>& ids,
+                         const std::vector<double>& thicknesses, Visit&& visit) {
+    Zyn::ZynSequence<std::int64_t> numbers;
+    Zyn::ZynSequence<std::uint32_t> shapes;
+    const std::size_t n = ids.size();
+    for (std::size_t first = 0; first < n; first += kElementBlock) {
+        const std::size_t count = std::min(kElementBlock, n - first);
+        if (!mesh->getElementNumbersAndShapes(ids, first, count, numbers, shapes).isOk()) {
+            return false;
+        }
+        const Zyn::ZynSequence<std::int64_t>& blockNumbers = numbers;
+        const Zyn::ZynSequence<std::uint32_t>& blockShapes = shapes;
+        for (std::size_t j = 0; j < count; ++j) {
+            // Elements without a thickness keep the colour the host gives them.
+            if (std::fabs(thicknesses[first + j]) >= kNoValue) {
+                visit(first + j, blockNumbers[j], blockShapes[j]);
+            }
+        }
+    }
+    return true;
+}
+
+// The triangles and quadrilaterals among the elements, each with the value `valueOf(k)` gives it.
+template <class ValueOf>
+ElementValueLists elementValueLists(const FEMeshPointer& mesh, const Zyn::ZynSequence<std::uint64_t>& ids,
+                                    const std::vector<double>& thicknesses, ValueOf&& valueOf) {
+    std::size_t triangleCount = 0;
+    std::size_t quadrilateralCount = 0;
+    ElementValueLists lists;
+    lists.read =
+        forEachThickElement(mesh, ids, thicknesses, [&](std::size_t, std::int64_t, std::uint32_t shape) {
+            triangleCount += shape == cae::kTriangleElement ? 1 : 0;
+            quadrilateralCount += shape == cae::kQuadrilateralElement ? 1 : 0;
+        });
+    if (!lists.read) {
+        return lists;
+    }
+    lists.triangles = Zyn::ZynSequence<int>(triangleCount, 0);
+    lists.triangleValues = Zyn::ZynSequence<float>(triangleCount, 0.0F);
+    lists.quadrilaterals = Zyn::ZynSequence<int>(quadrilateralCount, 0);
+    lists.quadrilateralValues = Zyn::ZynSequence<float>(quadrilateralCount, 0.0F);
+    int* triangle = lists.triangles.begin();
+    float* triangleValue = lists.triangleValues.begin();
+    int* quadrilateral = lists.quadrilaterals.begin();
+    float* quadrilateralValue = lists.quadrilateralValues.begin();
+    lists.read = forEachThickElement(
+        mesh, ids, thicknesses, [&](std::size_t k, std::int64_t number, std::uint32_t shape) {
+            const auto low = static_cast<int>(static_cast<std::uint32_t>(number));
+            if (shape == cae::kTriangleElement) {
+                *triangle++ = low;
+                *triangleValue++ = valueOf(k);
+            } else if (shape == cae::kQuadrilateralElement) {
+                *quadrilateral++ = low;
+                *quadrilateralValue++ = valueOf(k);
+            }
+        });
+    return lists;
+}
+
 ShowType hostShowType() {
     return showTypeOf(host::AutoThicknessHelper::getShowThicknessType());
 }
@@ -387,47 +458,17 @@ void ThicknessDisplay::colorMeshRecord(AutoThickData& record, bool rangeValid, d
     if (logic.isNull()) {
         return;
     }
-    // Room for every element in both shapes: the storage a shape does not reach is never touched.
-    const std::size_t n = ids.size();
-    Zyn::ZynSequence<int> triangles;
-    Zyn::ZynSequence<float> triangleValues;
-    Zyn::ZynSequence<int> quadrilaterals;
-    Zyn::ZynSequence<float> quadrilateralValues;
-    for (auto* numbers : {&triangles, &quadrilaterals}) {
-        numbers->reserve(n);
-    }
-    for (auto* shapeValues : {&triangleValues, &quadrilateralValues}) {
-        shapeValues->reserve(n);
-    }
     // The elements' numbers and shapes are read a block at a time, so that the pass keeps no
-    // element objects and its scratch stays in the cache.
-    Zyn::ZynSequence<std::int64_t> numbers;
-    Zyn::ZynSequence<std::uint32_t> shapes;
-    for (std::size_t first = 0; first < n; first += kElementBlock) {
-        const std::size_t count = std::min(kElementBlock, n - first);
-        if (!record.mesh->getElementNumbersAndShapes(ids, first, count, numbers, shapes).isOk()) {
-            return;
-        }
-        const Zyn::ZynSequence<std::int64_t>& blockNumbers = numbers;
-        const Zyn::ZynSequence<std::uint32_t>& blockShapes = shapes;
-        for (std::size_t j = 0; j < count; ++j) {
-            const std::size_t k = first + j;
-            // Elements without a thickness keep the colour the host gives them.
-            if (std::fabs(record.thicknessValues[k]) < kNoValue) {
-                continue;
-            }
-            const auto number = static_cast<int>(static_cast<std::uint32_t>(blockNumbers[j]));
-            const float f = normalisedValue(values[k], max, min, rangeValid);
-            if (blockShapes[j] == cae::kTriangleElement) {
-                triangles.push_back(number);
-                triangleValues.push_back(f);
-            } else if (blockShapes[j] == cae::kQuadrilateralElement) {
-                quadrilaterals.push_back(number);
-                quadrilateralValues.push_back(f);
-            }
-        }
+    // element objects and its scratch stays in the cache: once to count each shape, so that the
+    // lists are made at their size, and once to fill them.
+    const ElementValueLists lists =
+        elementValueLists(record.mesh, ids, record.thicknessValues,
+                          [&](std::size_t k) { return normalisedValue(values[k], max, min, rangeValid); });
+    if (!lists.read) {
+        return;
     }
-    logic->setElementValues(record.mesh, triangles, triangleValues, quadrilaterals, quadrilateralValues, map);
+    logic->setElementValues(record.mesh, lists.triangles, lists.triangleValues, lists.quadrilaterals,
+                            lists.quadrilateralValues, map);
     coloured = true;
 }
 
