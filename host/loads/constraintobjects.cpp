@@ -12,6 +12,9 @@
 namespace host {
 namespace {
 
+// The element mode of a constraint whose element ties its remote point to the regions.
+constexpr std::int32_t RemoteElementMode = 1;
+
 using drovek::vorla::plugin::modeling::IModelConstraintEventEntityManagerInterface;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
@@ -319,6 +322,22 @@ void ModelConstraintEventObject::setNodeTiePoints(const Zyn::EOM::IEOMRegionSequ
 
 Zyn::EOM::IEOMRegionSequence ModelConstraintEventObject::getNodeTiePoints() {
     return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().nodeTiePoints);
+}
+
+bool ModelConstraintEventObject::hasElement() {
+    return !getRemoteRegion().isNull();
+}
+
+std::int32_t ModelConstraintEventObject::getElementMode() {
+    return hasElement() ? RemoteElementMode : 0;
+}
+
+void ModelConstraintEventObject::setElementMode(std::int32_t mode) {
+    change([&](ModelConstraintEventState& s) { s.elementMode = mode; });
+}
+
+void ModelConstraintEventObject::setElementId(std::int64_t id) {
+    change([&](ModelConstraintEventState& s) { s.elementId = id; });
 }
 
 }  // namespace host

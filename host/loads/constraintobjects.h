@@ -112,6 +112,8 @@ struct ModelConstraintEventState {
     std::vector<ObjectId> applications;
     std::vector<ObjectId> nodeTiePoints;
     std::vector<ObjectId> nodeTieInstances;
+    std::int32_t elementMode = 0;
+    std::int64_t elementId = 0;
     bool operator==(const ModelConstraintEventState& other) const { return sameState(*this, other); }
 };
 
@@ -148,6 +150,11 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
     void setNodeTiePoints(const Zyn::EOM::IEOMRegionSequence& points,
                           const Zyn::EOM::IEOMObjectSequence& instances) override;
     Zyn::EOM::IEOMRegionSequence getNodeTiePoints() override;
+    bool hasElement() override;
+    std::int32_t getElementMode() override;
+    void setElementMode(std::int32_t mode) override;
+    std::int64_t getElementId() override { return state_.state().elementId; }
+    void setElementId(std::int64_t id) override;
 
   private:
     template <class Change>

@@ -2,6 +2,8 @@
 
 #include "host/api/loads/nodetie.h"
 
+#include "host/api/model/entity.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/entityimpl.h"
@@ -70,6 +72,28 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTieOf(const EntityRefer
     return pointerTo<Zyn::EOM::IEOMNodeTieInterface>(object);
 }
 
+std::uint64_t referencePointType() {
+    static const std::uint64_t type =
+        EntityTypeID(icu::UnicodeString(host::entitytype::DiscreteTieRigidReferencePoint)).typeID();
+    return type;
+}
+
+// The live point a reference-point pick names, or empty.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> referencePointOf(const EntityReference& pick) {
+    if (!LiveHost::isLive() || !SelectFilter::isTieReferencePoint(pick)) {
+        return {};
+    }
+    return pointerTo<Zyn::EOM::IEOMPointInterface>(LiveHost::store().find(pick.objectId()));
+}
+
+// The entity of the node tie whose reference point the pick names, as a reference; empty without one.
+EntityReference tieOfReferencePoint(const EntityReference& pick) {
+    const auto point = referencePointOf(pick);
+    return point ? TieAssistantTool::getNodeTieByReferencePoint(
+                       Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(point))
+                 : EntityReference();
+}
+
 }  // namespace
 
 bool DiscreteTieHelper::isNodeTie(const EntityReference& reference) {
@@ -86,6 +110,43 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> TieAssistantTool::getNodeT
     const EntityReference& tie) {
     const auto nodeTie = nodeTieOf(tie);
     return nodeTie ? nodeTie->getInstance() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
+}
+
+EntityReference TieAssistantTool::getNodeTieRefPointByEOMObj(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie) {
+    const ModelObject* point = tie ? modelObjectOf(tie->getReferenceRegion()) : nullptr;
+    if (point == nullptr) {
+        return {};
+    }
+    return EntityReference(referencePointType(), point->id());
+}
+
+EntityReferenceSequence TieAssistantTool::filterOutTies(const EntityReferenceSequence& picks,
+                                                        EntityReferenceSequence& tiePoints) {
+    tiePoints.clear();
+    EntityReferenceSequence others;
+    for (const EntityReference& pick : picks) {
+        (SelectFilter::isTieReferencePoint(pick) ? tiePoints : others).push_back(pick);
+    }
+    return others;
+}
+
+EntityReferenceSequence TieAssistantTool::convertSub2Ties(const EntityReferenceSequence& picks) {
+    EntityReferenceSequence converted;
+    for (const EntityReference& pick : picks) {
+        if (!SelectFilter::isTieReferencePoint(pick)) {
+            converted.push_back(pick);
+        } else if (const EntityReference tie = tieOfReferencePoint(pick); !tie.isNull()) {
+            converted.push_back(tie);
+        }
+    }
+    return converted;
+}
+
+std::optional<Zyn::ZynDouble3DPoint> TieAssistantTool::getReferencePointLocation(
+    const EntityReference& pick) {
+    const auto point = referencePointOf(pick);
+    return point ? std::optional(point->getLocation()) : std::nullopt;
 }
 
 EntityReference TieAssistantTool::getNodeTieByReferencePoint(

@@ -104,6 +104,7 @@ constexpr LocalText kTexts[] = {
 
     // Displacement constraints and enforced motion.
     {"CMD_CREATE_DISPLACEMENT_CONSTRAINT", "Create Displacement Constraint"},
+    {"TEXT_DisplacementConstraint", "A displacement constraint"},
     {"MSG_CREATED_1_DISPLACEMENT_CONSTRAINT", "Displacement constraint {0} created."},
     {"MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED",
      "The displacement constraint could not be created: {0}"},
@@ -161,7 +162,7 @@ constexpr LocalText kTexts[] = {
     {"DEFAULT_NAME_DISCRETE_TIE", "Discrete Tie"},
     {"DEFAULT_NAME_NODE_TIE", "Node Tie"},
     {"MSG_NODETIE_REFPOINT_REMOVE", "The reference point of the node tie was removed."},
-    {"MSG_SINGLE_NODETIE_REFPOINT", "A node tie takes one reference point."},
+    {"MSG_SINGLE_NODETIE_REFPOINT", "{0} takes one node-tie reference point: the first one picked is kept."},
 
     // Assignment of properties and beams, and materials.
     {"10077", "Layered Panels"},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
@@ -407,13 +408,16 @@ const bool registered = [] {
 }  // namespace
 
 std::optional<Zyn::ZynDouble3DPoint> LocationHelper::getLocation(const EntityReference& reference) {
+    if (const auto tiePoint = TieAssistantTool::getReferencePointLocation(reference)) {
+        return tiePoint;
+    }
     return GeometryHelp::getLocation(reference);
 }
 
 Zyn::ZynDouble3DPointSequence LocationHelper::getLocations(const EntityReferenceSequence& references) {
     Zyn::ZynDouble3DPointSequence locations;
     for (const auto& reference : references) {
-        if (const auto location = GeometryHelp::getLocation(reference)) {
+        if (const auto location = getLocation(reference)) {
             locations.push_back(*location);
         }
     }

@@ -150,6 +150,15 @@ class IEOMModelConstraintEventInterface : public IEOMBoundaryEventInterface {
     virtual void setApplications(const IEOMBoundaryEventSequence& applications) = 0;
     virtual void setNodeTiePoints(const IEOMRegionSequence& points, const IEOMObjectSequence& instances) = 0;
     virtual IEOMRegionSequence getNodeTiePoints() = 0;
+    // A constraint held through a remote region has an element of its own in the solver deck,
+    // which ties the remote point to the regions: `hasElement` says whether it has one now, and
+    // the element mode is 1 while it does, else 0; `setElementMode` records the mode the deck
+    // writes, and the element id is 0 until one is given.
+    virtual bool hasElement() = 0;
+    virtual std::int32_t getElementMode() = 0;
+    virtual void setElementMode(std::int32_t mode) = 0;
+    virtual std::int64_t getElementId() = 0;
+    virtual void setElementId(std::int64_t id) = 0;
     ~IEOMModelConstraintEventInterface() override = default;
 };
 

@@ -3,6 +3,9 @@
 // `entitytype::NodeTie`) ties nodes to a reference point on one instance. A load picked on
 // a node tie acts on that reference point instead of on applications of its own.
 
+#include <optional>
+
+#include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/loads/regions.h"
@@ -39,13 +42,29 @@ class TieAssistantTool {
   public:
     // The reference point of the node tie the reference names, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getReferencePoint(const EntityReference& tie);
+    // The instance the node tie's nodes lie on, or empty.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getNodeTieCommonInstance(
+        const EntityReference& tie);
+
     // The node tie whose reference point is `point`, by its entity's reference; a null reference
     // when no live node tie has it.
     static EntityReference getNodeTieByReferencePoint(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point);
-    // The instance the node tie's nodes lie on, or empty.
-    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getNodeTieCommonInstance(
-        const EntityReference& tie);
+
+    // A node tie's reference point is picked in the view as its own entity: the point's object id
+    // under the type `entitytype::DiscreteTieRigidReferencePoint`.
+    // The pick of the tie's reference point, or an empty reference when it has none.
+    static EntityReference getNodeTieRefPointByEOMObj(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie);
+    // The picks that are not node-tie reference points, in their order; the reference points go
+    // to `tiePoints`, in theirs.
+    static EntityReferenceSequence filterOutTies(const EntityReferenceSequence& picks,
+                                                 EntityReferenceSequence& tiePoints);
+    // The picks with each node-tie reference point replaced by the entity of its node tie, which
+    // the load and constraint builders act on; a reference point that no live tie holds is left out.
+    static EntityReferenceSequence convertSub2Ties(const EntityReferenceSequence& picks);
+    // Where the picked reference point lies; nothing for another pick.
+    static std::optional<Zyn::ZynDouble3DPoint> getReferencePointLocation(const EntityReference& pick);
 };
 
 }  // namespace host

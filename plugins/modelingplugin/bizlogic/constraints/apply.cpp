@@ -2,6 +2,7 @@
 // values and the picks into one bundle for the host's creation command.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
@@ -68,7 +69,9 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
         regions = kept;
     }
     // A bundle names the pick lists by reference, so they live until the command has run.
-    const RegionParam regionParam{host::EntConvert::toEntRefList(regions)};
+    // A picked node-tie reference point stands for its node tie, which the constraint acts on.
+    const RegionParam regionParam{
+        host::EntConvert::toEntRefList(host::TieAssistantTool::convertSub2Ties(regions))};
     const RemoteParam remoteParam{remotePoint.x, remotePoint.y, remotePoint.z,
                                   host::EntConvert::toEntRefList(remoteRegions)};
     DataBunch bundle;

@@ -46,6 +46,10 @@ constexpr const char* operationName =
     "drovek::vorla::plugin::modeling::DisplacementConstraintBizLogicSS::create";
 // Attribute ids are 32 bits wide in the model.
 constexpr std::int64_t attributeIdMask = 0xFFFFFFFF;
+// The element mode of a constraint whose element ties its remote point to the regions.
+constexpr std::int32_t remoteElementMode = 1;
+// No preferred element id: the next free one will do.
+constexpr std::int32_t anyElementSeed = 0;
 
 void queueMessage(const host::LocalStr& text, host::Severity severity) {
     host::WorkItemManager::instance().push(
@@ -234,6 +238,22 @@ bool applyEvent(const Factory& factory, const host::EntityReferenceSequence& pic
     return false;
 }
 
+// A constraint held through a remote region takes an element id for the element that ties its
+// point to the regions; a failure to give one leaves the constraint without it.
+void assignElementId(const EventPointer& event) {
+    if (!event->hasElement() || event->getElementMode() != remoteElementMode) {
+        return;
+    }
+    (void)guardOperation(operationName, false, [&] {
+        event->setElementMode(remoteElementMode);
+        const std::int64_t id = host::ModelingIDHelper::getNextGlobalAvailabelElementID(anyElementSeed);
+        if (id != 0) {
+            event->setElementId(id);
+        }
+        return true;
+    });
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::create(const std::string& type,
@@ -265,6 +285,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::create(const std::string& 
         return Zyn::ZynResult_22_3::failure();
     }
     outEntity = eventEntity;
+    assignElementId(event);
     if (!showInBrowser(eventEntity, record)) {
         return Zyn::ZynResult_22_3::failure();
     }

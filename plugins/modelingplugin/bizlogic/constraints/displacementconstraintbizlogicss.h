@@ -111,6 +111,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onToolStart();
     Zyn::ZynResult_22_3 onToolEnd();
     Zyn::ZynResult_22_3 onSelection(const host::GestureEventParameter& event, const EntityList& picks);
+    host::EntityReferenceSequence withOneTieReferencePoint(const host::EntityReferenceSequence& picks) const;
+    void takeRegions(const host::EntityReferenceSequence& picks);
     Zyn::ZynResult_22_3 onAdvance(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onBack(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onKey(const host::GestureEventParameter& event, const EntityList& picks);
@@ -123,7 +125,10 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onUndoRedo();
     // Loads an existing constraint into the panel and the picks for editing.
     void onEditEntity(const host::EntityReference& reference);
-    void loadEditedPicks(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
+    // False when the constraint acts on a node tie that is gone: the edit then stays where it is.
+    bool loadEditedPicks(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
+    bool loadNodeTiePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
+    void loadEditedRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
     void finishEditing();
     void setKindCursor();
     void followPanelAngles();
@@ -202,7 +207,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     host::EntityReferenceSequence preselection;
     Zyn::ZynSmartPointer<appfw::IEntityInterface> editedConstraint;
     EntityObservation editedObservation;
-    bool editedOnNodeTie = false;
+    // The edited constraint's node tie had no reference point when it was loaded: a later notice
+    // that the tie has one loads the constraint again.
+    bool tieRefPointPending = false;
     Zyn::ZynDouble3DPoint lastMousePoint;
     // Last, so that the session manager lets go of the tool before anything else of it goes.
     SessionAttachment session{this};

@@ -3,6 +3,7 @@
 // constraint into the panel for editing.
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/editentityhelper.h"
@@ -28,6 +29,8 @@ constexpr const char* modifyLabel = "modify constraint";
 constexpr const char* removeLabel = "Remove Displacement Constraints";
 constexpr const char* coordinateRecordLabel = "UR Coord";
 constexpr const char* modifiedMessage = "MSG_MODIFY_CONSTRAINT_SUCCESS";
+// The change kind that tells a constraint its node tie's reference point changed.
+constexpr std::int32_t tieReferencePointChanged = 109;
 constexpr const char* modifyFailedMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
 
 // Shown once the host call has returned, as the user would see it after the command.
@@ -140,13 +143,23 @@ void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference&
     if (dataService) {
         dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService(entity));
     }
-    loadEditedPicks(event);
+    if (!loadEditedPicks(event)) {
+        return;
+    }
     setStage(regions.empty() ? ConstraintStage::PickRegions : ConstraintStage::RegionsPicked);
 }
 
-void DisplacementConstraintBizLogicSS::loadEditedPicks(
+bool DisplacementConstraintBizLogicSS::loadEditedPicks(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
     regions = {};
+    tieRefPointPending = false;
+    if (!event->getNodeTiePoints().empty()) {
+        if (!loadNodeTiePick(event)) {
+            return false;
+        }
+        loadEditedRemotePick(event);
+        return true;
+    }
     for (const auto& entry : event->getApplications()) {
         const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
         if (!application ||
@@ -159,6 +172,31 @@ void DisplacementConstraintBizLogicSS::loadEditedPicks(
             }
         }
     }
+    loadEditedRemotePick(event);
+    return true;
+}
+
+// A constraint on a node tie is edited as a pick of the tie's reference point; false when the point
+// it acts on is no longer the reference point of a node tie.
+bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
+    const host::EntityReference tie =
+        host::TieAssistantTool::getNodeTieByReferencePoint(event->getNodeTiePoints()[0]);
+    const auto root = host::ServiceHelper::getRootManager();
+    if (tie.isNull() || !root) {
+        return false;
+    }
+    const host::EntityReference point = host::TieAssistantTool::getNodeTieRefPointByEOMObj(
+        softCast<Zyn::EOM::IEOMNodeTieInterface>(root->getEntity(tie)));
+    tieRefPointPending = point.isNull();
+    if (!tieRefPointPending) {
+        regions.push_back(point);
+    }
+    return true;
+}
+
+void DisplacementConstraintBizLogicSS::loadEditedRemotePick(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
     resetRemotePick();
     const auto remote = event->getRemoteRegion();
     if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
@@ -196,6 +234,11 @@ bool DisplacementConstraintBizLogicSS::entityChanged(
     if (kind == host::ChangeKind::Removed) {
         finishEditing();
         setStage(ConstraintStage::PickRegions);
+        return false;
+    }
+    // The notice that a node tie's reference point changed matters only while the edited
+    // constraint's tie was loaded without one.
+    if (kind == tieReferencePointChanged && !tieRefPointPending) {
         return false;
     }
     const host::EntityReference reference = editedConstraint->getEntityReference();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -38,6 +39,9 @@ constexpr auto escapeKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::E
 constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
 constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
 constexpr const char* toManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
+constexpr const char* oneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
+constexpr const char* tiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
+constexpr const char* toolText = "TEXT_DisplacementConstraint";
 // The cursor of each kind; the general one for a general, cylindrical or unknown kind.
 constexpr const char* generalCursor = "general.cur";
 constexpr std::pair<const char*, const char*> kindCursors[] = {{constraintkind::Axial, "translational.cur"},
@@ -95,20 +99,12 @@ bool DisplacementConstraintBizLogicSS::isAutoApplied() const {
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::GestureEventParameter& event,
                                                                   const EntityList& picks) {
-    const host::EntityReferenceSequence picked = host::EntConvert::toEntRefSeq(picks);
+    const host::EntityReferenceSequence picked =
+        withOneTieReferencePoint(host::EntConvert::toEntRefSeq(picks));
     switch (currentStage()) {
         case Stage::PickRegions:
         case Stage::RegionsPicked:
-            regions = picked;
-            if (regions.empty()) {
-                setStage(Stage::PickRegions);
-                return {};
-            }
-            snapOrientationToRegions();
-            setStage(Stage::RegionsPicked);
-            if (dataService && dataService->isRemoteApproach() && !hasRemotePick()) {
-                setStage(Stage::PickRemote);
-            }
+            takeRegions(picked);
             return {};
         case Stage::PickRemote:
             if (!locateRemotePoint(event, picked)) {
@@ -121,6 +117,45 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::Ge
             return {};
         default:
             return {};
+    }
+}
+
+// A constraint holds one node-tie reference point, alone: of several picked alone the first is
+// kept, and picked with other entities they are dropped; the user is told either way.
+host::EntityReferenceSequence DisplacementConstraintBizLogicSS::withOneTieReferencePoint(
+    const host::EntityReferenceSequence& picks) const {
+    host::EntityReferenceSequence tiePoints;
+    host::EntityReferenceSequence others = host::TieAssistantTool::filterOutTies(picks, tiePoints);
+    if (tiePoints.empty()) {
+        return others;
+    }
+    if (!others.empty()) {
+        host::MessageHandler::showMessage(host::LocalStr(tiePointsDroppedMessage), host::Severity::Warning);
+        return others;
+    }
+    if (tiePoints.size() > 1) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(oneTiePointMessage).format(host::LocalStr(toolText).getUStr()),
+            host::Severity::Warning);
+    }
+    return host::EntityReferenceSequence{tiePoints[0]};
+}
+
+// The picks of the kinds a region can be become the regions; without any the tool waits for them.
+void DisplacementConstraintBizLogicSS::takeRegions(const host::EntityReferenceSequence& picks) {
+    const bool remote = dataService && dataService->isRemoteApproach();
+    regions = constraintpicks::keepPickable(
+        picks, remote ? constraintpicks::remoteRegionPickMask : constraintpicks::directRegionPickMask);
+    if (regions.empty()) {
+        setStage(Stage::PickRegions);
+        syncSelection(regions);
+        return;
+    }
+    snapOrientationToRegions();
+    setStage(Stage::RegionsPicked);
+    selectRegions();
+    if (remote && !hasRemotePick()) {
+        setStage(Stage::PickRemote);
     }
 }
 

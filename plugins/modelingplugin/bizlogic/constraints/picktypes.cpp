@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -116,6 +117,17 @@ Zyn::ZynSequence<std::uint32_t> getPickableTypeIDs(std::uint32_t mask) {
         }
     }
     return ids;
+}
+
+host::EntityReferenceSequence keepPickable(const host::EntityReferenceSequence& picks, std::uint32_t mask) {
+    const Zyn::ZynSequence<std::uint32_t> types = getPickableTypeIDs(mask);
+    host::EntityReferenceSequence kept;
+    for (const host::EntityReference& pick : picks) {
+        if (std::find(types.begin(), types.end(), host::filterTypeId(pick)) != types.end()) {
+            kept.push_back(pick);
+        }
+    }
+    return kept;
 }
 
 bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,

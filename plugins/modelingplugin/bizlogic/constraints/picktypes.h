@@ -21,15 +21,22 @@ enum PickGroup : std::uint32_t {
     TieReferencePoints = 1U << 6,
 };
 
-// What the region stages accept: the direct approach also takes node-tie reference points.
+// What the region stages let the view offer: the direct approach also takes node-tie reference
+// points.
 inline constexpr std::uint32_t directRegionMask = Geometry | Constraints | TieReferencePoints;
 inline constexpr std::uint32_t remoteRegionMask = Geometry | Constraints;
+// What of that becomes a region.
+inline constexpr std::uint32_t directRegionPickMask = Geometry | TieReferencePoints;
+inline constexpr std::uint32_t remoteRegionPickMask = Geometry;
 // What locates a remote point.
 inline constexpr std::uint32_t remotePointMask = Points | EdgesAndFaces;
 
 // The type ids of every group whose bit is set, group after group in rising bit order; a type in
 // two chosen groups appears twice. Bits above the last group are ignored.
 Zyn::ZynSequence<std::uint32_t> getPickableTypeIDs(std::uint32_t mask);
+
+// The picks whose type is of a group whose bit `mask` sets, in their order.
+host::EntityReferenceSequence keepPickable(const host::EntityReferenceSequence& picks, std::uint32_t mask);
 
 // The point of the first pick that has one: a face or an edge where the screen position's ray
 // meets it, a node or a vertex where it lies. Leaves `point` alone and answers false when none has.

@@ -1,0 +1,210 @@
+// The displacement-constraint tool and node ties, through the loaded library: a picked reference
+// point of a node tie puts the constraint on the tie, one reference point is kept of several, and
+// reference points picked with other entities are dropped, each with its message; the edit of a
+// constraint on a node tie picks the tie's reference point again. And the element a constraint
+// held through a remote point takes in the solver deck.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/loads/regions.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+using testsupport::as;
+using testsupport::entitiesOf;
+
+namespace key = host::panelkey::constraint;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
+
+constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
+
+// A node tie on the plate's instance whose reference point stands above the plate.
+struct Tie {
+    EntityPointer entity;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    // The view's pick of the reference point.
+    host::EntityReference pick;
+};
+
+Tie addNodeTie(host::Workbench& bench, const host::BenchPart& plate, const char16_t* name, double x) {
+    Tie tie;
+    bench.act([&] {
+        tie.entity = host::ServiceHelper::getEntityFactory()->createEntity(host::entitytype::NodeTie, name,
+                                                                           EntityPointer(), false);
+        tie.point = host::RegionHelper::buildPointRegion(x, 10.0, 20.0, false,
+                                                         host::ServiceHelper::getCurrentModel());
+        const auto nodeTie = as<Zyn::EOM::IEOMNodeTieInterface>(tie.entity);
+        nodeTie->setReferenceRegion(as<Zyn::EOM::IEOMRegionInterface>(tie.point));
+        nodeTie->setInstance(as<Zyn::EOM::IEOMInstanceInterface>(
+            host::ServiceHelper::getRootManager()->findObject(plate.instanceId)));
+        tie.pick = host::TieAssistantTool::getNodeTieRefPointByEOMObj(nodeTie);
+    });
+    return tie;
+}
+
+host::ToolDriver startManual(host::Workbench& bench, const char* name) {
+    auto tool = bench.startTool(toolCommand);
+    EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    EXPECT_TRUE(tool.set(key::Kind, "pinned").isOk());
+    EXPECT_TRUE(tool.set(key::Name, name).isOk());
+    return tool;
+}
+
+EventPointer onlyEvent() {
+    const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
+    return events.size() == 1 ? as<Zyn::EOM::IEOMModelConstraintEventInterface>(events[0]) : EventPointer();
+}
+
+bool selectionIs(const host::EntityReferenceSequence& expected) {
+    const auto& selected = host::SelectionState::instance().selection();
+    return std::vector<host::EntityReference>(selected.begin(), selected.end()) ==
+           std::vector<host::EntityReference>(expected.begin(), expected.end());
+}
+
+TEST(ConstraintNodeTie, APickedReferencePointPutsTheConstraintOnItsNodeTie) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const Tie tie = addNodeTie(bench, plate, u"NT1", 10.0);
+    ASSERT_FALSE(tie.pick.isNull());
+    const std::string before = bench.fingerprint();
+
+    auto tool = startManual(bench, "OnTie");
+    ASSERT_TRUE(tool.pick(tie.pick).isOk());
+    EXPECT_TRUE(selectionIs({tie.pick}));
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const EventPointer event = onlyEvent();
+    ASSERT_TRUE(event);
+    EXPECT_TRUE(event->isNodeTieApplication());
+    ASSERT_EQ(event->getNodeTiePoints().size(), 1U);
+    EXPECT_TRUE(event->getNodeTiePoints()[0]->isSame(as<Zyn::EOM::IEOMObjectInterface>(tie.point)));
+    EXPECT_TRUE(entitiesOf(host::entitytype::FCApply).empty());
+    EXPECT_EQ(bench.messages().back().key, "MSG_CREATED_1_DISPLACEMENT_CONSTRAINT");
+    const std::string after = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
+}
+
+// Several reference points picked alone keep the first; picked with a face they are dropped. A
+// reference point that is not a tie's any more is no pick of a tie either.
+TEST(ConstraintNodeTie, TheRegionsHoldOneReferencePointAndNoneBesideOtherPicks) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const Tie first = addNodeTie(bench, plate, u"NT1", 10.0);
+    const Tie second = addNodeTie(bench, plate, u"NT2", 30.0);
+    auto tool = startManual(bench, "Ties");
+
+    ASSERT_TRUE(tool.pick({first.pick, second.pick}).isOk());
+    EXPECT_TRUE(selectionIs({first.pick}));
+    const auto& one = bench.messages().back();
+    EXPECT_EQ(one.key, "MSG_SINGLE_NODETIE_REFPOINT");
+    ASSERT_EQ(one.arguments.size(), 1U);
+    EXPECT_EQ(one.arguments[0], host::LocalStr("TEXT_DisplacementConstraint").getUStr());
+    EXPECT_EQ(one.severity, host::Severity::Warning);
+
+    ASSERT_TRUE(tool.pick({second.pick, plate.topFace()}).isOk());
+    EXPECT_TRUE(selectionIs({plate.topFace()}));
+    EXPECT_EQ(bench.messages().back().key, "MSG_NODETIE_REFPOINT_REMOVE");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Warning);
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const EventPointer event = onlyEvent();
+    ASSERT_TRUE(event);
+    EXPECT_FALSE(event->isNodeTieApplication());
+    EXPECT_EQ(entitiesOf(host::entitytype::FCApply).size(), 1U);
+
+    // The host's own view of the picks: a tie's point stands for the tie, an orphan point for nothing.
+    bench.act([&] { as<Zyn::EOM::IEOMNodeTieInterface>(second.entity)->setReferenceRegion({}); });
+    const host::EntityReferenceSequence converted =
+        host::TieAssistantTool::convertSub2Ties({first.pick, second.pick, plate.topFace()});
+    ASSERT_EQ(converted.size(), 2U);
+    EXPECT_EQ(converted[0], first.entity->getEntityReference());
+    EXPECT_EQ(converted[1], plate.topFace());
+}
+
+TEST(ConstraintNodeTie, TheRemoteApproachTakesNoReferencePointAsARegion) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const Tie tie = addNodeTie(bench, plate, u"NT1", 10.0);
+    auto tool = startManual(bench, "Remote");
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    EXPECT_FALSE(tool.pick(tie.pick).isOk());
+    EXPECT_TRUE(selectionIs({}));
+    // Beside a face, the view offers the face alone, which is the region: the tool goes on to the
+    // remote point.
+    ASSERT_TRUE(tool.pick({plate.topFace(), tie.pick}).isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "DisplacementConstraint.Select.Remote");
+}
+
+TEST(ConstraintNodeTie, EditingAConstraintOnANodeTiePicksItsReferencePointAgain) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const Tie tie = addNodeTie(bench, plate, u"NT1", 10.0);
+    auto tool = startManual(bench, "OnTie");
+    ASSERT_TRUE(tool.pick(tie.pick).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_TRUE(selectionIs({}));
+
+    Zyn::ZynAny_22_3 reference;
+    reference <<= events[0]->getEntityReference();
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"w2.edit.entity.ref", reference});
+    bench.act([&] { (void)tool.tool().handleCommandParameters(parameters, false); });
+    EXPECT_TRUE(selectionIs({tie.pick}));
+    // Applied unchanged, the edit keeps the constraint on the tie.
+    ASSERT_TRUE(tool.apply().isOk());
+    const EventPointer event = onlyEvent();
+    ASSERT_TRUE(event);
+    EXPECT_TRUE(event->isNodeTieApplication());
+    ASSERT_EQ(event->getNodeTiePoints().size(), 1U);
+}
+
+// Only a constraint held through a remote point has an element of its own, and takes an id for it.
+TEST(ConstraintNodeTie, AConstraintThroughARemotePointTakesAnElementId) {
+    struct Case {
+        const char* what;
+        bool remote;
+    };
+    for (const Case& c : {Case{"direct", false}, Case{"remote", true}}) {
+        SCOPED_TRACE(c.what);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        auto tool = startManual(bench, "Held");
+        ASSERT_TRUE(tool.set(key::Approach, c.remote).isOk());
+        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        if (c.remote) {
+            ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+        }
+        ASSERT_TRUE(tool.apply().isOk());
+        const EventPointer event = onlyEvent();
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->hasElement(), c.remote);
+        EXPECT_EQ(event->getElementMode(), c.remote ? 1 : 0);
+        EXPECT_EQ(event->getElementId() != 0, c.remote);
+    }
+}
+
+}  // namespace
