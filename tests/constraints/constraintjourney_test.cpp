@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -89,6 +90,11 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
 
     auto tool = startManual(bench, "pinned", "Pin1");
     EXPECT_EQ(filterName(), regionFilter);
+    // The tool picks nothing until its first stage sets the region filter.
+    const auto& filters = host::SelectFilter::instance().history();
+    const auto started = std::find(filters.begin(), filters.end(), "DisplacementConstraint.Initialize");
+    ASSERT_NE(started, filters.end());
+    EXPECT_NE(std::find(started, filters.end(), regionFilter), filters.end());
 
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     EXPECT_EQ(selectedCount(), 1U);

@@ -39,6 +39,7 @@ constexpr auto escapeKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::E
 constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
 constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
 constexpr const char* toManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
+constexpr const char* startFilterName = "DisplacementConstraint.Initialize";
 constexpr const char* oneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
 constexpr const char* tiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
 constexpr const char* toolText = "TEXT_DisplacementConstraint";
@@ -71,6 +72,9 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
             ? softCast<IDisplacementConstraintDataInterface>(registry->getFeatureDataService(gestureCommand))
             : Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface>();
     panelSubscription.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
+    // Nothing is picked until the stages set their filters.
+    host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
+                                                       startFilterName);
     preview.build();
     restartPicking();
     setODMVisibility(true, loadsAndConstraintsCategory);
