@@ -37,6 +37,11 @@ Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
 // "remote1Param", "region2Param", "remote2Param", "extendedParams"); without one of them the
 // command fails before the tool hears of it.
 Zyn::ZynResult_22_3 createConnection(CommandCall& call);
+// "AddAsmRep" and "AddAsmRepWithTie" of the modeling plug-in (asmrepcommands.cpp): the object
+// filed under the name makes an assembly representation of "assembly" named "name" with "option"
+// from "picks" (and "owners"); without one of them, or when nothing could be made, the command fails.
+Zyn::ZynResult_22_3 addAsmRep(CommandCall& call);
+Zyn::ZynResult_22_3 addAsmRepWithTie(CommandCall& call);
 // "connDataEx" of a connector (connectioncommands.cpp): the connection tool writes the ends, name,
 // description and orientation the parameters carry into the connector; an entity that is no
 // connector, or a value that carries no ends, is refused unchanged.

@@ -30,6 +30,8 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, "EditCoordinateSystem", &commands::editCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, "CreateForceMomentCmd", &commands::createForceMoment},
     CommandRow{plugins::ModelingPlugin, "CreateConnectionCmd2", &commands::createConnection},
+    CommandRow{plugins::ModelingPlugin, "AddAsmRep", &commands::addAsmRep},
+    CommandRow{plugins::ModelingPlugin, "AddAsmRepWithTie", &commands::addAsmRepWithTie},
     CommandRow{plugins::ModelingPlugin, "CreateStudy", &commands::createStudy},
     CommandRow{plugins::ModelingPlugin, "SetModelLoadToScenario", &commands::setModelLoadToScenario},
     CommandRow{plugins::ModelingPlugin, "SetModelConstraintToScenario",

@@ -102,6 +102,52 @@ void AssemblyRepEntity::link(ObjectId entity) {
     }
 }
 
+void AssemblyRepEntity::setOption(std::int32_t option) {
+    if (state_.state().option != option) {
+        state_.edit().option = option;
+    }
+}
+
+Zyn::ZynResult_22_3 AssemblyRepEntity::setMembers(const drovek::vorla::appfw::IEntities& members) {
+    std::vector<ObjectId> ids;
+    ids.reserve(members.size());
+    for (const auto& member : members) {
+        ModelObject* object = modelObjectOf(member);
+        if (object == nullptr || !object->live()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        ids.push_back(object->id());
+    }
+    if (state_.state().members != ids) {
+        state_.edit().members = std::move(ids);
+    }
+    return {};
+}
+
+drovek::vorla::appfw::IEntities AssemblyRepEntity::getMembers() {
+    drovek::vorla::appfw::IEntities out;
+    for (const ObjectId id : state_.state().members) {
+        if (ModelObject* member = liveIn(*this, id); member != nullptr && member->live()) {
+            out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(member));
+        }
+    }
+    return out;
+}
+
+EntityPointer AssemblyRepEntity::getOwnerInstance() {
+    ModelObject* parent = liveIn(*this, parentId());
+    if (parent == nullptr || parent->typeKey() != host::entitytype::AssemblyInstance) {
+        return {};
+    }
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(parent);
+}
+
+void AssemblyRepEntity::completeMembers() {
+    if (!state_.state().complete) {
+        state_.edit().complete = true;
+    }
+}
+
 void AssemblyRepEntity::setDetached(bool detached) {
     if (state_.state().detached != detached) {
         state_.edit().detached = detached;

@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "host/api/display/displayentities.h"
 #include "host/api/model/coordinatesystems.h"
@@ -18,6 +19,9 @@ namespace host {
 struct AssemblyRepState {
     ObjectId linkedEntity = NoObject;
     bool detached = false;
+    std::int32_t option = 0;
+    std::vector<ObjectId> members;
+    bool complete = false;
     bool operator==(const AssemblyRepState& other) const { return sameState(*this, other); }
 };
 
@@ -27,6 +31,14 @@ class AssemblyRepEntity final : public EntityImpl<drovek::vorla::appfw::IAssembl
     bool isLinked() override { return state_.state().linkedEntity != NoObject; }
     bool isDetached() override { return state_.state().detached; }
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getLinkedEntity() override;
+    void setOption(std::int32_t option) override;
+    std::int32_t getOption() override { return state_.state().option; }
+    Zyn::ZynResult_22_3 setMembers(const drovek::vorla::appfw::IEntities& members) override;
+    drovek::vorla::appfw::IEntities getMembers() override;
+    // The assembly instance it hangs under: the model's assembly or a placed sub-assembly.
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getOwnerInstance() override;
+    void completeMembers() override;
+    bool isComplete() override { return state_.state().complete; }
 
     // Host side: the entity it stands for (none: not linked), and the detached flag.
     void link(ObjectId entity);

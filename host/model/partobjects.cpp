@@ -7,6 +7,8 @@
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -18,6 +20,7 @@ const bool registered = [] {
     EntityKinds::add(host::entitytype::Part, EntityKinds::makerOf<PartEntity>());
     EntityKinds::add(host::entitytype::PartInstance, EntityKinds::makerOf<InstanceEntity>());
     EntityKinds::add(host::entitytype::AssemblyInstance, EntityKinds::makerOf<AssemblyEntity>());
+    EntityKinds::add(host::entitytype::FEPartRep, EntityKinds::makerOf<FEPartRepEntity>());
     return true;
 }();
 
@@ -68,16 +71,75 @@ Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
     return eomSequenceOf(store()->referrers(id(), icu::UnicodeString(host::objectclass::Instance)));
 }
 
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
+ModelObject* InstanceObject::placed() const {
     const auto& refs = core().references;
-    if (refs.empty() || store() == nullptr) {
-        return {};
+    return refs.empty() || store() == nullptr ? nullptr : store()->find(refs.front());
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
+    return pointerTo<Zyn::EOM::IEOMPartInterface>(dynamic_cast<PartObject*>(placed()));
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> InstanceObject::getReferencedObject() {
+    ModelObject* object = placed();
+    return object == nullptr || !object->live() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
+                                                : pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
+}
+
+InstanceObject* AssemblyObject::placement() const {
+    if (store() == nullptr) {
+        return nullptr;
     }
-    return pointerTo<Zyn::EOM::IEOMPartInterface>(store()->find(refs.front()));
+    const auto placing = store()->referrers(id(), icu::UnicodeString(host::objectclass::Instance));
+    return placing.empty() ? nullptr : static_cast<InstanceObject*>(placing.front());
+}
+
+ModelObject* AssemblyObject::shownBy() const {
+    if (ModelObject* own = entityOf(*this)) {
+        return own;
+    }
+    const InstanceObject* instance = placement();
+    return instance == nullptr ? nullptr : entityOf(*instance);
 }
 
 Zyn::EOM::IEOMObjectSequence AssemblyObject::getInstances() {
-    return eomSequenceOf(childrenOfType(*this, host::objectclass::Instance));
+    if (store() == nullptr) {
+        return {};
+    }
+    auto placing = store()->referrers(id(), icu::UnicodeString(host::objectclass::Instance));
+    if (placing.empty()) {
+        placing.push_back(this);
+    }
+    return eomSequenceOf(placing);
+}
+
+std::int32_t AssemblyObject::getInterface(const Zyn::ZynUUID& id, void** out) {
+    const std::int32_t status = EOMObjectImpl::getInterface(id, out);
+    if (status == Zyn::ZynInterfaceFound || entityOf(*this) != nullptr) {
+        return status;
+    }
+    ModelObject* shown = shownBy();
+    return shown == nullptr ? status : shown->answerOwnInterface(id, out);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface> AssemblyEntity::getAssembly() {
+    ModelObject* object = modelObject();
+    if (auto* instance = dynamic_cast<InstanceObject*>(object)) {
+        object = instance->placed();
+    }
+    return pointerTo<Zyn::EOM::IEOMAssemblyInterface>(dynamic_cast<AssemblyObject*>(object));
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> FEPartRepEntity::getPart() {
+    ModelObject* object = modelObject();
+    if (object == nullptr || object->store() == nullptr || object->core().references.empty()) {
+        return {};
+    }
+    ModelObject* instance = object->store()->find(object->core().references.front());
+    ModelObject* entity = instance == nullptr ? nullptr : entityOf(*instance);
+    return entity == nullptr || !entity->live()
+               ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>()
+               : pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPartEntity() {
@@ -100,24 +162,67 @@ AssemblyObject& ModelBuilder::assembly() {
     return made;
 }
 
-ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry) {
+ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry,
+                                              AssemblyObject* in) {
     BuiltPart built;
     (void)assembly();  // the assembly comes before the first part, as in a model read from a file
     built.part = &make<PartObject>(host::objectclass::Part, name, NoObject);
     built.partEntity = entityFor(*built.part, host::entitytype::Part, NoObject);
     built.body = &GeomBodyObject::add(ModelStore::requireLive(), std::move(geometry), name, built.part->id());
-    built.instance = addInstance(*built.part);
+    built.instance = addInstance(*built.part, in);
     built.instanceEntity = entityOf(*built.instance);
     return built;
 }
 
-InstanceObject* ModelBuilder::addInstance(PartObject& part) {
-    AssemblyObject& root = assembly();
-    auto* instance = &make<InstanceObject>(host::objectclass::Instance, part.name(), root.id());
-    instance->setPart(part);
-    ModelObject* rootEntity = entityOf(root);
-    entityFor(*instance, host::entitytype::PartInstance, rootEntity == nullptr ? NoObject : rootEntity->id());
+namespace {
+
+InstanceObject& placeIn(AssemblyObject& in, ModelObject& placed, const char16_t* entityType) {
+    auto& instance = make<InstanceObject>(host::objectclass::Instance, placed.name(), in.id());
+    instance.place(placed);
+    ModelObject* shown = in.shownBy();
+    entityFor(instance, entityType, shown == nullptr ? NoObject : shown->id());
     return instance;
+}
+
+}  // namespace
+
+InstanceObject* ModelBuilder::addInstance(PartObject& part, AssemblyObject* in) {
+    return &placeIn(in == nullptr ? assembly() : *in, part, host::entitytype::PartInstance);
+}
+
+ModelBuilder::BuiltAssembly ModelBuilder::addSubAssembly(const icu::UnicodeString& name, AssemblyObject* in) {
+    AssemblyObject& parent = in == nullptr ? assembly() : *in;
+    BuiltAssembly built;
+    built.assembly = &make<AssemblyObject>(host::objectclass::Assembly, name, NoObject);
+    built.instance = &placeIn(parent, *built.assembly, host::entitytype::AssemblyInstance);
+    built.instanceEntity = entityOf(*built.instance);
+    return built;
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
+    const Zyn::ZynIService& handle) {
+    ModelObject* object = modelObjectOf(handle.target());
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+        object = link->modelObject();
+    }
+    auto* instance = dynamic_cast<InstanceObject*>(object);
+    ModelObject* instanceEntity = instance == nullptr ? nullptr : entityOf(*instance);
+    if (instanceEntity == nullptr || !instance->live() ||
+        dynamic_cast<PartObject*>(instance->placed()) == nullptr) {
+        return {};
+    }
+    ModelStore& store = *instance->store();
+    for (ModelObject* existing :
+         store.referrers(instance->id(), icu::UnicodeString(host::objectclass::FEPartRep))) {
+        if (ModelObject* entity = entityOf(*existing); entity != nullptr && entity->live()) {
+            return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+        }
+    }
+    ModelObject* rep = EntityKinds::makeObject(icu::UnicodeString(host::objectclass::FEPartRep));
+    store.add(*rep, instance->name(), NoObject);
+    rep->setReferences({instance->id()});
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(
+        entityFor(*rep, host::entitytype::FEPartRep, instanceEntity->id()));
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #pragma once
-// The model objects of parts, instances and the assembly, with their entities, and the builder
-// the workbench models with.
+// The model objects of parts, instances and assemblies (the model's own and the sub-assemblies it
+// places), with their entities, and the builder the workbench models with.
 
 #include <unicode/unistr.h>
 
@@ -8,6 +8,7 @@
 
 #include "host/api/geometry/bodygeometry.h"
 #include "host/api/model/part.h"
+#include "host/api/model/representations.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -27,14 +28,24 @@ class InstanceObject final : public EOMObjectImpl<Zyn::EOM::IEOMInstanceInterfac
   public:
     explicit InstanceObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> getPart() override;
-    // The instantiated part, which the instance refers to.
-    void setPart(PartObject& part) { setReferences({part.id()}); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getReferencedObject() override;
+    // What the instance places (a part or a sub-assembly), which it refers to.
+    void place(ModelObject& placed) { setReferences({placed.id()}); }
+    // The placed object, or null.
+    ModelObject* placed() const;
 };
 
 class AssemblyObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssemblyInterface> {
   public:
     explicit AssemblyObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::EOM::IEOMObjectSequence getInstances() override;
+    // A sub-assembly is shown by the entity of the instance that places it, so without an entity
+    // of its own it answers that entity's interfaces.
+    std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override;
+    // The instance that places the assembly, or null for the model's own.
+    InstanceObject* placement() const;
+    // The entity under which the entities of the assembly's instances hang.
+    ModelObject* shownBy() const;
 };
 
 class PartEntity final : public EntityImpl<drovek::vorla::appfw::IPartInterface> {
@@ -57,9 +68,15 @@ class InstanceEntity final : public EntityImpl<drovek::vorla::appfw::IInstanceIn
 class AssemblyEntity final : public EntityImpl<drovek::vorla::appfw::IAssemblyInterface> {
   public:
     explicit AssemblyEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface> getAssembly() override {
-        return pointerTo<Zyn::EOM::IEOMAssemblyInterface>(modelObject());
-    }
+    // The model's assembly, or the sub-assembly the entity's instance places.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface> getAssembly() override;
+};
+
+// The FE part representation of a part instance: its model object refers to the instance.
+class FEPartRepEntity final : public EntityImpl<drovek::vorla::appfw::IFEPartRepEntityInterface> {
+  public:
+    explicit FEPartRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getPart() override;
 };
 
 // Builds parts, bodies and meshes in the live host's store, each with its entity.
@@ -73,10 +90,21 @@ class ModelBuilder {
         GeomBodyObject* body = nullptr;
     };
 
-    // A part named `name` with one body of the given geometry, and its instance in the assembly.
-    static BuiltPart addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry);
-    // A further instance of `part` in the assembly, with its entity.
-    static InstanceObject* addInstance(PartObject& part);
+    struct BuiltAssembly {
+        AssemblyObject* assembly = nullptr;
+        InstanceObject* instance = nullptr;
+        ModelObject* instanceEntity = nullptr;
+    };
+
+    // A part named `name` with one body of the given geometry, and its instance in `in` (the
+    // model's assembly when null).
+    static BuiltPart addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry,
+                             AssemblyObject* in = nullptr);
+    // A further instance of `part` in `in` (the model's assembly when null), with its entity.
+    static InstanceObject* addInstance(PartObject& part, AssemblyObject* in = nullptr);
+    // A sub-assembly named `name`, placed by an instance of its own in `in` (the model's assembly
+    // when null); the instance's entity is an assembly instance.
+    static BuiltAssembly addSubAssembly(const icu::UnicodeString& name, AssemblyObject* in = nullptr);
     // The model's assembly, made with its entity on first use.
     static AssemblyObject& assembly();
 };

@@ -205,11 +205,11 @@ EntityReference BenchPart::bottomFace() const {
     return found ? pieceOf(*this, *found) : EntityReference();
 }
 
-BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry) {
+BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry, AssemblyObject* in) {
     BenchPart made;
     act(
         [&] {
-            const auto built = ModelBuilder::addPart(text(name), std::move(geometry));
+            const auto built = ModelBuilder::addPart(text(name), std::move(geometry), in);
             made.part = built.part;
             made.body = built.body;
             made.partId = built.part->id();
@@ -227,6 +227,49 @@ BenchPart Workbench::addPart(const std::string& name, BodyGeometryPtr geometry) 
 BenchPart Workbench::addPlate(const std::string& name, const PlateSize& size,
                               const Zyn::ZynDouble3DPoint& corner) {
     return addPart(name, ShapeBuilder::plate(size, corner));
+}
+
+BenchPart Workbench::addPlateIn(const std::string& name, const PlateSize& size, const BenchAssembly& in,
+                                const Zyn::ZynDouble3DPoint& corner) {
+    return addPart(name, ShapeBuilder::plate(size, corner), in.assembly);
+}
+
+EntityReference BenchAssembly::ref() const {
+    return EntityReference(EntityTypeID(host::objectclass::Assembly).typeID(), assemblyId);
+}
+
+EntityReference BenchAssembly::instanceRef() const {
+    return EntityReference(EntityTypeID(host::entitytype::AssemblyInstance).typeID(), instanceEntityId);
+}
+
+BenchAssembly Workbench::topAssembly() {
+    BenchAssembly top;
+    act(
+        [&] {
+            top.assembly = &ModelBuilder::assembly();
+            top.assemblyId = top.assembly->id();
+            top.instanceEntityId = entityOf(*top.assembly)->id();
+        },
+        text("Add assembly"));
+    return top;
+}
+
+BenchAssembly Workbench::addSubAssembly(const std::string& name, const BenchAssembly* in) {
+    BenchAssembly made;
+    act(
+        [&] {
+            const auto built =
+                ModelBuilder::addSubAssembly(text(name), in == nullptr ? nullptr : in->assembly);
+            made.assembly = built.assembly;
+            made.assemblyId = built.assembly->id();
+            made.instanceId = built.instance->id();
+            made.instanceEntityId = built.instanceEntity->id();
+            // The user sees the sub-assembly under the assembly that holds it.
+            ModelBrowserHelper().addNode(
+                pointerTo<drovek::vorla::appfw::IEntityInterface>(built.instanceEntity));
+        },
+        text("Add " + name));
+    return made;
 }
 
 BenchPart Workbench::addBlock(const std::string& name, const BlockSize& size,

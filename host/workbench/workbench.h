@@ -36,6 +36,7 @@ namespace host {
 class GeomBodyObject;
 class MeshBodyObject;
 class PartObject;
+class AssemblyObject;
 
 // A part the workbench built: its model objects and how a user would pick its pieces.
 struct BenchPart {
@@ -55,6 +56,19 @@ struct BenchPart {
     // The face whose outward normal is +Z (-Z for the bottom).
     EntityReference topFace() const;
     EntityReference bottomFace() const;
+};
+
+// An assembly of the model: the model's own (its entity is the top assembly instance) or a
+// sub-assembly placed by an instance whose entity is an assembly instance.
+struct BenchAssembly {
+    AssemblyObject* assembly = nullptr;
+    ObjectId assemblyId = NoObject;
+    ObjectId instanceId = NoObject;
+    ObjectId instanceEntityId = NoObject;
+
+    // The assembly itself, and the entity of the instance that shows it in the browser.
+    EntityReference ref() const;
+    EntityReference instanceRef() const;
 };
 
 // One definition of a load event the workbench makes: its class (`objectclass::ForceMoment`,
@@ -118,6 +132,13 @@ class Workbench {
                           const Zyn::ZynDouble3DPoint& baseCentre = {});
     BenchPart addSheet(const std::string& name, const SheetSize& size,
                        const Zyn::ZynDouble3DPoint& corner = {});
+    // A plate whose instance is placed in a sub-assembly.
+    BenchPart addPlateIn(const std::string& name, const PlateSize& size, const BenchAssembly& in,
+                         const Zyn::ZynDouble3DPoint& corner = {});
+    // The model's assembly, and a sub-assembly placed in `in` (the model's assembly when null),
+    // one user action.
+    BenchAssembly topAssembly();
+    BenchAssembly addSubAssembly(const std::string& name, const BenchAssembly* in = nullptr);
     // Structured meshes of a part's body; each answers the mesh body. Node and element ids follow
     // on those the model has already.
     MeshBodyObject* meshQuads(const BenchPart& part, std::uint32_t face, std::uint32_t nu, std::uint32_t nv);
@@ -167,7 +188,7 @@ class Workbench {
 
   private:
     void start(const std::string& libraryPath);
-    BenchPart addPart(const std::string& name, BodyGeometryPtr geometry);
+    BenchPart addPart(const std::string& name, BodyGeometryPtr geometry, AssemblyObject* in = nullptr);
 
     Zyn::Framework::ZynComponentLibrary library_;
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> publisher_;

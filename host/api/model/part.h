@@ -1,9 +1,11 @@
 #pragma once
-// Parts and the assembly that instantiates them. A part (`objectclass::Part`) owns its geometry bodies
-// (`objectclass::GeomBody`) and mesh bodies (`objectclass::MeshBody`); the model's one
-// assembly (`objectclass::Assembly`) holds an instance (`objectclass::Instance`) of each part. The
-// entity side shows them in the browser: `entitytype::Part`, `entitytype::PartInstance` and
-// `entitytype::AssemblyInstance`.
+// Parts and the assemblies that instantiate them. A part (`objectclass::Part`) owns its geometry bodies
+// (`objectclass::GeomBody`) and mesh bodies (`objectclass::MeshBody`); the model's assembly
+// (`objectclass::Assembly`) holds an instance (`objectclass::Instance`) of each part and of each
+// sub-assembly, and a sub-assembly holds instances of its own in the same way. The entity side
+// shows them in the browser: `entitytype::Part`, `entitytype::PartInstance`, and
+// `entitytype::AssemblyInstance` for the model's assembly and each placed sub-assembly, under which
+// the entities of the instances it holds hang.
 
 #include <unicode/unistr.h>
 
@@ -35,7 +37,10 @@ class IEOMInstanceInterface : public IEOMObjectInterface {
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMInstance",
                                                    {0x38157fc6b7197004, 0xb2f4865ce1ea9f56}};
+    // The instantiated part; empty for the instance of a sub-assembly.
     virtual ZynSmartPointer<IEOMPartInterface> getPart() = 0;
+    // What the instance places: a part or a sub-assembly; empty when that is gone.
+    virtual ZynSmartPointer<IEOMObjectInterface> getReferencedObject() = 0;
     ~IEOMInstanceInterface() override = default;
 };
 
@@ -44,6 +49,8 @@ class IEOMAssemblyInterface : public IEOMObjectInterface {
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMAssembly",
                                                    {0xe694cc7a34cdca33, 0x5752cfce02e72342}};
+    // The instances of the assembly, the top one first: those that place a sub-assembly in
+    // another assembly; the model's assembly, which nothing places, is its own top instance.
     virtual IEOMObjectSequence getInstances() = 0;
     ~IEOMAssemblyInterface() override = default;
 };

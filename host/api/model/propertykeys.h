@@ -103,6 +103,17 @@ inline constexpr const char* CommandParameters = "cmdParams";
 inline constexpr const char* EditedSystem = "entRefCoordinateSystem";
 }  // namespace coordinatekey
 
+// The arguments of "AddAsmRep" and "AddAsmRepWithTie": the assembly (a reference), the new
+// representation's name and option, the picks and, for the second, the owner of each tie edge at
+// its position among the picks (entity-reference lists).
+namespace asmrepkey {
+inline constexpr const char* Assembly = "assembly";
+inline constexpr const char* Name = propertykey::Name;
+inline constexpr const char* Option = "option";
+inline constexpr const char* Picks = "picks";
+inline constexpr const char* Owners = "owners";
+}  // namespace asmrepkey
+
 // The arguments of the scenario commands of the modeling plug-in.
 namespace scenariokey {
 inline constexpr const char* Scenario = "scenarioEntRef";

@@ -178,6 +178,8 @@ inline constexpr const char16_t* SimSettings = u"Simulation.Modeling.SimSettings
 inline constexpr const char16_t* SimulationStatus = u"Simulation.Modeling.SimulationStatus";
 inline constexpr const char16_t* StaticScenario = u"Simulation.Modeling.StaticScenario";
 inline constexpr const char16_t* Study = u"Simulation.Modeling.Study";
+// An edge of a tie, picked for an assembly representation with the instance that owns it.
+inline constexpr const char16_t* TieEdge = u"TIEEDGE";
 inline constexpr const char16_t* TransientDynamicScenario =
     u"Simulation.Motion.TransientDynamicScenarioEntity";
 inline constexpr const char16_t* UniformPressureLoad = u"Simulation.Modeling.UniformPressureLoad";

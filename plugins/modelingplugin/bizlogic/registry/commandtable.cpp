@@ -7,6 +7,7 @@
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/editassignpropertybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
@@ -62,6 +63,8 @@ const std::array rows{
     featureObject("CloneMaterial", &newFeatureObject<CreateMaterialBizlogic>),
     featureService("CreateCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService("EditCoordinateSystem", &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureObject("AddAsmRep", &newFeatureObject<AsmRepBizLogic>),
+    featureObject("AddAsmRepWithTie", &newFeatureObject<AsmRepBizLogic>),
     featureService("InitConnectionCmd", &ZynIBizLogicServiceAccess::createConnectionBizLogicSS),
     featureService("ConnectionGestureCmd", &ZynIBizLogicServiceAccess::createConnectionBizLogicSS),
     featureService("CreateConnectionCmd", &ZynIBizLogicServiceAccess::createConnectionBizLogicSS),

@@ -1,0 +1,268 @@
+// Assembly representations through the loaded library: the host's "AddAsmRep" and
+// "AddAsmRepWithTie" commands over an assembly with sub-assemblies, the nested representations
+// they make for the sub-assemblies that hold picks, undo and redo, and the picks they refuse.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/representations.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/model/partobjects.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using RepPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IAssemblyRepEntityInterface>;
+
+constexpr const char* ModelingPlugin = "Drovek.ModelingPlugin";
+
+template <class I, class Pointer>
+Zyn::ZynSmartPointer<I> as(const Pointer& pointer) {
+    Zyn::ZynSmartPointer<I> out;
+    out.narrowFrom(pointer.target(), false);
+    return out;
+}
+
+// "Asm" holds "SubA" (P1, P2) and "SubB" (P3), and P4 directly.
+struct AssemblyBench {
+    host::Workbench bench;
+    host::BenchAssembly top = bench.topAssembly();
+    host::BenchAssembly subA = bench.addSubAssembly("SubA");
+    host::BenchAssembly subB = bench.addSubAssembly("SubB");
+    host::BenchPart p1 = bench.addPlateIn("P1", {10, 10, 1}, subA);
+    host::BenchPart p2 = bench.addPlateIn("P2", {10, 10, 1}, subA);
+    host::BenchPart p3 = bench.addPlateIn("P3", {10, 10, 1}, subB);
+    host::BenchPart p4 = bench.addPlate("P4", {10, 10, 1});
+
+    static EntityPointer entity(host::ObjectId id) {
+        return as<drovek::vorla::appfw::IEntityInterface>(
+            host::ServiceHelper::getRootManager()->findObject(id));
+    }
+    static host::EntityReference instanceOf(const host::BenchPart& part) {
+        return entity(part.instanceEntityId)->getEntityReference();
+    }
+
+    Zyn::ZynResult_22_3 add(const std::string& command, const host::EntityReferenceSequence& picks,
+                            const host::EntityReferenceSequence* owners = nullptr,
+                            const host::EntityReference* assembly = nullptr) {
+        // A list travels in the bundle by reference, so it lives until the command has run.
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> pickList(
+            host::EntConvert::toEntRefList(picks));
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> ownerList(
+            host::EntConvert::toEntRefList(owners == nullptr ? host::EntityReferenceSequence() : *owners));
+        modeling::DataBunch bundle;
+        bundle.setValue(host::asmrepkey::Assembly, assembly == nullptr ? top.ref() : *assembly);
+        bundle.setValue(host::asmrepkey::Name, icu::UnicodeString(u"Rep1"));
+        bundle.setValue(host::asmrepkey::Option, std::int32_t{3});
+        bundle.setValue(host::asmrepkey::Picks, pickList);
+        if (owners != nullptr) {
+            bundle.setValue(host::asmrepkey::Owners, ownerList);
+        }
+        Zyn::ZynResult_22_3 result;
+        bench.act([&] { result = host::CmdInvoker(command, ModelingPlugin).invoke(bundle); });
+        return result;
+    }
+
+    static std::vector<RepPointer> representations() {
+        std::vector<RepPointer> found;
+        for (const auto& rep : host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+                 icu::UnicodeString(host::entitytype::AssemblyRep))) {
+            found.push_back(as<drovek::vorla::appfw::IAssemblyRepEntityInterface>(rep));
+        }
+        return found;
+    }
+    static RepPointer named(const std::u16string& name) {
+        for (const auto& rep : representations()) {
+            if (rep->getName() == icu::UnicodeString(name.c_str())) {
+                return rep;
+            }
+        }
+        return {};
+    }
+};
+
+icu::UnicodeString nestedName(const char16_t* instance) {
+    icu::UnicodeString name(instance);
+    name += host::LocalStr("10505").getUStr();
+    name += host::LocalStr("10514").getUStr();
+    return name;
+}
+
+// Each member as "name [type]".
+std::vector<std::string> memberNames(const RepPointer& rep) {
+    std::vector<std::string> names;
+    for (const auto& member : rep->getMembers()) {
+        std::string name;
+        std::string type;
+        member->getName().toUTF8String(name);
+        member->getTypeName().toUTF8String(type);
+        name += " [";
+        name += type;
+        name += "]";
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string nested(const char16_t* instance) {
+    std::string name;
+    nestedName(instance).toUTF8String(name);
+    name += " [Simulation.Modeling.AssemblyRep]";
+    return name;
+}
+
+bool sameEntity(const EntityPointer& a, const EntityPointer& b) {
+    return a && b && a.target()->getInstanceID() == b.target()->getInstanceID();
+}
+
+TEST(AssemblyRepresentation, PicksInTwoSubAssembliesGetANestedRepresentationEachAndUndoTakesAllAway) {
+    AssemblyBench model;
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+
+    ASSERT_TRUE(model.add("AddAsmRep", {model.instanceOf(model.p1), model.instanceOf(model.p3)}).isOk());
+
+    ASSERT_EQ(model.representations().size(), 3u);
+    const RepPointer rep = model.named(u"Rep1");
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(rep->getOption(), 3);
+    EXPECT_TRUE(sameEntity(rep->getParent(), model.entity(model.top.instanceEntityId)));
+    EXPECT_NE(rep->getBrowserIndex(), 0xFFFFFFFFu);
+    // The deepest owners fold from the last one found to the first.
+    EXPECT_EQ(memberNames(rep), (std::vector<std::string>{nested(u"SubB"), nested(u"SubA")}));
+    const auto nestedA = model.named(nestedName(u"SubA").getTerminatedBuffer());
+    const auto nestedB = model.named(nestedName(u"SubB").getTerminatedBuffer());
+    EXPECT_EQ(memberNames(nestedA), std::vector<std::string>{"P1 [Simulation.Modeling.FEPartRep]"});
+    EXPECT_EQ(memberNames(nestedB), std::vector<std::string>{"P3 [Simulation.Modeling.FEPartRep]"});
+    EXPECT_TRUE(nestedA->isComplete());
+    EXPECT_EQ(nestedA->getBrowserIndex(), 0xFFFFFFFFu);
+    EXPECT_TRUE(sameEntity(nestedA->getOwnerInstance(), model.entity(model.subA.instanceEntityId)));
+    EXPECT_TRUE(sameEntity(rep->getOwnerInstance(), model.entity(model.top.instanceEntityId)));
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    const auto after = model.bench.fingerprint();
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(model.representations().empty());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.representations().size(), 3u);
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(AssemblyRepresentation, PicksOfTheTopInstanceStayInPickOrderBesideTheNestedOnes) {
+    AssemblyBench model;
+    ASSERT_TRUE(model
+                    .add("AddAsmRep",
+                         {model.instanceOf(model.p4), model.instanceOf(model.p2), model.instanceOf(model.p1)})
+                    .isOk());
+    EXPECT_EQ(memberNames(model.named(u"Rep1")),
+              (std::vector<std::string>{"P4 [Simulation.Modeling.FEPartRep]", nested(u"SubA")}));
+    const auto nestedA = model.named(nestedName(u"SubA").getTerminatedBuffer());
+    EXPECT_EQ(memberNames(nestedA), (std::vector<std::string>{"P2 [Simulation.Modeling.FEPartRep]",
+                                                              "P1 [Simulation.Modeling.FEPartRep]"}));
+}
+
+TEST(AssemblyRepresentation, AnAssemblyInstancePickEmptiesWhatEarlierPicksGaveIt) {
+    AssemblyBench model;
+    ASSERT_TRUE(model
+                    .add("AddAsmRep",
+                         {model.instanceOf(model.p1), model.subA.instanceRef(), model.instanceOf(model.p2)})
+                    .isOk());
+    const auto nestedA = model.named(nestedName(u"SubA").getTerminatedBuffer());
+    EXPECT_EQ(memberNames(nestedA), std::vector<std::string>{"P2 [Simulation.Modeling.FEPartRep]"});
+}
+
+TEST(AssemblyRepresentation, PicksUnderOneDeepSubAssemblyGiveAChainUpToTheTop) {
+    AssemblyBench model;
+    const host::BenchAssembly subC = model.bench.addSubAssembly("SubC", &model.subA);
+    const host::BenchPart p5 = model.bench.addPlateIn("P5", {10, 10, 1}, subC);
+    ASSERT_TRUE(model.add("AddAsmRep", {model.instanceOf(p5)}).isOk());
+    EXPECT_EQ(memberNames(model.named(u"Rep1")), std::vector<std::string>{nested(u"SubA")});
+    EXPECT_EQ(memberNames(model.named(nestedName(u"SubA").getTerminatedBuffer())),
+              std::vector<std::string>{nested(u"SubC")});
+    EXPECT_EQ(memberNames(model.named(nestedName(u"SubC").getTerminatedBuffer())),
+              std::vector<std::string>{"P5 [Simulation.Modeling.FEPartRep]"});
+}
+
+TEST(AssemblyRepresentation, APickedRepresentationOfASubAssemblyIsTakenInsteadOfANewOne) {
+    AssemblyBench model;
+    ASSERT_TRUE(model.add("AddAsmRep", {model.instanceOf(model.p1)}).isOk());
+    const auto nestedA = model.named(nestedName(u"SubA").getTerminatedBuffer());
+    ASSERT_TRUE(nestedA);
+    ASSERT_TRUE(model.add("AddAsmRep", {nestedA->getEntityReference(), model.instanceOf(model.p4)}).isOk());
+    EXPECT_EQ(model.representations().size(), 3u);
+    const auto second = model.representations().back();
+    EXPECT_EQ(memberNames(second),
+              (std::vector<std::string>{"P4 [Simulation.Modeling.FEPartRep]", nested(u"SubA")}));
+}
+
+struct TieEdgeBench : AssemblyBench {
+    EntityPointer tieEdge;
+    EntityPointer looseOwner;
+    TieEdgeBench() {
+        bench.act([&] {
+            auto factory = host::ServiceHelper::getEntityFactory();
+            tieEdge =
+                factory->createEntity(icu::UnicodeString(host::entitytype::TieEdge), u"Edge(1)", {}, false);
+            looseOwner = entity(p4.partEntityId);
+        });
+    }
+};
+
+TEST(AssemblyRepresentation, ATieEdgeGoesToTheOwnerAtItsPosition) {
+    TieEdgeBench model;
+    const host::EntityReferenceSequence owners{model.subB.instanceRef()};
+    ASSERT_TRUE(model
+                    .add("AddAsmRepWithTie",
+                         {model.tieEdge->getEntityReference(), model.instanceOf(model.p1)}, &owners)
+                    .isOk());
+    EXPECT_EQ(memberNames(model.named(nestedName(u"SubB").getTerminatedBuffer())),
+              std::vector<std::string>{"Edge(1) [TIEEDGE]"});
+}
+
+// Picks that cannot be placed, and an assembly that names nothing, fail the command and leave the
+// model and the undo stack as they were; nothing half-built stays behind.
+TEST(AssemblyRepresentation, WhatCannotBePlacedMakesNothing) {
+    TieEdgeBench model;
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+    const host::EntityReference nowhere(host::EntityTypeID(host::objectclass::Assembly).typeID(), 987654);
+    const host::EntityReference aPart(host::EntityTypeID(host::objectclass::Part).typeID(), model.p1.partId);
+    const host::EntityReferenceSequence looseOwners{model.looseOwner->getEntityReference()};
+    const host::EntityReferenceSequence noOwners;
+    struct Case {
+        const char* what;
+        Zyn::ZynResult_22_3 result;
+    };
+    const std::vector<Case> cases{
+        {"unknown assembly", model.add("AddAsmRep", {model.instanceOf(model.p1)}, nullptr, &nowhere)},
+        {"a part as the assembly", model.add("AddAsmRep", {model.instanceOf(model.p1)}, nullptr, &aPart)},
+        {"tie edge without owner", model.add("AddAsmRep", {model.tieEdge->getEntityReference()})},
+        {"tie edge with too few owners",
+         model.add("AddAsmRepWithTie", {model.instanceOf(model.p1), model.tieEdge->getEntityReference()},
+                   &noOwners)},
+        {"owner the walk cannot carry to the top",
+         model.add("AddAsmRepWithTie", {model.tieEdge->getEntityReference()}, &looseOwners)},
+        {"no owners for the tie command", model.add("AddAsmRepWithTie", {model.instanceOf(model.p1)})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.result.isOk()) << c.what;
+    }
+    EXPECT_TRUE(model.representations().empty());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+}  // namespace
