@@ -4,6 +4,8 @@
 #include "host/api/model/typekeys.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -79,10 +81,52 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBod
 
 namespace {
 
+// Element ids reserved within one span of ids. A block is never changed once a state holds it: a
+// reservation copies the one block it touches, so that a step costs the span, not every id.
+struct ReservedBlock {
+    std::set<ElementId> ids;
+    std::uint64_t contentHash() const { return Fingerprint().addAll(ids).word(); }
+};
+
+// The ids of a span share one block, keyed by the first id of the span.
+constexpr ElementId ReservedBlockSpan = 1024;
+
 struct Reservations {
-    NodeId lastNode = 0;           // the highest node id given to a point
-    std::set<ElementId> elements;  // element ids given to objects that are no mesh's elements
+    NodeId lastNode = 0;  // the highest node id given to a point
+    // element ids given to objects that are no mesh's elements, by block
+    std::map<ElementId, std::shared_ptr<const ReservedBlock>> elements;
     bool operator==(const Reservations& other) const { return sameState(*this, other); }
+
+    static ElementId blockOf(ElementId id) { return id - (id % ReservedBlockSpan); }
+    bool holds(ElementId id) const {
+        const auto found = elements.find(blockOf(id));
+        return found != elements.end() && found->second != nullptr && found->second->ids.count(id) != 0;
+    }
+    ElementId highest() const {
+        for (auto block = elements.rbegin(); block != elements.rend(); ++block) {
+            if (block->second != nullptr && !block->second->ids.empty()) {
+                return *block->second->ids.rbegin();
+            }
+        }
+        return 0;
+    }
+    void insert(ElementId id) {
+        auto& slot = elements[blockOf(id)];
+        auto block =
+            slot == nullptr ? std::make_shared<ReservedBlock>() : std::make_shared<ReservedBlock>(*slot);
+        block->ids.insert(id);
+        slot = std::move(block);
+    }
+    void erase(ElementId id) {
+        const auto found = elements.find(blockOf(id));
+        auto block = std::make_shared<ReservedBlock>(*found->second);
+        block->ids.erase(id);
+        if (block->ids.empty()) {
+            elements.erase(found);
+        } else {
+            found->second = std::move(block);
+        }
+    }
 };
 
 // The ids the model has handed out beyond its meshes, one object per model, made on first use.
@@ -149,23 +193,22 @@ ElementId reserveElementId(ModelStore& store, ElementId requested) {
     const IdReservations* reserved = IdReservations::find(store);
     const MeshIdIndex* meshes = meshIds(store);
     const bool taken = requested <= 0 || (meshes != nullptr && meshes->usesElement(requested)) ||
-                       (reserved != nullptr && reserved->state().elements.count(requested) != 0);
+                       (reserved != nullptr && reserved->state().holds(requested));
     const ElementId id = taken ? nextFreeElementId(store) : requested;
-    IdReservations::of(store).edit().elements.insert(id);
+    IdReservations::of(store).edit().insert(id);
     return id;
 }
 
 void releaseElementId(ModelStore& store, ElementId id) {
     IdReservations* reserved = IdReservations::find(store);
-    if (reserved != nullptr && reserved->state().elements.count(id) != 0) {
-        reserved->edit().elements.erase(id);
+    if (reserved != nullptr && reserved->state().holds(id)) {
+        reserved->edit().erase(id);
     }
 }
 
 ElementId nextFreeElementId(const ModelStore& store) {
     const IdReservations* reserved = IdReservations::find(store);
-    const ElementId highestReserved =
-        reserved == nullptr || reserved->state().elements.empty() ? 0 : *reserved->state().elements.rbegin();
+    const ElementId highestReserved = reserved == nullptr ? 0 : reserved->state().highest();
     const MeshIdIndex* meshes = meshIds(store);
     return std::max((meshes == nullptr ? 0 : meshes->highestElement()) + 1, highestReserved + 1);
 }

@@ -196,6 +196,18 @@ TEST(AssemblyRepresentation, PicksUnderOneDeepSubAssemblyGiveAChainUpToTheTop) {
               std::vector<std::string>{"P5 [Simulation.Modeling.FEPartRep]"});
 }
 
+// The representation a deeper sub-assembly hands up is no representation of its parent: the
+// parent keeps its own picks beside it.
+TEST(AssemblyRepresentation, ASubAssemblyKeepsItsPicksBesideTheRepresentationOfADeeperOne) {
+    AssemblyBench model;
+    const host::BenchAssembly subC = model.bench.addSubAssembly("SubC", &model.subA);
+    const host::BenchPart p5 = model.bench.addPlateIn("P5", {10, 10, 1}, subC);
+    ASSERT_TRUE(model.add("AddAsmRep", {model.instanceOf(model.p1), model.instanceOf(p5)}).isOk());
+    EXPECT_EQ(memberNames(model.named(u"Rep1")), std::vector<std::string>{nested(u"SubA")});
+    EXPECT_EQ(memberNames(model.named(nestedName(u"SubA").getTerminatedBuffer())),
+              (std::vector<std::string>{"P1 [Simulation.Modeling.FEPartRep]", nested(u"SubC")}));
+}
+
 TEST(AssemblyRepresentation, APickedRepresentationOfASubAssemblyIsTakenInsteadOfANewOne) {
     AssemblyBench model;
     ASSERT_TRUE(model.add("AddAsmRep", {model.instanceOf(model.p1)}).isOk());

@@ -18,6 +18,8 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/loads/variablepressure.h"
+#include "host/api/model/connectionrecords.h"
+#include "host/api/model/connections.h"
 #include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/databunch.h"
@@ -32,6 +34,7 @@ using ListPointer = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterfac
 
 constexpr std::uint16_t AccelerationUnit = 236;
 constexpr std::uint64_t LoadGroupType = 42;
+constexpr std::uint16_t StiffnessUnit = 336;
 
 using Named = std::vector<std::pair<std::string, Zyn::ZynAny_22_3>>;
 
@@ -112,6 +115,37 @@ Named values() {
     return anys;
 }
 
+// The connection records in the order the connection-records target chooses them by its first byte.
+std::vector<std::pair<std::string, Zyn::ZynAny_22_3>> connectionRecords() {
+    const modeling::SettedFloatValueWraper stiffness(true, modeling::SettedFloatValue(1000.0, StiffnessUnit));
+    modeling::ConnectionValues values;
+    values.name = u"Spring";
+    values.firstEnd = {true, false};
+    values.kindData = Zyn::ZynAny_22_3(modeling::SpringValues{stiffness});
+    modeling::RemotePointParam remote;
+    remote.hasPoint = true;
+    remote.point = {1.0, 2.0, 3.0};
+    remote.entities = ListPointer(Zyn::ZynIService(fuzzing::tableObject(TableObject::EntityList)));
+    modeling::BushingValues bushing;
+    bushing.values.fill(stiffness);
+    modeling::FlexibleLinkValues link;
+    link.diameter = stiffness;
+    link.material = {icu::UnicodeString(u"Steel")};
+    host::ConnectionData ends;
+    ends.first.kind = host::ConnectorEndKind::RemotePoint;
+    ends.first.entities = {{LoadGroupType, 7, 1}};
+    ends.second.region = {{LoadGroupType, 8, 2}, {LoadGroupType, 9, 3}};
+    return {{"end-flags", Zyn::ZynAny_22_3(modeling::SettedBoolValue{true, true})},
+            {"connection-values", Zyn::ZynAny_22_3(values)},
+            {"remote-point", Zyn::ZynAny_22_3(remote)},
+            {"spring", Zyn::ZynAny_22_3(modeling::SpringValues{stiffness})},
+            {"damping", Zyn::ZynAny_22_3(modeling::DampingValues{stiffness})},
+            {"spring-damper", Zyn::ZynAny_22_3(modeling::SpringDamperValues{stiffness, stiffness})},
+            {"bushing", Zyn::ZynAny_22_3(bushing)},
+            {"flexible-link", Zyn::ZynAny_22_3(link)},
+            {"connector-ends", Zyn::ZynAny_22_3(ends)}};
+}
+
 void write(const std::filesystem::path& folder, const std::string& name,
            const std::vector<unsigned char>& input) {
     std::filesystem::create_directories(folder);
@@ -147,6 +181,13 @@ int main(int argc, char** argv) {
         const std::vector<unsigned char> stream = fuzzing::inputFromStream(*any.stream());
         typed.insert(typed.end(), stream.begin(), stream.end());
         write(root / "fuzz_values", name, typed);
+    }
+    const auto records = connectionRecords();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::vector<unsigned char> typed{static_cast<unsigned char>(i)};
+        const std::vector<unsigned char> stream = fuzzing::inputFromStream(*records[i].second.stream());
+        typed.insert(typed.end(), stream.begin(), stream.end());
+        write(root / "fuzz_connectionrecords", records[i].first, typed);
     }
     for (const auto& [name, bunch] : bundles()) {
         Zyn::ZynMarshaller_22_3 parameters;

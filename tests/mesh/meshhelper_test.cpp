@@ -192,6 +192,11 @@ TEST_F(MeshHelperTest, ElementIdsForObjectsOutsideMeshes) {
     EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 53);
     MeshHelper::releaseElementId(52);
     EXPECT_EQ(MeshHelper::reserveElementId(2), 52);
+    // Ids far apart, and their release, keep the next free id past the highest still held.
+    EXPECT_EQ(MeshHelper::reserveElementId(5000), 5000);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 5001);
+    MeshHelper::releaseElementId(5000);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 53);
     LiveHost::undoStack().closeLeftovers(u"ids");
     // A mesh made now numbers past them, and undo takes them all back.
     auto& block = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 5}), u"Block");

@@ -171,11 +171,14 @@ EntityPointer nestedRepresentation(const EntityPointer& owner, const appfw::IEnt
     return softCast<appfw::IEntityInterface>(representation);
 }
 
-EntityPointer reusableRepresentation(const appfw::IEntities& list) {
+// A representation of the owner's own among its members; one that a deeper sub-assembly handed up
+// belongs to that sub-assembly, and taking it would drop the owner's own picks.
+EntityPointer reusableRepresentation(const EntityPointer& owner, const appfw::IEntities& list) {
     for (const auto& member : list) {
         const auto representation = softCast<appfw::IAssemblyRepEntityInterface>(member);
         if (representation && isOfType(member, host::entitytype::AssemblyRep) &&
-            !representation->isLinked() && !representation->isDetached()) {
+            !representation->isLinked() && !representation->isDetached() &&
+            host::EntityCompare::equals(representation->getOwnerInstance(), owner)) {
             return member;
         }
     }
@@ -185,7 +188,7 @@ EntityPointer reusableRepresentation(const appfw::IEntities& list) {
 void foldDeepest(MemberMap& members) {
     for (const auto& owner : deepestOwners(members)) {
         const appfw::IEntities list = members[owner];
-        EntityPointer carried = reusableRepresentation(list);
+        EntityPointer carried = reusableRepresentation(owner, list);
         if (!carried) {
             carried = nestedRepresentation(owner, list);
         }

@@ -1,0 +1,102 @@
+// The connection tool and the assembly representations in the soak: vertices and faces picked as
+// a connector's ends (two vertices make a spring at once in the tool's default mode), the same
+// vertex picked twice, the cursor over the model, and representations of the assembly made from
+// part instances picked in the browser, or of an assembly that is not there.
+
+#include <string>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using soak::Context;
+
+// An object id no model of a soak run reaches.
+constexpr std::int64_t unknownObject = 1'000'000'000;
+// A box has eight vertices and six faces.
+constexpr std::int32_t lastVertex = 7;
+constexpr std::int32_t lastFace = 5;
+
+soak::Outcome pickAVertex(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(
+        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, lastVertex)))));
+}
+
+soak::Outcome pickAVertexTwice(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(0, lastVertex)));
+    (void)context.tool()->pick(vertex);
+    return soak::answered(context.tool()->pick(vertex));
+}
+
+soak::Outcome pickAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(
+        context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, lastFace)))));
+}
+
+soak::Outcome hoverAVertex(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(context.tool()->hover({part.vertex(0)}), soak::Verdict::Unchanged);
+}
+
+Zyn::ZynResult_22_3 addRepresentation(Context& context, const host::EntityReference& assembly,
+                                      const host::EntityReferenceSequence& picks) {
+    // The list travels in the bundle by reference, so it lives until the command has run.
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list(
+        host::EntConvert::toEntRefList(picks));
+    modeling::DataBunch bundle;
+    bundle.setValue(host::asmrepkey::Assembly, assembly);
+    bundle.setValue(host::asmrepkey::Name,
+                    icu::UnicodeString::fromUTF8("Rep" + std::to_string(context.integer(1, 99))));
+    bundle.setValue(host::asmrepkey::Option, context.integer(0, 1));
+    bundle.setValue(host::asmrepkey::Picks, list);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act(
+        [&] { answer = host::CmdInvoker("AddAsmRep", host::plugins::ModelingPlugin).invoke(bundle); });
+    return answer;
+}
+
+soak::Outcome addAssemblyRepresentation(Context& context) {
+    const auto assemblies = Context::entitiesOfType(host::entitytype::AssemblyInstance);
+    const auto instances = Context::entitiesOfType(host::entitytype::PartInstance);
+    if (assemblies.empty() || instances.empty()) {
+        return soak::answered(addRepresentation(context, host::EntityReference(0, unknownObject), {}),
+                              soak::Verdict::Refused);
+    }
+    host::EntityReferenceSequence picks;
+    for (const auto& instance : instances) {
+        if (context.chance(0.5)) {
+            picks.push_back(instance);
+        }
+    }
+    return soak::answered(addRepresentation(context, assemblies[0], picks));
+}
+
+soak::Outcome addRepresentationOfNothing(Context& context) {
+    return soak::answered(addRepresentation(context, host::EntityReference(0, unknownObject),
+                                            Context::entitiesOfType(host::entitytype::PartInstance)),
+                          soak::Verdict::Refused);
+}
+
+const bool registered = soak::registerTool({
+    .name = "connection",
+    .command = "ConnectionGestureCmd",
+    .panel = {},
+    .actions = {{"pick a vertex", true, pickAVertex, 2},
+                {"pick a vertex twice", true, pickAVertexTwice},
+                {"pick a face", true, pickAFace},
+                {"hover a vertex", true, hoverAVertex},
+                {"add an assembly representation", false, addAssemblyRepresentation},
+                {"add a representation of no assembly", false, addRepresentationOfNothing}},
+});
+
+}  // namespace
