@@ -184,9 +184,43 @@ class ZynSmartPointer : public ZynIService {
         narrowFrom(source, throwOnFailure);
     }
 
-    // The cast: asks `source` for T. Expects an empty pointer. Without `throwOnFailure` a refusal
-    // leaves the pointer empty and says nothing.
+    // The cast: asks `source` for T. Without `throwOnFailure` a refusal leaves the pointer empty
+    // and says nothing. A pointer that still holds an object lets go of it once the cast is over,
+    // whatever came of it, so that a cast into a held pointer cannot keep the old object alive.
     void narrowFrom(ZynIServiceInterface* source, bool throwOnFailure) {
+        const HeldReference previous{std::exchange(target_, nullptr)};
+        castFrom(source, throwOnFailure);
+    }
+
+    std::string interfaceName() const {
+        return typeRecord_ != nullptr ? typeRecord_->name : std::string(T::identity.name);
+    }
+    // A name and id that stand in for T's in the cast; copies never carry it.
+    void setTypeRecord(std::string name, ZynUUID id) {
+        typeRecord_ = std::make_unique<InterfaceTypeRecord>(InterfaceTypeRecord{std::move(name), id});
+    }
+    const InterfaceTypeRecord* typeRecord() const noexcept { return typeRecord_.get(); }
+
+    T* operator->() const noexcept { return get(); }
+    T& operator*() const noexcept { return *get(); }
+    T* get() const noexcept { return target_ != nullptr ? detail::fromRoot<T>(target_) : nullptr; }
+
+  private:
+    // Releases the reference it was given when it goes.
+    struct HeldReference {
+        explicit HeldReference(ZynIServiceInterface* held) noexcept : object(held) {}
+        HeldReference(const HeldReference&) = delete;
+        HeldReference& operator=(const HeldReference&) = delete;
+        ~HeldReference() {
+            if (object != nullptr) {
+                (void)object->releaseReference();
+            }
+        }
+        ZynIServiceInterface* object;
+    };
+
+    // The cast into an empty pointer.
+    void castFrom(ZynIServiceInterface* source, bool throwOnFailure) {
         if (source == nullptr) {
             target_ = nullptr;
             return;
@@ -219,20 +253,6 @@ class ZynSmartPointer : public ZynIService {
         }
     }
 
-    std::string interfaceName() const {
-        return typeRecord_ != nullptr ? typeRecord_->name : std::string(T::identity.name);
-    }
-    // A name and id that stand in for T's in the cast; copies never carry it.
-    void setTypeRecord(std::string name, ZynUUID id) {
-        typeRecord_ = std::make_unique<InterfaceTypeRecord>(InterfaceTypeRecord{std::move(name), id});
-    }
-    const InterfaceTypeRecord* typeRecord() const noexcept { return typeRecord_.get(); }
-
-    T* operator->() const noexcept { return get(); }
-    T& operator*() const noexcept { return *get(); }
-    T* get() const noexcept { return target_ != nullptr ? detail::fromRoot<T>(target_) : nullptr; }
-
-  private:
     std::unique_ptr<InterfaceTypeRecord> typeRecord_;
 };
 

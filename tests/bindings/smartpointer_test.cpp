@@ -134,6 +134,21 @@ TEST(SmartPointer, ProbingWithoutTheFlagGivesAnEmptyPointer) {
     }
 }
 
+TEST(SmartPointer, ACastIntoAHeldPointerLetsGoOfTheOldObject) {
+    Probe old(0, 1);
+    Probe taken(0, 2);
+    Probe refusing(1, 3);
+    ObjectPointer pointer(&old);
+    pointer.narrowFrom(&taken, false);
+    EXPECT_EQ(old.references, 0);
+    EXPECT_EQ(pointer.get(), &taken);
+    pointer.narrowFrom(&taken, false);  // the same object again keeps its one reference
+    EXPECT_EQ(taken.references, 1);
+    EXPECT_THROW(pointer.narrowFrom(&refusing, true), ZynSystemException_22);
+    EXPECT_EQ(taken.references, 0);
+    EXPECT_TRUE(pointer.isNull());
+}
+
 TEST(SmartPointer, AssignmentThroughTheHandlePartIsTheThrowingCast) {
     Probe held;
     Probe refusing(1, 2);
