@@ -9,6 +9,7 @@
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -47,7 +48,7 @@ std::size_t pressureLoads() {
 double meshPickedAndUndone(std::int64_t elements) {
     host::Workbench bench;
     const host::EntityReference mesh = meshedPlate(bench, elements);
-    auto tool = bench.startTool("PressureLoadCommand");
+    auto tool = bench.startTool(host::panelkey::pressure::Panel);
     const auto pick =
         host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
     const auto loadAndUndo = [&] {
@@ -68,7 +69,7 @@ double meshPickedAndUndone(std::int64_t elements) {
 double cursorMoves(std::int64_t elements) {
     host::Workbench bench;
     (void)meshedPlate(bench, elements);
-    auto tool = bench.startTool("PressureLoadCommand");
+    auto tool = bench.startTool(host::panelkey::pressure::Panel);
     return figures::secondsOf([&] {
                for (int i = 0; i < moves; ++i) {
                    (void)tool.hover({}, host::ViewPoint{i % viewWidth, 10});

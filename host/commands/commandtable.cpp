@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
@@ -16,7 +17,7 @@ namespace {
 const std::array rows{
     CommandRow{plugins::BasePlugin, "DeleteEntities", &commands::deleteEntities},
     CommandRow{"", "CreateGravityLoad", &commands::createEntity},
-    CommandRow{"", "CreatePressureLoad", &commands::createEntity},
+    CommandRow{"", panelkey::pressure::Creator, &commands::createEntity},
     CommandRow{"", "CreatePointMassAndInertia2", &commands::createEntity},
     CommandRow{plugins::ModelingPlugin, "ShowInteraction", &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, "Show2DBeamSpan", &commands::showCategory},
@@ -57,7 +58,7 @@ const std::array rows{
 
 // Each tool that owns a property of the entities it makes adds its row here.
 const std::array editKeys{
-    EditKeyRow{"pressureparam", &commands::editPressure},
+    EditKeyRow{propertykey::PressureEdit, &commands::editPressure},
     EditKeyRow{propertykey::ConnectorEdit, &commands::editConnection},
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},

@@ -36,7 +36,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> UnfiledN
     {"EditCompositePly", "CreateCompositePly"},
     // The entity creators reach the tools that make their entities.
     {"CreateGravityLoad", panelkey::gravity::Panel},
-    {"CreatePressureLoad", panelkey::pressure::Panel},
+    {panelkey::pressure::Creator, panelkey::pressure::Panel},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/undo/urfactory.h"
 #include "host/workbench/workbench.h"
 #include "tests/commands/proberegistry.h"
@@ -41,8 +42,8 @@ TEST_F(Routing, AnEntityCreatorReachesTheToolFiledUnderItsMappedName) {
 
 TEST_F(Routing, ACreatorWhoseToolIsNotFiledFailsAndChangesNothing) {
     const auto before = print();
-    EXPECT_TRUE(CreateEntityHelper("CreatePressureLoad").create(DataBunch()).isNull());
-    EXPECT_EQ(registry_.asked, (std::vector<std::string>{"PressureLoadCommand"}));
+    EXPECT_TRUE(CreateEntityHelper(panelkey::pressure::Creator).create(DataBunch()).isNull());
+    EXPECT_EQ(registry_.asked, (std::vector<std::string>{panelkey::pressure::Panel}));
     EXPECT_EQ(print(), before);
     EXPECT_EQ(LiveHost::undoStack().undoCount(), 0u);
 }
@@ -75,15 +76,15 @@ class LoadMaker final : public modeling::IBizlogic, public IEntityCreator {
 
 TEST_F(Routing, ACreationRecordHandedBackByACreatorIsOneStepThatUndoAndRedoPutBack) {
     LoadMaker maker;
-    registry_.filed["PressureLoadCommand"] = &maker;
+    registry_.filed[panelkey::pressure::Panel] = &maker;
     const auto before = print();
     DataBunch first;
     first.setValue("name", std::string("p1"));
-    ASSERT_FALSE(CreateEntityHelper("CreatePressureLoad").create(first).isNull());
+    ASSERT_FALSE(CreateEntityHelper(panelkey::pressure::Creator).create(first).isNull());
     const auto afterFirst = print();
     DataBunch second;
     second.setValue("name", std::string("p2"));
-    ASSERT_FALSE(CreateEntityHelper("CreatePressureLoad").create(second).isNull());
+    ASSERT_FALSE(CreateEntityHelper(panelkey::pressure::Creator).create(second).isNull());
     EXPECT_EQ(countOf("Test.LoadGroup"), 1u);
     EXPECT_EQ(countOf("Test.Load"), 2u);
 

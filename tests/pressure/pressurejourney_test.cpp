@@ -11,6 +11,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/display/pluginmath.h"
 #include "host/api/display/previewglyph.h"
 #include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
@@ -77,7 +78,7 @@ modeling::PressureGestureHandler& creationTool(host::Workbench& bench) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(bench.registry().target(), false);
     auto* tool = dynamic_cast<modeling::PressureGestureHandler*>(
-        registry->getBizlogicFactory()->getBizlogic("PressureLoadCommand"));
+        registry->getBizlogicFactory()->getBizlogic(pressurekey::Panel));
     if (tool == nullptr) {
         throw std::logic_error("no pressure tool filed");
     }
@@ -98,7 +99,7 @@ struct MeshedPlate {
 
 // Picks the top face with "Lid" and 2.5 in the panel, as journey 5 does.
 EntityPointer makeLid(MeshedPlate& model) {
-    auto tool = model.bench.startTool("PressureLoadCommand");
+    auto tool = model.bench.startTool(pressurekey::Panel);
     EXPECT_TRUE(
         tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
     EXPECT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
@@ -112,7 +113,7 @@ TEST(PressureJourney, APickOfTheTopFaceMakesTheLoadAndUndoRedoSwapsIt) {
     auto& bench = model.bench;
     const std::string before = bench.fingerprint();
 
-    auto tool = bench.startTool("PressureLoadCommand");
+    auto tool = bench.startTool(pressurekey::Panel);
     const auto& filter = host::SelectFilter::instance();
     EXPECT_NE(filter.describe().find("(6 types)"), std::string::npos);
     EXPECT_TRUE(filter.accepts(model.plate.topFace()));
@@ -177,7 +178,7 @@ TEST(PressureJourney, APickOfTheTopFaceMakesTheLoadAndUndoRedoSwapsIt) {
 
 TEST(PressureJourney, APanelWithoutValuesTakesTheDefaultNameAndAUnitMagnitude) {
     MeshedPlate model;
-    auto tool = model.bench.startTool("PressureLoadCommand");
+    auto tool = model.bench.startTool(pressurekey::Panel);
     ASSERT_TRUE(tool.set(pressurekey::Name, "   ").isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
@@ -194,7 +195,7 @@ TEST(PressureJourney, ACreationThatFailsLeavesNeitherSetNorLoadBehind) {
     auto& bench = model.bench;
     const std::string before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
-    auto tool = bench.startTool("PressureLoadCommand");
+    auto tool = bench.startTool(pressurekey::Panel);
     // An element face of a mesh that does not exist: a region the builders cannot make.
     const host::EntityReferenceSequence bogus{host::elementFaceReference(999999, 1, 1)};
     const std::size_t shown = bench.messages().size();
@@ -219,7 +220,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
     const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
     const std::string made = bench.fingerprint();
 
-    auto tool = bench.startTool("PressureLoadEditGesture");
+    auto tool = bench.startTool(pressurekey::EditCommand);
     // The load the user chose in the browser before starting the tool is its first pick.
     ASSERT_TRUE(
         tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
@@ -242,7 +243,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
         Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
         registry.narrowFrom(bench.registry().target(), false);
         dynamic_cast<modeling::IPressureBizlogic*>(
-            registry->getBizlogicFactory()->getBizlogic("PressureLoadEditGesture"))
+            registry->getBizlogicFactory()->getBizlogic(pressurekey::EditCommand))
             ->edit();
     });
     EXPECT_EQ(utf8(eventEntity->getName()), "Lid2");
@@ -291,7 +292,7 @@ TEST(PressureJourney, AnEditPropertyOnAnotherKindOrWithoutParametersIsRefused) {
 
 TEST(PressureJourney, ThePreviewArrowStandsOnTheHoveredFaceAlongItsNormalElseBesideTheCursor) {
     MeshedPlate model;
-    auto tool = model.bench.startTool("PressureLoadCommand");
+    auto tool = model.bench.startTool(pressurekey::Panel);
     const host::PreviewGlyph* glyph = host::PreviewGlyph::instance(0);
     ASSERT_NE(glyph, nullptr);
     EXPECT_FALSE(glyph->isVisible());
@@ -326,6 +327,61 @@ TEST(PressureJourney, ThePreviewArrowStandsOnTheHoveredFaceAlongItsNormalElseBes
         host::EntityTypeID(icu::UnicodeString(host::entitytype::PressureGlyph)).typeID(), 4, 0);
     ASSERT_TRUE(tool.hover({existing}).isOk());
     EXPECT_FALSE(glyph->isVisible());
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+// The dimension box beside a load the tool has just made, as the user sees it.
+const host::PresentationModel::Element* dimensionBox() {
+    const auto* panel = host::IPMAccessManager::instance().findPresentationModel(pressurekey::Panel);
+    return panel == nullptr ? nullptr : panel->findElement(pressurekey::DimensionBox);
+}
+
+TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTypedThereRescalesIt) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    auto tool = bench.startTool(pressurekey::Panel);
+    ASSERT_TRUE(
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+    ASSERT_TRUE(tool.set(pressurekey::Name, "Lid").isOk());
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
+    ASSERT_TRUE(eventEntity);
+    const EntityPointer definition = onlyOf(host::entitytype::LoadDefinition);
+    ASSERT_TRUE(definition);
+
+    // The box stands where the top face's middle is on the screen and holds the magnitude.
+    const auto* box = dimensionBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->visible);
+    SettedFloatValue shown;
+    ASSERT_TRUE(box->value >>= shown);
+    EXPECT_DOUBLE_EQ(shown.value, 2.5);
+    const auto centre = host::GeometryHelp::getLocation(model.plate.topFace());
+    ASSERT_TRUE(centre.has_value());
+    float x = 0.0F;
+    float y = 0.0F;
+    ASSERT_TRUE(host::PluginMath::modelPoint2ScreenPoint(
+        {static_cast<float>(centre->x), static_cast<float>(centre->y), static_cast<float>(centre->z)}, x, y));
+    EXPECT_EQ(box->x, static_cast<int>(x));
+    EXPECT_EQ(box->y, static_cast<int>(y));
+
+    // A value typed into the box is the load's new magnitude, one step that undo takes back; a value
+    // that is no magnitude changes nothing.
+    const std::string made = bench.fingerprint();
+    (void)tool.set(pressurekey::DimensionValue, "four");
+    EXPECT_EQ(bench.fingerprint(), made);
+    ASSERT_TRUE(tool.set(pressurekey::DimensionValue,
+                         Zyn::ZynAny_22_3(SettedFloatValue(4.0, pressureUnit)))
+                    .isOk());
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 4.0);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
+    EXPECT_EQ(bench.fingerprint(), made);
+
+    // The load's removal takes the box away with it.
+    ASSERT_TRUE(bench.undo());
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    EXPECT_FALSE(dimensionBox()->visible);
     ASSERT_TRUE(tool.terminate().isOk());
 }
 

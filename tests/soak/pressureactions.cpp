@@ -77,7 +77,7 @@ soak::Outcome moveBesideTheModel(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "pressure",
-    .command = "PressureLoadCommand",
+    .command = pressurekey::Panel,
     .panel = panel(),
     .actions = {{"pick a face", true, pickAFace},
                 {"pick a pressure load", true, pickAPressureLoad},

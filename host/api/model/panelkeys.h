@@ -42,10 +42,14 @@ inline constexpr const char* Direction = "Gravity_DirectionValue";
 inline constexpr const char* Vector = "Gravity_Vector";
 }  // namespace gravity
 
-// The pressure panel ("PressureLoadCommand"), its dimension box, and the edit panel of a pressure
-// load (the presentation model named after `entitytype::ModelLoadEventPressure`).
+// The pressure panel ("PressureLoadCommand", also the creation tool's command), its dimension box,
+// the editing tool's command, and the edit panel of a pressure load (the presentation model named
+// after `entitytype::ModelLoadEventPressure`).
 namespace pressure {
 inline constexpr const char* Panel = "PressureLoadCommand";
+inline constexpr const char* EditCommand = "PressureLoadEditGesture";
+// The host's creator that makes a pressure load from the creation tool's bundle.
+inline constexpr const char* Creator = "CreatePressureLoad";
 inline constexpr const char* Name = "Modeling.PL.NameValue";
 inline constexpr const char* Description = "Modeling.PL.DescValue";
 inline constexpr const char* Magnitude = "Modeling.PL.MagValue";

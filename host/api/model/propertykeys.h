@@ -28,6 +28,8 @@ inline constexpr const char* ResidualVectors = "CRVectors";
 inline constexpr const char* NumModes = "numModes";
 // The table of a variable pressure definition, a `MeshPressureSequence`.
 inline constexpr const char* MeshPressure = "meshpressure";
+// The edit of a pressure load, written by its editing tool and run by the tool's `modify`.
+inline constexpr const char* PressureEdit = "pressureparam";
 // The edit of a variable pressure load, written by its tool and run by the tool's `modify`.
 inline constexpr const char* VariablePressureEdit = "variablepressureparam";
 }  // namespace propertykey

@@ -26,7 +26,7 @@ const std::array rows{
     featureObject("ODMVisibilityControlCmd", &newFeatureObject<ODMVisibilityControl>),
     featureObject(host::panelkey::gravity::Panel, &newFeatureObject<GravityGestureHandler>),
     featureObject(host::panelkey::pressure::Panel, &newFeatureObject<PressureGestureHandler>),
-    featureObject("PressureLoadEditGesture", &newFeatureObject<EditPressureGestureHandler>),
+    featureObject(host::panelkey::pressure::EditCommand, &newFeatureObject<EditPressureGestureHandler>),
     featureService("InitForceMomentCmd", &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService(host::panelkey::forcemoment::Panel,
                    &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),

@@ -2,6 +2,7 @@
 // coordinate-input panel through which the user types the remote point: both are asked for through
 // the GUI executive.
 
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
@@ -17,7 +18,7 @@ constexpr const char* DimensionNotice = "Drovek.ModelingPlugin.ShowHideDimension
 constexpr const char* CoordinatePanelNotice = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 constexpr const char* CoordinatePanelPrefix = "ForceMomentLoad.";
 constexpr const char* VisibilityQuery = "visibility";
-constexpr const char* ToolCommand = "ForceMomentGestureCmd";
+constexpr const char* ToolCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* AngleLabel = "Angle";
 
 // The dimension ids of the glyph and what each shows.

@@ -4,6 +4,7 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -22,7 +23,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* StageFilter = "ForceMoment.Initialize";
-constexpr const char* ParamCommand = "ForceMomentGestureCmd";
+constexpr const char* ParamCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* OrientationCommand = "ObjectOrientationCmd";
 constexpr int GlyphHighlightSize = 35;
 constexpr int Green[] = {0, 255, 0};

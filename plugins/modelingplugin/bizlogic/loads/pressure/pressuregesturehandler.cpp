@@ -5,6 +5,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int pickInstruction = 50033;
 constexpr int applyInstruction = 50034;
 // The change kind with which the host reports the selected load's removal.
-constexpr std::int32_t selectedLoadRemoved = 4;
+constexpr std::int32_t selectedLoadRemoved = host::ChangeKind::Removed;
 
 // What the creation tool lets a user pick: what can carry a pressure, and the pressure loads there are.
 const char16_t* const creationPickTypes[] = {
@@ -28,6 +29,23 @@ const char16_t* const creationPickTypes[] = {
 
 std::uint32_t typeIdOf(const char16_t* key) {
     return static_cast<std::uint32_t>(host::EntityTypeID(icu::UnicodeString(key)).typeID());
+}
+
+// The first application of a load, as an entity.
+PressureGestureHandler::ApplicationPointer firstApplicationOf(
+    const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& event) {
+    const auto loadEvent = event->getModelLoadEvent();
+    if (!loadEvent) {
+        return {};
+    }
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& application : loadEvent->getApplications()) {
+        if (auto entity = softCast<IApplyLoadEntityInterface>(
+                factory->getEntityForObject(softCast<Zyn::EOM::IEOMObjectInterface>(application)))) {
+            return entity;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -91,14 +109,10 @@ Zyn::ZynResult_22_3 PressureGestureHandler::onToolEnd() {
 }
 
 void PressureGestureHandler::resetSelection() {
-    if (selectedEntity_) {
-        host::EntityObserverManager::instance().removeObserver(
-            this, softCast<appfw::IEntityInterface>(selectedEntity_));
-    }
+    selectionObservation_.stop();
     hideDimensionBox(pressureDimensionBox);
     if (editedApplication_) {
-        editedApplication_->setBeingEdited(false);
-        editedApplication_.release();
+        releaseEditedApplication();
         selectedEntity_.release();
     }
     if (selectedLoadEvent_) {
@@ -114,8 +128,10 @@ void PressureGestureHandler::selectForEdit(const BaseEntityPointer& entity, bool
     }
     if (selectedEntity_.target() != entity.target()) {
         selectedEntity_ = entity;
+        selectionObservation_.observe(this, softCast<appfw::IEntityInterface>(entity));
     }
     selectedLoadEvent_ = softCast<IModelLoadEventEntityInterface>(entity);
+    holdEditedApplication(entity);
     if (!selectedLoadEvent_) {
         return;
     }
@@ -124,6 +140,28 @@ void PressureGestureHandler::selectForEdit(const BaseEntityPointer& entity, bool
         showDimensionBox(pressureDimensionBox);
     } else {
         hideDimensionBox(pressureDimensionBox);
+    }
+}
+
+void PressureGestureHandler::holdEditedApplication(const BaseEntityPointer& entity) {
+    ApplicationPointer application = softCast<IApplyLoadEntityInterface>(entity);
+    if (!application && selectedLoadEvent_) {
+        application = firstApplicationOf(selectedLoadEvent_);
+    }
+    if (application.target() == editedApplication_.target()) {
+        return;
+    }
+    releaseEditedApplication();
+    editedApplication_ = application;
+    if (editedApplication_) {
+        editedApplication_->setBeingEdited(true);
+    }
+}
+
+void PressureGestureHandler::releaseEditedApplication() {
+    if (editedApplication_) {
+        editedApplication_->setBeingEdited(false);
+        editedApplication_.release();
     }
 }
 
@@ -137,6 +175,8 @@ bool PressureGestureHandler::entityChanged(std::int32_t kind, const EntityPointe
     }
     hideDimensionBox(pressureDimensionBox);
     selectedLoadEvent_.release();
+    // The box stood beside the load's application, which went with it.
+    releaseEditedApplication();
     return true;
 }
 

@@ -14,20 +14,22 @@
 #include "host/api/display/previewglyph.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ipressurebizlogic.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressureloadparadata.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-// The bundle entries of the "CreatePressureLoad" creator, and the property of an edit.
+// The bundle entries of the pressure creator, and the property of an edit.
 inline constexpr const char* pressureParamKey = "pLoadParaData";
 inline constexpr const char* pressureRegionKey = "region";
 inline constexpr const char* pressureApplicationKey = "appData";
-inline constexpr const char* pressureCreatorName = "CreatePressureLoad";
-inline constexpr const char* pressureEditKey = "pressureparam";
+inline constexpr const char* pressureCreatorName = host::panelkey::pressure::Creator;
+inline constexpr const char* pressureEditKey = host::propertykey::PressureEdit;
 // The panel element that shows the selected load's magnitude beside it.
 inline constexpr const char* pressureDimensionBox = host::panelkey::pressure::DimensionBox;
 
@@ -39,6 +41,7 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
                                public host::IEntityCreator {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using ApplicationPointer = Zyn::ZynSmartPointer<IApplyLoadEntityInterface>;
 
     PressureGestureHandler();
     ~PressureGestureHandler() override;
@@ -85,6 +88,10 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     // Selects an existing load or makes one of the picked regions and the panel's values.
     void applyPick(const host::EntityReferenceSequence& picks);
     void selectForEdit(const BaseEntityPointer& entity, bool showBox);
+    // The application the dimension box stands beside: the selected one, else the first of the
+    // selected load.
+    void holdEditedApplication(const BaseEntityPointer& entity);
+    void releaseEditedApplication();
     void resetSelection();
     void placePreviewGlyph(const Zyn::ZynFloat3DPoint& point, const Zyn::ZynFloat3DPoint& direction);
     void hideDimensionBox(const char* key);
@@ -93,13 +100,15 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     host::PreviewGlyph* previewGlyph_ = nullptr;
     std::unique_ptr<host::PressurePreviewMarkerAdapter> markerAdapter_;
     Zyn::ZynSequence<std::uint32_t> pickTypeIds_;
-    // The application whose magnitude the dimension box shows; no selection sets it yet.
-    BaseEntityPointer editedApplication_;
+    // The application whose magnitude the dimension box shows and edits.
+    ApplicationPointer editedApplication_;
     bool hoveringEntity_ = false;
     bool dimensionBoxHidden_ = true;
     BaseEntityPointer selectedEntity_;
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> selectedLoadEvent_;
     std::int32_t active_ = 0;
+    // Hears the removal of the selected load while it is selected.
+    EntityObservation selectionObservation_;
     // The trash keys of what `recycle` took away, the last last, for `restore`.
     std::vector<icu::UnicodeString> recycleKeys_;
 };

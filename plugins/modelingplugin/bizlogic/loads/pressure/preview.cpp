@@ -2,15 +2,19 @@
 // cursor, along its normal, or beside the cursor over empty space; and the dimension box of the
 // selected load, which follows the view as it is redrawn.
 
+#include <optional>
+
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/session/servicehelper.h"
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
@@ -23,7 +27,6 @@ namespace {
 
 constexpr const char* creationPanel = host::panelkey::pressure::Panel;
 constexpr const char* dimensionValue = host::panelkey::pressure::DimensionValue;
-constexpr const char* editedMagnitude = host::panelkey::pressure::EditMagnitude;
 // Over empty space the arrow stands this many pixels right of and above the cursor.
 constexpr float cursorOffset = 15.0F;
 
@@ -61,6 +64,40 @@ bool placeOnEntity(const host::EntityReference& entity, Zyn::ZynDouble3DPoint& l
         return host::MeshHelper::getElemFaceLocNormal(entity, location, normal);
     }
     return false;
+}
+
+// Where the dimension box of an application stands: on the first of its regions that has a place.
+std::optional<Zyn::ZynDouble3DPoint> locationOf(const PressureGestureHandler::ApplicationPointer& application) {
+    const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
+    if (!applied) {
+        return std::nullopt;
+    }
+    for (const auto& region : applied->getRegions()) {
+        const auto picked = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
+        for (const auto& pick : picked ? picked->getEntities() : host::EntityReferenceSequence()) {
+            Zyn::ZynDouble3DPoint location;
+            Zyn::ZynDouble3DPoint normal;
+            if (placeOnEntity(pick, location, normal)) {
+                return location;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The uniform load an application applies: the load of its definition set, as an entity.
+PressureGestureHandler::EntityPointer uniformLoadOf(const PressureGestureHandler::ApplicationPointer& application) {
+    const auto set = softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(
+        application ? application->getLoadEntity() : PressureGestureHandler::BaseEntityPointer());
+    if (!set) {
+        return {};
+    }
+    for (const auto& definition : set->getDefinitions()) {
+        if (definition && definition->getTypeName() == host::objectclass::UniformDistributedLoad) {
+            return host::ServiceHelper::getEntityFactory()->getEntityForObject(definition);
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -133,12 +170,11 @@ void PressureGestureHandler::showDimensionBox(const char* key) {
     if (element == nullptr) {
         return;
     }
-    const auto location = editedApplication_
-                              ? host::GeometryHelp::getLocation(editedApplication_->getEntityReference())
-                              : std::nullopt;
+    const auto location = locationOf(editedApplication_);
+    const EntityPointer load = uniformLoadOf(editedApplication_);
     Zyn::ZynAny_22_3 magnitude;
-    if (editedApplication_) {
-        (void)editedApplication_->getProperty(editedMagnitude, magnitude);
+    if (load) {
+        (void)load->getProperty(host::definitionkey::Magnitude, magnitude);
     }
     if (std::string(key) != pressureDimensionBox || !location || magnitude.isEmpty()) {
         hideDimensionBox(key);
@@ -185,9 +221,13 @@ Zyn::ZynResult_22_3 PressureGestureHandler::propertyChanged(const std::string& n
     if (name != dimensionValue || !(value >>= magnitude) || !editedApplication_) {
         return {};
     }
+    const EntityPointer load = uniformLoadOf(editedApplication_);
+    if (!load) {
+        return {};
+    }
     DataBunch edit;
-    edit.setValue(editedMagnitude, magnitude);
-    (void)host::EditEntityHelper(strictCast<appfw::IEntityInterface>(editedApplication_)).setProperties(edit);
+    edit.setValue(host::definitionkey::Magnitude, magnitude);
+    (void)host::EditEntityHelper(load).setProperties(edit);
     return {};
 }
 
