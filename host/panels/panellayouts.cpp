@@ -135,6 +135,15 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
 
 }  // namespace
 
+const std::vector<std::string>& panelItems(const std::string& panelName) {
+    static const std::map<std::string, std::vector<std::string>> items{
+        {panelkey::pressure::Panel, {panelkey::pressure::DimensionBox}},
+    };
+    static const std::vector<std::string> none;
+    const auto found = items.find(panelName);
+    return found == items.end() ? none : found->second;
+}
+
 const std::vector<PanelField>& panelLayout(const std::string& panelName) {
     static const std::vector<PanelField> unknown;
     const auto found = layouts().find(panelName);

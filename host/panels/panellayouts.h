@@ -12,5 +12,8 @@ namespace host {
 
 // The fields of the panel of that name; empty for a panel whose layout the host does not know.
 const std::vector<PanelField>& panelLayout(const std::string& panelName);
+// The items of the panel of that name that a tool shows, hides and places on the screen beside
+// what it edits (the pressure panel's dimension box); each starts hidden.
+const std::vector<std::string>& panelItems(const std::string& panelName);
 
 }  // namespace host

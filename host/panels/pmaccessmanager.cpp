@@ -214,6 +214,9 @@ PresentationModel* IPMAccessManager::getPresentationModel(const std::string& nam
     if (!model) {
         model = std::make_unique<PresentationModel>(name);
         model->declareFields(panelLayout(name));
+        for (const std::string& item : panelItems(name)) {
+            model->show(item, false);
+        }
     }
     return model.get();
 }

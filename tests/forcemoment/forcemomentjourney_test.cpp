@@ -142,11 +142,7 @@ void placeOnNodeTie(host::Workbench& bench, const EventPointer& load, bool withT
 }
 
 void editTheLoad(ForceMomentTool& fm, const EventPointer& load) {
-    Zyn::CmdParameters edit;
-    Zyn::ZynAny_22_3 reference;
-    reference <<= as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference();
-    edit.push_back({"w2.edit.entity.ref", reference});
-    fm.bench.act([&] { (void)fm.tool.tool().handleCommandParameters(edit, false); });
+    (void)fm.tool.editFromBrowser(as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference());
 }
 
 TEST(ForceMomentJourney, ALoadOnANodeTieIsEditedOnTheTieAndOneWhoseTieIsGoneWaitsForTheUser) {

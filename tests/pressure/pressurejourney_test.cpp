@@ -370,16 +370,15 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     const std::string made = bench.fingerprint();
     (void)tool.set(pressurekey::DimensionValue, "four");
     EXPECT_EQ(bench.fingerprint(), made);
-    ASSERT_TRUE(tool.set(pressurekey::DimensionValue,
-                         Zyn::ZynAny_22_3(SettedFloatValue(4.0, pressureUnit)))
-                    .isOk());
+    ASSERT_TRUE(
+        tool.set(pressurekey::DimensionValue, Zyn::ZynAny_22_3(SettedFloatValue(4.0, pressureUnit))).isOk());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 4.0);
     ASSERT_TRUE(bench.undo());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
     EXPECT_EQ(bench.fingerprint(), made);
 
-    // The load's removal takes the box away with it.
-    ASSERT_TRUE(bench.undo());
+    // The user deleting the load takes the box away with it.
+    (void)bench.deleteEntity(eventEntity->getEntityReference());
     EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
     EXPECT_FALSE(dimensionBox()->visible);
     ASSERT_TRUE(tool.terminate().isOk());

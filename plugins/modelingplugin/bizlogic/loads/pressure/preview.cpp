@@ -67,7 +67,8 @@ bool placeOnEntity(const host::EntityReference& entity, Zyn::ZynDouble3DPoint& l
 }
 
 // Where the dimension box of an application stands: on the first of its regions that has a place.
-std::optional<Zyn::ZynDouble3DPoint> locationOf(const PressureGestureHandler::ApplicationPointer& application) {
+std::optional<Zyn::ZynDouble3DPoint> locationOf(
+    const PressureGestureHandler::ApplicationPointer& application) {
     const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
     if (!applied) {
         return std::nullopt;
@@ -86,7 +87,8 @@ std::optional<Zyn::ZynDouble3DPoint> locationOf(const PressureGestureHandler::Ap
 }
 
 // The uniform load an application applies: the load of its definition set, as an entity.
-PressureGestureHandler::EntityPointer uniformLoadOf(const PressureGestureHandler::ApplicationPointer& application) {
+PressureGestureHandler::EntityPointer uniformLoadOf(
+    const PressureGestureHandler::ApplicationPointer& application) {
     const auto set = softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(
         application ? application->getLoadEntity() : PressureGestureHandler::BaseEntityPointer());
     if (!set) {
