@@ -356,12 +356,15 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     SettedFloatValue shown;
     ASSERT_TRUE(box->value >>= shown);
     EXPECT_DOUBLE_EQ(shown.value, 2.5);
-    const auto centre = host::GeometryHelp::getLocation(model.plate.topFace());
-    ASSERT_TRUE(centre.has_value());
+    const auto middle = host::GeometryHelp::getLocation(model.plate.topFace());
+    if (!middle) {
+        FAIL() << "the top face has no middle";
+    }
+    const Zyn::ZynDouble3DPoint centre = *middle;
     float x = 0.0F;
     float y = 0.0F;
     ASSERT_TRUE(host::PluginMath::modelPoint2ScreenPoint(
-        {static_cast<float>(centre->x), static_cast<float>(centre->y), static_cast<float>(centre->z)}, x, y));
+        {static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z)}, x, y));
     EXPECT_EQ(box->x, static_cast<int>(x));
     EXPECT_EQ(box->y, static_cast<int>(y));
 
