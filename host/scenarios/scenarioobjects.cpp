@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/api/model/frequencyresponse.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
@@ -83,8 +84,6 @@ const bool registered = [] {
     for (const auto& row : scenarioClasses) {
         EntityKinds::addObjectSetup(row.scenario, &setUpScenario);
     }
-    EntityKinds::addObjectClass(objectclass::SimulationSettings,
-                                EntityKinds::makerOf<StaticSettingsObject>());
     EntityKinds::addObjectClass(objectclass::BucklingSimulationSettings,
                                 EntityKinds::makerOf<BucklingSettingsObject>());
     EntityKinds::addObjectClass(objectclass::ModesSimulationSettings,
@@ -577,8 +576,8 @@ bool DynamicScenarioObject::getOption(SequenceOption option) {
     return scenarioState().options.contains(static_cast<std::int32_t>(option));
 }
 
-template <class Kind>
-Zyn::ZynResult_22_3 SettingsObject<Kind>::setNamedValue(const icu::UnicodeString& name,
+template <class Kind, class... Others>
+Zyn::ZynResult_22_3 SettingsObject<Kind, Others...>::setNamedValue(const icu::UnicodeString& name,
                                                         const Zyn::ZynAny_22_3& value) {
     if (name.isEmpty() || value.isEmpty()) {
         return Zyn::ZynResult_22_3::failure();
@@ -589,8 +588,8 @@ Zyn::ZynResult_22_3 SettingsObject<Kind>::setNamedValue(const icu::UnicodeString
     return {};
 }
 
-template <class Kind>
-bool SettingsObject<Kind>::getNamedValue(const icu::UnicodeString& name, Zyn::ZynAny_22_3& value) {
+template <class Kind, class... Others>
+bool SettingsObject<Kind, Others...>::getNamedValue(const icu::UnicodeString& name, Zyn::ZynAny_22_3& value) {
     std::string key;
     name.toUTF8String(key);
     const auto found = settings_.state().namedValues.find(key);
@@ -601,7 +600,10 @@ bool SettingsObject<Kind>::getNamedValue(const icu::UnicodeString& name, Zyn::Zy
     return true;
 }
 
-template class SettingsObject<Zyn::EOM::IEOMSimulationSettingsInterface>;
+template class SettingsObject<Zyn::EOM::IEOMSimulationSettingsInterface,
+                              drovek::vorla::plugin::modeling::ILStaticSimSettingsEntityInterface>;
+template class SettingsObject<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface,
+                              drovek::vorla::plugin::modeling::IDynamicSimSettingsEntityInterface>;
 template class SettingsObject<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>;
 template class SettingsObject<Zyn::EOM::IEOMModesSimulationSettingsInterface>;
 

@@ -171,10 +171,11 @@ struct SettingsState {
 };
 
 // The settings every step has; the kinds add what their solver needs.
-template <class Kind>
-class SettingsObject : public EOMObjectImpl<Kind> {
+template <class Kind, class... Others>
+class SettingsObject : public EOMObjectImpl<Kind, Others...> {
   public:
-    explicit SettingsObject(icu::UnicodeString className) : EOMObjectImpl<Kind>(std::move(className)) {}
+    explicit SettingsObject(icu::UnicodeString className)
+        : EOMObjectImpl<Kind, Others...>(std::move(className)) {}
 
     void setFirstPreset(std::int32_t value) override {
         change([&](SettingsState& s) { s.firstPreset = value; });
@@ -215,7 +216,6 @@ class SettingsObject : public EOMObjectImpl<Kind> {
     Journaled<SettingsState> settings_{this};
 };
 
-using StaticSettingsObject = SettingsObject<Zyn::EOM::IEOMSimulationSettingsInterface>;
 
 class BucklingSettingsObject final
     : public SettingsObject<Zyn::EOM::IEOMBucklingSimulationSettingsInterface> {

@@ -7,6 +7,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
+#include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/partobjects.h"
 #include "host/session/persistencesession.h"
@@ -72,6 +73,9 @@ class PersistenceModel final
             return {};
         }
         return pointerTo<Zyn::EOM::IEOMInstanceInterface>(ModelBuilder::addInstance(*object));
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMSystemAttributesInterface> getSystemAttributes() override {
+        return makeSystemAttributes();
     }
 
     Zyn::ZynResult_22_3 getScopedLock(std::uint32_t kind,

@@ -11,6 +11,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/model/damping.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/model/part.h"
 #include "host/api/session/persistence.h"
@@ -32,6 +33,8 @@ class IEOMModelInterface : public ZynIServiceInterface {
     // A new instance of `part` in the model's assembly.
     virtual ZynSmartPointer<IEOMInstanceInterface> createInstance(
         const ZynSmartPointer<IEOMPartInterface>& part) = 0;
+    // The model's damping tables and global structural dampings, and which of each it uses.
+    virtual ZynSmartPointer<IEOMSystemAttributesInterface> getSystemAttributes() = 0;
     ~IEOMModelInterface() override = default;
 };
 

@@ -215,6 +215,7 @@ inline constexpr const char16_t* BushingElement = u"Connections::Bushing";
 inline constexpr const char16_t* FlexibleLinkElement = u"Connections::FlexibleLink";
 inline constexpr const char16_t* CoordinateSystem = u"CoordSys::CoordinateSystem";
 inline constexpr const char16_t* CrossSectionSensor = u"Part::CrossSectionSensor";
+inline constexpr const char16_t* DampingTable = u"System::DampingTable";
 inline constexpr const char16_t* DirectTextInput = u"StudyManager::DirectTextInput";
 inline constexpr const char16_t* DiscreteRegion = u"Regions::DiscreteRegion";
 inline constexpr const char16_t* DynamicForceMoment = u"Load::DynamicForceMoment";
@@ -228,6 +229,7 @@ inline constexpr const char16_t* FrequencyResponseScenario = u"StudyManager::Fre
 inline constexpr const char16_t* FrequencyResponseSimulationSettings =
     u"StudyManager::FrequencyResponseSimulationSettings";
 inline constexpr const char16_t* GeomBody = u"Part::GeomBody";
+inline constexpr const char16_t* GlobalStructuralDamping = u"System::GlobalStructuralDamping";
 inline constexpr const char16_t* GlueRep = u"Interactions::GlueRep";
 inline constexpr const char16_t* Gravity = u"Load::Gravity";
 inline constexpr const char16_t* Instance = u"Assembly::Instance";
@@ -254,6 +256,7 @@ inline constexpr const char16_t* Pressure = u"Load::Pressure";
 inline constexpr const char16_t* ShellSection = u"Property::ShellSection";
 inline constexpr const char16_t* SimulationSettings = u"StudyManager::SimulationSettings";
 inline constexpr const char16_t* SimulationStatus = u"StudyManager::SimulationStatus";
+inline constexpr const char16_t* SolutionFrequencies = u"StudyManager::SolutionFrequencies";
 inline constexpr const char16_t* Study = u"StudyManager::Study";
 inline constexpr const char16_t* UniformDistributedLoad = u"Load::UniformDistributedLoad";
 inline constexpr const char16_t* ValidationStudy = u"StudyManager::ValidationStudy";
@@ -263,6 +266,8 @@ inline constexpr const char16_t* VariablePressure = u"Load::VariablePressure";
 // The host's own kinds in the model store.
 namespace hostkind {
 inline constexpr const char16_t* BrowserNode = u"Host.Browser.Node";
+// A link of the model's dependency graph, from the object upstream to the one downstream.
+inline constexpr const char16_t* DependencyLink = u"Host.DependencyLink";
 inline constexpr const char16_t* IdReservations = u"Host.IdReservations";
 inline constexpr const char16_t* TrashEntry = u"Host.TrashEntry";
 // The handles of the transform plug-in's manipulator, as a pointer grabs them.

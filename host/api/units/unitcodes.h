@@ -35,6 +35,22 @@ struct TimeHistoryQuantity {
     static constexpr std::uint32_t Value = 393257;
 };
 
+// Unit codes of model values carry tags of the unit system above the quantity code: the low 16
+// bits are the quantity (`UnitCode`), so two values of one quantity compare whatever their tags.
+struct TaggedUnitCode {
+    static constexpr std::int32_t Hertz = 0x060600FB;
+};
+inline constexpr std::uint16_t quantityOf(std::int32_t taggedCode) {
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(taggedCode) & 0xFFFFU);
+}
+
+// A model value with the unit it is given in.
+struct FloatValue {
+    std::int32_t unitCode = 0;
+    double value = 0.0;
+    friend bool operator==(const FloatValue&, const FloatValue&) = default;
+};
+
 // The display precision, in significant digits, that panels ask numbers to be made with.
 inline constexpr std::int32_t PanelPrecision = 12;
 

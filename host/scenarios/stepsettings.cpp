@@ -1,0 +1,294 @@
+#include "host/scenarios/stepsettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+namespace {
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(objectclass::SimulationSettings,
+                                EntityKinds::makerOf<LinearStaticsSettingsObject>());
+    EntityKinds::addObjectClass(objectclass::FrequencyResponseSimulationSettings,
+                                EntityKinds::makerOf<FrequencyResponseSettingsObject>());
+    EntityKinds::addObjectClass(objectclass::SolutionFrequencies,
+                                EntityKinds::makerOf<SolutionFrequenciesObject>());
+    return true;
+}();
+
+// The live object of this host behind a handle, of the class that answers I, or null.
+template <class I>
+ModelObject* liveObjectOf(const Zyn::ZynSmartPointer<I>& pointer) {
+    ModelObject* object = modelObjectOf(pointer);
+    return object != nullptr && object->live() && object->store() == ModelStore::live() ? object : nullptr;
+}
+
+bool validBound(const FlagDoubleValue& bound) {
+    return !bound.set || (std::isfinite(bound.value) && bound.value >= 0.0);
+}
+
+bool validMode(const FlagIntValue& mode) {
+    return !mode.set || mode.value >= 1;
+}
+
+template <class Value>
+bool ordered(const Value& lower, const Value& upper) {
+    return !lower.set || !upper.set || lower.value <= upper.value;
+}
+
+bool validRange(const FrequencyResponseState& state) {
+    return validBound(state.lowerFrequency) && validBound(state.upperFrequency) &&
+           ordered(state.lowerFrequency, state.upperFrequency) && validMode(state.lowestModeCount) &&
+           validMode(state.lowestMode) && validMode(state.highestMode) &&
+           ordered(state.lowestMode, state.highestMode);
+}
+
+// Bounds of a selection method: finite, of one quantity, the lower not above the upper.
+bool validBounds(const FloatValue& lower, const FloatValue& upper) {
+    return std::isfinite(lower.value) && std::isfinite(upper.value) &&
+           quantityOf(lower.unitCode) == quantityOf(upper.unitCode) && lower.value <= upper.value;
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 LinearStaticsSettingsObject::setPartReduction(bool reduce) {
+    if (reduce != staticState_.state().partReduction) {
+        staticState_.edit().partReduction = reduce;
+    }
+    return {};
+}
+
+void LinearStaticsSettingsObject::setMassCheck(bool check) {
+    if (check != staticState_.state().massCheck) {
+        staticState_.edit().massCheck = check;
+    }
+}
+
+void FrequencyResponseSettingsObject::changeResponse(const FrequencyResponseState& next) {
+    if (next == response_.state()) {
+        return;
+    }
+    response_.edit() = next;
+    std::vector<ObjectId> references;
+    for (const ObjectId id : {next.dampingTable, next.globalDamping}) {
+        if (id != NoObject) {
+            references.push_back(id);
+        }
+    }
+    for (const auto& entry : next.methods) {
+        references.push_back(entry.method);
+    }
+    if (references != core().references) {
+        setReferences(std::move(references));
+    }
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::changeIfValid(const FrequencyResponseState& next,
+                                                                   bool valid) {
+    if (!valid) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    changeResponse(next);
+    return {};
+}
+
+ModelObject* FrequencyResponseSettingsObject::liveObject(ObjectId id) const {
+    return id == NoObject || store() == nullptr ? nullptr : store()->find(id);
+}
+
+void FrequencyResponseSettingsObject::setOption(FrequencyResponseOption option, bool on) {
+    FrequencyResponseState next = response_.state();
+    const auto code = static_cast<std::int32_t>(option);
+    if (on) {
+        next.options.insert(code);
+    } else {
+        next.options.erase(code);
+    }
+    changeResponse(next);
+}
+
+bool FrequencyResponseSettingsObject::getOption(FrequencyResponseOption option) {
+    return response_.state().options.contains(static_cast<std::int32_t>(option));
+}
+
+void FrequencyResponseSettingsObject::setDampingTable(const DampingTablePointer& table) {
+    ModelObject* object = liveObjectOf(table);
+    FrequencyResponseState next = response_.state();
+    next.dampingTable = object == nullptr ? NoObject : object->id();
+    changeResponse(next);
+}
+
+FrequencyResponseSettingsObject::DampingTablePointer FrequencyResponseSettingsObject::getDampingTable() {
+    return pointerTo<Zyn::EOM::IEOMDampingTableInterface>(liveObject(response_.state().dampingTable));
+}
+
+void FrequencyResponseSettingsObject::setGlobalStructuralDamping(const GlobalDampingPointer& damping) {
+    ModelObject* object = liveObjectOf(damping);
+    FrequencyResponseState next = response_.state();
+    next.globalDamping = object == nullptr ? NoObject : object->id();
+    changeResponse(next);
+}
+
+FrequencyResponseSettingsObject::GlobalDampingPointer
+FrequencyResponseSettingsObject::getGlobalStructuralDamping() {
+    return pointerTo<Zyn::EOM::IEOMGlobalStructuralDampingInterface>(
+        liveObject(response_.state().globalDamping));
+}
+
+void FrequencyResponseSettingsObject::setDampingReferenceFrequency(const FloatValue& frequency) {
+    FrequencyResponseState next = response_.state();
+    next.dampingReferenceFrequency = frequency;
+    changeResponse(next);
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::addFrequencySelectionMethod(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method, bool active) {
+    ModelObject* object = liveObjectOf(method);
+    FrequencyResponseState next = response_.state();
+    const bool known = object != nullptr && std::any_of(next.methods.begin(), next.methods.end(),
+                                                        [&](const auto& entry) { return entry.method == object->id(); });
+    if (object == nullptr || known) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    next.methods.push_back({object->id(), active});
+    changeResponse(next);
+    return {};
+}
+
+bool FrequencyResponseSettingsObject::hasFrequencySelectionMethods() {
+    const auto& methods = response_.state().methods;
+    return std::any_of(methods.begin(), methods.end(),
+                       [&](const auto& entry) { return liveObject(entry.method) != nullptr; });
+}
+
+void FrequencyResponseSettingsObject::getFrequencySelectionMethods(Zyn::EOM::IEOMObjectSequence& methods,
+                                                                   Zyn::ZynSequence<bool>& active) {
+    methods = {};
+    active = {};
+    for (const auto& entry : response_.state().methods) {
+        if (auto method = pointerTo<Zyn::EOM::IEOMObjectInterface>(liveObject(entry.method))) {
+            methods.push_back(method);
+            active.push_back(entry.active);
+        }
+    }
+}
+
+void FrequencyResponseSettingsObject::resetResponseRange() {
+    FrequencyResponseState next = response_.state();
+    next.lowerFrequency = {};
+    next.upperFrequency = {};
+    changeResponse(next);
+}
+
+void FrequencyResponseSettingsObject::resetModeRange() {
+    FrequencyResponseState next = response_.state();
+    next.lowestModeCount = {};
+    next.lowestMode = {};
+    next.highestMode = {};
+    changeResponse(next);
+}
+
+void FrequencyResponseSettingsObject::resetDamping() {
+    FrequencyResponseState next = response_.state();
+    next.dampingTable = NoObject;
+    next.globalDamping = NoObject;
+    next.dampingReferenceFrequency = {};
+    changeResponse(next);
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowerFrequency(const FlagDoubleValue& frequency) {
+    FrequencyResponseState next = response_.state();
+    next.lowerFrequency = frequency;
+    return changeIfValid(next, validRange(next));
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setUpperFrequency(const FlagDoubleValue& frequency) {
+    FrequencyResponseState next = response_.state();
+    next.upperFrequency = frequency;
+    return changeIfValid(next, validRange(next));
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowestModeCount(const FlagIntValue& count) {
+    FrequencyResponseState next = response_.state();
+    next.lowestModeCount = count;
+    return changeIfValid(next, validRange(next));
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowestMode(const FlagIntValue& mode) {
+    FrequencyResponseState next = response_.state();
+    next.lowestMode = mode;
+    return changeIfValid(next, validRange(next));
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setHighestMode(const FlagIntValue& mode) {
+    FrequencyResponseState next = response_.state();
+    next.highestMode = mode;
+    return changeIfValid(next, validRange(next));
+}
+
+void SolutionFrequenciesObject::change(const SolutionFrequenciesState& next) {
+    if (next != state_.state()) {
+        state_.edit() = next;
+    }
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalSpread(const FloatValue& lower, const FloatValue& upper,
+                                                              double spread, std::int32_t count) {
+    if (!validBounds(lower, upper) || !std::isfinite(spread) || spread < 0.0 || count < 1) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    change({.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalSpread),
+            .lower = lower,
+            .upper = upper,
+            .spread = spread,
+            .count = count});
+    return {};
+}
+
+bool SolutionFrequenciesObject::getModalSpread(FloatValue& lower, FloatValue& upper, double& spread,
+                                               std::int32_t& count) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::ModalSpread)) {
+        return false;
+    }
+    lower = now.lower;
+    upper = now.upper;
+    spread = now.spread;
+    count = now.count;
+    return true;
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValue& lower, const FloatValue& upper,
+                                                                 std::int32_t belowFirst, std::int32_t count,
+                                                                 double factor) {
+    if (!validBounds(lower, upper) || belowFirst < 0 || count < 1 || !std::isfinite(factor) || factor <= 0.0) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    change({.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement),
+            .lower = lower,
+            .upper = upper,
+            .count = count,
+            .belowFirst = belowFirst,
+            .factor = factor});
+    return {};
+}
+
+bool SolutionFrequenciesObject::getModalIncrement(FloatValue& lower, FloatValue& upper, std::int32_t& belowFirst,
+                                                  std::int32_t& count, double& factor) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement)) {
+        return false;
+    }
+    lower = now.lower;
+    upper = now.upper;
+    belowFirst = now.belowFirst;
+    count = now.count;
+    factor = now.factor;
+    return true;
+}
+
+}  // namespace host
