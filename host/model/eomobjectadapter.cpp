@@ -39,7 +39,8 @@ ModelObject* liveObjectOf(const EOMObjectAdapter::ObjectPointer& pointer) {
 
 std::vector<DependencyLink*> linksAt(const ModelObject& object) {
     std::vector<DependencyLink*> out;
-    for (ModelObject* referrer : object.store()->referrers(object.id(), icu::UnicodeString(hostkind::DependencyLink))) {
+    for (ModelObject* referrer :
+         object.store()->referrers(object.id(), icu::UnicodeString(hostkind::DependencyLink))) {
         out.push_back(static_cast<DependencyLink*>(referrer));
     }
     return out;
@@ -53,7 +54,8 @@ bool linked(const ModelObject& upstream, const ModelObject& downstream) {
 }
 
 Zyn::ZynResult_22_3 link(ModelObject* upstream, ModelObject* downstream) {
-    if (upstream == nullptr || downstream == nullptr || upstream == downstream || linked(*downstream, *upstream)) {
+    if (upstream == nullptr || downstream == nullptr || upstream == downstream ||
+        linked(*downstream, *upstream)) {
         return Zyn::ZynResult_22_3::failure();
     }
     if (!linked(*upstream, *downstream)) {
@@ -75,7 +77,8 @@ Zyn::EOM::IEOMObjectSequence linkedTo(ModelObject* object, ObjectId DependencyLi
         if (link->ends().*side != object->id()) {
             continue;
         }
-        if (auto node = pointerTo<Zyn::EOM::IEOMObjectInterface>(object->store()->find(link->ends().*other))) {
+        if (auto node =
+                pointerTo<Zyn::EOM::IEOMObjectInterface>(object->store()->find(link->ends().*other))) {
             out.push_back(node);
         }
     }

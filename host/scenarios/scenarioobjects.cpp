@@ -578,7 +578,7 @@ bool DynamicScenarioObject::getOption(SequenceOption option) {
 
 template <class Kind, class... Others>
 Zyn::ZynResult_22_3 SettingsObject<Kind, Others...>::setNamedValue(const icu::UnicodeString& name,
-                                                        const Zyn::ZynAny_22_3& value) {
+                                                                   const Zyn::ZynAny_22_3& value) {
     if (name.isEmpty() || value.isEmpty()) {
         return Zyn::ZynResult_22_3::failure();
     }

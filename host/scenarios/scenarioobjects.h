@@ -216,7 +216,6 @@ class SettingsObject : public EOMObjectImpl<Kind, Others...> {
     Journaled<SettingsState> settings_{this};
 };
 
-
 class BucklingSettingsObject final
     : public SettingsObject<Zyn::EOM::IEOMBucklingSimulationSettingsInterface> {
   public:

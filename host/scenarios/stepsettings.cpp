@@ -149,8 +149,9 @@ Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::addFrequencySelectionMethod
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method, bool active) {
     ModelObject* object = liveObjectOf(method);
     FrequencyResponseState next = response_.state();
-    const bool known = object != nullptr && std::any_of(next.methods.begin(), next.methods.end(),
-                                                        [&](const auto& entry) { return entry.method == object->id(); });
+    const bool known =
+        object != nullptr && std::any_of(next.methods.begin(), next.methods.end(),
+                                         [&](const auto& entry) { return entry.method == object->id(); });
     if (object == nullptr || known) {
         return Zyn::ZynResult_22_3::failure();
     }
@@ -236,8 +237,9 @@ void SolutionFrequenciesObject::change(const SolutionFrequenciesState& next) {
     }
 }
 
-Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalSpread(const FloatValue& lower, const FloatValue& upper,
-                                                              double spread, std::int32_t count) {
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalSpread(const FloatValue& lower,
+                                                              const FloatValue& upper, double spread,
+                                                              std::int32_t count) {
     if (!validBounds(lower, upper) || !std::isfinite(spread) || spread < 0.0 || count < 1) {
         return Zyn::ZynResult_22_3::failure();
     }
@@ -262,10 +264,12 @@ bool SolutionFrequenciesObject::getModalSpread(FloatValue& lower, FloatValue& up
     return true;
 }
 
-Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValue& lower, const FloatValue& upper,
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValue& lower,
+                                                                 const FloatValue& upper,
                                                                  std::int32_t belowFirst, std::int32_t count,
                                                                  double factor) {
-    if (!validBounds(lower, upper) || belowFirst < 0 || count < 1 || !std::isfinite(factor) || factor <= 0.0) {
+    if (!validBounds(lower, upper) || belowFirst < 0 || count < 1 || !std::isfinite(factor) ||
+        factor <= 0.0) {
         return Zyn::ZynResult_22_3::failure();
     }
     change({.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement),
@@ -277,8 +281,9 @@ Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValu
     return {};
 }
 
-bool SolutionFrequenciesObject::getModalIncrement(FloatValue& lower, FloatValue& upper, std::int32_t& belowFirst,
-                                                  std::int32_t& count, double& factor) {
+bool SolutionFrequenciesObject::getModalIncrement(FloatValue& lower, FloatValue& upper,
+                                                  std::int32_t& belowFirst, std::int32_t& count,
+                                                  double& factor) {
     const SolutionFrequenciesState& now = state_.state();
     if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement)) {
         return false;

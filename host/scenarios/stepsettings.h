@@ -127,9 +127,10 @@ class SolutionFrequenciesObject final : public EOMObjectImpl<Zyn::EOM::IEOMSolut
                                        std::int32_t count) override;
     bool getModalSpread(FloatValue& lower, FloatValue& upper, double& spread, std::int32_t& count) override;
     Zyn::ZynResult_22_3 setModalIncrement(const FloatValue& lower, const FloatValue& upper,
-                                          std::int32_t belowFirst, std::int32_t count, double factor) override;
-    bool getModalIncrement(FloatValue& lower, FloatValue& upper, std::int32_t& belowFirst, std::int32_t& count,
-                           double& factor) override;
+                                          std::int32_t belowFirst, std::int32_t count,
+                                          double factor) override;
+    bool getModalIncrement(FloatValue& lower, FloatValue& upper, std::int32_t& belowFirst,
+                           std::int32_t& count, double& factor) override;
 
   private:
     Journaled<SolutionFrequenciesState> state_{this};

@@ -52,9 +52,10 @@ Zyn::ZynSequence<double> numbers(std::initializer_list<double> values) {
     return out;
 }
 
-Zyn::ZynSmartPointer<IEOMObjectInterface> newObject(const char16_t* className, const icu::UnicodeString& name) {
+Zyn::ZynSmartPointer<IEOMObjectInterface> newObject(const char16_t* className,
+                                                    const icu::UnicodeString& name) {
     return host::ServiceHelper::getEOMObjectFactory()->createObject(className, name,
-                                                                  host::ServiceHelper::getCurrentModel());
+                                                                    host::ServiceHelper::getCurrentModel());
 }
 
 modeling::EntityPointer entityOf(const Zyn::ZynSmartPointer<IEOMObjectInterface>& object) {
@@ -160,8 +161,7 @@ TEST(Damping, ATableKeepsRisingFrequenciesAndInterpolatesBetweenThem) {
                              Refused{"not finite", numbers({1.0, NaN}), numbers({0.1, 0.2})},
                              Refused{"damping not finite", numbers({1.0}), numbers({INFINITY})}}) {
         bench.act([&] {
-            EXPECT_EQ(table->setValues(r.frequencies, r.values).status(), Zyn::ZynStatusFailure)
-                << r.why;
+            EXPECT_EQ(table->setValues(r.frequencies, r.values).status(), Zyn::ZynStatusFailure) << r.why;
         });
         EXPECT_EQ(bench.fingerprint(), kept) << r.why;
     }
@@ -197,7 +197,8 @@ TEST(SolutionFrequencies, AMethodIsSetUpAsModalSpreadOrModalIncrement) {
     host::Workbench bench;
     Zyn::ZynSmartPointer<IEOMSolutionFrequenciesInterface> method;
     bench.act([&] {
-        method = as<IEOMSolutionFrequenciesInterface>(newObject(host::objectclass::SolutionFrequencies, u"Spread"));
+        method = as<IEOMSolutionFrequenciesInterface>(
+            newObject(host::objectclass::SolutionFrequencies, u"Spread"));
         ASSERT_TRUE(method);
         ASSERT_EQ(method->setModalSpread(NoFrequency, HighestFrequency, 0.1, 5).status(), 0);
     });
@@ -216,7 +217,8 @@ TEST(SolutionFrequencies, AMethodIsSetUpAsModalSpreadOrModalIncrement) {
     EXPECT_FALSE(method->getModalIncrement(lower, upper, belowFirst, count, factor));
     EXPECT_EQ(belowFirst, -1);
 
-    bench.act([&] { ASSERT_EQ(method->setModalIncrement(NoFrequency, HighestFrequency, 0, 3, 1.0).status(), 0); });
+    bench.act(
+        [&] { ASSERT_EQ(method->setModalIncrement(NoFrequency, HighestFrequency, 0, 3, 1.0).status(), 0); });
     ASSERT_TRUE(method->getModalIncrement(lower, upper, belowFirst, count, factor));
     EXPECT_EQ(belowFirst, 0);
     EXPECT_EQ(count, 3);
@@ -230,7 +232,8 @@ TEST(SolutionFrequencies, ValuesOutsideTheirRangeAreRefusedAndChangeNothing) {
     host::Workbench bench;
     Zyn::ZynSmartPointer<IEOMSolutionFrequenciesInterface> method;
     bench.act([&] {
-        method = as<IEOMSolutionFrequenciesInterface>(newObject(host::objectclass::SolutionFrequencies, u"M"));
+        method =
+            as<IEOMSolutionFrequenciesInterface>(newObject(host::objectclass::SolutionFrequencies, u"M"));
     });
     const std::string before = bench.fingerprint();
     const host::FloatValue force{host::UnitCode::Force, 1.0};
@@ -241,14 +244,14 @@ TEST(SolutionFrequencies, ValuesOutsideTheirRangeAreRefusedAndChangeNothing) {
         double number;
         std::int32_t count;
     };
-    for (const Case& c : {Case{"bounds crossed", HighestFrequency, NoFrequency, 0.1, 5},
-                          Case{"bound not finite", {host::TaggedUnitCode::Hertz, NaN}, HighestFrequency, 0.1, 5},
-                          Case{"bounds of two quantities", NoFrequency, force, 0.1, 5},
-                          Case{"no frequency per mode", NoFrequency, HighestFrequency, 0.1, 0},
-                          Case{"negative or not finite number", NoFrequency, HighestFrequency, -0.1, 5},
-                          Case{"number not finite", NoFrequency, HighestFrequency, NaN, 5}}) {
-        EXPECT_EQ(method->setModalSpread(c.lower, c.upper, c.number, c.count).status(),
-                  Zyn::ZynStatusFailure)
+    for (const Case& c :
+         {Case{"bounds crossed", HighestFrequency, NoFrequency, 0.1, 5},
+          Case{"bound not finite", {host::TaggedUnitCode::Hertz, NaN}, HighestFrequency, 0.1, 5},
+          Case{"bounds of two quantities", NoFrequency, force, 0.1, 5},
+          Case{"no frequency per mode", NoFrequency, HighestFrequency, 0.1, 0},
+          Case{"negative or not finite number", NoFrequency, HighestFrequency, -0.1, 5},
+          Case{"number not finite", NoFrequency, HighestFrequency, NaN, 5}}) {
+        EXPECT_EQ(method->setModalSpread(c.lower, c.upper, c.number, c.count).status(), Zyn::ZynStatusFailure)
             << c.why;
         EXPECT_EQ(method->setModalIncrement(c.lower, c.upper, 0, c.count, c.number).status(),
                   Zyn::ZynStatusFailure)
@@ -294,7 +297,8 @@ TEST(StepSettings, OnlyTheSettingsOfTheirStepKindAnswerTheStaticAndDynamicFaces)
 
 TEST(StepSettings, TheResponseRangeTakesBoundsThatAreSetOrNot) {
     SequenceModel model;
-    const auto dynamic = as<modeling::IDynamicSimSettingsEntityInterface>(model.settingsEntity(model.response));
+    const auto dynamic =
+        as<modeling::IDynamicSimSettingsEntityInterface>(model.settingsEntity(model.response));
     ASSERT_TRUE(dynamic);
     const std::string before = model.bench.fingerprint();
     model.bench.act([&] {
@@ -315,12 +319,30 @@ TEST(StepSettings, TheResponseRangeTakesBoundsThatAreSetOrNot) {
         std::function<Zyn::ZynResult_22_3()> write;
     };
     const std::vector<Case> refused{
-        {"negative frequency", [&] { return dynamic->setUpperFrequency({true, -1.0}); }},
-        {"frequency not finite", [&] { return dynamic->setUpperFrequency({true, NaN}); }},
-        {"upper below lower", [&] { return dynamic->setLowerFrequency({true, 50.0}); }},
-        {"no mode 0", [&] { return dynamic->setHighestMode({true, 0}); }},
-        {"highest below lowest", [&] { return dynamic->setLowestMode({true, 5}); }},
-        {"no count of 0", [&] { return dynamic->setLowestModeCount({true, 0}); }},
+        {"negative frequency",
+         [&] {
+             return dynamic->setUpperFrequency({true, -1.0});
+         }},
+        {"frequency not finite",
+         [&] {
+             return dynamic->setUpperFrequency({true, NaN});
+         }},
+        {"upper below lower",
+         [&] {
+             return dynamic->setLowerFrequency({true, 50.0});
+         }},
+        {"no mode 0",
+         [&] {
+             return dynamic->setHighestMode({true, 0});
+         }},
+        {"highest below lowest",
+         [&] {
+             return dynamic->setLowestMode({true, 5});
+         }},
+        {"no count of 0",
+         [&] {
+             return dynamic->setLowestModeCount({true, 0});
+         }},
     };
     model.bench.act([&] {
         ASSERT_EQ(dynamic->setUpperFrequency({true, 20.0}).status(), 0);
@@ -353,8 +375,10 @@ TEST(StepSettings, TheResponseUsesTheDampingAndMethodsItIsGivenWhileTheyAreInThe
     model.bench.act([&] {
         table = systemAttributes()->createDampingTable(u"Table");
         global = systemAttributes()->createGlobalStructuralDamping(u"Global");
-        spread = as<IEOMSolutionFrequenciesInterface>(newObject(host::objectclass::SolutionFrequencies, u"Spread"));
-        increment = as<IEOMSolutionFrequenciesInterface>(newObject(host::objectclass::SolutionFrequencies, u"Inc"));
+        spread = as<IEOMSolutionFrequenciesInterface>(
+            newObject(host::objectclass::SolutionFrequencies, u"Spread"));
+        increment =
+            as<IEOMSolutionFrequenciesInterface>(newObject(host::objectclass::SolutionFrequencies, u"Inc"));
     });
     const std::string before = model.bench.fingerprint();
     model.bench.act([&] {
