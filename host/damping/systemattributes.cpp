@@ -48,6 +48,17 @@ Object* liveObjectOf(Zyn::ZynIServiceInterface* handle) {
     return object != nullptr && object->live() && object->store() == ModelStore::live() ? object : nullptr;
 }
 
+// Makes the live object behind the handle the one in use; refused for any other handle.
+template <class Object>
+Zyn::ZynResult_22_3 chooseLive(const char16_t* className, Zyn::ZynIServiceInterface* handle) {
+    auto* object = liveObjectOf<Object>(handle);
+    if (object == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    choose(className, object);
+    return {};
+}
+
 template <class Object>
 Object* makeTopLevel(const char16_t* className, const icu::UnicodeString& name) {
     ModelStore* store = ModelStore::live();
@@ -84,12 +95,7 @@ class SystemAttributes final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IE
         return pointerTo<Zyn::EOM::IEOMDampingTableInterface>(usedTable());
     }
     Zyn::ZynResult_22_3 setDampingTable(const DampingTablePointer& table) override {
-        auto* object = liveObjectOf<DampingTableObject>(table.target());
-        if (object == nullptr) {
-            return Zyn::ZynResult_22_3::failure();
-        }
-        choose(objectclass::DampingTable, object);
-        return {};
+        return chooseLive<DampingTableObject>(objectclass::DampingTable, table.target());
     }
     void clearDampingTable() override { choose<DampingTableObject>(objectclass::DampingTable, nullptr); }
 
@@ -98,12 +104,8 @@ class SystemAttributes final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IE
         return pointerTo<Zyn::EOM::IEOMGlobalStructuralDampingInterface>(usedDamping());
     }
     Zyn::ZynResult_22_3 setGlobalStructuralDamping(const GlobalDampingPointer& damping) override {
-        auto* object = liveObjectOf<GlobalStructuralDampingObject>(damping.target());
-        if (object == nullptr) {
-            return Zyn::ZynResult_22_3::failure();
-        }
-        choose(objectclass::GlobalStructuralDamping, object);
-        return {};
+        return chooseLive<GlobalStructuralDampingObject>(objectclass::GlobalStructuralDamping,
+                                                         damping.target());
     }
     void clearGlobalStructuralDamping() override {
         choose<GlobalStructuralDampingObject>(objectclass::GlobalStructuralDamping, nullptr);

@@ -87,9 +87,12 @@ void FrequencyResponseSettingsObject::changeResponse(const FrequencyResponseStat
     }
 }
 
-Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::changeIfValid(const FrequencyResponseState& next,
-                                                                   bool valid) {
-    if (!valid) {
+template <class Value>
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setRangeBound(Value FrequencyResponseState::*bound,
+                                                                   const Value& value) {
+    FrequencyResponseState next = response_.state();
+    next.*bound = value;
+    if (!validRange(next)) {
         return Zyn::ZynResult_22_3::failure();
     }
     changeResponse(next);
@@ -202,33 +205,23 @@ void FrequencyResponseSettingsObject::resetDamping() {
 }
 
 Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowerFrequency(const FlagDoubleValue& frequency) {
-    FrequencyResponseState next = response_.state();
-    next.lowerFrequency = frequency;
-    return changeIfValid(next, validRange(next));
+    return setRangeBound(&FrequencyResponseState::lowerFrequency, frequency);
 }
 
 Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setUpperFrequency(const FlagDoubleValue& frequency) {
-    FrequencyResponseState next = response_.state();
-    next.upperFrequency = frequency;
-    return changeIfValid(next, validRange(next));
+    return setRangeBound(&FrequencyResponseState::upperFrequency, frequency);
 }
 
 Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowestModeCount(const FlagIntValue& count) {
-    FrequencyResponseState next = response_.state();
-    next.lowestModeCount = count;
-    return changeIfValid(next, validRange(next));
+    return setRangeBound(&FrequencyResponseState::lowestModeCount, count);
 }
 
 Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowestMode(const FlagIntValue& mode) {
-    FrequencyResponseState next = response_.state();
-    next.lowestMode = mode;
-    return changeIfValid(next, validRange(next));
+    return setRangeBound(&FrequencyResponseState::lowestMode, mode);
 }
 
 Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setHighestMode(const FlagIntValue& mode) {
-    FrequencyResponseState next = response_.state();
-    next.highestMode = mode;
-    return changeIfValid(next, validRange(next));
+    return setRangeBound(&FrequencyResponseState::highestMode, mode);
 }
 
 void SolutionFrequenciesObject::change(const SolutionFrequenciesState& next) {

@@ -102,8 +102,9 @@ class FrequencyResponseSettingsObject final
 
     // Writes the state when it changed, and the objects it refers to with it.
     void changeResponse(const FrequencyResponseState& next);
-    // Writes the state when `next` passes `valid`; refused otherwise.
-    Zyn::ZynResult_22_3 changeIfValid(const FrequencyResponseState& next, bool valid);
+    // Writes one bound of the response or mode range; refused when the range would not hold.
+    template <class Value>
+    Zyn::ZynResult_22_3 setRangeBound(Value FrequencyResponseState::*bound, const Value& value);
     // The live object of the id, or null.
     ModelObject* liveObject(ObjectId id) const;
 };
