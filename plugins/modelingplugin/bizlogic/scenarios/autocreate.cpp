@@ -20,12 +20,6 @@ constexpr int LinearStaticNameText = 140113;
 using Records = Zyn::EOM::ScenarioEventRecords;
 using LoadEventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>;
 
-EntityPointer currentStudy() {
-    const auto manager = strictCast<IStudyEntityManagerInterface>(
-        host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::Study));
-    return manager ? manager->getStudy(manager->getCurrentStudyId()) : EntityPointer();
-}
-
 // A model load event takes part when one of its definitions is in use: the active one is asked
 // first.
 bool qualifies(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
@@ -86,16 +80,12 @@ void setUp(const Entity& scenario, const EntityPointer& representation, Records&
 }
 
 // The representation, set up on the new scenario, and the scenario's name built from it.
-icu::UnicodeString nameFor(const icu::UnicodeString& prefix, const EntityPointer& representation) {
-    return prefix + u" " + representation->getName();
-}
-
 }  // namespace
 
 Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateBuckling(
     const host::EntityReference& modelRepReference, BucklingEntity& scenarioEntity) {
     scenarioEntity = BucklingEntity();
-    const auto study = currentStudy();
+    const auto study = scenariotree::currentStudy();
     const auto representation =
         study ? host::ServiceHelper::getRootManager()->getEntity(modelRepReference) : EntityPointer();
     if (!representation) {
@@ -103,7 +93,8 @@ Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateBuckling(
     }
     const bool withStaticPreload =
         !host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::GravityLoad).empty();
-    const auto name = nameFor(scenariotree::text("BucklingScenario_DefaultName"), representation);
+    const auto name =
+        scenariotree::nameFor(scenariotree::text("BucklingScenario_DefaultName"), representation);
     (void)createBucklingScenario(study->getEntityReference(), name, {}, withStaticPreload, 1, scenarioEntity);
     if (!scenarioEntity) {
         return scenariotree::failed();
@@ -141,13 +132,13 @@ Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateBuckling(
 Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::autoCreateLinearStatic(
     const host::EntityReference& modelRepReference, StaticEntity& scenarioEntity) {
     scenarioEntity = StaticEntity();
-    const auto study = currentStudy();
+    const auto study = scenariotree::currentStudy();
     const auto representation =
         study ? host::ServiceHelper::getRootManager()->getEntity(modelRepReference) : EntityPointer();
     if (!representation) {
         return scenariotree::failed();
     }
-    const auto name = nameFor(scenariotree::text(LinearStaticNameText), representation);
+    const auto name = scenariotree::nameFor(scenariotree::text(LinearStaticNameText), representation);
     (void)createLinearStaticScenario(study->getEntityReference(), name, {}, 1, scenarioEntity);
     if (!scenarioEntity) {
         return scenariotree::failed();

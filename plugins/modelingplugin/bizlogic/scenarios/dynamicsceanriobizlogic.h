@@ -1,5 +1,6 @@
 #pragma once
-// The logic behind sequential scenarios: it builds the browser tree of a sequential scenario
+// The logic behind sequential scenarios: it makes a sequential scenario for the loads of a model
+// representation or as a caller describes it, builds the browser tree of a sequential scenario
 // object (the scenario's containers and its steps, each announced as it joins), or completes a
 // tree that lost some of its entities; a run discards the results earlier runs left on the
 // steps, points every step's settings at the simulation channel and hands the scenario to the
@@ -19,13 +20,16 @@ class DynamicSceanrioBizLogic final : public IBizlogic,
                                       public ISequentialScenariosBizLogic,
                                       public host::ISolutionDoneHandler {
   public:
-    using SequenceEntity = Zyn::ZynSmartPointer<ISeqDynamicScenarioEntityInterface>;
-
     DynamicSceanrioBizLogic() = default;
     ~DynamicSceanrioBizLogic() override = default;
     DynamicSceanrioBizLogic(const DynamicSceanrioBizLogic&) = delete;
     DynamicSceanrioBizLogic& operator=(const DynamicSceanrioBizLogic&) = delete;
 
+    void autoCreate(Zyn::ZynResult_22_3& result, const host::EntityReference& modelRep,
+                    SequenceEntity& scenario) override;
+    void createSequentialScenario(Zyn::ZynResult_22_3& result, const host::EntityReference& parent,
+                                  const SequentialScenarioDescription& description,
+                                  SequenceEntity& scenario) override;
     Zyn::ZynResult_22_3 buildSequentialScenarioEntities(const ScenarioObject& scenario,
                                                         EntityPointer& scenarioEntity) override;
     Zyn::ZynResult_22_3 restoreSequentialScenarioEntities(const ScenarioObject& scenario,

@@ -28,12 +28,6 @@ Zyn::ZynSmartPointer<IScenarioEntityInterface> scenarioAt(const host::EntityRefe
     return strictCast<IScenarioEntityInterface>(lookUp(reference));
 }
 
-EntityPointer currentStudy() {
-    const auto studies = strictCast<IStudyEntityManagerInterface>(
-        host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::Study));
-    return studies ? studies->getStudy(studies->getCurrentStudyId()) : EntityPointer();
-}
-
 void setUpModesSettings(const Zyn::ZynSmartPointer<IModesScenarioEntityInterface>& scenario) {
     const auto settings = softCast<ISimSettingsEntityInterface>(scenario->getSimulationSettingsEntity());
     if (!settings) {
@@ -93,8 +87,9 @@ Zyn::ZynResult_22_3 ScenarioBizLogic::autoCreateModesScenario(const host::Entity
     if (!entity) {
         return scenariotree::failed();
     }
-    if (const auto study = currentStudy()) {
-        const icu::UnicodeString name = scenariotree::text(ModesScenarioNameText) + u" " + entity->getName();
+    if (const auto study = scenariotree::currentStudy()) {
+        const icu::UnicodeString name =
+            scenariotree::nameFor(scenariotree::text(ModesScenarioNameText), entity);
         created = buildModesScenario(name, icu::UnicodeString(), study);
     }
     if (!created) {

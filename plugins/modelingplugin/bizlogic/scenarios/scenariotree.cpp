@@ -29,6 +29,16 @@ icu::UnicodeString text(int id) {
     return host::LocalStr(id, "").getUStr();
 }
 
+EntityPointer currentStudy() {
+    const auto studies = strictCast<IStudyEntityManagerInterface>(
+        host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::Study));
+    return studies ? studies->getStudy(studies->getCurrentStudyId()) : EntityPointer();
+}
+
+icu::UnicodeString nameFor(const icu::UnicodeString& prefix, const EntityPointer& representation) {
+    return prefix + u" " + representation->getName();
+}
+
 void rename(const EntityPointer& entity, const icu::UnicodeString& name) {
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> command;
     Zyn::ZynAny_22_3 value;

@@ -18,6 +18,11 @@ Zyn::ZynResult_22_3 failed();
 icu::UnicodeString text(const std::string& key);
 icu::UnicodeString text(int id);
 
+// The study new scenarios go to, or empty when the model has none.
+EntityPointer currentStudy();
+// The default name of a scenario made for a model representation: the prefix, a space and the
+// representation's name.
+icu::UnicodeString nameFor(const icu::UnicodeString& prefix, const EntityPointer& representation);
 // Gives the entity a new name, as the browser shows it.
 void rename(const EntityPointer& entity, const icu::UnicodeString& name);
 // The parent takes the child, and the child names the parent.
