@@ -1,6 +1,9 @@
 #include "host/model/modelobject.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "host/api/entity/entityreference.h"
@@ -16,8 +19,22 @@ void ObjectCore::bringBack(const ObjectCore& target) {
     trashed = trashed && target.trashed;
 }
 
-ModelObject::ModelObject(icu::UnicodeString typeKey)
-    : typeKey_(std::move(typeKey)), typeId_(EntityTypeID(typeKey_).typeID()), core_(this) {}
+ModelObject::ModelObject(const icu::UnicodeString& typeKey)
+    : typeKey_(&internedTypeKey(typeKey)), core_(this) {}
+
+const ModelObject::TypeKey& ModelObject::internedTypeKey(const icu::UnicodeString& key) {
+    // Objects may be made on any thread. The table is never freed, so that an object released
+    // while the process ends still finds its key.
+    static std::mutex guard;
+    static auto* keys =
+        new std::unordered_map<icu::UnicodeString, std::unique_ptr<TypeKey>, UnicodeStringHash>();
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& slot = (*keys)[key];
+    if (slot == nullptr) {
+        slot = std::make_unique<TypeKey>(TypeKey{key, EntityTypeID(key).typeID()});
+    }
+    return *slot;
+}
 
 void ModelObject::coreChanged(const ObjectCore& before) {
     if (store_ != nullptr) {
@@ -67,7 +84,8 @@ void ModelObject::setRepresented(ObjectId target) {
 }
 
 void ModelObject::fingerprint(Fingerprint& print) const {
-    print.add(id_).addUtf16(typeKey_.getBuffer(), static_cast<std::size_t>(typeKey_.length()));
+    const icu::UnicodeString& key = typeKey();
+    print.add(id_).addUtf16(key.getBuffer(), static_cast<std::size_t>(key.length()));
     for (const JournalCell* cell : journalCells()) {
         cell->feedFields(print);
     }

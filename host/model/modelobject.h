@@ -57,9 +57,9 @@ class ModelObject : public JournalOwner {
     ~ModelObject() override = default;
 
     ObjectId id() const { return id_; }
-    const icu::UnicodeString& typeKey() const { return typeKey_; }
-    // The numeric id of the type key (`EntityTypeID`), worked out once.
-    std::uint64_t typeId() const { return typeId_; }
+    const icu::UnicodeString& typeKey() const { return typeKey_->key; }
+    // The numeric id of the type key (`EntityTypeID`), worked out once per key.
+    std::uint64_t typeId() const { return typeKey_->typeId; }
     const ObjectCore& core() const { return core_.state(); }
     const icu::UnicodeString& name() const { return core().name; }
     ObjectId parentId() const { return core().parent; }
@@ -108,7 +108,7 @@ class ModelObject : public JournalOwner {
     }
 
   protected:
-    explicit ModelObject(icu::UnicodeString typeKey);
+    explicit ModelObject(const icu::UnicodeString& typeKey);
 
     void retainForJournal() final { retainObject(); }
     void releaseForJournal() final { releaseObject(); }
@@ -130,9 +130,16 @@ class ModelObject : public JournalOwner {
         ModelObject* object_;
     };
 
+    // A type key with its numeric id, kept once for the process: the keys are few and every object
+    // of a type points at the same one, so that an object carries a pointer and not a text.
+    struct TypeKey {
+        icu::UnicodeString key;
+        std::uint64_t typeId = 0;
+    };
+    static const TypeKey& internedTypeKey(const icu::UnicodeString& key);
+
     ObjectId id_ = NoObject;
-    icu::UnicodeString typeKey_;
-    std::uint64_t typeId_ = 0;
+    const TypeKey* typeKey_;
     ModelStore* store_ = nullptr;
     CoreCell core_;
 };
