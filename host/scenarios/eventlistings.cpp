@@ -50,24 +50,21 @@ bool hasDynamicDefinition(ModelObject& loadEvent) {
 
 void appendShownEvents(ModelObject* scenarioObject, EventSide side, IEntities& events,
                        Zyn::ZynSequence<bool>& inUse, Zyn::ZynSequence<std::int64_t>* ids) {
-    auto scenario = pointerTo<Zyn::EOM::IEOMScenarioInterface>(scenarioObject);
-    if (!scenario) {
+    ScenarioRecord* scenario = scenarioRecordOf(scenarioObject);
+    if (scenario == nullptr) {
         return;
     }
-    Zyn::EOM::ScenarioEventRecords constraints;
-    Zyn::EOM::ScenarioEventRecords loads;
-    scenario->getAvailableEvents(constraints, loads);
-    for (const auto& record : side == EventSide::Loads ? loads : constraints) {
-        ModelObject* entity = shownBy(modelObjectOf(record.event));
+    scenario->forEachAvailableEvent(side, [&](ModelObject& event, bool used) {
+        ModelObject* entity = shownBy(&event);
         if (entity == nullptr) {
-            continue;
+            return;
         }
         events.push_back(entityPointer(entity));
-        inUse.push_back(record.inUse);
+        inUse.push_back(used);
         if (ids != nullptr) {
             ids->push_back(entity->id());
         }
-    }
+    });
 }
 
 IEntities shownRecords(const std::vector<ScenarioRecord*>& records) {

@@ -12,8 +12,6 @@
 
 namespace host {
 
-enum class EventSide { Constraints, Loads };
-
 // The scenario's available events of one side that an entity shows, with their use flags; `ids`,
 // when given, takes each entity's id.
 void appendShownEvents(ModelObject* scenarioObject, EventSide side, drovek::vorla::appfw::IEntities& events,

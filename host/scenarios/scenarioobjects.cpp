@@ -104,13 +104,9 @@ Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> pointersOf(const Records& records) {
     return out;
 }
 
-// `used` is sorted and holds each id once.
-void appendRecords(const std::vector<ModelObject*>& objects, const std::vector<ObjectId>& used,
-                   Zyn::EOM::ScenarioEventRecords& out) {
-    for (ModelObject* object : objects) {
-        if (auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(object)) {
-            out.push_back({pointer, std::binary_search(used.begin(), used.end(), object->id())});
-        }
+void appendRecord(ModelObject& event, bool inUse, Zyn::EOM::ScenarioEventRecords& out) {
+    if (auto pointer = pointerTo<Zyn::EOM::IEOMObjectInterface>(&event)) {
+        out.push_back({pointer, inUse});
     }
 }
 
@@ -180,6 +176,34 @@ ScenarioRecord* ScenarioRecord::statusRecord() {
 bool ScenarioRecord::takesActivations() const {
     const ScenarioLevel here = level();
     return here == ScenarioLevel::Event || (here != ScenarioLevel::Step && scenarioState().steps.empty());
+}
+
+std::vector<const char16_t*> availableEventClasses(EventSide side) {
+    if (side == EventSide::Constraints) {
+        return {objectclass::ModelConstraintEvent};
+    }
+    return {objectclass::ModelLoadEvent, objectclass::ApplyModelLoad};
+}
+
+std::vector<bool> ScenarioRecord::usedEvents() {
+    std::vector<bool> used;
+    const auto mark = [&](const std::vector<ObjectId>& ids) {
+        for (const ObjectId id : ids) {
+            const auto place = static_cast<std::size_t>(id);
+            if (id <= NoObject) {
+                continue;
+            }
+            if (place >= used.size()) {
+                used.resize(place + 1, false);
+            }
+            used[place] = true;
+        }
+    };
+    for (ScenarioRecord* event : activationTargets()) {
+        mark(event->scenarioState().loadEvents);
+        mark(event->scenarioState().boundaryEvents);
+    }
+    return used;
 }
 
 std::vector<ScenarioRecord*> ScenarioRecord::activationTargets() {
@@ -439,21 +463,11 @@ typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getResultsS
 template <class Kind>
 void ScenarioObject<Kind>::getAvailableEvents(Zyn::EOM::ScenarioEventRecords& constraintEvents,
                                               Zyn::EOM::ScenarioEventRecords& loadEvents) {
-    const ModelStore* store = this->store();
-    if (store == nullptr) {
-        return;
-    }
-    std::vector<ObjectId> used;
-    for (ScenarioRecord* event : activationTargets()) {
-        const auto& state = event->scenarioState();
-        used.insert(used.end(), state.loadEvents.begin(), state.loadEvents.end());
-        used.insert(used.end(), state.boundaryEvents.begin(), state.boundaryEvents.end());
-    }
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
-    appendRecords(store->ofType(objectclass::ModelConstraintEvent), used, constraintEvents);
-    appendRecords(store->ofType(objectclass::ModelLoadEvent), used, loadEvents);
-    appendRecords(store->ofType(objectclass::ApplyModelLoad), used, loadEvents);
+    forEachAvailableEvent(EventSide::Constraints, [&](ModelObject& event, bool inUse) {
+        appendRecord(event, inUse, constraintEvents);
+    });
+    forEachAvailableEvent(EventSide::Loads,
+                          [&](ModelObject& event, bool inUse) { appendRecord(event, inUse, loadEvents); });
 }
 
 template <class Kind>

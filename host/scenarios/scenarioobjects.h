@@ -41,6 +41,11 @@ struct ScenarioState {
 };
 
 // What the host's own code reads and writes of every scenario object, whatever its class.
+enum class EventSide { Constraints, Loads };
+
+// The classes of the events a scenario may use on one side, in the order they are listed.
+std::vector<const char16_t*> availableEventClasses(EventSide side);
+
 class ScenarioRecord {
   public:
     virtual ~ScenarioRecord() = default;
@@ -75,7 +80,34 @@ class ScenarioRecord {
     bool removeChild(ObjectId child);
     // Drops activations whose load event or load has left the model.
     void pruneActivations();
+    // Calls `visit(event, inUse)` for each live event of the side that the scenario may use, in
+    // creation order (a side's classes one after another), with whether one of its activation
+    // targets uses it.
+    template <class Visit>
+    void forEachAvailableEvent(EventSide side, Visit&& visit);
+
+  private:
+    // Flags by id of the load and boundary events the activation targets use.
+    std::vector<bool> usedEvents();
 };
+
+template <class Visit>
+void ScenarioRecord::forEachAvailableEvent(EventSide side, Visit&& visit) {
+    const ModelStore* store = scenarioObject().store();
+    if (store == nullptr) {
+        return;
+    }
+    const std::vector<bool> used = usedEvents();
+    const auto inUse = [&](ObjectId id) {
+        const auto place = static_cast<std::size_t>(id);
+        return place < used.size() && used[place];
+    };
+    for (const char16_t* eventClass : availableEventClasses(side)) {
+        for (ModelObject* event : store->ofType(eventClass)) {
+            visit(*event, inUse(event->id()));
+        }
+    }
+}
 
 // The scenario record of a store object, or null.
 ScenarioRecord* scenarioRecordOf(ModelObject* object);
