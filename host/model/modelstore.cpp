@@ -51,8 +51,8 @@ ModelStore::~ModelStore() {
     }
     std::vector<ModelObject*> all;
     all.swap(all_);
-    live_.clear();
     inLive_.clear();
+    liveCount_ = 0;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         (*it)->store_ = nullptr;
         (*it)->releaseObject();
@@ -99,7 +99,7 @@ void ModelStore::collectOwned(ModelObject& object, std::vector<ModelObject*>& ou
             continue;
         }
         for (const auto& [order, id] : found->second) {
-            out.push_back(live_.at(id));
+            out.push_back(liveAt(id));
         }
     }
 }
@@ -179,6 +179,7 @@ std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) 
     if (found == byType_.end()) {
         return out;
     }
+    found->second.settle();
     out.reserve(found->second.live);
     for (const ObjectId id : found->second.ids) {
         if (const auto place = static_cast<std::size_t>(id - 1); inLive_[place]) {
@@ -219,7 +220,7 @@ std::vector<ModelObject*> ModelStore::children(ObjectId parent) const {
     }
     out.reserve(found->second.size());
     for (const auto& [order, id] : found->second) {
-        out.push_back(live_.at(id));
+        out.push_back(liveAt(id));
     }
     return out;
 }
@@ -298,7 +299,7 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::Unic
         return out;
     }
     for (const ObjectId id : found->second) {
-        ModelObject* object = live_.at(id);
+        ModelObject* object = liveAt(id);
         if (object->typeKey() == typeKey) {
             out.push_back(object);
         }
@@ -351,31 +352,34 @@ void ModelStore::countName(const ModelObject& object, const icu::UnicodeString& 
 }
 
 void ModelStore::forEach(const std::function<void(ModelObject&)>& visit) const {
-    for (const auto& [id, object] : live_) {
-        visit(*object);
+    for (std::size_t place = 0; place < inLive_.size(); ++place) {
+        if (inLive_[place]) {
+            visit(*all_[place]);
+        }
     }
 }
 
 void ModelStore::fingerprint(Fingerprint& print) const {
-    print.add(static_cast<std::uint64_t>(live_.size()));
-    for (const auto& [id, object] : live_) {
-        object->fingerprint(print);
-    }
+    print.add(static_cast<std::uint64_t>(liveCount_));
+    forEach([&](ModelObject& object) { object.fingerprint(print); });
 }
 
 void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
     const ObjectId id = object.id();
-    live_.emplace(id, &object);
     if (inLive_.size() < all_.size()) {
         inLive_.resize(all_.size(), false);
     }
-    inLive_[static_cast<std::size_t>(id - 1)] = true;
+    // Counted on the change alone: a restore may enter an object whose write the store never saw.
+    if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; !place) {
+        place = true;
+        ++liveCount_;
+    }
     TypeIds& ofType = byType_[object.typeKey()];
-    // Ids are given in creation order, so a new object goes last; one that comes back is found.
+    // Ids are given in creation order, so a new object goes last; one that comes back waits.
     if (ofType.ids.empty() || ofType.ids.back() < id) {
         ofType.ids.push_back(id);
-    } else if (const auto at = std::lower_bound(ofType.ids.begin(), ofType.ids.end(), id); *at != id) {
-        ofType.ids.insert(at, id);
+    } else {
+        ofType.returned.push_back(id);
     }
     ++ofType.live;
     byName_[core.name].insert(id);
@@ -406,8 +410,10 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
             }
         }
     };
-    live_.erase(id);
-    inLive_[static_cast<std::size_t>(id - 1)] = false;
+    if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; place) {
+        place = false;
+        --liveCount_;
+    }
     if (const auto ofType = byType_.find(object.typeKey()); ofType != byType_.end()) {
         forget(ofType);
     }
@@ -426,6 +432,19 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     }
 }
 
+void ModelStore::TypeIds::settle() {
+    if (returned.empty()) {
+        return;
+    }
+    std::sort(returned.begin(), returned.end());
+    std::vector<ObjectId> merged;
+    merged.reserve(ids.size() + returned.size());
+    std::merge(ids.begin(), ids.end(), returned.begin(), returned.end(), std::back_inserter(merged));
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    ids.swap(merged);
+    returned.clear();
+}
+
 void ModelStore::forget(TypeIndex::iterator ofType) {
     TypeIds& ids = ofType->second;
     if (--ids.live == 0) {
@@ -434,7 +453,8 @@ void ModelStore::forget(TypeIndex::iterator ofType) {
     }
     // Ids of objects that are gone are dropped once they outnumber the live ones, so that a walk
     // costs what the live objects cost; one that comes back is put in its place again.
-    if (ids.ids.size() > 2 * ids.live) {
+    if (ids.ids.size() + ids.returned.size() > 2 * ids.live) {
+        ids.settle();
         std::erase_if(ids.ids, [this](ObjectId one) { return !inLive_[static_cast<std::size_t>(one - 1)]; });
     }
 }

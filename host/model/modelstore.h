@@ -96,7 +96,7 @@ class ModelStore {
     // The id the next added object gets.
     ObjectId nextFreeId() const { return static_cast<ObjectId>(all_.size()) + 1; }
     // Number of live objects.
-    std::size_t size() const { return live_.size(); }
+    std::size_t size() const { return liveCount_; }
 
     // The store's index of type Index, made on first use; `findIndex` answers null before.
     template <class Index>
@@ -137,7 +137,13 @@ class ModelStore {
     // wherever they were allocated.
     struct TypeIds {
         std::vector<ObjectId> ids;
+        // Ids that came back below the last one (an undo brings objects back in any order). They
+        // join `ids` in order when the type is next read, so that a return shifts nothing.
+        std::vector<ObjectId> returned;
         std::size_t live = 0;
+
+        // Puts the returned ids in their places, each once.
+        void settle();
     };
     // The live stand-ins of one object, in creation order; one or two as a rule, kept in place.
     struct StandIns {
@@ -158,12 +164,15 @@ class ModelStore {
     StandIns* standInsOf(ObjectId target);
     const StandIns* standInsOf(ObjectId target) const;
 
+    // The object of an id that the indexes hold, which is live.
+    ModelObject* liveAt(ObjectId id) const { return all_[static_cast<std::size_t>(id - 1)]; }
+
     std::vector<ModelObject*> all_;
-    std::map<ObjectId, ModelObject*> live_;
-    // Whether the object at an id's place in `all_` is in `live_`: lets `find` answer by position
-    // instead of walking the ordered map.
+    // Whether the object at an id's place in `all_` is live; walks in creation order read it.
     std::vector<bool> inLive_;
-    TypeIndex byType_;
+    std::size_t liveCount_ = 0;
+    // Reading a type settles the ids that came back since, so a const query may write it.
+    mutable TypeIndex byType_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
     std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> trashedByType_;
     std::unordered_map<ObjectId, ChildSet> children_;

@@ -217,5 +217,42 @@ TEST(ModelStore, StandInsFollowTheCoreThroughUndoAndRedo) {
     EXPECT_TRUE(host.store->standIns(other.id()).empty());
 }
 
+TEST(ModelStore, ObjectsThatComeBackInAnyOrderAreListedOnceInCreationOrder) {
+    Host host;
+    auto& part = host.add("Plate", "Test.Part");
+    std::vector<Probe*> loads;
+    std::vector<ObjectId> created;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        loads.push_back(&host.add(name, "Test.Load"));
+        created.push_back(loads.back()->id());
+    }
+    for (Probe* load : loads) {
+        host.store->trash(*load);
+    }
+    EXPECT_TRUE(host.store->ofType(u("Test.Load")).empty());
+    EXPECT_EQ(host.store->size(), 1U);
+
+    for (const std::size_t back : {4U, 1U, 5U}) {
+        host.store->untrash(*loads[back]);
+    }
+    // One that comes back while its id is still held is not listed twice.
+    host.store->trash(*loads[4]);
+    host.store->untrash(*loads[4]);
+    EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))),
+              (std::vector<ObjectId>{created[1], created[4], created[5]}));
+    EXPECT_EQ(host.store->countOfType(u("Test.Load")), 3U);
+
+    for (const std::size_t back : {3U, 0U, 2U}) {
+        host.store->untrash(*loads[back]);
+    }
+    EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), created);
+    EXPECT_EQ(host.store->size(), 7U);
+    std::vector<ObjectId> walked;
+    host.store->forEach([&](ModelObject& object) { walked.push_back(object.id()); });
+    std::vector<ObjectId> expected{part.id()};
+    expected.insert(expected.end(), created.begin(), created.end());
+    EXPECT_EQ(walked, expected);
+}
+
 }  // namespace
 }  // namespace host::testing
