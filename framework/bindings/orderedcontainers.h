@@ -30,9 +30,15 @@ template <class Interface>
 struct InstanceOrder {
     template <class A, class B>
     bool operator()(const ZynSmartPointer<A>& a, const ZynSmartPointer<B>& b) const {
-        const ZynSmartPointer<Interface> castB = asInterface<Interface>(b);
-        const ZynSmartPointer<Interface> castA = asInterface<Interface>(a);
-        return instanceOf(castA) < instanceOf(castB);
+        if constexpr (std::is_same_v<A, Interface> && std::is_same_v<B, Interface>) {
+            // Keys already held by the interface are read in place: a lookup in a large container
+            // then takes no reference on the objects it passes.
+            return instanceOf(a) < instanceOf(b);
+        } else {
+            const ZynSmartPointer<Interface> castB = asInterface<Interface>(b);
+            const ZynSmartPointer<Interface> castA = asInterface<Interface>(a);
+            return instanceOf(castA) < instanceOf(castB);
+        }
     }
 
   private:
