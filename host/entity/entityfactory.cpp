@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -317,6 +318,7 @@ struct Services {
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> rootManager;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> objectFactory;
+    std::set<icu::UnicodeString> refusedClasses;
 };
 
 Services& services() {
@@ -347,7 +349,20 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> EntityServices::objec
     return services().objectFactory;
 }
 
+void EntityServices::refuseObjectClass(const icu::UnicodeString& className, bool refused) {
+    if (refused) {
+        services().refusedClasses.insert(className);
+    } else {
+        services().refusedClasses.erase(className);
+    }
+}
+
+bool EntityServices::refusesObjectClass(const icu::UnicodeString& className) {
+    return services().refusedClasses.contains(className);
+}
+
 void EntityServices::startFresh() {
+    services().refusedClasses.clear();
     services().objectFactory = makeEOMObjectFactory();
     services().factory =
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface>(new EntityFactory());

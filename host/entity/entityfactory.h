@@ -14,6 +14,10 @@ class EntityServices {
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory();
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> rootManager();
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> objectFactory();
+    // The object factory makes nothing of a refused class, as an application short of what the
+    // class needs would; a new host refuses none.
+    static void refuseObjectClass(const icu::UnicodeString& className, bool refused);
+    static bool refusesObjectClass(const icu::UnicodeString& className);
     // New factory and root manager for a new host; `shutDown` releases them.
     static void startFresh();
     static void shutDown();

@@ -23,14 +23,6 @@ namespace {
 using drovek::vorla::appfw::IEntityInterface;
 using EntityPointer = Zyn::ZynSmartPointer<IEntityInterface>;
 
-// The model object behind a handle: an entity's own model object, or the object itself.
-ModelObject* underlyingObject(ModelObject* object) {
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
-        return link->modelObject();
-    }
-    return object;
-}
-
 EntityPointer liveEntityOf(ModelObject* object) {
     ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
     return entity != nullptr && entity->live() ? pointerTo<IEntityInterface>(entity) : EntityPointer();

@@ -32,7 +32,7 @@ class EOMObjectFactory final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IE
     ObjectPointer createObject(
         const icu::UnicodeString& className, const icu::UnicodeString& name,
         const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface>& model) override {
-        if (model.isNull() || className.isEmpty()) {
+        if (model.isNull() || className.isEmpty() || EntityServices::refusesObjectClass(className)) {
             return {};
         }
         ModelObject* object = EntityKinds::makeObject(className);
@@ -57,6 +57,10 @@ class EOMObjectFactory final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IE
             }
         }
         return {};
+    }
+    ObjectPointer getEOMObject(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) override {
+        return live(modelObjectOf(object));
     }
     ObjectPointer getObjectByPath(const icu::UnicodeString& path) override {
         ObjectId parent = NoObject;

@@ -198,6 +198,15 @@ Zyn::ZynResult_22_3 MeshBodyObject::getMeshBody(
     return {};
 }
 
+Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>>
+MeshBodyObject::getMeshes() {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>> meshes;
+    if (live() && mesh() != nullptr && mesh()->elementCount() > 0) {
+        meshes.push_back(Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>(this));
+    }
+    return meshes;
+}
+
 Zyn::ZynIService ServiceHelper::getInverseRelationshipHelper() {
     return Zyn::Framework::makeObject<InverseRelationshipHelper>();
 }

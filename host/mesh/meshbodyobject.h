@@ -58,6 +58,7 @@ class MeshBodyObject final
                                        std::int32_t flags) override;
     Zyn::ZynResult_22_3 getMeshBody(
         Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& body) override;
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>> getMeshes() override;
 
     void enteredModel() override { indexArrays(); }
     void leftModel() override;

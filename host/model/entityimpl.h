@@ -68,6 +68,14 @@ class EntityLink {
 // The entity of a model object, or null.
 ModelObject* entityOf(const ModelObject& object);
 
+// The model object behind a handle: an entity's own model object, or the object itself.
+inline ModelObject* underlyingObject(ModelObject* object) {
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+        return link->modelObject();
+    }
+    return object;
+}
+
 template <class Primary, class... Others>
 class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink {
     using Base = FrameworkObject<Primary, Others...>;

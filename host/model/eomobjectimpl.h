@@ -22,8 +22,9 @@ ModelObject* entityOf(const ModelObject& object);
 inline constexpr std::uint64_t PersistentIdSession = 0x5a594e484f535431ULL;
 
 template <class Primary, class... Others>
-class EOMObjectImpl : public FrameworkObject<Primary, Zyn::EOM::IPersistentObjectInterface, Others...> {
-    using Base = FrameworkObject<Primary, Zyn::EOM::IPersistentObjectInterface, Others...>;
+class EOMObjectImpl
+    : public FrameworkObject<Primary, Zyn::EOM::IDynamicPersistentObjectInterface, Others...> {
+    using Base = FrameworkObject<Primary, Zyn::EOM::IDynamicPersistentObjectInterface, Others...>;
 
   public:
     // Answers the interfaces of the object's entity, when it has one, after its own.

@@ -13,6 +13,8 @@ namespace {
 
 const bool registered = [] {
     EntityKinds::add(host::entitytype::AssemblyRep, EntityKinds::makerOf<AssemblyRepEntity>());
+    EntityKinds::addObjectClass(host::objectclass::AssemblyRep, EntityKinds::makerOf<AssemblyRepObject>());
+    EntityKinds::addObjectClass(host::objectclass::FEPartRep, EntityKinds::makerOf<FEPartRepObject>());
     EntityKinds::add(host::entitytype::DiscreteTieRep, EntityKinds::makerOf<DiscreteTieRepEntity>());
     EntityKinds::add(host::entitytype::GlueInteraction, EntityKinds::makerOf<GlueInteractionEntity>());
     EntityKinds::add(host::entitytype::GlueGroup, EntityKinds::makerOf<GlueGroupEntity>());
@@ -94,6 +96,32 @@ void CoordSystemEntity::getDisplayParts(EntityReferenceSequence& parts, EntityRe
 
 EntityPointer AssemblyRepEntity::getLinkedEntity() {
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, state_.state().linkedEntity));
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> AssemblyRepObject::getCoreObject() {
+    const auto& references = core().references;
+    ModelObject* core = liveIn(*this, references.empty() ? parentId() : references.front());
+    return pointerTo<Zyn::EOM::IPersistentObjectInterface>(core == nullptr ? this : core);
+}
+
+ModelObject* FEPartRepObject::part() const {
+    const auto& references = core().references;
+    ModelObject* found = references.empty() ? nullptr : liveIn(*this, references.front());
+    // A representation made for a part instance stands for the part the instance places.
+    if (auto* instance = dynamic_cast<InstanceObject*>(found)) {
+        found = dynamic_cast<PartObject*>(instance->placed());
+    }
+    return found != nullptr && found->live() ? found : nullptr;
+}
+
+Zyn::ZynResult_22_3 FEPartRepObject::getPartObject(
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& part) {
+    part = pointerTo<Zyn::EOM::IPersistentObjectInterface>(this->part());
+    return part.isNull() ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> FEPartRepObject::getCoreObject() {
+    return pointerTo<Zyn::EOM::IPersistentObjectInterface>(part());
 }
 
 void AssemblyRepEntity::link(ObjectId entity) {

@@ -48,6 +48,31 @@ class AssemblyRepEntity final : public EntityImpl<drovek::vorla::appfw::IAssembl
     Journaled<AssemblyRepState> state_{this};
 };
 
+// An assembly representation's model object: it stands for the object it refers to, else for its
+// owner; one made on its own stands for itself (its members are its entity's children).
+class AssemblyRepObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface, Zyn::EOM::IEOMCoreObjectInterface> {
+  public:
+    explicit AssemblyRepObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getCoreObject() override;
+};
+
+// An FE part representation refers to the part it stands for, or to the part instance it was made
+// for in an assembly representation; it is its own persistence side.
+class FEPartRepObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMFEPartRepInterface, Zyn::PersistenceFW::CAEData::IFEPartRepInterface,
+                           Zyn::EOM::IEOMExtendedCoreObjectInterface> {
+  public:
+    explicit FEPartRepObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynIService getFEPartRep() override { return Zyn::ZynIService(service()); }
+    Zyn::ZynResult_22_3 getPartObject(
+        Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& part) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getCoreObject() override;
+    // The live part it stands for, or null.
+    ModelObject* part() const;
+    void setPart(ObjectId part) { setReferences({part}); }
+};
+
 class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDiscreteTieRepEntityInterface> {
   public:
     explicit DiscreteTieRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/api/model/association.h"
+#include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
@@ -54,7 +56,57 @@ ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId pa
     return entity;
 }
 
+// The scope of a lookup that takes only the associations holding the whole part.
+constexpr std::int32_t WholePartScope = 1;
+
+bool holdsWhole(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>& association,
+                const ModelObject& part) {
+    const ModelObject* entity = entityOf(part);
+    for (const auto& target : association->getTargets()) {
+        const bool names =
+            target.objectId() == static_cast<std::int64_t>(part.id()) ||
+            (entity != nullptr && target.objectId() == static_cast<std::int64_t>(entity->id()));
+        if (names && target.subId() == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+template <class I>
+Zyn::ZynSmartPointer<I> PartObject::assignedProperty(std::int32_t scope, std::int32_t index) {
+    std::int32_t seen = 0;
+    for (ModelObject* child : childrenOfType(*this, host::objectclass::Association)) {
+        const auto association = pointerTo<Zyn::EOM::IEOMAssociationInterface>(child);
+        const auto property =
+            association ? association->getProperty() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
+        Zyn::ZynSmartPointer<I> kind;
+        kind.narrowFrom(property.target(), false);
+        if (kind.isNull() || !child->live() || (scope == WholePartScope && !holdsWhole(association, *this))) {
+            continue;
+        }
+        if (seen++ == index) {
+            return kind;
+        }
+    }
+    return {};
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface> PartObject::getMaterial(std::int32_t scope,
+                                                                           std::int32_t index) {
+    return assignedProperty<Zyn::EOM::IMaterialInterface>(scope, index);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> PartObject::getSectionProperty(std::int32_t scope) {
+    return assignedProperty<Zyn::EOM::ISectionPropertyInterface>(scope, 0);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface> PartObject::getBehaviorProperty(
+    std::int32_t scope) {
+    return assignedProperty<Zyn::EOM::IBehaviorPropertyInterface>(scope, 0);
+}
 
 Zyn::EOM::IEOMObjectSequence PartObject::getGeomBodies() {
     return eomSequenceOf(childrenOfType(*this, host::objectclass::GeomBody));

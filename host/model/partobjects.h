@@ -16,12 +16,23 @@ namespace host {
 
 class GeomBodyObject;
 
-class PartObject final : public EOMObjectImpl<Zyn::EOM::IEOMPartInterface> {
+class PartObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMPartInterface, Zyn::PersistenceFW::CAEData::IPartInterface> {
   public:
     explicit PartObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::EOM::IEOMObjectSequence getGeomBodies() override;
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
     Zyn::EOM::IEOMObjectSequence getInstances() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface> getMaterial(std::int32_t scope,
+                                                                   std::int32_t index) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> getSectionProperty(std::int32_t scope) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface> getBehaviorProperty(
+        std::int32_t scope) override;
+
+  private:
+    // The property of kind I that the `index`-th association of the scope assigns, or empty.
+    template <class I>
+    Zyn::ZynSmartPointer<I> assignedProperty(std::int32_t scope, std::int32_t index);
 };
 
 class InstanceObject final : public EOMObjectImpl<Zyn::EOM::IEOMInstanceInterface> {

@@ -70,7 +70,8 @@ struct LineIsoMaterialState {
 };
 
 class LineIsoMaterialEntity final
-    : public AssignableEntity<drovek::vorla::plugin::modeling::ILineIsoMaterialEntityInterface> {
+    : public AssignableEntity<drovek::vorla::plugin::modeling::ILineIsoMaterialEntityInterface,
+                              drovek::vorla::plugin::modeling::IValidationDataInterface> {
   public:
     using MaterialFamily = drovek::vorla::plugin::modeling::MaterialFamily;
     using SettedFloatValue = drovek::vorla::plugin::modeling::SettedFloatValue;
@@ -88,6 +89,7 @@ class LineIsoMaterialEntity final
     SettedFloatValue getValue(MaterialFamily family, std::uint8_t group, std::uint8_t index) override;
     bool isValueSet(MaterialFamily family, std::uint8_t group, std::uint8_t index) override;
     std::int32_t getState() override { return material_.state().state; }
+    bool isValid() override { return getState() == 0; }
 
     // Host side: an incomplete material (state other than 0) cannot be assigned.
     void setState(std::int32_t state);
@@ -163,10 +165,12 @@ class ShellSectionObject final
 };
 
 class ShellSectionEntity final
-    : public AssignableEntity<drovek::vorla::plugin::modeling::IShellSectionPropertyEntityInterface> {
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IShellSectionPropertyEntityInterface,
+                              drovek::vorla::plugin::modeling::IValidationDataInterface> {
   public:
     explicit ShellSectionEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
     bool isAssignBlocked() override;
+    bool isValid() override { return !isAssignBlocked(); }
 };
 
 class BehaviorPropertyObject final

@@ -576,6 +576,28 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ModesScenarioObject::getFERe
     return liveAs<Zyn::EOM::IEOMObjectInterface>(*this, scenarioState().feRepresentation);
 }
 
+void ModesScenarioObject::setSimulationPartReps(
+    const Zyn::EOM::IEOMSimulationPartRepSequence& representations) {
+    ScenarioState next = scenarioState();
+    next.simulationPartReps.clear();
+    for (const auto& representation : representations) {
+        ModelObject* object = modelObjectOf(representation);
+        if (object == nullptr || !object->live()) {
+            continue;
+        }
+        // The scenario owns what it covers, so that it takes it along when it goes.
+        if (object->parentId() != id()) {
+            liveStore().setParent(*object, id());
+        }
+        next.simulationPartReps.push_back(object->id());
+    }
+    changeScenario(next);
+}
+
+Zyn::EOM::IEOMSimulationPartRepSequence ModesScenarioObject::getSimulationPartReps() {
+    return liveSequence<Zyn::EOM::IEOMSimulationPartRepInterface>(*this, scenarioState().simulationPartReps);
+}
+
 void DynamicScenarioObject::setOption(SequenceOption option, bool on) {
     ScenarioState next = scenarioState();
     if (on) {

@@ -33,6 +33,8 @@ struct ScenarioState {
     std::vector<ObjectId> loads;
     std::vector<ObjectId> boundaryEvents;
     ObjectId feRepresentation = NoObject;
+    // Of a modes scenario: what an analysis of an assembly covers (its children).
+    std::vector<ObjectId> simulationPartReps;
     std::set<std::int32_t> options;
     std::int64_t resultRun = 0;
     ObjectId directTextInput = NoObject;
@@ -178,6 +180,8 @@ class ModesScenarioObject final : public ScenarioObject<Zyn::EOM::IEOMModesScena
     void setFERepresentation(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& representation) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getFERepresentation() override;
+    void setSimulationPartReps(const Zyn::EOM::IEOMSimulationPartRepSequence& representations) override;
+    Zyn::EOM::IEOMSimulationPartRepSequence getSimulationPartReps() override;
 };
 
 class DynamicScenarioObject final : public ScenarioObject<Zyn::EOM::IEOMDynamicScenarioInterface> {

@@ -50,9 +50,84 @@ class ScopedLock final : public Zyn::Framework::ZynObjectImpl<IScopedLockInterfa
     std::uint32_t kind_;
 };
 
+// Whether the object lies under the objects the path names, from the top.
+bool liesUnder(const ModelObject& object, const Zyn::ZynSequence<icu::UnicodeString>& parents) {
+    const ModelStore* store = object.store();
+    const ModelObject* parent = store == nullptr ? nullptr : store->find(object.parentId());
+    for (auto name = parents.end(); name != parents.begin();) {
+        --name;
+        if (parent == nullptr || parent->name() != *name) {
+            return false;
+        }
+        parent = store->find(parent->parentId());
+    }
+    return parent == nullptr;
+}
+
+bool answersQuery(ModelObject& object, const ObjectQuery& query) {
+    if (!object.live() || object.typeKey() != query.typeKey) {
+        return false;
+    }
+    if (!query.parents.empty() && !liesUnder(object, query.parents)) {
+        return false;
+    }
+    const auto eom = pointerTo<Zyn::EOM::IEOMObjectInterface>(&object);
+    for (const auto& attribute : query.attributes) {
+        Zyn::ZynAny_22_3 value;
+        if (eom.isNull() || !eom->getAttribute(attribute, value).isOk()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The object leaves with what it owns, and so do the entities that stand for it and their nodes.
+void disposeWithStandIns(ModelStore& store, ModelObject& object) {
+    std::vector<ModelObject*> gone{&object};
+    for (std::size_t next = 0; next < gone.size(); ++next) {
+        for (ModelObject* standIn : store.standIns(gone[next]->id())) {
+            if (standIn->live()) {
+                gone.push_back(standIn);
+            }
+        }
+    }
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        if ((*it)->live()) {
+            store.remove(**it);
+        }
+    }
+}
+
 class PersistenceModel final
     : public Zyn::Framework::ZynObjectImpl<IModelInterface, Zyn::EOM::IEOMModelInterface> {
   public:
+    Zyn::ZynResult_22_3 findObject(
+        const ObjectQuery& query,
+        Zyn::ZynSmartPointer<Zyn::EOM::IDynamicPersistentObjectInterface>& found) override {
+        found.release();
+        if (query.typeKey.isEmpty()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        ModelStore& store = ModelStore::requireLive();
+        const auto candidates = query.name.isEmpty() ? store.ofType(query.typeKey) : store.named(query.name);
+        for (ModelObject* object : candidates) {
+            if (object->name() == query.name && answersQuery(*object, query)) {
+                found = pointerTo<Zyn::EOM::IDynamicPersistentObjectInterface>(object);
+                break;
+            }
+        }
+        return {};
+    }
+    Zyn::ZynResult_22_3 disposeObject(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IDynamicPersistentObjectInterface>& object) override {
+        ModelObject* found = modelObjectOf(object);
+        if (found == nullptr || !found->live()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        disposeWithStandIns(ModelStore::requireLive(), *found);
+        return {};
+    }
+
     Zyn::EOM::IEOMObjectSequence getObjectsOfKind(const icu::UnicodeString& className) override {
         return eomSequenceOf(ModelStore::requireLive().ofType(className));
     }

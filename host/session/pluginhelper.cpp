@@ -2,11 +2,15 @@
 
 #include "host/api/display/displaystate.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/representations.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/servicehelper.h"
+#include "host/api/tools/basehelper.h"
 #include "host/api/undo/urbase.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
+#include "host/model/modelingkinds.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 
@@ -53,7 +57,90 @@ InstanceObject* firstInstanceOf(const PartObject& part) {
     return instances.empty() ? nullptr : static_cast<InstanceObject*>(instances.front());
 }
 
+// The part an FE part representation stands for, given as the part or as an instance of it.
+PartObject* representedPart(const Zyn::ZynIService& handle) {
+    ModelObject* object = liveObject(handle);
+    if (auto* instance = dynamic_cast<InstanceObject*>(object)) {
+        return partAbove(instance);
+    }
+    return dynamic_cast<PartObject*>(object);
+}
+
+ModelObject* liveEntityOf(ModelObject* object) {
+    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    return entity != nullptr && entity->live() ? entity : nullptr;
+}
+
+// A new FE part representation of the part, with its entity under the part's entity.
+ModelObject* addFEPartRep(PartObject& part) {
+    auto object = ServiceHelper::getEOMObjectFactory()->createObject(objectclass::FEPartRep, part.name(),
+                                                                     ServiceHelper::getCurrentModel());
+    auto* representation = dynamic_cast<FEPartRepObject*>(modelObjectOf(object));
+    if (representation == nullptr) {
+        return nullptr;
+    }
+    representation->setPart(part.id());
+    const auto factory = ServiceHelper::getEntityFactory();
+    const auto entity = factory->createEntityForObject(object, entitytype::FEPartRep);
+    if (ModelObject* partEntity = liveEntityOf(&part); partEntity != nullptr && entity) {
+        (void)entity->setParent(pointerTo<drovek::vorla::appfw::IEntityInterface>(partEntity));
+    }
+    return modelObjectOf(entity);
+}
+
 }  // namespace
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getFEPartRep(
+    const Zyn::ZynIService& object, bool create) {
+    PartObject* part = representedPart(object);
+    ModelStore* live = store();
+    if (part == nullptr || live == nullptr) {
+        return {};
+    }
+    // An instance's own representation (made for an assembly representation) comes before its part's.
+    std::vector<ObjectId> represented{part->id()};
+    if (auto* instance = dynamic_cast<InstanceObject*>(liveObject(object))) {
+        represented.insert(represented.begin(), instance->id());
+    }
+    for (const ObjectId id : represented) {
+        for (ModelObject* representation : live->referrers(id, icu::UnicodeString(objectclass::FEPartRep))) {
+            if (ModelObject* entity = liveEntityOf(representation)) {
+                return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+            }
+        }
+    }
+    return create ? pointerTo<drovek::vorla::appfw::IEntityInterface>(addFEPartRep(*part))
+                  : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+}
+
+Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(
+    const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part) {
+    auto* object = dynamic_cast<PartObject*>(liveObject(Zyn::ZynIService(part.target())));
+    if (object == nullptr) {
+        return {};
+    }
+    const auto bodies = object->getMeshBodies();
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> body;
+    if (!bodies.empty()) {
+        body.narrowFrom(bodies[0].target(), false);
+    }
+    return body;
+}
+
+PluginHelper::InstancePointer PluginHelper::getInstanceByRep(const ObjectPointer& representation) {
+    ModelObject* object = liveObject(representation);
+    ModelStore* live = store();
+    if (object == nullptr || live == nullptr) {
+        return {};
+    }
+    const auto& references = object->core().references;
+    ModelObject* target = references.empty() ? nullptr : live->find(references.front());
+    if (auto* instance = dynamic_cast<InstanceObject*>(target); instance != nullptr && instance->live()) {
+        return pointerTo<Zyn::EOM::IEOMInstanceInterface>(instance);
+    }
+    PartObject* part = partAbove(target != nullptr ? target : object);
+    return pointerTo<Zyn::EOM::IEOMInstanceInterface>(part == nullptr ? nullptr : firstInstanceOf(*part));
+}
 
 bool PluginHelper::isExistModel() {
     return LiveHost::isLive() && LiveHost::hasModel();

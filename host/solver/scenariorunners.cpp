@@ -1,13 +1,18 @@
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 #include "host/api/entity/entityfactory.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/results/resultaccess.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/model/frameworkobject.h"
+#include "host/results/scenarioresults.h"
 #include "host/scenarios/scenarioentities.h"
+#include "host/solver/modalsolver.h"
 
 namespace host {
 namespace {
@@ -107,6 +112,40 @@ void logInputs(const ScenarioPointer& scenario, std::size_t steps, bool withComm
                                      withCommand ? "set" : "none");
 }
 
+bool asksForEigenvalues(const ScenarioResultData& data) {
+    return std::ranges::any_of(data.state().requests, [](const ResultRequestRecord& request) {
+        return request.active && request.kind == Zyn::Nalv::EigenvalueResults;
+    });
+}
+
+void logFinding(const char* finding) {
+    LogHelper::instance().logMessage(LogLevelInfo, "modes run: %s", finding);
+}
+
+// Writes the modes a scenario's requests ask for; answers how many problems kept it from that.
+std::size_t writeRequestedModes(const ScenarioPointer& scenario) {
+    ModelObject* object = modelObjectOf(scenario);
+    ScenarioResultData* data = object == nullptr ? nullptr : ScenarioResultData::find(*object);
+    if (data == nullptr || !asksForEigenvalues(*data)) {
+        return 0;
+    }
+    const auto meshes = modal::meshesOf(*object);
+    if (meshes.empty()) {
+        logFinding("the analysis covers no mesh");
+        return 1;
+    }
+    if (modal::nodeCount(meshes) > modal::MaxSolvedNodes) {
+        logFinding("the model has more nodes than the host's modal solver takes");
+        return 1;
+    }
+    const auto settings =
+        as<Zyn::EOM::IEOMModesSimulationSettingsInterface>(scenario->getSimulationSettings());
+    const std::int32_t modes = settings ? settings->getNumModes() : 0;
+    data->setData({{Zyn::Nalv::EigenvalueResults,
+                    modal::frequencies(meshes, static_cast<std::size_t>(std::max(modes, 0)))}});
+    return 0;
+}
+
 }  // namespace
 
 std::int64_t Simulation::simulationChannel() {
@@ -163,6 +202,9 @@ Zyn::ZynResult_22_3 ScenarioRunner::runAs(const RunKind& kind, Zyn::Nalv::Simula
         tell(kind.report, nullptr);
         return {};
     }
+    if (kind.solvesModes) {
+        findings += writeRequestedModes(scenario_);
+    }
     outcome.code = findings == 0 ? 0 : Zyn::Nalv::FindingsCode;
     outcome.completed = true;
     outcome.result = findings == 0 ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3(Zyn::Nalv::FindingsCode);
@@ -181,7 +223,9 @@ Zyn::ZynResult_22_3 BucklingScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationRe
 }
 
 Zyn::ZynResult_22_3 ScenarioRunImp::run(Zyn::Nalv::SimulationResult& outcome) {
-    return runAs({.scenarioClass = objectclass::ModesScenario, .scenarioIsItsOwnStep = true}, outcome);
+    return runAs(
+        {.scenarioClass = objectclass::ModesScenario, .scenarioIsItsOwnStep = true, .solvesModes = true},
+        outcome);
 }
 
 ClearanceScenarioRunImp::ClearanceScenarioRunImp(

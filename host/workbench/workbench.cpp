@@ -18,7 +18,10 @@
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/model/representations.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/panels/objectorientationdataservice.h"
+#include "host/api/session/servicehelper.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -306,6 +309,38 @@ MeshBodyObject* Workbench::meshHexes(const BenchPart& part, std::uint32_t nx, st
                                      std::uint32_t nz) {
     MeshBodyObject* made = nullptr;
     act([&] { made = &meshBlock(LiveHost::store(), *part.body, nx, ny, nz); }, icu::UnicodeString(u"Mesh"));
+    return made;
+}
+
+Workbench::EntityPointer Workbench::addFEPartRep(const BenchPart& part) {
+    EntityPointer made;
+    act([&] { made = RepUtility::getFEPartRep(Zyn::ZynIService(part.part->service()), true); },
+        icu::UnicodeString(u"FE Part Representation"));
+    return made;
+}
+
+Workbench::EntityPointer Workbench::addAssemblyRep(const icu::UnicodeString& name,
+                                                   const std::vector<BenchPart>& parts) {
+    EntityPointer made;
+    act(
+        [&] {
+            const auto object = ServiceHelper::getEOMObjectFactory()->createObject(
+                objectclass::AssemblyRep, name, ServiceHelper::getCurrentModel());
+            made = ServiceHelper::getEntityFactory()->createEntityForObject(object, entitytype::AssemblyRep);
+            const auto representation =
+                pointerTo<drovek::vorla::appfw::IAssemblyRepEntityInterface>(modelObjectOf(made));
+            if (!representation) {
+                return;
+            }
+            drovek::vorla::appfw::IEntities members;
+            for (const auto& part : parts) {
+                if (auto member = RepUtility::getFEPartRep(Zyn::ZynIService(part.part->service()), true)) {
+                    members.push_back(member);
+                }
+            }
+            (void)representation->setMembers(members);
+        },
+        icu::UnicodeString(u"Assembly Representation"));
     return made;
 }
 

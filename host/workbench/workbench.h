@@ -145,6 +145,12 @@ class Workbench {
     MeshBodyObject* meshTriangles(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
                                   std::uint32_t nv);
     MeshBodyObject* meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
+    // Representations an analysis reads, each one user action: the FE part representation of a
+    // part (made when it has none), and an assembly representation whose members are the FE part
+    // representations of the parts. Each answers the entity.
+    using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+    EntityPointer addFEPartRep(const BenchPart& part);
+    EntityPointer addAssemblyRep(const icu::UnicodeString& name, const std::vector<BenchPart>& parts);
 
     // Load and constraint events as the load and constraint tools leave them, each one user
     // action: a model load event whose definition set holds the definitions, in order, with the

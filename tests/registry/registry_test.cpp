@@ -97,9 +97,15 @@ TEST(Registry, ANameFiledTwiceKeepsItsLastRow) {
     EXPECT_EQ(ProbeObject::alive, 0);
 }
 
+TEST(Registry, TheModeAnalysisServiceIsMadeOnFirstRequestAndKept) {
+    const auto registry = makeRegistry({});
+    const auto first = registry->getModeAnalysisBizLogic();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(registry->getModeAnalysisBizLogic().target(), first.target());
+}
+
 TEST(Registry, ServicesOfFeaturesNotInTheLibraryAreEmptyAndMadeNoMoreThanAsked) {
     const auto registry = makeRegistry({});
-    EXPECT_TRUE(registry->getModeAnalysisBizLogic().isNull());
     EXPECT_TRUE(registry->getImportBDFBizLogic().isNull());
     EXPECT_TRUE(registry->getObjectOrientationBizLogic().isNull());
     EXPECT_TRUE(registry->createSysDampingDataSS().isNull());

@@ -51,11 +51,17 @@ struct MeshDataQuery {
     ZynSequence<std::uint64_t> nodeIds;
 };
 
+class IFEMeshInterface;
+// The meshes of a mesh body are its finite-element views.
+using IMeshInterface = IFEMeshInterface;
+
 // A mesh body as the persistence layer names it.
 class IMeshBodyInterface : public ZynIServiceInterface {
   public:
     static constexpr ZynInterfaceIdentity identity{"Zyn.PersistenceFW.CAEData.IMeshBody",
                                                    {0x6241f31996e68bdf, 0x81d26a2ceb788ee2}};
+    // The meshes the body holds: its own arrays when they have elements, else none.
+    virtual ZynSequence<ZynSmartPointer<IMeshInterface>> getMeshes() = 0;
     ~IMeshBodyInterface() override = default;
 };
 

@@ -54,6 +54,9 @@ class IEOMObjectFactoryInterface : public ZynIServiceInterface {
     virtual ZynSmartPointer<IEOMObjectInterface> getObjectByName(const icu::UnicodeString& name) = 0;
     // The object at a path of names from the top, parents first, joined by "/"; or empty.
     virtual ZynSmartPointer<IEOMObjectInterface> getObjectByPath(const icu::UnicodeString& path) = 0;
+    // The live object whose persistent object this is, or empty.
+    virtual ZynSmartPointer<IEOMObjectInterface> getEOMObject(
+        const ZynSmartPointer<IPersistentObjectInterface>& object) = 0;
     ~IEOMObjectFactoryInterface() override = default;
 };
 

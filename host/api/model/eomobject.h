@@ -36,6 +36,15 @@ class IPersistentObjectInterface : public ZynIServiceInterface {
     ~IPersistentObjectInterface() override = default;
 };
 
+// A persistent object the model can find by a query and dispose of (`IModelInterface`).
+class IDynamicPersistentObjectInterface : public IPersistentObjectInterface {
+  public:
+    using ZynParent = IPersistentObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IDynamicPersistentObject",
+                                                   {0x478f58ea447d3dd7, 0xe1d5c41ef48505f8}};
+    ~IDynamicPersistentObjectInterface() override = default;
+};
+
 class IEOMObjectInterface : public ZynIServiceInterface {
   public:
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMObject",

@@ -57,6 +57,30 @@ class IEOMAssemblyInterface : public IEOMObjectInterface {
 
 }  // namespace Zyn::EOM
 
+namespace Zyn::EOM {
+class IMaterialInterface;
+class ISectionPropertyInterface;
+class IBehaviorPropertyInterface;
+}  // namespace Zyn::EOM
+
+namespace Zyn::PersistenceFW::CAEData {
+
+// A part as the persistence layer names it (its model object answers it): the properties assigned
+// within it. `scope` 1 takes the associations that hold the whole part, 2 every association of the
+// part (on the part, its bodies, meshes or their pieces); `index` counts them in creation order.
+// Each answers empty when there is none.
+class IPartInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.PersistenceFW.CAEData.IPart",
+                                                   {0xcd9340282350500f, 0x72efc2c635ccd389}};
+    virtual ZynSmartPointer<EOM::IMaterialInterface> getMaterial(std::int32_t scope, std::int32_t index) = 0;
+    virtual ZynSmartPointer<EOM::ISectionPropertyInterface> getSectionProperty(std::int32_t scope) = 0;
+    virtual ZynSmartPointer<EOM::IBehaviorPropertyInterface> getBehaviorProperty(std::int32_t scope) = 0;
+    ~IPartInterface() override = default;
+};
+
+}  // namespace Zyn::PersistenceFW::CAEData
+
 namespace drovek::vorla::appfw {
 
 class IPartInterface : public plugin::modeling::IBaseEntityInterface {

@@ -146,6 +146,16 @@ class IAssignableInterface : public Zyn::ZynIServiceInterface {
     ~IAssignableInterface() override = default;
 };
 
+// What an entity says of whether it is fit for an analysis: a material is when it is complete, a
+// section when it defines a thickness.
+class IValidationDataInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IValidationData",
+                                                        {0x2f687e9a89602844, 0x714f396e83524679}};
+    virtual bool isValid() = 0;
+    ~IValidationDataInterface() override = default;
+};
+
 // The value families of a line-isotropic material; each value is set or not, per group (0, 1) and,
 // for the families that have them, per index.
 enum class MaterialFamily : std::uint8_t {

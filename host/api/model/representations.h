@@ -3,15 +3,85 @@
 // owner unless linked to another entity or detached; each names the members that make up the
 // assembly for an analysis), FE part representations (whose manager answers the entity they
 // represent) and discrete-tie representations (kept in the discrete-tie group of their owner).
+//
+// The model side: an FE part representation (`objectclass::FEPartRep`) refers to the part or the
+// part instance it stands for; a simulation part representation (`objectclass::SimulationPartRep`)
+// names what a modes analysis of an assembly covers and the instance it lies in. `RepUtility` finds
+// (or makes) the FE part representation of a part or instance.
 
 #include <cstdint>
 
+#include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
+#include "host/api/model/part.h"
+
+namespace Zyn::PersistenceFW::CAEData {
+
+// The persistence side of an FE part representation.
+class IFEPartRepInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.PersistenceFW.CAEData.IFEPartRep",
+                                                   {0x88e0fda8f243a94a, 0xf147c0d45936ebfd}};
+    // The part it stands for, as a persistent object; failure and empty once that part has left
+    // the model.
+    virtual ZynResult_22_3 getPartObject(ZynSmartPointer<EOM::IPersistentObjectInterface>& part) = 0;
+    ~IFEPartRepInterface() override = default;
+};
+
+}  // namespace Zyn::PersistenceFW::CAEData
+
+namespace Zyn::EOM {
+
+class IEOMFEPartRepInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMFEPartRep",
+                                                   {0x49b0581c74a24673, 0xccf3a6cdb85758e8}};
+    // Its persistence side (`IFEPartRepInterface`).
+    virtual ZynIService getFEPartRep() = 0;
+    ~IEOMFEPartRepInterface() override = default;
+};
+
+// A representation that stands for one object of the model: an assembly representation for what
+// it was made of (the object it refers to, else its owner, else itself).
+class IEOMCoreObjectInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMCoreObject",
+                                                   {0xc89b184657649422, 0x5005a19dd30b2ad6}};
+    virtual ZynSmartPointer<IPersistentObjectInterface> getCoreObject() = 0;
+    ~IEOMCoreObjectInterface() override = default;
+};
+
+// The same for a representation of a part: the part itself.
+class IEOMExtendedCoreObjectInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMExtendedCoreObject",
+                                                   {0x215a87a794e7502e, 0x6aa99d3aa2301ba8}};
+    virtual ZynSmartPointer<IPersistentObjectInterface> getCoreObject() = 0;
+    ~IEOMExtendedCoreObjectInterface() override = default;
+};
+
+// What a modes analysis of an assembly covers: the object analysed and the instance it lies in.
+class IEOMSimulationPartRepInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMSimulationPartRep",
+                                                   {0xf42b96d797509d58, 0x90e588dccbd4f1b8}};
+    // Objects out of the model are not kept.
+    virtual void setRepresentedObject(const ZynSmartPointer<IPersistentObjectInterface>& object) = 0;
+    virtual ZynSmartPointer<IPersistentObjectInterface> getRepresentedObject() = 0;
+    virtual void setInstance(const ZynSmartPointer<IEOMInstanceInterface>& instance) = 0;
+    virtual ZynSmartPointer<IEOMInstanceInterface> getInstance() = 0;
+    ~IEOMSimulationPartRepInterface() override = default;
+};
+using IEOMSimulationPartRepSequence = ZynSequence<ZynSmartPointer<IEOMSimulationPartRepInterface>>;
+
+}  // namespace Zyn::EOM
 
 namespace drovek::vorla::appfw {
 
@@ -83,6 +153,11 @@ class RepUtility {
     // the instance's entity on first use. Empty for anything but a live part instance.
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getRep(
         const Zyn::ZynIService& instance);
+    // The entity of the FE part representation of a part, given as its entity or model object, or
+    // of an instance (its own, else its part's); empty for anything else. A part without one gets
+    // one with `create` (named as the part, under the part's entity), else the answer is empty.
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getFEPartRep(
+        const Zyn::ZynIService& object, bool create);
 };
 
 }  // namespace host

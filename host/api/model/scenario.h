@@ -28,6 +28,7 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
+#include "host/api/model/representations.h"
 
 namespace host {
 
@@ -258,6 +259,9 @@ class IEOMModesScenarioInterface : public IEOMScenarioInterface {
     // The finite-element representation the modes are sought for.
     virtual void setFERepresentation(const ZynSmartPointer<IEOMObjectInterface>& representation) = 0;
     virtual ZynSmartPointer<IEOMObjectInterface> getFERepresentation() = 0;
+    // What an analysis of an assembly covers; representations out of the model are not kept.
+    virtual void setSimulationPartReps(const IEOMSimulationPartRepSequence& representations) = 0;
+    virtual IEOMSimulationPartRepSequence getSimulationPartReps() = 0;
     ~IEOMModesScenarioInterface() override = default;
 };
 

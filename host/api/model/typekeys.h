@@ -254,6 +254,7 @@ inline constexpr const char16_t* PointMassInertiaContainer = u"Part::PointMassIn
 inline constexpr const char16_t* PointSensor = u"Part::PointSensor";
 inline constexpr const char16_t* Pressure = u"Load::Pressure";
 inline constexpr const char16_t* ShellSection = u"Property::ShellSection";
+inline constexpr const char16_t* SimulationPartRep = u"StudyManager::SimulationPartRep";
 inline constexpr const char16_t* SimulationSettings = u"StudyManager::SimulationSettings";
 inline constexpr const char16_t* SimulationStatus = u"StudyManager::SimulationStatus";
 inline constexpr const char16_t* SolutionFrequencies = u"StudyManager::SolutionFrequencies";
@@ -270,6 +271,8 @@ inline constexpr const char16_t* BrowserNode = u"Host.Browser.Node";
 inline constexpr const char16_t* DependencyLink = u"Host.DependencyLink";
 inline constexpr const char16_t* IdReservations = u"Host.IdReservations";
 inline constexpr const char16_t* TrashEntry = u"Host.TrashEntry";
+// What a scenario's runs are asked to write and what they wrote, under the scenario.
+inline constexpr const char16_t* ScenarioResultData = u"Host.ScenarioResultData";
 // The handles of the transform plug-in's manipulator, as a pointer grabs them.
 inline constexpr const char16_t* TransformHandle = u"TransformNormalManipulatorType";
 // The point the transform manipulator moves for a tool that places a point of its own.

@@ -5,10 +5,15 @@
 // command inside takes it again); nestings are counted, and another thread waits.
 
 #include <cstdint>
+#include <string>
 
+#include <unicode/unistr.h>
+
+#include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/model/eomobject.h"
 
 namespace Zyn::PersistenceFW::CAEData {
 
@@ -22,6 +27,16 @@ class IScopedLockInterface : public ZynIServiceInterface {
     ~IScopedLockInterface() override = default;
 };
 
+// What an object lookup of the model asks for: an object of the class with the name, which
+// carries every named attribute of `attributes` and lies under the objects `parents` names (from
+// the top, joined as a path; none: anywhere).
+struct ObjectQuery {
+    icu::UnicodeString name;
+    icu::UnicodeString typeKey;
+    ZynSequence<icu::UnicodeString> parents;
+    ZynSequence<std::string> attributes;
+};
+
 // The persistence model (not the entity object model).
 class IModelInterface : public ZynIServiceInterface {
   public:
@@ -29,6 +44,15 @@ class IModelInterface : public ZynIServiceInterface {
                                                    {0x845668b0af8e4b4a, 0x58566cb960d0d3f7}};
     // A holder of the model's lock of `kind`; the lock is taken before this returns.
     virtual ZynResult_22_3 getScopedLock(std::uint32_t kind, ZynSmartPointer<IScopedLockInterface>& lock) = 0;
+    // The first live object, in creation order, that the query asks for, or empty: success either
+    // way; failure, and empty, for a query without a class.
+    virtual ZynResult_22_3 findObject(const ObjectQuery& query,
+                                      ZynSmartPointer<EOM::IDynamicPersistentObjectInterface>& found) = 0;
+    // Takes the object out of the model with what it owns (a modes scenario owns the simulation
+    // part representations it was given), its entities and their nodes. Failure for an empty object or one
+    // that is not in the model.
+    virtual ZynResult_22_3 disposeObject(
+        const ZynSmartPointer<EOM::IDynamicPersistentObjectInterface>& object) = 0;
     ~IModelInterface() override = default;
 };
 

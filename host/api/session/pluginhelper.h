@@ -51,6 +51,9 @@ class PluginHelper {
     static PartPointer getPartbyPartInstanceRef(const EntityReference& reference);
     // The one instance that every reference lies in; empty when they lie in several or none.
     static InstancePointer getCommonInstance(const EntityReferenceSequence& references);
+    // The instance a representation lies in: the instance it refers to, else the first instance of
+    // the part it refers to or belongs to; empty when there is none.
+    static InstancePointer getInstanceByRep(const ObjectPointer& representation);
 
     // Objects whose derived data the host brings up to date; their entities' observers hear of it
     // (kind 2). Objects out of the model are skipped.

@@ -52,6 +52,8 @@ class ServiceHelper {
     static Zyn::ZynIService getFEMPMService();
     // Makes entity-reference lists (IEntityReferenceListFactoryInterface).
     static Zyn::ZynIService getEntityRefListFactory();
+    // The results of runs (ZynIResultAccessInterface, `host/api/results/resultaccess.h`).
+    static Zyn::ZynIService getNalvResultsAccess();
 };
 
 }  // namespace host

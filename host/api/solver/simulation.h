@@ -72,6 +72,8 @@ class ScenarioRunner {
         // Results go on each step (else on each event of a step, on a step without events).
         bool resultsOnSteps = false;
         Report report = Report::Later;
+        // The scenario's eigenvalue requests are solved for and their results written.
+        bool solvesModes = false;
     };
 
     // Refused (0x7FFFFFFF, nothing written) for no scenario, one of another class than the kind's,
@@ -95,7 +97,10 @@ class BucklingScenarioRunImp : public ScenarioRunner {
     Zyn::ZynResult_22_3 runWithQuery(Zyn::Nalv::SimulationResult& outcome);
 };
 
-// The runner of modes scenarios: a scenario without steps is one analysis of its own.
+// The runner of modes scenarios: a scenario without steps is one analysis of its own. A scenario
+// whose result requests ask for eigenvalues gets the frequencies of the meshes it covers
+// (`ZynIResultAccessInterface`); one that covers no mesh, or more than the solver takes, is a
+// finding.
 class ScenarioRunImp : public ScenarioRunner {
   public:
     ScenarioRunImp() = default;

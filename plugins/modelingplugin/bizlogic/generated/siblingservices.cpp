@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/scenarios/modeanalysisbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
@@ -31,7 +32,7 @@ struct SiblingRow {
 constexpr SiblingConstructor notBuilt = nullptr;
 
 constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
-    {SiblingService::ModeAnalysisBizLogic, notBuilt},
+    {SiblingService::ModeAnalysisBizLogic, &construct<ModeAnalysisBizLogic>},
     {SiblingService::ImportBDFBizLogic, notBuilt},
     {SiblingService::DisplacementConstraintBizLogicSS, &construct<DisplacementConstraintBizLogicSS>},
     {SiblingService::DisplacementConstraintDataSS, &construct<DisplacementConstraintDataSS>},

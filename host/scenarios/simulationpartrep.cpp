@@ -1,0 +1,58 @@
+#include "host/scenarios/simulationpartrep.h"
+
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/frameworkobject.h"
+
+namespace host {
+namespace {
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(objectclass::SimulationPartRep,
+                                EntityKinds::makerOf<SimulationPartRepObject>());
+    return true;
+}();
+
+// The id of a live object of this host, or NoObject.
+ObjectId liveIdOf(Zyn::ZynIServiceInterface* object) {
+    ModelObject* found = modelObjectOf(object);
+    return found != nullptr && found->live() ? found->id() : NoObject;
+}
+
+}  // namespace
+
+void SimulationPartRepObject::write(const SimulationPartRepState& next) {
+    if (!sameState(next, state_.state())) {
+        state_.edit() = next;
+    }
+}
+
+void SimulationPartRepObject::setRepresentedObject(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
+    SimulationPartRepState next = state_.state();
+    next.represented = liveIdOf(object.target());
+    write(next);
+}
+
+ModelObject* SimulationPartRepObject::represented() const {
+    const ObjectId id = state_.state().represented;
+    ModelObject* found = id == NoObject || store() == nullptr ? nullptr : store()->find(id);
+    return found != nullptr && found->live() ? found : nullptr;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> SimulationPartRepObject::getRepresentedObject() {
+    return pointerTo<Zyn::EOM::IPersistentObjectInterface>(represented());
+}
+
+void SimulationPartRepObject::setInstance(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance) {
+    SimulationPartRepState next = state_.state();
+    next.instance = liveIdOf(instance.target());
+    write(next);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> SimulationPartRepObject::getInstance() {
+    return liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, state_.state().instance);
+}
+
+}  // namespace host

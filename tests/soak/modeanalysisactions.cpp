@@ -1,0 +1,87 @@
+// The modes analysis in the soak: the user gives a part its FE representation, gathers the parts
+// in an assembly representation, analyses a part instance or an assembly representation for a
+// few modes, and publishes the scenario an analysis left.
+
+#include <string>
+#include <vector>
+
+#include "host/api/model/representations.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/session/servicehelper.h"
+#include "host/model/modelstore.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynimodeanalysisbizlogicinterface.h"
+#include "tests/soak/soak.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using soak::Context;
+using testsupport::as;
+
+constexpr std::int32_t fewestModes = 1;
+constexpr std::int32_t mostModes = 8;
+
+Zyn::ZynSmartPointer<modeling::ZynIModeAnalysisBizLogicInterface> service(Context& context) {
+    return as<modeling::ZynIBizLogicInterface>(context.bench().registry())->getModeAnalysisBizLogic();
+}
+
+// A part instance the model still has, as the user picks it, or an assembly representation when
+// the model has one and the coin says so; none when the model has neither.
+host::EntityReference someTarget(Context& context) {
+    const auto assemblies = Context::entitiesOfType(host::entitytype::AssemblyRep);
+    if (!assemblies.empty() && context.chance(0.5)) {
+        return context.oneOf(assemblies);
+    }
+    const auto instances = Context::entitiesOfType(host::entitytype::PartInstance);
+    if (instances.empty()) {
+        return assemblies.empty() ? host::EntityReference() : context.oneOf(assemblies);
+    }
+    return context.oneOf(instances);
+}
+
+soak::Outcome representPart(Context& context) {
+    const auto made = context.bench().addFEPartRep(context.oneOf(context.parts()));
+    return {.failed = !made};
+}
+
+soak::Outcome gatherParts(Context& context) {
+    // One part or all: only an assembly of meshed parts can be analysed.
+    const std::vector<host::BenchPart> parts =
+        context.chance(0.5) ? context.parts() : std::vector<host::BenchPart>{context.oneOf(context.parts())};
+    const auto made = context.bench().addAssemblyRep(u"Soak Asm", parts);
+    return {.failed = !made};
+}
+
+soak::Outcome analyse(Context& context) {
+    host::EntityReferenceSequence targets;
+    targets.push_back(someTarget(context));
+    const auto modes = static_cast<std::uint32_t>(context.integer(fewestModes, mostModes));
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] { answer = service(context)->runModeAnalysis(targets, modes); });
+    return soak::answered(answer);
+}
+
+soak::Outcome publish(Context& context) {
+    const auto target = someTarget(context);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] { answer = service(context)->publishModalAnalysisScenario(target); });
+    return soak::answered(answer, soak::Verdict::Unchanged);
+}
+
+const bool registered = soak::registerTool({
+    .name = "mode analysis",
+    .command = {},
+    .panel = {},
+    .actions =
+        {
+            {"give a part its FE representation", false, representPart},
+            {"gather the parts in an assembly representation", false, gatherParts},
+            {"analyse the modes of a part or an assembly", false, analyse, 2},
+            {"publish the scenario of an analysis", false, publish},
+        },
+});
+
+}  // namespace
