@@ -13,6 +13,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -26,7 +27,13 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValueWraper;
 
+namespace key = host::panelkey::connection;
 constexpr std::uint16_t stiffnessQuantity = 336;
+
+// What a handler hears: the source and the key.
+std::string heardAs(const std::string& source, const char* name) {
+    return source + ":" + name;
+}
 
 class RecordingHandler final
     : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
@@ -87,8 +94,9 @@ TEST(ConnectionData, SettersStoreAndAnnounceTheirKeysWithTheirSource) {
     panel.data->setConnectionType("panel", "bushing");
     panel.data->setSpringDamperDamping("panel", SettedFloatValueWraper(true, 5.0, 356));
     panel.data->setSpringStiffness("", SettedFloatValueWraper(true, 7.0, stiffnessQuantity));
-    EXPECT_EQ(panel.handler->heard, (std::vector<std::string>{"panel:Name", "panel:ActiveConnectionViewModel",
-                                                              "panel:SpringDamperDamping"}));
+    EXPECT_EQ(panel.handler->heard,
+              (std::vector<std::string>{heardAs("panel", key::Name), heardAs("panel", key::Type),
+                                        heardAs("panel", key::SpringDamperDamping)}));
     EXPECT_FALSE(panel.data->getDampingDamping().isSet);
     EXPECT_TRUE(panel.data->getSpringStiffness().isSet);
 }
@@ -119,7 +127,8 @@ TEST(ConnectionData, TheRecordCarriesOnlyTheValuesOfTheCurrentKind) {
     for (std::size_t index = 0; index < bushing.values.size(); ++index) {
         EXPECT_EQ(bushing.values.at(index).value.value, double(index));
     }
-    EXPECT_EQ(panel.handler->heard.back(), "panel:DampingRotationZ");
+    EXPECT_EQ(panel.handler->heard.back(),
+              heardAs("panel", key::Bushing[modeling::BushingValues::count - 1]));
 
     panel.data->setConnectionType("panel", "spring");
     panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1000.0, stiffnessQuantity));
@@ -137,7 +146,7 @@ TEST(ConnectionData, ACoordinatePointWithANaNIsIgnored) {
     EXPECT_TRUE(panel.handler->heard.empty());
     coordinates->setCoordValue("panel", 1, 2, 3);
     EXPECT_EQ(coordinates->getCoordValue().y, 2.0);
-    EXPECT_EQ(panel.handler->heard, std::vector<std::string>{"panel:CoordValue"});
+    EXPECT_EQ(panel.handler->heard, std::vector<std::string>{heardAs("panel", key::CoordValue)});
 }
 
 TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
@@ -163,7 +172,7 @@ TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRest
     EXPECT_EQ(panel.data->getSpringStiffness().value.value, 2000.0);
     EXPECT_FALSE(panel.data->isAutoAppliedMode());
     EXPECT_EQ(panel.handler->heard.size(), 33U);
-    EXPECT_EQ(panel.handler->heard.front(), "bizlogic:IsAutoAppliedMode");
+    EXPECT_EQ(panel.handler->heard.front(), heardAs("bizlogic", key::AutoApplied));
 
     panel.data->setEditEntity("bizlogic", {});
     EXPECT_EQ(panel.data->getSpringStiffness().value.value, 10.0);

@@ -10,6 +10,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
@@ -136,7 +137,7 @@ TEST(ConnectionJourney, ATypedLocationTakesThreeNumbers) {
     Zyn::ZynSequence<double> two;
     two.push_back(1.0);
     two.push_back(2.0);
-    (void)tool.set("CoordValue", Zyn::ZynAny_22_3(two));
+    (void)tool.set(host::panelkey::connection::CoordValue, Zyn::ZynAny_22_3(two));
     EXPECT_EQ(model.lastMessage().key, "170206");
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_1");

@@ -216,4 +216,51 @@ inline constexpr const char* RotationAngles[] = {definitionkey::MAlpha, definiti
 inline constexpr const char* DynamicComponents[] = {"DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ"};
 }  // namespace enforcedmotion
 
+// The connection panel ("ConnectionGestureCmd"): the keys under which its data service keeps and
+// announces each value, the properties of its two rows of stage buttons, and the properties the
+// connection tool's gestures take from it.
+namespace connection {
+inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
+inline constexpr const char* Type = "ActiveConnectionViewModel";
+inline constexpr const char* Name = coordinatesystem::Name;
+inline constexpr const char* Description = coordinatesystem::Description;
+inline constexpr const char* End1Approach = "End1Approach";
+inline constexpr const char* End2Approach = "End2Approach";
+inline constexpr const char* End1Rigid = "IsEnd1RigidDistribution";
+inline constexpr const char* End2Rigid = "IsEnd2RigidDistribution";
+inline constexpr const char* SpringStiffness = "SpringStiffness";
+inline constexpr const char* SpringDamperStiffness = "SpringDamperStiffness";
+inline constexpr const char* SpringDamperDamping = "SpringDamperDamping";
+inline constexpr const char* DampingDamping = "DampingDamping";
+inline constexpr const char* OrientationEnabled = "IsOrientationEnabled";
+inline constexpr const char* Diameter = "Diameter";
+inline constexpr const char* MatReferences = "MatReferences";
+inline constexpr const char* SelectedMaterial = "SelectedMatReference";
+inline constexpr const char* Alpha = coordinatesystem::Alpha;
+inline constexpr const char* Beta = coordinatesystem::Beta;
+inline constexpr const char* Gamma = coordinatesystem::Gamma;
+inline constexpr const char* CoordValue = constraint::CoordValue;
+// Announces that every value changed at once (an edited connector was loaded).
+inline constexpr const char* ChangeAll = "ChangeAll";
+// A bushing's stiffness along and about X, Y, Z, then its damping along and about them.
+inline constexpr const char* Bushing[] = {"StiffnessDirectionX", "StiffnessDirectionY", "StiffnessDirectionZ",
+                                          "StiffnessRotationX",  "StiffnessRotationY",  "StiffnessRotationZ",
+                                          "DampingDirectionX",   "DampingDirectionY",   "DampingDirectionZ",
+                                          "DampingRotationX",    "DampingRotationY",    "DampingRotationZ"};
+// The properties of a row of stage buttons, announced with the row's name as the sender.
+inline constexpr const char* Stages = "Stages";
+inline constexpr const char* IsEnabled = "IsEnabled";
+inline constexpr const char* IsActive = "IsActive";
+inline constexpr const char* IsPopulated = "IsPopulated";
+inline constexpr const char* TipColor = "TipColor";
+inline constexpr const char* FirstEndStages = "stage1";
+inline constexpr const char* SecondEndStages = "stage2";
+// What the panel hands the tool's gestures: the apply mode and each end's selection mode
+// ("Conn_2stEndValue" is spelled so), and the container of the typed location.
+inline constexpr const char* LightingBolt = "lightingbolt";
+inline constexpr const char* FirstEndValue = "Conn_1stEndValue";
+inline constexpr const char* SecondEndValue = "Conn_2stEndValue";
+inline constexpr const char* CoordContainer = "Connection.CoordContainer";
+}  // namespace connection
+
 }  // namespace host::panelkey

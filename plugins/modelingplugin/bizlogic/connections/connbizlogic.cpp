@@ -22,10 +22,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* selectionClient = "drovek.vorla.plugin.modeling";
-constexpr const char* coordContainer = "Connection.CoordContainer";
-constexpr const char* lightingBoltKey = "lightingbolt";
-constexpr const char* firstEndValueKey = "Conn_1stEndValue";
-constexpr const char* secondEndValueKey = "Conn_2stEndValue";
 // The selection and highlight modes the picks are shown with.
 constexpr std::int32_t selectMode = 0;
 constexpr std::int32_t deselectMode = 2;
@@ -75,10 +71,10 @@ ConnBizlogic::ConnBizlogic() : transfer_(this) {
     bindHandler(GestureSlot::PreSelectionList, this, &ConnBizlogic::onPrePick);
     bindHandler(GestureSlot::SelectionChanged, this, &ConnBizlogic::onEventType31);
     bindHandler(GestureSlot::CommandWithSelection, this, &ConnBizlogic::onPickCode104);
-    propertyHandlers_[lightingBoltKey] = bindGestureHandler(this, &ConnBizlogic::onLightingBolt);
-    propertyHandlers_[firstEndValueKey] = bindGestureHandler(this, &ConnBizlogic::onFirstEndValue);
-    propertyHandlers_[secondEndValueKey] = bindGestureHandler(this, &ConnBizlogic::onSecondEndValue);
-    propertyHandlers_[coordValueKey] = bindGestureHandler(this, &ConnBizlogic::onCoordValue);
+    propertyHandlers_[connkey::LightingBolt] = bindGestureHandler(this, &ConnBizlogic::onLightingBolt);
+    propertyHandlers_[connkey::FirstEndValue] = bindGestureHandler(this, &ConnBizlogic::onFirstEndValue);
+    propertyHandlers_[connkey::SecondEndValue] = bindGestureHandler(this, &ConnBizlogic::onSecondEndValue);
+    propertyHandlers_[connkey::CoordValue] = bindGestureHandler(this, &ConnBizlogic::onCoordValue);
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &ConnBizlogic::onCancel);
 
     if (const auto selection = selectionManager()) {
@@ -111,9 +107,9 @@ Zyn::ZynResult_22_3 ConnBizlogic::onKeyEvent(const Event& event, const Entities&
     transfer_.forwardGesture(event, list);
     if (event.keyCode == enterKey && isCoordContainerShown()) {
         if (const auto* panel = host::IPMAccessManager::instance().findPresentationModel(panelModelName_)) {
-            const Zyn::ZynAny_22_3 value = panel->getValue(coordValueKey);
+            const Zyn::ZynAny_22_3 value = panel->getValue(connkey::CoordValue);
             if (!value.isEmpty()) {
-                (void)onCoordValue(coordValueKey, value);
+                (void)onCoordValue(connkey::CoordValue, value);
             }
         }
     } else if (event.keyCode == escapeKey) {
@@ -275,13 +271,13 @@ void ConnBizlogic::refusePick(unsigned id) {
 
 void ConnBizlogic::setCoordContainerShown(bool shown) const {
     if (auto* panel = host::IPMAccessManager::instance().getPresentationModel(panelModelName_)) {
-        panel->show(coordContainer, shown);
+        panel->show(connkey::CoordContainer, shown);
     }
 }
 
 bool ConnBizlogic::isCoordContainerShown() const {
     const auto* panel = host::IPMAccessManager::instance().findPresentationModel(panelModelName_);
-    const auto* container = panel == nullptr ? nullptr : panel->findElement(coordContainer);
+    const auto* container = panel == nullptr ? nullptr : panel->findElement(connkey::CoordContainer);
     return container != nullptr && container->visible;
 }
 
@@ -499,7 +495,7 @@ Zyn::ZynResult_22_3 ConnBizlogic::onCoordValue(const std::string& /*key*/, const
     const double z = numbers[2];
     setCoordContainerShown(false);
     if (auto* panel = host::IPMAccessManager::instance().getPresentationModel(panelModelName_)) {
-        panel->setValue(coordValueKey, Zyn::ZynAny_22_3(numbers), true);
+        panel->setValue(connkey::CoordValue, Zyn::ZynAny_22_3(numbers), true);
     }
     Points point;
     point.push_back({x, y, z});

@@ -12,6 +12,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/model/conndatawrapper.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/api/undo/urbase.h"
@@ -67,7 +68,7 @@ inline constexpr unsigned NoContainer = 170209;
 inline constexpr unsigned RegionRefused = 170210;
 }  // namespace connmsg
 
-inline constexpr const char* coordValueKey = "CoordValue";
+namespace connkey = host::panelkey::connection;
 
 class ConnBizlogic : public GestureEventHandlerImpl,
                      public IBizlogic,
@@ -159,7 +160,7 @@ class ConnBizlogic : public GestureEventHandlerImpl,
     // A rejected pick: deselected, then the message at the mouse and in the message area.
     void rejectPick(const Entities& list, unsigned id);
     static void refusePick(unsigned id);
-    // Shows or hides the panel's coordinate container ("Connection.CoordContainer").
+    // Shows or hides the panel's coordinate container (`connkey::CoordContainer`).
     void setCoordContainerShown(bool shown) const;
     bool isCoordContainerShown() const;
 

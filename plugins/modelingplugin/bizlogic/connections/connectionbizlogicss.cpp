@@ -123,7 +123,8 @@ void ConnectionBizLogicSS::notifyStageProperty(int end, const std::string& prope
     if (!propertyHolder_ || (end != 1 && end != 2)) {
         return;
     }
-    (void)propertyHolder_->notifyPropertyChanged(end == 1 ? "stage1" : "stage2", property);
+    (void)propertyHolder_->notifyPropertyChanged(
+        end == 1 ? connkey::FirstEndStages : connkey::SecondEndStages, property);
 }
 
 void ConnectionBizLogicSS::showStageInstruction(std::uint32_t stage) {
@@ -226,7 +227,8 @@ void ConnectionBizLogicSS::refreshStageButtons(int id) {
     if (id != 1 && id != 2) {
         return;
     }
-    for (const char* property : {"IsPopulated", "IsActive", "IsEnabled", "TipColor"}) {
+    for (const char* property :
+         {connkey::IsPopulated, connkey::IsActive, connkey::IsEnabled, connkey::TipColor}) {
         notifyStageProperty(id, property);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "host/api/messages/localstr.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -32,35 +33,8 @@ constexpr const char* dataServiceSource = "dataService";
 constexpr const char* defaultNameKey = "DEFAULT_NAME_CONNECTOR";
 constexpr const char* noMaterialKey = "Reference_Material_None";
 
-// The panel's keys.
-namespace key {
-constexpr const char* AutoApplied = "IsAutoAppliedMode";
-constexpr const char* Type = "ActiveConnectionViewModel";
-constexpr const char* Name = "Name";
-constexpr const char* Description = "Description";
-constexpr const char* End1Approach = "End1Approach";
-constexpr const char* End2Approach = "End2Approach";
-constexpr const char* End1Rigid = "IsEnd1RigidDistribution";
-constexpr const char* End2Rigid = "IsEnd2RigidDistribution";
-constexpr const char* SpringStiffness = "SpringStiffness";
-constexpr const char* SpringDamperStiffness = "SpringDamperStiffness";
-constexpr const char* SpringDamperDamping = "SpringDamperDamping";
-constexpr const char* DampingDamping = "DampingDamping";
-constexpr const char* OrientationEnabled = "IsOrientationEnabled";
-constexpr const char* Stages = "Stages";
-constexpr const char* Diameter = "Diameter";
-constexpr const char* MatReferences = "MatReferences";
-constexpr const char* SelectedMaterial = "SelectedMatReference";
-constexpr const char* Alpha = "Alpha";
-constexpr const char* Beta = "Beta";
-constexpr const char* Gamma = "Gamma";
-constexpr const char* CoordValue = "CoordValue";
-constexpr const char* ChangeAll = "ChangeAll";
-constexpr std::array<const char*, BushingValues::count> Bushing{
-    "StiffnessDirectionX", "StiffnessDirectionY", "StiffnessDirectionZ", "StiffnessRotationX",
-    "StiffnessRotationY",  "StiffnessRotationZ",  "DampingDirectionX",   "DampingDirectionY",
-    "DampingDirectionZ",   "DampingRotationX",    "DampingRotationY",    "DampingRotationZ"};
-}  // namespace key
+namespace key = host::panelkey::connection;
+static_assert(std::size(key::Bushing) == BushingValues::count);
 
 constexpr std::array<std::uint16_t, BushingValues::count> bushingQuantities{stiffnessQuantity,
                                                                             stiffnessQuantity,
@@ -259,7 +233,7 @@ ConnectionDataSS::Value ConnectionDataSS::getBushingValue(std::size_t index) {
 void ConnectionDataSS::setBushingValue(std::string source, std::size_t index, Value value) {
     if (index < BushingValues::count) {
         state().bushing.at(index) = value;
-        (void)notifyPropertyChanged(source, key::Bushing.at(index));
+        (void)notifyPropertyChanged(source, key::Bushing[index]);
     }
 }
 
@@ -392,8 +366,8 @@ void ConnectionDataSS::notifyAllConnectionKeys(const std::string& source) {
     for (const char* each : before) {
         (void)notifyPropertyChanged(source, each);
     }
-    (void)notifyPropertyChanged("stage1", key::Stages);
-    (void)notifyPropertyChanged("stage2", key::Stages);
+    (void)notifyPropertyChanged(key::FirstEndStages, key::Stages);
+    (void)notifyPropertyChanged(key::SecondEndStages, key::Stages);
     for (const char* each : {key::Diameter, key::MatReferences, key::SelectedMaterial}) {
         (void)notifyPropertyChanged(source, each);
     }

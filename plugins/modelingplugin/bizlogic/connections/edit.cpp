@@ -278,6 +278,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::modifyConnector(const ConnectionPointe
         model && values.getValue(anglesEntry, angles) && angles.size() == frameAxes) {
         model->setOrientation(oriented, {angles[0], angles[1], angles[2]});
     }
+    // The node shows the new name within the edit's own step, so that undo takes both back.
+    host::ModelBrowserHelper().updateNode(entity);
     const auto record = URFactory::getCommonEditingUR(host::LocalStr(editLabel).getUStr());
     appfw::IEntities edited;
     edited.push_back(softCast<appfw::IEntityInterface>(connector));

@@ -104,8 +104,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
         orientation::recoverOrientationData(orientationclient::Connector, true,
                                             softCast<appfw::IEntityInterface>(editConnection_));
     } else {
-        notifyStageProperty(1, "Stages");
-        notifyStageProperty(2, "Stages");
+        notifyStageProperty(1, connkey::Stages);
+        notifyStageProperty(2, connkey::Stages);
         restart(true);
         host::EventHandler::instance().addGuiEventHandler(this);
         filter.showNode(true);
@@ -168,8 +168,8 @@ void ConnectionBizLogicSS::restart(bool showMessage) {
     secondLocationRefs_.clear();
     secondRegionRefs_.clear();
     (void)showHideCoordInputPanel("hide");
-    notifyStageProperty(1, "IsPopulated");
-    notifyStageProperty(2, "IsPopulated");
+    notifyStageProperty(1, connkey::IsPopulated);
+    notifyStageProperty(2, connkey::IsPopulated);
     if (dataService_) {
         for (auto [get, set] :
              {std::pair{&IConnectionDataInterface::getAlpha, &IConnectionDataInterface::setAlpha},
@@ -258,7 +258,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onKeyEvent(const Event& event, const E
         numbers.push_back(point.y);
         numbers.push_back(point.z);
         (void)showHideCoordInputPanel("hide");
-        (void)onCoordValue(coordValueKey, Zyn::ZynAny_22_3(numbers));
+        (void)onCoordValue(connkey::CoordValue, Zyn::ZynAny_22_3(numbers));
     }
     return ConnBizlogic::onKeyEvent(event, list);
 }
@@ -274,7 +274,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType31(const Event& /*event*/, 
 
 void ConnectionBizLogicSS::onStageChanged() {
     for (const int end : {1, 2}) {
-        for (const char* property : {"IsEnabled", "IsActive", "IsPopulated", "TipColor"}) {
+        for (const char* property :
+             {connkey::IsEnabled, connkey::IsActive, connkey::IsPopulated, connkey::TipColor}) {
             notifyStageProperty(end, property);
         }
     }

@@ -8,6 +8,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
@@ -58,11 +59,8 @@ Zyn::ZynDouble3DPoint locationOf(const host::EntityReference& reference) {
 // A single pick keeps its picks other than tie reference points, telling the user when it drops
 // some, or the first tie reference point when it has nothing else.
 host::EntityReferenceSequence withoutTiePoints(const host::EntityReferenceSequence& picks) {
-    host::EntityReferenceSequence kept;
     host::EntityReferenceSequence ties;
-    for (const auto& each : picks) {
-        (isTiePoint(each) ? ties : kept).push_back(each);
-    }
+    host::EntityReferenceSequence kept = host::TieAssistantTool::filterOutTies(picks, ties);
     if (!kept.empty()) {
         if (!ties.empty()) {
             host::MessageHandler::showMessage(host::LocalStr(tieRefPointRemoved, ""),

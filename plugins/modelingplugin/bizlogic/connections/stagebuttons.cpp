@@ -170,7 +170,7 @@ void ConnectionBizLogicSS::onEndStageButton(std::int32_t index, bool first) {
     onStageEntered(stage_);
     showStageInstruction(stage_);
     onStageChanged();
-    notifyStageProperty(first ? 2 : 1, "IsActive");
+    notifyStageProperty(first ? 2 : 1, connkey::IsActive);
 }
 
 void ConnectionBizLogicSS::clearFirstEndStage(std::int32_t index) {
@@ -205,7 +205,7 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
             points.clear();
             locations.clear();
             if (first) {
-                notifyStageProperty(2, "IsEnabled");
+                notifyStageProperty(2, connkey::IsEnabled);
             }
         }
     } else if (index == locationButton) {
@@ -218,28 +218,30 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
             softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
         display->clearHighlights(cleared, 0);
     }
-    notifyStageProperty(first ? 1 : 2, "IsPopulated");
-    notifyStageProperty(first ? 1 : 2, "TipColor");
+    notifyStageProperty(first ? 1 : 2, connkey::IsPopulated);
+    notifyStageProperty(first ? 1 : 2, connkey::TipColor);
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::propertyChanged(const std::string& source, const std::string& key) {
     if (source == ownSource || !dataService_) {
         return {};
     }
-    if (key == "ActiveConnectionViewModel") {
+    if (key == connkey::Type) {
         onConnectorKindChanged();
-    } else if (key == "IsAutoAppliedMode") {
+    } else if (key == connkey::AutoApplied) {
         lightingBolt_ = dataService_->isAutoAppliedMode();
         restartEnds();
-    } else if (key == "End1Approach") {
-        (void)onFirstEndValue("Conn_1stEndValue", Zyn::ZynAny_22_3(dataService_->getEnd1Approach() ? 1 : 0));
-        notifyStageProperty(1, "Stages");
-    } else if (key == "End2Approach") {
-        (void)onSecondEndValue("Conn_2stEndValue", Zyn::ZynAny_22_3(dataService_->getEnd2Approach() ? 1 : 0));
-        notifyStageProperty(2, "Stages");
-    } else if (key == coordValueKey) {
+    } else if (key == connkey::End1Approach) {
+        (void)onFirstEndValue(connkey::FirstEndValue,
+                              Zyn::ZynAny_22_3(dataService_->getEnd1Approach() ? 1 : 0));
+        notifyStageProperty(1, connkey::Stages);
+    } else if (key == connkey::End2Approach) {
+        (void)onSecondEndValue(connkey::SecondEndValue,
+                               Zyn::ZynAny_22_3(dataService_->getEnd2Approach() ? 1 : 0));
+        notifyStageProperty(2, connkey::Stages);
+    } else if (key == connkey::CoordValue) {
         onTypedLocation(key);
-    } else if (key == "Alpha" || key == "Beta" || key == "Gamma") {
+    } else if (key == connkey::Alpha || key == connkey::Beta || key == connkey::Gamma) {
         onOrientationAnglesChanged();
     }
     return {};
@@ -256,8 +258,8 @@ void ConnectionBizLogicSS::onConnectorKindChanged() {
     applyStageFilter(stage_, false);
     updateCursorAndIcon();
     preview_.updateAxis(true, true);
-    notifyStageProperty(1, "Stages");
-    notifyStageProperty(2, "Stages");
+    notifyStageProperty(1, connkey::Stages);
+    notifyStageProperty(2, connkey::Stages);
 }
 
 void ConnectionBizLogicSS::restartEnds() {

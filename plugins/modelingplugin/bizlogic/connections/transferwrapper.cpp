@@ -256,10 +256,22 @@ void TransferWrapper::showManipulator() {
     (void)transformService_->registerManipulator(manipulatorKey, pluginId, "", {});
     (void)transformService_->setReferenceAxes(frameAxes);
     (void)transformService_->setSnapStep(noSnapping);
-    enableHandles(state_ == TransferState::Translate);
+    if (state_ == TransferState::Translate) {
+        enableTranslateHandles();
+    } else {
+        enableRotateHandles();
+    }
 }
 
-void TransferWrapper::enableHandles(bool moving) {
+void TransferWrapper::enableTranslateHandles() {
+    switchHandles(true);
+}
+
+void TransferWrapper::enableRotateHandles() {
+    switchHandles(false);
+}
+
+void TransferWrapper::switchHandles(bool moving) {
     for (std::int32_t handle = firstHandle; handle <= lastHandle; ++handle) {
         const bool moves = handle <= lastMovingHandle;
         (void)transformService_->setProperty(activityProperty, handle, Zyn::ZynAny_22_3(moves == moving));

@@ -82,7 +82,11 @@ class TransferWrapper {
     void showManipulator();
     void attach();
     void writeFrameToManipulator();
-    void enableHandles(bool moving);
+    // The moving handles (free and along the axes) for a translation, the turning ones for a
+    // rotation.
+    void enableTranslateHandles();
+    void enableRotateHandles();
+    void switchHandles(bool moving);
 
     Zyn::ZynSmartPointer<appfw::ZynITransformObserverInterface> observer_;
     TransformObserver* observerObject_ = nullptr;

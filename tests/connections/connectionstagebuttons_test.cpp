@@ -1,0 +1,140 @@
+// The connection panel's two rows of stage buttons through the loaded library: their labels and the
+// tooltips of each connector kind, which button is current, enabled, populated and tinted while the
+// user picks both ends with confirmation, the buttons that move the tool between stages, and the
+// clearing of one stage's picks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "tests/connections/connectorbench.h"
+
+namespace {
+
+using namespace connectortest;
+
+constexpr std::int32_t selectionButton = 0;
+constexpr std::int32_t locationButton = 1;
+constexpr std::int32_t noButton = -1;
+constexpr const char* selectionTip = "#FF00FF00";
+constexpr const char* locationTip = "#FFFF60B0";
+
+std::vector<std::string> listed(const Zyn::ZynSequence<std::string>& texts) {
+    return {texts.begin(), texts.end()};
+}
+
+std::string filterName() {
+    return host::SelectFilter::instance().filterName();
+}
+
+std::string instruction() {
+    return host::AtMouseInstruction::instance().key();
+}
+
+struct KindTips {
+    const char* kind;
+    const char* tip;
+};
+
+TEST(ConnectionStageButtons, LabelsShowTheLocationButtonOfAnEndWithItsApproachAndTooltipsNameTheKind) {
+    ConnectorBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    model.data->setEnd2Approach("panel", true);
+    Zyn::ZynSequence<std::string> texts;
+    model.firstEnd()->getFirstEndStageMessages(texts);
+    EXPECT_EQ(listed(texts), std::vector<std::string>{"Connector_Label_1EndSelection"});
+    model.secondEnd()->getSecondEndStageMessages(texts);
+    EXPECT_EQ(listed(texts),
+              (std::vector<std::string>{"Connector_Label_2EndSelection", "Connector_Label_2EndLocation"}));
+
+    for (const auto& [kind, tip] :
+         {KindTips{"spring", "Spring"}, KindTips{"rigid link", "RigidLink"},
+          KindTips{"spring damper", "SpringDamper"}, KindTips{"damping", "Damper"},
+          KindTips{"bushing", "Bushing"}, KindTips{"flexible link", "Flexible_Link"}}) {
+        model.data->setConnectionType("panel", kind);
+        model.firstEnd()->getFirstEndStageTooltips(texts);
+        EXPECT_EQ(listed(texts),
+                  std::vector<std::string>{std::string("Connector_Label_1EndSelection_ToolTip_") + tip})
+            << kind;
+        model.secondEnd()->getSecondEndStageTooltips(texts);
+        EXPECT_EQ(listed(texts),
+                  (std::vector<std::string>{std::string("Connector_Label_2EndSelection_ToolTip_") + tip,
+                                            std::string("Connector_Label_2EndLocation_ToolTip_") + tip}))
+            << kind;
+    }
+}
+
+// Both ends as regions with a location each, picked with confirmation: the buttons follow the picks
+// and move the tool from stage to stage.
+TEST(ConnectionStageButtons, TheButtonsFollowThePicksAndMoveBetweenTheStages) {
+    ConnectorBench model;
+    (void)model.data->setAutoAppliedMode("panel", false);
+    model.data->setEnd1Approach("panel", true);
+    model.data->setEnd2Approach("panel", true);
+    model.data->setConnectionType("panel", "rigid link");
+    auto tool = model.bench.startTool(toolCommand);
+    const auto first = model.firstEnd();
+    const auto second = model.secondEnd();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_1");
+    EXPECT_EQ(instruction(), "170111");
+    EXPECT_EQ(first->getFirstEndCurrentStage(), selectionButton);
+    EXPECT_EQ(second->getSecondEndCurrentStage(), noButton);
+    EXPECT_TRUE(first->isFirstEndStageEnabled(selectionButton));
+    EXPECT_FALSE(first->isFirstEndStageEnabled(locationButton));
+    EXPECT_FALSE(second->isSecondEndStageEnabled(selectionButton));
+    EXPECT_FALSE(first->isFirstEndStagePopulated(selectionButton));
+
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_1");
+    EXPECT_TRUE(first->isFirstEndStagePopulated(selectionButton));
+    EXPECT_TRUE(first->isFirstEndStageEnabled(locationButton));
+    // The current button is never tinted.
+    EXPECT_EQ(first->getFirstEndStageColor(selectionButton), "");
+
+    model.bench.act([&] { first->onFirstEndStageButton(locationButton); });
+    EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
+    EXPECT_EQ(instruction(), "170113");
+    EXPECT_EQ(first->getFirstEndCurrentStage(), locationButton);
+    EXPECT_EQ(first->getFirstEndStageColor(selectionButton), selectionTip);
+    EXPECT_EQ(first->getFirstEndStageColor(locationButton), "");
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    EXPECT_TRUE(first->isFirstEndStagePopulated(locationButton));
+    EXPECT_TRUE(second->isSecondEndStageEnabled(selectionButton));
+    EXPECT_FALSE(second->isSecondEndStageEnabled(locationButton));
+
+    model.bench.act([&] { second->onSecondEndStageButton(selectionButton); });
+    EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_2");
+    EXPECT_EQ(first->getFirstEndCurrentStage(), noButton);
+    EXPECT_EQ(second->getSecondEndCurrentStage(), selectionButton);
+    EXPECT_EQ(first->getFirstEndStageColor(locationButton), locationTip);
+    EXPECT_EQ(second->getSecondEndStageColor(selectionButton), "");
+
+    // Clearing the first end's location takes its pick and its tint away; the region stays.
+    model.bench.act([&] { first->clearFirstEndStage(locationButton); });
+    EXPECT_FALSE(first->isFirstEndStagePopulated(locationButton));
+    EXPECT_EQ(first->getFirstEndStageColor(locationButton), "");
+    EXPECT_TRUE(first->isFirstEndStagePopulated(selectionButton));
+    EXPECT_FALSE(second->isSecondEndStageEnabled(selectionButton));
+    EXPECT_TRUE(model.connectors().empty());
+}
+
+// While every pick applies at once the buttons neither move the tool nor clear its picks.
+TEST(ConnectionStageButtons, DoNothingWhileEveryPickApplies) {
+    ConnectorBench model;
+    model.data->setEnd1Approach("panel", true);
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
+    const auto first = model.firstEnd();
+    model.bench.act([&] { first->onFirstEndStageButton(selectionButton); });
+    model.bench.act([&] { first->clearFirstEndStage(selectionButton); });
+    EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
+    EXPECT_EQ(first->getFirstEndCurrentStage(), locationButton);
+    EXPECT_TRUE(first->isFirstEndStagePopulated(selectionButton));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The connection tool and the transform manipulator through the loaded library: a spring confirmed
+// pick by pick waits with its axis under the manipulator's turning handles, a drag turns it and the
+// panel's angles follow, and the confirming click applies it turned; the manipulator lets the tool
+// go when the tool ends or goes while it turns; and the location of an end follows the pointer over
+// a face.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/manipulator/transformservice.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/connectionrecords.h"
+#include "host/api/model/part.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/viewpicking.h"
+#include "tests/connections/connectorbench.h"
+
+namespace {
+
+using namespace connectortest;
+
+constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
+constexpr std::int32_t turningMode = 1;
+constexpr double samePoint = 1e-9;
+
+host::TransformManipulator& manipulator() {
+    return host::TransformManipulator::instance();
+}
+
+Zyn::ZynDouble3DPoint locationOf(const host::EntityReference& vertex) {
+    return host::GeometryHelp::getLocation(vertex).value_or(Zyn::ZynDouble3DPoint{});
+}
+
+struct Angles {
+    double alpha;
+    double beta;
+    double gamma;
+};
+
+Angles panelAngles(const ConnectorBench& model) {
+    return {model.data->getAlpha().value.value, model.data->getBeta().value.value,
+            model.data->getGamma().value.value};
+}
+
+// A spring with the confirmation, both ends picked and confirmed: the tool waits in its last stage.
+struct TurningSpring {
+    ConnectorBench model;
+    host::ToolDriver tool = start();
+
+    host::ToolDriver start() {
+        (void)model.data->setAutoAppliedMode("panel", false);
+        auto driver = model.bench.startTool(toolCommand);
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "170111");
+        EXPECT_TRUE(driver.pick(model.plate.vertex(1)).isOk());
+        model.confirmSelection();
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "170112");
+        EXPECT_TRUE(driver.pick(model.plate.vertex(2)).isOk());
+        model.confirmSelection();
+        return driver;
+    }
+};
+
+TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirmingClick) {
+    TurningSpring spring;
+    auto& model = spring.model;
+    ASSERT_TRUE(model.connectors().empty());
+    EXPECT_TRUE(manipulator().isVisible());
+    EXPECT_EQ(manipulator().key(), manipulatorKey);
+    EXPECT_EQ(manipulator().mode(), turningMode);
+    EXPECT_TRUE(manipulator().isHandleActive(host::TransformHandle::TurnX));
+    EXPECT_TRUE(manipulator().isHandleActive(host::TransformHandle::TurnZ));
+    EXPECT_FALSE(manipulator().isHandleActive(host::TransformHandle::MoveX));
+    EXPECT_EQ(manipulator().observerCount(), 1U);
+    EXPECT_TRUE(model.data->isOrientationEnabled());
+    // The manipulator stands on the connector's axis, between the two corners.
+    const auto v1 = locationOf(model.plate.vertex(1));
+    const auto v2 = locationOf(model.plate.vertex(2));
+    const auto at = manipulator().frame().getLocation();
+    EXPECT_NEAR(at.x, (v1.x + v2.x) / 2, samePoint);
+    EXPECT_NEAR(at.y, (v1.y + v2.y) / 2, samePoint);
+    EXPECT_NEAR(at.z, (v1.z + v2.z) / 2, samePoint);
+    EXPECT_TRUE(model.data->getAlpha().isSet);
+    EXPECT_TRUE(model.data->getBeta().isSet);
+    EXPECT_TRUE(model.data->getGamma().isSet);
+
+    const Angles before = panelAngles(model);
+    const auto pixel = host::ViewPicking::pixelOf(at);
+    (void)spring.tool.drag({pixel.x + 40, pixel.y}, {pixel.x, pixel.y + 40}, 2,
+                           {host::TransformManipulator::handleReference(host::TransformHandle::TurnZ)});
+    const Angles turned = panelAngles(model);
+    EXPECT_GT(std::abs(turned.alpha - before.alpha) + std::abs(turned.beta - before.beta) +
+                  std::abs(turned.gamma - before.gamma),
+              1e-6);
+    EXPECT_TRUE(model.connectors().empty());
+
+    ASSERT_TRUE(spring.tool.confirm().isOk());
+    const auto made = model.connectors();
+    ASSERT_EQ(made.size(), 1U);
+    // The connector keeps the angles the drag left in the panel.
+    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    ASSERT_TRUE(connection);
+    EXPECT_TRUE(connection->hasOrientation());
+    const auto kept = connection->getOrientationValues();
+    EXPECT_NEAR(kept[0], turned.alpha, samePoint);
+    EXPECT_NEAR(kept[1], turned.beta, samePoint);
+    EXPECT_NEAR(kept[2], turned.gamma, samePoint);
+    EXPECT_FALSE(manipulator().isVisible());
+    EXPECT_EQ(manipulator().observerCount(), 0U);
+    EXPECT_FALSE(model.data->isOrientationEnabled());
+    // The tool starts the next connector with unset angles.
+    EXPECT_FALSE(model.data->getAlpha().isSet);
+}
+
+TEST(ConnectionTransfer, TheManipulatorLetsTheToolGoWhenTheToolEnds) {
+    TurningSpring spring;
+    ASSERT_EQ(manipulator().observerCount(), 1U);
+    ASSERT_TRUE(spring.tool.terminate().isOk());
+    EXPECT_FALSE(manipulator().isVisible());
+    EXPECT_EQ(manipulator().observerCount(), 0U);
+    EXPECT_FALSE(spring.model.data->isOrientationEnabled());
+}
+
+// The host may let the component go while the tool still turns a connector: the tool's transfer
+// stops as it goes, so no drag reaches it afterwards.
+TEST(ConnectionTransfer, ATransferStopsWhenTheToolGoesWhileItTurns) {
+    TurningSpring spring;
+    ASSERT_EQ(manipulator().observerCount(), 1U);
+    spring.model.data.release();
+    spring.model.service.release();
+    spring.model.bench.releaseComponent();
+    EXPECT_EQ(manipulator().observerCount(), 0U);
+    EXPECT_FALSE(manipulator().isVisible());
+}
+
+// An end picked as a region with its location apart: over a face the location follows the pointer,
+// and picking the face puts it where the pointer showed it last.
+TEST(ConnectionTransfer, ALocationOnAFaceIsWhereThePointerRestedOverIt) {
+    ConnectorBench model;
+    model.data->setEnd1Approach("panel", true);
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    ASSERT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_1");
+    const Zyn::ZynDouble3DPoint aimed{20.0, 10.0, 2.0};
+    const auto pixel = host::ViewPicking::pixelOf(aimed);
+    // The pointer rests over the face, then moves on it to the aimed point.
+    (void)tool.hover({model.plate.topFace()}, pixel);
+    auto move = host::GestureDelivery::makeEvent(host::GestureEventType::MouseMove,
+                                                 host::GestureKind::NoButton, {model.plate.topFace()});
+    move.x = pixel.x;
+    move.y = pixel.y;
+    (void)tool.send(move);
+    ASSERT_TRUE(tool.pick(model.plate.topFace(), pixel).isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_SINGLE_2");
+    ASSERT_TRUE(tool.pick(model.plate.vertex(3)).isOk());
+
+    const auto made = model.connectors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto first = made.front()->getConnectionData().first;
+    constexpr double pixelWide = 1.0;
+    EXPECT_NEAR(first.coordinates.x, aimed.x, pixelWide);
+    EXPECT_NEAR(first.coordinates.y, aimed.y, pixelWide);
+    EXPECT_NEAR(first.coordinates.z, aimed.z, pixelWide);
+}
+
+}  // namespace
