@@ -1,9 +1,11 @@
 #include "host/api/undo/undostack.h"
 
+#include <algorithm>
 #include <exception>
-#include <set>
+#include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "host/model/modelobject.h"
 
@@ -11,6 +13,63 @@ namespace host {
 namespace {
 
 UndoStack* liveStack = nullptr;
+
+// Whether an object is met for the first time: numbered objects are marked in one array over the
+// span of ids the step wrote, which reads memory in order where a tree of pointers would scatter
+// over the heap; the rare object without an id yet is looked for among the others like it.
+class FirstMeetings {
+  public:
+    FirstMeetings(ObjectId lowest, ObjectId highest)
+        : lowest_(lowest), seen_(highest >= lowest ? static_cast<std::size_t>(highest - lowest) + 1 : 0) {}
+
+    bool firstTime(ModelObject* object) {
+        if (object->id() == NoObject) {
+            if (std::find(unnumbered_.begin(), unnumbered_.end(), object) != unnumbered_.end()) {
+                return false;
+            }
+            unnumbered_.push_back(object);
+            return true;
+        }
+        auto mark = seen_[static_cast<std::size_t>(object->id() - lowest_)];
+        if (mark) {
+            return false;
+        }
+        mark = true;
+        return true;
+    }
+
+  private:
+    ObjectId lowest_;
+    std::vector<bool> seen_;
+    std::vector<ModelObject*> unnumbered_;
+};
+
+// The model objects a step wrote, each once, in the order it first wrote them, with whether each
+// was live before the step is put back.
+std::vector<std::pair<ModelObject*, bool>> objectsWrittenBy(const JournalStep& step) {
+    std::vector<ModelObject*> written;
+    written.reserve(step.entries().size());
+    ObjectId lowest = std::numeric_limits<ObjectId>::max();
+    ObjectId highest = NoObject;
+    for (const auto& change : step.entries()) {
+        if (auto* object = dynamic_cast<ModelObject*>(change.cell->owner()); object != nullptr) {
+            written.push_back(object);
+            if (object->id() != NoObject) {
+                lowest = std::min(lowest, object->id());
+                highest = std::max(highest, object->id());
+            }
+        }
+    }
+    FirstMeetings meetings(lowest, highest);
+    std::vector<std::pair<ModelObject*, bool>> objects;
+    objects.reserve(written.size());
+    for (ModelObject* object : written) {
+        if (meetings.firstTime(object)) {
+            objects.emplace_back(object, object->live());
+        }
+    }
+    return objects;
+}
 
 }  // namespace
 
@@ -113,13 +172,7 @@ void UndoStack::restore(Entry& entry, bool undo) {
     // Host entries tell the observers of their objects; note who was live before.
     std::vector<std::pair<ModelObject*, bool>> objects;
     if (entry.command.isNull() && entry.step != nullptr) {
-        std::set<ModelObject*> seen;
-        for (const auto& change : entry.step->entries()) {
-            auto* object = dynamic_cast<ModelObject*>(change.cell->owner());
-            if (object != nullptr && seen.insert(object).second) {
-                objects.emplace_back(object, object->live());
-            }
-        }
+        objects = objectsWrittenBy(*entry.step);
     }
     {
         Journal::Replay replay(*journal_);
