@@ -31,11 +31,14 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
+#include "tests/support/beamlookups.h"
 
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
+using testsupport::beamTool;
+using testsupport::objectOf;
 
 modeling::IAssignPropertyBizlogic& assigner() {
     auto* tool = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>("AssignProperty");
@@ -116,19 +119,6 @@ double elementWork(std::int64_t elements, bool removal) {
         });
     });
     return seconds;
-}
-
-modeling::IAssignBeamBizLogic& beamTool() {
-    auto* tool = host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>("AssignBeamCmd");
-    if (tool == nullptr) {
-        throw std::runtime_error("the library files no beam assignment");
-    }
-    return *tool;
-}
-
-template <class Kind>
-Kind& objectOf(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
-    return dynamic_cast<Kind&>(*dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity))->modelObject());
 }
 
 // Beam spans, each assigned to an edge of its own and holding a sweep body: as many blocks as the

@@ -30,17 +30,19 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
-#include "host/commands/registryaccess.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/beamobjects.h"
 #include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+#include "tests/support/beamlookups.h"
 
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
+using testsupport::beamTool;
+using testsupport::objectOf;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
@@ -51,19 +53,6 @@ std::string utf8(const icu::UnicodeString& text) {
 
 host::PresentationModel& beamPanel() {
     return *host::IPMAccessManager::instance().getPresentationModel("AssignBeamCmd");
-}
-
-modeling::IAssignBeamBizLogic& beamTool() {
-    auto* tool = host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>("AssignBeamCmd");
-    if (tool == nullptr) {
-        throw std::runtime_error("the library files no beam assignment");
-    }
-    return *tool;
-}
-
-template <class Kind>
-Kind& objectOf(const EntityPointer& entity) {
-    return dynamic_cast<Kind&>(*dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity))->modelObject());
 }
 
 // Part "Frame" with edges E1, E2, E3 and part "Rail" with edge E4; the beam shape "I100" and the
