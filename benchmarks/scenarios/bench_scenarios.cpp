@@ -1,17 +1,27 @@
 // Figures of the scenarios: showing a scenario's solver deck in the export-settings panel and
-// applying it grows with the number of its bulk-data lines.
+// applying it grows with the number of its bulk-data lines; finding a scenario by its id costs
+// the same among many scenarios as among few; listing the load events a scenario may use, and
+// making a buckling scenario filled with them, grow with their number.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "benchmarks/support/figure.h"
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/exportscenariosettingsdataservice.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/utilities/databunch.h"
+#include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 
 namespace {
 
@@ -51,6 +61,142 @@ double deckSeconds(std::int64_t lines) {
     });
 }
 
+using ScenarioService = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
+
+ScenarioService scenarioService() {
+    return as<modeling::ZynIBucklingScenarioBizLogicInterface>(
+        host::RegistryAccess::featureService("CreateLinearStaticScenario"));
+}
+
+// The lookups of one pass, spread evenly over the model's scenarios; every pass asks for the same
+// ones, and passes repeat so that the time is long enough to be read.
+constexpr std::int64_t lookupsPerPass = 1'000;
+constexpr std::int64_t lookupPasses = 200;
+// The larger model holds a hundred times as many scenarios as the smaller one.
+constexpr std::int64_t fewScenarios = 1'000;
+constexpr std::int64_t manyScenarios = 100'000;
+// A lookup by id may cost twice as much among the many: room for the caches a larger model no
+// longer fits, far below the hundred times a walk over every scenario would take.
+constexpr double lookupAmongManyTarget = 2.0;
+
+// A model of `count` scenarios, buckling and linear-static by turns, each made by the entity
+// factory with its model object, settings, status and deck; answers the seconds of one pass of
+// lookups by id.
+double lookupSeconds(std::int64_t count) {
+    host::Workbench bench;
+    std::vector<std::int32_t> ids;
+    bench.act([&] {
+        const auto factory = host::ServiceHelper::getEntityFactory();
+        for (std::int64_t index = 0; index < count; ++index) {
+            const auto* type =
+                index % 2 == 0 ? host::entitytype::BucklingScenarios : host::entitytype::StaticScenario;
+            const auto scenario = factory->createEntity(type, u"Scenario", {}, false);
+            ids.push_back(static_cast<std::int32_t>(scenario->getEntityReference().objectId()));
+        }
+    });
+    std::vector<std::int32_t> asked;
+    const auto stride = static_cast<std::size_t>(std::max<std::int64_t>(1, count / lookupsPerPass));
+    for (std::size_t index = 0; index < ids.size(); index += stride) {
+        asked.push_back(ids[index]);
+    }
+    const auto service = scenarioService();
+    std::int64_t found = 0;
+    const double seconds = figures::secondsOf([&] {
+        for (std::int64_t pass = 0; pass < lookupPasses; ++pass) {
+            for (const std::int32_t id : asked) {
+                found += service->getScenarioName(id).isEmpty() ? 0 : 1;
+            }
+        }
+    });
+    if (found != lookupPasses * static_cast<std::int64_t>(asked.size())) {
+        std::fprintf(stderr, "a scenario was not found by its id\n");
+    }
+    return seconds / static_cast<double>(lookupPasses);
+}
+
+// Each load event holds this many definitions, the odd ones in use and the others left out; its
+// active one is left out, so that the one in use is searched for.
+constexpr std::int64_t definitionsPerEvent = 20;
+constexpr std::int32_t InUse = 1;
+constexpr std::int32_t LeftOut = 2;
+// Listings and creations at the smaller size repeat, so that its time is long enough to be read.
+constexpr std::int64_t eventWork = 20'000;
+
+// A study, a part to make scenarios for and `events` load events of twenty definitions each.
+struct EventModel {
+    host::Workbench bench;
+    ScenarioService service = scenarioService();
+    host::EntityReference part;
+
+    explicit EventModel(std::int64_t events) {
+        std::vector<host::BenchDefinition> definitions;
+        for (std::int64_t index = 0; index < definitionsPerEvent; ++index) {
+            definitions.push_back({host::objectclass::ForceMoment,
+                                   u"D" + Zyn::StringUtilityInstance_22_3::ustringFromInt64(index),
+                                   index % 2 == 1 ? InUse : LeftOut});
+        }
+        for (std::int64_t index = 0; index < events; ++index) {
+            (void)bench.addLoadEvent(u"Force " + Zyn::StringUtilityInstance_22_3::ustringFromInt64(index),
+                                     definitions);
+        }
+        (void)bench.addConstraintEvent(u"Fixed");
+        modeling::DataBunch bundle;
+        bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study"));
+        bench.act(
+            [&] { (void)host::CmdInvoker("CreateStudy", host::plugins::ModelingPlugin).invoke(bundle); });
+        part = host::EntityReference(0, bench.addPlate("Plate", {100.0, 50.0, 2.0}).partEntityId);
+    }
+
+    // One buckling scenario for the part, made as one user action; its time alone.
+    double autoCreate(modeling::ZynIBucklingScenarioBizLogicInterface::BucklingEntity& scenario) {
+        double seconds = 0.0;
+        bench.act([&] {
+            seconds = figures::secondsOf([&] { (void)service->autoCreateBuckling(part, scenario); });
+        });
+        return seconds;
+    }
+};
+
+std::int64_t repeatsFor(std::int64_t events) {
+    return std::max<std::int64_t>(1, eventWork / events);
+}
+
+// The seconds of listing the load and constraint events a buckling scenario may use.
+double availableSeconds(std::int64_t events) {
+    EventModel model(events);
+    modeling::ZynIBucklingScenarioBizLogicInterface::BucklingEntity scenario;
+    (void)model.autoCreate(scenario);
+    const auto id = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
+    const std::int64_t repeats = repeatsFor(events);
+    std::size_t listed = 0;
+    const double seconds = figures::secondsOf([&] {
+        for (std::int64_t run = 0; run < repeats; ++run) {
+            Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+            Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+            model.service->getAvailableLoadsAndConstraints(id, loads, constraints);
+            listed += loads.size();
+        }
+    });
+    if (listed != static_cast<std::size_t>(repeats * events)) {
+        std::fprintf(stderr, "a scenario did not list every load event\n");
+    }
+    return seconds / static_cast<double>(repeats);
+}
+
+// The seconds of making a buckling scenario with every load event in it; each one made is taken
+// back before the next, so that every call sees the same model.
+double autoCreateSeconds(std::int64_t events) {
+    EventModel model(events);
+    const std::int64_t repeats = repeatsFor(events);
+    double seconds = 0.0;
+    for (std::int64_t run = 0; run < repeats; ++run) {
+        modeling::ZynIBucklingScenarioBizLogicInterface::BucklingEntity scenario;
+        seconds += model.autoCreate(scenario);
+        (void)model.bench.undo();
+    }
+    return seconds / static_cast<double>(repeats);
+}
+
 }  // namespace
 
 int main() {
@@ -58,5 +204,16 @@ int main() {
     const double deck = figures::growth(kLines, deckSeconds);
     const bool deckOk = figures::report("deck text shown and applied, 500k bulk lines / 50k", deck,
                                         figures::tenfoldGrowth, "x");
-    return deckOk ? 0 : 1;
+    const double lookups = figures::medianRatio([] { return lookupSeconds(manyScenarios); },
+                                                [] { return lookupSeconds(fewScenarios); });
+    const bool lookupsOk = figures::report("1k scenarios found by id among 100k / among 1k", lookups,
+                                           lookupAmongManyTarget, "x");
+    constexpr std::int64_t kEvents = 200;
+    const double available = figures::growth(kEvents, availableSeconds);
+    const bool availableOk = figures::report("available events of a scenario, 2k load events / 200",
+                                             available, figures::tenfoldGrowth, "x");
+    const double created = figures::growth(kEvents, autoCreateSeconds);
+    const bool createdOk = figures::report("buckling scenario made with 2k load events / 200", created,
+                                           figures::tenfoldGrowth, "x");
+    return deckOk && lookupsOk && availableOk && createdOk ? 0 : 1;
 }

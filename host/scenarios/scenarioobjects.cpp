@@ -214,15 +214,18 @@ bool ScenarioRecord::activate(ObjectId loadEvent, ObjectId load) {
     if (!takesActivations() || loadEvent == NoObject || load == NoObject) {
         return false;
     }
-    ScenarioState next = scenarioState();
-    const auto found = std::find(next.loadEvents.begin(), next.loadEvents.end(), loadEvent);
-    if (found == next.loadEvents.end()) {
+    const auto& loadEvents = scenarioState().loadEvents;
+    const auto found = std::find(loadEvents.begin(), loadEvents.end(), loadEvent);
+    if (found == loadEvents.end()) {
+        ScenarioState& next = editScenario();
         next.loadEvents.push_back(loadEvent);
         next.loads.push_back(load);
-    } else {
-        next.loads[static_cast<std::size_t>(found - next.loadEvents.begin())] = load;
+        return true;
     }
-    changeScenario(next);
+    const auto place = static_cast<std::size_t>(found - loadEvents.begin());
+    if (scenarioState().loads[place] != load) {
+        editScenario().loads[place] = load;
+    }
     return true;
 }
 
@@ -242,11 +245,9 @@ bool ScenarioRecord::addBoundary(ObjectId event) {
     if (!takesActivations() || event == NoObject) {
         return false;
     }
-    ScenarioState next = scenarioState();
-    if (std::find(next.boundaryEvents.begin(), next.boundaryEvents.end(), event) ==
-        next.boundaryEvents.end()) {
-        next.boundaryEvents.push_back(event);
-        changeScenario(next);
+    const auto& boundaryEvents = scenarioState().boundaryEvents;
+    if (std::find(boundaryEvents.begin(), boundaryEvents.end(), event) == boundaryEvents.end()) {
+        editScenario().boundaryEvents.push_back(event);
     }
     return true;
 }

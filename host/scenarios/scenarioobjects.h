@@ -55,6 +55,9 @@ class ScenarioRecord {
     virtual ModelObject& scenarioObject() = 0;
     // Writes the state through the journal when it changed.
     virtual void changeScenario(const ScenarioState& next) = 0;
+    // The state to change in place, through the journal, for a write known to change it, so that
+    // switching on one more load costs the same however many the event has on already.
+    virtual ScenarioState& editScenario() = 0;
 
     ScenarioLevel level() const { return static_cast<ScenarioLevel>(scenarioState().level); }
     // The live scenario records of the ids, in their order.
@@ -169,6 +172,7 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     const ScenarioState& scenarioState() const override { return state_.state(); }
     ModelObject& scenarioObject() override { return *this; }
     void changeScenario(const ScenarioState& next) override;
+    ScenarioState& editScenario() override { return state_.edit(); }
 
   private:
     Journaled<ScenarioState> state_{this};
