@@ -127,6 +127,39 @@ ModelObject* entityModelObject(const ModelObject* entity) {
     return link == nullptr ? nullptr : link->modelObject();
 }
 
+// The property keys of the components, static and dynamic, in the order of `LoadComponents`.
+constexpr const char* StaticComponentKeys[] = {key::FX, key::FY, key::FZ, key::MX, key::MY, key::MZ};
+constexpr const char* DynamicComponentKeys[] = {key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ};
+
+const char* staticKey(LoadComponent component) {
+    return StaticComponentKeys[static_cast<std::size_t>(component)];
+}
+const char* dynamicKey(LoadComponent component) {
+    return DynamicComponentKeys[static_cast<std::size_t>(component)];
+}
+bool isDynamicComponentKey(const std::string& name) {
+    return std::any_of(std::begin(DynamicComponentKeys), std::end(DynamicComponentKeys),
+                       [&](const char* known) { return name == known; });
+}
+
+// A component as the panel wrote it: a value that may be unset, or a bare panel number or double,
+// which count as set.
+SettedFloatValueWraper componentOf(const Zyn::ZynAny_22_3& value) {
+    SettedFloatValueWraper wrapped;
+    SettedFloatValue panelNumber;
+    double number = 0.0;
+    if (value >>= wrapped) {
+        return wrapped;
+    }
+    if (value >>= panelNumber) {
+        return {true, panelNumber};
+    }
+    if (value >>= number) {
+        return {true, SettedFloatValue(number, 0)};
+    }
+    return {};
+}
+
 const bool registered = [] {
     EntityKinds::addObjectClass(host::objectclass::LoadDefinitionSet2,
                                 EntityKinds::makerOf<LoadDefinitionSetObject>());
@@ -137,6 +170,8 @@ const bool registered = [] {
         EntityKinds::addObjectClass(className, EntityKinds::makerOf<LoadDefinitionObject>());
     }
     EntityKinds::add(host::entitytype::LoadDefinition, EntityKinds::makerOf<LoadDefinitionEntity>());
+    EntityKinds::addObjectClass(host::objectclass::DynamicLoadFrequencyDependence2,
+                                EntityKinds::makerOf<FrequencyDependenceObject>());
     EntityKinds::addObjectClass(host::objectclass::ApplyAppRegLoad, EntityKinds::makerOf<ApplyLoadObject>());
     EntityKinds::add(host::entitytype::ApplyLoad, EntityKinds::makerOf<ApplyLoadEntity>());
     EntityKinds::addModelObjectClass(host::entitytype::ApplyLoad, host::objectclass::ApplyAppRegLoad);
@@ -265,6 +300,11 @@ void LoadDefinitionObject::setState(std::int32_t state) {
 }
 
 bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& value) const {
+    if (isDynamicComponentKey(key)) {
+        FrequencyDependenceObject* dependence = dependenceOf(key);
+        value = dependence == nullptr ? Zyn::ZynAny_22_3() : dependence->getTable();
+        return !value.isEmpty();
+    }
     const auto found = state_.state().values.find(key);
     if (found == state_.state().values.end()) {
         return false;
@@ -274,6 +314,9 @@ bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& v
 }
 
 bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
+    if (isDynamicComponentKey(key)) {
+        return writeComponentTable(key, value);
+    }
     const StoredValue stored = StoredValue::of(value);
     const auto found = state_.state().values.find(key);
     if (found != state_.state().values.end() && sameState(found->second, stored)) {
@@ -281,6 +324,133 @@ bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_
     }
     state_.edit().values[key] = stored;
     return true;
+}
+
+bool FrequencyDependenceObject::setTable(const Zyn::ZynAny_22_3& table) {
+    if (table.isEmpty()) {
+        return false;
+    }
+    const StoredValue stored = StoredValue::of(table);
+    if (sameState(state_.state().table, stored)) {
+        return false;
+    }
+    state_.edit().table = stored;
+    return true;
+}
+
+bool LoadDefinitionObject::answersInterface(const Zyn::ZynUUID& id) const {
+    if (id == Zyn::EOM::IEOMForceMomentLoadInterface::identity.id) {
+        return typeKey() == host::objectclass::ForceMoment;
+    }
+    if (id == Zyn::EOM::IEOMDynamicForceMomentLoadInterface::identity.id) {
+        return typeKey() == host::objectclass::DynamicForceMoment;
+    }
+    return true;
+}
+
+std::int32_t LoadDefinitionObject::getInterface(const Zyn::ZynUUID& id, void** out) {
+    return answersInterface(id) ? EOMObjectImpl::getInterface(id, out) : Zyn::ZynInterfaceNotImplemented;
+}
+
+std::int32_t LoadDefinitionObject::answerOwnInterface(const Zyn::ZynUUID& id, void** out) {
+    return answersInterface(id) ? EOMObjectImpl::answerOwnInterface(id, out)
+                                : Zyn::ZynInterfaceNotImplemented;
+}
+
+bool LoadDefinitionObject::hasDescription() {
+    Zyn::ZynAny_22_3 value;
+    return readValue(key::Description, value);
+}
+
+icu::UnicodeString LoadDefinitionObject::getDescription() {
+    Zyn::ZynAny_22_3 value;
+    icu::UnicodeString description;
+    if (readValue(key::Description, value)) {
+        (void)(value >>= description);
+    }
+    return description;
+}
+
+void LoadDefinitionObject::setDescription(const icu::UnicodeString& description) {
+    Zyn::ZynAny_22_3 value;
+    value <<= description;
+    (void)writeValue(key::Description, value);
+}
+
+bool LoadDefinitionObject::hasComponent(LoadComponent component) {
+    Zyn::ZynAny_22_3 value;
+    return readValue(staticKey(component), value);
+}
+
+SettedFloatValueWraper LoadDefinitionObject::getComponent(LoadComponent component) {
+    Zyn::ZynAny_22_3 value;
+    return readValue(staticKey(component), value) ? componentOf(value) : SettedFloatValueWraper();
+}
+
+void LoadDefinitionObject::setComponent(LoadComponent component, const SettedFloatValueWraper& value) {
+    Zyn::ZynAny_22_3 any;
+    any <<= value;
+    (void)writeValue(staticKey(component), any);
+}
+
+bool LoadDefinitionObject::hasFrequencyDependence(LoadComponent component) {
+    return dependenceOf(dynamicKey(component)) != nullptr;
+}
+
+LoadDefinitionObject::Dependence LoadDefinitionObject::getFrequencyDependence(LoadComponent component) {
+    return pointerTo<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>(
+        dependenceOf(dynamicKey(component)));
+}
+
+void LoadDefinitionObject::setFrequencyDependence(LoadComponent component, const Dependence& dependence) {
+    adopt(dynamicKey(component), dynamic_cast<FrequencyDependenceObject*>(modelObjectOf(dependence)));
+}
+
+bool LoadDefinitionObject::writeComponentTable(const std::string& name, const Zyn::ZynAny_22_3& table) {
+    if (FrequencyDependenceObject* held = dependenceOf(name)) {
+        return held->setTable(table);
+    }
+    if (store() == nullptr || table.isEmpty()) {
+        return false;
+    }
+    auto* made = dynamic_cast<FrequencyDependenceObject*>(
+        EntityKinds::makeObject(host::objectclass::DynamicLoadFrequencyDependence2));
+    if (made == nullptr) {
+        return false;
+    }
+    store()->add(*made, icu::UnicodeString::fromUTF8(name), id());
+    (void)made->setTable(table);
+    state_.edit().dependences[name] = made->id();
+    return true;
+}
+
+FrequencyDependenceObject* LoadDefinitionObject::dependenceOf(const std::string& name) const {
+    const auto found = state_.state().dependences.find(name);
+    if (found == state_.state().dependences.end() || store() == nullptr) {
+        return nullptr;
+    }
+    ModelObject* object = store()->find(found->second);
+    return object != nullptr && object->live() ? dynamic_cast<FrequencyDependenceObject*>(object) : nullptr;
+}
+
+// The dependence joins the definition, which owns it from now on; the one it replaces leaves the
+// model, since nothing else may hold it.
+void LoadDefinitionObject::adopt(const std::string& name, FrequencyDependenceObject* dependence) {
+    FrequencyDependenceObject* held = dependenceOf(name);
+    if (held == dependence || store() == nullptr) {
+        return;
+    }
+    if (held != nullptr) {
+        store()->remove(*held);
+    }
+    if (dependence == nullptr) {
+        state_.edit().dependences.erase(name);
+        return;
+    }
+    if (dependence->parentId() != id()) {
+        store()->setParent(*dependence, id());
+    }
+    state_.edit().dependences[name] = dependence->id();
 }
 
 LoadDefinitionObject* LoadDefinitionEntity::definition() const {

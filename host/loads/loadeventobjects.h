@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/kernel/zynany.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/association.h"
 #include "host/entity/entitykinds.h"
@@ -58,11 +59,34 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     Journaled<State> state_{this};
 };
 
-class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefinitionInterface> {
+// The frequency dependence of one dynamic component: the table it was given, kept as the type and
+// bytes it came in.
+class FrequencyDependenceObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface> {
+  public:
+    explicit FrequencyDependenceObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::ZynAny_22_3 getTable() override { return state_.state().table.value(); }
+    bool setTable(const Zyn::ZynAny_22_3& table) override;
+
+  private:
+    struct State {
+        StoredValue table;
+        bool operator==(const State& other) const { return sameState(*this, other); }
+    };
+    Journaled<State> state_{this};
+};
+
+// Every class of load definition; a definition answers the typed face of its own class only (a
+// static or a dynamic force/moment). Its dynamic components are frequency dependences it owns.
+class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMForceMomentLoadInterface,
+                                                        Zyn::EOM::IEOMDynamicForceMomentLoadInterface> {
   public:
     explicit LoadDefinitionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     // True for the classes of load definitions.
     static bool isDefinitionClass(const icu::UnicodeString& className);
+
+    std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override;
+    std::int32_t answerOwnInterface(const Zyn::ZynUUID& id, void** out) override;
 
     std::uint32_t getAttributeId() override { return state_.state().attributeId; }
     void setAttributeId(std::uint32_t id) override;
@@ -73,8 +97,20 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
+    bool hasDescription() override;
+    icu::UnicodeString getDescription() override;
+    void setDescription(const icu::UnicodeString& description) override;
+    bool hasComponent(LoadComponent component) override;
+    drovek::vorla::plugin::modeling::SettedFloatValueWraper getComponent(LoadComponent component) override;
+    void setComponent(LoadComponent component,
+                      const drovek::vorla::plugin::modeling::SettedFloatValueWraper& value) override;
+    bool hasFrequencyDependence(LoadComponent component) override;
+    Dependence getFrequencyDependence(LoadComponent component) override;
+    void setFrequencyDependence(LoadComponent component, const Dependence& dependence) override;
+
     // The definition's values by property key, as its entity's property table declares them; a
-    // write answers whether the value changed.
+    // write answers whether the value changed. A dynamic component is read from and written into
+    // its frequency dependence, made when it is first written.
     bool readValue(const std::string& key, Zyn::ZynAny_22_3& value) const;
     bool writeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
 
@@ -83,8 +119,14 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefini
         std::uint32_t attributeId = 0;
         std::int32_t state = 0;
         std::map<std::string, StoredValue> values;
+        // The frequency dependence of each dynamic component, by its key.
+        std::map<std::string, ObjectId> dependences;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
+    bool answersInterface(const Zyn::ZynUUID& id) const;
+    FrequencyDependenceObject* dependenceOf(const std::string& key) const;
+    void adopt(const std::string& key, FrequencyDependenceObject* dependence);
+    bool writeComponentTable(const std::string& key, const Zyn::ZynAny_22_3& table);
     Journaled<State> state_{this};
 };
 

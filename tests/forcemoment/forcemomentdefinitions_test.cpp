@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
@@ -33,6 +34,14 @@ struct ForceMomentService {
     ForceMomentService() {
         plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
         service.narrowFrom(host::RegistryAccess::featureService("CreateLoadDefinitionCmd").target(), false);
+        EXPECT_TRUE(service);
+    }
+    // The plate's part entity: an object that is neither a set nor a definition.
+    static Zyn::ZynIService part() {
+        const auto parts = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+            icu::UnicodeString(host::entitytype::Part));
+        EXPECT_FALSE(parts.empty());
+        return parts.empty() ? Zyn::ZynIService() : Zyn::ZynIService(parts[0]);
     }
     // One of the service's definition operations as a user action; it hands back no command.
     template <class Operation>
@@ -71,6 +80,13 @@ Zyn::ZynIService objectOf(const BaseEntityPointer& definition) {
     return Zyn::ZynIService(object);
 }
 
+template <class Face>
+Zyn::ZynSmartPointer<Face> faceOf(const BaseEntityPointer& definition) {
+    Zyn::ZynSmartPointer<Face> face;
+    face.narrowFrom(definition.target(), false);
+    return face;
+}
+
 modeling::DynamicComponentTable tableAt(double time) {
     modeling::DynamicComponentTable table;
     table.flag = true;
@@ -88,7 +104,6 @@ modeling::DynamicComponentTable tableOf(const BaseEntityPointer& definition, con
 
 TEST(ForceMomentDefinitions, ANewStaticOrDynamicDefinitionGetsItsDefaultNameInANewOrGivenSet) {
     ForceMomentService model;
-    ASSERT_TRUE(model.service);
     const BaseEntityPointer first = model.newDefinition(0, {});
     ASSERT_TRUE(first);
     EXPECT_EQ(countOf(host::entitytype::LoadDefinitionSet), 1U);
@@ -116,12 +131,8 @@ TEST(ForceMomentDefinitions, ANewStaticOrDynamicDefinitionGetsItsDefaultNameInAN
 // without a set still makes the new set.
 TEST(ForceMomentDefinitions, AnUnknownTypeOrAnObjectThatIsNoSetMakesNoDefinition) {
     ForceMomentService model;
-    ASSERT_TRUE(model.service);
     const std::string before = model.bench.fingerprint();
-    const auto part = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
-        icu::UnicodeString(host::entitytype::Part));
-    ASSERT_FALSE(part.empty());
-    EXPECT_FALSE(model.newDefinition(0, Zyn::ZynIService(part[0])));
+    EXPECT_FALSE(model.newDefinition(0, ForceMomentService::part()));
     EXPECT_EQ(model.bench.fingerprint(), before);
 
     EXPECT_FALSE(model.newDefinition(2, {}));
@@ -131,7 +142,6 @@ TEST(ForceMomentDefinitions, AnUnknownTypeOrAnObjectThatIsNoSetMakesNoDefinition
 
 TEST(ForceMomentDefinitions, AStaticCopyTakesTheDescriptionAndOnlyTheComponentsTheSourceGives) {
     ForceMomentService model;
-    ASSERT_TRUE(model.service);
     const BaseEntityPointer source = model.newDefinition(0, {});
     ASSERT_TRUE(source);
     const icu::UnicodeString sourceName = source->getName();
@@ -159,7 +169,6 @@ TEST(ForceMomentDefinitions, AStaticCopyTakesTheDescriptionAndOnlyTheComponentsT
 
 TEST(ForceMomentDefinitions, ADynamicCopyHasTablesOfItsOwn) {
     ForceMomentService model;
-    ASSERT_TRUE(model.service);
     const BaseEntityPointer source = model.newDefinition(1, {});
     ASSERT_TRUE(source);
     model.write(source, host::definitionkey::DFX, Zyn::ZynAny_22_3(tableAt(1.0)));
@@ -170,23 +179,72 @@ TEST(ForceMomentDefinitions, ADynamicCopyHasTablesOfItsOwn) {
     ASSERT_EQ(tableOf(source, host::definitionkey::DFX).points.size(), 1U);
     EXPECT_DOUBLE_EQ(tableOf(source, host::definitionkey::DFX).points[0].x, 1.0);
     EXPECT_DOUBLE_EQ(tableOf(copy, host::definitionkey::DFX).points[0].x, 2.0);
+
+    // Each table is a frequency dependence of its own definition; the copy has only the one the
+    // source had.
+    using Dynamic = Zyn::EOM::IEOMDynamicForceMomentLoadInterface;
+    const auto from = faceOf<Dynamic>(source);
+    const auto to = faceOf<Dynamic>(copy);
+    ASSERT_TRUE(from && to);
+    const auto theirs = from->getFrequencyDependence(host::LoadComponent::ForceX);
+    const auto ours = to->getFrequencyDependence(host::LoadComponent::ForceX);
+    ASSERT_TRUE(theirs && ours);
+    EXPECT_FALSE(ours->isSame(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(theirs)));
+    EXPECT_TRUE(ours->getParent()->isSame(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(to)));
+    EXPECT_FALSE(to->hasFrequencyDependence(host::LoadComponent::MomentZ));
+}
+
+// A definition answers the face of its class only, and its components through the face are its
+// properties.
+TEST(ForceMomentDefinitions, EachDefinitionAnswersTheFaceOfItsOwnClass) {
+    ForceMomentService model;
+    const BaseEntityPointer fixed = model.newDefinition(0, {});
+    const BaseEntityPointer dynamic = model.newDefinition(1, {});
+    ASSERT_TRUE(fixed && dynamic);
+    using Static = Zyn::EOM::IEOMForceMomentLoadInterface;
+    using Dynamic = Zyn::EOM::IEOMDynamicForceMomentLoadInterface;
+    EXPECT_TRUE(faceOf<Static>(fixed));
+    EXPECT_FALSE(faceOf<Dynamic>(fixed));
+    EXPECT_TRUE(faceOf<Dynamic>(dynamic));
+    EXPECT_FALSE(faceOf<Static>(dynamic));
+
+    const auto face = faceOf<Static>(fixed);
+    EXPECT_FALSE(face->hasComponent(host::LoadComponent::ForceY));
+    model.write(fixed, host::definitionkey::FY, Zyn::ZynAny_22_3(2.5));
+    ASSERT_TRUE(face->hasComponent(host::LoadComponent::ForceY));
+    EXPECT_EQ(face->getComponent(host::LoadComponent::ForceY),
+              modeling::SettedFloatValueWraper(true, 2.5, 0));
+    EXPECT_FALSE(face->getComponent(host::LoadComponent::ForceX).isSet);
+}
+
+// Undoing a copy takes the copy's frequency dependences away with it; redo brings them back.
+TEST(ForceMomentDefinitions, UndoingADynamicCopyLeavesTheModelAsItWas) {
+    ForceMomentService model;
+    const BaseEntityPointer source = model.newDefinition(1, {});
+    ASSERT_TRUE(source);
+    model.write(source, host::definitionkey::DMY, Zyn::ZynAny_22_3(tableAt(3.0)));
+    const std::string before = model.bench.fingerprint();
+    const BaseEntityPointer copy = model.clone(objectOf(source), u"Again");
+    ASSERT_TRUE(copy);
+    const std::string after = model.bench.fingerprint();
+    ASSERT_NE(after, before);
+    model.bench.undo();
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    model.bench.redo();
+    EXPECT_EQ(model.bench.fingerprint(), after);
+    EXPECT_DOUBLE_EQ(tableOf(copy, host::definitionkey::DMY).points[0].x, 3.0);
 }
 
 TEST(ForceMomentDefinitions, WhatIsNoForceMomentDefinitionIsNotCopied) {
     ForceMomentService model;
-    ASSERT_TRUE(model.service);
     const std::string before = model.bench.fingerprint();
-    const auto part = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
-        icu::UnicodeString(host::entitytype::Part));
-    ASSERT_FALSE(part.empty());
-    EXPECT_FALSE(model.clone(Zyn::ZynIService(part[0]), u"Copy"));
+    EXPECT_FALSE(model.clone(ForceMomentService::part(), u"Copy"));
     EXPECT_FALSE(model.clone({}, u"Copy"));
     EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 TEST(ForceMomentDefinitions, FourierTransformsAreTheHostsOwn) {
     ForceMomentService model;
-    ASSERT_TRUE(model.service);
     std::vector<double> t{0, 1, 2, 3};
     std::vector<double> x{1, 0, -1, 0};
     using Array = host::FFTHelper::Array;

@@ -219,6 +219,8 @@ inline constexpr const char16_t* DampingTable = u"System::DampingTable";
 inline constexpr const char16_t* DirectTextInput = u"StudyManager::DirectTextInput";
 inline constexpr const char16_t* DiscreteRegion = u"Regions::DiscreteRegion";
 inline constexpr const char16_t* DynamicForceMoment = u"Load::DynamicForceMoment";
+// How one component of a dynamic force/moment depends on frequency.
+inline constexpr const char16_t* DynamicLoadFrequencyDependence2 = u"Load::DynamicLoadFrequencyDependence2";
 inline constexpr const char16_t* DynamicScenario = u"StudyManager::DynamicScenario";
 inline constexpr const char16_t* EnforcedDisplacement = u"Load::EnforcedDisplacement";
 inline constexpr const char16_t* EnforcedMotion = u"Load::EnforcedMotion";

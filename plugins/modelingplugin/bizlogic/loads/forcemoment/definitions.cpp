@@ -31,16 +31,6 @@ SetPointer newSet() {
     return strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(entity);
 }
 
-// What a copy takes over from its source: the description and the components the source gives.
-constexpr const char* StaticCopiedKeys[] = {host::definitionkey::Description, host::definitionkey::FX,
-                                            host::definitionkey::FY,          host::definitionkey::FZ,
-                                            host::definitionkey::MX,          host::definitionkey::MY,
-                                            host::definitionkey::MZ};
-constexpr const char* DynamicCopiedKeys[] = {host::definitionkey::Description, host::definitionkey::DFX,
-                                             host::definitionkey::DFY,         host::definitionkey::DFZ,
-                                             host::definitionkey::DMX,         host::definitionkey::DMY,
-                                             host::definitionkey::DMZ};
-
 // A new definition takes part in the edit that made it; the definition's own step is not passed
 // on, since the caller records the change.
 Zyn::ZynSmartPointer<IBaseEntityInterface> markedNew(const Zyn::ZynSmartPointer<IBaseEntityInterface>& made) {
@@ -87,32 +77,72 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::newLoadDefinit
 Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::cloneLoadDefinition(
     const Zyn::ZynIService& source, const icu::UnicodeString& name, Command& command) {
     command.release();
-    const auto original = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(source);
-    const icu::UnicodeString type = original ? original->getTypeName() : icu::UnicodeString();
-    const bool dynamic = type == host::objectclass::DynamicForceMoment;
-    if (!dynamic && type != host::objectclass::ForceMoment) {
+    const auto original = softCast<Zyn::EOM::IEOMLoadInterface>(source);
+    if (!original) {
         return {};
     }
-    const auto set = strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(original->getDefinitionSet());
-    const auto copy = set->createDefinition(type, nameOfCopy(*original, name));
+    const auto set = strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(original->getParent());
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> copy;
+    if (const auto fixed = softCast<Zyn::EOM::IEOMForceMomentLoadInterface>(original)) {
+        copy = copyStatic(*set, *fixed, name);
+    } else if (const auto dynamic = softCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(original)) {
+        copy = copyDynamic(*set, *dynamic, name);
+    }
     if (!copy) {
         return {};
     }
-    const auto factory = host::ServiceHelper::getEntityFactory();
-    const auto from = factory->getEntityForObject(softCast<Zyn::EOM::IEOMObjectInterface>(original));
-    const auto to =
-        factory->createEntityForObject(copy, icu::UnicodeString(host::entitytype::LoadDefinition));
-    if (from && to) {
-        // A dynamic component's table is a value of its own, so the copy's tables are its own too.
-        for (const char* key : dynamic ? DynamicCopiedKeys : StaticCopiedKeys) {
-            Zyn::ZynAny_22_3 value;
-            if (from->getProperty(key, value).isOk()) {
-                Command discarded;
-                (void)to->setProperty(key, value, discarded);
-            }
+    const auto entity = host::ServiceHelper::getEntityFactory()->createEntityForObject(
+        copy, icu::UnicodeString(host::entitytype::LoadDefinition));
+    return markedNew(softCast<IBaseEntityInterface>(entity));
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ForceMomentBizLogicSS::copyStatic(
+    Zyn::EOM::IEOMLoadDefinitionSetInterface& set, Zyn::EOM::IEOMForceMomentLoadInterface& source,
+    const icu::UnicodeString& name) {
+    const auto made =
+        set.createDefinition(icu::UnicodeString(host::objectclass::ForceMoment), nameOfCopy(source, name));
+    const auto copy = strictCast<Zyn::EOM::IEOMForceMomentLoadInterface>(made);
+    if (source.hasDescription()) {
+        copy->setDescription(source.getDescription());
+    }
+    for (const host::LoadComponent component : host::LoadComponents) {
+        if (source.hasComponent(component)) {
+            copy->setComponent(component, source.getComponent(component));
         }
     }
-    return markedNew(softCast<IBaseEntityInterface>(to));
+    return made;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ForceMomentBizLogicSS::copyDynamic(
+    Zyn::EOM::IEOMLoadDefinitionSetInterface& set, Zyn::EOM::IEOMDynamicForceMomentLoadInterface& source,
+    const icu::UnicodeString& name) {
+    const auto made = set.createDefinition(icu::UnicodeString(host::objectclass::DynamicForceMoment),
+                                           nameOfCopy(source, name));
+    const auto copy = strictCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(made);
+    if (source.hasDescription()) {
+        copy->setDescription(source.getDescription());
+    }
+    for (const host::LoadComponent component : host::LoadComponents) {
+        if (source.hasFrequencyDependence(component)) {
+            copy->setFrequencyDependence(component,
+                                         copyFrequencyDependence(source.getFrequencyDependence(component)));
+        }
+    }
+    return made;
+}
+
+ForceMomentBizLogicSS::Dependence ForceMomentBizLogicSS::copyFrequencyDependence(const Dependence& source) {
+    if (!source) {
+        return {};
+    }
+    const auto factory = host::ServiceHelper::getEOMObjectFactory();
+    const icu::UnicodeString type(host::objectclass::DynamicLoadFrequencyDependence2);
+    const auto copy = softCast<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>(
+        factory->createObject(type, type, host::ServiceHelper::getCurrentModel()));
+    if (copy) {
+        (void)copy->setTable(source->getTable());
+    }
+    return copy;
 }
 
 bool ForceMomentBizLogicSS::forwardFFT1(const host::FFTHelper::Array& times,

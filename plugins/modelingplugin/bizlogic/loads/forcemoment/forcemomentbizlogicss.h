@@ -15,6 +15,7 @@
 
 #include "host/api/entity/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmhelper.h"
@@ -77,6 +78,9 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<IBaseEntityInterface> cloneLoadDefinition(const Zyn::ZynIService& source,
                                                                    const icu::UnicodeString& name,
                                                                    Command& command) override;
+    using Dependence = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>;
+    // A new frequency dependence in the current model with the source's data; empty for none.
+    Dependence copyFrequencyDependence(const Dependence& source);
     bool forwardFFT1(const host::FFTHelper::Array& times, const host::FFTHelper::Array& values,
                      host::FFTHelper::Array& frequencies, host::FFTHelper::Array& real,
                      host::FFTHelper::Array& imaginary) override;
@@ -120,6 +124,13 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     static References filtered(const References& picks, std::uint32_t mask);
 
   private:
+    // Copies of definitions, made in the source's set.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> copyStatic(
+        Zyn::EOM::IEOMLoadDefinitionSetInterface& set, Zyn::EOM::IEOMForceMomentLoadInterface& source,
+        const icu::UnicodeString& name);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> copyDynamic(
+        Zyn::EOM::IEOMLoadDefinitionSetInterface& set, Zyn::EOM::IEOMDynamicForceMomentLoadInterface& source,
+        const icu::UnicodeString& name);
     // Start, end and editing.
     void addTransitions();
     void addPickTransitions();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
@@ -26,11 +27,8 @@ constexpr const char* RemovalLabel = "Remove Force Moments";
 constexpr std::int32_t ChangedKind = 2;
 
 bool isForceMomentDefinition(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
-    if (!object) {
-        return false;
-    }
-    const icu::UnicodeString type = object->getTypeName();
-    return type == host::objectclass::ForceMoment || type == host::objectclass::DynamicForceMoment;
+    return softCast<Zyn::EOM::IEOMForceMomentLoadInterface>(object) ||
+           softCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(object);
 }
 
 // The bundle's definitions, when it names them with their values, must be force/moment
