@@ -379,10 +379,33 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     ASSERT_TRUE(bench.undo());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
     EXPECT_EQ(bench.fingerprint(), made);
+    // That undo left the load, and the box beside it.
+    EXPECT_TRUE(dimensionBox()->visible);
 
     // The user deleting the load takes the box away with it.
     (void)bench.deleteEntity(eventEntity->getEntityReference());
     EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    EXPECT_FALSE(dimensionBox()->visible);
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+// Undoing the creation while the tool runs takes the load away, and its box with it; redo brings
+// the load back without selecting it again.
+TEST(PressureJourney, UndoingTheCreationWhileTheToolRunsHidesTheBoxOfTheLoad) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+    auto tool = bench.startTool(pressurekey::Panel);
+    ASSERT_TRUE(
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    ASSERT_TRUE(dimensionBox()->visible);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(dimensionBox()->visible);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelLoadEventPressure).size(), 1U);
     EXPECT_FALSE(dimensionBox()->visible);
     ASSERT_TRUE(tool.terminate().isOk());
 }

@@ -170,6 +170,12 @@ bool PressureGestureHandler::entityChanged(std::int32_t kind, const EntityPointe
         kind != selectedLoadRemoved) {
         return false;
     }
+    forgetSelectedLoad();
+    return true;
+}
+
+// The selected load went: its box and its edit mark go with it, the selection itself stays.
+void PressureGestureHandler::forgetSelectedLoad() {
     if (selectedLoadEvent_) {
         selectedLoadEvent_->setBeingEdited(false);
     }
@@ -177,7 +183,15 @@ bool PressureGestureHandler::entityChanged(std::int32_t kind, const EntityPointe
     selectedLoadEvent_.release();
     // The box stood beside the load's application, which went with it.
     releaseEditedApplication();
-    return true;
+}
+
+// An undo or a redo takes objects away without telling their observers, so the selected load is
+// looked up again once the model is back.
+void PressureGestureHandler::forgetSelectedLoadIfGone() {
+    if (selectedEntity_ &&
+        !host::ServiceHelper::getRootManager()->getEntity(selectedEntity_->getEntityReference())) {
+        forgetSelectedLoad();
+    }
 }
 
 Zyn::ZynResult_22_3 PressureGestureHandler::ignoreEvent(const host::GestureEventParameter& /*event*/,

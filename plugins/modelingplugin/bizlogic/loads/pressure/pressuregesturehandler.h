@@ -92,6 +92,8 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     // selected load.
     void holdEditedApplication(const BaseEntityPointer& entity);
     void releaseEditedApplication();
+    void forgetSelectedLoad();
+    void forgetSelectedLoadIfGone();
     void resetSelection();
     void placePreviewGlyph(const Zyn::ZynFloat3DPoint& point, const Zyn::ZynFloat3DPoint& direction);
     void hideDimensionBox(const char* key);
