@@ -7,6 +7,7 @@
 #include "benchmarks/support/figure.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/panelkeys.h"
 #include "host/workbench/workbench.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int minusY = 3;
 // from the panel; throws when the load is not the last step, which the figure would not measure.
 void applyGravity(host::Workbench& bench, std::uint32_t side) {
     figures::meshPlate(bench, side);
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", accelerationMode);
     tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(

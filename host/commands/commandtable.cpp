@@ -16,7 +16,7 @@ namespace {
 // Each feature adds the rows of its command names here, in the order of registration.
 const std::array rows{
     CommandRow{plugins::BasePlugin, "DeleteEntities", &commands::deleteEntities},
-    CommandRow{"", "CreateGravityLoad", &commands::createEntity},
+    CommandRow{"", panelkey::gravity::Creator, &commands::createEntity},
     CommandRow{"", panelkey::pressure::Creator, &commands::createEntity},
     CommandRow{"", "CreatePointMassAndInertia2", &commands::createEntity},
     CommandRow{plugins::ModelingPlugin, "ShowInteraction", &commands::showCategory},

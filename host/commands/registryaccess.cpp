@@ -35,7 +35,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> UnfiledN
     {"CreateGlueEx", "CreateGlueGestureCmd"},
     {"EditCompositePly", "CreateCompositePly"},
     // The entity creators reach the tools that make their entities.
-    {"CreateGravityLoad", panelkey::gravity::Panel},
+    {panelkey::gravity::Creator, panelkey::gravity::Panel},
     {panelkey::pressure::Creator, panelkey::pressure::Panel},
 }};
 

@@ -22,7 +22,7 @@ class Routing : public WithProbeRegistry {
   protected:
     void SetUp() override {
         WithProbeRegistry::SetUp();
-        registry_.filed["GravityLoadCommand"] = &maker_;
+        registry_.filed[host::panelkey::gravity::Panel] = &maker_;
     }
     GroupMaker maker_;
 };
@@ -30,10 +30,10 @@ class Routing : public WithProbeRegistry {
 TEST_F(Routing, AnEntityCreatorReachesTheToolFiledUnderItsMappedName) {
     DataBunch bundle;
     bundle.setValue("name", std::string("g"));
-    const auto made = CreateEntityHelper("CreateGravityLoad").create(bundle);
+    const auto made = CreateEntityHelper(host::panelkey::gravity::Creator).create(bundle);
     EXPECT_FALSE(made.isNull());
     EXPECT_EQ(maker_.calls, 1);
-    EXPECT_EQ(registry_.asked, (std::vector<std::string>{"GravityLoadCommand"}));
+    EXPECT_EQ(registry_.asked, (std::vector<std::string>{host::panelkey::gravity::Panel}));
     EXPECT_EQ(countOf("Test.Group"), 1u);
     EXPECT_EQ(utf8(LiveHost::undoStack().undoLabel()), "make g");
     ASSERT_TRUE(LiveHost::undoStack().undo());
@@ -114,14 +114,14 @@ TEST(CommandNames, UnfiledNamesMapToTheNamesTheRegistryFiles) {
         EXPECT_EQ(RegistryAccess::bizlogic(invoked), registry->getBizlogic(std::string(filed))) << invoked;
     }
     // The library files gravity's tool, which its entity creator reaches.
-    EXPECT_NE(RegistryAccess::bizlogic("CreateGravityLoad"), nullptr);
-    EXPECT_EQ(RegistryAccess::filedName("GravityLoadCommand"), "GravityLoadCommand");
+    EXPECT_NE(RegistryAccess::bizlogic(host::panelkey::gravity::Creator), nullptr);
+    EXPECT_EQ(RegistryAccess::filedName(host::panelkey::gravity::Panel), host::panelkey::gravity::Panel);
 }
 
 TEST(CommandNames, WithoutALoadedLibraryThereIsNoRegistry) {
     setComponentPublisher({});
     EXPECT_EQ(RegistryAccess::factory(), nullptr);
-    EXPECT_EQ(RegistryAccess::bizlogic("GravityLoadCommand"), nullptr);
+    EXPECT_EQ(RegistryAccess::bizlogic(host::panelkey::gravity::Panel), nullptr);
     EXPECT_TRUE(RegistryAccess::featureService("InitSpan").isNull());
 }
 

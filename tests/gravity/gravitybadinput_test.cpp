@@ -92,7 +92,7 @@ TEST(GravityBadInput, EachValueIsRefusedByNameAndNothingIsMade) {
     for (const Case& c : badValues()) {
         host::Workbench bench;
         (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        auto tool = bench.startTool("GravityLoadCommand");
+        auto tool = bench.startTool(host::panelkey::gravity::Panel);
         tool.set(keys::Name, "g");
         c.type(tool);
         const std::string before = bench.fingerprint();
@@ -128,7 +128,7 @@ TEST(GravityBadInput, BadDefaultOptionsMakeNoDefaultLoad) {
         Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
         registry.narrowFrom(bench.registry().target(), false);
         auto* tool = dynamic_cast<modeling::IGravityLoadBizlogic*>(
-            registry->getBizlogicFactory()->getBizlogic("GravityLoadCommand"));
+            registry->getBizlogicFactory()->getBizlogic(host::panelkey::gravity::Panel));
         ASSERT_NE(tool, nullptr);
         const std::string before = bench.fingerprint();
 

@@ -17,6 +17,7 @@
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/panels/guiexecutive.h"
@@ -79,7 +80,7 @@ modeling::IGravityLoadBizlogic& gravityTool(host::Workbench& bench) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(bench.registry().target(), false);
     auto* tool = dynamic_cast<modeling::IGravityLoadBizlogic*>(
-        registry->getBizlogicFactory()->getBizlogic("GravityLoadCommand"));
+        registry->getBizlogicFactory()->getBizlogic(host::panelkey::gravity::Panel));
     if (tool == nullptr) {
         throw std::logic_error("no gravity tool filed");
     }
@@ -99,7 +100,7 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     const std::size_t undoSteps = bench.undoStack().undoCount();
     ASSERT_FALSE(host::DisplayNodeManager::instance().queryGravityLoadGroup(false));
 
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", 1);
     tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(SettedFloatValue(-9.81, accelerationUnit)));
@@ -186,7 +187,7 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
 TEST(GravityJourney, AMultipleTypedAsTextIsRefusedAtThePanel) {
     MeshedPlate model;
     auto& bench = model.bench;
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     const auto& handler = dynamic_cast<const modeling::GestureEventHandlerImpl&>(gravityTool(bench));
     ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
     ASSERT_TRUE(tool.set("Gravity_UnitValue", 0).isOk());
@@ -201,7 +202,8 @@ TEST(GravityJourney, AMultipleTypedAsTextIsRefusedAtThePanel) {
     float multiple = 0.0F;
     EXPECT_TRUE(handler.getCachedPropertyValue("Gravity_MagnitudeValue") >>= multiple);
     EXPECT_EQ(multiple, 2.0F);
-    const auto* panel = host::IPMAccessManager::instance().findPresentationModel("GravityLoadCommand");
+    const auto* panel =
+        host::IPMAccessManager::instance().findPresentationModel(host::panelkey::gravity::Panel);
     ASSERT_NE(panel, nullptr);
     multiple = 0.0F;
     EXPECT_TRUE(panel->getValue("Gravity_MagnitudeValue") >>= multiple);
@@ -217,7 +219,7 @@ TEST(GravityJourney, AMultipleTypedAsTextIsRefusedAtThePanel) {
 TEST(GravityJourney, MultipleOfTheConstantAndAFreshAttributeIdAfterUndo) {
     MeshedPlate model;
     auto& bench = model.bench;
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", 0);
     tool.set("Gravity_Constant", Zyn::ZynAny_22_3(SettedFloatValue(9.81, accelerationUnit)));
@@ -352,7 +354,7 @@ TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads
     MeshedPlate model;
     // The user hides the loads with the display menu's button before starting the tool.
     model.bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
-    auto tool = model.bench.startTool("GravityLoadCommand");
+    auto tool = model.bench.startTool(host::panelkey::gravity::Panel);
     EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
     EXPECT_FALSE(host::SelectFilter::instance().isMultiple());
     tool.terminate();
@@ -367,7 +369,7 @@ TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
     MeshedPlate model;
     auto& bench = model.bench;
     bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     auto& handler = dynamic_cast<modeling::GestureEventHandlerImpl&>(gravityTool(bench));
     ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
     auto& events = host::EventHandler::instance();
@@ -383,7 +385,8 @@ TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
     EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
     EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
     EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &handler));
-    const auto* panel = host::IPMAccessManager::instance().findPresentationModel("GravityLoadCommand");
+    const auto* panel =
+        host::IPMAccessManager::instance().findPresentationModel(host::panelkey::gravity::Panel);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->hasListener());
 
@@ -444,7 +447,7 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
 TEST(GravityJourney, AfterClosingAndOpeningTheModelIsNewAndTheToolWorksInIt) {
     MeshedPlate model;
     auto& bench = model.bench;
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
     ASSERT_TRUE(tool.apply().isOk());
     ASSERT_TRUE(onlyGravityLoad());
@@ -477,7 +480,7 @@ TEST(GravityJourney, AfterClosingAndOpeningTheModelIsNewAndTheToolWorksInIt) {
 TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
     MeshedPlate model;
     auto& bench = model.bench;
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     bench.closeModel();
     const std::string before = bench.fingerprint();
@@ -510,7 +513,7 @@ TEST(GravityJourney, FreeVectorIsReadOnlyForAFreeDirection) {
     for (const auto& c : cases) {
         MeshedPlate model;
         auto& bench = model.bench;
-        auto tool = bench.startTool("GravityLoadCommand");
+        auto tool = bench.startTool(host::panelkey::gravity::Panel);
         tool.set("Gravity_Name_Value", "g");
         tool.set("Gravity_DirectionValue", c.direction);
         if (!c.vector.empty()) {

@@ -1,4 +1,5 @@
 #include "host/workbench/workbench.h"
+#include "host/api/model/panelkeys.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(Workbench, ReleasingTheComponentLeavesNoToolToStart) {
     bench.releaseComponent();
     bench.releaseComponent();
     EXPECT_TRUE(bench.registry().isNull());
-    EXPECT_THROW(bench.startTool("GravityLoadCommand"), std::invalid_argument);
+    EXPECT_THROW(bench.startTool(host::panelkey::gravity::Panel), std::invalid_argument);
     EXPECT_TRUE(LiveHost::isLive());
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -47,7 +48,7 @@ TEST(ComponentJourney, FeatureCodeReachesTheRegistryThroughTheUtilityLibrary) {
     host::Workbench bench;
     modeling::IBizlogicFactory* factory = host::InterfaceStub::getIBizlogicFactory();
     ASSERT_NE(factory, nullptr);
-    EXPECT_NE(factory->getBizlogic("GravityLoadCommand"), nullptr);
+    EXPECT_NE(factory->getBizlogic(host::panelkey::gravity::Panel), nullptr);
     EXPECT_EQ(factory->getBizlogic("NoSuchCommand"), nullptr);
 }
 

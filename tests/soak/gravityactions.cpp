@@ -119,7 +119,7 @@ soak::Outcome pickAFace(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "gravity",
-    .command = "GravityLoadCommand",
+    .command = host::panelkey::gravity::Panel,
     .panel = panel(),
     .actions = {{"pick a gravity load", true, pickGravityLoad}, {"pick a face", true, pickAFace}},
 });

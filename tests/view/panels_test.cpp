@@ -6,6 +6,7 @@
 #include "host/api/messages/anytext.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -69,7 +70,7 @@ TEST_F(PanelsTest, TheInstructionShowsTextsOfTheTableAndClosesInTwoWays) {
 // The gravity panel's layout is known to the host: a value is taken only for one of its fields and
 // only of that field's kind; whatever it refuses is neither shown nor heard, and says why.
 TEST_F(PanelsTest, APanelWithALayoutRefusesValuesItHasNoFieldFor) {
-    auto* panel = IPMAccessManager::instance().getPresentationModel("GravityLoadCommand");
+    auto* panel = IPMAccessManager::instance().getPresentationModel(host::panelkey::gravity::Panel);
     ASSERT_TRUE(panel->hasLayout());
     std::vector<std::string> heard;
     panel->setListener([&](const std::string& key, const Zyn::ZynAny_22_3&) { heard.push_back(key); });
@@ -123,7 +124,7 @@ TEST_F(PanelsTest, APanelWithALayoutRefusesValuesItHasNoFieldFor) {
 }
 
 TEST_F(PanelsTest, TypedValuesAreShownAndHeardByTheListener) {
-    auto* panel = InterfaceStub::getPMAccessManager()->getPresentationModel("GravityLoadCommand");
+    auto* panel = InterfaceStub::getPMAccessManager()->getPresentationModel(host::panelkey::gravity::Panel);
     std::vector<std::string> heard;
     panel->setListener([&](const std::string& key, const Zyn::ZynAny_22_3& value) {
         heard.push_back(key + "=" + displayUtf8Of(value));

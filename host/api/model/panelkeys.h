@@ -32,6 +32,8 @@ struct NarrowKey {
 // The gravity panel ("GravityLoadCommand").
 namespace gravity {
 inline constexpr const char* Panel = "GravityLoadCommand";
+// The host's creator that makes a gravity load from the panel's bundle.
+inline constexpr const char* Creator = "CreateGravityLoad";
 inline constexpr const char* Name = "Gravity_Name_Value";
 inline constexpr const char* Description = "Gravity_Description_Value";
 inline constexpr const char* Constant = "Gravity_Constant";

@@ -7,6 +7,7 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -170,7 +171,7 @@ IGravityLoadBizlogic::BaseEntityPointer GravityGestureHandler::autoCreateGravity
     DataBunch bunch;
     bunch.setValue(gravityParamKey, param);
     bunch.setValue(gravityAutoCreateKey, true);
-    return as<IBaseEntityInterface>(host::CreateEntityHelper(gravityCreatorName).create(bunch));
+    return as<IBaseEntityInterface>(host::CreateEntityHelper(host::panelkey::gravity::Creator).create(bunch));
 }
 
 }  // namespace drovek::vorla::plugin::modeling

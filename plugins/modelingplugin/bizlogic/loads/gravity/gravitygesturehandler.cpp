@@ -4,6 +4,7 @@
 #include "host/api/entity/entityreference.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
@@ -61,7 +62,7 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onApply(const host::GestureEventParam
     DataBunch bunch;
     bunch.setValue(gravityParamKey, *param);
     bunch.setValue(gravityAutoCreateKey, false);
-    (void)host::CreateEntityHelper(gravityCreatorName).create(bunch);
+    (void)host::CreateEntityHelper(host::panelkey::gravity::Creator).create(bunch);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The parameters of one gravity load as the gravity panel or the host's options give them, and as
-// the "CreateGravityLoad" bundle carries them to the tool's create.
+// the gravity creator's bundle carries them to the tool's create.
 
 #include <cstdint>
 

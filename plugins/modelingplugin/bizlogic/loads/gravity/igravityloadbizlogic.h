@@ -1,6 +1,6 @@
 #pragma once
 // What the gravity tool offers besides its gesture entries: the host reaches it through the
-// registry's object filed under "GravityLoadCommand".
+// registry's object filed under `host::panelkey::gravity::Panel`.
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/baseentity.h"
