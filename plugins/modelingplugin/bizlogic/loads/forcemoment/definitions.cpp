@@ -51,6 +51,14 @@ icu::UnicodeString nameOfCopy(Zyn::EOM::IEOMObjectInterface& source, const icu::
     return taken;
 }
 
+// A copy has the description of its source when the source has one.
+template <class Definition>
+void copyDescription(Definition& source, Definition& copy) {
+    if (source.hasDescription()) {
+        copy.setDescription(source.getDescription());
+    }
+}
+
 }  // namespace
 
 Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::newLoadDefinition(
@@ -99,12 +107,10 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::cloneLoadDefin
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ForceMomentBizLogicSS::copyStatic(
     Zyn::EOM::IEOMLoadDefinitionSetInterface& set, Zyn::EOM::IEOMForceMomentLoadInterface& source,
     const icu::UnicodeString& name) {
-    const auto made =
+    auto made =
         set.createDefinition(icu::UnicodeString(host::objectclass::ForceMoment), nameOfCopy(source, name));
     const auto copy = strictCast<Zyn::EOM::IEOMForceMomentLoadInterface>(made);
-    if (source.hasDescription()) {
-        copy->setDescription(source.getDescription());
-    }
+    copyDescription(source, *copy);
     for (const host::LoadComponent component : host::LoadComponents) {
         if (source.hasComponent(component)) {
             copy->setComponent(component, source.getComponent(component));
@@ -116,12 +122,10 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ForceMomentBizLogicSS::copyS
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ForceMomentBizLogicSS::copyDynamic(
     Zyn::EOM::IEOMLoadDefinitionSetInterface& set, Zyn::EOM::IEOMDynamicForceMomentLoadInterface& source,
     const icu::UnicodeString& name) {
-    const auto made = set.createDefinition(icu::UnicodeString(host::objectclass::DynamicForceMoment),
-                                           nameOfCopy(source, name));
+    auto made = set.createDefinition(icu::UnicodeString(host::objectclass::DynamicForceMoment),
+                                     nameOfCopy(source, name));
     const auto copy = strictCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(made);
-    if (source.hasDescription()) {
-        copy->setDescription(source.getDescription());
-    }
+    copyDescription(source, *copy);
     for (const host::LoadComponent component : host::LoadComponents) {
         if (source.hasFrequencyDependence(component)) {
             copy->setFrequencyDependence(component,
@@ -137,7 +141,7 @@ ForceMomentBizLogicSS::Dependence ForceMomentBizLogicSS::copyFrequencyDependence
     }
     const auto factory = host::ServiceHelper::getEOMObjectFactory();
     const icu::UnicodeString type(host::objectclass::DynamicLoadFrequencyDependence2);
-    const auto copy = softCast<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>(
+    auto copy = softCast<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>(
         factory->createObject(type, type, host::ServiceHelper::getCurrentModel()));
     if (copy) {
         (void)copy->setTable(source->getTable());
