@@ -12,8 +12,8 @@ using drovek::vorla::plugin::modeling::IGeneralizedPointEntityInterface;
 using drovek::vorla::plugin::modeling::IGeneralizedPointManagerInterface;
 
 constexpr std::size_t frameValues = 16;
-// The one point of a host.
-constexpr std::int64_t pointId = 1;
+// The shared point of a host; the points made for tools count on from it.
+constexpr std::int64_t sharedPointId = 1;
 
 Zyn::ZynSequence<double> identityFrame() {
     Zyn::ZynSequence<double> frame;
@@ -25,6 +25,7 @@ Zyn::ZynSequence<double> identityFrame() {
 
 class PointEntity final : public Zyn::Framework::ZynObjectImpl<IGeneralizedPointEntityInterface> {
   public:
+    explicit PointEntity(std::int64_t id) : id_(id) {}
     void setMatrix(const Zyn::ZynSequence<double>& matrix) override {
         if (matrix.size() == frameValues) {
             matrix_ = matrix;
@@ -32,20 +33,24 @@ class PointEntity final : public Zyn::Framework::ZynObjectImpl<IGeneralizedPoint
     }
     Zyn::ZynSequence<double> getMatrix() override { return matrix_; }
     EntityReference getEntityReference() override {
-        return EntityReference(EntityTypeID(icu::UnicodeString(hostkind::GeneralizedPoint)).typeID(),
-                               pointId);
+        return EntityReference(EntityTypeID(icu::UnicodeString(hostkind::GeneralizedPoint)).typeID(), id_);
     }
 
   private:
+    std::int64_t id_;
     Zyn::ZynSequence<double> matrix_ = identityFrame();
 };
 
 class PointManager final : public Zyn::Framework::ZynObjectImpl<IGeneralizedPointManagerInterface> {
   public:
     Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> getPointEntity() override { return point_; }
+    Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> createPointEntity() override {
+        return Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface>(new PointEntity(++lastId_));
+    }
 
   private:
-    Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> point_{new PointEntity};
+    Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> point_{new PointEntity(sharedPointId)};
+    std::int64_t lastId_ = sharedPointId;
 };
 
 Zyn::ZynSmartPointer<IGeneralizedPointManagerInterface>& live() {

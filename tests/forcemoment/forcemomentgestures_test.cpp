@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "host/api/display/scene.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/tools/entconvert.h"
@@ -233,6 +235,30 @@ TEST(ForceMomentGestures, RemovalIsOneStepAndRecyclingTakesTheLoadsAway) {
     fm.bench.act([&] { EXPECT_TRUE(service()->recycle(references, out).isOk()); });
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(onlyLoad());
+}
+
+// Each point made for a tool is its own: its reference differs from the shared point's and from
+// the others', it starts at the identity frame, and a frame given to one leaves the rest alone.
+TEST(ForceMomentGestures, EachGeneralizedPointMadeForAToolIsItsOwn) {
+    ForceMomentTool fm;
+    const auto manager = host::GeneralizedPoints::manager();
+    ASSERT_TRUE(manager);
+    const auto shared = manager->getPointEntity();
+    const auto first = manager->createPointEntity();
+    const auto second = manager->createPointEntity();
+    ASSERT_TRUE(shared && first && second);
+    EXPECT_NE(first->getEntityReference(), shared->getEntityReference());
+    EXPECT_NE(first->getEntityReference(), second->getEntityReference());
+    const Zyn::ZynSequence<double> identity = shared->getMatrix();
+    ASSERT_EQ(identity.size(), 16U);
+    Zyn::ZynSequence<double> moved = identity;
+    moved[3] = 10.0;
+    first->setMatrix(moved);
+    EXPECT_DOUBLE_EQ(first->getMatrix()[3], 10.0);
+    const Zyn::ZynSequence<double> untouched = second->getMatrix();
+    const Zyn::ZynSequence<double> sharedFrame = shared->getMatrix();
+    EXPECT_TRUE(std::equal(untouched.begin(), untouched.end(), identity.begin(), identity.end()));
+    EXPECT_TRUE(std::equal(sharedFrame.begin(), sharedFrame.end(), identity.begin(), identity.end()));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
@@ -240,6 +242,55 @@ TEST(ForceMomentJourney, AnApplyWithoutTheRemotePointIsRefusedAndChangesNothing)
     });
     EXPECT_TRUE(command.isNull());
     EXPECT_EQ(fm.bench.messages().size(), shown);
+}
+
+// An edit's bundle that names its definitions with their values must name force/moment definitions,
+// one for each set of values; any other is refused before the load changes, without a message.
+TEST(ForceMomentJourney, AModificationMustNameOneForceMomentDefinitionForEachSetOfValues) {
+    ForceMomentTool fm;
+    fm.makeTip();
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const auto entity = factory->getEntityForObject(load);
+    const host::EntityReference own =
+        factory->getEntityForObject(load->getLoadDefinitionSet()->getDefinitions()[0])->getEntityReference();
+    const auto service =
+        as<modeling::ZynIForceMomentBizLogicInterface>(host::RegistryAccess::featureService(key::Panel));
+    const auto listOf = [](const host::EntityReferenceSequence& references) {
+        return as<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(references));
+    };
+    const auto regions = listOf({fm.plate.vertex(1)});
+    struct Case {
+        const char* what;
+        host::EntityReferenceSequence definitions;
+        std::size_t valueSets;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a part for a definition", {fm.plate.bodyRef()}, 1, false},
+        {"one definition for two sets of values", {own}, 2, false},
+        {"the load's own definition", {own}, 1, true},
+    };
+    for (const Case& given : cases) {
+        const auto definitions = listOf(given.definitions);
+        modeling::DataBunch bundle;
+        bundle.setValue("regions", regions);
+        bundle.setValue("definitions", definitions);
+        bundle.setValue("definitionParams",
+                        Zyn::CmdParametersSequence(given.valueSets, Zyn::CmdParameters()));
+        const std::string before = fm.bench.fingerprint();
+        const std::size_t shown = fm.bench.messages().size();
+        modeling::ZynIForceMomentBizLogicInterface::Command command;
+        Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+        fm.bench.act([&] { result = service->modify(entity, bundle.toCmdParams(), command); });
+        EXPECT_EQ(result.isOk(), given.accepted) << given.what;
+        EXPECT_EQ(command.isNull(), !given.accepted) << given.what;
+        if (!given.accepted) {
+            EXPECT_EQ(fm.bench.fingerprint(), before) << given.what;
+            EXPECT_EQ(fm.bench.messages().size(), shown) << given.what;
+        }
+    }
 }
 
 TEST(ForceMomentJourney, ARemotePointOnTheOnlyRegionLeavesNoRegionAndTheApplyIsRefused) {

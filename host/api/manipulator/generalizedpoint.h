@@ -1,7 +1,8 @@
 #pragma once
 // The point that the transform manipulator moves for a tool that places a location or a frame of
-// its own (a connector's end, its axis): one per host, handed out by its manager, which keeps its
-// frame as 16 values of a 4x4 matrix, row by row. View state: nothing here is journaled.
+// its own (a connector's end, its axis, a load's remote point): the manager hands out one shared
+// point, and a point of its own to each tool that asks for one; a point keeps its frame as 16
+// values of a 4x4 matrix, row by row. View state: nothing here is journaled.
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
@@ -25,7 +26,10 @@ class IGeneralizedPointManagerInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.IGeneralizedPointManager", {0x58e2c7a90b3d4f16, 0xa6f41d8e2c907b35}};
+    // The shared point.
     virtual Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> getPointEntity() = 0;
+    // A new point, at the identity frame, with a reference of its own.
+    virtual Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> createPointEntity() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

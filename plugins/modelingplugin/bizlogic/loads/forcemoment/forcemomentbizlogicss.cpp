@@ -103,23 +103,15 @@ void ForceMomentBizLogicSS::addPickTransitions() {
     t.addTransition(Set::anyState(), Set::anyState(),
                     action(&ForceMomentBizLogicSS::notifyApplyEnable, PanelKey));
     t.addTransition(stages({RegionsPicked}), Set::anyState(),
-                    StageAction([this] { syncSelection({}); }, ClearKey));
+                    action(&ForceMomentBizLogicSS::clearHostSelection, ClearKey));
     t.addTransition(stages({RemotePointPick}), Set::anyState(),
-                    StageAction(
-                        [this] {
-                            if (isRemoteApproach()) {
-                                syncSelection({});
-                            }
-                        },
-                        ClearKey));
+                    action(&ForceMomentBizLogicSS::clearHostSelectionIfRemote, ClearKey));
     t.addTransition(Set::anyState(), stages({RegionsPicked}),
                     StageAction([this] { syncSelection(regions_); }, SelectKey));
     t.addTransition(!RegionPicking, RegionPicking, action(&ForceMomentBizLogicSS::setRegionFilter, PlainKey));
     const Set remoteFilterStages = stages({RemotePointPick, RemoteTransform});
-    t.addTransition(
-        !remoteFilterStages, remoteFilterStages,
-        StageAction([this] { setFilter("ForceMoment.Select.Remote", 0x30, false, true, 4, false); },
-                    PlainKey));
+    t.addTransition(!remoteFilterStages, remoteFilterStages,
+                    action(&ForceMomentBizLogicSS::setRemoteFilter, PlainKey));
 }
 
 void ForceMomentBizLogicSS::addManipulatorTransitions() {
@@ -161,24 +153,23 @@ void ForceMomentBizLogicSS::addManipulatorTransitions() {
 
 void ForceMomentBizLogicSS::addPreviewTransitions() {
     auto& t = stageTable_;
-    const auto filterOnEntry = [&](std::initializer_list<std::int32_t> entered, const char* name,
-                                   std::uint32_t mask) {
+    const auto filterOnEntry = [&](std::initializer_list<std::int32_t> entered,
+                                   void (ForceMomentBizLogicSS::*filter)()) {
         const Set set = stages(entered);
-        t.addTransition(
-            !set, set,
-            StageAction([this, name, mask] { setFilter(name, mask, false, true, 4, false); }, PanelKey));
+        t.addTransition(!set, set, action(filter, PanelKey));
     };
-    filterOnEntry({RegionGlyph}, "ForceMoment.Select.Region.Glyph", 0x41C9);
-    filterOnEntry({RegionForceArrow, RegionMomentArrow}, "ForceMoment.Select.Region.Manipulator", 0x7FC9);
-    filterOnEntry({RegionTransform}, "ForceMoment.Select.Region.Transform", 0x41C9);
-    filterOnEntry({RemoteGlyph}, "ForceMoment.Select.Remote.Glyph", 0x1B8);
-    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, "ForceMoment.Select.Remote.Manipulator", 0x3FB8);
-    filterOnEntry({RemoteTransform}, "ForceMoment.Select.Remote.Transform", 0x1B8);
+    filterOnEntry({RegionGlyph}, &ForceMomentBizLogicSS::setRegionGlyphFilter);
+    filterOnEntry({RegionForceArrow, RegionMomentArrow}, &ForceMomentBizLogicSS::setRegionManipulatorFilter);
+    filterOnEntry({RegionTransform}, &ForceMomentBizLogicSS::setRegionTransformFilter);
+    filterOnEntry({RemoteGlyph}, &ForceMomentBizLogicSS::setRemoteGlyphFilter);
+    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, &ForceMomentBizLogicSS::setRemoteManipulatorFilter);
+    filterOnEntry({RemoteTransform}, &ForceMomentBizLogicSS::setRemoteTransformFilter);
     const Set forceArrow = stages({RegionForceArrow, RemoteForceArrow});
     const Set momentArrow = stages({RegionMomentArrow, RemoteMomentArrow});
-    t.addTransition(!forceArrow, forceArrow, StageAction([this] { showArrow(true); }, ArrowKey));
+    t.addTransition(!forceArrow, forceArrow, action(&ForceMomentBizLogicSS::showForceManipulator, ArrowKey));
     t.addTransition(forceArrow, !forceArrow, action(&ForceMomentBizLogicSS::hideArrow, PreviewKey));
-    t.addTransition(!momentArrow, momentArrow, StageAction([this] { showArrow(false); }, ArrowKey));
+    t.addTransition(!momentArrow, momentArrow,
+                    action(&ForceMomentBizLogicSS::showMomentManipulator, ArrowKey));
     t.addTransition(momentArrow, !momentArrow, action(&ForceMomentBizLogicSS::hideArrow, PreviewKey));
     t.addTransition(Set::anyState(), stages({RegionsPicked}),
                     StageAction([this] { regionsPickedFlag_ = true; }, PlainKey));

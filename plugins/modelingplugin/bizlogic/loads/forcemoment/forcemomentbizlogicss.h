@@ -18,6 +18,7 @@
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
@@ -139,6 +140,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     StageAction action(void (ForceMomentBizLogicSS::*member)(), std::int32_t order);
     void bindGestures();
     Result onInitialize();
+    void createRemotePointEntity();
     Result onExit();
     void editLoad(const host::EntityReference& reference);
     void readEditedRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
@@ -169,6 +171,15 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple, std::int32_t mode,
                    bool pickFlag);
     void setRegionFilter();
+    void setRemoteFilter();
+    void setRegionGlyphFilter();
+    void setRegionManipulatorFilter();
+    void setRegionTransformFilter();
+    void setRemoteGlyphFilter();
+    void setRemoteManipulatorFilter();
+    void setRemoteTransformFilter();
+    void clearHostSelection();
+    void clearHostSelectionIfRemote();
     void highlightRegions();
     void highlightRemoteEntities();
     void clearRegionHighlights();
@@ -208,6 +219,8 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void showRemoteTransformManipulator();
     void showTransformAt(const char* name, const char* mode, const Zyn::ZynDouble3DPoint& location);
     void releaseTransformManipulator();
+    void showForceManipulator();
+    void showMomentManipulator();
     void showArrow(bool force);
     void hideArrow();
     void aimArrow(const ForceMomentValues& values, bool force);
@@ -232,7 +245,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void onManipulatorPreview(const host::UTMPosition& position);
     void onManipulatorTransform(host::UTMPosition& position);
     void storeAngles(const host::UTMPosition& position);
-    Zyn::ZynDouble3DPointSequence regionPoints() const;
+    Zyn::ZynDouble3DPointSequence getRegionPoints() const;
     Zyn::ZynDouble3DPoint nearestRegionPoint() const;
 
     // Dimension box and coordinate-input panel.
@@ -252,6 +265,9 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     std::uint32_t regionHighlight_ = 0xFFFFFFFF;
     std::uint32_t remoteHighlight_ = 0xFFFFFFFF;
     std::uint32_t tieHighlight_ = 0;
+    using RemotePointEntity = Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface>;
+    // The host's point that shows the remote point, made anew at each start.
+    RemotePointEntity remotePointEntity_;
     std::shared_ptr<host::UTMHelper> utmHelper_;
     std::map<icu::UnicodeString, Zyn::ZynSmartPointer<appfw::IEntityInterface>> referenceConstraints_;
     ForceMomentMgr preview_;

@@ -423,7 +423,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPreselection(const Event&
     if (picks.empty()) {
         if (stage_ == RegionPick || stage_ == RegionsPicked) {
             preview_.setColor(Magenta);
-            preview_.setSecondaryPoints(regionPoints());
+            preview_.setSecondaryPoints(getRegionPoints());
             preview_.updateMaker(false, true);
             preview_.updateSpiderPoints(false, true);
             if (!isRemoteApproach() && !regions_.empty()) {

@@ -83,6 +83,14 @@ void ForceMomentBizLogicSS::aimArrow(const ForceMomentValues& values, bool force
     manipulator_->setArrowDirection(toFloat(force ? values.force : values.moment));
 }
 
+void ForceMomentBizLogicSS::showForceManipulator() {
+    showArrow(true);
+}
+
+void ForceMomentBizLogicSS::showMomentManipulator() {
+    showArrow(false);
+}
+
 void ForceMomentBizLogicSS::showArrow(bool force) {
     if (!paramService_ || manipulator_ == nullptr) {
         return;

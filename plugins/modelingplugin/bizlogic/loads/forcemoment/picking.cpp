@@ -112,6 +112,40 @@ void ForceMomentBizLogicSS::setFilter(const char* name, std::uint32_t mask, bool
     filter.setPickMode(multiple, mode, pickFlag);
 }
 
+// The filters of the stages that show a glyph, an arrow or a transform manipulator: each picks the
+// glyph or manipulator parts its mask names, several at a time.
+void ForceMomentBizLogicSS::setRegionGlyphFilter() {
+    setFilter("ForceMoment.Select.Region.Glyph", 0x41C9, false, true, 4, false);
+}
+void ForceMomentBizLogicSS::setRegionManipulatorFilter() {
+    setFilter("ForceMoment.Select.Region.Manipulator", 0x7FC9, false, true, 4, false);
+}
+void ForceMomentBizLogicSS::setRegionTransformFilter() {
+    setFilter("ForceMoment.Select.Region.Transform", 0x41C9, false, true, 4, false);
+}
+void ForceMomentBizLogicSS::setRemoteGlyphFilter() {
+    setFilter("ForceMoment.Select.Remote.Glyph", 0x1B8, false, true, 4, false);
+}
+void ForceMomentBizLogicSS::setRemoteManipulatorFilter() {
+    setFilter("ForceMoment.Select.Remote.Manipulator", 0x3FB8, false, true, 4, false);
+}
+void ForceMomentBizLogicSS::setRemoteTransformFilter() {
+    setFilter("ForceMoment.Select.Remote.Transform", 0x1B8, false, true, 4, false);
+}
+void ForceMomentBizLogicSS::setRemoteFilter() {
+    setFilter("ForceMoment.Select.Remote", 0x30, false, true, 4, false);
+}
+
+void ForceMomentBizLogicSS::clearHostSelection() {
+    syncSelection({});
+}
+
+void ForceMomentBizLogicSS::clearHostSelectionIfRemote() {
+    if (isRemoteApproach()) {
+        clearHostSelection();
+    }
+}
+
 void ForceMomentBizLogicSS::setRegionFilter() {
     if (isRemoteApproach()) {
         setFilter("ForceMoment.Select.Region.Remote", 0x47, true, false, 2, true);
@@ -241,12 +275,12 @@ bool ForceMomentBizLogicSS::takeRemotePoint(const References& candidates, std::i
     return true;
 }
 
-Zyn::ZynDouble3DPointSequence ForceMomentBizLogicSS::regionPoints() const {
+Zyn::ZynDouble3DPointSequence ForceMomentBizLogicSS::getRegionPoints() const {
     return host::LocationHelper::getLocations(regions_);
 }
 
 Zyn::ZynDouble3DPoint ForceMomentBizLogicSS::nearestRegionPoint() const {
-    const Zyn::ZynDouble3DPointSequence points = regionPoints();
+    const Zyn::ZynDouble3DPointSequence points = getRegionPoints();
     if (points.empty()) {
         return {0.0, 0.0, 0.0};
     }

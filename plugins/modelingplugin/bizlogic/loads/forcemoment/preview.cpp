@@ -64,7 +64,7 @@ void ForceMomentBizLogicSS::frameAt(const Zyn::ZynDouble3DPoint& point, const Fo
 void ForceMomentBizLogicSS::previewAtRegions(const ForceMomentValues& values, bool spider, bool marker) {
     const Zyn::ZynDouble3DPoint nearest = nearestRegionPoint();
     preview_.setColor(Placed);
-    preview_.setSecondaryPoints(regionPoints());
+    preview_.setSecondaryPoints(getRegionPoints());
     preview_.setPrimaryPoints({nearest});
     frameAt(nearest, values);
     preview_.updateForceMomentGraphs(true, true);
@@ -75,7 +75,7 @@ void ForceMomentBizLogicSS::previewAtRegions(const ForceMomentValues& values, bo
 void ForceMomentBizLogicSS::previewAtRemote(const ForceMomentValues& values, bool spiderVisible,
                                             bool markerVisible) {
     preview_.setColor(Placed);
-    preview_.setSecondaryPoints(regionPoints());
+    preview_.setSecondaryPoints(getRegionPoints());
     preview_.setPrimaryPoints({remotePoint_});
     frameAt(remotePoint_, values);
     preview_.updateForceMomentGraphs(true, true);
@@ -94,7 +94,7 @@ void ForceMomentBizLogicSS::previewArrowStage(bool force, bool atRemote) {
                                force ? values.hasMoment : values.hasMoment && integratedOff);
     }
     preview_.setColor(Placed);
-    preview_.setSecondaryPoints(regionPoints());
+    preview_.setSecondaryPoints(getRegionPoints());
     preview_.setPrimaryPoints({anchor});
     frameAt(anchor, values);
     preview_.updateGraphs(host::entitytype::PreviewGraphForce, force ? integratedOff : true);
@@ -128,7 +128,7 @@ void ForceMomentBizLogicSS::previewPickedRegions(const ForceMomentValues& values
         previewAtRemote(values, true, false);
     } else {
         preview_.setColor(Unplaced);
-        preview_.setSecondaryPoints(regionPoints());
+        preview_.setSecondaryPoints(getRegionPoints());
         preview_.setPrimaryPoints({});
         framePanel(values);
         preview_.updateForceMomentGraphs(true, false);
@@ -140,7 +140,7 @@ void ForceMomentBizLogicSS::previewPickedRegions(const ForceMomentValues& values
 void ForceMomentBizLogicSS::previewRemotePointPick(const ForceMomentValues& values) {
     preview_.setGraphNames(values.hasForce, values.hasMoment);
     preview_.setColor(Unplaced);
-    preview_.setSecondaryPoints(regionPoints());
+    preview_.setSecondaryPoints(getRegionPoints());
     preview_.setPrimaryPoints({mousePoint_});
     frameAt(mousePoint_, values);
     preview_.updateForceMomentGraphs(true, true);
@@ -313,7 +313,7 @@ void ForceMomentBizLogicSS::onManipulatorTransform(host::UTMPosition& position) 
     if (stage_ == RegionTransform) {
         storeAngles(position);
         const auto& points = preview_.primaryPoints();
-        position.setLocation(points.empty() ? boxCentre(regionPoints()) : points[0]);
+        position.setLocation(points.empty() ? boxCentre(getRegionPoints()) : points[0]);
         framePanel(readForceMomentValues(paramService_));
         preview_.updateForceMomentGraphs(false, true);
     } else if (stage_ == RemoteTransform) {

@@ -23,6 +23,8 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* StageFilter = "ForceMoment.Initialize";
+// The rows and columns of the frame a generalized point keeps.
+constexpr std::size_t FrameSide = 4;
 constexpr const char* ParamCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* OrientationCommand = "ObjectOrientationCmd";
 constexpr int GlyphHighlightSize = 35;
@@ -74,6 +76,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     }
     rebuildReferenceConstraints();
     syncReferenceConstraintOrientation();
+    createRemotePointEntity();
     restart();
     preview_.build(host::entitytype::PreviewGraphForce, host::entitytype::PreviewGraphMoment,
                    host::entitytype::PreviewGraphForceMomentAxis, ForceMarker, MomentMarker);
@@ -86,6 +89,22 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     }
     setODMVisibility(true, loadsAndConstraintsCategory);
     return {};
+}
+
+// The point that shows the remote point starts at the identity frame.
+void ForceMomentBizLogicSS::createRemotePointEntity() {
+    const auto manager = host::GeneralizedPoints::manager();
+    remotePointEntity_ = manager ? manager->createPointEntity() : RemotePointEntity();
+    if (!remotePointEntity_) {
+        return;
+    }
+    Zyn::ZynSequence<double> identity;
+    for (std::size_t row = 0; row < FrameSide; ++row) {
+        for (std::size_t column = 0; column < FrameSide; ++column) {
+            identity.push_back(row == column ? 1.0 : 0.0);
+        }
+    }
+    remotePointEntity_->setMatrix(identity);
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
