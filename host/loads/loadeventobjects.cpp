@@ -208,11 +208,15 @@ Zyn::ZynAny_22_3 StoredValue::value() const {
 
 Zyn::EOM::IEOMObjectSequence LoadDefinitionSetObject::getDefinitions() {
     std::vector<ModelObject*> definitions;
-    if (store() != nullptr) {
-        for (ModelObject* child : store()->children(id())) {
-            if (dynamic_cast<LoadDefinitionObject*>(child) != nullptr) {
-                definitions.push_back(child);
-            }
+    const ModelStore* here = store();
+    if (here == nullptr) {
+        return {};
+    }
+    definitions.reserve(state_.state().definitions.size());
+    for (const ObjectId definition : state_.state().definitions) {
+        ModelObject* child = here->find(definition);
+        if (child != nullptr && child->parentId() == id()) {
+            definitions.push_back(child);
         }
     }
     return eomSequenceOf(definitions);
@@ -225,6 +229,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::cre
     }
     ModelObject* definition = EntityKinds::makeObject(className);
     store()->add(*definition, name, id());
+    state_.edit().definitions.push_back(definition->id());
     return pointerTo<Zyn::EOM::IEOMObjectInterface>(definition);
 }
 

@@ -54,6 +54,9 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     struct State {
         std::uint64_t activeIndex = 0;
         std::int32_t loadKind = 0;
+        // The definitions made in the set, in the order they were made: listing them reads this
+        // array instead of walking the store's ordered index of the set's children.
+        std::vector<ObjectId> definitions;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
     Journaled<State> state_{this};
