@@ -142,8 +142,8 @@ bool isDynamicComponentKey(const std::string& name) {
                        [&](const char* known) { return name == known; });
 }
 
-// A component as the panel wrote it: a value that may be unset, or a bare panel number or double,
-// which count as set.
+// A component or a magnitude as the panel wrote it: a value that may be unset, or a bare panel
+// number or double, which count as set.
 SettedFloatValueWraper componentOf(const Zyn::ZynAny_22_3& value) {
     SettedFloatValueWraper wrapped;
     SettedFloatValue panelNumber;
@@ -350,6 +350,9 @@ bool LoadDefinitionObject::answersInterface(const Zyn::ZynUUID& id) const {
     if (id == Zyn::EOM::IEOMDynamicForceMomentLoadInterface::identity.id) {
         return typeKey() == host::objectclass::DynamicForceMoment;
     }
+    if (id == Zyn::EOM::IEOMUniformDistributedLoadInterface::identity.id) {
+        return typeKey() == host::objectclass::UniformDistributedLoad;
+    }
     return true;
 }
 
@@ -396,6 +399,22 @@ void LoadDefinitionObject::setComponent(LoadComponent component, const SettedFlo
     Zyn::ZynAny_22_3 any;
     any <<= value;
     (void)writeValue(staticKey(component), any);
+}
+
+bool LoadDefinitionObject::hasMagnitude() {
+    Zyn::ZynAny_22_3 value;
+    return readValue(key::Magnitude, value);
+}
+
+SettedFloatValue LoadDefinitionObject::getMagnitude() {
+    Zyn::ZynAny_22_3 value;
+    return readValue(key::Magnitude, value) ? componentOf(value).value : SettedFloatValue();
+}
+
+void LoadDefinitionObject::setMagnitude(const SettedFloatValue& magnitude) {
+    Zyn::ZynAny_22_3 value;
+    value <<= magnitude;
+    (void)writeValue(key::Magnitude, value);
 }
 
 bool LoadDefinitionObject::hasFrequencyDependence(LoadComponent component) {

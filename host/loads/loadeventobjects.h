@@ -80,9 +80,11 @@ class FrequencyDependenceObject final
 };
 
 // Every class of load definition; a definition answers the typed face of its own class only (a
-// static or a dynamic force/moment). Its dynamic components are frequency dependences it owns.
+// static or a dynamic force/moment, a uniform load). Its dynamic components are frequency
+// dependences it owns.
 class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMForceMomentLoadInterface,
-                                                        Zyn::EOM::IEOMDynamicForceMomentLoadInterface> {
+                                                        Zyn::EOM::IEOMDynamicForceMomentLoadInterface,
+                                                        Zyn::EOM::IEOMUniformDistributedLoadInterface> {
   public:
     explicit LoadDefinitionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     // True for the classes of load definitions.
@@ -110,6 +112,9 @@ class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMForceMomen
     bool hasFrequencyDependence(LoadComponent component) override;
     Dependence getFrequencyDependence(LoadComponent component) override;
     void setFrequencyDependence(LoadComponent component, const Dependence& dependence) override;
+    bool hasMagnitude() override;
+    drovek::vorla::plugin::modeling::SettedFloatValue getMagnitude() override;
+    void setMagnitude(const drovek::vorla::plugin::modeling::SettedFloatValue& magnitude) override;
 
     // The definition's values by property key, as its entity's property table declares them; a
     // write answers whether the value changed. A dynamic component is read from and written into

@@ -208,6 +208,24 @@ TEST(ForceMomentDefinitions, EachDefinitionAnswersTheFaceOfItsOwnClass) {
     EXPECT_TRUE(faceOf<Dynamic>(dynamic));
     EXPECT_FALSE(faceOf<Static>(dynamic));
 
+    // A uniform load in the same set answers its own face and neither of the force/moment ones.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> lid;
+    model.bench.act([&] {
+        lid = faceOf<Static>(fixed)->getDefinitionSet()->createDefinition(
+            icu::UnicodeString(host::objectclass::UniformDistributedLoad), u"Lid");
+    });
+    ASSERT_TRUE(lid);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMUniformDistributedLoadInterface> uniform;
+    uniform.narrowFrom(lid.target(), false);
+    Zyn::ZynSmartPointer<Static> notStatic;
+    notStatic.narrowFrom(lid.target(), false);
+    ASSERT_TRUE(uniform);
+    EXPECT_FALSE(notStatic);
+    EXPECT_FALSE(uniform->hasMagnitude());
+    model.bench.act([&] { uniform->setMagnitude(modeling::SettedFloatValue(2.5, 0)); });
+    ASSERT_TRUE(uniform->hasMagnitude());
+    EXPECT_DOUBLE_EQ(uniform->getMagnitude().value, 2.5);
+
     const auto face = faceOf<Static>(fixed);
     EXPECT_FALSE(face->hasComponent(host::LoadComponent::ForceY));
     model.write(fixed, host::definitionkey::FY, Zyn::ZynAny_22_3(2.5));

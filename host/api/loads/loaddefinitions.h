@@ -1,5 +1,6 @@
 #pragma once
-// The typed faces of force/moment load definitions. A static definition
+// The typed faces of load definitions. A uniform distributed load
+// (`objectclass::UniformDistributedLoad`) keeps an optional magnitude. A static force/moment definition
 // (`objectclass::ForceMoment`) keeps an optional description and six optional component values; a
 // dynamic one (`objectclass::DynamicForceMoment`) keeps an optional description and, for each
 // component, an optional frequency dependence (`objectclass::DynamicLoadFrequencyDependence2`): a
@@ -80,6 +81,19 @@ class IEOMDynamicForceMomentLoadInterface : public IEOMLoadDefinitionInterface {
     // clears the component.
     virtual void setFrequencyDependence(host::LoadComponent component, const Dependence& dependence) = 0;
     ~IEOMDynamicForceMomentLoadInterface() override = default;
+};
+
+// A uniform distributed load: a pressure on faces or two-dimensional elements.
+class IEOMUniformDistributedLoadInterface : public IEOMLoadDefinitionInterface {
+  public:
+    using ZynParent = IEOMLoadDefinitionInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMUniformDistributedLoad",
+                                                   {0x93b6d02e5f4a4c17, 0xb8e1a7f3c64d2905}};
+    virtual bool hasMagnitude() = 0;
+    // The magnitude as the panel wrote it; a bare number reads with unit code 0, none as 0.
+    virtual drovek::vorla::plugin::modeling::SettedFloatValue getMagnitude() = 0;
+    virtual void setMagnitude(const drovek::vorla::plugin::modeling::SettedFloatValue& magnitude) = 0;
+    ~IEOMUniformDistributedLoadInterface() override = default;
 };
 
 }  // namespace Zyn::EOM

@@ -55,6 +55,8 @@ class IForceMomentParamInterface : public Zyn::ZynIServiceInterface, public IOri
     // True for the remote approach, false for the direct one.
     virtual bool isRemoteApproach() = 0;
     virtual Result setApproachIndex(Source source, bool remote) = 0;
+    // The approach as the panel's approach choice reads it: the same flag as `isRemoteApproach`.
+    virtual bool getApproachIndex() = 0;
     virtual bool isRigidDistribution() = 0;
     virtual Result setRigidDistribution(Source source, bool rigid) = 0;
     // Always false while a load is edited.
@@ -68,6 +70,8 @@ class IForceMomentParamInterface : public Zyn::ZynIServiceInterface, public IOri
     virtual Result setDefinitionDescription(Source source, const Text& description) = 0;
     // 0 static, 1 dynamic, -1 another type or no selected definition.
     virtual std::int32_t getDefinitionType() = 0;
+    // The same type, as the definition list asks for its selected entry.
+    virtual std::int32_t getSelectedDefinitionType() = 0;
     virtual Result setDefinitionType(Source source, std::int32_t type) = 0;
     // Changes the selected definition's type and makes it the type of definitions added next.
     virtual Result setCurrentDefinitionType(Source source, std::int32_t type) = 0;

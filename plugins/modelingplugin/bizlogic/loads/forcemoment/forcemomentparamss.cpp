@@ -138,7 +138,7 @@ ForceMomentParamSS::Result ForceMomentParamSS::setOrientation(const Source& sour
     return {};
 }
 
-std::array<SettedFloatValueWraper, 3> ForceMomentParamSS::orientationAngles() const {
+std::array<SettedFloatValueWraper, 3> ForceMomentParamSS::getOrientationAngles() const {
     if (!referenceConstraint_) {
         return record().orientation;
     }

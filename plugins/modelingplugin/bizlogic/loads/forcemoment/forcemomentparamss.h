@@ -56,16 +56,17 @@ class ForceMomentParamSS : public PropertyChangeHolderOf<generated::ForceMomentP
     Text getDescription() override { return record().description; }
     Result setDescription(Source source, const Text& description) override;
     bool isRemoteApproach() override { return record().remoteApproach; }
+    bool getApproachIndex() override { return isRemoteApproach(); }
     Result setApproachIndex(Source source, bool remote) override;
     bool isRigidDistribution() override { return record().rigidDistribution; }
     Result setRigidDistribution(Source source, bool rigid) override;
     bool isAutoAppliedMode() override { return activeRecord_ == creatingRecord && autoApplied_; }
     Result setAutoAppliedMode(Source source, bool autoApplied) override;
-    Value getFMAlpha() override { return orientationAngles()[0]; }
+    Value getFMAlpha() override { return getOrientationAngles()[0]; }
     Result setFMAlpha(Source source, const Value& value) override { return setOrientation(source, 0, value); }
-    Value getFMBeta() override { return orientationAngles()[1]; }
+    Value getFMBeta() override { return getOrientationAngles()[1]; }
     Result setFMBeta(Source source, const Value& value) override { return setOrientation(source, 1, value); }
-    Value getFMGamma() override { return orientationAngles()[2]; }
+    Value getFMGamma() override { return getOrientationAngles()[2]; }
     Result setFMGamma(Source source, const Value& value) override { return setOrientation(source, 2, value); }
     Result setAlpha(std::string source, const Value& value) override { return setFMAlpha(source, value); }
     Result setBeta(std::string source, const Value& value) override { return setFMBeta(source, value); }
@@ -104,6 +105,7 @@ class ForceMomentParamSS : public PropertyChangeHolderOf<generated::ForceMomentP
     Text getDefinitionDescription() override;
     Result setDefinitionDescription(Source source, const Text& description) override;
     std::int32_t getDefinitionType() override;
+    std::int32_t getSelectedDefinitionType() override { return getDefinitionType(); }
     Result setDefinitionType(Source source, std::int32_t type) override;
     Result setCurrentDefinitionType(Source source, std::int32_t type) override;
     void setLoadingApproach(Source source, bool approach) override;
@@ -187,7 +189,7 @@ class ForceMomentParamSS : public PropertyChangeHolderOf<generated::ForceMomentP
     }
     void notifyReferenceConstraint(const Source& source);
     Result setOrientation(const Source& source, std::size_t index, const Value& value);
-    std::array<Value, 3> orientationAngles() const;
+    std::array<Value, 3> getOrientationAngles() const;
     Record selected() const;
     void initializeForNewLoad(const Source& source);
     void initializeForEditing(const Source& source,

@@ -6,6 +6,7 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
@@ -90,7 +91,7 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
     std::size_t loads = 0;
     for (const auto& reference : host::EntConvert::toEntRefSeq(definitions)) {
         const auto object = host::PluginHelper::pfwObject2EOMObject(root->getEntity(reference));
-        if (object && object->getTypeName() == host::objectclass::UniformDistributedLoad) {
+        if (softCast<Zyn::EOM::IEOMUniformDistributedLoadInterface>(object)) {
             ++loads;
         }
     }

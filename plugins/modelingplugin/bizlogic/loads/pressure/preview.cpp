@@ -6,6 +6,7 @@
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/editentityhelper.h"
@@ -95,7 +96,7 @@ PressureGestureHandler::EntityPointer uniformLoadOf(
         return {};
     }
     for (const auto& definition : set->getDefinitions()) {
-        if (definition && definition->getTypeName() == host::objectclass::UniformDistributedLoad) {
+        if (softCast<Zyn::EOM::IEOMUniformDistributedLoadInterface>(definition)) {
             return host::ServiceHelper::getEntityFactory()->getEntityForObject(definition);
         }
     }
@@ -173,12 +174,9 @@ void PressureGestureHandler::showDimensionBox(const char* key) {
         return;
     }
     const auto location = locationOf(editedApplication_);
-    const EntityPointer load = uniformLoadOf(editedApplication_);
-    Zyn::ZynAny_22_3 magnitude;
-    if (load) {
-        (void)load->getProperty(host::definitionkey::Magnitude, magnitude);
-    }
-    if (std::string(key) != pressureDimensionBox || !location || magnitude.isEmpty()) {
+    const auto load =
+        softCast<Zyn::EOM::IEOMUniformDistributedLoadInterface>(uniformLoadOf(editedApplication_));
+    if (std::string(key) != pressureDimensionBox || !location || !load || !load->hasMagnitude()) {
         hideDimensionBox(key);
         return;
     }
@@ -187,7 +185,7 @@ void PressureGestureHandler::showDimensionBox(const char* key) {
     (void)host::PluginMath::modelPoint2ScreenPoint(narrow(*location), x, y);
     auto* panel = host::IPMAccessManager::instance().getPresentationModel(creationPanel);
     panel->move(key, static_cast<int>(x), static_cast<int>(y));
-    element->value = magnitude;
+    element->value = Zyn::ZynAny_22_3(load->getMagnitude());
     element->visible = true;
     dimensionBoxHidden_ = false;
 }
