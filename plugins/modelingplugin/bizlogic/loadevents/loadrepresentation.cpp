@@ -26,18 +26,18 @@ constexpr const char* MotionKey = key::Motion;
 constexpr const char* EditEntityKey = key::EditEntity;
 constexpr const char* DefaultMotion = "displacement";
 
-constexpr const char* RepresentationKeys[] = {TypeNameKey,     key::Description, key::LoadingApproach,
-                                              key::FX,         key::FY,          key::FZ,
-                                              key::MX,         key::MY,          key::MZ,
-                                              key::FMagnitude, key::FAlpha,      key::FBeta,
-                                              key::FGamma,     key::MMagnitude,  key::MAlpha,
-                                              key::MBeta,      key::MGamma,      key::DFX,
-                                              key::DFY,        key::DFZ,         key::DMX,
-                                              key::DMY,        key::DMZ,         key::Motion};
-constexpr const char* StaticKeys[] = {key::FX,         key::FY,         key::FZ,     key::MX,    key::MY,
-                                      key::MZ,         key::FMagnitude, key::FAlpha, key::FBeta, key::FGamma,
-                                      key::MMagnitude, key::MAlpha,     key::MBeta,  key::MGamma};
-constexpr const char* DynamicKeys[] = {
+constexpr const char* LoadRepresentationKeys[] = {TypeNameKey,     key::Description, key::LoadingApproach,
+                                                  key::FX,         key::FY,          key::FZ,
+                                                  key::MX,         key::MY,          key::MZ,
+                                                  key::FMagnitude, key::FAlpha,      key::FBeta,
+                                                  key::FGamma,     key::MMagnitude,  key::MAlpha,
+                                                  key::MBeta,      key::MGamma,      key::DFX,
+                                                  key::DFY,        key::DFZ,         key::DMX,
+                                                  key::DMY,        key::DMZ,         key::Motion};
+constexpr const char* StaticRepresentationKeys[] = {
+    key::FX,     key::FY,    key::FZ,     key::MX,         key::MY,     key::MZ,    key::FMagnitude,
+    key::FAlpha, key::FBeta, key::FGamma, key::MMagnitude, key::MAlpha, key::MBeta, key::MGamma};
+constexpr const char* DynamicRepresentationKeys[] = {
     key::LoadingApproach, key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ, key::Motion};
 constexpr const char* DynamicValueKeys[] = {key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ};
 
@@ -151,7 +151,7 @@ LoadRepresentation::LoadRepresentation(const EntityPointer& editEntity, const Re
     const icu::UnicodeString name = editEntity_->getName();
     (void)registry_->makeUnique(name, false);
     defaults_.setValue(NameKey, name);
-    for (const char* key : RepresentationKeys) {
+    for (const char* key : LoadRepresentationKeys) {
         Zyn::ZynAny_22_3 value;
         if (readProperty(editEntity_, key, value)) {
             defaults_.setAny(key, value);
@@ -162,7 +162,7 @@ LoadRepresentation::LoadRepresentation(const EntityPointer& editEntity, const Re
 LoadRepresentation::LoadRepresentation(const LoadRepresentation& source) : registry_(source.registry_) {
     own_.setValue(NameKey, registry_->makeUnique(source.getName(), true));
     own_.setValue(TypeNameKey, source.getTypeName());
-    for (const char* key : RepresentationKeys) {
+    for (const char* key : LoadRepresentationKeys) {
         Zyn::ZynAny_22_3 value;
         if (const auto* held = source.own_.find(key)) {
             own_.setAny(key, *held);
@@ -366,12 +366,12 @@ DataBunch LoadRepresentation::getParams() const {
     DataBunch params = own_;
     const icu::UnicodeString type = getTypeName();
     if (isStaticType(type)) {
-        for (const char* key : DynamicKeys) {
+        for (const char* key : DynamicRepresentationKeys) {
             (void)params.remove(key);
         }
         dropUnchanged(params, false);
     } else if (isDynamicType(type)) {
-        for (const char* key : StaticKeys) {
+        for (const char* key : StaticRepresentationKeys) {
             (void)params.remove(key);
         }
         dropUnchanged(params, true);
@@ -386,7 +386,7 @@ DataBunch LoadRepresentation::getParams() const {
 // where it is switched on.
 void LoadRepresentation::dropUnchanged(DataBunch& params, bool dynamicType) const {
     if (!dynamicType) {
-        for (const char* key : StaticKeys) {
+        for (const char* key : StaticRepresentationKeys) {
             SettedFloatValueWraper value;
             if (!params.getValue(key, value)) {
                 continue;

@@ -1,9 +1,6 @@
 // How force/moment loads change once they exist: `modify`, which the host runs for an edited load's
 // `forceMomentEditKey`, the removal command and recycling.
 
-#include <memory>
-
-#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -16,6 +13,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurmodifier.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/urforcemomentmodification.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -24,7 +22,6 @@ namespace {
 
 constexpr const char* ModifyFailedMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
 constexpr const char* RemovalLabel = "Remove Force Moments";
-constexpr std::int32_t ChangedKind = 2;
 
 bool isForceMomentDefinition(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     return softCast<Zyn::EOM::IEOMForceMomentLoadInterface>(object) ||
@@ -66,17 +63,15 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::modify(const EntityPointer&
     if (!event) {
         return Result::failure();
     }
-    const auto modifier = std::make_unique<EMModelLoadEventURModifier>(event, bundle);
+    const Zyn::ZynSmartPointer<URForceMomentModification> modification(new URForceMomentModification(entity));
     Result result = Result::failure();
     icu::UnicodeString message = host::LocalStr(ModifyFailedMessage).format(icu::UnicodeString()).getUStr();
     host::Severity severity = host::Severity::Error;
-    if (modifier->success) {
-        const auto modified = strictCast<IBaseEntityInterface>(modifier->getModelLoadEvent());
-        modified->notifyChanged(ChangedKind);
-        host::ModelBrowserHelper().updateNode(strictCast<appfw::IEntityInterface>(modified));
-        command = modifier->command;
-        message = modifier->message;
-        severity = modifier->regionWarning ? host::Severity::Warning : host::Severity::Info;
+    if (modification->modify(event, bundle)) {
+        const EMModelLoadEventURModifier& record = *modification->record();
+        command = modification->producedCommand();
+        message = record.message;
+        severity = record.regionWarning ? host::Severity::Warning : host::Severity::Info;
         result = {};
     }
     if (stage_ != NotRunning) {
