@@ -5,6 +5,7 @@
 // component makes point into a sequence's storage and own nothing, so the sequence must outlive
 // them. The record memory comes from the kernel; its layout is fixed.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +93,12 @@ class ArrayPtr1 {
         return ArrayPtr1(values.empty() ? nullptr : values.getBuffer(0), values.size(), nullptr,
                          basicTypeCodeOf<T>());
     }
+    // An array that owns a copy of `count` numbers from `first` on and frees them with its last handle.
+    static ArrayPtr1 copyOf(const T* first, std::uint64_t count) {
+        auto* numbers = new T[count];
+        std::copy(first, first + count, numbers);
+        return ArrayPtr1(numbers, count, &deleteNumbers, basicTypeCodeOf<T>());
+    }
 
     ArrayPtr1(const ArrayPtr1& other) noexcept : record_(other.record_) {
         if (record_ != nullptr) {
@@ -150,6 +157,12 @@ class ArrayPtr1 {
     const ArrayRecord* record() const noexcept { return record_; }
 
   private:
+    // The framework fixes this signature, the type code passed by value included.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    static void deleteNumbers(void* data, ZynTypeCode_22_3 /*elementType*/, std::uint64_t /*count*/) {
+        delete[] static_cast<T*>(data);
+    }
+
     static std::uint64_t elementCount(const ArrayRecord& record) noexcept {
         return record.secondExtent != 0 ? record.firstExtent * record.secondExtent : record.firstExtent;
     }

@@ -92,6 +92,23 @@ Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
 // the name runs the scenario that "seqScenarioEntRef" names; the answer is the run's immediate
 // result, and a reference that names no sequential scenario is refused unchanged.
 Zyn::ZynResult_22_3 runSeqScenario(CommandCall& call);
+// The frequency-method commands of the modeling plug-in (frequencymethodrows.cpp), each for the
+// frequency-response settings "simSettingEntRef" names: "Create...Method" makes a method of its kind
+// from the record under "data" and answers its "objFullName" and "objName"; "Edit...Method"
+// changes the values of the method the record names; "DeleteFrequencyMethod" removes the method
+// "name" names; "SetFrequencyMethodActive" switches it on or off as "active" says.
+Zyn::ZynResult_22_3 createDiscreteMethod(CommandCall& call);
+Zyn::ZynResult_22_3 createIncrementMethod(CommandCall& call);
+Zyn::ZynResult_22_3 createModalIncrementMethod(CommandCall& call);
+Zyn::ZynResult_22_3 createModalSpreadMethod(CommandCall& call);
+Zyn::ZynResult_22_3 createModalFractionMethod(CommandCall& call);
+Zyn::ZynResult_22_3 editDiscreteMethod(CommandCall& call);
+Zyn::ZynResult_22_3 editIncrementMethod(CommandCall& call);
+Zyn::ZynResult_22_3 editModalIncrementMethod(CommandCall& call);
+Zyn::ZynResult_22_3 editModalSpreadMethod(CommandCall& call);
+Zyn::ZynResult_22_3 editModalFractionMethod(CommandCall& call);
+Zyn::ZynResult_22_3 deleteFrequencyMethod(CommandCall& call);
+Zyn::ZynResult_22_3 setFrequencyMethodActive(CommandCall& call);
 // "CreateDisplacementConstraintCmd2" of the modeling plug-in (constraintcommands.cpp): the tool
 // filed under the name makes the constraint from the records of the bundle; a bundle without its
 // kind or its "constraintParam" changes nothing.

@@ -67,16 +67,8 @@ double interpolate(std::span<const double> x, std::span<const double> y, double 
     return y[upper - 1] + t * (y[upper] - y[upper - 1]);
 }
 
-// The framework fixes this signature, the type code passed by value included.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-void deleteNumbers(void* data, Zyn::ZynTypeCode_22_3 /*elementType*/, std::uint64_t /*count*/) {
-    delete[] static_cast<double*>(data);
-}
-
 FFTHelper::Array ownedArray(const std::vector<double>& values) {
-    auto* numbers = new double[values.size()];
-    std::copy(values.begin(), values.end(), numbers);
-    return {numbers, values.size(), &deleteNumbers, Zyn::DynamicArray::basicTypeCodeOf<double>()};
+    return FFTHelper::Array::copyOf(values.data(), values.size());
 }
 
 std::span<const double> view(const FFTHelper::Array& a) {

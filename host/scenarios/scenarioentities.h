@@ -133,6 +133,8 @@ class SeqDynamicScenarioEntity final
                                               const EntityPointer& loadEvent,
                                               const EntityPointer& definition) override;
     Zyn::ZynResult_22_3 setConstraintActive(const EntityPointer& constraintEvent, bool active) override;
+    EntityPointer getSimSettingsPart(std::int32_t part) override;
+    EntityPointer getDynamicSimSettings() override;
 
     bool getLoadingApproach() const;
     void setLoadingApproach(bool on);

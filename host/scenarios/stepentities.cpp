@@ -1,5 +1,7 @@
 #include "host/scenarios/scenarioentities.h"
 
+#include <array>
+
 #include "host/api/model/typekeys.h"
 #include "host/scenarios/scenariolinks.h"
 
@@ -114,6 +116,28 @@ Zyn::ZynResult_22_3 SeqDynamicScenarioEntity::setConstraintActive(const EntityPo
         }
     }
     return {};
+}
+
+EntityPointer SeqDynamicScenarioEntity::getSimSettingsPart(std::int32_t part) {
+    static constexpr std::array stepTypes{entitytype::StaticScenario, entitytype::ModesScenario,
+                                          entitytype::DynamicScenario};
+    if (part < 0 || static_cast<std::size_t>(part) >= stepTypes.size()) {
+        return {};
+    }
+    for (ModelObject* step : stepEntities()) {
+        if (step->typeKey() != stepTypes[static_cast<std::size_t>(part)]) {
+            continue;
+        }
+        const auto entity = pointerTo<modeling::IScenarioExEntityInterface>(step);
+        EntityPointer settings;
+        settings.narrowFrom(entity ? entity->getSimulationSettingsEntity().target() : nullptr, false);
+        return settings;
+    }
+    return {};
+}
+
+EntityPointer SeqDynamicScenarioEntity::getDynamicSimSettings() {
+    return getSimSettingsPart(static_cast<std::int32_t>(SettingsPart::FrequencyResponse));
 }
 
 bool SeqDynamicScenarioEntity::getLoadingApproach() const {

@@ -181,6 +181,49 @@ void FrequencyResponseSettingsObject::getFrequencySelectionMethods(Zyn::EOM::IEO
     }
 }
 
+std::vector<SelectionMethodEntry>::const_iterator FrequencyResponseSettingsObject::entryOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method) const {
+    const auto& methods = response_.state().methods;
+    ModelObject* object = liveObjectOf(method);
+    return std::find_if(methods.begin(), methods.end(),
+                        [&](const auto& entry) { return object != nullptr && entry.method == object->id(); });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>
+FrequencyResponseSettingsObject::findFrequencySelectionMethod(const icu::UnicodeString& name) {
+    for (const auto& entry : response_.state().methods) {
+        auto method = pointerTo<Zyn::EOM::IEOMSolutionFrequenciesInterface>(liveObject(entry.method));
+        if (method && method->getName() == name) {
+            return method;
+        }
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::removeFrequencySelectionMethod(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method) {
+    const auto found = entryOf(method);
+    if (found == response_.state().methods.end()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    FrequencyResponseState next = response_.state();
+    next.methods.erase(next.methods.begin() + (found - response_.state().methods.begin()));
+    changeResponse(next);
+    return {};
+}
+
+Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setFrequencySelectionMethodActive(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method, bool active) {
+    const auto found = entryOf(method);
+    if (found == response_.state().methods.end()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    FrequencyResponseState next = response_.state();
+    next.methods[static_cast<std::size_t>(found - response_.state().methods.begin())].active = active;
+    changeResponse(next);
+    return {};
+}
+
 void FrequencyResponseSettingsObject::resetResponseRange() {
     FrequencyResponseState next = response_.state();
     next.lowerFrequency = {};
@@ -236,11 +279,13 @@ Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalSpread(const FloatValue& 
     if (!validBounds(lower, upper) || !std::isfinite(spread) || spread < 0.0 || count < 1) {
         return Zyn::ZynResult_22_3::failure();
     }
-    change({.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalSpread),
-            .lower = lower,
-            .upper = upper,
-            .spread = spread,
-            .count = count});
+    SolutionFrequenciesState next;
+    next.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalSpread);
+    next.lower = lower;
+    next.upper = upper;
+    next.spread = spread;
+    next.count = count;
+    change(next);
     return {};
 }
 
@@ -265,12 +310,14 @@ Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValu
         factor <= 0.0) {
         return Zyn::ZynResult_22_3::failure();
     }
-    change({.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement),
-            .lower = lower,
-            .upper = upper,
-            .count = count,
-            .belowFirst = belowFirst,
-            .factor = factor});
+    SolutionFrequenciesState next;
+    next.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement);
+    next.lower = lower;
+    next.upper = upper;
+    next.count = count;
+    next.belowFirst = belowFirst;
+    next.factor = factor;
+    change(next);
     return {};
 }
 
@@ -287,6 +334,96 @@ bool SolutionFrequenciesObject::getModalIncrement(FloatValue& lower, FloatValue&
     count = now.count;
     factor = now.factor;
     return true;
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setDiscrete(const Zyn::ZynSequence<FloatValue>& frequencies) {
+    const bool valid =
+        !frequencies.empty() && std::all_of(frequencies.begin(), frequencies.end(), [&](const auto& f) {
+            return std::isfinite(f.value) && f.value >= 0.0 &&
+                   quantityOf(f.unitCode) == quantityOf(frequencies[0].unitCode);
+        });
+    if (!valid) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    SolutionFrequenciesState next;
+    next.kind = static_cast<std::int32_t>(FrequencyMethodKind::Discrete);
+    next.frequencies = {frequencies.begin(), frequencies.end()};
+    change(next);
+    return {};
+}
+
+bool SolutionFrequenciesObject::getDiscrete(Zyn::ZynSequence<FloatValue>& frequencies) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::Discrete)) {
+        return false;
+    }
+    frequencies = Zyn::ZynSequence<FloatValue>(now.frequencies.begin(), now.frequencies.end());
+    return true;
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setIncrement(const FloatValue& start, const FloatValue& step,
+                                                            std::uint64_t count) {
+    const bool valid = std::isfinite(start.value) && std::isfinite(step.value) && start.value >= 0.0 &&
+                       step.value > 0.0 && quantityOf(start.unitCode) == quantityOf(step.unitCode);
+    if (!valid) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    SolutionFrequenciesState next;
+    next.kind = static_cast<std::int32_t>(FrequencyMethodKind::Increment);
+    next.lower = start;
+    next.upper = step;
+    next.incrementCount = count;
+    change(next);
+    return {};
+}
+
+bool SolutionFrequenciesObject::getIncrement(FloatValue& start, FloatValue& step, std::uint64_t& count) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::Increment)) {
+        return false;
+    }
+    start = now.lower;
+    step = now.upper;
+    count = now.incrementCount;
+    return true;
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalFraction(const FloatValue& lower,
+                                                                const FloatValue& upper,
+                                                                const Zyn::ZynSequence<double>& fractions) {
+    const bool valid =
+        validBounds(lower, upper) && !fractions.empty() &&
+        std::all_of(fractions.begin(), fractions.end(), [](double r) { return std::isfinite(r) && r > 0.0; });
+    if (!valid) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    SolutionFrequenciesState next;
+    next.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalFraction);
+    next.lower = lower;
+    next.upper = upper;
+    next.fractions = {fractions.begin(), fractions.end()};
+    change(next);
+    return {};
+}
+
+bool SolutionFrequenciesObject::getModalFraction(FloatValue& lower, FloatValue& upper,
+                                                 Zyn::ZynSequence<double>& fractions) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::ModalFraction)) {
+        return false;
+    }
+    lower = now.lower;
+    upper = now.upper;
+    fractions = Zyn::ZynSequence<double>(now.fractions.begin(), now.fractions.end());
+    return true;
+}
+
+icu::UnicodeString SolutionFrequenciesObject::getText() {
+    const auto users = getReferencingObjects(objectclass::FrequencyResponseSimulationSettings);
+    if (users.empty() || !users[0]) {
+        return getName();
+    }
+    return users[0]->getName() + u"/" + getName();
 }
 
 }  // namespace host

@@ -81,6 +81,12 @@ class FrequencyResponseSettingsObject final
     bool hasFrequencySelectionMethods() override;
     void getFrequencySelectionMethods(Zyn::EOM::IEOMObjectSequence& methods,
                                       Zyn::ZynSequence<bool>& active) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface> findFrequencySelectionMethod(
+        const icu::UnicodeString& name) override;
+    Zyn::ZynResult_22_3 removeFrequencySelectionMethod(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method) override;
+    Zyn::ZynResult_22_3 setFrequencySelectionMethodActive(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method, bool active) override;
 
     void resetResponseRange() override;
     void resetModeRange() override;
@@ -107,6 +113,9 @@ class FrequencyResponseSettingsObject final
     Zyn::ZynResult_22_3 setRangeBound(Value FrequencyResponseState::*bound, const Value& value);
     // The live object of the id, or null.
     ModelObject* liveObject(ObjectId id) const;
+    // Where the settings list the method, or the end of the list.
+    std::vector<SelectionMethodEntry>::const_iterator entryOf(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method) const;
 };
 
 struct SolutionFrequenciesState {
@@ -117,6 +126,10 @@ struct SolutionFrequenciesState {
     std::int32_t count = 0;
     std::int32_t belowFirst = 0;
     double factor = 0.0;
+    // The frequencies of a discrete method, and the fractions of a modal fraction.
+    std::vector<FloatValue> frequencies;
+    std::vector<double> fractions;
+    std::uint64_t incrementCount = 0;
     bool operator==(const SolutionFrequenciesState& other) const { return sameState(*this, other); }
 };
 
@@ -132,6 +145,15 @@ class SolutionFrequenciesObject final : public EOMObjectImpl<Zyn::EOM::IEOMSolut
                                           double factor) override;
     bool getModalIncrement(FloatValue& lower, FloatValue& upper, std::int32_t& belowFirst,
                            std::int32_t& count, double& factor) override;
+    Zyn::ZynResult_22_3 setDiscrete(const Zyn::ZynSequence<FloatValue>& frequencies) override;
+    bool getDiscrete(Zyn::ZynSequence<FloatValue>& frequencies) override;
+    Zyn::ZynResult_22_3 setIncrement(const FloatValue& start, const FloatValue& step,
+                                     std::uint64_t count) override;
+    bool getIncrement(FloatValue& start, FloatValue& step, std::uint64_t& count) override;
+    Zyn::ZynResult_22_3 setModalFraction(const FloatValue& lower, const FloatValue& upper,
+                                         const Zyn::ZynSequence<double>& fractions) override;
+    bool getModalFraction(FloatValue& lower, FloatValue& upper, Zyn::ZynSequence<double>& fractions) override;
+    icu::UnicodeString getText() override;
 
   private:
     Journaled<SolutionFrequenciesState> state_{this};

@@ -189,8 +189,31 @@ TEST(SequenceCreation, AScenarioForAFramesLoadsSortsThemIntoItsThreeStepsAndRuns
     EXPECT_EQ(settings->getNumModes(), 10);
     EXPECT_TRUE(settings->getOption(host::FrequencyResponseOption::Displacements));
     EXPECT_FALSE(settings->getOption(host::FrequencyResponseOption::ModalSolution));
-    // Without the frequency-response service the settings get no selection method.
-    EXPECT_FALSE(settings->hasFrequencySelectionMethods());
+    // With the frequency-response service there, the settings get a modal spread and a modal
+    // increment, both on.
+    Zyn::EOM::IEOMObjectSequence methods;
+    Zyn::ZynSequence<bool> active;
+    settings->getFrequencySelectionMethods(methods, active);
+    ASSERT_EQ(methods.size(), 2U);
+    EXPECT_TRUE(active[0] && active[1]);
+    const auto spread = as<Zyn::EOM::IEOMSolutionFrequenciesInterface>(methods[0]);
+    host::FloatValue lower;
+    host::FloatValue upper;
+    double fraction = 0.0;
+    std::int32_t count = 0;
+    ASSERT_TRUE(spread->getModalSpread(lower, upper, fraction, count));
+    EXPECT_EQ(lower, (host::FloatValue{host::TaggedUnitCode::Hertz, 0.0}));
+    EXPECT_EQ(upper.value, 1e20);
+    EXPECT_EQ(fraction, 0.1);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(utf8(spread->getName()), "Modal Spread");
+    const auto increment = as<Zyn::EOM::IEOMSolutionFrequenciesInterface>(methods[1]);
+    std::int32_t belowFirst = -1;
+    double factor = 0.0;
+    ASSERT_TRUE(increment->getModalIncrement(lower, upper, belowFirst, count, factor));
+    EXPECT_EQ(belowFirst, 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(factor, 1.0);
     // Each step comes after its settings and before its status.
     const auto step = as<Zyn::EOM::IEOMScenarioInterface>(steps[1]);
     EXPECT_EQ(host::EOMObjectAdapter(as<Zyn::EOM::IEOMObjectInterface>(step->getSimulationSettings()))

@@ -39,7 +39,14 @@ struct FlagIntValue {
 };
 
 // How a selection method places its frequencies; a method that was never set up has none.
-enum class FrequencyMethodKind : std::int32_t { None = 0, ModalIncrement = 4, ModalSpread = 5 };
+enum class FrequencyMethodKind : std::int32_t {
+    None = 0,
+    Discrete = 1,
+    Increment = 2,
+    ModalIncrement = 4,
+    ModalSpread = 5,
+    ModalFraction = 6
+};
 
 // The switches of a frequency-response step: how it solves, then which results it writes.
 enum class FrequencyResponseOption : std::int32_t {
@@ -82,6 +89,24 @@ class IEOMSolutionFrequenciesInterface : public IEOMObjectInterface {
                                              std::int32_t belowFirst, std::int32_t count, double factor) = 0;
     virtual bool getModalIncrement(host::FloatValue& lower, host::FloatValue& upper, std::int32_t& belowFirst,
                                    std::int32_t& count, double& factor) = 0;
+    // The frequencies themselves, in the order given; each finite and not negative, all of one
+    // quantity, at least one.
+    virtual ZynResult_22_3 setDiscrete(const ZynSequence<host::FloatValue>& frequencies) = 0;
+    virtual bool getDiscrete(ZynSequence<host::FloatValue>& frequencies) = 0;
+    // `count` frequencies from `start` on, `step` apart: the start not negative, the step above 0,
+    // both finite and of one quantity.
+    virtual ZynResult_22_3 setIncrement(const host::FloatValue& start, const host::FloatValue& step,
+                                        std::uint64_t count) = 0;
+    virtual bool getIncrement(host::FloatValue& start, host::FloatValue& step, std::uint64_t& count) = 0;
+    // Each natural frequency between the bounds times each of the fractions; the bounds as for
+    // modal spread, the fractions finite and above 0, at least one.
+    virtual ZynResult_22_3 setModalFraction(const host::FloatValue& lower, const host::FloatValue& upper,
+                                            const ZynSequence<double>& fractions) = 0;
+    virtual bool getModalFraction(host::FloatValue& lower, host::FloatValue& upper,
+                                  ZynSequence<double>& fractions) = 0;
+    // The name qualified by the settings that use the method ("<settings>/<method>"), or the name
+    // alone while no settings use it.
+    virtual icu::UnicodeString getText() = 0;
     ~IEOMSolutionFrequenciesInterface() override = default;
 };
 
@@ -114,6 +139,15 @@ class IEOMFrequencyResponseSimulationSettingsInterface : public IEOMSimulationSe
     virtual bool hasFrequencySelectionMethods() = 0;
     // The live methods in the order they were added, and at the same place whether each is on.
     virtual void getFrequencySelectionMethods(IEOMObjectSequence& methods, ZynSequence<bool>& active) = 0;
+    // The live method of the name among those of the settings, or empty.
+    virtual ZynSmartPointer<IEOMSolutionFrequenciesInterface> findFrequencySelectionMethod(
+        const icu::UnicodeString& name) = 0;
+    // Takes a method out of the settings; one the settings do not have is refused.
+    virtual ZynResult_22_3 removeFrequencySelectionMethod(
+        const ZynSmartPointer<IEOMSolutionFrequenciesInterface>& method) = 0;
+    // Switches one of the settings' methods on or off; one they do not have is refused.
+    virtual ZynResult_22_3 setFrequencySelectionMethodActive(
+        const ZynSmartPointer<IEOMSolutionFrequenciesInterface>& method, bool active) = 0;
 
     // Back to the defaults: the response over every frequency the methods give, every mode, no
     // damping.

@@ -128,4 +128,15 @@ inline constexpr const char* Activate = "activate";
 inline constexpr const char* StepType = "stepTypeName";
 }  // namespace scenariokey
 
+// The parameters of the commands that make, change, remove and switch the frequency methods of a
+// frequency-response step's settings, and what the first two answer.
+namespace frequencymethodkey {
+inline constexpr const char* Settings = "simSettingEntRef";
+inline constexpr const char* Data = "data";
+inline constexpr const char* Name = "name";
+inline constexpr const char* Active = "active";
+inline constexpr const char* FullNameOut = "objFullName";
+inline constexpr const char* NameOut = "objName";
+}  // namespace frequencymethodkey
+
 }  // namespace host

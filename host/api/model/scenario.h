@@ -35,6 +35,9 @@ namespace host {
 // The three levels of a scenario tree.
 enum class ScenarioLevel : std::int32_t { None = 0, Scenario = 1, Step = 2, Event = 3 };
 
+// The settings of a sequential scenario, one part for each kind of step.
+enum class SettingsPart : std::int32_t { LinearStatic = 0, Modes = 1, FrequencyResponse = 2 };
+
 // The switches of a sequential scenario.
 enum class SequenceOption : std::int32_t {
     // Steps run one after the other, each from the state the one before left.
@@ -565,6 +568,11 @@ class ISeqDynamicScenarioEntityInterface : public IScenarioExEntityInterface {
                                                       const EntityPointer& definition) = 0;
     // Switches a constraint event on or off in every step.
     virtual Zyn::ZynResult_22_3 setConstraintActive(const EntityPointer& constraintEvent, bool active) = 0;
+    // The settings entity of one step (`host::SettingsPart`), or empty when the scenario has no
+    // such step or the step's settings have no entity yet.
+    virtual EntityPointer getSimSettingsPart(std::int32_t part) = 0;
+    // The settings entity of the frequency-response step.
+    virtual EntityPointer getDynamicSimSettings() = 0;
     ~ISeqDynamicScenarioEntityInterface() override = default;
 };
 

@@ -16,6 +16,8 @@ namespace Zyn::Nalv {
 
 // The kinds of result a run can write, and the scope that covers the whole model.
 inline constexpr std::int32_t EigenvalueResults = 10200;
+// For frequency-response results: the frequencies the response was computed at (Hz), ascending.
+inline constexpr std::int32_t ResponseFrequencyResults = 10210;
 inline constexpr std::int32_t WholeModelScope = 10000;
 
 // One result a run is asked to write: its kind, its scope, the entity ids and the step ids it is

@@ -10,6 +10,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
@@ -49,7 +50,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::ConnectionDataSS, &construct<ConnectionDataSS>},
     {SiblingService::EnforcedMotionDataSS, &construct<EnforcedMotionDataSS>},
     {SiblingService::EnforcedMotionBizLogicSS, &construct<EnforcedMotionBizLogicSS>},
-    {SiblingService::FreqRespSimSettingBizLogicSS, notBuilt},
+    {SiblingService::FreqRespSimSettingBizLogicSS, &construct<FreqRespSimSettingBizLogicSS>},
     {SiblingService::VariablePressureLoadBizLogicSS, &construct<VariablePressureLoadBizLogicSS>},
     {SiblingService::SimulationSettingsDataSS, &construct<SimulationSettingsDataSS>},
     {SiblingService::PointMassBizLogicSS, notBuilt},

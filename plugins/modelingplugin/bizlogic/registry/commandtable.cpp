@@ -111,6 +111,7 @@ const std::array rows{
     featureObject("SetConstraint", &ScenarioBizLogic::makeFeatureObject),
     featureObject("CreateSequentialScenarios", &newFeatureObject<DynamicSceanrioBizLogic>),
     featureObject("RunSeqScenario", &newFeatureObject<DynamicSceanrioBizLogic>),
+    featureService("EditFreqRespSimSetting", &ZynIBizLogicServiceAccess::createFreqRespSimSettingBizLogicSS),
     featureService("InitEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     featureService("EnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     featureService("CreateEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),

@@ -1,0 +1,216 @@
+// Making, changing, removing and switching the frequency methods of a scenario's settings: each
+// goes to the modeling plug-in's command of its kind with the settings' reference, and answers
+// what the command answered. Records whose range cannot hold are refused here with a message and
+// never sent.
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+using Result = Zyn::ZynResult_22_3;
+using Text = icu::UnicodeString;
+
+constexpr const char* LowBelowZero = "Error_FrequencyRangeLowShouldBePositive";
+constexpr const char* HighNotAboveLow = "Error_FrequencyRangeHighShouldGreaterThanLow";
+
+// A bundle for a command on the settings, and the command's own result (failure when its return
+// value holds none).
+DataBunch bundleFor(const FreqRespSimSettingBizLogicSS::DynamicSettings& settings) {
+    DataBunch bundle;
+    bundle.setValue(host::frequencymethodkey::Settings,
+                    softCast<appfw::IEntityInterface>(settings)->getEntityReference());
+    return bundle;
+}
+
+Result run(host::CmdInvoker& invoker, const DataBunch& bundle) {
+    (void)invoker.invoke(bundle);
+    Result result = Result::failure();
+    (void)(invoker.getReturnValue() >>= result);
+    return result;
+}
+
+// The message key of a range that cannot hold, or null.
+const char* startAndStepFault(const IncrementMethodData& data) {
+    if (data.start.value < 0.0) {
+        return LowBelowZero;
+    }
+    return data.step.value > 0.0 ? nullptr : HighNotAboveLow;
+}
+
+template <class Bounded>
+const char* boundsFault(const Bounded& data) {
+    if (data.lower.value < 0.0) {
+        return LowBelowZero;
+    }
+    return data.lower.value > data.upper.value ? HighNotAboveLow : nullptr;
+}
+
+// True when the range holds; otherwise the user hears why.
+bool rangeHolds(const char* fault) {
+    if (fault == nullptr) {
+        return true;
+    }
+    host::MessageHandler::showMessage(host::LocalStr(fault), host::Severity::Error);
+    return false;
+}
+
+// A create starts from empty names, once its record has passed its check.
+void clearNames(Text& fullName, Text& name) {
+    fullName.remove();
+    name.remove();
+}
+
+}  // namespace
+
+template <class Record>
+Result FreqRespSimSettingBizLogicSS::sendMethod(const char* command, std::uint32_t settingsId,
+                                                const Record& data, Text& fullName, Text& name) {
+    const auto settings = findDynamicSimSettings(settingsId);
+    if (!settings) {
+        return Result::failure();
+    }
+    host::CmdInvoker invoker(command, host::plugins::ModelingPlugin);
+    DataBunch bundle = bundleFor(settings);
+    bundle.setValue(host::frequencymethodkey::Data, data);
+    Result result = run(invoker, bundle);
+    if (result.isOk()) {
+        (void)invoker.getOutputParams().getValue(host::frequencymethodkey::FullNameOut, fullName);
+        (void)invoker.getOutputParams().getValue(host::frequencymethodkey::NameOut, name);
+    }
+    return result;
+}
+
+Result FreqRespSimSettingBizLogicSS::createDiscreteMethod(std::uint32_t settingsId,
+                                                          const DiscreteMethodData& data, Text& fullName,
+                                                          Text& name) {
+    clearNames(fullName, name);
+    return sendMethod("CreateDiscreteMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t settingsId,
+                                                           const IncrementMethodData& data, Text& fullName,
+                                                           Text& name) {
+    if (!rangeHolds(startAndStepFault(data))) {
+        return Result::failure();
+    }
+    clearNames(fullName, name);
+    return sendMethod("CreateIncrementMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t settingsId,
+                                                                const ModalIncrementMethodData& data,
+                                                                Text& fullName, Text& name) {
+    if (!rangeHolds(boundsFault(data))) {
+        return Result::failure();
+    }
+    clearNames(fullName, name);
+    return sendMethod("CreateModalIncrementMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t settingsId,
+                                                             const ModalSpreadMethodData& data,
+                                                             Text& fullName, Text& name) {
+    if (!rangeHolds(boundsFault(data))) {
+        return Result::failure();
+    }
+    clearNames(fullName, name);
+    return sendMethod("CreateModalSpreadMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t settingsId,
+                                                               const ModalFractionMethodData& data,
+                                                               Text& fullName, Text& name) {
+    if (!rangeHolds(boundsFault(data))) {
+        return Result::failure();
+    }
+    clearNames(fullName, name);
+    return sendMethod("CreateModalFractionMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settingsId,
+                                                          const LoadPeakMethodData& data, Text& fullName,
+                                                          Text& name) {
+    clearNames(fullName, name);
+    return sendMethod("CreateLoadPeakMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::editDiscreteMethod(std::uint32_t settingsId,
+                                                        const DiscreteMethodData& data, Text& fullName,
+                                                        Text& name) {
+    return sendMethod("EditDiscreteMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsId,
+                                                         const IncrementMethodData& data, Text& fullName,
+                                                         Text& name) {
+    if (!rangeHolds(startAndStepFault(data))) {
+        return Result::failure();
+    }
+    return sendMethod("EditIncrementMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t settingsId,
+                                                              const ModalIncrementMethodData& data,
+                                                              Text& fullName, Text& name) {
+    if (!rangeHolds(boundsFault(data))) {
+        return Result::failure();
+    }
+    return sendMethod("EditModalIncrementMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t settingsId,
+                                                           const ModalSpreadMethodData& data, Text& fullName,
+                                                           Text& name) {
+    if (!rangeHolds(boundsFault(data))) {
+        return Result::failure();
+    }
+    return sendMethod("EditModalSpreadMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t settingsId,
+                                                             const ModalFractionMethodData& data,
+                                                             Text& fullName, Text& name) {
+    if (!rangeHolds(boundsFault(data))) {
+        return Result::failure();
+    }
+    return sendMethod("EditModalFractionMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::editLoadPeakMethod(std::uint32_t settingsId,
+                                                        const LoadPeakMethodData& data, Text& fullName,
+                                                        Text& name) {
+    return sendMethod("EditLoadPeakMethod", settingsId, data, fullName, name);
+}
+
+Result FreqRespSimSettingBizLogicSS::deleteFrequencyMethod(std::uint32_t settingsId, const Text& name) {
+    const auto settings = findDynamicSimSettings(settingsId);
+    if (!settings) {
+        return Result::failure();
+    }
+    host::CmdInvoker invoker("DeleteFrequencyMethod", host::plugins::ModelingPlugin);
+    DataBunch bundle = bundleFor(settings);
+    bundle.setValue(host::frequencymethodkey::Name, name);
+    return run(invoker, bundle);
+}
+
+Result FreqRespSimSettingBizLogicSS::setFrequencyMethodActive(std::uint32_t settingsId, const Text& name,
+                                                              bool active) {
+    const auto settings = findDynamicSimSettings(settingsId);
+    if (!settings) {
+        return Result::failure();
+    }
+    host::CmdInvoker invoker("SetFrequencyMethodActive", host::plugins::ModelingPlugin);
+    DataBunch bundle = bundleFor(settings);
+    bundle.setValue(host::frequencymethodkey::Name, name);
+    bundle.setValue(host::frequencymethodkey::Active, active);
+    return run(invoker, bundle);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,412 @@
+// The frequency-response settings service through the loaded library: the frequency methods of a
+// sequential scenario made, changed, switched and removed through the modeling plug-in's commands
+// and read back, the checks of their ranges, the frequencies modal methods give over the modes a
+// run found, and the settings a panel holds.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/bindings/dynamicarray.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/frequencyresponse.h"
+#include "host/api/results/resultaccess.h"
+#include "host/model/frameworkobject.h"
+#include "host/results/scenarioresults.h"
+#include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
+#include "tests/scenarios/scenariotestsupport.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::EntityPointer;
+using scenariotest::as;
+using scenariotest::Refused;
+using scenariotest::utf8;
+using Service = Zyn::ZynSmartPointer<modeling::ZynIFreqRespSimSettingBizLogicInterface>;
+using Sequence = modeling::ISequentialScenariosBizLogic::SequenceEntity;
+using Frequencies = std::vector<double>;
+
+constexpr std::uint16_t Hertz = 251;
+constexpr std::uint32_t NoSettings = 999999;
+
+modeling::SettedFloatValue hz(double value) {
+    return {value, Hertz};
+}
+
+// All the lists a reading of the methods fills.
+struct Methods {
+    Zyn::ZynSequence<modeling::DiscreteMethodData> discrete;
+    Zyn::ZynSequence<modeling::IncrementMethodData> increment;
+    Zyn::ZynSequence<modeling::ModalIncrementMethodData> modalIncrement;
+    Zyn::ZynSequence<modeling::ModalSpreadMethodData> modalSpread;
+    Zyn::ZynSequence<modeling::ModalFractionMethodData> modalFraction;
+    Zyn::ZynSequence<modeling::LoadPeakMethodData> loadPeak;
+};
+
+// A study with a sequential scenario of the three steps (or of modes and frequency response
+// alone), and the service filed for the settings panel.
+struct FrequencyModel {
+    host::Workbench bench;
+    modeling::ISequentialScenariosBizLogic* logic =
+        host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("CreateSequentialScenarios");
+    Service service = as<modeling::ZynIFreqRespSimSettingBizLogicInterface>(
+        host::RegistryAccess::featureService("EditFreqRespSimSetting"));
+    Sequence scenario;
+    std::uint32_t settingsId = 0;
+
+    explicit FrequencyModel(bool withStatics = true) {
+        modeling::DataBunch bundle;
+        bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
+        bundle.setValue(host::propertykey::Description, icu::UnicodeString(u""));
+        bench.act([&] {
+            ASSERT_TRUE(host::CmdInvoker("CreateStudy", host::plugins::ModelingPlugin).invoke(bundle).isOk());
+        });
+        const auto study =
+            host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::Study)[0];
+        Zyn::ZynResult_22_3 result;
+        bench.act([&] {
+            logic->createSequentialScenario(result, study->getEntityReference(),
+                                            {u"Seq A", u"", withStatics, true, true}, scenario);
+        });
+        EXPECT_TRUE(result.isOk());
+        const auto containers = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+            host::entitytype::SeqScenarioSimSettings);
+        settingsId = containers[0]->getEntityReference().objectId();
+    }
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> step(std::size_t index) const {
+        return as<Zyn::EOM::IEOMScenarioInterface>(scenario->getSteps()[index]);
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> modesStep() const {
+        return step(scenario->getSteps().size() - 2);
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> frequencyStep() const {
+        return step(scenario->getSteps().size() - 1);
+    }
+    // What a run of a step left for a kind of result.
+    void leaveResults(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& on, std::int32_t kind,
+                      const Frequencies& values) {
+        bench.act([&] { host::ScenarioResultData::of(*host::modelObjectOf(on)).setData({{kind, values}}); });
+    }
+    Methods methods() const {
+        Methods out;
+        EXPECT_TRUE(service
+                        ->getFrequencyMethods(settingsId, out.discrete, out.increment, out.modalIncrement,
+                                              out.modalSpread, out.modalFraction, out.loadPeak)
+                        .isOk());
+        return out;
+    }
+    std::size_t messageCount() const { return bench.messages().size(); }
+};
+
+TEST(FrequencySettings, TheServiceIsFiledForThePanelAndHoldsItsHandlers) {
+    FrequencyModel model;
+    ASSERT_TRUE(model.service);
+    EXPECT_EQ(model.service->getName(), "drovek.vorla.plugin.modeling.BizLogic:FreqRespSimSettingBizLogicSS");
+    EXPECT_EQ(model.service->getSettingsCount(), 0U);
+
+    const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(model.service);
+    const auto made = Zyn::Framework::makeObject<scenariotest::PanelHandler>();
+    const modeling::IW2PropertyChangeHolderInterface::Handler handler(made);
+    EXPECT_EQ(holder->addPropertyChangeHandler({}).status(), Refused);
+    ASSERT_TRUE(holder->addPropertyChangeHandler(handler).isOk());
+    ASSERT_TRUE(holder->addPropertyChangeHandler(handler).isOk());
+    EXPECT_TRUE(holder->notifyPropertyChanged("", "FRLower").isOk());
+    EXPECT_TRUE(made->heard.empty());
+    ASSERT_TRUE(holder->removePropertyChangeHandler(handler).isOk());
+    EXPECT_TRUE(holder->notifyPropertyChanged("panel", "FRLower").isOk());
+    EXPECT_EQ(made->heard, std::vector<std::string>{"panel/FRLower"});
+    ASSERT_TRUE(holder->removePropertyChangeHandler(handler).isOk());
+    EXPECT_EQ(holder->removePropertyChangeHandler(handler).status(), Refused);
+}
+
+TEST(FrequencySettings, MethodsOfEveryKindAreMadeReadSwitchedAndRemovedWithUndo) {
+    FrequencyModel model;
+    const std::string before = model.bench.fingerprint();
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+
+    modeling::DiscreteMethodData discrete;
+    discrete.active = true;
+    discrete.frequencies = {hz(12.5), hz(40.0)};
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->createDiscreteMethod(model.settingsId, discrete, fullName, name).isOk());
+    });
+    EXPECT_EQ(utf8(name), "Discrete 1");
+    EXPECT_EQ(utf8(fullName),
+              utf8(model.frequencyStep()->getSimulationSettings()->getName()) + "/Discrete 1");
+
+    modeling::IncrementMethodData increment;
+    increment.name = u"Sweep";
+    increment.start = hz(0.0);
+    increment.step = hz(2.0);
+    increment.count = 50;
+    modeling::ModalSpreadMethodData spread;
+    spread.active = true;
+    spread.lower = hz(0.0);
+    spread.upper = hz(500.0);
+    spread.count = 3;
+    spread.spread = 0.05;
+    modeling::ModalFractionMethodData fraction;
+    fraction.lower = hz(1.0);
+    fraction.upper = hz(100.0);
+    fraction.fractions = {0.5, 1.0};
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->createIncrementMethod(model.settingsId, increment, fullName, name).isOk());
+        EXPECT_EQ(utf8(name), "Sweep");
+        ASSERT_TRUE(model.service->createModalSpreadMethod(model.settingsId, spread, fullName, name).isOk());
+        ASSERT_TRUE(
+            model.service->createModalFractionMethod(model.settingsId, fraction, fullName, name).isOk());
+    });
+
+    Methods read = model.methods();
+    ASSERT_EQ(read.discrete.size(), 1U);
+    EXPECT_TRUE(read.discrete[0].active);
+    EXPECT_EQ(read.discrete[0].kind, 1);
+    EXPECT_EQ(read.discrete[0].frequencies[1], hz(40.0));
+    ASSERT_EQ(read.increment.size(), 1U);
+    EXPECT_FALSE(read.increment[0].active);
+    EXPECT_EQ(read.increment[0].step, hz(2.0));
+    EXPECT_EQ(read.increment[0].count, 50U);
+    ASSERT_EQ(read.modalSpread.size(), 1U);
+    EXPECT_EQ(utf8(read.modalSpread[0].name), "Modal Spread 1");
+    EXPECT_EQ(read.modalSpread[0].count, 3U);
+    EXPECT_EQ(read.modalSpread[0].spread, 0.05);
+    ASSERT_EQ(read.modalFraction.size(), 1U);
+    EXPECT_EQ(
+        std::vector<double>(read.modalFraction[0].fractions.begin(), read.modalFraction[0].fractions.end()),
+        (std::vector<double>{0.5, 1.0}));
+    EXPECT_TRUE(read.modalIncrement.empty());
+    EXPECT_TRUE(read.loadPeak.empty());
+
+    // Switching a method and changing its values; the name of another kind's method is refused.
+    spread.name = u"Modal Spread 1";
+    spread.count = 4;
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->setFrequencyMethodActive(model.settingsId, u"Sweep", true).isOk());
+        ASSERT_TRUE(model.service->editModalSpreadMethod(model.settingsId, spread, fullName, name).isOk());
+    });
+    fraction.name = u"Sweep";
+    icu::UnicodeString kept = u"as given";
+    EXPECT_EQ(model.service->editModalFractionMethod(model.settingsId, fraction, kept, kept).status(),
+              Refused);
+    EXPECT_EQ(utf8(kept), "as given");
+    read = model.methods();
+    EXPECT_TRUE(read.increment[0].active);
+    EXPECT_EQ(read.modalSpread[0].count, 4U);
+
+    model.bench.act(
+        [&] { ASSERT_TRUE(model.service->deleteFrequencyMethod(model.settingsId, u"Discrete 1").isOk()); });
+    EXPECT_TRUE(model.methods().discrete.empty());
+    EXPECT_EQ(model.service->deleteFrequencyMethod(model.settingsId, u"Discrete 1").status(), Refused);
+
+    const std::string made = model.bench.fingerprint();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(model.bench.undo());
+    }
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_TRUE(model.methods().modalSpread.empty());
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(model.bench.redo());
+    }
+    EXPECT_EQ(model.bench.fingerprint(), made);
+}
+
+TEST(FrequencySettings, RangesThatCannotHoldAreRefusedWithTheirMessageAndSendNothing) {
+    struct Case {
+        double low;
+        double high;
+        const char* message;  // null: passes
+    };
+    const std::vector<Case> increments{
+        {0.0, 1.0, nullptr},
+        {-1.0, 1.0, "Error_FrequencyRangeLowShouldBePositive"},
+        {10.0, 0.0, "Error_FrequencyRangeHighShouldGreaterThanLow"},
+        {10.0, -5.0, "Error_FrequencyRangeHighShouldGreaterThanLow"},
+        {10.0, 2.0, nullptr},
+    };
+    const std::vector<Case> bounds{
+        {-1.0, -2.0, "Error_FrequencyRangeLowShouldBePositive"},
+        {5.0, 5.0, nullptr},
+        {6.0, 5.0, "Error_FrequencyRangeHighShouldGreaterThanLow"},
+    };
+    FrequencyModel model;
+    const auto check = [&](const Case& one, const auto& send) {
+        SCOPED_TRACE(std::to_string(one.low) + " " + std::to_string(one.high));
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        const std::size_t shown = model.messageCount();
+        icu::UnicodeString fullName = u"before";
+        icu::UnicodeString name = u"before";
+        Zyn::ZynResult_22_3 result;
+        model.bench.act([&] { result = send(fullName, name); });
+        if (one.message == nullptr) {
+            EXPECT_TRUE(result.isOk());
+            EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+            return;
+        }
+        EXPECT_EQ(result.status(), Refused);
+        EXPECT_EQ(utf8(name), "before");
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        ASSERT_EQ(model.messageCount(), shown + 1);
+        EXPECT_EQ(model.bench.messages().back().key, one.message);
+        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
+    };
+    for (const auto& one : increments) {
+        modeling::IncrementMethodData data;
+        data.start = hz(one.low);
+        data.step = hz(one.high);
+        data.count = 1;
+        check(one, [&](auto& fullName, auto& name) {
+            return model.service->createIncrementMethod(model.settingsId, data, fullName, name);
+        });
+    }
+    for (const auto& one : bounds) {
+        modeling::ModalSpreadMethodData data;
+        data.lower = hz(one.low);
+        data.upper = hz(one.high);
+        data.count = 2;
+        data.spread = 0.1;
+        check(one, [&](auto& fullName, auto& name) {
+            return model.service->createModalSpreadMethod(model.settingsId, data, fullName, name);
+        });
+    }
+}
+
+TEST(FrequencySettings, SettingsThatNameNothingSendNoCommand) {
+    FrequencyModel model;
+    const std::string before = model.bench.fingerprint();
+    icu::UnicodeString fullName = u"before";
+    icu::UnicodeString name = u"before";
+    modeling::DiscreteMethodData discrete;
+    discrete.frequencies = {hz(1.0)};
+    EXPECT_EQ(model.service->createDiscreteMethod(NoSettings, discrete, fullName, name).status(), Refused);
+    EXPECT_TRUE(fullName.isEmpty());
+    EXPECT_TRUE(name.isEmpty());
+    fullName = u"before";
+    EXPECT_EQ(model.service->editDiscreteMethod(NoSettings, discrete, fullName, name).status(), Refused);
+    EXPECT_EQ(utf8(fullName), "before");
+    EXPECT_EQ(model.service->setFrequencyMethodActive(NoSettings, u"x", true).status(), Refused);
+    EXPECT_EQ(model.service->deleteFrequencyMethod(NoSettings, u"x").status(), Refused);
+    // A method the host refuses (no frequency given) fails as the command answered it.
+    discrete.frequencies = {};
+    EXPECT_EQ(model.service->createDiscreteMethod(model.settingsId, discrete, fullName, name).status(),
+              Refused);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+
+    Methods stale;
+    stale.discrete.push_back({});
+    EXPECT_TRUE(model.service
+                    ->getFrequencyMethods(NoSettings, stale.discrete, stale.increment, stale.modalIncrement,
+                                          stale.modalSpread, stale.modalFraction, stale.loadPeak)
+                    .isOk());
+    EXPECT_TRUE(stale.discrete.empty());
+}
+
+TEST(FrequencySettings, ModalMethodsPlaceTheirFrequenciesOverTheModesARunFound) {
+    FrequencyModel model;
+    Zyn::DynamicArray::ArrayPtr1<double> natural;
+    EXPECT_EQ(model.service->getNaturalFrequencies(model.settingsId, natural).status(), Refused);
+    EXPECT_EQ(natural.size(), 0U);
+
+    model.leaveResults(model.modesStep(), Zyn::Nalv::EigenvalueResults, {10.0, 20.0, 40.0});
+    ASSERT_TRUE(model.service->getNaturalFrequencies(model.settingsId, natural).isOk());
+    ASSERT_EQ(natural.size(), 3U);
+    EXPECT_EQ(natural[2], 40.0);
+
+    modeling::ModalIncrementMethodData increment;
+    increment.lower = hz(0.0);
+    increment.upper = hz(50.0);
+    increment.count = 2;
+    increment.factor = 1.0;
+    Zyn::ZynSequence<double> out;
+    ASSERT_TRUE(model.service->computeModalIncrementFrequencies(model.settingsId, increment, out).isOk());
+    EXPECT_EQ(Frequencies(out.begin(), out.end()), (Frequencies{0, 5, 10, 15, 20, 30}));
+    increment.lower = hz(60.0);
+    EXPECT_EQ(model.service->computeModalIncrementFrequencies(model.settingsId, increment, out).status(),
+              Refused);
+    EXPECT_TRUE(out.empty());
+
+    // A reading fills each modal record's frequencies.
+    increment.lower = hz(10.0);
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+    model.bench.act([&] {
+        ASSERT_TRUE(
+            model.service->createModalIncrementMethod(model.settingsId, increment, fullName, name).isOk());
+    });
+    const auto read = model.methods();
+    ASSERT_EQ(read.modalIncrement.size(), 1U);
+    EXPECT_EQ(read.modalIncrement[0].lower, hz(10.0));
+    EXPECT_EQ(Frequencies(read.modalIncrement[0].computed.begin(), read.modalIncrement[0].computed.end()),
+              (Frequencies{10, 15, 20, 30}));
+
+    Zyn::ZynSequence<double> response;
+    EXPECT_EQ(model.service->getResponseFrequencies(model.settingsId, response).status(), Refused);
+    model.leaveResults(model.frequencyStep(), Zyn::Nalv::ResponseFrequencyResults, {5.0, 7.5});
+    ASSERT_TRUE(model.service->getResponseFrequencies(model.settingsId, response).isOk());
+    EXPECT_EQ(Frequencies(response.begin(), response.end()), (Frequencies{5.0, 7.5}));
+}
+
+// The three computations over modes at 10, 20 and 40 Hz, or at 100 Hz alone.
+TEST(FrequencySettings, ModalComputationsFollowTheirRules) {
+    FrequencyModel model;
+    model.leaveResults(model.modesStep(), Zyn::Nalv::EigenvalueResults, {10.0, 20.0});
+    Zyn::ZynSequence<double> out;
+    modeling::ModalFractionMethodData fraction;
+    fraction.fractions = {1.0, 0.5};
+    ASSERT_TRUE(model.service->computeModalFractionFrequencies(model.settingsId, fraction, out).isOk());
+    EXPECT_EQ(Frequencies(out.begin(), out.end()), (Frequencies{5, 10, 20}));
+
+    model.leaveResults(model.modesStep(), Zyn::Nalv::EigenvalueResults, {100.0});
+    modeling::ModalSpreadMethodData spread;
+    spread.count = 2;
+    spread.spread = 0.1;
+    ASSERT_TRUE(model.service->computeModalSpreadFrequencies(model.settingsId, spread, out).isOk());
+    EXPECT_EQ(Frequencies(out.begin(), out.end()), (Frequencies{90, 100}));
+    spread.count = 0;
+    ASSERT_TRUE(model.service->computeModalSpreadFrequencies(model.settingsId, spread, out).isOk());
+    EXPECT_TRUE(out.empty());
+
+    model.leaveResults(model.modesStep(), Zyn::Nalv::EigenvalueResults, {10.0, 20.0, 40.0});
+    struct Case {
+        double lower;
+        double upper;
+        Frequencies expected;  // empty: refused
+    };
+    const std::vector<Case> cases{
+        {0, 50, {0, 5, 10, 15, 20, 30}}, {10, 50, {10, 15, 20, 30}}, {60, 80, {}}, {0, 5, {}}, {30, 20, {}},
+    };
+    modeling::ModalIncrementMethodData increment;
+    increment.count = 2;
+    for (const auto& one : cases) {
+        increment.lower = hz(one.lower);
+        increment.upper = hz(one.upper);
+        const auto result = model.service->computeModalIncrementFrequencies(model.settingsId, increment, out);
+        EXPECT_EQ(result.isOk(), !one.expected.empty()) << one.lower << " " << one.upper;
+        EXPECT_EQ(Frequencies(out.begin(), out.end()), one.expected) << one.lower << " " << one.upper;
+    }
+    model.leaveResults(model.modesStep(), Zyn::Nalv::EigenvalueResults, {});
+    increment.lower = hz(0.0);
+    increment.upper = hz(50.0);
+    EXPECT_EQ(model.service->computeModalIncrementFrequencies(model.settingsId, increment, out).status(),
+              Refused);
+}
+
+TEST(FrequencySettings, TheSelectionHoldsTheScenariosSettingsParts) {
+    FrequencyModel withStatics;
+    withStatics.service->selectSimSettings(withStatics.settingsId);
+    EXPECT_EQ(withStatics.service->getSettingsCount(), 3U);
+    withStatics.service->selectSimSettings(NoSettings);
+    EXPECT_EQ(withStatics.service->getSettingsCount(), 3U);
+
+    FrequencyModel withoutStatics(false);
+    withoutStatics.service->selectSimSettings(withoutStatics.settingsId);
+    EXPECT_EQ(withoutStatics.service->getSettingsCount(), 2U);
+}
+
+}  // namespace
