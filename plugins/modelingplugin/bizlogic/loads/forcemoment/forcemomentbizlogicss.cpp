@@ -248,30 +248,31 @@ void ForceMomentBizLogicSS::clearStage(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }
-    host::WorkItemManager::instance().push(
-        [this, index] {
-            if (index == 0) {
-                if (currentStageIndex() == 1) {
-                    regions_.clear();
-                    clearRegionHighlights();
-                    notifyPanel(key::IsPopulated);
-                    notifyPanel(key::TipColor);
-                    updatePreview();
-                } else {
-                    setStage(RegionPick);
-                }
-            } else if (index == 1) {
-                if (stage_ == RemoteTransform) {
-                    setStage(RemotePointPick);
-                } else {
-                    clearRemoteHighlight();
-                    resetPickState();
-                    notifyPanel(key::IsPopulated);
-                    notifyPanel(key::TipColor);
-                }
-            }
-        },
-        true);
+    host::WorkItemManager::instance().push([this, index] { resetStageButton(index); }, true);
+}
+
+// Runs after the panel's call has returned, so the stage is read as it is then.
+void ForceMomentBizLogicSS::resetStageButton(std::int32_t button) {
+    if (button == 0) {
+        if (currentStageIndex() == 1) {
+            regions_.clear();
+            clearRegionHighlights();
+            notifyPanel(key::IsPopulated);
+            notifyPanel(key::TipColor);
+            updatePreview();
+        } else {
+            setStage(RegionPick);
+        }
+    } else if (button == 1) {
+        if (stage_ == RemoteTransform) {
+            setStage(RemotePointPick);
+        } else {
+            clearRemoteHighlight();
+            resetPickState();
+            notifyPanel(key::IsPopulated);
+            notifyPanel(key::TipColor);
+        }
+    }
 }
 
 void ForceMomentBizLogicSS::sessionChanged(std::int32_t /*change*/) {

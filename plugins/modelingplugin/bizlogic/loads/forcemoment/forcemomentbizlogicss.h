@@ -179,6 +179,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void setRemoteManipulatorFilter();
     void setRemoteTransformFilter();
     void clearHostSelection();
+    void resetStageButton(std::int32_t button);
     void clearHostSelectionIfRemote();
     void highlightRegions();
     void highlightRemoteEntities();
