@@ -41,15 +41,6 @@ class ProbeDeleteHandler final : public modeling::IDeleteEntityBizlogic {
     bool fails = false;
 };
 
-class CountingObserver final : public EntityObserver {
-  public:
-    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
-        kinds.push_back(kind);
-        return false;
-    }
-    std::vector<std::int32_t> kinds;
-};
-
 class DeleteEntities : public WithProbeRegistry {
   protected:
     void SetUp() override {

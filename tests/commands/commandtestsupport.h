@@ -1,6 +1,6 @@
 #pragma once
-// A fresh host for the tests of the command processor and the undo records, and a small undo
-// command that writes down when the host runs it.
+// A fresh host for the tests of the command processor and the undo records, a small undo
+// command that writes down when the host runs it, and an observer that keeps the changes it hears.
 
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
@@ -10,6 +10,7 @@
 
 #include "host/api/journal/fingerprint.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/observers/entityobserver.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urbase.h"
 #include "host/session/livehost.h"
@@ -27,6 +28,16 @@ inline std::string utf8(const icu::UnicodeString& text) {
 
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using CommandPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>;
+
+// Keeps the kinds of the changes that reach it, in order, and lets the other observers hear them.
+class CountingObserver final : public EntityObserver {
+  public:
+    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
+        kinds.push_back(kind);
+        return false;
+    }
+    std::vector<std::int32_t> kinds;
+};
 
 class FreshHost : public ::testing::Test {
   protected:

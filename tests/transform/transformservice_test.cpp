@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/virtualcamera.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/handleevents.h"
 
 namespace host {
 namespace {
@@ -21,6 +20,7 @@ namespace {
 using drovek::vorla::appfw::ZynITransformCommonServiceInterface;
 using drovek::vorla::appfw::ZynITransformObserverInterface;
 using drovek::vorla::appfw::ZynITransformServiceInterface;
+using testsupport::handleEventAt;
 
 // Writes down what the manipulator tells it, one line per report.
 class RecordingObserver final : public Zyn::Framework::ZynObjectImpl<ZynITransformObserverInterface> {
@@ -49,24 +49,14 @@ class RecordingObserver final : public Zyn::Framework::ZynObjectImpl<ZynITransfo
     Zyn::ZynSequence<double> last;
 };
 
-TransformParam event(GestureEventType type, const Zyn::ZynDouble3DPoint& at) {
-    const auto screen = VirtualCamera::toScreen(at.array());
-    TransformParam parameter;
-    parameter.eventType = static_cast<std::int32_t>(type);
-    parameter.kind = 1;
-    parameter.x = static_cast<std::int32_t>(std::lround(screen[0]));
-    parameter.y = static_cast<std::int32_t>(std::lround(screen[1]));
-    return parameter;
-}
-
 // A drag of the pointer from one model point to another, as the user's press, moves and release.
 void dragPointer(ZynITransformServiceInterface& service, const Zyn::ZynDouble3DPoint& from,
                  const Zyn::ZynDouble3DPoint& to, const EntityReferenceSequence& grab = {}) {
-    auto press = event(GestureEventType::HandlePress, from);
+    auto press = handleEventAt(GestureEventType::HandlePress, from);
     (void)service.transformContinue(grab, press);
-    auto move = event(GestureEventType::HandleDrag, to);
+    auto move = handleEventAt(GestureEventType::HandleDrag, to);
     (void)service.transformContinue({}, move);
-    auto release = event(GestureEventType::HandleRelease, to);
+    auto release = handleEventAt(GestureEventType::HandleRelease, to);
     (void)service.transformContinue({}, release);
 }
 
@@ -225,9 +215,9 @@ TEST_F(TransformServiceTest, RefusedValuesAndHandlesChangeNothing) {
 TEST_F(TransformServiceTest, LettingGoEndsADragWithoutItsMoveAndDetachesTheManipulator) {
     start({EntityReference(7, 42)});
     const auto before = frameOf(*service);
-    auto press = event(GestureEventType::HandlePress, {0, 0, 0});
+    auto press = handleEventAt(GestureEventType::HandlePress, {0, 0, 0});
     (void)service->transformContinue({}, press);
-    auto move = event(GestureEventType::HandleDrag, {0, 0, 30});
+    auto move = handleEventAt(GestureEventType::HandleDrag, {0, 0, 30});
     (void)service->transformContinue({}, move);
     EXPECT_TRUE(TransformManipulator::instance().isDragging());
     ASSERT_TRUE(service->deactivate().isOk());

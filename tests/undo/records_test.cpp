@@ -139,16 +139,6 @@ using drovek::vorla::plugin::modeling::URLBCDeletion;
 using drovek::vorla::plugin::modeling::URModelingCommon;
 using Entities = drovek::vorla::appfw::IEntities;
 
-// Counts the changes that reach the observers of one type.
-class CountingObserver final : public EntityObserver {
-  public:
-    bool entityChanged(std::int32_t kind, const EntityPointer&) override {
-        kinds.push_back(kind);
-        return false;
-    }
-    std::vector<std::int32_t> kinds;
-};
-
 class RecordsOwnWork : public FreshHost {
   protected:
     static void settle() { LiveHost::undoStack().closeLeftovers(u("set-up")); }

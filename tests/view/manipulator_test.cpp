@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numbers>
 #include <thread>
 
@@ -12,9 +11,12 @@
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/model/typekeys.h"
+#include "tests/support/handleevents.h"
 
 namespace host {
 namespace {
+
+using testsupport::handleEventAt;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -91,16 +93,6 @@ TEST(ManipulatorLock, ATessellatorTakesItAndTheHostReleasesIt) {
     EXPECT_FALSE(lock.isLocked());
 }
 
-TransformParam handle(GestureEventType type, const Zyn::ZynDouble3DPoint& at) {
-    const auto screen = VirtualCamera::toScreen(at.array());
-    TransformParam parameter;
-    parameter.eventType = static_cast<std::int32_t>(type);
-    parameter.kind = 1;
-    parameter.x = static_cast<std::int32_t>(std::lround(screen[0]));
-    parameter.y = static_cast<std::int32_t>(std::lround(screen[1]));
-    return parameter;
-}
-
 TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) {
     UTMHelper manipulator("Drovek.Vorla.Modeling.ForceMoment.Region");
     manipulator.setMode("tytz");
@@ -114,11 +106,11 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     });
     EntityReferenceSequence targets;
     targets.push_back(EntityReference(5, 9, 1));
-    auto press = handle(GestureEventType::HandlePress, {0, 0, 0});
+    auto press = handleEventAt(GestureEventType::HandlePress, {0, 0, 0});
     EXPECT_FALSE(manipulator.transformContinue(targets, press));
     EXPECT_TRUE(manipulator.isActive());
     EXPECT_EQ(manipulator.litTargets(), targets);
-    auto drag = handle(GestureEventType::HandleDrag, {0, 0, 40});
+    auto drag = handleEventAt(GestureEventType::HandleDrag, {0, 0, 40});
     EXPECT_TRUE(manipulator.transformContinue({}, drag));
     EXPECT_EQ(previews, 1);
     const Zyn::ZynDouble3DPoint moved = manipulator.getPosition().getLocation();
@@ -126,11 +118,11 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     EXPECT_GT(moved.z, 20.0);
     // With one axis the manipulator follows the pointer along it exactly (to the pixel).
     manipulator.setMode("tz");
-    auto along = handle(GestureEventType::HandleDrag, {0, 0, 40});
+    auto along = handleEventAt(GestureEventType::HandleDrag, {0, 0, 40});
     manipulator.transformContinue({}, along);
     EXPECT_NEAR(manipulator.getPosition().getLocation().z, 40.0, 0.5);
     EXPECT_NEAR(manipulator.getPosition().getLocation().y, 0.0, 1e-12);
-    auto release = handle(GestureEventType::HandleRelease, {0, 0, 40});
+    auto release = handleEventAt(GestureEventType::HandleRelease, {0, 0, 40});
     EXPECT_TRUE(manipulator.transformContinue({}, release));
     EXPECT_NEAR(manipulator.getPosition().getLocation().z, 0.0, 1e-12);
     EXPECT_FALSE(manipulator.isDragging());

@@ -1,0 +1,24 @@
+#pragma once
+// What a manipulator's handle hears when the user presses, drags or releases it over a point of
+// the model: the event at the pixel where the fixed camera shows that point.
+
+#include <cmath>
+#include <cstdint>
+
+#include "host/api/display/virtualcamera.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/manipulator/utmhelper.h"
+
+namespace testsupport {
+
+inline host::TransformParam handleEventAt(host::GestureEventType type, const Zyn::ZynDouble3DPoint& at) {
+    const auto screen = host::VirtualCamera::toScreen(at.array());
+    host::TransformParam parameter;
+    parameter.eventType = static_cast<std::int32_t>(type);
+    parameter.kind = 1;
+    parameter.x = static_cast<std::int32_t>(std::lround(screen[0]));
+    parameter.y = static_cast<std::int32_t>(std::lround(screen[1]));
+    return parameter;
+}
+
+}  // namespace testsupport
