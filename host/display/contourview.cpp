@@ -3,6 +3,8 @@
 #include "host/api/display/contourview.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace host {
 
@@ -88,14 +90,48 @@ std::size_t ContourView::paintedElementCount(std::int64_t mesh) const {
 }
 
 void ContourView::ElementPaints::set(std::uint64_t element, std::uint32_t map, float value) {
-    if (!paints_.empty() && paints_.back().element == element) {
-        paints_.back() = {element, value, map};
+    // Mesh elements are numbered in 32 bits, so a wider number names no element to paint.
+    if (element > std::numeric_limits<std::uint32_t>::max()) {
         return;
     }
-    if (!paints_.empty() && paints_.back().element > element) {
+    const auto number = static_cast<std::uint32_t>(element);
+    if (!paints_.empty() && paints_.back().element == number) {
+        paints_.back().value = value;
+        setMapOfLast(map);
+        return;
+    }
+    if (!paints_.empty() && paints_.back().element > number) {
         inOrder_ = false;
     }
-    paints_.push_back({element, value, map});
+    append(number, map, value);
+}
+
+void ContourView::ElementPaints::append(std::uint32_t element, std::uint32_t map, float value) const {
+    paints_.push_back({element, value});
+    if (runs_.empty() || runs_.back().map != map) {
+        runs_.push_back({paints_.size() - 1, map});
+    }
+}
+
+void ContourView::ElementPaints::setMapOfLast(std::uint32_t map) const {
+    const std::size_t last = paints_.size() - 1;
+    if (runs_.back().map == map) {
+        return;
+    }
+    if (runs_.back().first != last) {
+        runs_.push_back({last, map});
+        return;
+    }
+    runs_.pop_back();
+    if (runs_.empty() || runs_.back().map != map) {
+        runs_.push_back({last, map});
+    }
+}
+
+std::uint32_t ContourView::ElementPaints::mapAt(std::size_t paint) const {
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), paint,
+                                        [](std::size_t at, const MapRun& run) { return at < run.first; });
+    return std::prev(after)->map;
 }
 
 std::uint32_t ContourView::ElementPaints::mapSlot(
@@ -109,14 +145,19 @@ std::uint32_t ContourView::ElementPaints::mapSlot(
 }
 
 std::optional<ContourPaint> ContourView::ElementPaints::find(std::uint64_t element) const {
-    putInOrder();
-    const auto found =
-        std::lower_bound(paints_.begin(), paints_.end(), element,
-                         [](const Paint& paint, std::uint64_t id) { return paint.element < id; });
-    if (found == paints_.end() || found->element != element) {
+    if (element > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
-    return ContourPaint{maps_[found->map], found->value};
+    putInOrder();
+    const auto number = static_cast<std::uint32_t>(element);
+    const auto found =
+        std::lower_bound(paints_.begin(), paints_.end(), number,
+                         [](const Paint& paint, std::uint32_t id) { return paint.element < id; });
+    if (found == paints_.end() || found->element != number) {
+        return std::nullopt;
+    }
+    const auto at = static_cast<std::size_t>(found - paints_.begin());
+    return ContourPaint{maps_[mapAt(at)], found->value};
 }
 
 std::size_t ContourView::ElementPaints::size() const {
@@ -128,18 +169,27 @@ void ContourView::ElementPaints::putInOrder() const {
     if (inOrder_) {
         return;
     }
-    std::stable_sort(paints_.begin(), paints_.end(),
-                     [](const Paint& a, const Paint& b) { return a.element < b.element; });
-    // Of the paints of one element, the one set last stands last after the stable sort.
-    std::size_t kept = 0;
+    struct Placed {
+        std::uint32_t element = 0;
+        float value = 0.0F;
+        std::uint32_t map = 0;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(paints_.size());
     for (std::size_t i = 0; i < paints_.size(); ++i) {
-        if (i + 1 < paints_.size() && paints_[i + 1].element == paints_[i].element) {
+        placed.push_back({paints_[i].element, paints_[i].value, mapAt(i)});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.element < b.element; });
+    paints_.clear();
+    runs_.clear();
+    // Of the paints of one element, the one set last stands last after the stable sort.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i + 1 < placed.size() && placed[i + 1].element == placed[i].element) {
             continue;
         }
-        paints_[kept] = paints_[i];
-        ++kept;
+        append(placed[i].element, placed[i].map, placed[i].value);
     }
-    paints_.erase(paints_.begin() + static_cast<std::ptrdiff_t>(kept), paints_.end());
     inOrder_ = true;
 }
 

@@ -174,6 +174,12 @@ TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLat
     EXPECT_EQ(view.elementPaint(kMesh, 12).value_or(host::ContourPaint{}).map, half);
     EXPECT_NE(view.elementPaint(kMesh, 11).value_or(host::ContourPaint{}).colour(),
               view.elementPaint(kMesh, 12).value_or(host::ContourPaint{}).colour());
+    // A paint out of order puts the paints in order; each still keeps its map.
+    view.setElementPaint(kMesh, 10, {half, 0.1F});
+    for (const auto& [element, map] : {std::pair{10, half}, std::pair{11, full}, std::pair{12, half}}) {
+        EXPECT_EQ(view.elementPaint(kMesh, element).value_or(host::ContourPaint{}).map, map) << element;
+    }
+    EXPECT_TRUE(view.elementPaint(kMesh, 5).value_or(host::ContourPaint{half, 0.0F}).map.isNull());
 }
 
 TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {

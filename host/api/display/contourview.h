@@ -75,7 +75,8 @@ class ContourView {
     // The paints of one mesh's elements. A contour paints a mesh's elements in the order of their
     // ids, so paints are appended in one array and put in order only when one came out of it; the
     // latest paint of an element holds. A contour paints a whole mesh with one map, so the maps are
-    // kept once and each paint names its map by its place among them.
+    // kept once, and which map a paint takes is kept as runs of paints that share one: a paint is
+    // then only the element's number and its value, which halves what a large contour writes.
     class ElementPaints {
       public:
         void set(std::uint64_t element, std::uint32_t map, float value);
@@ -87,13 +88,21 @@ class ContourView {
 
       private:
         struct Paint {
-            std::uint64_t element = 0;
+            std::uint32_t element = 0;
             float value = 0.0F;
+        };
+        // From the paint at `first` on, up to the next run, paints take the map at slot `map`.
+        struct MapRun {
+            std::size_t first = 0;
             std::uint32_t map = 0;
         };
+        void append(std::uint32_t element, std::uint32_t map, float value) const;
+        void setMapOfLast(std::uint32_t map) const;
+        std::uint32_t mapAt(std::size_t paint) const;
         void putInOrder() const;
         std::vector<Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>> maps_;
         mutable std::vector<Paint> paints_;
+        mutable std::vector<MapRun> runs_;
         mutable bool inOrder_ = true;
     };
 

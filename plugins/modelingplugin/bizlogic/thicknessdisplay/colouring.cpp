@@ -170,12 +170,9 @@ bool ThicknessDisplay::buildMeshData(AutoThickData& record, ValueRange& range, i
     if (!visible.elementsShown) {
         return true;
     }
-    Zyn::ZynSequence<std::uint64_t> ids;
-    if (!record.getMesh().isNull()) {
-        ids = visible.visibleIds(record.mesh);
-        if (ids.empty()) {
-            return true;
-        }
+    const Zyn::ZynSequence<std::uint64_t>& ids = visible.visibleIds(record.getMesh());
+    if (!record.mesh.isNull() && ids.empty()) {
+        return true;
     }
     const auto meshBody = eomObjectOf<Zyn::EOM::IEOMMeshBodyInterface>(record.getMeshBody());
     if (meshBody.isNull()) {
@@ -206,12 +203,9 @@ bool ThicknessDisplay::buildFaceMeshData(
     }
     const auto geometry = softCast<host::IGeometryInterface>(face);
     record.geometryReference = host::PluginHelper::getDisplayEnityReference(geometry);
-    Zyn::ZynSequence<std::uint64_t> ids;
-    if (!record.getMesh().isNull()) {
-        ids = visible.visibleIds(record.mesh);
-        if (ids.empty()) {
-            return true;
-        }
+    const Zyn::ZynSequence<std::uint64_t>& ids = visible.visibleIds(record.getMesh());
+    if (!record.mesh.isNull() && ids.empty()) {
+        return true;
     }
     const auto meshBody = eomObjectOf<Zyn::EOM::IEOMMeshBodyInterface>(
         host::GeomTopo(record.geometryReference).getIMeshBody(false));
@@ -450,7 +444,7 @@ void ThicknessDisplay::colorRecord(AutoThickData& record, bool rangeValid, doubl
 
 void ThicknessDisplay::colorMeshRecord(AutoThickData& record, bool rangeValid, double max, double min,
                                        const ColourMapPointer& map, const std::vector<double>& values) {
-    const Zyn::ZynSequence<std::uint64_t> ids = visible.visibleIds(record.mesh);
+    const Zyn::ZynSequence<std::uint64_t>& ids = visible.visibleIds(record.mesh);
     if (!visible.elementsShown || ids.empty() || record.thicknessValues.size() != ids.size()) {
         return;
     }
@@ -512,7 +506,7 @@ void ThicknessDisplay::fillVisibleThickness(std::vector<AutoThickData>& records)
         if (record.mesh.isNull()) {
             continue;
         }
-        const Zyn::ZynSequence<std::uint64_t> ids = visible.visibleIds(record.mesh);
+        const Zyn::ZynSequence<std::uint64_t>& ids = visible.visibleIds(record.mesh);
         if (ids.empty()) {
             continue;
         }

@@ -222,7 +222,7 @@ void ThicknessDisplay::buildMeshSlabs(AutoThickData& record, double maxThickness
     if (!visible.built) {
         visible.collect();
     }
-    const Zyn::ZynSequence<std::uint64_t> ids = visible.visibleIds(record.mesh);
+    const Zyn::ZynSequence<std::uint64_t>& ids = visible.visibleIds(record.mesh);
     if (!visible.elementsShown || ids.empty()) {
         return;
     }

@@ -194,8 +194,9 @@ class VisibleEntities {
     void reset();
     bool isFaceShown(std::int32_t faceId);
     bool copyElementEdges(MeshElementIdMap& out);
-    // The visible element ids of a mesh; empty for a mesh the snapshot does not know.
-    Zyn::ZynSequence<std::uint64_t> visibleIds(const FEMeshPointer& mesh);
+    // The visible element ids of a mesh, held by the snapshot until it is reset; empty for no mesh
+    // or one the snapshot does not know.
+    const Zyn::ZynSequence<std::uint64_t>& visibleIds(const FEMeshPointer& mesh);
 };
 
 // The lookup context of one face's thickness, with caches of its own.

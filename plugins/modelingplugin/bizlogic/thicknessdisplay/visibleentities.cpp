@@ -60,12 +60,16 @@ bool VisibleEntities::copyElementEdges(MeshElementIdMap& out) {
     return true;
 }
 
-Zyn::ZynSequence<std::uint64_t> VisibleEntities::visibleIds(const FEMeshPointer& mesh) {
+const Zyn::ZynSequence<std::uint64_t>& VisibleEntities::visibleIds(const FEMeshPointer& mesh) {
+    static const Zyn::ZynSequence<std::uint64_t> none;
+    if (mesh.isNull()) {
+        return none;
+    }
     if (!built) {
         collect();
     }
     const auto found = elements.find(mesh);
-    return found == elements.end() ? Zyn::ZynSequence<std::uint64_t>() : found->second;
+    return found == elements.end() ? none : found->second;
 }
 
 }  // namespace drovek::vorla::plugin::modeling
