@@ -2,6 +2,8 @@
 // relation from nodes to elements, all read from the mesh's arrays and indexes.
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
@@ -161,15 +163,32 @@ Zyn::ZynResult_22_3 MeshBodyObject::getElementNumbersAndShapes(const Zyn::ZynSeq
     numbers.resize(count);
     shapes.resize(count);
     const Mesh& arrays = *mesh();
+    const std::span<const ElementId> elementIds = arrays.elementIds();
+    const std::span<const ElementShape> elementShapes = arrays.arrays().shapes;
+    const auto lowest = static_cast<std::uint64_t>(arrays.minElementId());
+    const auto highest = static_cast<std::uint64_t>(arrays.maxElementId());
     const std::uint64_t* id = ids.begin() + first;
     std::int64_t* number = numbers.begin();
     std::uint32_t* shape = shapes.begin();
     for (std::size_t k = 0; k < count; ++k) {
-        const auto element = id[k] > static_cast<std::uint64_t>(arrays.maxElementId())
-                                 ? std::nullopt
-                                 : arrays.elementIndex(static_cast<ElementId>(id[k]));
-        number[k] = element ? arrays.elementId(*element) : 0;
-        shape[k] = element ? shapeCode(arrays.shape(*element)) : 0;
+        number[k] = 0;
+        shape[k] = 0;
+        if (id[k] < lowest || id[k] > highest) {
+            continue;
+        }
+        // Meshes are mostly numbered without gaps, where an id stands at its distance from the
+        // lowest; ids are unique, so finding it there is finding it. Other ids go through the index.
+        std::optional<std::uint32_t> element;
+        const std::uint64_t near = id[k] - lowest;
+        if (near < elementIds.size() && static_cast<std::uint64_t>(elementIds[near]) == id[k]) {
+            element = static_cast<std::uint32_t>(near);
+        } else {
+            element = arrays.elementIndex(static_cast<ElementId>(id[k]));
+        }
+        if (element) {
+            number[k] = elementIds[*element];
+            shape[k] = shapeCode(elementShapes[*element]);
+        }
     }
     return {};
 }

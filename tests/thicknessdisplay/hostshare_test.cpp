@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/display/autothicknesshelper.h"
@@ -104,6 +105,17 @@ TEST(ThicknessHostShare, MeshViewListsRecordsAndRelatesNodesToElements) {
 
     EXPECT_TRUE(host::PluginHelper::getMeshForGeometry(plate.topFace()));
     EXPECT_FALSE(host::PluginHelper::getMeshForGeometry(plate.bottomFace()));
+
+    // With a gap in the numbering, the ids after it and the one that fell out answer as well.
+    bench.act([&] { body->setMesh(body->mesh()->withoutElements(std::vector<std::uint32_t>{1})); });
+    const Zyn::ZynSequence<std::uint64_t> aroundGap{ids[0], ids[1], ids[2], ids[3]};
+    ASSERT_TRUE(mesh->getElementNumbersAndShapes(aroundGap, 0, 4, numbers, shapes).isOk());
+    const auto numberOf = [](std::uint64_t id) { return static_cast<std::int64_t>(id); };
+    const Zyn::ZynSequence<std::int64_t> gapNumbers{numberOf(ids[0]), 0, numberOf(ids[2]), numberOf(ids[3])};
+    const Zyn::ZynSequence<std::uint32_t> gapShapes{cae::kQuadrilateralElement, 0, cae::kQuadrilateralElement,
+                                                    cae::kQuadrilateralElement};
+    EXPECT_EQ(numbers, gapNumbers);
+    EXPECT_EQ(shapes, gapShapes);
 }
 
 TEST(ThicknessHostShare, ElementColouringRefusesWhatTheMeshLacksAndPaintsHalfTheValue) {

@@ -11,6 +11,7 @@
 #include "host/api/display/colorargb.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/attributeassigning.h"
@@ -98,6 +99,27 @@ void assignElement(const EntityPointer& section, host::MeshBodyObject* mesh, std
     host::AttributeAssigning::instance().assign(asSection(section), elements, records);
 }
 
+Zyn::ZynSequence<std::uint64_t> elementIdsOf(host::MeshBodyObject* mesh) {
+    Zyn::ZynSequence<std::uint64_t> ids;
+    for (std::uint32_t e = 0; e < mesh->mesh()->elementCount(); ++e) {
+        ids.push_back(static_cast<std::uint64_t>(mesh->mesh()->elementId(e)));
+    }
+    return ids;
+}
+
+// Hands the display every element of the mesh, as the auto-thickness tool does, and shows them by
+// the type from the reset range; answers the range the pass leaves.
+modeling::ValueRange showAllElements(modeling::ThicknessDisplay& display, host::MeshBodyObject* mesh,
+                                     modeling::ShowType type, bool recompute) {
+    modeling::MeshElementIdMap elements;
+    elements[host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(mesh))] = elementIdsOf(mesh);
+    display.setMeshElements(elements);
+    showAs(type);
+    modeling::ValueRange range = kResetRange;
+    display.showThickness(range, recompute);
+    return range;
+}
+
 host::GeometryPointer faceObject(const host::BenchPart& part, std::uint32_t face) {
     return host::GeomTopo(host::TopoKey{part.bodyId, host::TopoId::face(face)}).getIGeometry();
 }
@@ -181,18 +203,10 @@ TEST(ThicknessJourney, ElementsAreColouredByOffsetAndAnElementWithoutSectionIsNo
         assignElement(makeSection(u"B", 2.0, -0.5), mesh, 1);
     });
     const Unchanged unchanged(bench);
-    showAs(modeling::ShowType::Offset);
 
     modeling::ThicknessDisplay display;
-    modeling::MeshElementIdMap elements;
-    Zyn::ZynSequence<std::uint64_t> ids;
-    for (std::uint32_t e = 0; e < 3; ++e) {
-        ids.push_back(static_cast<std::uint64_t>(mesh->mesh()->elementId(e)));
-    }
-    elements[host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(mesh))] = ids;
-    display.setMeshElements(elements);
-    modeling::ValueRange range = kResetRange;
-    display.showThickness(range, true);
+    const modeling::ValueRange range = showAllElements(display, mesh, modeling::ShowType::Offset, true);
+    const Zyn::ZynSequence<std::uint64_t> ids = elementIdsOf(mesh);
     EXPECT_DOUBLE_EQ(range.maxOffset, 0.5);
     EXPECT_DOUBLE_EQ(range.minOffset, -0.5);
 
@@ -205,6 +219,40 @@ TEST(ThicknessJourney, ElementsAreColouredByOffsetAndAnElementWithoutSectionIsNo
 
     display.removeColoring();
     EXPECT_FALSE(contour().isElementColouring(mesh->id()));
+}
+
+// The display keeps the sections it read for the next pass; one that went to the trash since then
+// gives its elements no value.
+TEST(ThicknessJourney, AnElementWhoseSectionWentToTheTrashIsNotSentAndWidensNothing) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {3, 1, 1});
+    const auto top = host::topoKeyOf(plate.topFace()).value_or(host::TopoKey{});
+    host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, 3, 1);
+    EntityPointer trashed;
+    bench.act([&] {
+        assignElement(makeSection(u"A", 2.0, 0.0), mesh, 0);
+        trashed = makeSection(u"B", 4.0, 0.0);
+        assignElement(trashed, mesh, 1);
+    });
+    modeling::ThicknessDisplay display;
+    EXPECT_DOUBLE_EQ(showAllElements(display, mesh, modeling::ShowType::Thickness, false).maxThickness, 4.0);
+    EXPECT_EQ(contour().paintedElementCount(mesh->id()), 2U);
+
+    bench.act([&] {
+        auto* link = dynamic_cast<host::EntityLink*>(host::modelObjectOf(trashed));
+        Zyn::EOM::IEOMObjectSequence objects;
+        objects.push_back(host::pointerTo<Zyn::EOM::IEOMObjectInterface>(link->modelObject()));
+        host::EOMTrashbin::instance().recycle(objects);
+    });
+    const Unchanged unchanged(bench);
+    const modeling::ValueRange range = showAllElements(display, mesh, modeling::ShowType::Thickness, false);
+    const Zyn::ZynSequence<std::uint64_t> ids = elementIdsOf(mesh);
+    EXPECT_DOUBLE_EQ(range.maxThickness, 2.0);
+    EXPECT_DOUBLE_EQ(range.minThickness, 2.0);
+    ASSERT_EQ(contour().paintedElementCount(mesh->id()), 1U);
+    EXPECT_TRUE(contour().elementPaint(mesh->id(), ids[0]).has_value());
+    EXPECT_FALSE(contour().elementPaint(mesh->id(), ids[1]).has_value());
+    display.removeColoring();
 }
 
 TEST(ThicknessJourney, AFaceSlabHasWallsOnlyAlongItsFreeEdges) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "host/api/display/colorargb.h"
@@ -292,13 +293,21 @@ void ThicknessDisplay::showThickness(ValueRange& range, bool recompute) {
 }
 
 void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& records, ValueRange& range) const {
-    auto meshes = meshData;
-    auto faces = faceData;
+    // The kept records, with this pass's in place of those of the same mesh or face. They are
+    // reached by address: a record of a large mesh holds a value per element, too much to copy.
+    std::map<FEMeshPointer, const AutoThickData*, POCompare> meshes;
+    std::map<int, const AutoThickData*> faces;
+    for (const auto& [mesh, record] : meshData) {
+        meshes[mesh] = &record;
+    }
+    for (const auto& [face, record] : faceData) {
+        faces[face] = &record;
+    }
     for (const AutoThickData& record : records) {
         if (!record.mesh.isNull()) {
-            meshes[record.mesh] = record;
+            meshes[record.mesh] = &record;
         } else {
-            faces[record.faceId()] = record;
+            faces[record.faceId()] = &record;
         }
     }
     range = {0.0, FLT_MAX, -FLT_MAX, FLT_MAX};
@@ -306,7 +315,7 @@ void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& recor
     const bool byOffset = type == ShowType::Offset;
     const bool byThickness = type == ShowType::Thickness || type == ShowType::ThicknessSolid;
     for (const auto& entry : meshes) {
-        const AutoThickData& record = entry.second;
+        const AutoThickData& record = *entry.second;
         if (byThickness) {
             for (const double t : record.thicknessValues) {
                 if (t >= kNoValue) {
@@ -320,7 +329,7 @@ void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& recor
         }
     }
     for (const auto& entry : faces) {
-        const AutoThickData& record = entry.second;
+        const AutoThickData& record = *entry.second;
         // Faces without a section, or hidden, count nowhere.
         if (!record.hasThickness) {
             continue;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -56,6 +57,35 @@ void widenByOffset(ValueRange& range, double o) {
     range.maxOffset = std::max(range.maxOffset, o);
 }
 
+// Which section slots a pass may read: a slot with a section still in the model. A section's state
+// does not change while one pass reads its elements, so it is asked once per slot, not per element.
+std::vector<bool> liveSections(const MeshBodyRecord& sections) {
+    std::vector<bool> live(sections.sectionProperties.size(), false);
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        const SectionPointer& section = sections.sectionProperties[i];
+        live[i] = !section.isNull() && host::AutoThicknessHelper::getSectionState(section) !=
+                                           host::AutoThicknessHelper::kSectionRemoved;
+    }
+    return live;
+}
+
+// Empties a value list and gives it room for exactly `count` values, each written once.
+void startValues(std::vector<double>& values, std::size_t count) {
+    values.clear();
+    values.reserve(count);
+}
+
+void widenByElement(const ElementValueRequest& request, bool first, double t, double o, ValueRange& range) {
+    if (request.rule == RangeRule::FromFirstElement && first) {
+        range = {t, t, o, o};
+        return;
+    }
+    widenByThickness(range, t);
+    if (request.offsetsWidenRange) {
+        widenByOffset(range, o);
+    }
+}
+
 }  // namespace
 
 SectionValue compositeZoneOffset(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone) {
@@ -104,46 +134,42 @@ void readElementValues(AutoThickData& record, MeshBodyRecord& sections, const Me
     }
     const std::int32_t key = record.mesh.isNull() ? 0 : record.mesh->getAttributionKey();
     const std::size_t n = request.ids.size();
-    record.thicknessValues.assign(n, 0.0);
-    if (request.withOffsets) {
-        record.offsetValues.assign(n, 0.0);
-    }
     if (sections.meshAttribution.isNull()) {
+        record.thicknessValues.assign(n, 0.0);
+        if (request.withOffsets) {
+            record.offsetValues.assign(n, 0.0);
+        }
         return;
+    }
+    const std::vector<bool> live = liveSections(sections);
+    startValues(record.thicknessValues, n);
+    if (request.withOffsets) {
+        startValues(record.offsetValues, n);
     }
     bool first = true;
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint64_t id = request.ids[k];
         const std::int32_t entry = sections.meshAttribution->getEntryIndex(static_cast<std::int64_t>(id),
                                                                            static_cast<std::uint8_t>(key));
-        // An element whose entry lies outside the sections read, or has none, has no section.
-        if (entry < 0 || static_cast<std::size_t>(entry) >= sections.sectionProperties.size()) {
-            continue;
-        }
-        const auto i = static_cast<std::size_t>(entry);
-        const SectionPointer& section = sections.sectionProperties[i];
-        if (section.isNull() || host::AutoThicknessHelper::getSectionState(section) ==
-                                    host::AutoThicknessHelper::kSectionRemoved) {
-            continue;
-        }
-        const double t =
-            elementValue(id, i, sections.thicknesses, sections.thicknessQueries, sections.queryArguments);
-        record.thicknessValues[k] = t;
-        const double o = request.withOffsets ? elementValue(id, i, sections.offsets, sections.offsetQueries,
-                                                            sections.queryArguments)
-                                             : 0.0;
-        if (request.withOffsets) {
-            record.offsetValues[k] = o;
-        }
-        if (request.rule == RangeRule::FromFirstElement && first) {
-            range = {t, t, o, o};
-        } else {
-            widenByThickness(range, t);
-            if (request.offsetsWidenRange) {
-                widenByOffset(range, o);
+        double t = 0.0;
+        double o = 0.0;
+        // An element whose entry lies outside the sections read, has none, or names a section gone
+        // from the model has no section: its values stay 0 and the range keeps its extent.
+        const bool sectioned = entry >= 0 && static_cast<std::size_t>(entry) < live.size() &&
+                               live[static_cast<std::size_t>(entry)];
+        if (sectioned) {
+            const auto i = static_cast<std::size_t>(entry);
+            t = elementValue(id, i, sections.thicknesses, sections.thicknessQueries, sections.queryArguments);
+            if (request.withOffsets) {
+                o = elementValue(id, i, sections.offsets, sections.offsetQueries, sections.queryArguments);
             }
+            widenByElement(request, first, t, o, range);
+            first = false;
         }
-        first = false;
+        record.thicknessValues.push_back(t);
+        if (request.withOffsets) {
+            record.offsetValues.push_back(o);
+        }
     }
 }
 
