@@ -688,59 +688,62 @@ const DeckSectionState& DirectTextInputObject::sectionOf(DeckSection section) co
 }
 
 template <class Change>
-void DirectTextInputObject::change(DeckSection section, Change&& apply) {
-    DeckSectionState next = sectionOf(section);
-    apply(next);
-    if (!sameState(next, sectionOf(section))) {
-        state_.edit().sections.at(static_cast<std::size_t>(section)) = std::move(next);
+void DirectTextInputObject::change(DeckSection section, bool differs, Change&& apply) {
+    // Each setter compares the section where it stands and writes it only when a value differs, so
+    // that a deck of many lines is not copied for each of its values.
+    if (differs) {
+        apply(state_.edit().sections.at(static_cast<std::size_t>(section)));
     }
 }
 
 void DirectTextInputObject::setLines(DeckSection section, const Lines& lines) {
-    change(section, [&](DeckSectionState& s) {
-        s.lines.assign(lines.begin(), lines.end());
+    const DeckSectionState& now = sectionOf(section);
+    // Equal sequences compare by their shared block first, and element by element only when apart.
+    change(section, !now.hasLines || !(now.lines == lines), [&](DeckSectionState& s) {
+        s.lines = lines;
         s.hasLines = true;
     });
 }
 
 Zyn::EOM::IEOMDirectTextInputInterface::Lines DirectTextInputObject::getLines(DeckSection section) {
-    Lines out;
-    for (const auto& line : sectionOf(section).lines) {
-        out.push_back(line);
-    }
-    return out;
+    return sectionOf(section).lines;
 }
 
 void DirectTextInputObject::clearLines(DeckSection section) {
-    change(section, [](DeckSectionState& s) {
+    const DeckSectionState& now = sectionOf(section);
+    change(section, now.hasLines || !now.lines.empty(), [](DeckSectionState& s) {
         s.lines.clear();
         s.hasLines = false;
     });
 }
 
 void DirectTextInputObject::setExportFlag(DeckSection section, bool exported) {
-    change(section, [&](DeckSectionState& s) {
+    const DeckSectionState& now = sectionOf(section);
+    change(section, !now.hasExportFlag || now.exportFlag != exported, [&](DeckSectionState& s) {
         s.exportFlag = exported;
         s.hasExportFlag = true;
     });
 }
 
 void DirectTextInputObject::clearExportFlag(DeckSection section) {
-    change(section, [](DeckSectionState& s) {
+    const DeckSectionState& now = sectionOf(section);
+    change(section, now.hasExportFlag || now.exportFlag, [](DeckSectionState& s) {
         s.exportFlag = false;
         s.hasExportFlag = false;
     });
 }
 
 void DirectTextInputObject::setOption(DeckSection section, std::int32_t option) {
-    change(section, [&](DeckSectionState& s) {
+    const DeckSectionState& now = sectionOf(section);
+    change(section, !now.hasOption || now.option != option, [&](DeckSectionState& s) {
         s.option = option;
         s.hasOption = true;
     });
 }
 
 void DirectTextInputObject::clearOption(DeckSection section) {
-    change(section, [](DeckSectionState& s) {
+    const DeckSectionState& now = sectionOf(section);
+    change(section, now.hasOption || now.option != 0, [](DeckSectionState& s) {
         s.option = 0;
         s.hasOption = false;
     });

@@ -332,9 +332,11 @@ class StatusObject final : public EOMObjectImpl<Zyn::EOM::IEOMSimulationStatusIn
     Journaled<StatusState> state_{this};
 };
 
-// One deck section of a direct text input: each value with whether it is set.
+// One deck section of a direct text input: each value with whether it is set. The lines are kept
+// in the sequence that hands them over, shared until one side writes, so that a deck of many lines
+// is neither copied to be read or set nor for each state the journal keeps.
 struct DeckSectionState {
-    std::vector<icu::UnicodeString> lines;
+    Zyn::EOM::IEOMDirectTextInputInterface::Lines lines;
     bool hasLines = false;
     bool exportFlag = false;
     bool hasExportFlag = false;
@@ -368,8 +370,9 @@ class DirectTextInputObject final : public EOMObjectImpl<Zyn::EOM::IEOMDirectTex
 
     // std::out_of_range for a section outside the deck.
     const DeckSectionState& sectionOf(DeckSection section) const;
+    // Writes the section through `apply` when `differs`.
     template <class Change>
-    void change(DeckSection section, Change&& apply);
+    void change(DeckSection section, bool differs, Change&& apply);
 };
 
 // The class of the settings a step of the scenario class gets; empty for classes without.

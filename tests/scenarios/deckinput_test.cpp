@@ -127,6 +127,9 @@ TEST(DeckInput, SectionTextsSurviveALoadAndAnApply) {
         {"no lines", Lines(), ""},
         {"an empty line inside", lines({u"a", u"", u"b"}), "a\r\n\r\nb"},
         {"an empty last line", lines({u"a", u""}), "a\r\n"},
+        {"only a separator", lines({u"", u""}), "\r\n"},
+        {"characters beyond the basic plane", lines({u"\U0001D11E clef", u"\u00e9\U0001F600"}),
+         "\U0001D11E clef\r\n\u00e9\U0001F600"},
     };
     for (const auto& sample : cases) {
         DeckBench deck;
@@ -137,6 +140,25 @@ TEST(DeckInput, SectionTextsSurviveALoadAndAnApply) {
         deck.apply();
         EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), utf8Lines(sample.stored)) << sample.what;
     }
+}
+
+// The deck keeps the lines it is given and hands out without copying them: a later write on either
+// side's sequence leaves the other as it was, and an undo gives back the lines from before.
+TEST(DeckInput, LinesSetOrReadStayApartFromTheCallersSequence) {
+    DeckBench deck;
+    Lines typed = lines({u"a", u"b"});
+    deck.model.bench.act([&] { deck.deck->setLines(DeckSection::Bulk, typed); });
+    typed[0] = icu::UnicodeString(u"changed");
+    Lines read = deck.deck->getLines(DeckSection::Bulk);
+    read[1] = icu::UnicodeString(u"changed too");
+    EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), (std::vector<std::string>{"a", "b"}));
+
+    deck.model.bench.act([&] { deck.deck->setLines(DeckSection::Bulk, lines({u"c"})); });
+    EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), (std::vector<std::string>{"c"}));
+    ASSERT_TRUE(deck.model.bench.undo());
+    EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(deck.model.bench.redo());
+    EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), (std::vector<std::string>{"c"}));
 }
 
 TEST(DeckInput, ALineFeedAloneSplitsNothing) {

@@ -2,15 +2,11 @@
 
 #include <array>
 
-#include "framework/kernel/zynstringutility.h"
-
 namespace drovek::vorla::plugin::modeling::directtextinput {
 namespace {
 
-constexpr const char16_t* LineSeparator = u"\r\n";
-constexpr std::int32_t SeparatorLength = 2;
-// Every piece the split finds: no limit.
-constexpr int AllPieces = -1;
+constexpr const wchar_t* WideSeparator = L"\r\n";
+constexpr std::size_t SeparatorLength = 2;
 
 constexpr std::array<SectionLabels, host::DeckSectionCount> sectionLabels{{
     {"LABEL_DIRECTTEXTINPUT_FERLISK_NAME", "LABEL_DIRECTTEXTINPUT_FERLISK_EXPORT"},
@@ -26,18 +22,29 @@ SectionLabels labelsOf(host::DeckSection section) {
     return sectionLabels.at(static_cast<std::size_t>(section));
 }
 
-icu::UnicodeString joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines) {
-    // One buffer of the whole length: a deck's bulk data runs to hundreds of thousands of lines.
-    std::int32_t length = 0;
+std::wstring joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines) {
+    static_assert(sizeof(wchar_t) == sizeof(UChar32));
+    // A deck's bulk data runs to hundreds of thousands of lines: the text is reserved once, at the
+    // lines' UTF-16 length (never less than their characters), and each line is converted straight
+    // into its place, so that the text is written once.
+    std::size_t room = 0;
     for (const auto& line : lines) {
-        length += line.length() + SeparatorLength;
+        room += static_cast<std::size_t>(line.length()) + SeparatorLength;
     }
-    icu::UnicodeString text(length, 0, 0);
+    std::wstring text;
+    text.reserve(room);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index > 0) {
-            text += LineSeparator;
+            text.append(WideSeparator);
         }
-        text += lines[index];
+        const icu::UnicodeString& line = lines[index];
+        const std::size_t at = text.size();
+        text.resize(at + static_cast<std::size_t>(line.length()));
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t written =
+            line.toUTF32(reinterpret_cast<UChar32*>(text.data() + at), line.length(), status);
+        const bool converted = U_SUCCESS(status) || status == U_STRING_NOT_TERMINATED_WARNING;
+        text.resize(at + (converted ? static_cast<std::size_t>(written) : 0));
     }
     return text;
 }
@@ -46,8 +53,27 @@ Zyn::ZynSequence<icu::UnicodeString> splitLines(const std::wstring& text) {
     if (text.empty()) {
         return {};
     }
-    return Zyn::StringUtilityInstance_22_3::split(Zyn::StringUtilityInstance_22_3::ustringFromWString(text),
-                                                  LineSeparator, AllPieces, true);
+    // The pieces are counted first, so that the lines are made at their number and each piece is
+    // converted once, where it stands.
+    std::size_t count = 1;
+    for (std::size_t at = text.find(WideSeparator); at != std::wstring::npos;
+         at = text.find(WideSeparator, at + SeparatorLength)) {
+        ++count;
+    }
+    Zyn::ZynSequence<icu::UnicodeString> lines(count, icu::UnicodeString());
+    icu::UnicodeString* line = lines.begin();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t found = text.find(WideSeparator, start);
+        const std::size_t stop = found == std::wstring::npos ? text.size() : found;
+        *line++ = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data() + start),
+                                                static_cast<std::int32_t>(stop - start));
+        if (found == std::wstring::npos) {
+            break;
+        }
+        start = found + SeparatorLength;
+    }
+    return lines;
 }
 
 }  // namespace drovek::vorla::plugin::modeling::directtextinput

@@ -19,8 +19,8 @@ struct SectionLabels {
 };
 SectionLabels labelsOf(host::DeckSection section);
 
-// The lines joined with "\r\n" between them, none after the last.
-icu::UnicodeString joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines);
+// The lines joined with "\r\n" between them, none after the last, as the panel's wide text.
+std::wstring joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines);
 // The pieces of the text between "\r\n", empty ones kept; no lines for an empty text.
 Zyn::ZynSequence<icu::UnicodeString> splitLines(const std::wstring& text);
 

@@ -44,8 +44,7 @@ DirectTextInputItem itemOf(IEOMDirectTextInputInterface& input, host::DeckSectio
     item.nameLabel = localText(labels.name);
     item.exportLabel = localText(labels.exportFlag);
     if (input.hasLines(section)) {
-        item.sectionText = StringUtilityInstance_22_3::wstringFromUString(
-            directtextinput::joinLines(input.getLines(section)));
+        item.sectionText = directtextinput::joinLines(input.getLines(section));
     }
     if (input.hasExportFlag(section)) {
         item.exportFlag = input.getExportFlag(section);
