@@ -131,7 +131,7 @@ class Journaled : public JournalCell {
     void writeDifferentField(std::size_t index) override { statefields::alterField(edit(), index); }
 
   protected:
-    // Runs after a restore replaced the state; `before` is the state the restore replaced.
+    // Runs after a restore replaced the state with a different one; `before` is the state it replaced.
     virtual void restored(const State& before) { (void)before; }
 
   private:
@@ -144,6 +144,11 @@ class Journaled : public JournalCell {
 
     void restore(const JournalImage& image, RestorePhase phase) override {
         const auto& target = static_cast<const Image&>(image).state;
+        // A cell already in the target state stays as it is, in either pass: most cells are by the
+        // time the second pass reaches them, and a copy of their state would be all it did.
+        if (sameState(state_, target)) {
+            return;
+        }
         State before = state_;
         if constexpr (requires(State & s, const State& t) { s.bringBack(t); }) {
             if (phase == RestorePhase::BringBack) {
