@@ -46,6 +46,10 @@ void ModelObject::CoreCell::restored(const ObjectCore& before) {
     object_->coreChanged(before);
 }
 
+void ModelObject::CoreCell::writeDifferentField(std::size_t index) {
+    change([index](ObjectCore& c) { statefields::alterField(c, index); });
+}
+
 void ModelObject::rename(const icu::UnicodeString& name) {
     if (core().name == name) {
         return;

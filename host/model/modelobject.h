@@ -124,6 +124,8 @@ class ModelObject : public JournalOwner {
         // A write that keeps the store's indexes in step.
         template <class Change>
         void change(Change&& apply);
+        // A field written on its own is a write like any other, so the indexes follow it too.
+        void writeDifferentField(std::size_t index) override;
 
       private:
         void restored(const ObjectCore& before) override;

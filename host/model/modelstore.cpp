@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace host {
 namespace {
@@ -40,6 +41,105 @@ std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu:
 }
 
 }  // namespace
+
+template <class Entry>
+void ModelStore::Filed<Entry>::add(const Entry& entry) {
+    if (entries.empty() || entries.back() < entry) {
+        entries.push_back(entry);
+    } else {
+        returned.push_back(entry);
+    }
+    ++live;
+}
+
+template <class Entry>
+void ModelStore::Filed<Entry>::settle() {
+    if (returned.empty()) {
+        return;
+    }
+    std::sort(returned.begin(), returned.end());
+    std::vector<Entry> merged;
+    merged.reserve(entries.size() + returned.size());
+    std::merge(entries.begin(), entries.end(), returned.begin(), returned.end(), std::back_inserter(merged));
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    entries.swap(merged);
+    returned.clear();
+}
+
+template <class Entry>
+template <class Holds>
+bool ModelStore::Filed<Entry>::drop(const Holds& holds) {
+    if (live == 0 || --live == 0) {
+        return false;
+    }
+    if (entries.size() + returned.size() > 2 * live) {
+        settle();
+        std::erase_if(entries, [&](const Entry& entry) { return !holds(entry); });
+    }
+    return true;
+}
+
+template <class Index, class Key, class Holds>
+void ModelStore::dropFrom(Index& index, const Key& key, const Holds& holds) {
+    if constexpr (std::is_same_v<Key, ObjectId>) {
+        if (auto* list = filedAt(index, key); list != nullptr && !list->drop(holds)) {
+            *list = {};
+        }
+    } else {
+        const auto found = index.find(key);
+        if (found != index.end() && !found->second.drop(holds)) {
+            index.erase(found);
+        }
+    }
+}
+
+template <class List>
+List& ModelStore::listAt(std::vector<List>& index, ObjectId id) {
+    const auto place = static_cast<std::size_t>(id - 1);
+    if (index.size() <= place) {
+        index.resize(std::max(place + 1, index.size() * 2));
+    }
+    return index[place];
+}
+
+template <class List>
+List* ModelStore::filedAt(std::vector<List>& index, ObjectId id) {
+    const auto place = static_cast<std::size_t>(id - 1);
+    return id >= 1 && place < index.size() && index[place].live > 0 ? &index[place] : nullptr;
+}
+
+template <class Entry, class Holds>
+std::vector<ModelObject*> ModelStore::holding(Filed<Entry>& list, const Holds& holds) const {
+    list.settle();
+    std::vector<ModelObject*> out;
+    out.reserve(list.live);
+    for (const Entry& entry : list.entries) {
+        if (!holds(entry)) {
+            continue;
+        }
+        if constexpr (std::is_same_v<Entry, ObjectId>) {
+            out.push_back(liveAt(entry));
+        } else if constexpr (std::is_same_v<Entry, std::pair<ObjectId, Stamp>>) {
+            out.push_back(liveAt(entry.first));
+        } else {
+            out.push_back(liveAt(std::get<1>(entry)));
+        }
+    }
+    return out;
+}
+
+auto ModelStore::holdsEntry() const {
+    return [this](const auto& entry) {
+        using Entry = std::decay_t<decltype(entry)>;
+        if constexpr (std::is_same_v<Entry, ObjectId>) {
+            return liveId(entry);
+        } else if constexpr (std::is_same_v<Entry, std::pair<ObjectId, Stamp>>) {
+            return current(entry.first, entry.second);
+        } else {
+            return current(std::get<1>(entry), std::get<2>(entry));
+        }
+    };
+}
 
 ModelStore::ModelStore() {
     liveStore = this;
@@ -94,12 +194,13 @@ ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, Ob
 void ModelStore::collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const {
     out.push_back(&object);
     for (std::size_t next = out.size() - 1; next < out.size(); ++next) {
-        const auto found = children_.find(out[next]->id());
-        if (found == children_.end()) {
+        const ObjectId parent = out[next]->id();
+        ChildList* list = filedAt(children_, parent);
+        if (list == nullptr) {
             continue;
         }
-        for (const auto& [order, id] : found->second) {
-            out.push_back(liveAt(id));
+        for (ModelObject* child : holding(*list, holdsEntry())) {
+            out.push_back(child);
         }
     }
 }
@@ -162,31 +263,12 @@ ModelObject* ModelStore::findAny(ObjectId id) const {
     return all_[static_cast<std::size_t>(id - 1)];
 }
 
-std::vector<ModelObject*> ModelStore::resolve(const IdSet& ids) const {
-    std::vector<ModelObject*> out;
-    out.reserve(ids.size());
-    // The index sets hold live objects only; every object stands at its id in creation order, so
-    // the walk reads them in order rather than through the hash of live objects.
-    for (const ObjectId id : ids) {
-        out.push_back(findAny(id));
-    }
-    return out;
-}
-
 std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) const {
-    std::vector<ModelObject*> out;
     const auto found = byType_.find(typeKey);
     if (found == byType_.end()) {
-        return out;
+        return {};
     }
-    found->second.settle();
-    out.reserve(found->second.live);
-    for (const ObjectId id : found->second.ids) {
-        if (const auto place = static_cast<std::size_t>(id - 1); inLive_[place]) {
-            out.push_back(all_[place]);
-        }
-    }
-    return out;
+    return holding(found->second, holdsEntry());
 }
 
 std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
@@ -195,44 +277,30 @@ std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
 }
 
 std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& typeKey) const {
-    std::vector<ModelObject*> out;
     const auto found = trashedByType_.find(typeKey);
-    if (found == trashedByType_.end()) {
-        return out;
-    }
-    out.reserve(found->second.size());
-    for (const ObjectId id : found->second) {
-        out.push_back(findAny(id));
-    }
-    return out;
+    return found == trashedByType_.end()
+               ? std::vector<ModelObject*>{}
+               : holding(found->second, [this](ObjectId id) { return trashedId(id); });
 }
 
 std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
     const auto found = byName_.find(name);
-    return found == byName_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+    return found == byName_.end() ? std::vector<ModelObject*>{} : holding(found->second, holdsEntry());
 }
 
 std::vector<ModelObject*> ModelStore::children(ObjectId parent) const {
-    std::vector<ModelObject*> out;
-    const auto found = children_.find(parent);
-    if (found == children_.end()) {
-        return out;
-    }
-    out.reserve(found->second.size());
-    for (const auto& [order, id] : found->second) {
-        out.push_back(liveAt(id));
-    }
-    return out;
+    ChildList* list = filedAt(children_, parent);
+    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
 }
 
 std::size_t ModelStore::childCount(ObjectId parent) const {
-    const auto found = children_.find(parent);
-    return found == children_.end() ? 0 : found->second.size();
+    const ChildList* list = filedAt(children_, parent);
+    return list == nullptr ? 0 : list->live;
 }
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
-    const auto found = referrers_.find(target);
-    return found == referrers_.end() ? std::vector<ModelObject*>{} : resolve(found->second);
+    StampedList* list = filedAt(referrers_, target);
+    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
 }
 
 std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
@@ -293,17 +361,8 @@ void ModelStore::StandIns::erase(ObjectId id) {
 }
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
-    std::vector<ModelObject*> out;
-    const auto found = referrers_.find(target);
-    if (found == referrers_.end()) {
-        return out;
-    }
-    for (const ObjectId id : found->second) {
-        ModelObject* object = liveAt(id);
-        if (object->typeKey() == typeKey) {
-            out.push_back(object);
-        }
-    }
+    std::vector<ModelObject*> out = referrers(target);
+    std::erase_if(out, [&](const ModelObject* object) { return object->typeKey() != typeKey; });
     return out;
 }
 
@@ -366,29 +425,25 @@ void ModelStore::fingerprint(Fingerprint& print) const {
 
 void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
     const ObjectId id = object.id();
-    if (inLive_.size() < all_.size()) {
-        inLive_.resize(all_.size(), false);
-    }
+    makeRoom();
+    const auto at = static_cast<std::size_t>(id - 1);
     // Counted on the change alone: a restore may enter an object whose write the store never saw.
-    if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; !place) {
+    if (auto place = inLive_[at]; !place) {
         place = true;
         ++liveCount_;
     }
-    TypeIds& ofType = byType_[object.typeKey()];
-    // Ids are given in creation order, so a new object goes last; one that comes back waits.
-    if (ofType.ids.empty() || ofType.ids.back() < id) {
-        ofType.ids.push_back(id);
-    } else {
-        ofType.returned.push_back(id);
-    }
-    ++ofType.live;
-    byName_[core.name].insert(id);
+    const Stamp stamp = ++stamps_[at];
+    byType_[object.typeKey()].add(id);
+    byName_[core.name].add({id, stamp});
     countName(object, core.name, true);
-    if (core.parent != NoObject) {
-        children_[core.parent].emplace(core.childOrder, id);
+    // Links are ids the store gave; one that names no object (NoObject) is no one's child or referrer.
+    if (core.parent >= 1) {
+        listAt(children_, core.parent).add({core.childOrder, id, stamp});
     }
     for (const ObjectId target : core.references) {
-        referrers_[target].insert(id);
+        if (target >= 1) {
+            listAt(referrers_, target).add({id, stamp});
+        }
     }
     if (core.represents != NoObject) {
         const auto place = static_cast<std::size_t>(core.represents - 1);
@@ -401,29 +456,20 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
 
 void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     const ObjectId id = object.id();
-    const auto drop = [](auto& index, const auto& key, const auto& entry) {
-        const auto found = index.find(key);
-        if (found != index.end()) {
-            found->second.erase(entry);
-            if (found->second.empty()) {
-                index.erase(found);
-            }
-        }
-    };
     if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; place) {
         place = false;
         --liveCount_;
     }
-    if (const auto ofType = byType_.find(object.typeKey()); ofType != byType_.end()) {
-        forget(ofType);
-    }
-    drop(byName_, core.name, id);
+    // The entries stay until their lists drop them: an entry of an object that is not live holds
+    // no longer, and one that enters again is filed anew with a new stamp.
+    dropFrom(byType_, object.typeKey(), holdsEntry());
+    dropFrom(byName_, core.name, holdsEntry());
     countName(object, core.name, false);
-    if (core.parent != NoObject) {
-        drop(children_, core.parent, std::make_pair(core.childOrder, id));
+    if (core.parent >= 1) {
+        dropFrom(children_, core.parent, holdsEntry());
     }
     for (const ObjectId target : core.references) {
-        drop(referrers_, target, id);
+        dropFrom(referrers_, target, holdsEntry());
     }
     if (core.represents != NoObject) {
         if (StandIns* standIns = standInsOf(core.represents)) {
@@ -432,44 +478,21 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     }
 }
 
-void ModelStore::TypeIds::settle() {
-    if (returned.empty()) {
-        return;
-    }
-    std::sort(returned.begin(), returned.end());
-    std::vector<ObjectId> merged;
-    merged.reserve(ids.size() + returned.size());
-    std::merge(ids.begin(), ids.end(), returned.begin(), returned.end(), std::back_inserter(merged));
-    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-    ids.swap(merged);
-    returned.clear();
-}
-
-void ModelStore::forget(TypeIndex::iterator ofType) {
-    TypeIds& ids = ofType->second;
-    if (--ids.live == 0) {
-        byType_.erase(ofType);
-        return;
-    }
-    // Ids of objects that are gone are dropped once they outnumber the live ones, so that a walk
-    // costs what the live objects cost; one that comes back is put in its place again.
-    if (ids.ids.size() + ids.returned.size() > 2 * ids.live) {
-        ids.settle();
-        std::erase_if(ids.ids, [this](ObjectId one) { return !inLive_[static_cast<std::size_t>(one - 1)]; });
-    }
-}
-
 void ModelStore::followTrash(ModelObject& object, bool trashed) {
+    makeRoom();
+    inTrash_[static_cast<std::size_t>(object.id() - 1)] = trashed;
     if (trashed) {
-        trashedByType_[object.typeKey()].insert(object.id());
-        return;
+        trashedByType_[object.typeKey()].add(object.id());
+    } else {
+        dropFrom(trashedByType_, object.typeKey(), [this](ObjectId id) { return trashedId(id); });
     }
-    const auto found = trashedByType_.find(object.typeKey());
-    if (found != trashedByType_.end()) {
-        found->second.erase(object.id());
-        if (found->second.empty()) {
-            trashedByType_.erase(found);
-        }
+}
+
+void ModelStore::makeRoom() {
+    if (inLive_.size() < all_.size()) {
+        inLive_.resize(all_.size(), false);
+        inTrash_.resize(all_.size(), false);
+        stamps_.resize(all_.size(), 0);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -116,8 +117,9 @@ class ModelStore {
     void reindex(ModelObject& object, const ObjectCore& before);
     void enter(ModelObject& object, const ObjectCore& core);
     void followTrash(ModelObject& object, bool trashed);
+    // Sizes the arrays by id to every id given.
+    void makeRoom();
     void leave(ModelObject& object, const ObjectCore& core);
-    std::vector<ModelObject*> resolve(const std::set<ObjectId>& ids) const;
     void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
 
     // The numbers that live objects of one type carry in names of one pattern.
@@ -128,23 +130,55 @@ class ModelStore {
     };
     void countName(const ModelObject& object, const icu::UnicodeString& name, bool entering);
 
-    using IdSet = std::set<ObjectId>;
-    using ChildSet = std::set<std::pair<std::uint64_t, ObjectId>>;
-
-    // The ids of one type key in creation order: every id that has been live under the key (an
-    // object's key never changes), with how many of them are live now. Listing reads them in one
-    // contiguous walk and asks `inLive_` which are live, instead of walking a tree whose nodes lie
-    // wherever they were allocated.
-    struct TypeIds {
-        std::vector<ObjectId> ids;
-        // Ids that came back below the last one (an undo brings objects back in any order). They
-        // join `ids` in order when the type is next read, so that a return shifts nothing.
-        std::vector<ObjectId> returned;
+    // The objects filed under one key of an index (a type, a name, a parent, a target), in order,
+    // in one contiguous array. An object that enters is appended, or waits in `returned` when it
+    // comes back below the last entry (an undo brings objects back in any order) until the list is
+    // next read. One that leaves is only counted out: whether an entry still holds is told by the
+    // store's flags and entry stamps by id, and the entries that no longer hold are dropped once
+    // they outnumber the live ones. So a removal shifts nothing, frees nothing and reads no object,
+    // and a walk costs what the list holds.
+    template <class Entry>
+    struct Filed {
+        std::vector<Entry> entries;
+        std::vector<Entry> returned;
         std::size_t live = 0;
 
-        // Puts the returned ids in their places, each once.
+        void add(const Entry& entry);
+        // Puts the returned entries in their places, each once.
         void settle();
+        // Counts one out; false when none is left and the key can go.
+        template <class Holds>
+        bool drop(const Holds& holds);
     };
+    using IdList = Filed<ObjectId>;
+    // An entry under a key an object's core can change (its name, parent, references) carries the
+    // stamp of the entering that filed it: it holds while the object is live and has not entered
+    // again since, since every entering files the object anew under all its keys.
+    using Stamp = std::uint32_t;
+    using StampedList = Filed<std::pair<ObjectId, Stamp>>;
+    // A child is filed by its place among the parent's children, then its id.
+    using ChildList = Filed<std::tuple<std::uint64_t, ObjectId, Stamp>>;
+
+    template <class Index, class Key, class Holds>
+    void dropFrom(Index& index, const Key& key, const Holds& holds);
+    // The list of an object's place in an index kept by id: `listAt` makes room for it, `filedAt`
+    // answers null when the object has none.
+    template <class List>
+    static List& listAt(std::vector<List>& index, ObjectId id);
+    template <class List>
+    static List* filedAt(std::vector<List>& index, ObjectId id);
+    // The objects of the entries that hold, in the list's order; the list is settled first.
+    template <class Entry, class Holds>
+    std::vector<ModelObject*> holding(Filed<Entry>& list, const Holds& holds) const;
+    // Whether an entry holds: an id of a type while the object is live, one of the trash while it
+    // is in the trash, a stamped one while its stamp is the object's.
+    bool liveId(ObjectId id) const { return inLive_[static_cast<std::size_t>(id - 1)]; }
+    bool trashedId(ObjectId id) const { return inTrash_[static_cast<std::size_t>(id - 1)]; }
+    bool current(ObjectId id, Stamp stamp) const {
+        return liveId(id) && stamps_[static_cast<std::size_t>(id - 1)] == stamp;
+    }
+    auto holdsEntry() const;
+
     // The live stand-ins of one object, in creation order; one or two as a rule, kept in place.
     struct StandIns {
         static constexpr std::size_t kInPlace = 2;
@@ -159,8 +193,7 @@ class ModelStore {
         }
         ObjectId& slot(std::size_t index) { return index < kInPlace ? first[index] : more[index - kInPlace]; }
     };
-    using TypeIndex = std::unordered_map<icu::UnicodeString, TypeIds, UnicodeStringHash>;
-    void forget(TypeIndex::iterator ofType);
+    using TypeIndex = std::unordered_map<icu::UnicodeString, IdList, UnicodeStringHash>;
     StandIns* standInsOf(ObjectId target);
     const StandIns* standInsOf(ObjectId target) const;
 
@@ -170,13 +203,17 @@ class ModelStore {
     std::vector<ModelObject*> all_;
     // Whether the object at an id's place in `all_` is live; walks in creation order read it.
     std::vector<bool> inLive_;
+    // By the same place: whether the object is in the trash bin, and the stamp of its last entering.
+    std::vector<bool> inTrash_;
+    std::vector<Stamp> stamps_;
     std::size_t liveCount_ = 0;
-    // Reading a type settles the ids that came back since, so a const query may write it.
+    // Reading a list settles the entries that came back since, so a const query may write it.
     mutable TypeIndex byType_;
-    std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> byName_;
-    std::unordered_map<icu::UnicodeString, IdSet, UnicodeStringHash> trashedByType_;
-    std::unordered_map<ObjectId, ChildSet> children_;
-    std::unordered_map<ObjectId, IdSet> referrers_;
+    mutable std::unordered_map<icu::UnicodeString, StampedList, UnicodeStringHash> byName_;
+    mutable TypeIndex trashedByType_;
+    // By the parent's and the target's place in `all_`, as `inLive_`; an empty list holds nothing.
+    mutable std::vector<ChildList> children_;
+    mutable std::vector<StampedList> referrers_;
     // By the target's place in `all_`, as `inLive_`.
     std::vector<StandIns> standIns_;
     // By type key: the patterns asked for so far, each with its numbers.

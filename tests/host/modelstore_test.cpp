@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/api/journal/journal.h"
@@ -252,6 +255,122 @@ TEST(ModelStore, ObjectsThatComeBackInAnyOrderAreListedOnceInCreationOrder) {
     std::vector<ObjectId> expected{part.id()};
     expected.insert(expected.end(), created.begin(), created.end());
     EXPECT_EQ(walked, expected);
+}
+
+// What a scan of the store's objects answers, for the indexes to be held to.
+struct Scanned {
+    std::vector<ObjectId> named;
+    std::vector<ObjectId> children;
+    std::vector<ObjectId> referrers;
+    std::vector<ObjectId> trashed;
+};
+
+Scanned scan(const ModelStore& store, const icu::UnicodeString& name, ObjectId parent, ObjectId target) {
+    Scanned out;
+    std::vector<std::pair<std::uint64_t, ObjectId>> children;
+    for (ObjectId id = 1; id < store.nextFreeId(); ++id) {
+        const ModelObject* object = store.findAny(id);
+        const ObjectCore& core = object->core();
+        if (core.present && core.trashed && object->typeKey() == u("Test.Load")) {
+            out.trashed.push_back(id);
+        }
+        if (!object->live()) {
+            continue;
+        }
+        if (core.name == name) {
+            out.named.push_back(id);
+        }
+        if (core.parent == parent) {
+            children.emplace_back(core.childOrder, id);
+        }
+        if (std::find(core.references.begin(), core.references.end(), target) != core.references.end()) {
+            out.referrers.push_back(id);
+        }
+    }
+    std::sort(children.begin(), children.end());
+    for (const auto& child : children) {
+        out.children.push_back(child.second);
+    }
+    return out;
+}
+
+// Many objects share a name, a parent and a target while they are renamed, moved, re-pointed,
+// trashed, removed, and brought back by undo and redo in whatever order the steps come: every
+// answer of the indexes is what a scan of the objects answers.
+TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
+    Host host;
+    auto& groupA = host.add("A", "Test.Group");
+    auto& groupB = host.add("B", "Test.Group");
+    auto& target = host.add("T", "Test.Frame");
+    std::vector<Probe*> loads;
+    constexpr int kLoads = 40;
+    for (int i = 0; i < kLoads; ++i) {
+        loads.push_back(&host.add("same", "Test.Load", groupA.id()));
+        loads.back()->addReferenceTo(target.id());
+    }
+    host.journal->takeStep();
+
+    std::vector<std::unique_ptr<JournalStep>> steps;
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245U + 12345U;
+        return (seed >> 16U) % bound;
+    };
+    constexpr int kRounds = 400;
+    constexpr std::uint32_t kWrites = 7;
+    constexpr std::uint32_t kPerStep = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        Probe& load = *loads[next(kLoads)];
+        switch (next(kWrites)) {
+            case 0:
+                load.rename(u(next(2) == 0 ? "same" : "other"));
+                break;
+            case 1:
+                host.store->setParent(load, next(2) == 0 ? groupA.id() : groupB.id());
+                break;
+            case 2:
+                load.removeReferenceTo(target.id());
+                break;
+            case 3:
+                load.addReferenceTo(next(2) == 0 ? target.id() : groupA.id());
+                break;
+            case 4:
+                host.store->trash(load);
+                break;
+            case 5:
+                host.store->untrash(load);
+                break;
+            default:
+                host.store->remove(load);
+                break;
+        }
+        if (round % kPerStep == 0) {
+            if (auto step = host.journal->takeStep()) {
+                steps.push_back(std::move(step));
+            }
+        }
+        if (round % (kPerStep * 3) == 0 && !steps.empty()) {
+            // Undo the newest steps and redo some of them, as a user walks the undo stack.
+            const std::size_t back = std::min<std::size_t>(steps.size(), 1 + next(4));
+            for (std::size_t i = 0; i < back; ++i) {
+                steps[steps.size() - 1 - i]->restore(true, RestorePhase::BringBack);
+                steps[steps.size() - 1 - i]->restore(true, RestorePhase::Complete);
+            }
+            const std::size_t again = next(static_cast<std::uint32_t>(back) + 1);
+            for (std::size_t i = back; i-- > back - again;) {
+                steps[steps.size() - 1 - i]->restore(false, RestorePhase::Complete);
+            }
+            steps.resize(steps.size() - (back - again));
+        }
+        for (const ObjectId parent : {groupA.id(), groupB.id()}) {
+            const Scanned expected = scan(*host.store, u("same"), parent, target.id());
+            ASSERT_EQ(ids(host.store->named(u("same"))), expected.named) << "round " << round;
+            ASSERT_EQ(ids(host.store->children(parent)), expected.children) << "round " << round;
+            ASSERT_EQ(host.store->childCount(parent), expected.children.size()) << "round " << round;
+            ASSERT_EQ(ids(host.store->referrers(target.id())), expected.referrers) << "round " << round;
+            ASSERT_EQ(ids(host.store->trashedOfType(u("Test.Load"))), expected.trashed) << "round " << round;
+        }
+    }
 }
 
 }  // namespace
