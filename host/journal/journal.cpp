@@ -22,6 +22,21 @@ void JournalCell::noteWrite() {
     if (Journal* journal = Journal::live()) {
         journal->record(*this);
     }
+    imageCurrent_ = false;
+}
+
+std::shared_ptr<const JournalImage> JournalCell::snapshot(bool keep) {
+    if (imageCurrent_) {
+        if (auto known = image_.lock()) {
+            return known;
+        }
+    }
+    auto made = capture();
+    if (keep) {
+        image_ = made;
+        imageCurrent_ = true;
+    }
+    return made;
 }
 
 void JournalCell::hold() {
@@ -82,7 +97,7 @@ void Journal::record(JournalCell& cell) {
     }
     // The cell is unchanged since the outermost level that lacks it began, so one image serves
     // every level down to the nearest replay, which keeps its writes away from the levels below.
-    auto image = cell.capture();
+    auto image = cell.snapshot(false);
     for (std::size_t i = top + 1; i-- > 0;) {
         Level& level = levels_[i];
         if (cell.epoch_ >= level.epoch) {
@@ -157,7 +172,7 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
     std::vector<JournalStep::Entry> entries;
     for (auto& rec : levels_.front().records) {
         if (!rec.cell->holds(*rec.before)) {
-            entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->capture()});
+            entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->snapshot(true)});
         }
     }
     // The step takes its own holds before the pending records let theirs go.

@@ -204,6 +204,49 @@ TEST(Journal, CostFollowsTheChangeNotTheModel) {
     EXPECT_EQ(journal.pendingCells(), 1U);
 }
 
+TEST(Journal, AStepsStateBeforeIsTheStateAtItsFirstWriteHoweverTheCellGotThere) {
+    // Each case leaves the cell in a state after a closed step, then a new step writes it: undoing
+    // the new step must give back that state, not the one the earlier step closed on.
+    struct Case {
+        const char* what;
+        void (*reach)(Journal&, Probe&, JournalStep&);
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"nothing in between", [](Journal&, Probe&, JournalStep&) {}, 1},
+        {"an undo of the step",
+         [](Journal&, Probe&, JournalStep& step) { step.restore(true, RestorePhase::Complete); }, 0},
+        {"an unrecorded write",
+         [](Journal& journal, Probe& probe, JournalStep&) {
+             const Journal::Unrecorded quiet(journal);
+             probe.setValue(4);
+         },
+         4},
+        {"an undo and a redo",
+         [](Journal&, Probe&, JournalStep& step) {
+             step.restore(true, RestorePhase::Complete);
+             step.restore(false, RestorePhase::Complete);
+         },
+         1},
+    };
+    for (const Case& each : cases) {
+        Journal journal;
+        Held a;
+        journal.takeStep();
+        a->setValue(1);
+        const auto first = journal.takeStep();
+        ASSERT_NE(first, nullptr);
+        each.reach(journal, *a.probe, *first);
+        a->setValue(9);
+        const auto second = journal.takeStep();
+        ASSERT_NE(second, nullptr) << each.what;
+        second->restore(true, RestorePhase::Complete);
+        EXPECT_EQ(a->value(), each.expected) << each.what;
+        second->restore(false, RestorePhase::Complete);
+        EXPECT_EQ(a->value(), 9) << each.what;
+    }
+}
+
 TEST(Journal, WithoutALiveJournalWritesAreNotRecorded) {
     Held a;
     a->setValue(3);

@@ -95,6 +95,8 @@ class JournalCell {
     // Called before every write: records the current state when this is the cell's first write in
     // the open step (or scope). Costs one comparison otherwise.
     void noteWrite();
+    // A restore changed the state: the image the journal knew of it no longer holds.
+    void changed() { imageCurrent_ = false; }
 
   private:
     friend class Journal;
@@ -104,12 +106,21 @@ class JournalCell {
     virtual void restore(const JournalImage& image, RestorePhase phase) = 0;
     virtual bool holds(const JournalImage& image) const = 0;
 
+    // An image of the current state: the one a closed step took when nothing changed since, else a
+    // new copy, which is then known when `keep`.
+    std::shared_ptr<const JournalImage> snapshot(bool keep);
+
     void hold();
     void letGo();
 
     JournalOwner* owner_;
     std::uint64_t epoch_ = 0;
     std::uint32_t holders_ = 0;
+    // The image a step took of the state when it closed, current while no write or restore changed
+    // the state since: the next step's first write shares it instead of copying the state once
+    // more. Weak: an image lives no longer than the steps that hold it.
+    bool imageCurrent_ = false;
+    std::weak_ptr<const JournalImage> image_;
 };
 
 // A cell holding one state struct.
@@ -159,6 +170,7 @@ class Journaled : public JournalCell {
         } else {
             state_ = target;
         }
+        changed();
         restored(before);
     }
 
