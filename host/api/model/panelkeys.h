@@ -95,6 +95,15 @@ inline constexpr const char* Dofs[] = {"TransX", "TransY", "TransZ", "RotatX", "
 inline constexpr const char* CoordValue = "CoordValue";
 }  // namespace constraint
 
+// The loads-and-constraints palette ("LABC_PalettePM"): the switch of each tool's button, which the
+// tool turns off when it ends.
+namespace labc {
+inline constexpr const char* Palette = "LABC_PalettePM";
+inline constexpr const char* DisplacementConstraint = "Modeling.LABC.ED";
+inline constexpr const char* EnforcedMotion = "Modeling.LABC.EnforcedMotion.Value";
+inline constexpr const char* Moment = "Modeling.LABC.Moment";
+}  // namespace labc
+
 // The simulation-settings panel ("SimSettings_BizLogic") and a scenario's export-settings panel
 // ("ShowExportScenarioSettings").
 namespace scenariosettings {
@@ -186,14 +195,16 @@ inline constexpr const char* Description = coordinatesystem::Description;
 // keeps and announces each value, which are also the fields a user types into.
 namespace enforcedmotion {
 inline constexpr const char* Panel = "EnforcedMotionGestureCmd";
+// The tool that edits an existing motion, with a panel data of its own.
+inline constexpr const char* EditPanel = "EditEnforcedMotionGestureCmd";
 inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
 inline constexpr const char* Name = coordinatesystem::Name;
 inline constexpr const char* Description = coordinatesystem::Description;
 inline constexpr const char* Approach = "ApproachIndex";
 inline constexpr const char* RigidDistribution = "IsRigidDistribution";
-inline constexpr const char* Alpha = "FMAlpha";
-inline constexpr const char* Beta = "FMBeta";
-inline constexpr const char* Gamma = "FMGamma";
+inline constexpr const char* Alpha = forcemoment::Alpha;
+inline constexpr const char* Beta = forcemoment::Beta;
+inline constexpr const char* Gamma = forcemoment::Gamma;
 inline constexpr const char* CoordValue = "CoordValue";
 inline constexpr const char* ReferenceConstraint = "SelectedConstraintReference";
 inline constexpr const char* ConstraintReferences = "ConstraintReferences";
@@ -215,7 +226,31 @@ inline constexpr const char* RotationMagnitude = definitionkey::MMagnitude;
 inline constexpr const char* RotationAngles[] = {definitionkey::MAlpha, definitionkey::MBeta,
                                                  definitionkey::MGamma};
 // The dynamic components: X, Y, Z translation, then X, Y, Z rotation.
-inline constexpr const char* DynamicComponents[] = {"DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ"};
+inline constexpr const char* DynamicComponents[] = {definitionkey::DTX, definitionkey::DTY,
+                                                    definitionkey::DTZ, definitionkey::DRX,
+                                                    definitionkey::DRY, definitionkey::DRZ};
+// The dynamic components as the force/moment panel names them, which the motion's preview follows too.
+inline constexpr const char* ForceMomentDynamicComponents[] = {definitionkey::DFX, definitionkey::DFY,
+                                                               definitionkey::DFZ, definitionkey::DMX,
+                                                               definitionkey::DMY, definitionkey::DMZ};
+// The arrow's angles and magnitude as the panel's arrow fields announce them: the translation's,
+// then the rotation's.
+inline constexpr const char* TranslationArrowValues[] = {"AlphaT", "BetaT", "GammaT", "MagnitudeT"};
+inline constexpr const char* RotationArrowValues[] = {"AlphR", "BetaR", "GammaR", "MagnitudeR"};
+
+// The values of one arrow that its dimension box shows and sends back to the tool: the magnitude,
+// the components along X, Y and Z, and the angles of the direction's projections A, B and C.
+struct ArrowValueKeys {
+    const char* magnitude;
+    const char* components[3];
+    const char* angles[3];
+};
+inline constexpr ArrowValueKeys TranslationValues{"Translation.Magnitude",
+                                                  {"Translation.X", "Translation.Y", "Translation.Z"},
+                                                  {"Translation.A", "Translation.B", "Translation.C"}};
+inline constexpr ArrowValueKeys RotationValues{"Rotation.Magnitude",
+                                               {"Rotation.X", "Rotation.Y", "Rotation.Z"},
+                                               {"Rotation.A", "Rotation.B", "Rotation.C"}};
 }  // namespace enforcedmotion
 
 // The connection panel ("ConnectionGestureCmd"): the keys under which its data service keeps and

@@ -32,6 +32,9 @@ inline constexpr const char* MeshPressure = "meshpressure";
 inline constexpr const char* PressureEdit = "pressureparam";
 // The edit of a variable pressure load, written by its tool and run by the tool's `modify`.
 inline constexpr const char* VariablePressureEdit = "variablepressureparam";
+// The edit of an enforced motion, the bundle of its tool's Apply, run by the tool's `modify`; the
+// creation command carries the same bundle under this name.
+inline constexpr const char* EnforcedMotionEdit = "emparam";
 }  // namespace propertykey
 
 // The values of a load definition, whatever its class: each load tool's panel writes its share.
@@ -76,6 +79,14 @@ inline constexpr const char* DFZ = "DFZ";
 inline constexpr const char* DMX = "DMX";
 inline constexpr const char* DMY = "DMY";
 inline constexpr const char* DMZ = "DMZ";
+// An enforced motion's dynamic translations and rotations, each a table of the dynamic load
+// component.
+inline constexpr const char* DTX = "DTX";
+inline constexpr const char* DTY = "DTY";
+inline constexpr const char* DTZ = "DTZ";
+inline constexpr const char* DRX = "DRX";
+inline constexpr const char* DRY = "DRY";
+inline constexpr const char* DRZ = "DRZ";
 }  // namespace definitionkey
 
 // Parameters of the named commands that both sides fill or read.
