@@ -33,8 +33,8 @@ constexpr int Pink[] = {255, 96, 176};
 constexpr const char* GlyphHighlightColour = "#FF00FF00";
 constexpr const char* ForceMarker = "DisplayMarkerCforceArrow";
 constexpr const char* MomentMarker = "DisplayMarker_Moment";
-constexpr const char* PalettePanel = "LABC_PalettePM";
-constexpr const char* PaletteMoment = "Modeling.LABC.Moment";
+constexpr const char* PalettePanel = host::panelkey::labc::Palette;
+constexpr const char* PaletteMoment = host::panelkey::labc::Moment;
 constexpr const char* ReferenceConstraintNone = "Reference_Constraint_None";
 
 Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry() {
