@@ -49,9 +49,9 @@ Zyn::ZynResult_22_3 editConnection(const EditEntityHelper::EntityPointer& entity
                                    const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
 // "CreateEnforcedMotionCmd" of the modeling plug-in (enforcedmotioncommands.cpp): the tool filed
-// under the name makes the motion from the bundle under "emparam"; without it the command fails
-// before the tool hears of it. "emparam" of an enforced motion: the tool modifies the motion from
-// the parameters the value carries; another kind of entity, or a value without parameters, is
+// under the name makes the motion from the bundle under `propertykey::EnforcedMotionEdit`; without it
+// the command fails before the tool hears of it. That property of an enforced motion: the tool modifies the
+// motion from the parameters the value carries; another kind of entity, or a value without parameters, is
 // refused unchanged.
 Zyn::ZynResult_22_3 createEnforcedMotion(CommandCall& call);
 Zyn::ZynResult_22_3 editEnforcedMotion(const EditEntityHelper::EntityPointer& entity,

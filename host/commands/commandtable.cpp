@@ -76,7 +76,7 @@ const std::array editKeys{
                &commands::editModelConstraint},
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
     EditKeyRow{propertykey::VariablePressureEdit, &commands::editVariablePressure},
-    EditKeyRow{"emparam", &commands::editEnforcedMotion},
+    EditKeyRow{propertykey::EnforcedMotionEdit, &commands::editEnforcedMotion},
 };
 
 }  // namespace

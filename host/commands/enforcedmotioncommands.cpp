@@ -1,7 +1,10 @@
 // The enforced-motion commands of the modeling plug-in: "CreateEnforcedMotionCmd" hands the bundle
-// of the tool's Apply, which travels under "emparam", to the tool filed under the command's name,
-// and writing "emparam" into an enforced motion hands the tool the motion and the bundle to modify.
+// of the tool's Apply, which travels under `propertykey::EnforcedMotionEdit`, to the tool filed under
+// the command's name, and writing that property into an enforced motion hands the tool the motion
+// and the bundle to modify.
 
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -12,9 +15,9 @@ namespace {
 
 using drovek::vorla::plugin::modeling::ZynIEnforcedMotionBizLogicInterface;
 
-constexpr const char* parametersKey = "emparam";
+constexpr const char* parametersKey = propertykey::EnforcedMotionEdit;
 // The tool's edits reach it under its gesture's name.
-constexpr const char* toolCommand = "EnforcedMotionGestureCmd";
+constexpr const char* toolCommand = panelkey::enforcedmotion::Panel;
 
 }  // namespace
 

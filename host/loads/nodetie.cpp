@@ -2,6 +2,8 @@
 
 #include "host/api/loads/nodetie.h"
 
+#include <algorithm>
+
 #include "host/api/model/entity.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/entity/entitykinds.h"
@@ -129,6 +131,25 @@ EntityReferenceSequence TieAssistantTool::filterOutTies(const EntityReferenceSeq
         (SelectFilter::isTieReferencePoint(pick) ? tiePoints : others).push_back(pick);
     }
     return others;
+}
+
+EntityReferenceSequence TieAssistantTool::filterPreTie(const EntityReferenceSequence& hovered) {
+    EntityReferenceSequence filtered;
+    const auto add = [&filtered](const EntityReference& point) {
+        if (!point.isNull() && std::find(filtered.begin(), filtered.end(), point) == filtered.end()) {
+            filtered.push_back(point);
+        }
+    };
+    for (const EntityReference& entity : hovered) {
+        if (const auto tie = nodeTieOf(entity)) {
+            add(getNodeTieRefPointByEOMObj(tie));
+        } else if (!SelectFilter::isTieReferencePoint(entity)) {
+            filtered.push_back(entity);
+        } else if (!tieOfReferencePoint(entity).isNull()) {
+            add(entity);
+        }
+    }
+    return filtered;
 }
 
 EntityReferenceSequence TieAssistantTool::convertSub2Ties(const EntityReferenceSequence& picks) {

@@ -118,6 +118,7 @@ constexpr LocalText kTexts[] = {
     // Displacement constraints and enforced motion.
     {"CMD_CREATE_DISPLACEMENT_CONSTRAINT", "Create Displacement Constraint"},
     {"TEXT_DisplacementConstraint", "A displacement constraint"},
+    {"TEXT_EnforcedMotion", "An enforced motion"},
     {"MSG_CREATED_1_DISPLACEMENT_CONSTRAINT", "Displacement constraint {0} created."},
     {"MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED",
      "The displacement constraint could not be created: {0}"},

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -168,6 +171,34 @@ TEST(ConstraintEdit, TheEditFollowsAChangeMadeElsewhere) {
     EXPECT_EQ(utf8(data->getConstraintName()), "C9");
     EXPECT_EQ(data->getConstraintType(), "pinned");
     EXPECT_TRUE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+}
+
+// While a constraint on a side face is edited, picking that face again changes nothing: the angles
+// stay as the edit loaded them, where taking the face anew would snap them to the face once more.
+TEST(ConstraintEdit, PickingTheEditedRegionAgainChangesNothing) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    host::EntityReference side;
+    for (std::uint32_t index = 0; index < 6 && side.isNull(); ++index) {
+        const auto normal = host::GeomTopo(plate.face(index)).getNormal();
+        if (normal && std::abs(normal->z) < 0.5) {
+            side = plate.face(index);
+        }
+    }
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    const EntityPointer pin = makeConstraint(tool, "pinned", "P1", side);
+    ASSERT_TRUE(pin);
+    (void)tool.editFromBrowser(pin->getEntityReference());
+    const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
+    const auto angles = [&data] {
+        return std::vector<double>{data->getAlpha().value.value, data->getBeta().value.value,
+                                   data->getGamma().value.value};
+    };
+    const std::vector<double> loaded = angles();
+
+    ASSERT_TRUE(tool.pick(side).isOk());
+    EXPECT_EQ(angles(), loaded);
 }
 
 // A refused edit leaves the constraint as it was, also what the edit would have written before it

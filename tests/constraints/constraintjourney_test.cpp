@@ -2,8 +2,9 @@
 // on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
 // a general one on faces of two instances; a remote point where the remote pick points; an Apply
 // before the picks are complete; the stage buttons taking picks back; the remote manipulator moving
-// the remote point; a tool that resumes letting go of its panel data when it ends; and the host's
-// command refusing a bundle without the constraint's values.
+// the remote point; the palette button released when the tool ends; a tool that resumes letting go
+// of its panel data when it ends; and the host's command refusing a bundle without the constraint's
+// values.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -445,6 +447,20 @@ int referencesOf(const Zyn::ZynIService& service) {
         }
     }
     return -1;
+}
+
+// The palette's button that started the tool pops up again when the tool ends.
+TEST(ConstraintJourney, EndingTheToolReleasesItsPaletteButton) {
+    host::Workbench bench;
+    auto* palette = host::IPMAccessManager::instance().getPresentationModel(host::panelkey::labc::Palette);
+    palette->setValue(host::panelkey::labc::DisplacementConstraint, Zyn::ZynAny_22_3(true));
+    auto tool = startManual(bench, "pinned", "Pin1");
+    bool pressed = false;
+    ASSERT_TRUE(palette->getValue(host::panelkey::labc::DisplacementConstraint) >>= pressed);
+    EXPECT_TRUE(pressed);
+    ASSERT_TRUE(tool.terminate().isOk());
+    ASSERT_TRUE(palette->getValue(host::panelkey::labc::DisplacementConstraint) >>= pressed);
+    EXPECT_FALSE(pressed);
 }
 
 // Another tool runs meanwhile and this one starts again where it was; once it ends, its panel data

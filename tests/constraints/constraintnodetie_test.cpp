@@ -1,14 +1,16 @@
 // The displacement-constraint tool and node ties, through the loaded library: a picked reference
 // point of a node tie puts the constraint on the tie, one reference point is kept of several, and
 // reference points picked with other entities are dropped, each with its message; the edit of a
-// constraint on a node tie picks the tie's reference point again. And the element a constraint
-// held through a remote point takes in the solver deck.
+// constraint on a node tie picks the tie's reference point again; a hovered node tie shows the
+// glyph on its reference point. And the element a constraint held through a remote point takes in
+// the solver deck.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "host/api/display/scene.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/nodetie.h"
@@ -22,42 +24,21 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/nodeties.h"
 #include "tests/support/texts.h"
 
 namespace {
 
+using testsupport::addNodeTie;
 using testsupport::as;
 using testsupport::entitiesOf;
+using testsupport::Tie;
 
 namespace key = host::panelkey::constraint;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 
 constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
-
-// A node tie on the plate's instance whose reference point stands above the plate.
-struct Tie {
-    EntityPointer entity;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
-    // The view's pick of the reference point.
-    host::EntityReference pick;
-};
-
-Tie addNodeTie(host::Workbench& bench, const host::BenchPart& plate, const char16_t* name, double x) {
-    Tie tie;
-    bench.act([&] {
-        tie.entity = host::ServiceHelper::getEntityFactory()->createEntity(host::entitytype::NodeTie, name,
-                                                                           EntityPointer(), false);
-        tie.point = host::RegionHelper::buildPointRegion(x, 10.0, 20.0, false,
-                                                         host::ServiceHelper::getCurrentModel());
-        const auto nodeTie = as<Zyn::EOM::IEOMNodeTieInterface>(tie.entity);
-        nodeTie->setReferenceRegion(as<Zyn::EOM::IEOMRegionInterface>(tie.point));
-        nodeTie->setInstance(as<Zyn::EOM::IEOMInstanceInterface>(
-            host::ServiceHelper::getRootManager()->findObject(plate.instanceId)));
-        tie.pick = host::TieAssistantTool::getNodeTieRefPointByEOMObj(nodeTie);
-    });
-    return tie;
-}
 
 host::ToolDriver startManual(host::Workbench& bench, const char* name) {
     auto tool = bench.startTool(toolCommand);
@@ -180,6 +161,37 @@ TEST(ConstraintNodeTie, EditingAConstraintOnANodeTiePicksItsReferencePointAgain)
     ASSERT_TRUE(event);
     EXPECT_TRUE(event->isNodeTieApplication());
     ASSERT_EQ(event->getNodeTiePoints().size(), 1U);
+}
+
+std::vector<float> glyphAnchors() {
+    std::vector<float> out;
+    if (const auto* drawn = host::Scene::instance().find(u"MainGraph")) {
+        for (const auto& point : drawn->anchors) {
+            out.insert(out.end(), {point.x, point.y, point.z});
+        }
+    }
+    return out;
+}
+
+// A node tie under the pointer shows the constraint on its reference point, which a pick of the
+// tie's point would make its region; a reference point that no tie holds any more shows nothing.
+TEST(ConstraintNodeTie, HoveringANodeTieShowsTheGlyphOnItsReferencePoint) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const Tie tie = addNodeTie(bench, plate, u"NT1", 10.0);
+    const Tie orphan = addNodeTie(bench, plate, u"NT2", 30.0);
+    bench.act([&] { as<Zyn::EOM::IEOMNodeTieInterface>(orphan.entity)->setReferenceRegion({}); });
+    const host::EntityReference tieEntity = tie.entity->getEntityReference();
+    const auto filtered =
+        host::TieAssistantTool::filterPreTie({orphan.pick, tieEntity, tie.pick, plate.topFace()});
+    EXPECT_EQ(std::vector<host::EntityReference>(filtered.begin(), filtered.end()),
+              (std::vector<host::EntityReference>{tie.pick, plate.topFace()}));
+
+    auto tool = startManual(bench, "Hover");
+    ASSERT_TRUE(tool.hover({tieEntity}).isOk());
+    EXPECT_EQ(glyphAnchors(), (std::vector<float>{10.0F, 10.0F, 20.0F}));
+    ASSERT_TRUE(tool.hover({orphan.pick}).isOk());
+    EXPECT_NE(glyphAnchors(), (std::vector<float>{30.0F, 10.0F, 20.0F}));
 }
 
 // Only a constraint held through a remote point has an element of its own, and takes an id for it.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
@@ -147,9 +150,58 @@ TEST(EnforcedMotionEdit, TheDimensionBoxShowsTheArrowsComponent) {
     const auto shown = host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox);
     ASSERT_FALSE(shown.empty());
     const drovek::vorla::plugin::modeling::DataBunch box(shown.back().value);
-    EXPECT_EQ(box.getValueOr("dimensionName", std::string()), "Translation.X");
+    EXPECT_EQ(box.getValueOr("dimensionName", std::string()), key::TranslationValues.components[0]);
     EXPECT_EQ(box.getValueOr("dimensionId", std::string()), "Length");
     EXPECT_NEAR(box.getValueOr("dimensionValue", 0.0), 3.0, 1e-12);
+}
+
+// What the dimension box sends back lands in the panel: a component as typed, an angle that turns
+// the direction and keeps the magnitude; the rotation's values go to the rotation. The panel held a
+// translation of (3, 4, 0).
+TEST(EnforcedMotionEdit, TheDimensionBoxValuesReachThePanel) {
+    using Check = std::function<void(const Zyn::ZynDouble3DPoint& translation, double rotationZ)>;
+    struct Case {
+        const char* key;
+        double typed;
+        Check check;
+    };
+    const Case cases[] = {
+        {key::TranslationValues.components[0], 6.0,
+         [](const Zyn::ZynDouble3DPoint& moved, double /*rotationZ*/) {
+             EXPECT_NEAR(moved.x, 6.0, 1e-12);
+             EXPECT_NEAR(moved.y, 4.0, 1e-12);
+         }},
+        {key::TranslationValues.angles[0], 0.25,
+         [](const Zyn::ZynDouble3DPoint& moved, double /*rotationZ*/) {
+             EXPECT_NEAR(moved.length(), 5.0, 1e-9);
+             EXPECT_GT(std::abs(moved.x - 3.0), 1e-3);
+             EXPECT_NEAR(moved.z, 0.0, 1e-9);
+         }},
+        {key::RotationValues.components[2], 0.5,
+         [](const Zyn::ZynDouble3DPoint& moved, double rotationZ) {
+             EXPECT_NEAR(moved.x, 3.0, 1e-12);
+             EXPECT_NEAR(rotationZ, 0.5, 1e-12);
+         }},
+    };
+    const auto valueOf = [](const SettedFloatValueWraper& value) {
+        return value.isSet ? value.value.value : 0.0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        host::Workbench bench;
+        auto tool = bench.startTool(toolCommand);
+        ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
+        ASSERT_TRUE(tool.set(key::Translations[1], translation(4.0)).isOk());
+        Zyn::CmdParameters values;
+        values.push_back({c.key, Zyn::ZynAny_22_3(c.typed)});
+        Zyn::CmdParameters parameters;
+        parameters.push_back({"ModelingPlugin.Values", Zyn::ZynAny_22_3(values)});
+        bench.act([&] { (void)tool.tool().handleCommandParameters(parameters, false); });
+        const auto data = motionData(bench);
+        c.check({valueOf(data->getFX()), valueOf(data->getFY()), valueOf(data->getFZ())},
+                valueOf(data->getMZ()));
+    }
 }
 
 TEST(EnforcedMotionEdit, TheRemovalCommandDeletesTheMotionsWhenItRuns) {

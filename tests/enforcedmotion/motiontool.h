@@ -22,7 +22,7 @@ namespace key = host::panelkey::enforcedmotion;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using modeling::SettedFloatValueWraper;
 
-inline constexpr const char* toolCommand = "EnforcedMotionGestureCmd";
+inline constexpr const char* toolCommand = host::panelkey::enforcedmotion::Panel;
 inline constexpr std::uint16_t translationCode = 41;
 inline constexpr std::uint16_t rotationCode = 201;
 

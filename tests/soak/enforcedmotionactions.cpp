@@ -90,7 +90,7 @@ soak::Outcome escape(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "enforced motion",
-    .command = "EnforcedMotionGestureCmd",
+    .command = host::panelkey::enforcedmotion::Panel,
     .panel = panel(),
     .actions = {{"pick a face", true, pickAFace, 2},
                 {"pick a vertex", true, pickAVertex, 2},

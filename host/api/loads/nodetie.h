@@ -60,6 +60,10 @@ class TieAssistantTool {
     // to `tiePoints`, in theirs.
     static EntityReferenceSequence filterOutTies(const EntityReferenceSequence& picks,
                                                  EntityReferenceSequence& tiePoints);
+    // The entities under the pointer as the tools preview them, in their order: a node tie stands
+    // for the pick of its reference point, which is what a pick on it takes; a reference point that
+    // no live node tie holds, and a tie without one, are left out. A reference point comes once.
+    static EntityReferenceSequence filterPreTie(const EntityReferenceSequence& hovered);
     // The picks with each node-tie reference point replaced by the entity of its node tie, which
     // the load and constraint builders act on; a reference point that no live tie holds is left out.
     static EntityReferenceSequence convertSub2Ties(const EntityReferenceSequence& picks);

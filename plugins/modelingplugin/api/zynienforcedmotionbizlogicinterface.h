@@ -1,8 +1,9 @@
 #pragma once
 // The service behind the enforced-motion tool: whether its picks are complete, its Apply, and the
 // model operations the host runs for it: "CreateEnforcedMotionCmd" hands `create` the bundle of the
-// tool's Apply, writing "emparam" into an enforced motion runs `modify`, and the load-definition
-// commands make, copy and remove the static and dynamic definitions an enforced motion applies.
+// tool's Apply, writing `propertykey::EnforcedMotionEdit` into an enforced motion runs `modify`, and the
+// load-definition commands make, copy and remove the static and dynamic definitions an enforced motion
+// applies.
 
 #include <string>
 

@@ -111,8 +111,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onToolStart();
     Zyn::ZynResult_22_3 onToolEnd();
     Zyn::ZynResult_22_3 onSelection(const host::GestureEventParameter& event, const EntityList& picks);
-    host::EntityReferenceSequence withOneTieReferencePoint(const host::EntityReferenceSequence& picks) const;
     void takeRegions(const host::EntityReferenceSequence& picks);
+    bool picksEditedRegionsAgain(const host::EntityReferenceSequence& picks) const;
     Zyn::ZynResult_22_3 onAdvance(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onBack(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onKey(const host::GestureEventParameter& event, const EntityList& picks);

@@ -20,6 +20,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/urmodelconstraintmodify.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -180,17 +181,13 @@ bool DisplacementConstraintBizLogicSS::loadEditedPicks(
 // it acts on is no longer the reference point of a node tie.
 bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
-    const host::EntityReference tie =
-        host::TieAssistantTool::getNodeTieByReferencePoint(event->getNodeTiePoints()[0]);
-    const auto root = host::ServiceHelper::getRootManager();
-    if (tie.isNull() || !root) {
+    const auto point = tieReferencePick(event->getNodeTiePoints()[0]);
+    if (!point) {
         return false;
     }
-    const host::EntityReference point = host::TieAssistantTool::getNodeTieRefPointByEOMObj(
-        softCast<Zyn::EOM::IEOMNodeTieInterface>(root->getEntity(tie)));
-    tieRefPointPending = point.isNull();
+    tieRefPointPending = point->isNull();
     if (!tieRefPointPending) {
-        regions.push_back(point);
+        regions.push_back(*point);
     }
     return true;
 }

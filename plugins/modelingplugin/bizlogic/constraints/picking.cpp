@@ -2,13 +2,14 @@
 // hands the panel's typed values to its data.
 
 #include <algorithm>
+#include <vector>
 
 #include "host/api/gesture/gestureeventtype.h"
-#include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
@@ -22,6 +23,7 @@
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -40,8 +42,6 @@ constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::En
 constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
 constexpr const char* toManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
 constexpr const char* startFilterName = "DisplacementConstraint.Initialize";
-constexpr const char* oneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
-constexpr const char* tiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
 constexpr const char* toolText = "TEXT_DisplacementConstraint";
 // The cursor of each kind; the general one for a general, cylindrical or unknown kind.
 constexpr const char* generalCursor = "general.cur";
@@ -92,6 +92,10 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
     panelSubscription.stop();
     dataService.release();
+    // The palette's button of the tool pops up again.
+    host::InterfaceStub::getPMAccessManager()
+        ->getPresentationModel(host::panelkey::labc::Palette)
+        ->setValue(host::panelkey::labc::DisplacementConstraint, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
     return {};
@@ -104,11 +108,15 @@ bool DisplacementConstraintBizLogicSS::isAutoApplied() const {
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::GestureEventParameter& event,
                                                                   const EntityList& picks) {
     const host::EntityReferenceSequence picked =
-        withOneTieReferencePoint(host::EntConvert::toEntRefSeq(picks));
+        withOneTieReferencePoint(host::EntConvert::toEntRefSeq(picks), toolText);
     switch (currentStage()) {
         case Stage::PickRegions:
-        case Stage::RegionsPicked:
             takeRegions(picked);
+            return {};
+        case Stage::RegionsPicked:
+            if (!picksEditedRegionsAgain(picked)) {
+                takeRegions(picked);
+            }
             return {};
         case Stage::PickRemote:
             if (!locateRemotePoint(event, picked)) {
@@ -124,25 +132,17 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::Ge
     }
 }
 
-// A constraint holds one node-tie reference point, alone: of several picked alone the first is
-// kept, and picked with other entities they are dropped; the user is told either way.
-host::EntityReferenceSequence DisplacementConstraintBizLogicSS::withOneTieReferencePoint(
+// While a constraint is edited, picking its one region again changes nothing: the picks followed by
+// the regions, each run of equal neighbours counted once, are no more than the picks.
+bool DisplacementConstraintBizLogicSS::picksEditedRegionsAgain(
     const host::EntityReferenceSequence& picks) const {
-    host::EntityReferenceSequence tiePoints;
-    host::EntityReferenceSequence others = host::TieAssistantTool::filterOutTies(picks, tiePoints);
-    if (tiePoints.empty()) {
-        return others;
+    if (!editedConstraint || picks.size() != regions.size()) {
+        return false;
     }
-    if (!others.empty()) {
-        host::MessageHandler::showMessage(host::LocalStr(tiePointsDroppedMessage), host::Severity::Warning);
-        return others;
-    }
-    if (tiePoints.size() > 1) {
-        host::MessageHandler::showMessage(
-            host::LocalStr(oneTiePointMessage).format(host::LocalStr(toolText).getUStr()),
-            host::Severity::Warning);
-    }
-    return host::EntityReferenceSequence{tiePoints[0]};
+    std::vector<host::EntityReference> both(picks.begin(), picks.end());
+    both.insert(both.end(), regions.begin(), regions.end());
+    both.erase(std::unique(both.begin(), both.end()), both.end());
+    return both.size() <= picks.size();
 }
 
 // The picks of the kinds a region can be become the regions; without any the tool waits for them.
@@ -156,8 +156,13 @@ void DisplacementConstraintBizLogicSS::takeRegions(const host::EntityReferenceSe
         return;
     }
     snapOrientationToRegions();
+    const bool picked = currentStage() == Stage::RegionsPicked;
     setStage(Stage::RegionsPicked);
     selectRegions();
+    if (picked) {
+        // The stage stays, so the glyph takes the new regions here.
+        updateGlyph();
+    }
     if (remote && !hasRemotePick()) {
         setStage(Stage::PickRemote);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/api/display/pluginmath.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/selection/selectfilter.h"
@@ -166,7 +167,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseFollow(const host::
 // What lies under the mouse shows where the constraint would go.
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     const host::GestureEventParameter& /*event*/, const EntityList& picks) {
-    preselection = host::EntConvert::toEntRefSeq(picks);
+    preselection = host::TieAssistantTool::filterPreTie(host::EntConvert::toEntRefSeq(picks));
     const Stage now = currentStage();
     if (now != Stage::PickRegions && now != Stage::RegionsPicked && now != Stage::PickRemote) {
         return {};
@@ -189,6 +190,17 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
         preview.updateParts(false, true);
         return {};
     }
+    const bool direct = !dataService || !dataService->isRemoteApproach();
+    if (direct && Filter::isTieReferencePoint(first)) {
+        // A node tie's reference point is a region of its own: the glyph sits on it alone.
+        if (const auto location = host::LocationHelper::getLocation(first)) {
+            anchorAt(*location);
+        }
+        preview.setSecondaryPoints({});
+        preview.updateMaker(false, true);
+        preview.updateParts(false, true);
+        return {};
+    }
     if (!Filter::isNode(first) && !Filter::isVertex(first) && !Filter::isEdge(first) &&
         !Filter::isFace(first)) {
         return {};
@@ -200,7 +212,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     }
     preview.setSecondaryPoints(host::LocationHelper::getLocations(candidates));
     preview.setColor(provisionalColour);
-    if (!dataService || !dataService->isRemoteApproach()) {
+    if (direct) {
         if (const auto nearest = nearestRegionPoint(candidates)) {
             anchorAt(*nearest);
         } else {

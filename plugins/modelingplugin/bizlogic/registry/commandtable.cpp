@@ -113,10 +113,11 @@ const std::array rows{
     featureObject("RunSeqScenario", &newFeatureObject<DynamicSceanrioBizLogic>),
     featureService("EditFreqRespSimSetting", &ZynIBizLogicServiceAccess::createFreqRespSimSettingBizLogicSS),
     featureService("InitEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
-    featureService("EnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
+    featureService(host::panelkey::enforcedmotion::Panel,
+                   &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     featureService("CreateEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     featureService("InitEditEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
-    featureService("EditEnforcedMotionGestureCmd",
+    featureService(host::panelkey::enforcedmotion::EditPanel,
                    &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     featureService("CreateEnforcedMotionDefinitionCmd",
                    &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
@@ -125,10 +126,12 @@ const std::array rows{
     featureService("CloneEnforcedMotionDefinitionCmd",
                    &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     panelDataService("InitEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
-    panelDataService("EnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
+    panelDataService(host::panelkey::enforcedmotion::Panel,
+                     &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
     panelDataService("CreateEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
     panelDataService("InitEditEnforcedMotionCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
-    panelDataService("EditEnforcedMotionGestureCmd", &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
+    panelDataService(host::panelkey::enforcedmotion::EditPanel,
+                     &ZynIBizLogicServiceAccess::createEnforcedMotionDataSS),
 };
 
 }  // namespace

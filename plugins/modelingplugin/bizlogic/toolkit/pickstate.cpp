@@ -1,5 +1,11 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
+#include "host/api/loads/nodetie.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
 namespace drovek::vorla::plugin::modeling {
 
 void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
@@ -21,6 +27,43 @@ bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,
         }
     }
     return !kept.empty();
+}
+
+namespace {
+
+constexpr const char* oneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
+constexpr const char* tiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
+
+}  // namespace
+
+host::EntityReferenceSequence withOneTieReferencePoint(const host::EntityReferenceSequence& picks,
+                                                       const char* toolText) {
+    host::EntityReferenceSequence tiePoints;
+    host::EntityReferenceSequence others = host::TieAssistantTool::filterOutTies(picks, tiePoints);
+    if (tiePoints.empty()) {
+        return others;
+    }
+    if (!others.empty()) {
+        host::MessageHandler::showMessage(host::LocalStr(tiePointsDroppedMessage), host::Severity::Warning);
+        return others;
+    }
+    if (tiePoints.size() > 1) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(oneTiePointMessage).format(host::LocalStr(toolText).getUStr()),
+            host::Severity::Warning);
+    }
+    return host::EntityReferenceSequence{tiePoints[0]};
+}
+
+std::optional<host::EntityReference> tieReferencePick(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point) {
+    const host::EntityReference tie = host::TieAssistantTool::getNodeTieByReferencePoint(point);
+    const auto root = host::ServiceHelper::getRootManager();
+    if (tie.isNull() || !root) {
+        return std::nullopt;
+    }
+    return host::TieAssistantTool::getNodeTieRefPointByEOMObj(
+        softCast<Zyn::EOM::IEOMNodeTieInterface>(root->getEntity(tie)));
 }
 
 }  // namespace drovek::vorla::plugin::modeling

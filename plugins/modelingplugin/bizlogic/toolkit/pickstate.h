@@ -1,12 +1,16 @@
 #pragma once
 // What the staged tools that apply through a remote point share of their picks: forgetting the
-// remote point, and keeping the picks of the entity types a stage accepts.
+// remote point, keeping the picks of the entity types a stage accepts, and what a region makes of
+// node-tie reference points.
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
 #include "host/api/entity/entityreference.h"
+#include "host/api/loads/regions.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -19,5 +23,17 @@ void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemot
 bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,
                                const Zyn::ZynSequence<std::uint64_t>& typeIds,
                                host::EntityReferenceSequence& kept);
+
+// A region holds one node-tie reference point, alone: of several picked alone the first is kept, and
+// picked with other entities they are dropped. The user is told either way; the message on several
+// names the tool by the text key `toolText`.
+host::EntityReferenceSequence withOneTieReferencePoint(const host::EntityReferenceSequence& picks,
+                                                       const char* toolText);
+
+// The pick that stands again for the node-tie reference point `point` an edited load or constraint
+// acts on: nothing when no live node tie holds the point, an empty reference while the tie's
+// reference point has no pick of its own.
+std::optional<host::EntityReference> tieReferencePick(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point);
 
 }  // namespace drovek::vorla::plugin::modeling

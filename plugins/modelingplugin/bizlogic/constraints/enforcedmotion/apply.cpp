@@ -2,11 +2,13 @@
 // host command it runs (or the edit it writes), and `create`, which the command calls back.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/editentityhelper.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
@@ -26,7 +28,7 @@ namespace {
 using Stage = MotionStage;
 
 constexpr const char* creationCommand = "CreateEnforcedMotionCmd";
-constexpr const char* bundleParameter = "emparam";
+constexpr const char* bundleParameter = host::propertykey::EnforcedMotionEdit;
 constexpr const char* toolSender = "bizlogic";
 // The creator builds the enforced-motion definitions for this tool.
 constexpr const char* toolName = "enforced.motion";
@@ -78,7 +80,8 @@ DataBunch EnforcedMotionBizLogicSS::applyBundle(std::vector<ReferenceList>& list
     if (remote) {
         bundle.setValue(loadevents::RemotePointKey, remotePoint_);
     }
-    bundle.setAny(loadevents::RegionsKey, listOf(regionRefs_));
+    // A picked node-tie reference point stands for its node tie, which the motion acts on.
+    bundle.setAny(loadevents::RegionsKey, listOf(host::TieAssistantTool::convertSub2Ties(regionRefs_)));
     if (!remoteRegionRefs_.empty()) {
         bundle.setAny(loadevents::RemoteRegionsKey, listOf(remoteRegionRefs_));
     }

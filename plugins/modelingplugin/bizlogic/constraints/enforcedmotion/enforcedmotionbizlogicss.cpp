@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
@@ -233,11 +234,8 @@ void EnforcedMotionBizLogicSS::addViewTransitions() {
 }
 
 void EnforcedMotionBizLogicSS::highlightRegionPicks() {
-    host::EntityReferenceSequence plain;
     host::EntityReferenceSequence ties;
-    for (const host::EntityReference& pick : regionRefs_) {
-        (host::SelectFilter::isTieReferencePoint(pick) ? ties : plain).push_back(pick);
-    }
+    const host::EntityReferenceSequence plain = host::TieAssistantTool::filterOutTies(regionRefs_, ties);
     const auto manager = displayData();
     if (!manager) {
         return;

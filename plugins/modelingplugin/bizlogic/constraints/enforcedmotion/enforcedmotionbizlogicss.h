@@ -4,8 +4,8 @@
 // preview glyph with an arrow or transform manipulator, and applies. The picks and the panel's
 // values travel in one bundle to the host's command "CreateEnforcedMotionCmd", which comes back to
 // `create` to make the enforced-motion load event with one undo step; an edited motion gets the
-// bundle written as "emparam" instead. A stage number and its transition table decide which
-// filters, highlights, manipulators and previews are live.
+// bundle written as `propertykey::EnforcedMotionEdit` instead. A stage number and its transition table decide
+// which filters, highlights, manipulators and previews are live.
 
 #include <cstdint>
 #include <memory>
@@ -211,7 +211,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void onTransformDone(host::UTMPosition& position);
     void writePanelAngles(const host::UTMPosition& position);
     void orientGraphs(const EnforcedMotionVectors& vectors);
-    void showDimensionBox(std::int32_t handleKind, const std::string& name);
+    void showDimensionBox(std::int32_t handleKind, bool translation);
     void sendDimensionBox(const std::string& name, const std::string& id, double value);
     bool isCoordInputPanelVisible();
     void syncSelection(const host::EntityReferenceSequence& entities);
@@ -223,6 +223,9 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     bool takeRemotePick(const host::EntityReferenceSequence& picks, const Event& event);
     bool filterPicks(const host::EntityReferenceSequence& picks, std::uint16_t mask,
                      host::EntityReferenceSequence& kept) const;
+    // The region picks of `mask`, holding one node-tie reference point alone.
+    bool filterRegionPicks(const host::EntityReferenceSequence& picks, std::uint16_t mask,
+                           host::EntityReferenceSequence& kept) const;
     void enterPickedRegionStage();
     void advanceFromRegions(bool applyWhenNothingToEdit);
     Zyn::ZynResult_22_3 pickInGlyphStage(const Event& event, const host::EntityReferenceSequence& picks);

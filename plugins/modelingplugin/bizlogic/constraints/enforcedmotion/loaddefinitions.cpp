@@ -42,7 +42,7 @@ const std::vector<DefinitionKind>& definitionKinds() {
         {"dynamic",
          host::objectclass::EnforcedMotion,
          "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_DYNAMIC",
-         {key::Description, "DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ", key::Motion}},
+         {key::Description, key::DTX, key::DTY, key::DTZ, key::DRX, key::DRY, key::DRZ, key::Motion}},
     };
     return kinds;
 }

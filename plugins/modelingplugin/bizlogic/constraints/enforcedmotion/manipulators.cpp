@@ -3,11 +3,13 @@
 // shows and drags the translation or the rotation, the hover preview, the dimension box's values,
 // the panel data's property changes and the orientation panel's switch.
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/manipulator/rotationhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -60,37 +62,16 @@ constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
                                       &IEnforcedMotionDataInterface::getMY,
                                       &IEnforcedMotionDataInterface::getMZ};
 
-// The panel keys after which the preview or the arrow follow the motion.
-constexpr const char* motionKeys[] = {"SelectLoadDefinition",
-                                      "FX",
-                                      "FY",
-                                      "FZ",
-                                      "AlphaT",
-                                      "BetaT",
-                                      "GammaT",
-                                      "MagnitudeT",
-                                      "MX",
-                                      "MY",
-                                      "MZ",
-                                      "AlphR",
-                                      "BetaR",
-                                      "GammaR",
-                                      "MagnitudeR",
-                                      "DFX",
-                                      "DFY",
-                                      "DFZ",
-                                      "DMX",
-                                      "DMY",
-                                      "DMZ",
-                                      "FMAlpha",
-                                      "FMBeta",
-                                      "FMGamma",
-                                      "DTX",
-                                      "DTY",
-                                      "DTZ",
-                                      "DRX",
-                                      "DRY",
-                                      "DRZ"};
+// Whether the preview or the arrow follow the motion after the panel announced `changed`.
+bool isMotionKey(const std::string& changed) {
+    const auto among = [&changed](const auto& keys) {
+        return std::find(std::begin(keys), std::end(keys), changed) != std::end(keys);
+    };
+    const char* const orientation[] = {key::Alpha, key::Beta, key::Gamma};
+    return changed == key::SelectLoadDefinition || among(key::Translations) ||
+           among(key::TranslationArrowValues) || among(key::Rotations) || among(key::RotationArrowValues) ||
+           among(key::ForceMomentDynamicComponents) || among(orientation) || among(key::DynamicComponents);
+}
 
 Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& point) {
     return {point.x, point.y, point.z};
@@ -410,7 +391,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, c
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
                                                         const host::EntityReferenceSequence& picks) {
-    lastPickRefs_ = picks;
+    lastPickRefs_ = host::TieAssistantTool::filterPreTie(picks);
     if (lastPickRefs_.empty()) {
         previewWithoutHover();
     } else {
@@ -509,11 +490,11 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
     const DataBunch bundle(values);
     const EnforcedMotionVectors vectors = computeMotionVectors();
     for (const bool translation : {true, false}) {
-        const std::string name = translation ? "Translation" : "Rotation";
+        const key::ArrowValueKeys& keys = translation ? key::TranslationValues : key::RotationValues;
         const std::uint16_t code = translation ? translationCode : rotationCode;
         const auto& setters = translation ? translationSetters : rotationSetters;
         double typed = 0.0;
-        if (bundle.getValue(name + ".Magnitude", typed)) {
+        if (bundle.getValue(keys.magnitude, typed)) {
             const SettedFloatValueWraper magnitude(true, typed, code);
             if (translation) {
                 dataService_->setFMagnitude(dimensionBoxSender, magnitude);
@@ -521,18 +502,16 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
                 dataService_->setMMagnitude(dimensionBoxSender, magnitude);
             }
         }
-        const char* axes[] = {".X", ".Y", ".Z"};
         for (std::size_t index = 0; index < 3; ++index) {
-            if (bundle.getValue(name + axes[index], typed)) {
+            if (bundle.getValue(keys.components[index], typed)) {
                 ((*dataService_).*setters[index])(dimensionBoxSender,
                                                   SettedFloatValueWraper(true, typed, code));
             }
         }
-        const char* angleNames[] = {".A", ".B", ".C"};
         void (*const turns[])(DirectionAngles&, double) = {&rotateToAngleXY, &rotateToAngleYZ,
                                                            &rotateToAngleXZ};
         for (std::size_t index = 0; index < 3; ++index) {
-            if (!bundle.getValue(name + angleNames[index], typed)) {
+            if (!bundle.getValue(keys.angles[index], typed)) {
                 continue;
             }
             DirectionAngles angles =
@@ -566,7 +545,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string&
         } else {
             restartStages();
         }
-    } else if (std::find(std::begin(motionKeys), std::end(motionKeys), changed) != std::end(motionKeys)) {
+    } else if (isMotionKey(changed)) {
         reactToMotionChange(changed);
     } else if (changed == key::ReferenceConstraint) {
         const EnforcedMotionVectors vectors = computeMotionVectors();

@@ -1,5 +1,6 @@
-// How enforced motions change after they exist: `modify`, which the host runs when "emparam" is
-// written into a motion, and `remove`, whose command deletes motions when the host runs it.
+// How enforced motions change after they exist: `modify`, which the host runs when
+// `propertykey::EnforcedMotionEdit` is written into a motion, and `remove`, whose command deletes motions
+// when the host runs it.
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/messages/localstr.h"

@@ -10,6 +10,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/highlightmanager.h"
@@ -33,11 +34,11 @@ namespace {
 using Stage = MotionStage;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
-constexpr const char* gestureCommand = "EnforcedMotionGestureCmd";
+constexpr const char* gestureCommand = host::panelkey::enforcedmotion::Panel;
 constexpr const char* toolSender = "bizlogic";
 constexpr const char* initialFilter = "EnforcedMotion.Initialize";
-constexpr const char* paletteManager = "LABC_PalettePM";
-constexpr const char* paletteSwitch = "Modeling.LABC.EnforcedMotion.Value";
+// How the message on several node-tie reference points names the tool.
+constexpr const char* toolText = "TEXT_EnforcedMotion";
 constexpr const char* orientationDisabled = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
 constexpr const char* escapeLabel = "EscapeKeyDown";
 constexpr auto escapeKey = static_cast<std::int32_t>(host::GestureKeyCode::Escape);
@@ -133,6 +134,18 @@ bool EnforcedMotionBizLogicSS::filterPicks(const host::EntityReferenceSequence& 
     return filterReferencesByTypeIDs(picks, pickableTypeIds(mask), kept);
 }
 
+bool EnforcedMotionBizLogicSS::filterRegionPicks(const host::EntityReferenceSequence& picks,
+                                                 std::uint16_t mask,
+                                                 host::EntityReferenceSequence& kept) const {
+    host::EntityReferenceSequence regions;
+    if (!filterPicks(picks, mask, regions)) {
+        kept.clear();
+        return false;
+    }
+    kept = withOneTieReferencePoint(regions, toolText);
+    return true;
+}
+
 bool EnforcedMotionBizLogicSS::pickLocation(const host::EntityReferenceSequence& picks, float x, float y,
                                             Zyn::ZynDouble3DPoint& location) {
     for (const host::EntityReference& pick : picks) {
@@ -218,8 +231,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
     propertyChangeHolder_.release();
     dataService_.release();
     host::InterfaceStub::getPMAccessManager()
-        ->getPresentationModel(paletteManager)
-        ->setValue(paletteSwitch, Zyn::ZynAny_22_3(false), true);
+        ->getPresentationModel(host::panelkey::labc::Palette)
+        ->setValue(host::panelkey::labc::EnforcedMotion, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
     Zyn::ZynResult_22_3 found;
     if (const auto registry =
@@ -299,12 +312,12 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onGlyphEvent(const Event& event, c
     const std::uint16_t regionKinds = isRemoteApproach() ? regionKindsRemote : regionKindsDirect;
     switch (currentStage()) {
         case Stage::PickRegions:
-            if (filterPicks(picks, regionKinds, regionRefs_)) {
+            if (filterRegionPicks(picks, regionKinds, regionRefs_)) {
                 enterPickedRegionStage();
             }
             return {};
         case Stage::RegionsPicked:
-            if (!filterPicks(picks, regionKinds, regionRefs_)) {
+            if (!filterRegionPicks(picks, regionKinds, regionRefs_)) {
                 setStage(Stage::PickRegions);
             } else {
                 updatePreview();
@@ -352,7 +365,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
         return transformManipulator_ ? onPick(event, list) : Zyn::ZynResult_22_3();
     }
     if (regions) {
-        if (!filterPicks(picks, regionKindsDirect, kept)) {
+        if (!filterRegionPicks(picks, regionKindsDirect, kept)) {
             return onPick(event, list);
         }
         regionRefs_ = kept;
@@ -385,7 +398,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& even
             showOrientationDisabled();
         }
     } else if (regions) {
-        if (filterPicks(picks, regionKindsDirect, kept)) {
+        if (filterRegionPicks(picks, regionKindsDirect, kept)) {
             regionRefs_ = kept;
             updatePreview();
         }
@@ -418,7 +431,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
     } else if (filterPicks(picks, translation ? rotationGraphKind : translationGraphKind, kept)) {
         setStage(translation ? (regions ? Stage::RegionRotation : Stage::RemoteRotation)
                              : (regions ? Stage::RegionTranslation : Stage::RemoteTranslation));
-    } else if (regions && filterPicks(picks, regionKindsDirect, kept)) {
+    } else if (regions && filterRegionPicks(picks, regionKindsDirect, kept)) {
         regionRefs_ = kept;
         arrowAnchor_ = nearestRegionPoint();
         if (arrowManipulator_ != nullptr) {
@@ -432,8 +445,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
         }
         updatePreview();
     } else if (filterPicks(picks, dimensionKinds, kept)) {
-        showDimensionBox(static_cast<std::int32_t>(kept[0].subId()),
-                         translation ? "Translation" : "Rotation");
+        showDimensionBox(static_cast<std::int32_t>(kept[0].subId()), translation);
     }
     return {};
 }
@@ -582,15 +594,19 @@ bool EnforcedMotionBizLogicSS::loadEditedRegions(
     }
     tieRefPointPending_ = false;
     const auto tieRegions = event->getNodeTieRegions();
-    if (!tieRegions.empty()) {
-        const EntityPointer point = host::ServiceHelper::getEntityFactory()->getEntityForObject(
-            softCast<Zyn::EOM::IEOMObjectInterface>(tieRegions[0]));
-        if (!point) {
-            // The reference point's entity comes later; the tool reloads when it is there.
-            tieRefPointPending_ = true;
-            return false;
-        }
-        regionRefs_.push_back(point->getEntityReference());
+    if (tieRegions.empty()) {
+        return true;
+    }
+    // A motion on a node tie stands on the tie's reference point again; without a live tie that
+    // holds the point the edit stays where it is.
+    const auto point = tieReferencePick(tieRegions[0]);
+    if (!point) {
+        return false;
+    }
+    // The reference point's pick may come later; the tool reloads when it is there.
+    tieRefPointPending_ = point->isNull();
+    if (!tieRefPointPending_) {
+        regionRefs_.push_back(*point);
     }
     return true;
 }

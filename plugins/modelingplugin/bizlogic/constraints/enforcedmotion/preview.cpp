@@ -8,6 +8,7 @@
 #include "host/api/loads/regions.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/utilities/databunch.h"
@@ -23,7 +24,7 @@ namespace {
 using Stage = MotionStage;
 
 constexpr const char* toolSender = "bizlogic";
-constexpr const char* gestureCommand = "EnforcedMotionGestureCmd";
+constexpr const char* gestureCommand = host::panelkey::enforcedmotion::Panel;
 constexpr std::uint32_t magenta = 0xff00ff;
 constexpr std::uint32_t white = 0xffffff;
 constexpr std::uint16_t angleCode = 61;
@@ -35,8 +36,6 @@ constexpr std::int32_t firstAngleHandle = 8;
 constexpr std::int32_t lastAngleHandle = 10;
 constexpr std::int32_t firstComponentHandle = 11;
 constexpr std::int32_t lastComponentHandle = 13;
-constexpr const char* axisSuffixes[] = {".X", ".Y", ".Z"};
-constexpr const char* angleSuffixes[] = {".A", ".B", ".C"};
 
 icu::UnicodeString key(const char16_t* text) {
     return icu::UnicodeString(text);
@@ -281,27 +280,25 @@ void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
     preview_.updateForceMomentGraphs(false, true);
 }
 
-void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, const std::string& name) {
+void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, bool translation) {
     const EnforcedMotionVectors vectors = computeMotionVectors();
-    const bool translation = name == "Translation";
-    if (!translation && name != "Rotation") {
-        return;
-    }
+    const auto& keys = translation ? host::panelkey::enforcedmotion::TranslationValues
+                                   : host::panelkey::enforcedmotion::RotationValues;
     const Zyn::ZynDouble3DPoint& vector = translation ? vectors.translation : vectors.rotation;
     const double magnitude = translation ? vectors.translationMagnitude : vectors.rotationMagnitude;
     const std::string unit = translation ? "Length" : "Angle";
     const DirectionAngles angles = makeDirectionAngles(vector, magnitude);
     if (handleKind == magnitudeHandle) {
-        sendDimensionBox(name + ".Magnitude", unit, magnitude);
+        sendDimensionBox(keys.magnitude, unit, magnitude);
     } else if (handleKind >= firstAngleHandle && handleKind <= lastAngleHandle) {
         const std::size_t index = static_cast<std::size_t>(handleKind - firstAngleHandle);
         const double values[] = {angles.angleXY, angles.angleYZ, angles.angleXZ};
-        sendDimensionBox(name + angleSuffixes[index], "Angle", values[index]);
+        sendDimensionBox(keys.angles[index], "Angle", values[index]);
     } else if (handleKind >= firstComponentHandle && handleKind <= lastComponentHandle) {
         // The component of the unit direction times the magnitude: the vector's own component,
         // which typing it back through the box writes unchanged.
         const std::size_t index = static_cast<std::size_t>(handleKind - firstComponentHandle);
-        sendDimensionBox(name + axisSuffixes[index], unit, component(angles.direction, index) * magnitude);
+        sendDimensionBox(keys.components[index], unit, component(angles.direction, index) * magnitude);
     }
 }
 
