@@ -3,8 +3,8 @@
 // a general one on faces of two instances; a remote point where the remote pick points; an Apply
 // before the picks are complete; the stage buttons taking picks back; the remote manipulator moving
 // the remote point; the palette button released when the tool ends; a tool that resumes letting go
-// of its panel data when it ends; and the host's command refusing a bundle without the constraint's
-// values.
+// of its panel data when it ends; the host's command refusing a bundle without the constraint's
+// values, and one whose region lies on no instance.
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,12 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -505,6 +508,41 @@ TEST(ConstraintJourney, TheHostRefusesABundleWithoutTheConstraintsValues) {
     EXPECT_FALSE(result.isOk());
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+// A bundle whose region lies on no instance makes no constraint: the command fails, nothing is
+// stacked, and the running tool tells the user that no region could be made.
+TEST(ConstraintJourney, ARegionOnNoInstanceMakesNoConstraint) {
+    namespace bundlekey = drovek::vorla::plugin::modeling::constraintbundle;
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "pinned", "Lost");
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    constexpr std::int64_t noObject = 999999;
+    host::EntityReferenceSequence nowhere;
+    nowhere.push_back(host::EntityReference(plate.topFace().typeId(), noObject, plate.topFace().subId()));
+    drovek::vorla::plugin::modeling::ConstraintParam values;
+    values.name = "Lost";
+    const drovek::vorla::plugin::modeling::RegionParam regions{host::EntConvert::toEntRefList(nowhere)};
+    Zyn::ZynResult_22_3 result;
+    bench.act([&] {
+        drovek::vorla::plugin::modeling::DataBunch bundle;
+        bundle.setValue(bundlekey::Type, std::string("pinned"));
+        bundle.setValue(bundlekey::Values, values);
+        bundle.setValue(bundlekey::Regions, regions);
+        result = host::CmdInvoker("CreateDisplacementConstraintCmd2", host::plugins::ModelingPlugin)
+                     .invoke(bundle);
+    });
+    EXPECT_FALSE(result.isOk());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    const auto& shown = bench.messages().back();
+    EXPECT_EQ(shown.key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
+    ASSERT_EQ(shown.arguments.size(), 2U);
+    EXPECT_EQ(shown.arguments[0], icu::UnicodeString("Lost"));
+    EXPECT_EQ(shown.arguments[1], host::LocalStr("MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION").getUStr());
+    EXPECT_EQ(shown.severity, host::Severity::Error);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ TEST(EnforcedMotionNodeTie, TheRegionsHoldOneReferencePointAndNoneBesideOtherPic
 
     ASSERT_TRUE(tool.pick({second.pick, plate.vertex(1)}).isOk());
     const auto corner = host::GeometryHelp::getLocation(plate.vertex(1));
-    ASSERT_TRUE(corner.has_value());
-    EXPECT_TRUE(arrowAt(*corner));
+    EXPECT_TRUE(corner && arrowAt(*corner));
     EXPECT_EQ(bench.messages().back().key, "MSG_NODETIE_REFPOINT_REMOVE");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Warning);
 }

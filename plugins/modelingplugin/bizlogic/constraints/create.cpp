@@ -56,6 +56,15 @@ void queueMessage(const host::LocalStr& text, host::Severity severity) {
         [text, severity] { host::MessageHandler::showMessage(text, severity); }, true);
 }
 
+}  // namespace
+
+void DisplacementConstraintBizLogicSS::reportRegionFailure(const icu::UnicodeString& name) {
+    queueMessage(host::LocalStr(failedMessage).format(name, host::LocalStr(noRegionMessage).getUStr()),
+                 host::Severity::Error);
+}
+
+namespace {
+
 void assignAttributeId(const FixedPointer& fixed) {
     (void)guardOperation(operationName, false, [&] {
         const std::int64_t id =
@@ -230,10 +239,14 @@ bool applyEvent(const Factory& factory, const host::EntityReferenceSequence& pic
         event->setApplications(applications.made);
         return true;
     }
-    if (running) {
-        const auto reason =
-            applications.failure ? *applications.failure : host::LocalStr(noRegionMessage).getUStr();
-        queueMessage(host::LocalStr(failedMessage).format(param.name, reason), host::Severity::Error);
+    if (!running) {
+        return false;
+    }
+    if (applications.failure) {
+        queueMessage(host::LocalStr(failedMessage).format(param.name, *applications.failure),
+                     host::Severity::Error);
+    } else {
+        DisplacementConstraintBizLogicSS::reportRegionFailure(param.name);
     }
     return false;
 }

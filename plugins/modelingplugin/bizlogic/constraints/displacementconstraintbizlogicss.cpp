@@ -90,6 +90,7 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
     bindHandler(GestureSlot::MouseMove, this, &DisplacementConstraintBizLogicSS::onMouseFollow);
     bindHandler(GestureSlot::Hover, this, &DisplacementConstraintBizLogicSS::onMouseFollow);
     bindHandler(GestureSlot::PreSelection, this, &DisplacementConstraintBizLogicSS::onPreselection);
+    bindHandler(GestureSlot::ManipulatorLeave, this, &DisplacementConstraintBizLogicSS::onPickSecondary);
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
         bindGestureHandler(this, &DisplacementConstraintBizLogicSS::onUndoRedo);
     editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };

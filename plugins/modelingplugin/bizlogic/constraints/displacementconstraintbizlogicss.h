@@ -61,6 +61,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
                                Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
                                Command& command) override;
     Zyn::ZynResult_22_3 remove(const appfw::IEntities& entities, Command& command) override;
+    // Tells the user, once the host call has returned, that the constraint `name` was not made
+    // because no application region was.
+    static void reportRegionFailure(const icu::UnicodeString& name);
     Zyn::ZynResult_22_3 modify(const Zyn::ZynIService& entity, const std::string& type,
                                const ConstraintParam& values, const RegionParam& regions,
                                const RemoteParam& remote, const Zyn::CmdParameters& extendedParams,
@@ -122,6 +125,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 onMouseFollow(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPreselection(const host::GestureEventParameter& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPickSecondary(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onUndoRedo();
     // Loads an existing constraint into the panel and the picks for editing.
     void onEditEntity(const host::EntityReference& reference);
@@ -207,9 +211,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     host::EntityReferenceSequence preselection;
     Zyn::ZynSmartPointer<appfw::IEntityInterface> editedConstraint;
     EntityObservation editedObservation;
-    // The edited constraint's node tie had no reference point when it was loaded: a later notice
-    // that the tie has one loads the constraint again.
-    bool tieRefPointPending = false;
+    // The edited constraint acts on a node tie through the tie's reference point: a notice that the
+    // tie's reference point changed loads the constraint again.
+    bool editedOnNodeTie = false;
     Zyn::ZynDouble3DPoint lastMousePoint;
     // Last, so that the session manager lets go of the tool before anything else of it goes.
     SessionAttachment session{this};

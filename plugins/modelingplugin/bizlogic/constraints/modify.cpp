@@ -153,7 +153,7 @@ void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference&
 bool DisplacementConstraintBizLogicSS::loadEditedPicks(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
     regions = {};
-    tieRefPointPending = false;
+    editedOnNodeTie = false;
     if (!event->getNodeTiePoints().empty()) {
         if (!loadNodeTiePick(event)) {
             return false;
@@ -185,8 +185,10 @@ bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
     if (!point) {
         return false;
     }
-    tieRefPointPending = point->isNull();
-    if (!tieRefPointPending) {
+    // A tie whose reference point has no pick yet adds no region; the notice that the point changed
+    // loads the constraint again.
+    editedOnNodeTie = true;
+    if (!point->isNull()) {
         regions.push_back(*point);
     }
     return true;
@@ -234,8 +236,8 @@ bool DisplacementConstraintBizLogicSS::entityChanged(
         return false;
     }
     // The notice that a node tie's reference point changed matters only while the edited
-    // constraint's tie was loaded without one.
-    if (kind == tieReferencePointChanged && !tieRefPointPending) {
+    // constraint acts on a node tie.
+    if (kind == tieReferencePointChanged && !editedOnNodeTie) {
         return false;
     }
     const host::EntityReference reference = editedConstraint->getEntityReference();

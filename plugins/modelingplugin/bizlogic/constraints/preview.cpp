@@ -226,6 +226,15 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     return {};
 }
 
+// The pointer left the preview while the regions are awaited: its parts are drawn again.
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPickSecondary(
+    const host::GestureEventParameter& /*event*/, const EntityList& /*picks*/) {
+    if (currentStage() == Stage::PickRegions) {
+        preview.updateParts(true, false);
+    }
+    return {};
+}
+
 // While the manipulator moves, the remote point and the panel's angles follow it; the glyph shows
 // the place as not yet settled.
 void DisplacementConstraintBizLogicSS::onTransformPreview(const host::UTMPosition& position) {

@@ -181,7 +181,7 @@ void EnforcedMotionBizLogicSS::addPickTransitions() {
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyApplyEnable, -10));
     t.addTransition(3, any, StageAction([this] { syncSelection({}); }, 5));
     t.addTransition(4, any, StageAction([this] { syncSelection({}); }, 5));
-    t.addTransition(any, 3, StageAction([this] { syncSelection(regionRefs_); }, -11));
+    t.addTransition(any, 3, act(&EnforcedMotionBizLogicSS::selectRegionPicks, -11));
     t.addTransition(!picking, picking, act(&EnforcedMotionBizLogicSS::setRegionPickFilter, -10));
 }
 
@@ -466,6 +466,10 @@ void EnforcedMotionBizLogicSS::hideTransformManipulator() {
     if (transformManipulator_) {
         transformManipulator_->hide();
     }
+}
+
+void EnforcedMotionBizLogicSS::selectRegionPicks() {
+    syncSelection(regionRefs_);
 }
 
 void EnforcedMotionBizLogicSS::syncSelection(const host::EntityReferenceSequence& entities) {

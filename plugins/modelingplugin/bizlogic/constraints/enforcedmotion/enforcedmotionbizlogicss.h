@@ -215,6 +215,8 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void sendDimensionBox(const std::string& name, const std::string& id, double value);
     bool isCoordInputPanelVisible();
     void syncSelection(const host::EntityReferenceSequence& entities);
+    // The region picks become the selection.
+    void selectRegionPicks();
     Zyn::ZynDouble3DPoint nearestRegionPoint() const;
 
     // Picking helpers.
