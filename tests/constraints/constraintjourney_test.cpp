@@ -44,10 +44,12 @@
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/support/previews.h"
 #include "tests/support/texts.h"
 
 namespace {
 
+using testsupport::anchorsOf;
 using testsupport::as;
 using testsupport::entitiesOf;
 using testsupport::utf8;
@@ -237,16 +239,6 @@ TEST(ConstraintJourney, ThePanelsModeAndKindShowAtTheMouse) {
         ASSERT_TRUE(tool.set(key::Kind, kind).isOk());
         EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), cursor) << kind;
     }
-}
-
-std::vector<float> anchorsOf(const char16_t* part) {
-    std::vector<float> out;
-    if (const auto* drawn = host::Scene::instance().find(part)) {
-        for (const auto& point : drawn->anchors) {
-            out.insert(out.end(), {point.x, point.y, point.z});
-        }
-    }
-    return out;
 }
 
 // The glyph of the kind shows where the constraint goes: on what lies under the mouse, then on the

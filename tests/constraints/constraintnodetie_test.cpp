@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "host/api/display/scene.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/nodetie.h"
@@ -25,11 +24,13 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/nodeties.h"
+#include "tests/support/previews.h"
 #include "tests/support/texts.h"
 
 namespace {
 
 using testsupport::addNodeTie;
+using testsupport::anchorsOf;
 using testsupport::as;
 using testsupport::entitiesOf;
 using testsupport::Tie;
@@ -163,16 +164,6 @@ TEST(ConstraintNodeTie, EditingAConstraintOnANodeTiePicksItsReferencePointAgain)
     ASSERT_EQ(event->getNodeTiePoints().size(), 1U);
 }
 
-std::vector<float> glyphAnchors() {
-    std::vector<float> out;
-    if (const auto* drawn = host::Scene::instance().find(u"MainGraph")) {
-        for (const auto& point : drawn->anchors) {
-            out.insert(out.end(), {point.x, point.y, point.z});
-        }
-    }
-    return out;
-}
-
 // A node tie under the pointer shows the constraint on its reference point, which a pick of the
 // tie's point would make its region; a reference point that no tie holds any more shows nothing.
 TEST(ConstraintNodeTie, HoveringANodeTieShowsTheGlyphOnItsReferencePoint) {
@@ -189,9 +180,9 @@ TEST(ConstraintNodeTie, HoveringANodeTieShowsTheGlyphOnItsReferencePoint) {
 
     auto tool = startManual(bench, "Hover");
     ASSERT_TRUE(tool.hover({tieEntity}).isOk());
-    EXPECT_EQ(glyphAnchors(), (std::vector<float>{10.0F, 10.0F, 20.0F}));
+    EXPECT_EQ(anchorsOf(u"MainGraph"), (std::vector<float>{10.0F, 10.0F, 20.0F}));
     ASSERT_TRUE(tool.hover({orphan.pick}).isOk());
-    EXPECT_NE(glyphAnchors(), (std::vector<float>{30.0F, 10.0F, 20.0F}));
+    EXPECT_NE(anchorsOf(u"MainGraph"), (std::vector<float>{30.0F, 10.0F, 20.0F}));
 }
 
 // Only a constraint held through a remote point has an element of its own, and takes an id for it.

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "host/api/display/scene.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/mesh/meshhelper.h"
@@ -16,11 +15,13 @@
 #include "host/api/model/typekeys.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/nodeties.h"
+#include "tests/support/previews.h"
 
 namespace motiontest {
 namespace {
 
 using testsupport::addNodeTie;
+using testsupport::anchorsOf;
 using testsupport::Tie;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 
@@ -114,16 +115,6 @@ TEST(EnforcedMotionNodeTie, EditingAMotionOnANodeTiePicksItsReferencePointAgain)
 }
 
 // The translation's arrow graph stands where the motion would go.
-std::vector<float> previewAnchors() {
-    std::vector<float> out;
-    if (const auto* drawn = host::Scene::instance().find(u"ForceGraph")) {
-        for (const auto& point : drawn->anchors) {
-            out.insert(out.end(), {point.x, point.y, point.z});
-        }
-    }
-    return out;
-}
-
 TEST(EnforcedMotionNodeTie, HoveringANodeTieShowsTheMotionOnItsReferencePoint) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -131,7 +122,7 @@ TEST(EnforcedMotionNodeTie, HoveringANodeTieShowsTheMotionOnItsReferencePoint) {
     auto tool = startManual(bench);
     // The tool leaves the pointer's rest to the view: the answer is the view's, not the tool's.
     (void)tool.hover({tie.entity->getEntityReference()});
-    EXPECT_EQ(previewAnchors(), (std::vector<float>{10.0F, 10.0F, 20.0F}));
+    EXPECT_EQ(anchorsOf(u"ForceGraph"), (std::vector<float>{10.0F, 10.0F, 20.0F}));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// What the view draws of a tool's preview, as the tests read it.
+
+#include <vector>
+
+#include "host/api/display/scene.h"
+
+namespace testsupport {
+
+// The anchor points of the preview part named `part`, three coordinates each; none when it is not
+// drawn.
+inline std::vector<float> anchorsOf(const char16_t* part) {
+    std::vector<float> out;
+    if (const auto* drawn = host::Scene::instance().find(part)) {
+        for (const auto& point : drawn->anchors) {
+            out.insert(out.end(), {point.x, point.y, point.z});
+        }
+    }
+    return out;
+}
+
+}  // namespace testsupport
