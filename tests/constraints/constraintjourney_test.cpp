@@ -195,8 +195,7 @@ TEST(ConstraintJourney, AnApplyBeforeThePicksAreCompleteChangesNothing) {
         const char* filter;
     };
     // Nothing picked; and through a remote point, a face picked but no remote point.
-    for (const Case& incomplete : {Case{"direct", false, regionFilter},
-                                   Case{"remote", true, "DisplacementConstraint.Select.Remote"}}) {
+    for (const Case& incomplete : {Case{"direct", false, regionFilter}, Case{"remote", true, regionFilter}}) {
         SCOPED_TRACE(incomplete.what);
         host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -304,6 +303,7 @@ TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
         auto tool = startManual(bench, "general", "Remote1");
         ASSERT_TRUE(tool.set(key::Approach, true).isOk());
         ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
         ASSERT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
 
         std::vector<float> expected;
@@ -376,6 +376,7 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     EXPECT_TRUE(buttons->isTwoStage());
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
     ASSERT_EQ(buttons->currentStageIndex(), remoteButton);
     ASSERT_TRUE(clickOnNothing(tool).isOk());
     EXPECT_TRUE(coordInputShown());
@@ -410,6 +411,7 @@ TEST(ConstraintJourney, DraggingTheRemoteManipulatorMovesTheRemotePoint) {
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "51002");
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "51004");
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
     const auto buttons = stageButtons();
@@ -442,6 +444,33 @@ int referencesOf(const Zyn::ZynIService& service) {
         }
     }
     return -1;
+}
+
+// What a region pick leads to: a tool that applies by itself makes the constraint at once, or goes
+// on to the remote point; one that applies on request waits for the confirming click.
+TEST(ConstraintJourney, ARegionPickAppliesOrGoesOnAsTheModeSays) {
+    struct Case {
+        const char* what;
+        bool automatic;
+        bool remote;
+        std::size_t made;
+        const char* filter;
+    };
+    const char* remoteFilter = "DisplacementConstraint.Select.Remote";
+    for (const Case& c : {Case{"auto, direct", true, false, 1, regionFilter},
+                          Case{"auto, remote", true, true, 0, remoteFilter},
+                          Case{"on request, direct", false, false, 0, regionFilter},
+                          Case{"on request, remote", false, true, 0, regionFilter}}) {
+        SCOPED_TRACE(c.what);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        auto tool = startManual(bench, "pinned", "Pin1");
+        ASSERT_TRUE(tool.set(key::Approach, c.remote).isOk());
+        ASSERT_TRUE(tool.set(key::AutoApplied, c.automatic).isOk());
+        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), c.made);
+        EXPECT_EQ(filterName(), c.filter);
+    }
 }
 
 // The palette's button that started the tool pops up again when the tool ends.

@@ -135,6 +135,7 @@ TEST(ConstraintNodeTie, TheRemoteApproachTakesNoReferencePointAsARegion) {
     // Beside a face, the view offers the face alone, which is the region: the tool goes on to the
     // remote point.
     ASSERT_TRUE(tool.pick({plate.topFace(), tie.pick}).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "DisplacementConstraint.Select.Remote");
 }
 
@@ -199,6 +200,7 @@ TEST(ConstraintNodeTie, AConstraintThroughARemotePointTakesAnElementId) {
         ASSERT_TRUE(tool.set(key::Approach, c.remote).isOk());
         ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
         if (c.remote) {
+            ASSERT_TRUE(tool.confirm().isOk());
             ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
         }
         ASSERT_TRUE(tool.apply().isOk());

@@ -156,15 +156,21 @@ void DisplacementConstraintBizLogicSS::takeRegions(const host::EntityReferenceSe
         return;
     }
     snapOrientationToRegions();
-    const bool picked = currentStage() == Stage::RegionsPicked;
-    setStage(Stage::RegionsPicked);
-    selectRegions();
-    if (picked) {
-        // The stage stays, so the glyph takes the new regions here.
+    if (currentStage() == Stage::RegionsPicked) {
+        // The stage stays, so the selection and the glyph take the new regions here.
+        selectRegions();
         updateGlyph();
+        return;
     }
-    if (remote && !hasRemotePick()) {
+    setStage(Stage::RegionsPicked);
+    // A tool that applies by itself goes on at once: to the remote point, or to the constraint.
+    if (!isAutoApplied()) {
+        return;
+    }
+    if (remote) {
         setStage(Stage::PickRemote);
+    } else {
+        (void)queueApply();
     }
 }
 
