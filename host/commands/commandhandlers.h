@@ -33,9 +33,8 @@ Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
 
 // "CreateConnectionCmd2" of the modeling plug-in (connectioncommands.cpp): the tool filed under the
-// name makes a connector from the seven records of the bundle ("type", "connParam", "region1Param",
-// "remote1Param", "region2Param", "remote2Param", "extendedParams"); without one of them the
-// command fails before the tool hears of it.
+// name makes a connector from the seven records of the bundle (`connectionkey`); without one of
+// them the command fails before the tool hears of it.
 Zyn::ZynResult_22_3 createConnection(CommandCall& call);
 // "AddAsmRep" and "AddAsmRepWithTie" of the modeling plug-in (asmrepcommands.cpp): the object
 // filed under the name makes an assembly representation of "assembly" named "name" with "option"

@@ -3,6 +3,7 @@
 // connector and hands back its creation command. A record that is missing or of another type
 // fails the command before the tool hears of it.
 
+#include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"
@@ -14,13 +15,6 @@ using drovek::vorla::plugin::modeling::ConnectionValues;
 using drovek::vorla::plugin::modeling::RemotePointParam;
 using drovek::vorla::plugin::modeling::ZynIConnectionBizLogicInterface;
 
-constexpr const char* typeKey = "type";
-constexpr const char* valuesKey = "connParam";
-constexpr const char* firstRegionKey = "region1Param";
-constexpr const char* firstRemoteKey = "remote1Param";
-constexpr const char* secondRegionKey = "region2Param";
-constexpr const char* secondRemoteKey = "remote2Param";
-constexpr const char* extendedKey = "extendedParams";
 // The name the connection tool is filed under.
 constexpr const char* connectionToolName = "CreateConnectionCmd";
 
@@ -35,11 +29,13 @@ struct ConnectionBundle {
 };
 
 bool unpack(const drovek::vorla::plugin::modeling::DataBunch& bundle, ConnectionBundle& out) {
-    return bundle.getValue(typeKey, out.type) && bundle.getValue(valuesKey, out.values) &&
-           bundle.getValue(firstRegionKey, out.firstRegion) &&
-           bundle.getValue(firstRemoteKey, out.firstRemote) &&
-           bundle.getValue(secondRegionKey, out.secondRegion) &&
-           bundle.getValue(secondRemoteKey, out.secondRemote) && bundle.getValue(extendedKey, out.extended);
+    return bundle.getValue(connectionkey::Type, out.type) &&
+           bundle.getValue(connectionkey::Values, out.values) &&
+           bundle.getValue(connectionkey::Region1, out.firstRegion) &&
+           bundle.getValue(connectionkey::Remote1, out.firstRemote) &&
+           bundle.getValue(connectionkey::Region2, out.secondRegion) &&
+           bundle.getValue(connectionkey::Remote2, out.secondRemote) &&
+           bundle.getValue(connectionkey::Extended, out.extended);
 }
 
 }  // namespace

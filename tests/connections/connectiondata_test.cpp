@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -135,6 +136,44 @@ TEST(ConnectionData, TheRecordCarriesOnlyTheValuesOfTheCurrentKind) {
     modeling::SpringValues spring;
     ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= spring);
     EXPECT_EQ(spring.stiffness.value.value, 1000.0);
+}
+
+// Each of a bushing's values by its name lands at its place in the bushing's record and announces
+// its own key.
+TEST(ConnectionData, ABushingsNamedValuesFillTheirPlacesInItsRecord) {
+    using Data = modeling::IConnectionDataInterface;
+    struct Named {
+        void (Data::*set)(std::string, SettedFloatValueWraper);
+        SettedFloatValueWraper (Data::*get)();
+    };
+    const std::array<Named, modeling::BushingValues::count> named{{
+        {&Data::setStiffnessDirectionX, &Data::getStiffnessDirectionX},
+        {&Data::setStiffnessDirectionY, &Data::getStiffnessDirectionY},
+        {&Data::setStiffnessDirectionZ, &Data::getStiffnessDirectionZ},
+        {&Data::setStiffnessRotationX, &Data::getStiffnessRotationX},
+        {&Data::setStiffnessRotationY, &Data::getStiffnessRotationY},
+        {&Data::setStiffnessRotationZ, &Data::getStiffnessRotationZ},
+        {&Data::setDampingDirectionX, &Data::getDampingDirectionX},
+        {&Data::setDampingDirectionY, &Data::getDampingDirectionY},
+        {&Data::setDampingDirectionZ, &Data::getDampingDirectionZ},
+        {&Data::setDampingRotationX, &Data::getDampingRotationX},
+        {&Data::setDampingRotationY, &Data::getDampingRotationY},
+        {&Data::setDampingRotationZ, &Data::getDampingRotationZ},
+    }};
+    PanelData panel;
+    panel.data->setConnectionType("panel", "bushing");
+    constexpr double first = 100.0;
+    for (std::size_t index = 0; index < named.size(); ++index) {
+        ((*panel.data).*named.at(index).set)("panel",
+                                             SettedFloatValueWraper(true, first + double(index), 336));
+        EXPECT_EQ(panel.handler->heard.back(), heardAs("panel", key::Bushing[index]));
+    }
+    modeling::BushingValues bushing;
+    ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= bushing);
+    for (std::size_t index = 0; index < named.size(); ++index) {
+        EXPECT_EQ(bushing.values.at(index).value.value, first + double(index)) << key::Bushing[index];
+        EXPECT_EQ(((*panel.data).*named.at(index).get)().value.value, first + double(index));
+    }
 }
 
 TEST(ConnectionData, ACoordinatePointWithANaNIsIgnored) {

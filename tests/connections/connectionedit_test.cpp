@@ -44,10 +44,10 @@ TEST(ConnectionEdit, ASpringTakesItsNewNameAndStiffnessAsOneStepThatUndoes) {
     EXPECT_FALSE(model.data->isAutoAppliedMode());
     EXPECT_TRUE(spring->isBeingEdited());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_1");
-    EXPECT_EQ(model.firstEnd()->getFirstEndCurrentStage(), selectionButton);
+    EXPECT_EQ(model.firstEnd()->getCurrentStage(), selectionButton);
     // The stored ends are the tool's picks again.
-    EXPECT_TRUE(model.firstEnd()->isFirstEndStagePopulated(selectionButton));
-    EXPECT_TRUE(model.secondEnd()->isSecondEndStagePopulated(selectionButton));
+    EXPECT_TRUE(model.firstEnd()->isStagePopulated(selectionButton));
+    EXPECT_TRUE(model.secondEnd()->isStagePopulated(selectionButton));
 
     model.data->setConnectionName("panel", u"Spring-A");
     model.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 2000.0, stiffnessQuantity));

@@ -11,6 +11,7 @@
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
@@ -172,21 +173,23 @@ TEST(ConnectionJourney, TheHostRefusesABundleWithoutItsValuesOrOfAnUnknownKind) 
     const auto before = model.bench.fingerprint();
     const auto steps = model.bench.undoStack().undoCount();
     modeling::DataBunch bundle;
-    bundle.setValue("type", std::string("catapult"));
-    bundle.setValue("connParam", model.data->getConnectionValues());
+    bundle.setValue(host::connectionkey::Type, std::string("catapult"));
+    bundle.setValue(host::connectionkey::Values, model.data->getConnectionValues());
     modeling::RemotePointParam remote;
     remote.hasPoint = true;
-    bundle.setValue("region1Param", Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>());
-    bundle.setValue("remote1Param", remote);
-    bundle.setValue("region2Param", Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>());
-    bundle.setValue("remote2Param", remote);
-    bundle.setValue("extendedParams", Zyn::CmdParameters());
+    bundle.setValue(host::connectionkey::Region1,
+                    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>());
+    bundle.setValue(host::connectionkey::Remote1, remote);
+    bundle.setValue(host::connectionkey::Region2,
+                    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>());
+    bundle.setValue(host::connectionkey::Remote2, remote);
+    bundle.setValue(host::connectionkey::Extended, Zyn::CmdParameters());
     Zyn::ZynResult_22_3 unknown;
     model.bench.act(
         [&] { unknown = host::CmdInvoker("CreateConnectionCmd2", "Drovek.ModelingPlugin").invoke(bundle); });
     EXPECT_FALSE(unknown.isOk());
     modeling::DataBunch withoutValues;
-    withoutValues.setValue("type", std::string("spring"));
+    withoutValues.setValue(host::connectionkey::Type, std::string("spring"));
     Zyn::ZynResult_22_3 missing;
     model.bench.act([&] {
         missing = host::CmdInvoker("CreateConnectionCmd2", "Drovek.ModelingPlugin").invoke(withoutValues);

@@ -9,6 +9,7 @@
 #include "host/api/model/conndatawrapper.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
@@ -109,7 +110,7 @@ TEST(ConnectionCommand, ABundleWithoutItsRecordsIsRefusedAndChangesNothing) {
     const auto before = bench.fingerprint();
     const auto steps = bench.undoStack().undoCount();
     modeling::DataBunch bundle;
-    bundle.setValue("type", std::string("spring"));
+    bundle.setValue(host::connectionkey::Type, std::string("spring"));
     Zyn::ZynResult_22_3 result;
     bench.act(
         [&] { result = host::CmdInvoker("CreateConnectionCmd2", "Drovek.ModelingPlugin").invoke(bundle); });

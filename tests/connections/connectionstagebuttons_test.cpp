@@ -44,9 +44,9 @@ TEST(ConnectionStageButtons, LabelsShowTheLocationButtonOfAnEndWithItsApproachAn
     auto tool = model.bench.startTool(toolCommand);
     model.data->setEnd2Approach("panel", true);
     Zyn::ZynSequence<std::string> texts;
-    model.firstEnd()->getFirstEndStageMessages(texts);
+    model.firstEnd()->getStageMessages(texts);
     EXPECT_EQ(listed(texts), std::vector<std::string>{"Connector_Label_1EndSelection"});
-    model.secondEnd()->getSecondEndStageMessages(texts);
+    model.secondEnd()->getStageMessages(texts);
     EXPECT_EQ(listed(texts),
               (std::vector<std::string>{"Connector_Label_2EndSelection", "Connector_Label_2EndLocation"}));
 
@@ -55,11 +55,11 @@ TEST(ConnectionStageButtons, LabelsShowTheLocationButtonOfAnEndWithItsApproachAn
           KindTips{"spring damper", "SpringDamper"}, KindTips{"damping", "Damper"},
           KindTips{"bushing", "Bushing"}, KindTips{"flexible link", "Flexible_Link"}}) {
         model.data->setConnectionType("panel", kind);
-        model.firstEnd()->getFirstEndStageTooltips(texts);
+        model.firstEnd()->getStageTooltips(texts);
         EXPECT_EQ(listed(texts),
                   std::vector<std::string>{std::string("Connector_Label_1EndSelection_ToolTip_") + tip})
             << kind;
-        model.secondEnd()->getSecondEndStageTooltips(texts);
+        model.secondEnd()->getStageTooltips(texts);
         EXPECT_EQ(listed(texts),
                   (std::vector<std::string>{std::string("Connector_Label_2EndSelection_ToolTip_") + tip,
                                             std::string("Connector_Label_2EndLocation_ToolTip_") + tip}))
@@ -81,44 +81,44 @@ TEST(ConnectionStageButtons, TheButtonsFollowThePicksAndMoveBetweenTheStages) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_1");
     EXPECT_EQ(instruction(), "170111");
-    EXPECT_EQ(first->getFirstEndCurrentStage(), selectionButton);
-    EXPECT_EQ(second->getSecondEndCurrentStage(), noButton);
-    EXPECT_TRUE(first->isFirstEndStageEnabled(selectionButton));
-    EXPECT_FALSE(first->isFirstEndStageEnabled(locationButton));
-    EXPECT_FALSE(second->isSecondEndStageEnabled(selectionButton));
-    EXPECT_FALSE(first->isFirstEndStagePopulated(selectionButton));
+    EXPECT_EQ(first->getCurrentStage(), selectionButton);
+    EXPECT_EQ(second->getCurrentStage(), noButton);
+    EXPECT_TRUE(first->isStageEnabled(selectionButton));
+    EXPECT_FALSE(first->isStageEnabled(locationButton));
+    EXPECT_FALSE(second->isStageEnabled(selectionButton));
+    EXPECT_FALSE(first->isStagePopulated(selectionButton));
 
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_1");
-    EXPECT_TRUE(first->isFirstEndStagePopulated(selectionButton));
-    EXPECT_TRUE(first->isFirstEndStageEnabled(locationButton));
+    EXPECT_TRUE(first->isStagePopulated(selectionButton));
+    EXPECT_TRUE(first->isStageEnabled(locationButton));
     // The current button is never tinted.
-    EXPECT_EQ(first->getFirstEndStageColor(selectionButton), "");
+    EXPECT_EQ(first->getStageColor(selectionButton), "");
 
-    model.bench.act([&] { first->onFirstEndStageButton(locationButton); });
+    model.bench.act([&] { first->onStageButton(locationButton); });
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
     EXPECT_EQ(instruction(), "170113");
-    EXPECT_EQ(first->getFirstEndCurrentStage(), locationButton);
-    EXPECT_EQ(first->getFirstEndStageColor(selectionButton), selectionTip);
-    EXPECT_EQ(first->getFirstEndStageColor(locationButton), "");
+    EXPECT_EQ(first->getCurrentStage(), locationButton);
+    EXPECT_EQ(first->getStageColor(selectionButton), selectionTip);
+    EXPECT_EQ(first->getStageColor(locationButton), "");
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
-    EXPECT_TRUE(first->isFirstEndStagePopulated(locationButton));
-    EXPECT_TRUE(second->isSecondEndStageEnabled(selectionButton));
-    EXPECT_FALSE(second->isSecondEndStageEnabled(locationButton));
+    EXPECT_TRUE(first->isStagePopulated(locationButton));
+    EXPECT_TRUE(second->isStageEnabled(selectionButton));
+    EXPECT_FALSE(second->isStageEnabled(locationButton));
 
-    model.bench.act([&] { second->onSecondEndStageButton(selectionButton); });
+    model.bench.act([&] { second->onStageButton(selectionButton); });
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_2");
-    EXPECT_EQ(first->getFirstEndCurrentStage(), noButton);
-    EXPECT_EQ(second->getSecondEndCurrentStage(), selectionButton);
-    EXPECT_EQ(first->getFirstEndStageColor(locationButton), locationTip);
-    EXPECT_EQ(second->getSecondEndStageColor(selectionButton), "");
+    EXPECT_EQ(first->getCurrentStage(), noButton);
+    EXPECT_EQ(second->getCurrentStage(), selectionButton);
+    EXPECT_EQ(first->getStageColor(locationButton), locationTip);
+    EXPECT_EQ(second->getStageColor(selectionButton), "");
 
     // Clearing the first end's location takes its pick and its tint away; the region stays.
-    model.bench.act([&] { first->clearFirstEndStage(locationButton); });
-    EXPECT_FALSE(first->isFirstEndStagePopulated(locationButton));
-    EXPECT_EQ(first->getFirstEndStageColor(locationButton), "");
-    EXPECT_TRUE(first->isFirstEndStagePopulated(selectionButton));
-    EXPECT_FALSE(second->isSecondEndStageEnabled(selectionButton));
+    model.bench.act([&] { first->clearStage(locationButton); });
+    EXPECT_FALSE(first->isStagePopulated(locationButton));
+    EXPECT_EQ(first->getStageColor(locationButton), "");
+    EXPECT_TRUE(first->isStagePopulated(selectionButton));
+    EXPECT_FALSE(second->isStageEnabled(selectionButton));
     EXPECT_TRUE(model.connectors().empty());
 }
 
@@ -130,11 +130,11 @@ TEST(ConnectionStageButtons, DoNothingWhileEveryPickApplies) {
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
     const auto first = model.firstEnd();
-    model.bench.act([&] { first->onFirstEndStageButton(selectionButton); });
-    model.bench.act([&] { first->clearFirstEndStage(selectionButton); });
+    model.bench.act([&] { first->onStageButton(selectionButton); });
+    model.bench.act([&] { first->clearStage(selectionButton); });
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
-    EXPECT_EQ(first->getFirstEndCurrentStage(), locationButton);
-    EXPECT_TRUE(first->isFirstEndStagePopulated(selectionButton));
+    EXPECT_EQ(first->getCurrentStage(), locationButton);
+    EXPECT_TRUE(first->isStagePopulated(selectionButton));
 }
 
 }  // namespace

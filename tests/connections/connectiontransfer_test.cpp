@@ -114,6 +114,32 @@ TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirm
     EXPECT_FALSE(model.data->getAlpha().isSet);
 }
 
+// Angles typed into the panel while the spring waits for its turn take the manipulator's frame
+// along, and the turn applied keeps them.
+TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
+    TurningSpring spring;
+    auto& model = spring.model;
+    const auto before = manipulator().frame();
+    constexpr double quarterTurn = 1.5707963267948966;
+    auto alpha = model.data->getAlpha();
+    alpha.isSet = true;
+    alpha.value.value += quarterTurn;
+    (void)model.data->setAlpha("panel", alpha);
+    const auto after = manipulator().frame();
+    const auto moved = [](const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
+    };
+    EXPECT_GT(moved(before.getAxialX(), after.getAxialX()), 0.1);
+    EXPECT_LT(moved(before.getLocation(), after.getLocation()), samePoint);
+    EXPECT_TRUE(model.connectors().empty());
+
+    ASSERT_TRUE(spring.tool.confirm().isOk());
+    const auto made = model.connectors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    ASSERT_TRUE(connection && connection->hasOrientation());
+}
+
 TEST(ConnectionTransfer, TheManipulatorLetsTheToolGoWhenTheToolEnds) {
     TurningSpring spring;
     ASSERT_EQ(manipulator().observerCount(), 1U);

@@ -127,6 +127,18 @@ inline constexpr const char* Picks = "picks";
 inline constexpr const char* Owners = "owners";
 }  // namespace asmrepkey
 
+// The records of "CreateConnectionCmd2": the connector's kind as the connection panel names it, the
+// panel's values, each end's region and location, and what the orientation panel chose.
+namespace connectionkey {
+inline constexpr const char* Type = "type";
+inline constexpr const char* Values = "connParam";
+inline constexpr const char* Region1 = "region1Param";
+inline constexpr const char* Remote1 = "remote1Param";
+inline constexpr const char* Region2 = "region2Param";
+inline constexpr const char* Remote2 = "remote2Param";
+inline constexpr const char* Extended = "extendedParams";
+}  // namespace connectionkey
+
 // The arguments of the scenario commands of the modeling plug-in.
 namespace scenariokey {
 inline constexpr const char* Scenario = "scenarioEntRef";

@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
@@ -16,6 +17,22 @@
 #include "plugins/modelingplugin/api/iorientationanglesetters.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+// The index of each of a bushing's values in its record.
+namespace bushingvalue {
+inline constexpr std::size_t StiffnessDirectionX = 0;
+inline constexpr std::size_t StiffnessDirectionY = 1;
+inline constexpr std::size_t StiffnessDirectionZ = 2;
+inline constexpr std::size_t StiffnessRotationX = 3;
+inline constexpr std::size_t StiffnessRotationY = 4;
+inline constexpr std::size_t StiffnessRotationZ = 5;
+inline constexpr std::size_t DampingDirectionX = 6;
+inline constexpr std::size_t DampingDirectionY = 7;
+inline constexpr std::size_t DampingDirectionZ = 8;
+inline constexpr std::size_t DampingRotationX = 9;
+inline constexpr std::size_t DampingRotationY = 10;
+inline constexpr std::size_t DampingRotationZ = 11;
+}  // namespace bushingvalue
 
 class IConnectionDataInterface : public Zyn::ZynIServiceInterface, public IOrientationAngleSetters {
   public:
@@ -64,6 +81,55 @@ class IConnectionDataInterface : public Zyn::ZynIServiceInterface, public IOrien
     // about X, Y, Z, then damping along and about them.
     virtual Value getBushingValue(std::size_t index) = 0;
     virtual void setBushingValue(std::string source, std::size_t index, Value value) = 0;
+    // Each of them by its name.
+    Value getStiffnessDirectionX() { return getBushingValue(bushingvalue::StiffnessDirectionX); }
+    void setStiffnessDirectionX(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::StiffnessDirectionX, value);
+    }
+    Value getStiffnessDirectionY() { return getBushingValue(bushingvalue::StiffnessDirectionY); }
+    void setStiffnessDirectionY(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::StiffnessDirectionY, value);
+    }
+    Value getStiffnessDirectionZ() { return getBushingValue(bushingvalue::StiffnessDirectionZ); }
+    void setStiffnessDirectionZ(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::StiffnessDirectionZ, value);
+    }
+    Value getStiffnessRotationX() { return getBushingValue(bushingvalue::StiffnessRotationX); }
+    void setStiffnessRotationX(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::StiffnessRotationX, value);
+    }
+    Value getStiffnessRotationY() { return getBushingValue(bushingvalue::StiffnessRotationY); }
+    void setStiffnessRotationY(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::StiffnessRotationY, value);
+    }
+    Value getStiffnessRotationZ() { return getBushingValue(bushingvalue::StiffnessRotationZ); }
+    void setStiffnessRotationZ(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::StiffnessRotationZ, value);
+    }
+    Value getDampingDirectionX() { return getBushingValue(bushingvalue::DampingDirectionX); }
+    void setDampingDirectionX(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::DampingDirectionX, value);
+    }
+    Value getDampingDirectionY() { return getBushingValue(bushingvalue::DampingDirectionY); }
+    void setDampingDirectionY(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::DampingDirectionY, value);
+    }
+    Value getDampingDirectionZ() { return getBushingValue(bushingvalue::DampingDirectionZ); }
+    void setDampingDirectionZ(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::DampingDirectionZ, value);
+    }
+    Value getDampingRotationX() { return getBushingValue(bushingvalue::DampingRotationX); }
+    void setDampingRotationX(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::DampingRotationX, value);
+    }
+    Value getDampingRotationY() { return getBushingValue(bushingvalue::DampingRotationY); }
+    void setDampingRotationY(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::DampingRotationY, value);
+    }
+    Value getDampingRotationZ() { return getBushingValue(bushingvalue::DampingRotationZ); }
+    void setDampingRotationZ(std::string source, Value value) {
+        setBushingValue(std::move(source), bushingvalue::DampingRotationZ, value);
+    }
     virtual Value getAlpha() = 0;
     virtual Value getBeta() = 0;
     virtual Value getGamma() = 0;

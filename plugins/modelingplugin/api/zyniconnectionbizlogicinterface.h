@@ -32,8 +32,8 @@ class ZynIConnectionBizLogicInterface : public Zyn::ZynIServiceInterface {
     // `entity` is the new connector and `command` its creation for the undo stack. A type that is
     // none of the six, or ends that no part holds, answer the failure status and make nothing.
     virtual Zyn::ZynResult_22_3 create(std::string type, const ConnectionValues& values,
-                                       const RegionList& firstRegion, const RemotePointParam& firstRemote,
-                                       const RegionList& secondRegion, const RemotePointParam& secondRemote,
+                                       const RegionList& region1, const RemotePointParam& remote1,
+                                       const RegionList& region2, const RemotePointParam& remote2,
                                        const Zyn::CmdParameters& extendedParams, ConnectionPointer& entity,
                                        Command& command) = 0;
     // The edit of a connector the tool wrote as its "connDataEx": its ends, name, description and

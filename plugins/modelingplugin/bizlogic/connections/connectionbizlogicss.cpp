@@ -26,7 +26,6 @@ constexpr const char* errorIcon = "sim_status_executed_warning.png";
 constexpr const char* regionCursor = "Remote_App_Region_selection_stage.cur";
 constexpr const char* coordPanelPrefix = "Connection.";
 constexpr const char* visibilityAction = "visibility";
-constexpr int closeInstruction = 2;
 
 struct KindLook {
     const char* type;
@@ -146,7 +145,7 @@ void ConnectionBizLogicSS::showStageInstruction(std::uint32_t stage) {
         case connstage::BothEnds:
             break;
         default:
-            host::AtMouseInstruction::instance().close(closeInstruction);
+            host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
             break;
     }
 }

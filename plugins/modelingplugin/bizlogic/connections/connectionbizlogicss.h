@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/api/model/connections.h"
+#include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
@@ -31,7 +32,7 @@ enum class ConnectorKind : std::uint32_t {
 
 // The entries of a connector's edit.
 inline constexpr const char* connectionDataEntry = "connData";
-inline constexpr const char* extendedParamsEntry = "extendedParams";
+inline constexpr const char* extendedParamsEntry = host::connectionkey::Extended;
 
 class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, public ConnBizlogic {
   public:
@@ -45,11 +46,10 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     // The tool's service.
     bool isConnectionTool() override { return true; }
     Zyn::ZynResult_22_3 confirmSelection() override;
-    Zyn::ZynResult_22_3 create(std::string type, const ConnectionValues& values,
-                               const RegionList& firstRegion, const RemotePointParam& firstRemote,
-                               const RegionList& secondRegion, const RemotePointParam& secondRemote,
-                               const Zyn::CmdParameters& extendedParams, ConnectionPointer& entity,
-                               Command& command) override;
+    Zyn::ZynResult_22_3 create(std::string type, const ConnectionValues& values, const RegionList& region1,
+                               const RemotePointParam& remote1, const RegionList& region2,
+                               const RemotePointParam& remote2, const Zyn::CmdParameters& extendedParams,
+                               ConnectionPointer& entity, Command& command) override;
     Zyn::ZynResult_22_3 refresh() override { return {}; }
     Zyn::ZynResult_22_3 notice(std::string /*text*/) override { return {}; }
     // Takes the connector to edit when the host opens one.
@@ -61,25 +61,17 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     // The panel's data tells which key changed.
     Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override;
 
-    // The stage buttons of the first end and of the second end.
-    std::int32_t getFirstEndCurrentStage() override;
-    void onFirstEndStageButton(std::int32_t index) override;
-    void getFirstEndStageMessages(Zyn::ZynSequence<std::string>& out) override;
-    void getFirstEndStageTooltips(Zyn::ZynSequence<std::string>& out) override;
-    bool isFirstEndStageEnabled(std::int32_t index) override;
-    bool isFirstEndStagePopulated(std::int32_t index) override;
-    void firstEndStageButtonsShown() override {}
-    void clearFirstEndStage(std::int32_t index) override;
-    std::string getFirstEndStageColor(std::int32_t index) override;
-    std::int32_t getSecondEndCurrentStage() override;
-    void onSecondEndStageButton(std::int32_t index) override;
-    void getSecondEndStageMessages(Zyn::ZynSequence<std::string>& out) override;
-    void getSecondEndStageTooltips(Zyn::ZynSequence<std::string>& out) override;
-    bool isSecondEndStageEnabled(std::int32_t index) override;
-    bool isSecondEndStagePopulated(std::int32_t index) override;
-    void secondEndStageButtonsShown() override {}
-    void clearSecondEndStage(std::int32_t index) override;
-    std::string getSecondEndStageColor(std::int32_t index) override;
+    // The stage buttons of each end (`first` or the second), which the panel reaches through the
+    // end's row of buttons.
+    std::int32_t endCurrentStage(bool first);
+    void onEndStageButton(std::int32_t index, bool first);
+    void endStageMessages(bool first, Zyn::ZynSequence<std::string>& out);
+    void endStageTooltips(bool first, Zyn::ZynSequence<std::string>& out);
+    bool isEndStageEnabled(bool first, std::int32_t index);
+    bool isEndStagePopulated(bool first, std::int32_t index);
+    void clearFirstEndStage(std::int32_t index);
+    void clearSecondEndStage(std::int32_t index);
+    std::string endStageColor(bool first, std::int32_t index);
 
     // The orientation panel.
     void applyOrientation(bool usesCoordinateSystem) override;
@@ -182,7 +174,8 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     // Keeps a pick on a face or edge at a location stage as the point under the mouse.
     void pickLocationOnSurface(const Event& event, const host::EntityReference& pick);
     void clearEndStage(std::int32_t index, bool first);
-    void onEndStageButton(std::int32_t index, bool first);
+    // Whether the panel picks the end as a region with a location apart from it.
+    bool endApproach(bool first) const;
     void addEditObservers();
     void removeEditObservers();
 

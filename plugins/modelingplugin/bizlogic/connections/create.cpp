@@ -13,6 +13,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/part.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -133,19 +134,18 @@ void giveElementIds(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface
 
 // Fills the connector's ends, their approaches and its orientation from the command's values; false
 // when a region is refused.
-bool fillEnds(host::ConnDataWrapper& ends, const ConnectionValues& values, const RegionList& firstRegion,
-              const RemotePointParam& firstRemote, const RegionList& secondRegion,
-              const RemotePointParam& secondRemote) {
+bool fillEnds(host::ConnDataWrapper& ends, const ConnectionValues& values, const RegionList& region1,
+              const RemotePointParam& remote1, const RegionList& region2, const RemotePointParam& remote2) {
     ends.setName(values.name);
     ends.setDescription(values.description);
     ends.setCompliant1(values.firstEnd);
     ends.setCompliant2(values.secondEnd);
-    if ((firstRegion && !ends.setRegion1(host::EntConvert::toEntRefSeq(firstRegion))) ||
-        (secondRegion && !ends.setRegion2(host::EntConvert::toEntRefSeq(secondRegion)))) {
+    if ((region1 && !ends.setRegion1(host::EntConvert::toEntRefSeq(region1))) ||
+        (region2 && !ends.setRegion2(host::EntConvert::toEntRefSeq(region2)))) {
         return false;
     }
-    placeEnd(ends, firstRemote, values.firstEnd.isSet, true);
-    placeEnd(ends, secondRemote, values.secondEnd.isSet, false);
+    placeEnd(ends, remote1, values.firstEnd.isSet, true);
+    placeEnd(ends, remote2, values.secondEnd.isSet, false);
     ends.setOrientation(anglesOf(values));
     return true;
 }
@@ -315,18 +315,18 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::buildCreateCommand() {
     ConnectionValues values = dataService_->getConnectionValues();
     values.alpha.isSet = values.beta.isSet = values.gamma.isSet = orientationSet_;
     // The bundle names its lists by reference: they live until the command has run.
-    const RegionList firstRegion(host::EntConvert::toEntRefList(firstRegionRefs_));
-    const RegionList secondRegion(host::EntConvert::toEntRefList(secondRegionRefs_));
-    const RemotePointParam firstRemote = remoteOf(firstLocationPoints_, firstLocationRefs_);
-    const RemotePointParam secondRemote = remoteOf(secondLocationPoints_, secondLocationRefs_);
+    const RegionList region1(host::EntConvert::toEntRefList(firstRegionRefs_));
+    const RegionList region2(host::EntConvert::toEntRefList(secondRegionRefs_));
+    const RemotePointParam remote1 = remoteOf(firstLocationPoints_, firstLocationRefs_);
+    const RemotePointParam remote2 = remoteOf(secondLocationPoints_, secondLocationRefs_);
     DataBunch bundle;
-    bundle.setValue("type", dataService_->getConnectionType());
-    bundle.setValue("connParam", values);
-    bundle.setAny("region1Param", Zyn::ZynAny_22_3(firstRegion));
-    bundle.setValue("remote1Param", firstRemote);
-    bundle.setAny("region2Param", Zyn::ZynAny_22_3(secondRegion));
-    bundle.setValue("remote2Param", secondRemote);
-    bundle.setValue("extendedParams", extendedParameters(orientationclient::Connector));
+    bundle.setValue(host::connectionkey::Type, dataService_->getConnectionType());
+    bundle.setValue(host::connectionkey::Values, values);
+    bundle.setAny(host::connectionkey::Region1, Zyn::ZynAny_22_3(region1));
+    bundle.setValue(host::connectionkey::Remote1, remote1);
+    bundle.setAny(host::connectionkey::Region2, Zyn::ZynAny_22_3(region2));
+    bundle.setValue(host::connectionkey::Remote2, remote2);
+    bundle.setValue(host::connectionkey::Extended, extendedParameters(orientationclient::Connector));
     const Zyn::ZynResult_22_3 created = host::CmdInvoker(createCommand, pluginId).invoke(bundle);
     if (!created.isOk()) {
         return created.hasData() ? created : Zyn::ZynResult_22_3::failure();
@@ -334,10 +334,11 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::buildCreateCommand() {
     return {};
 }
 
-Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(
-    std::string type, const ConnectionValues& values, const RegionList& firstRegion,
-    const RemotePointParam& firstRemote, const RegionList& secondRegion, const RemotePointParam& secondRemote,
-    const Zyn::CmdParameters& extendedParams, ConnectionPointer& entity, Command& command) {
+Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(std::string type, const ConnectionValues& values,
+                                                 const RegionList& region1, const RemotePointParam& remote1,
+                                                 const RegionList& region2, const RemotePointParam& remote2,
+                                                 const Zyn::CmdParameters& extendedParams,
+                                                 ConnectionPointer& entity, Command& command) {
     command = Command();
     // Only the six kinds are made; anything else makes nothing, so that the command leaves the model
     // as it was.
@@ -346,7 +347,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(
         return Zyn::ZynResult_22_3::failure();
     }
     host::ConnDataWrapper ends;
-    if (!fillEnds(ends, values, firstRegion, firstRemote, secondRegion, secondRemote)) {
+    if (!fillEnds(ends, values, region1, remote1, region2, remote2)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const EntityPointer parent = parentOf(ends.getContainer());

@@ -125,7 +125,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     panelSubscription_.stop();
     auto& mouse = host::AtMouseInstruction::instance();
     mouse.terminate();
-    mouse.close(2);
+    mouse.close(host::AtMouseInstruction::kCloseAll);
     mouse.resetCursor();
     mouse.setIcon("");
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);

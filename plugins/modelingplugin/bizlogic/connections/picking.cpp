@@ -13,6 +13,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
@@ -206,6 +207,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType24(const Event& event, cons
     if (transfer_.isManipulating()) {
         return {};
     }
+    // Taking a large selection apart may take a while.
+    const host::ScopeWait wait;
     Entities picks;
     if (!host::SelectionParser::parse(list, picks, false)) {
         return {};

@@ -30,112 +30,67 @@ std::string labelKey(int end, const char* button) {
 
 }  // namespace
 
-std::int32_t ConnectionBizLogicSS::getFirstEndCurrentStage() {
-    if (stage_ == connstage::FirstSingle || stage_ == connstage::FirstRegion) {
+std::int32_t ConnectionBizLogicSS::endCurrentStage(bool first) {
+    if (stage_ == (first ? connstage::FirstSingle : connstage::SecondSingle) ||
+        stage_ == (first ? connstage::FirstRegion : connstage::SecondRegion)) {
         return selectionButton;
     }
-    return stage_ == connstage::FirstLocation ? locationButton : noButton;
+    return stage_ == (first ? connstage::FirstLocation : connstage::SecondLocation) ? locationButton
+                                                                                    : noButton;
 }
 
-std::int32_t ConnectionBizLogicSS::getSecondEndCurrentStage() {
-    if (stage_ == connstage::SecondSingle || stage_ == connstage::SecondRegion) {
-        return selectionButton;
-    }
-    return stage_ == connstage::SecondLocation ? locationButton : noButton;
+bool ConnectionBizLogicSS::endApproach(bool first) const {
+    return first ? dataService_->getEnd1Approach() : dataService_->getEnd2Approach();
 }
 
-void ConnectionBizLogicSS::getFirstEndStageMessages(Zyn::ZynSequence<std::string>& out) {
+void ConnectionBizLogicSS::endStageMessages(bool first, Zyn::ZynSequence<std::string>& out) {
     out = {};
     if (dataService_) {
-        out.push_back(labelKey(1, "Selection"));
-        if (dataService_->getEnd1Approach()) {
-            out.push_back(labelKey(1, "Location"));
+        const int end = first ? 1 : 2;
+        out.push_back(labelKey(end, "Selection"));
+        if (endApproach(first)) {
+            out.push_back(labelKey(end, "Location"));
         }
     }
 }
 
-void ConnectionBizLogicSS::getSecondEndStageMessages(Zyn::ZynSequence<std::string>& out) {
+void ConnectionBizLogicSS::endStageTooltips(bool first, Zyn::ZynSequence<std::string>& out) {
     out = {};
     if (dataService_) {
-        out.push_back(labelKey(2, "Selection"));
-        if (dataService_->getEnd2Approach()) {
-            out.push_back(labelKey(2, "Location"));
-        }
-    }
-}
-
-void ConnectionBizLogicSS::getFirstEndStageTooltips(Zyn::ZynSequence<std::string>& out) {
-    out = {};
-    if (dataService_) {
+        const int end = first ? 1 : 2;
         const std::string kind = tooltipKinds.at(static_cast<std::size_t>(getConnectorKind()));
-        out.push_back(labelKey(1, "Selection") + "_ToolTip_" + kind);
-        if (dataService_->getEnd1Approach()) {
-            out.push_back(labelKey(1, "Location") + "_ToolTip_" + kind);
+        out.push_back(labelKey(end, "Selection") + "_ToolTip_" + kind);
+        if (endApproach(first)) {
+            out.push_back(labelKey(end, "Location") + "_ToolTip_" + kind);
         }
     }
 }
 
-void ConnectionBizLogicSS::getSecondEndStageTooltips(Zyn::ZynSequence<std::string>& out) {
-    out = {};
-    if (dataService_) {
-        const std::string kind = tooltipKinds.at(static_cast<std::size_t>(getConnectorKind()));
-        out.push_back(labelKey(2, "Selection") + "_ToolTip_" + kind);
-        if (dataService_->getEnd2Approach()) {
-            out.push_back(labelKey(2, "Location") + "_ToolTip_" + kind);
-        }
+// The first end's selection is open in every working stage; the second end's once the first end
+// has its location. A location button is open once its end has a region.
+bool ConnectionBizLogicSS::isEndStageEnabled(bool first, std::int32_t index) {
+    if (index == selectionButton) {
+        return first ? stage_ >= connstage::FirstSingle && stage_ != connstage::SecondEntry
+                     : !firstLocationPoints_.empty() || !firstLocationRefs_.empty();
     }
+    return index == locationButton && !(first ? firstRegionRefs_ : secondRegionRefs_).empty();
 }
 
-bool ConnectionBizLogicSS::isFirstEndStageEnabled(std::int32_t index) {
+bool ConnectionBizLogicSS::isEndStagePopulated(bool first, std::int32_t index) {
+    const bool located = first ? !firstLocationPoints_.empty() || !firstLocationRefs_.empty()
+                               : !secondLocationPoints_.empty() || !secondLocationRefs_.empty();
     if (index == selectionButton) {
-        return stage_ >= connstage::FirstSingle && stage_ != connstage::SecondEntry;
-    }
-    return index == locationButton && !firstRegionRefs_.empty();
-}
-
-bool ConnectionBizLogicSS::isSecondEndStageEnabled(std::int32_t index) {
-    if (index == selectionButton) {
-        return !firstLocationPoints_.empty() || !firstLocationRefs_.empty();
-    }
-    return index == locationButton && !secondRegionRefs_.empty();
-}
-
-bool ConnectionBizLogicSS::isFirstEndStagePopulated(std::int32_t index) {
-    const bool located = !firstLocationPoints_.empty() || !firstLocationRefs_.empty();
-    if (index == selectionButton) {
-        return firstEndMode_ == endmode::SinglePick ? located : !firstRegionRefs_.empty();
+        const bool single = (first ? firstEndMode_ : secondEndMode_) == endmode::SinglePick;
+        return single ? located : !(first ? firstRegionRefs_ : secondRegionRefs_).empty();
     }
     return index == locationButton && located;
 }
 
-bool ConnectionBizLogicSS::isSecondEndStagePopulated(std::int32_t index) {
-    const bool located = !secondLocationPoints_.empty() || !secondLocationRefs_.empty();
-    if (index == selectionButton) {
-        return secondEndMode_ == endmode::SinglePick ? located : !secondRegionRefs_.empty();
-    }
-    return index == locationButton && located;
-}
-
-std::string ConnectionBizLogicSS::getFirstEndStageColor(std::int32_t index) {
-    if (getFirstEndCurrentStage() == index || !isFirstEndStagePopulated(index)) {
+std::string ConnectionBizLogicSS::endStageColor(bool first, std::int32_t index) {
+    if (endCurrentStage(first) == index || !isEndStagePopulated(first, index)) {
         return {};
     }
     return index == selectionButton ? selectionTipColor : locationTipColor;
-}
-
-std::string ConnectionBizLogicSS::getSecondEndStageColor(std::int32_t index) {
-    if (getSecondEndCurrentStage() == index || !isSecondEndStagePopulated(index)) {
-        return {};
-    }
-    return index == selectionButton ? selectionTipColor : locationTipColor;
-}
-
-void ConnectionBizLogicSS::onFirstEndStageButton(std::int32_t index) {
-    onEndStageButton(index, true);
-}
-
-void ConnectionBizLogicSS::onSecondEndStageButton(std::int32_t index) {
-    onEndStageButton(index, false);
 }
 
 void ConnectionBizLogicSS::onEndStageButton(std::int32_t index, bool first) {
@@ -187,7 +142,7 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
     }
     auto* kinds = host::ConnHighlight::inst();
     Zyn::ZynSequence<std::uint32_t> cleared;
-    if (index == (first ? getFirstEndCurrentStage() : getSecondEndCurrentStage())) {
+    if (index == endCurrentStage(first)) {
         cleared.push_back(selectionHighlight);
         transfer_.stop();
     }

@@ -8,10 +8,16 @@
 #include "plugins/modelingplugin/api/zyniorientationclientinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/servicebase.h"
 
+namespace drovek::vorla::plugin::modeling {
+class ConnectionBizLogicSS;
+}  // namespace drovek::vorla::plugin::modeling
+
 namespace drovek::vorla::plugin::modeling::generated {
 
 using ConnectionBizLogicSSBase =
     ServiceBase<"ConnectionBizLogicSS", ZynIConnectionBizLogicInterface, IW2PropertyChangeHandlerInterface,
-                IW2OneStageButtonInterface, IW2TwoStageButtonInterface, ZynIOrientationClientInterface>;
+                EndStageButtonRow<IW2OneStageButtonInterface, ConnectionBizLogicSS, true>,
+                EndStageButtonRow<IW2TwoStageButtonInterface, ConnectionBizLogicSS, false>,
+                ZynIOrientationClientInterface>;
 
 }  // namespace drovek::vorla::plugin::modeling::generated
