@@ -256,12 +256,13 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onDrag(const Event& event, const E
     if (dataService_ && arrowManipulator_ != nullptr) {
         const bool translation = isTranslationStage(now);
         const Zyn::ZynDouble3DPoint dragged = arrowManipulator_->currentVector();
+        const Getter* const getters = translation ? translationGetters : rotationGetters;
+        const Setter* const setters = translation ? translationSetters : rotationSetters;
         for (std::size_t index = 0; index < 3; ++index) {
-            SettedFloatValueWraper value =
-                ((*dataService_).*(translation ? translationGetters : rotationGetters)[index])();
+            SettedFloatValueWraper value = ((*dataService_).*getters[index])();
             value.value.value = componentOf(dragged, index);
             value.isSet = true;
-            ((*dataService_).*(translation ? translationSetters : rotationSetters)[index])(toolSender, value);
+            ((*dataService_).*setters[index])(toolSender, value);
         }
     }
     return Zyn::ZynResult_22_3::failure();
@@ -492,7 +493,7 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
     for (const bool translation : {true, false}) {
         const key::ArrowValueKeys& keys = translation ? key::TranslationValues : key::RotationValues;
         const std::uint16_t code = translation ? translationCode : rotationCode;
-        const auto& setters = translation ? translationSetters : rotationSetters;
+        const Setter* const setters = translation ? translationSetters : rotationSetters;
         double typed = 0.0;
         if (bundle.getValue(keys.magnitude, typed)) {
             const SettedFloatValueWraper magnitude(true, typed, code);
