@@ -293,22 +293,39 @@ bool ScenarioRecord::removeChild(ObjectId child) {
 }
 
 void ScenarioRecord::pruneActivations() {
+    pruneLoadActivations();
+    pruneBoundaryEvents();
+}
+
+void ScenarioRecord::pruneLoadActivations() {
     const ModelStore* store = scenarioObject().store();
     if (store == nullptr) {
         return;
     }
-    ScenarioState next = scenarioState();
-    ScenarioState kept = next;
+    const ScenarioState& current = scenarioState();
+    ScenarioState kept = current;
     kept.loadEvents.clear();
     kept.loads.clear();
-    for (std::size_t i = 0; i < next.loadEvents.size(); ++i) {
-        if (store->find(next.loadEvents[i]) != nullptr && store->find(next.loads[i]) != nullptr) {
-            kept.loadEvents.push_back(next.loadEvents[i]);
-            kept.loads.push_back(next.loads[i]);
+    for (std::size_t i = 0; i < current.loadEvents.size(); ++i) {
+        if (store->find(current.loadEvents[i]) != nullptr && store->find(current.loads[i]) != nullptr) {
+            kept.loadEvents.push_back(current.loadEvents[i]);
+            kept.loads.push_back(current.loads[i]);
         }
     }
-    std::erase_if(kept.boundaryEvents, [&](ObjectId id) { return store->find(id) == nullptr; });
-    changeScenario(kept);
+    if (kept.loadEvents.size() != current.loadEvents.size()) {
+        changeScenario(kept);
+    }
+}
+
+void ScenarioRecord::pruneBoundaryEvents() {
+    const ModelStore* store = scenarioObject().store();
+    if (store == nullptr) {
+        return;
+    }
+    ScenarioState kept = scenarioState();
+    if (std::erase_if(kept.boundaryEvents, [&](ObjectId id) { return store->find(id) == nullptr; }) > 0) {
+        changeScenario(kept);
+    }
 }
 
 ObjectId defaultLoadOf(ModelObject& loadEvent) {

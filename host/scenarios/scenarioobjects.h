@@ -85,6 +85,9 @@ class ScenarioRecord {
     bool removeChild(ObjectId child);
     // Drops activations whose load event or load has left the model.
     void pruneActivations();
+    void pruneLoadActivations();
+    // Drops the constraint events that have left the model.
+    void pruneBoundaryEvents();
     // Calls `visit(event, inUse)` for each live event of the side that the scenario may use, in
     // creation order (a side's classes one after another), with whether one of its activation
     // targets uses it.

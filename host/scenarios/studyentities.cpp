@@ -3,6 +3,9 @@
 
 #include <unicode/unistr.h>
 
+#include <functional>
+#include <vector>
+
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/scenario.h"
@@ -192,6 +195,41 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> ScenarioHelper::getEventSc
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step) {
     const auto events = step ? step->getEvents() : Zyn::EOM::IEOMScenarioSequence();
     return events.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>() : events[0];
+}
+
+namespace {
+
+void forEachScenarioRecord(const std::function<void(host::ScenarioRecord&)>& visit) {
+    const host::ModelStore* store = host::ModelStore::live();
+    if (store == nullptr) {
+        return;
+    }
+    std::vector<host::ScenarioRecord*> scenarios;
+    store->forEach([&scenarios](host::ModelObject& object) {
+        if (host::ScenarioRecord* record = host::scenarioRecordOf(&object)) {
+            scenarios.push_back(record);
+        }
+    });
+    for (host::ScenarioRecord* record : scenarios) {
+        visit(*record);
+    }
+}
+
+}  // namespace
+
+void ScenarioHelper::refreshLoadRegions() {
+    forEachScenarioRecord([](host::ScenarioRecord& record) { record.pruneLoadActivations(); });
+}
+
+void ScenarioHelper::refreshConstraintRegions() {
+    forEachScenarioRecord([](host::ScenarioRecord& record) { record.pruneBoundaryEvents(); });
+}
+
+AvailableEventsCache::AvailableEventsCache(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {
+    if (scenario) {
+        scenario->getAvailableEvents(constraintEvents_, loadEvents_);
+    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -11,6 +11,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
@@ -168,6 +169,30 @@ TEST(LoadSequence, AConstraintIsActiveOnlyWhenEveryStepHoldsIt) {
             events[0]->removeBoundaryEvent(as<Zyn::EOM::IEOMBoundaryEventInterface>(constraint)).isOk());
     });
     EXPECT_FALSE(model.service->isConstraintActive(idOf(constraint)));
+}
+
+// Attaching lets every step go of the constraint events that left the model, so that one brought
+// back from the trash is not switched on again behind the user's back; the others stay on.
+TEST(LoadSequence, AttachingAgainDropsTheConstraintEventsThatLeftTheModel) {
+    SequenceModel model;
+    const auto kept = model.bench.addConstraintEvent(u"Fix 1");
+    const auto trashed = model.bench.addConstraintEvent(u"Fix 2");
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    model.bench.act([&] {
+        model.service->setConstraintActive(idOf(kept), true);
+        model.service->setConstraintActive(idOf(trashed), true);
+    });
+    icu::UnicodeString key;
+    model.bench.act([&] {
+        Zyn::EOM::IEOMObjectSequence objects;
+        objects.push_back(as<Zyn::EOM::IEOMObjectInterface>(trashed));
+        key = host::EOMTrashbin::instance().recycle(objects);
+    });
+    model.bench.act(
+        [&] { EXPECT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints)); });
+    model.bench.act([&] { EXPECT_TRUE(host::EOMTrashbin::instance().restore(key)); });
+    EXPECT_TRUE(model.service->isConstraintActive(idOf(kept)));
+    EXPECT_FALSE(model.service->isConstraintActive(idOf(trashed)));
 }
 
 TEST(LoadSequence, WithoutAStaticStepOnlyLoadsWithADynamicDefinitionAreListed) {

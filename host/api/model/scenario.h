@@ -635,6 +635,24 @@ class ScenarioHelper {
     // The first event of a step, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> getEventScenario(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step);
+    // Every scenario, step and event of the model lets go of the load events (with their loads),
+    // respectively the constraint events, that have left the model since they were switched on.
+    static void refreshLoadRegions();
+    static void refreshConstraintRegions();
+};
+
+// What a scenario may use, read once when the cache is made: the constraint events and the load
+// events with whether the scenario uses each. A cache of no scenario holds nothing.
+class AvailableEventsCache {
+  public:
+    explicit AvailableEventsCache(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);
+
+    const Zyn::EOM::ScenarioEventRecords& constraintEvents() const { return constraintEvents_; }
+    const Zyn::EOM::ScenarioEventRecords& loadEvents() const { return loadEvents_; }
+
+  private:
+    Zyn::EOM::ScenarioEventRecords constraintEvents_;
+    Zyn::EOM::ScenarioEventRecords loadEvents_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

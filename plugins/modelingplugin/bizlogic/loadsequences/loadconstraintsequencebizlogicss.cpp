@@ -8,6 +8,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -75,10 +76,14 @@ bool LoadConstraintSequenceBizLogicSS::attachScenario(std::uint64_t entityTypeId
         observed_ = strictCast<appfw::IEntityInterface>(scenario_);
         host::EntityObserverManager::instance().addObserver(this, observed_);
     }
-    // The scenario's list of available events follows the model again before the panel reads it.
-    if (const auto scenario = softCast<IScenarioExEntityInterface>(scenario_)) {
-        scenario->prepare();
-    }
+    // The scenarios let go of events that have left the model before the panel reads their lists.
+    ScenarioHelper::refreshLoadRegions();
+    ScenarioHelper::refreshConstraintRegions();
+    // The panel's first questions come once the host has run its queue; the events read here stay
+    // held until then.
+    const auto eventSource = getEomScenario();
+    AvailableEventsCache events(softCast<Zyn::EOM::IEOMScenarioInterface>(eventSource));
+    host::WorkItemManager::instance().push([held = events] { (void)held; }, true);
     return hasScenario();
 }
 
@@ -102,7 +107,7 @@ EntityPointer LoadConstraintSequenceBizLogicSS::stepChild(const char16_t* typeKe
     return {};
 }
 
-Zyn::ZynSmartPointer<IScenarioEntityInterface> LoadConstraintSequenceBizLogicSS::eventScenario() const {
+Zyn::ZynSmartPointer<IScenarioEntityInterface> LoadConstraintSequenceBizLogicSS::getEomScenario() const {
     if (!scenario_) {
         return {};
     }

@@ -73,7 +73,7 @@ class LoadConstraintSequenceBizLogicSS final
     SequencePointer sequence() const;
     // The scenario whose event lists the panel reads: the attached one when it is a scenario of
     // its own, else its dynamic step; empty when there is neither.
-    Zyn::ZynSmartPointer<IScenarioEntityInterface> eventScenario() const;
+    Zyn::ZynSmartPointer<IScenarioEntityInterface> getEomScenario() const;
     // The first child of the attached scenario with the type key, or empty.
     EntityPointer stepChild(const char16_t* typeKey) const;
     icu::UnicodeString stepName(const char16_t* typeKey) const;

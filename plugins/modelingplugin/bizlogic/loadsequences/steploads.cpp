@@ -122,7 +122,7 @@ void LoadConstraintSequenceBizLogicSS::getLoadDefinitions(std::uint32_t loadId, 
 
 void LoadConstraintSequenceBizLogicSS::getLoads(Names& names, Ids& ids) {
     const bool hasStaticStep = !getStaticStepName().isEmpty();
-    const auto scenario = eventScenario();
+    const auto scenario = getEomScenario();
     if (!scenario) {
         return;
     }
@@ -163,7 +163,7 @@ void LoadConstraintSequenceBizLogicSS::getLoads(Names& names, Ids& ids) {
 }
 
 void LoadConstraintSequenceBizLogicSS::getConstraints(Names& names, Ids& ids, Ids& kindCodes, Flags& active) {
-    const auto scenario = eventScenario();
+    const auto scenario = getEomScenario();
     if (!scenario) {
         return;
     }
