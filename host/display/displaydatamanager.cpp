@@ -59,6 +59,9 @@ class DisplayDataManagerService final
     std::uint32_t getEntityColor(const EntityReference& entity) override {
         return DisplayState::instance().entityColor(entity);
     }
+    void setCoordinateSystemLabels(bool shown) override {
+        DisplayState::instance().setCoordinateSystemLabels(shown);
+    }
     void setMarkerDirections(const EntityReferenceSequence& entities,
                              const Zyn::ZynFloat3DPointSequence& directions) override {
         const std::size_t count = std::min(entities.size(), directions.size());

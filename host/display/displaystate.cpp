@@ -193,6 +193,7 @@ std::string DisplayState::describe() const {
                (isCategoryVisible(category) ? " on" : " off");
     }
     out += " | hidden: " + std::to_string(hidden_.size()) + " | coloured: " + std::to_string(colors_.size());
+    out += " | labelled systems: " + std::to_string(coordinateSystemsLabelled());
     return out;
 }
 

@@ -136,6 +136,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_NEAR(toolManipulator()->getPosition().getEulerAngle().alpha, 0.3, 1e-12);
 
     EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
+    EXPECT_TRUE(host::DisplayState::instance().coordinateSystemLabels());
     ASSERT_TRUE(tool.apply().isOk());
     const auto systems = systemsOfType(cartesianType);
     ASSERT_EQ(systems.size(), 1U);
@@ -162,6 +163,13 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+    EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
+
+    // While the tool runs the view names the axes of the systems it draws; its end stops that.
+    EXPECT_NE(host::DisplayState::instance().describe().find("| labelled systems: 1"), std::string::npos);
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_FALSE(host::DisplayState::instance().coordinateSystemLabels());
+    EXPECT_NE(host::DisplayState::instance().describe().find("| labelled systems: 0"), std::string::npos);
     EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
 }
 

@@ -33,7 +33,8 @@ TEST(DisplayState, CategoriesAndEntitiesAreShownUntilHidden) {
     EXPECT_EQ(display.entityColor(load), 0xFF00FF00u);
     EXPECT_EQ(display.entityColor(group), 0u);
     EXPECT_EQ(display.describe(),
-              "categories: 0 on, 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 on | hidden: 1 | coloured: 1");
+              "categories: 0 on, 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 on | hidden: 1 | coloured: 1 | "
+              "labelled systems: 0");
 }
 
 TEST(DisplayDataManager, LandsInTheReadableViewState) {

@@ -121,6 +121,11 @@ class DisplayState {
     void setCoordinateSystemPieces(const EntityReference& system, EntityReferenceSequence pieces);
     EntityReferenceSequence coordinateSystemPieces(const EntityReference& system) const;
     std::size_t coordinateSystemsDrawn() const;
+    // Whether the view writes the axis names beside the triads of the systems it draws; off until
+    // a tool that places a system switches it on. The count is of the systems drawn with names.
+    void setCoordinateSystemLabels(bool shown) { coordinateLabels_ = shown; }
+    bool coordinateSystemLabels() const { return coordinateLabels_; }
+    std::size_t coordinateSystemsLabelled() const { return coordinateLabels_ ? coordinateSystemsDrawn() : 0; }
 
     // The picks the view shows as snapped; empty when none.
     const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
@@ -130,7 +135,7 @@ class DisplayState {
         pickContainer_ = container;
     }
 
-    // "categories: 0 on, 1 on, ... | hidden: <n> | coloured: <m>"
+    // "categories: 0 on, 1 on, ... | hidden: <n> | coloured: <m> | labelled systems: <k>"
     std::string describe() const;
 
   private:
@@ -148,6 +153,7 @@ class DisplayState {
     std::map<EntityReference, std::vector<Zyn::ZynFloat3DPoint>> markers_;
     std::map<std::uint64_t, ShownPreview> previews_;
     std::map<EntityReference, EntityReferenceSequence> coordinatePieces_;
+    bool coordinateLabels_ = false;
     std::uint64_t nextPreview_ = 1;
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
 };

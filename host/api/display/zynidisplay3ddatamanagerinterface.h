@@ -46,6 +46,8 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     virtual void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) = 0;
     // 0 for an entity without a colour of its own.
     virtual std::uint32_t getEntityColor(const EntityReference& entity) = 0;
+    // Writes the axis names beside the triads of the coordinate systems the view draws, or stops.
+    virtual void setCoordinateSystemLabels(bool shown) = 0;
     // The directions in which the markers of the entities point.
     virtual void setMarkerDirections(const EntityReferenceSequence& entities,
                                      const Zyn::ZynFloat3DPointSequence& directions) = 0;

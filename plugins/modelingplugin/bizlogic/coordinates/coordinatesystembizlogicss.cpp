@@ -5,6 +5,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/display/colorargb.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
@@ -130,6 +131,14 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::noGestureWithSequence(
     return {};
 }
 
+void CoordinateSystemBizLogicSS::setDisplaySwitch(bool on) {
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    if (display) {
+        display->setCoordinateSystemLabels(on);
+    }
+}
+
 Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
     auto& highlights = host::HighlightManager::instance();
     const host::ColorARGB green(originColour);
@@ -137,6 +146,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
     originHighlight_ = highlights.registerHighlightByColor(green.red(), green.green(), green.blue());
     axisHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
     planeHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
+    setDisplaySwitch(true);
     host::CoordinateHelper::setFlagToNeedShowForEditing(true);
     preview_.build();
     editedEntity_.release();
@@ -157,6 +167,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::deactivate() {
         highlights.unregisterHighlightIndex(*index);
         *index = 0;
     }
+    setDisplaySwitch(false);
     preview_.tearDown();
     editedEntity_.release();
     origin_.clear();

@@ -154,6 +154,8 @@ class CoordinateSystemBizLogicSS final
     void showPreviewAt(const host::UTMPosition& position, std::uint32_t colour, bool setVisible);
     void showManipulator();
     void releaseManipulator();
+    // The view names the axes of the systems it draws while the tool places a system.
+    static void setDisplaySwitch(bool on);
     void onManipulatorPreview(const host::UTMPosition& position);
     void onManipulatorTransform(host::UTMPosition& position);
     void storeAngles(Record& record, const Zyn::ZynDouble3DPoint& angles, bool zeroRule);

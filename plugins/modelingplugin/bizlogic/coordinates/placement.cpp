@@ -391,6 +391,7 @@ void CoordinateSystemBizLogicSS::showManipulator() {
 
 void CoordinateSystemBizLogicSS::releaseManipulator() {
     manipulator_.reset();
+    setDisplaySwitch(true);
 }
 
 void CoordinateSystemBizLogicSS::onManipulatorPreview(const host::UTMPosition& position) {
