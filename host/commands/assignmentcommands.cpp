@@ -15,10 +15,10 @@
 namespace host {
 namespace {
 
-constexpr const char* propertyKey = "propertyEntRef";
-constexpr const char* targetsKey = "targetEntRefs";
-constexpr const char* associationsKey = "spEntRefsAssociation";
-constexpr const char* newTargetsKey = "spEntRefsTarget";
+constexpr const char* propertyKey = parameterkey::AssignedProperty;
+constexpr const char* targetsKey = parameterkey::AssignTargets;
+constexpr const char* associationsKey = parameterkey::EditedAssociations;
+constexpr const char* newTargetsKey = parameterkey::EditedTargets;
 constexpr const char* showKey = parameterkey::ShowFlag;
 constexpr const char* eventKey = "actEvent";
 

@@ -15,8 +15,8 @@
 namespace host {
 namespace {
 
-constexpr const char* propertyKey = "propertyEntRef";
-constexpr const char* targetsKey = "targetEntRefs";
+constexpr const char* propertyKey = parameterkey::AssignedProperty;
+constexpr const char* targetsKey = parameterkey::AssignTargets;
 constexpr const char* assignParamsKey = "assignParams";
 constexpr const char* editPropertyKey = "property";
 constexpr const char* editTargetKey = "target";

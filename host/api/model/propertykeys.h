@@ -98,6 +98,12 @@ inline constexpr const char* Show = "show";
 inline constexpr const char* ShowFlag = "bShow";
 // What a running tool is handed to edit when the user double-clicks an entity in the browser.
 inline constexpr const char* EditEntity = "w2.edit.entity.ref";
+// "AssignProperty" and "AssignBeam": the property or beam assigned, and the targets it goes to.
+inline constexpr const char* AssignedProperty = "propertyEntRef";
+inline constexpr const char* AssignTargets = "targetEntRefs";
+// "EditProperty": the associations that move, and the targets they move to.
+inline constexpr const char* EditedAssociations = "spEntRefsAssociation";
+inline constexpr const char* EditedTargets = "spEntRefsTarget";
 }  // namespace parameterkey
 
 // A coordinate system's parameter bundle, and the arguments of the coordinate-system commands.

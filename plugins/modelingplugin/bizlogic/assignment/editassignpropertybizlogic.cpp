@@ -11,6 +11,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
@@ -23,8 +24,8 @@ namespace {
 using Type = host::SelectFilterType;
 
 constexpr const char* editCommand = "EditProperty";
-constexpr const char* associationsKey = "spEntRefsAssociation";
-constexpr const char* newTargetsKey = "spEntRefsTarget";
+constexpr const char* associationsKey = host::parameterkey::EditedAssociations;
+constexpr const char* newTargetsKey = host::parameterkey::EditedTargets;
 constexpr int blockedSectionMessage = 80013;
 
 // The view's channel that lights what is being edited, its colour, and the modes of its
