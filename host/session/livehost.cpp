@@ -3,6 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/display/previewglyph.h"
@@ -127,6 +131,21 @@ void dropModel() {
 }
 
 // A new, empty model: store, journal and undo stack, whose undo and redo the running tools hear.
+// A model's large passes (a contour over a million elements, a solver deck of half a million
+// lines) take and free arrays of tens of megabytes each time they run. By default the allocator
+// hands blocks that large straight back to the system, so that every pass faults its memory in
+// afresh while smaller passes reuse what the process holds. The host keeps what it freed for the
+// next pass instead, once for the process.
+void keepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    constexpr int blocksServedFromTheHeapUpTo = 256 * 1024 * 1024;
+    constexpr int freedMemoryKeptUpTo = 1024 * 1024 * 1024;
+    static const bool kept = mallopt(M_MMAP_THRESHOLD, blocksServedFromTheHeapUpTo) == 1 &&
+                             mallopt(M_TRIM_THRESHOLD, freedMemoryKeptUpTo) == 1;
+    (void)kept;
+#endif
+}
+
 void makeModel() {
     auto& live = parts();
     live.store = std::make_unique<ModelStore>();
@@ -138,6 +157,7 @@ void makeModel() {
 }  // namespace
 
 void LiveHost::startFresh() {
+    keepFreedMemoryForReuse();
     shutDown();
     EntityServices::startFresh();
     EntityObserverManager::startFresh();
