@@ -1,6 +1,9 @@
-// How the frequency-method records are written into and read from a value's stream.
+// How the frequency-method records, and the optional values of the frequency-response settings,
+// are written into and read from a value's stream.
 
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"
+
+#include "host/api/model/frequencyresponse.h"
 
 #include <tuple>
 #include <type_traits>
@@ -186,5 +189,40 @@ template struct FrequencyRecordMarshalling<modeling::LoadPeakMethodData>;
 template struct FrequencyRecordMarshalling<modeling::LoadPeakEventData>;
 template struct FrequencyRecordMarshalling<modeling::LoadPeakComponentData>;
 template struct FrequencyRecordMarshalling<modeling::FrequencyValuePair>;
+
+namespace {
+
+constinit TypeCodeCacheSlot flagDoubleValueType{"drovek.vorla.plugin.modeling.FlagDoubleValue",
+                                                {0x745b3518afa537f0, 0x96edf7daaaa4fc6f},
+                                                ZynTypeKind::Record};
+constinit TypeCodeCacheSlot flagIntValueType{"drovek.vorla.plugin.modeling.FlagIntValue",
+                                             {0x3c6d0b85e29f4a17, 0x8f1e64a2d7c05b39},
+                                             ZynTypeKind::Record};
+
+}  // namespace
+
+const ZynTypeCode_22_3& ZynValueMarshalling<host::FlagDoubleValue>::typeCode() {
+    return flagDoubleValueType.code();
+}
+void ZynValueMarshalling<host::FlagDoubleValue>::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    putAll(stream, value.set, value.value);
+}
+bool ZynValueMarshalling<host::FlagDoubleValue>::read(const ZynMarshaller_22_3& stream,
+                                                      ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return takeAll(stream, cursor, out.set, out.value);
+}
+
+const ZynTypeCode_22_3& ZynValueMarshalling<host::FlagIntValue>::typeCode() {
+    return flagIntValueType.code();
+}
+void ZynValueMarshalling<host::FlagIntValue>::write(ZynMarshaller_22_3& stream, const Value& value) {
+    stream.announceTypeCode(typeCode());
+    putAll(stream, value.set, value.value);
+}
+bool ZynValueMarshalling<host::FlagIntValue>::read(const ZynMarshaller_22_3& stream,
+                                                   ZynMarshaller_22_3::Cursor& cursor, Value& out) {
+    return takeAll(stream, cursor, out.set, out.value);
+}
 
 }  // namespace Zyn

@@ -269,9 +269,27 @@ class BucklingSettingsObject final
     std::int32_t getNumModes() override { return settingsState().numModes; }
 };
 
+// What the panel of a sequential scenario's modes step switches beside the range it sets.
+struct ModesPanelState {
+    bool partReduction = true;
+    bool lowerUseDefault = true;
+    bool upperUseDefault = true;
+    bool stopCalculation = true;
+    bool operator==(const ModesPanelState& other) const { return sameState(*this, other); }
+};
+
 template <class Kind>
 class ModesSettingsBase : public SettingsObject<Kind> {
   public:
+    const ModesPanelState& panelState() const { return panel_.state(); }
+    // Answers whether the switches changed.
+    bool setPanelState(const ModesPanelState& next) {
+        if (next == panel_.state()) {
+            return false;
+        }
+        panel_.edit() = next;
+        return true;
+    }
     using SettingsObject<Kind>::SettingsObject;
     void setExtractionMode(std::int32_t mode) override {
         this->change([&](SettingsState& s) { s.extractionMode = mode; });
@@ -300,6 +318,9 @@ class ModesSettingsBase : public SettingsObject<Kind> {
         this->change([&](SettingsState& s) { s.normalizedByMass = true; });
     }
     bool isNormalizedByMass() override { return this->settingsState().normalizedByMass; }
+
+  private:
+    Journaled<ModesPanelState> panel_{this};
 };
 
 using ModesSettingsObject = ModesSettingsBase<Zyn::EOM::IEOMModesSimulationSettingsInterface>;

@@ -1,5 +1,9 @@
 #include "host/scenarios/scenarioentities.h"
 
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/model/propertykeys.h"
+#include "host/scenarios/stepsettings.h"
+
 #include <array>
 
 #include "host/api/model/typekeys.h"
@@ -252,6 +256,203 @@ bool SimSettingsEntity::setNumModes(std::int32_t count) {
     return static_cast<bool>(buckling);
 }
 
+// The values the frequency-response panel reads and writes on the entities of a sequential
+// scenario's step settings. Each row answers only for the settings kind it belongs to; for any
+// other settings it has no value and takes none.
+namespace {
+
+using FR = FrequencyResponseSettingsObject;
+
+constexpr std::int32_t SwitchOn = 0;
+constexpr std::int32_t PartReductionOff = 1;
+constexpr std::int32_t MassCheckOff = 2;
+
+template <class Settings>
+Settings* settingsOf(ModelObject& entity) {
+    return dynamic_cast<Settings*>(static_cast<SimSettingsEntity&>(entity).modelObject());
+}
+
+// A value of one kind of settings, read by `read` and written by `write`, which answers whether
+// the settings changed.
+template <class Settings, class Value>
+Property<ModelObject> partValue(const char* key, Value (*read)(Settings&),
+                                bool (*write)(Settings&, const Value&)) {
+    return {
+        .key = key,
+        .read =
+            [read](ModelObject& entity, Zyn::ZynAny_22_3& value) {
+                Settings* settings = settingsOf<Settings>(entity);
+                if (settings != nullptr) {
+                    value <<= read(*settings);
+                }
+                return settings != nullptr;
+            },
+        .accepts =
+            [](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
+                Value converted{};
+                return settingsOf<Settings>(entity) != nullptr && static_cast<bool>(value >>= converted);
+            },
+        .write =
+            [write](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
+                Value converted{};
+                Settings* settings = settingsOf<Settings>(entity);
+                return settings != nullptr && (value >>= converted) && write(*settings, converted);
+            },
+    };
+}
+
+// A field of the frequency-response settings' own values.
+template <auto Field>
+Property<ModelObject> responseField(const char* key) {
+    using Value = std::remove_cvref_t<decltype(std::declval<FrequencyResponseState>().*Field)>;
+    return partValue<FrequencyResponseSettingsObject, Value>(
+        key, [](FrequencyResponseSettingsObject& s) { return s.responseState().*Field; },
+        [](FrequencyResponseSettingsObject& s, const Value& value) {
+            FrequencyResponseState next = s.responseState();
+            next.*Field = value;
+            return s.setResponseState(next);
+        });
+}
+
+// A code of the frequency-response settings; anys carry it as an unsigned number, at most 255.
+template <auto Field>
+Property<ModelObject> responseCode(const char* key) {
+    return partValue<FR, unsigned int>(
+        key, [](FR& s) { return static_cast<unsigned int>(s.responseState().*Field); },
+        [](FR& s, const unsigned int& code) {
+            if (code > std::numeric_limits<std::uint8_t>::max()) {
+                return false;
+            }
+            FrequencyResponseState next = s.responseState();
+            next.*Field = static_cast<std::uint8_t>(code);
+            return s.setResponseState(next);
+        });
+}
+
+template <auto Field>
+Property<ModelObject> modesField(const char* key) {
+    using Value = std::remove_cvref_t<decltype(std::declval<ModesPanelState>().*Field)>;
+    return partValue<ModesSettingsObject, Value>(
+        key, [](ModesSettingsObject& s) { return s.panelState().*Field; },
+        [](ModesSettingsObject& s, const Value& value) {
+            ModesPanelState next = s.panelState();
+            next.*Field = value;
+            return s.setPanelState(next);
+        });
+}
+
+// A response bound of the panel, as a frequency value that may be unset.
+template <Zyn::ZynResult_22_3 (FrequencyResponseSettingsObject::*Set)(const FlagDoubleValue&),
+          FlagDoubleValue (FrequencyResponseSettingsObject::*Get)()>
+Property<ModelObject> responseBound(const char* key) {
+    using Wraper = drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+    return partValue<FrequencyResponseSettingsObject, Wraper>(
+        key,
+        [](FrequencyResponseSettingsObject& s) {
+            const FlagDoubleValue bound = (s.*Get)();
+            return Wraper(bound.set, bound.value, UnitCode::Frequency);
+        },
+        [](FrequencyResponseSettingsObject& s, const Wraper& value) {
+            const FlagDoubleValue next{value.isSet, value.value.value};
+            return next != (s.*Get)() && (s.*Set)(next).isOk();
+        });
+}
+
+template <Zyn::ZynResult_22_3 (FrequencyResponseSettingsObject::*Set)(const FlagIntValue&),
+          FlagIntValue (FrequencyResponseSettingsObject::*Get)()>
+Property<ModelObject> modeBound(const char* key) {
+    return partValue<FrequencyResponseSettingsObject, FlagIntValue>(
+        key, [](FrequencyResponseSettingsObject& s) { return (s.*Get)(); },
+        [](FrequencyResponseSettingsObject& s, const FlagIntValue& value) {
+            return value != (s.*Get)() && (s.*Set)(value).isOk();
+        });
+}
+
+// The modes' frequency range bound, in the frequency quantity.
+template <double (ModesSettingsObject::*Get)(), bool Lower>
+Property<ModelObject> modesBound(const char* key) {
+    using drovek::vorla::plugin::modeling::SettedFloatValue;
+    return partValue<ModesSettingsObject, SettedFloatValue>(
+        key, [](ModesSettingsObject& s) { return SettedFloatValue((s.*Get)(), UnitCode::Frequency); },
+        [](ModesSettingsObject& s, const SettedFloatValue& value) {
+            if (value.value == (s.*Get)()) {
+                return false;
+            }
+            s.setFrequencyRange(Lower ? value.value : s.getLowerFrequency(),
+                                Lower ? s.getUpperFrequency() : value.value);
+            return true;
+        });
+}
+
+// Both the linear-statics and the modes settings have a part-reduction switch, as a code.
+Property<ModelObject> partReductionRow() {
+    return {
+        .key = settingskey::PartReduction,
+        .read =
+            [](ModelObject& entity, Zyn::ZynAny_22_3& value) {
+                if (auto* statics = settingsOf<LinearStaticsSettingsObject>(entity)) {
+                    value <<= statics->getPartReduction() ? SwitchOn : PartReductionOff;
+                    return true;
+                }
+                auto* modes = settingsOf<ModesSettingsObject>(entity);
+                if (modes != nullptr) {
+                    value <<= modes->panelState().partReduction ? SwitchOn : PartReductionOff;
+                }
+                return modes != nullptr;
+            },
+        .accepts =
+            [](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
+                std::int32_t code = 0;
+                const bool ours = settingsOf<LinearStaticsSettingsObject>(entity) != nullptr ||
+                                  settingsOf<ModesSettingsObject>(entity) != nullptr;
+                return ours && static_cast<bool>(value >>= code);
+            },
+        .write =
+            [](ModelObject& entity, const Zyn::ZynAny_22_3& value) {
+                std::int32_t code = 0;
+                (void)(value >>= code);
+                const bool reduce = code == SwitchOn;
+                if (auto* statics = settingsOf<LinearStaticsSettingsObject>(entity)) {
+                    const bool changed = statics->getPartReduction() != reduce;
+                    (void)statics->setPartReduction(reduce);
+                    return changed;
+                }
+                auto* modes = settingsOf<ModesSettingsObject>(entity);
+                ModesPanelState next = modes->panelState();
+                next.partReduction = reduce;
+                return modes->setPanelState(next);
+            },
+    };
+}
+
+Property<ModelObject> massCheckRow() {
+    return partValue<LinearStaticsSettingsObject, std::int32_t>(
+        settingskey::MassCheck,
+        [](LinearStaticsSettingsObject& s) { return s.getMassCheck() ? SwitchOn : MassCheckOff; },
+        [](LinearStaticsSettingsObject& s, const std::int32_t& code) {
+            const bool check = code == SwitchOn;
+            if (check == s.getMassCheck()) {
+                return false;
+            }
+            s.setMassCheck(check);
+            return true;
+        });
+}
+
+Property<ModelObject> maxModeRow() {
+    return partValue<ModesSettingsObject, std::int32_t>(
+        settingskey::MaxModeNumber, [](ModesSettingsObject& s) { return s.getNumModes(); },
+        [](ModesSettingsObject& s, const std::int32_t& count) {
+            if (count == s.getNumModes()) {
+                return false;
+            }
+            s.setNumModes(count);
+            return true;
+        });
+}
+
+}  // namespace
+
 const EntityProperties& SimSettingsEntity::properties() const {
     static const EntityProperties table{{
         {
@@ -274,6 +475,35 @@ const EntityProperties& SimSettingsEntity::properties() const {
                     return (value >>= count) && count != settings.numModes() && settings.setNumModes(count);
                 },
         },
+        partReductionRow(),
+        massCheckRow(),
+        modesField<&ModesPanelState::lowerUseDefault>(settingskey::LowerUseDefault),
+        modesBound<&ModesSettingsObject::getLowerFrequency, true>(settingskey::Lower),
+        modesField<&ModesPanelState::upperUseDefault>(settingskey::UpperUseDefault),
+        modesBound<&ModesSettingsObject::getUpperFrequency, false>(settingskey::Upper),
+        modesField<&ModesPanelState::stopCalculation>(settingskey::StopCalculation),
+        maxModeRow(),
+        responseBound<&FR::setLowerFrequency, &FR::getLowerFrequency>(settingskey::ResponseLower),
+        responseBound<&FR::setUpperFrequency, &FR::getUpperFrequency>(settingskey::ResponseUpper),
+        modeBound<&FR::setLowestModeCount, &FR::getLowestModeCount>(settingskey::LowestModeCount),
+        modeBound<&FR::setLowestMode, &FR::getLowestMode>(settingskey::LowestMode),
+        modeBound<&FR::setHighestMode, &FR::getHighestMode>(settingskey::HighestMode),
+        responseCode<&FrequencyResponseState::modalInclusion>(settingskey::ModalInclusion),
+        responseCode<&FrequencyResponseState::massFractionCriterion>(settingskey::MassFractionCriterion),
+        responseField<&FrequencyResponseState::useAllTranslations>(settingskey::UseAllTranslations),
+        responseField<&FrequencyResponseState::useAllRotations>(settingskey::UseAllRotations),
+        responseField<&FrequencyResponseState::massFractionTX>(settingskey::MassFractionTX),
+        responseField<&FrequencyResponseState::massFractionTY>(settingskey::MassFractionTY),
+        responseField<&FrequencyResponseState::massFractionTZ>(settingskey::MassFractionTZ),
+        responseField<&FrequencyResponseState::massFractionRX>(settingskey::MassFractionRX),
+        responseField<&FrequencyResponseState::massFractionRY>(settingskey::MassFractionRY),
+        responseField<&FrequencyResponseState::massFractionRZ>(settingskey::MassFractionRZ),
+        responseField<&FrequencyResponseState::useMassFractionTX>(settingskey::UseMassFractionTX),
+        responseField<&FrequencyResponseState::useMassFractionTY>(settingskey::UseMassFractionTY),
+        responseField<&FrequencyResponseState::useMassFractionTZ>(settingskey::UseMassFractionTZ),
+        responseField<&FrequencyResponseState::useMassFractionRX>(settingskey::UseMassFractionRX),
+        responseField<&FrequencyResponseState::useMassFractionRY>(settingskey::UseMassFractionRY),
+        responseField<&FrequencyResponseState::useMassFractionRZ>(settingskey::UseMassFractionRZ),
     }};
     return table;
 }

@@ -247,6 +247,14 @@ void FrequencyResponseSettingsObject::resetDamping() {
     changeResponse(next);
 }
 
+bool FrequencyResponseSettingsObject::setResponseState(const FrequencyResponseState& next) {
+    if (next == response_.state() || !validRange(next)) {
+        return false;
+    }
+    changeResponse(next);
+    return true;
+}
+
 Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setLowerFrequency(const FlagDoubleValue& frequency) {
     return setRangeBound(&FrequencyResponseState::lowerFrequency, frequency);
 }

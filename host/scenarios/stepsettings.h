@@ -51,6 +51,24 @@ struct FrequencyResponseState {
     FlagIntValue lowestModeCount;
     FlagIntValue lowestMode;
     FlagIntValue highestMode;
+    // Which modes the response takes in, and the criteria of their effective mass fractions: per
+    // direction a fraction and whether it is used, and whether all translations or all rotations are.
+    std::uint8_t modalInclusion = 0;
+    std::uint8_t massFractionCriterion = 0;
+    bool useAllTranslations = true;
+    bool useAllRotations = true;
+    FlagDoubleValue massFractionTX;
+    FlagDoubleValue massFractionTY;
+    FlagDoubleValue massFractionTZ;
+    FlagDoubleValue massFractionRX;
+    FlagDoubleValue massFractionRY;
+    FlagDoubleValue massFractionRZ;
+    bool useMassFractionTX = false;
+    bool useMassFractionTY = false;
+    bool useMassFractionTZ = false;
+    bool useMassFractionRX = false;
+    bool useMassFractionRY = false;
+    bool useMassFractionRZ = false;
     bool operator==(const FrequencyResponseState& other) const { return sameState(*this, other); }
 };
 
@@ -102,6 +120,11 @@ class FrequencyResponseSettingsObject final
     FlagIntValue getLowestMode() override { return response_.state().lowestMode; }
     Zyn::ZynResult_22_3 setHighestMode(const FlagIntValue& mode) override;
     FlagIntValue getHighestMode() override { return response_.state().highestMode; }
+
+    // The settings' values as a whole; a write answers whether it changed them. A range that
+    // cannot hold is refused.
+    const FrequencyResponseState& responseState() const { return response_.state(); }
+    bool setResponseState(const FrequencyResponseState& next);
 
   private:
     Journaled<FrequencyResponseState> response_{this};

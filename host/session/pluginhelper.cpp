@@ -113,6 +113,10 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getFEPa
                   : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
 }
 
+Zyn::ZynIService BaseHelper::getCurrentModelEntity() {
+    return ServiceHelper::getCurrentModel();
+}
+
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(
     const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part) {
     auto* object = dynamic_cast<PartObject*>(liveObject(Zyn::ZynIService(part.target())));

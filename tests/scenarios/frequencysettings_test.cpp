@@ -11,7 +11,9 @@
 #include "framework/bindings/dynamicarray.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/frequencyresponse.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/results/resultaccess.h"
+#include "host/api/units/unitcodes.h"
 #include "host/model/frameworkobject.h"
 #include "host/results/scenarioresults.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
@@ -407,6 +409,91 @@ TEST(FrequencySettings, TheSelectionHoldsTheScenariosSettingsParts) {
     FrequencyModel withoutStatics(false);
     withoutStatics.service->selectSimSettings(withoutStatics.settingsId);
     EXPECT_EQ(withoutStatics.service->getSettingsCount(), 2U);
+}
+
+TEST(FrequencySettings, TheHeldPartsValuesAreReadAndWrittenOnTheirEntities) {
+    FrequencyModel model;
+    const auto& service = model.service;
+    const std::string before = model.bench.fingerprint();
+    // Nothing held: the defaults, and writes change nothing.
+    EXPECT_EQ(service->getMaxModeNumber(), 10);
+    EXPECT_TRUE(service->getStaticPartReduction());
+    EXPECT_TRUE(service->getStopCalculation());
+    EXPECT_FALSE(service->getUseMassFractionTX());
+    EXPECT_TRUE(service->getUseAllRotations());
+    EXPECT_EQ(service->getModalInclusion(), 0);
+    EXPECT_FALSE(service->getMassFractionRX().set);
+    const auto unheld = service->getResponseLowerFrequency();
+    EXPECT_FALSE(unheld.isSet);
+    EXPECT_EQ(unheld.value.unitCode, host::UnitCode::Frequency);
+    model.bench.act([&] {
+        service->setMaxModeNumber(3);
+        service->setUseAllRotations("panel", false);
+    });
+    EXPECT_EQ(model.bench.fingerprint(), before);
+
+    service->selectSimSettings(model.settingsId);
+    // A described scenario's static step starts without part reduction.
+    EXPECT_FALSE(service->getStaticPartReduction());
+    EXPECT_TRUE(service->getStaticMassCheck());
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    model.bench.act([&] {
+        service->setStaticPartReduction(true);
+        service->setStaticMassCheck(false);
+        service->setModesLowerFrequency("panel", {true, 5.0, host::UnitCode::Frequency});
+        service->setMaxModeNumber(25);
+        service->setResponseLowerFrequency("panel", {true, 3.0, host::UnitCode::Frequency});
+        service->setLowestModeCount("panel", {true, 4});
+        service->setModalInclusion("panel", 2);
+        service->setMassFractionTX("panel", {true, 0.9});
+        service->setUseMassFractionRZ("panel", true);
+        service->setUseAllRotations("panel", false);
+    });
+    const auto staticEntity = as<drovek::vorla::appfw::IEntityInterface>(
+        as<modeling::IScenarioEntityInterface>(model.scenario->getSteps()[0])->getSimulationSettingsEntity());
+    Zyn::ZynAny_22_3 code;
+    std::int32_t stored = -1;
+    ASSERT_TRUE(staticEntity->getProperty(host::settingskey::PartReduction, code).isOk());
+    EXPECT_TRUE((code >>= stored) && stored == 0);
+    ASSERT_TRUE(staticEntity->getProperty(host::settingskey::MassCheck, code).isOk());
+    EXPECT_TRUE((code >>= stored) && stored == 2);
+    EXPECT_TRUE(as<modeling::ILStaticSimSettingsEntityInterface>(staticEntity)->getPartReduction());
+    EXPECT_TRUE(service->getStaticPartReduction());
+    EXPECT_FALSE(service->getStaticMassCheck());
+    EXPECT_TRUE(service->getModesPartReduction());
+
+    const auto lower = service->getModesLowerFrequency();
+    EXPECT_TRUE(lower.isSet);
+    EXPECT_EQ(lower.value.value, 5.0);
+    EXPECT_EQ(as<Zyn::EOM::IEOMModesSimulationSettingsInterface>(model.modesStep()->getSimulationSettings())
+                  ->getNumModes(),
+              25);
+    EXPECT_EQ(service->getMaxModeNumber(), 25);
+    const auto settings = as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+        model.frequencyStep()->getSimulationSettings());
+    EXPECT_EQ(as<modeling::IDynamicSimSettingsEntityInterface>(settings)->getLowerFrequency(),
+              (host::FlagDoubleValue{true, 3.0}));
+    EXPECT_EQ(service->getResponseLowerFrequency().value.value, 3.0);
+    EXPECT_EQ(service->getLowestModeCount(), (host::FlagIntValue{true, 4}));
+    EXPECT_EQ(service->getModalInclusion(), 2);
+    EXPECT_EQ(service->getMassFractionTX(), (host::FlagDoubleValue{true, 0.9}));
+    EXPECT_TRUE(service->getUseMassFractionRZ());
+    EXPECT_FALSE(service->getUseAllRotations());
+
+    // A bound that would cross the other is not taken.
+    const std::string written = model.bench.fingerprint();
+    model.bench.act([&] {
+        service->setResponseUpperFrequency("panel", {true, 1.0, host::UnitCode::Frequency});
+    });
+    EXPECT_EQ(model.bench.fingerprint(), written);
+    EXPECT_FALSE(service->getResponseUpperFrequency().isSet);
+
+    while (model.bench.undoStack().undoCount() > steps) {
+        ASSERT_TRUE(model.bench.undo());
+    }
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_FALSE(service->getStaticPartReduction());
+    EXPECT_EQ(service->getMaxModeNumber(), 10);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "framework/bindings/variantmarshalling.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
@@ -62,6 +63,26 @@ enum class FrequencyResponseOption : std::int32_t {
 inline constexpr std::int32_t FrequencyResponseOptionCount = 8;
 
 }  // namespace host
+
+namespace Zyn {
+
+template <>
+struct ZynValueMarshalling<host::FlagDoubleValue> {
+    using Value = host::FlagDoubleValue;
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const Value& value);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
+};
+
+template <>
+struct ZynValueMarshalling<host::FlagIntValue> {
+    using Value = host::FlagIntValue;
+    static const ZynTypeCode_22_3& typeCode();
+    static void write(ZynMarshaller_22_3& stream, const Value& value);
+    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
+};
+
+}  // namespace Zyn
 
 namespace Zyn::EOM {
 

@@ -168,4 +168,38 @@ inline constexpr const char* FullNameOut = "objFullName";
 inline constexpr const char* NameOut = "objName";
 }  // namespace frequencymethodkey
 
+// The values of the settings parts of a sequential scenario, as its frequency-response panel reads
+// and writes them on the parts' entities.
+namespace settingskey {
+inline constexpr const char* PartReduction = "PartReductionValue";
+inline constexpr const char* MassCheck = "MCheck_Value";
+inline constexpr const char* LowerUseDefault = "FreqLowerUseDefault";
+inline constexpr const char* Lower = "FreqLowerValue";
+inline constexpr const char* UpperUseDefault = "FreqUpperUseDefault";
+inline constexpr const char* Upper = "FreqUpperValue";
+inline constexpr const char* StopCalculation = "StopCalculateValue";
+inline constexpr const char* MaxModeNumber = "MaxModeNumValue";
+inline constexpr const char* ResponseLower = "FRLower";
+inline constexpr const char* ResponseUpper = "FRUpper";
+inline constexpr const char* LowestModeCount = "NLModes";
+inline constexpr const char* LowestMode = "LModes";
+inline constexpr const char* HighestMode = "HModes";
+inline constexpr const char* ModalInclusion = "ModalInclusion";
+inline constexpr const char* MassFractionCriterion = "ModalEffMassFracCriterion";
+inline constexpr const char* UseAllTranslations = "ModalEffMassFracUseTransAll";
+inline constexpr const char* UseAllRotations = "ModalEffMassFracUseRotAll";
+inline constexpr const char* MassFractionTX = "MEMFTX";
+inline constexpr const char* MassFractionTY = "MEMFTY";
+inline constexpr const char* MassFractionTZ = "MEMFTZ";
+inline constexpr const char* MassFractionRX = "MEMFRX";
+inline constexpr const char* MassFractionRY = "MEMFRY";
+inline constexpr const char* MassFractionRZ = "MEMFRZ";
+inline constexpr const char* UseMassFractionTX = "MEMFUseTX";
+inline constexpr const char* UseMassFractionTY = "MEMFUseTY";
+inline constexpr const char* UseMassFractionTZ = "MEMFUseTZ";
+inline constexpr const char* UseMassFractionRX = "MEMFUseRX";
+inline constexpr const char* UseMassFractionRY = "MEMFUseRY";
+inline constexpr const char* UseMassFractionRZ = "MEMFUseRZ";
+}  // namespace settingskey
+
 }  // namespace host

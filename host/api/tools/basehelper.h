@@ -1,6 +1,6 @@
 #pragma once
-// What the modeling utilities answer about a part that its own interfaces do not: the mesh body
-// an analysis of the part reads.
+// What the modeling utilities answer that the model's own interfaces do not: the mesh body an
+// analysis of a part reads, and the open model as the object model sees it.
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/mesh/femesh.h"
@@ -13,6 +13,8 @@ class BaseHelper {
     // The part's first mesh body in creation order; empty for an empty part or one without.
     static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> getMeshBody(
         const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part);
+    // The open model (it answers `Zyn::EOM::IEOMModelInterface`), or empty when none is open.
+    static Zyn::ZynIService getCurrentModelEntity();
 };
 
 }  // namespace host

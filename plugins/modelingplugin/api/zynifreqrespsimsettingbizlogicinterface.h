@@ -7,6 +7,7 @@
 // ("Simulation.Modeling.SeqScenarioSimSettings"). The order of the operations is binding.
 
 #include <cstdint>
+#include <string>
 
 #include <unicode/unistr.h>
 
@@ -14,6 +15,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/model/frequencyresponse.h"
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -110,6 +112,66 @@ class ZynIFreqRespSimSettingBizLogicInterface : public Zyn::ZynIServiceInterface
     // for the value operations below.
     virtual void selectSimSettings(std::uint32_t settingsId) = 0;
     virtual std::uint32_t getSettingsCount() = 0;
+
+    // The values of the held settings parts. A getter of a part that is not held answers the
+    // part's default; a setter of one changes nothing. The text a setter takes names who writes and
+    // is not read.
+    virtual bool getStaticPartReduction() = 0;
+    virtual void setStaticPartReduction(bool reduce) = 0;
+    virtual bool getStaticMassCheck() = 0;
+    virtual void setStaticMassCheck(bool check) = 0;
+    virtual bool getModesPartReduction() = 0;
+    virtual void setModesPartReduction(bool reduce) = 0;
+    virtual void setModesLowerFrequency(std::string sender, const SettedFloatValueWraper& frequency) = 0;
+    virtual SettedFloatValueWraper getModesLowerFrequency() = 0;
+    virtual void setModesUpperFrequency(std::string sender, const SettedFloatValueWraper& frequency) = 0;
+    virtual SettedFloatValueWraper getModesUpperFrequency() = 0;
+    virtual bool getStopCalculation() = 0;
+    virtual void setStopCalculation(bool stop) = 0;
+    virtual std::int32_t getMaxModeNumber() = 0;
+    virtual void setMaxModeNumber(std::int32_t count) = 0;
+    virtual void setResponseLowerFrequency(std::string sender, const SettedFloatValueWraper& frequency) = 0;
+    virtual SettedFloatValueWraper getResponseLowerFrequency() = 0;
+    virtual void setResponseUpperFrequency(std::string sender, const SettedFloatValueWraper& frequency) = 0;
+    virtual SettedFloatValueWraper getResponseUpperFrequency() = 0;
+    virtual void setLowestModeCount(std::string sender, const host::FlagIntValue& count) = 0;
+    virtual host::FlagIntValue getLowestModeCount() = 0;
+    virtual void setLowestMode(std::string sender, const host::FlagIntValue& mode) = 0;
+    virtual host::FlagIntValue getLowestMode() = 0;
+    virtual void setHighestMode(std::string sender, const host::FlagIntValue& mode) = 0;
+    virtual host::FlagIntValue getHighestMode() = 0;
+    virtual void setModalInclusion(std::string sender, std::uint8_t code) = 0;
+    virtual std::uint8_t getModalInclusion() = 0;
+    virtual void setMassFractionCriterion(std::string sender, std::uint8_t code) = 0;
+    virtual std::uint8_t getMassFractionCriterion() = 0;
+    virtual void setUseAllTranslations(std::string sender, bool use) = 0;
+    virtual bool getUseAllTranslations() = 0;
+    virtual void setMassFractionTX(std::string sender, const host::FlagDoubleValue& fraction) = 0;
+    virtual host::FlagDoubleValue getMassFractionTX() = 0;
+    virtual void setMassFractionTY(std::string sender, const host::FlagDoubleValue& fraction) = 0;
+    virtual host::FlagDoubleValue getMassFractionTY() = 0;
+    virtual void setMassFractionTZ(std::string sender, const host::FlagDoubleValue& fraction) = 0;
+    virtual host::FlagDoubleValue getMassFractionTZ() = 0;
+    virtual void setUseMassFractionTX(std::string sender, bool use) = 0;
+    virtual bool getUseMassFractionTX() = 0;
+    virtual void setUseMassFractionTY(std::string sender, bool use) = 0;
+    virtual bool getUseMassFractionTY() = 0;
+    virtual void setUseMassFractionTZ(std::string sender, bool use) = 0;
+    virtual bool getUseMassFractionTZ() = 0;
+    virtual void setUseAllRotations(std::string sender, bool use) = 0;
+    virtual bool getUseAllRotations() = 0;
+    virtual void setMassFractionRX(std::string sender, const host::FlagDoubleValue& fraction) = 0;
+    virtual host::FlagDoubleValue getMassFractionRX() = 0;
+    virtual void setMassFractionRY(std::string sender, const host::FlagDoubleValue& fraction) = 0;
+    virtual host::FlagDoubleValue getMassFractionRY() = 0;
+    virtual void setMassFractionRZ(std::string sender, const host::FlagDoubleValue& fraction) = 0;
+    virtual host::FlagDoubleValue getMassFractionRZ() = 0;
+    virtual void setUseMassFractionRX(std::string sender, bool use) = 0;
+    virtual bool getUseMassFractionRX() = 0;
+    virtual void setUseMassFractionRY(std::string sender, bool use) = 0;
+    virtual bool getUseMassFractionRY() = 0;
+    virtual void setUseMassFractionRZ(std::string sender, bool use) = 0;
+    virtual bool getUseMassFractionRZ() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

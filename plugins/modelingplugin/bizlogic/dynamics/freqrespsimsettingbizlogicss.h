@@ -74,6 +74,63 @@ class FreqRespSimSettingBizLogicSS final
     void selectSimSettings(std::uint32_t settingsId) override;
     std::uint32_t getSettingsCount() override { return settingsCount_; }
 
+    bool getStaticPartReduction() override;
+    void setStaticPartReduction(bool reduce) override;
+    bool getStaticMassCheck() override;
+    void setStaticMassCheck(bool check) override;
+    bool getModesPartReduction() override;
+    void setModesPartReduction(bool reduce) override;
+    void setModesLowerFrequency(std::string sender, const SettedFloatValueWraper& frequency) override;
+    SettedFloatValueWraper getModesLowerFrequency() override;
+    void setModesUpperFrequency(std::string sender, const SettedFloatValueWraper& frequency) override;
+    SettedFloatValueWraper getModesUpperFrequency() override;
+    bool getStopCalculation() override;
+    void setStopCalculation(bool stop) override;
+    std::int32_t getMaxModeNumber() override;
+    void setMaxModeNumber(std::int32_t count) override;
+    void setResponseLowerFrequency(std::string sender, const SettedFloatValueWraper& frequency) override;
+    SettedFloatValueWraper getResponseLowerFrequency() override;
+    void setResponseUpperFrequency(std::string sender, const SettedFloatValueWraper& frequency) override;
+    SettedFloatValueWraper getResponseUpperFrequency() override;
+    void setLowestModeCount(std::string sender, const host::FlagIntValue& count) override;
+    host::FlagIntValue getLowestModeCount() override;
+    void setLowestMode(std::string sender, const host::FlagIntValue& mode) override;
+    host::FlagIntValue getLowestMode() override;
+    void setHighestMode(std::string sender, const host::FlagIntValue& mode) override;
+    host::FlagIntValue getHighestMode() override;
+    void setModalInclusion(std::string sender, std::uint8_t code) override;
+    std::uint8_t getModalInclusion() override;
+    void setMassFractionCriterion(std::string sender, std::uint8_t code) override;
+    std::uint8_t getMassFractionCriterion() override;
+    void setUseAllTranslations(std::string sender, bool use) override;
+    bool getUseAllTranslations() override;
+    void setMassFractionTX(std::string sender, const host::FlagDoubleValue& fraction) override;
+    host::FlagDoubleValue getMassFractionTX() override;
+    void setMassFractionTY(std::string sender, const host::FlagDoubleValue& fraction) override;
+    host::FlagDoubleValue getMassFractionTY() override;
+    void setMassFractionTZ(std::string sender, const host::FlagDoubleValue& fraction) override;
+    host::FlagDoubleValue getMassFractionTZ() override;
+    void setUseMassFractionTX(std::string sender, bool use) override;
+    bool getUseMassFractionTX() override;
+    void setUseMassFractionTY(std::string sender, bool use) override;
+    bool getUseMassFractionTY() override;
+    void setUseMassFractionTZ(std::string sender, bool use) override;
+    bool getUseMassFractionTZ() override;
+    void setUseAllRotations(std::string sender, bool use) override;
+    bool getUseAllRotations() override;
+    void setMassFractionRX(std::string sender, const host::FlagDoubleValue& fraction) override;
+    host::FlagDoubleValue getMassFractionRX() override;
+    void setMassFractionRY(std::string sender, const host::FlagDoubleValue& fraction) override;
+    host::FlagDoubleValue getMassFractionRY() override;
+    void setMassFractionRZ(std::string sender, const host::FlagDoubleValue& fraction) override;
+    host::FlagDoubleValue getMassFractionRZ() override;
+    void setUseMassFractionRX(std::string sender, bool use) override;
+    bool getUseMassFractionRX() override;
+    void setUseMassFractionRY(std::string sender, bool use) override;
+    bool getUseMassFractionRY() override;
+    void setUseMassFractionRZ(std::string sender, bool use) override;
+    bool getUseMassFractionRZ() override;
+
     // The frequency-response settings entity of the scenario whose settings container has the id,
     // or empty; asking changes nothing.
     static DynamicSettings findDynamicSimSettings(std::uint32_t settingsId);
@@ -89,8 +146,6 @@ class FreqRespSimSettingBizLogicSS final
     template <class Record>
     Result sendMethod(const char* command, std::uint32_t settingsId, const Record& data, Text& fullName,
                       Text& name);
-    // The natural frequencies as a list, for the computations.
-    Result naturalFrequencies(std::uint32_t settingsId, Zyn::ZynSequence<double>& frequencies);
     // Reads one method of the settings into the list of its kind.
     void readMethod(std::uint32_t settingsId,
                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method,

@@ -27,8 +27,7 @@ void empty(Zyn::ZynSequence<T>& list) {
 }
 
 SettedFloatValue panelValue(const host::FloatValue& value) {
-    constexpr std::int32_t quantityBits = 0xFFFF;
-    return {value.value, static_cast<std::uint16_t>(value.unitCode & quantityBits)};
+    return {value.value, host::quantityOf(value.unitCode)};
 }
 
 template <class Record>
@@ -79,23 +78,41 @@ Result resultValues(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>&
     return {};
 }
 
-}  // namespace
-
-Result FreqRespSimSettingBizLogicSS::naturalFrequencies(std::uint32_t settingsId,
-                                                        Zyn::ZynSequence<double>& frequencies) {
+// The natural frequencies the modes step of the settings' scenario found.
+Result naturalFrequencies(std::uint32_t settingsId, Zyn::ZynSequence<double>& frequencies) {
     return resultValues(stepOf<Zyn::EOM::IEOMModesScenarioInterface>(settingsId),
                         Zyn::Nalv::EigenvalueResults, frequencies);
 }
+
+// What a modal method gives over the natural frequencies: failure when they cannot be read or the
+// method places nothing over them, and the list emptied first either way.
+template <class Compute>
+Result computed(std::uint32_t settingsId, Zyn::ZynSequence<double>& frequencies, Compute&& compute) {
+    empty(frequencies);
+    Zyn::ZynSequence<double> natural;
+    Result result = naturalFrequencies(settingsId, natural);
+    if (!result.isOk()) {
+        return result;
+    }
+    const std::optional<Frequencies> found = compute(Frequencies(natural.begin(), natural.end()));
+    if (!found) {
+        return Result::failure();
+    }
+    frequencies = sequenceOf(*found);
+    return result;
+}
+
+}  // namespace
 
 Result FreqRespSimSettingBizLogicSS::getNaturalFrequencies(
     std::uint32_t settingsId, Zyn::DynamicArray::ArrayPtr1<double>& frequencies) {
     frequencies.releaseData();
     Zyn::ZynSequence<double> values;
     Result result = naturalFrequencies(settingsId, values);
-    if (!result.isOk()) {
-        return result;
+    if (result.isOk()) {
+        frequencies =
+            Zyn::DynamicArray::ArrayPtr1<double>::copyOf(std::as_const(values).begin(), values.size());
     }
-    frequencies = Zyn::DynamicArray::ArrayPtr1<double>::copyOf(std::as_const(values).begin(), values.size());
     return result;
 }
 
@@ -109,45 +126,25 @@ Result FreqRespSimSettingBizLogicSS::getResponseFrequencies(std::uint32_t settin
 Result FreqRespSimSettingBizLogicSS::computeModalFractionFrequencies(std::uint32_t settingsId,
                                                                      const ModalFractionMethodData& data,
                                                                      Zyn::ZynSequence<double>& frequencies) {
-    empty(frequencies);
-    Zyn::ZynSequence<double> natural;
-    Result result = naturalFrequencies(settingsId, natural);
-    if (result.isOk()) {
-        frequencies = sequenceOf(frequencycomputations::modalFraction(
-            {data.fractions.begin(), data.fractions.end()}, {natural.begin(), natural.end()}));
-    }
-    return result;
+    return computed(settingsId, frequencies, [&](const Frequencies& natural) {
+        return frequencycomputations::modalFraction({data.fractions.begin(), data.fractions.end()}, natural);
+    });
 }
 
 Result FreqRespSimSettingBizLogicSS::computeModalSpreadFrequencies(std::uint32_t settingsId,
                                                                    const ModalSpreadMethodData& data,
                                                                    Zyn::ZynSequence<double>& frequencies) {
-    empty(frequencies);
-    Zyn::ZynSequence<double> natural;
-    Result result = naturalFrequencies(settingsId, natural);
-    if (result.isOk()) {
-        frequencies = sequenceOf(
-            frequencycomputations::modalSpread(data.count, data.spread, {natural.begin(), natural.end()}));
-    }
-    return result;
+    return computed(settingsId, frequencies, [&](const Frequencies& natural) {
+        return frequencycomputations::modalSpread(data.count, data.spread, natural);
+    });
 }
 
 Result FreqRespSimSettingBizLogicSS::computeModalIncrementFrequencies(std::uint32_t settingsId,
                                                                       const ModalIncrementMethodData& data,
                                                                       Zyn::ZynSequence<double>& frequencies) {
-    empty(frequencies);
-    Zyn::ZynSequence<double> natural;
-    Result result = naturalFrequencies(settingsId, natural);
-    if (!result.isOk()) {
-        return result;
-    }
-    const auto found = frequencycomputations::modalIncrement(data.lower.value, data.upper.value, data.count,
-                                                             {natural.begin(), natural.end()});
-    if (!found) {
-        return Result::failure();
-    }
-    frequencies = sequenceOf(*found);
-    return result;
+    return computed(settingsId, frequencies, [&](const Frequencies& natural) {
+        return frequencycomputations::modalIncrement(data.lower.value, data.upper.value, data.count, natural);
+    });
 }
 
 void FreqRespSimSettingBizLogicSS::readMethod(std::uint32_t settingsId, const Method& method, bool active,

@@ -10,6 +10,7 @@
 #include "host/api/model/frequencyresponse.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
@@ -194,7 +195,7 @@ bool frequencyServiceIsThere() {
 
 void addSelectionMethods(const sequencesteps::FrequencySettings& settings) {
     if (!frequencyServiceIsThere() ||
-        !softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel())) {
+        !softCast<Zyn::EOM::IEOMModelInterface>(host::BaseHelper::getCurrentModelEntity())) {
         return;
     }
     const host::FloatValue lower{host::TaggedUnitCode::Hertz, LowestFrequency};

@@ -4,6 +4,7 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobjectadapter.h"
 #include "host/api/session/servicehelper.h"
+#include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -69,7 +70,7 @@ void setUpFrequencyResponse(const FrequencySettings& settings, bool withModalSol
 }
 
 void giveModelDamping(const FrequencySettings& settings) {
-    const auto model = softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel());
+    const auto model = softCast<Zyn::EOM::IEOMModelInterface>(host::BaseHelper::getCurrentModelEntity());
     const auto attributes = model ? model->getSystemAttributes()
                                   : Zyn::ZynSmartPointer<Zyn::EOM::IEOMSystemAttributesInterface>();
     if (!attributes) {
