@@ -61,7 +61,7 @@ BodyGeometryPtr translated(const BodyGeometry& body, const Zyn::ZynDouble3DPoint
 }
 
 BodyGeometryPtr offset(const BodyGeometry& body, double distance) {
-    if (!std::isfinite(distance) || body.impl().kind == BodyKind::Wire) {
+    if (!std::isfinite(distance) || body.dimension() < 2) {
         throw std::invalid_argument("only sheets and solids are offset, by a finite distance");
     }
     if (distance == 0.0) {

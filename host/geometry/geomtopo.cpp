@@ -11,6 +11,7 @@
 #include "host/api/geometry/bodymeasures.h"
 #include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
 #include "host/mesh/meshbodyobject.h"
 
@@ -58,6 +59,13 @@ bool GeomTopo::isSheetBody() const {
 }
 bool GeomTopo::isSolidBody() const {
     return isBody() && geometry()->kind() == BodyKind::Solid;
+}
+bool GeomTopo::isAcornBody() const {
+    if (!key_.id.isBody() && !key_.id.isVertex()) {
+        return false;
+    }
+    const auto g = geometry();
+    return g != nullptr && g->contains(key_.id) && g->kind() == BodyKind::Point;
 }
 
 std::vector<GeomTopo> GeomTopo::childrenOf(TopoKind kind) const {
@@ -219,6 +227,18 @@ std::vector<NodeId> GeomTopo::getNodes() const {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+}
+
+EntityReference GeomTopo::getAcornBodyNode() const {
+    if (!isAcornBody()) {
+        return {};
+    }
+    for (const MeshBodyObject* object : meshesOf(*GeomBodyObject::find(key_.body))) {
+        if (object->mesh()->nodeCount() > 0) {
+            return nodeReference(object->id(), object->mesh()->nodeId(0));
+        }
+    }
+    return {};
 }
 
 std::vector<GeomTopo> GeomTopo::toGTFaces(const std::vector<EntityReference>& references) {

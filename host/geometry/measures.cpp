@@ -46,6 +46,8 @@ GProp_GProps propertiesOf(const TopoDS_Shape& shape, BodyKind kind) {
         case BodyKind::Wire:
             BRepGProp::LinearProperties(shape, props);
             break;
+        case BodyKind::Point:
+            break;
     }
     return props;
 }
@@ -124,6 +126,9 @@ Zyn::ZynDouble3DPoint midPoint(const BodyGeometry& body, TopoId id) {
         }
         case TopoKind::Body:
             break;
+    }
+    if (body.impl().kind == BodyKind::Point) {
+        return vertexLocation(body, 1);
     }
     return fromOcc(propertiesOf(body.impl().shape, body.impl().kind).CentreOfMass());
 }

@@ -294,7 +294,7 @@ bool isEdgeOnFace(const BodyGeometry& body, std::uint32_t edge, std::uint32_t fa
 std::vector<std::vector<Zyn::ZynDouble3DPoint>> section(const BodyGeometry& body, const Plane& plane,
                                                         double deflection) {
     std::vector<std::vector<Zyn::ZynDouble3DPoint>> curves;
-    if (plane.normal.length() == 0.0 || body.impl().kind == BodyKind::Wire) {
+    if (plane.normal.length() == 0.0 || body.dimension() < 2) {
         return curves;
     }
     BRepAlgoAPI_Section cut(body.impl().shape, gp_Pln(toOcc(plane.origin), gp_Dir(toOccVec(plane.normal))),

@@ -1,7 +1,8 @@
-// Plates, blocks, cylinders, sheets and lines made with the kernel's primitives.
+// Plates, blocks, cylinders, sheets, lines and points made with the kernel's primitives.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -66,6 +67,13 @@ BodyGeometryPtr ShapeBuilder::line(const Zyn::ZynDouble3DPoint& from, const Zyn:
     }
     const TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(toOcc(from), toOcc(to)).Edge();
     return makeBody(BRepBuilderAPI_MakeWire(edge).Wire());
+}
+
+BodyGeometryPtr ShapeBuilder::point(const Zyn::ZynDouble3DPoint& at) {
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) {
+        throw std::invalid_argument("a point needs finite coordinates");
+    }
+    return makeBody(BRepBuilderAPI_MakeVertex(toOcc(at)).Vertex());
 }
 
 BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Zyn::ZynDouble3DPoint>>& rows,

@@ -35,7 +35,10 @@ BodyKind kindOf(const TopoDS_Shape& shape) {
     if (TopExp_Explorer(shape, TopAbs_FACE).More()) {
         return BodyKind::Sheet;
     }
-    return BodyKind::Wire;
+    if (TopExp_Explorer(shape, TopAbs_EDGE).More()) {
+        return BodyKind::Wire;
+    }
+    return BodyKind::Point;
 }
 
 }  // namespace
@@ -101,9 +104,11 @@ int BodyGeometry::dimension() const {
         case BodyKind::Sheet:
             return 2;
         case BodyKind::Wire:
+            return 1;
+        case BodyKind::Point:
             break;
     }
-    return 1;
+    return 0;
 }
 
 std::uint32_t BodyGeometry::count(TopoKind kind) const {

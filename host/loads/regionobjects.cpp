@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
@@ -40,6 +41,12 @@ ModelObject* pickedObject(const ModelStore& store, const EntityReference& pick) 
         return link->modelObject();
     }
     return object;
+}
+
+// A point body carries a load through its node: without one there is nothing to apply it to.
+bool carriesLoad(const EntityReference& pick) {
+    const GeomTopo piece(pick);
+    return !piece.isAcornBody() || !piece.getAcornBodyNode().isNull();
 }
 
 // The mesh behind one picked node, asked which elements use the node.
@@ -206,7 +213,7 @@ Zyn::EOM::IEOMApplicationRegionSequence PluginHelper::getEomRegionByRefs(const E
             lastPart = known->second;
             lastObject = pick.objectId();
         }
-        keptPick.push_back(lastPart != nullptr);
+        keptPick.push_back(lastPart != nullptr && carriesLoad(pick));
         if (part == nullptr) {
             part = lastPart;
         }

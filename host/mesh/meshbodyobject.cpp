@@ -243,4 +243,9 @@ MeshBodyObject& meshEdge(ModelStore& store, const GeomBodyObject& body, std::uin
                                meshName(body), &body);
 }
 
+MeshBodyObject& meshPoint(ModelStore& store, const GeomBodyObject& body) {
+    return MeshBodyObject::add(store, StructuredMesher::pointNode(*body.geometry(), numberingOf(store)),
+                               meshName(body), &body);
+}
+
 }  // namespace host

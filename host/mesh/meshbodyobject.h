@@ -105,6 +105,8 @@ MeshBodyObject& meshBlock(ModelStore& store, const GeomBodyObject& body, std::ui
                           std::uint32_t nz);
 MeshBodyObject& meshCylinder(ModelStore& store, const GeomBodyObject& body, std::uint32_t nSide,
                              std::uint32_t nRadial, std::uint32_t nAxial);
+// The single node of a point body.
+MeshBodyObject& meshPoint(ModelStore& store, const GeomBodyObject& body);
 MeshBodyObject& meshEdge(ModelStore& store, const GeomBodyObject& body, std::uint32_t edge,
                          std::uint32_t segments);
 

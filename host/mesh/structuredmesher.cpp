@@ -363,4 +363,14 @@ Mesh StructuredMesher::bars(const BodyGeometry& body, std::uint32_t edge, std::u
     return Mesh(std::move(a));
 }
 
+Mesh StructuredMesher::pointNode(const BodyGeometry& body, MeshNumbering numbering) {
+    if (body.kind() != BodyKind::Point) {
+        throw std::invalid_argument("only a point body is meshed with a single node");
+    }
+    constexpr std::uint32_t kOnlyVertex = 1;
+    Mesh::Arrays a;
+    addNode(a, numbering.firstNode, measures::vertexLocation(body, kOnlyVertex));
+    return Mesh(std::move(a));
+}
+
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/session/pluginhelper.h"
 
 namespace host {
@@ -173,6 +174,19 @@ bool ConnDataWrapper::processAcornBody() const {
             }
         }
     }
+    return true;
+}
+
+bool ConnDataWrapper::isAcornBody(const EntityReference& reference) {
+    return GeomTopo(reference).isAcornBody();
+}
+
+bool ConnDataWrapper::getAcornBodyNode(const EntityReference& reference, EntityReference& node) {
+    const EntityReference found = GeomTopo(reference).getAcornBodyNode();
+    if (found.isNull()) {
+        return false;
+    }
+    node = found;
     return true;
 }
 

@@ -290,6 +290,29 @@ BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size,
     return addPart(name, ShapeBuilder::sheet(size, corner));
 }
 
+BenchPart Workbench::addPoint(const std::string& name, const Zyn::ZynDouble3DPoint& at) {
+    return addPart(name, ShapeBuilder::point(at));
+}
+
+BenchPart Workbench::addPointTo(const BenchPart& part, const std::string& name,
+                                const Zyn::ZynDouble3DPoint& at) {
+    BenchPart made = part;
+    act(
+        [&] {
+            made.body =
+                &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::point(at), text(name), part.partId);
+            made.bodyId = made.body->id();
+        },
+        text("Add " + name));
+    return made;
+}
+
+MeshBodyObject* Workbench::meshPoint(const BenchPart& part) {
+    MeshBodyObject* made = nullptr;
+    act([&] { made = &host::meshPoint(LiveHost::store(), *part.body); }, icu::UnicodeString(u"Mesh"));
+    return made;
+}
+
 MeshBodyObject* Workbench::meshQuads(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
                                      std::uint32_t nv) {
     MeshBodyObject* made = nullptr;

@@ -132,6 +132,10 @@ class Workbench {
                           const Zyn::ZynDouble3DPoint& baseCentre = {});
     BenchPart addSheet(const std::string& name, const SheetSize& size,
                        const Zyn::ZynDouble3DPoint& corner = {});
+    // A point body: a part whose body is one vertex at `at`; or a point body added to a part that
+    // has its bodies already, answered as that part with the new body.
+    BenchPart addPoint(const std::string& name, const Zyn::ZynDouble3DPoint& at);
+    BenchPart addPointTo(const BenchPart& part, const std::string& name, const Zyn::ZynDouble3DPoint& at);
     // A plate whose instance is placed in a sub-assembly.
     BenchPart addPlateIn(const std::string& name, const PlateSize& size, const BenchAssembly& in,
                          const Zyn::ZynDouble3DPoint& corner = {});
@@ -145,6 +149,8 @@ class Workbench {
     MeshBodyObject* meshTriangles(const BenchPart& part, std::uint32_t face, std::uint32_t nu,
                                   std::uint32_t nv);
     MeshBodyObject* meshHexes(const BenchPart& part, std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
+    // A point body's one node.
+    MeshBodyObject* meshPoint(const BenchPart& part);
     // Representations an analysis reads, each one user action: the FE part representation of a
     // part (made when it has none), and an assembly representation whose members are the FE part
     // representations of the parts. Each answers the entity.

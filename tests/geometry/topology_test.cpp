@@ -23,6 +23,7 @@ TEST(Topology, BodiesBuiltInCodeHaveTheirPieces) {
         {"cylinder", ShapeBuilder::cylinder({5, 10}), BodyKind::Solid, 3, 3, 2},
         {"sheet", ShapeBuilder::sheet({100, 50}), BodyKind::Sheet, 1, 4, 4},
         {"line", ShapeBuilder::line({0, 0, 0}, {10, 0, 0}), BodyKind::Wire, 0, 1, 2},
+        {"point", ShapeBuilder::point({1, 2, 3}), BodyKind::Point, 0, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,6 +40,16 @@ TEST(Topology, BadSizesAreRefused) {
     EXPECT_THROW(ShapeBuilder::cylinder({5, std::numeric_limits<double>::quiet_NaN()}),
                  std::invalid_argument);
     EXPECT_THROW(ShapeBuilder::line({1, 1, 1}, {1, 1, 1}), std::invalid_argument);
+    EXPECT_THROW(ShapeBuilder::point({0, std::numeric_limits<double>::infinity(), 0}), std::invalid_argument);
+}
+
+TEST(Topology, APointBodyIsItsOneVertex) {
+    const auto point = ShapeBuilder::point({1, 2, 3});
+    EXPECT_EQ(point->dimension(), 0);
+    EXPECT_EQ(measures::midPoint(*point, TopoId::body()), (Zyn::ZynDouble3DPoint{1, 2, 3}));
+    EXPECT_EQ(measures::vertexLocation(*point, 1), (Zyn::ZynDouble3DPoint{1, 2, 3}));
+    EXPECT_THROW(builders::offset(*point, 1.0), std::invalid_argument);
+    EXPECT_TRUE(queries::section(*point, {{1, 2, 3}, {0, 0, 1}}, kSectionDeflection).empty());
 }
 
 TEST(Topology, PiecesOutsideTheBodyAreRefused) {

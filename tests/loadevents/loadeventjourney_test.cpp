@@ -95,17 +95,22 @@ ApplyPointer onlyApplication() {
     return applies.size() == 1 ? as<Zyn::EOM::IEOMApplyAppRegLoadInterface>(applies[0]) : ApplyPointer();
 }
 
-// The force/moment load "FM 1" on the plate's top face, made from a new representation with FX 100.
-DataBunch forceMomentFromRepresentations(const host::BenchPart& plate) {
+// The force/moment load "FM 1" on one picked region, made from a new representation with FX 100.
+DataBunch forceMomentFromRepresentations(const host::EntityReference& region) {
     modeling::LoadRepresentationList list{SetPointer()};
     const auto record = list.addRepresentation(host::objectclass::ForceMoment);
     record->setFX(SettedFloatValueWraper(true, 100.0, ForceCode));
     DataBunch bundle;
     bundle.setValue("name", icu::UnicodeString(u"FM 1"));
-    bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(plate.topFace())));
+    bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(region)));
     bundle.setValue("representationParams", list.getRepresentationParams());
     bundle.setValue("nameIndexParams", list.getNameIndexParams());
     return bundle;
+}
+
+// The same load on the plate's top face.
+DataBunch forceMomentFromRepresentations(const host::BenchPart& plate) {
+    return forceMomentFromRepresentations(plate.topFace());
 }
 
 TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
@@ -255,6 +260,34 @@ TEST(LoadEventJourney, ARefusedBundleTellsWhyAndLeavesTheModelAsItWas) {
         EXPECT_EQ(model.bench.fingerprint(), before);
         EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     }
+}
+
+TEST(LoadEventJourney, ALoadOnAPointBodyNeedsTheBodysNode) {
+    MeshedPlate model;
+    const auto point = model.bench.addPoint("Point", {0.0, 0.0, 10.0});
+    const std::string bare = model.bench.fingerprint();
+    const auto noNode = utf8(host::LocalStr("MSG_MODEL_LOAD_FAILED_NO_NODE_ACORN_VERTEX").getUStr());
+    const auto noRegion = utf8(host::LocalStr("MSG_MODEL_LOAD_FAILED_CREATE_REGION").getUStr());
+    // Picked whole or by its vertex, a point body without a node carries nothing.
+    for (const auto& pick : {point.bodyRef(), point.vertex(1)}) {
+        EXPECT_FALSE(model.run(loadeventprobe::CreateCommand, forceMomentFromRepresentations(pick)).isOk());
+        const std::string message = utf8(loadeventprobe::lastRun().message);
+        EXPECT_NE(message.find(noNode), std::string::npos) << message;
+        EXPECT_EQ(message.find(noRegion), std::string::npos) << message;
+        EXPECT_EQ(model.bench.fingerprint(), bare);
+        EXPECT_TRUE(entitiesOf(host::entitytype::ApplyLoad).empty());
+    }
+
+    model.bench.meshPoint(point);
+    const std::string meshed = model.bench.fingerprint();
+    ASSERT_TRUE(
+        model.run(loadeventprobe::CreateCommand, forceMomentFromRepresentations(point.vertex(1))).isOk());
+    const ApplyPointer application = onlyApplication();
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->getInstance()->getPersistentObject()->getPersistentId().second,
+              static_cast<std::uint64_t>(point.instanceId));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), meshed);
 }
 
 TEST(LoadEventJourney, AModifiedDefinitionAndNewRegionsAreUndoneToTheLoadAsMade) {

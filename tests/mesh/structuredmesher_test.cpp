@@ -158,6 +158,17 @@ TEST(StructuredMesher, BarsAlongAnEdge) {
 namespace host {
 namespace {
 
+TEST(StructuredMesher, APointBodyTakesOneFreeNode) {
+    const Mesh mesh = StructuredMesher::pointNode(*ShapeBuilder::point({1, 2, 3}), {12, 5});
+    ASSERT_EQ(mesh.nodeCount(), 1U);
+    EXPECT_EQ(mesh.elementCount(), 0U);
+    EXPECT_EQ(mesh.nodeId(0), 12);
+    EXPECT_EQ(mesh.nodeLocation(0), (Zyn::ZynDouble3DPoint{1, 2, 3}));
+    EXPECT_FALSE(mesh.isConnectedNode(0));
+    EXPECT_THROW(StructuredMesher::pointNode(*ShapeBuilder::line({0, 0, 0}, {1, 0, 0})),
+                 std::invalid_argument);
+}
+
 TEST(StructuredMesher, HexesFillACylinder) {
     const auto post = ShapeBuilder::cylinder({5, 12}, {1, 2, 3});
     const std::uint32_t n = 4;

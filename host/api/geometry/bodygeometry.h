@@ -13,7 +13,8 @@
 
 namespace host {
 
-enum class BodyKind : std::uint8_t { Solid, Sheet, Wire };
+// A point body is a single vertex: no edges, no faces, nothing but its place.
+enum class BodyKind : std::uint8_t { Solid, Sheet, Wire, Point };
 
 class BodyGeometry {
   public:
@@ -24,7 +25,7 @@ class BodyGeometry {
     BodyGeometry& operator=(const BodyGeometry&) = delete;
 
     BodyKind kind() const;
-    int dimension() const;  // 3 solid, 2 sheet, 1 wire
+    int dimension() const;  // 3 solid, 2 sheet, 1 wire, 0 point
     std::uint32_t count(TopoKind kind) const;
     bool contains(TopoId id) const;
 

@@ -36,6 +36,8 @@ class GeomTopo {
     bool isVertex() const { return isValid() && key_.id.isVertex(); }
     bool isSheetBody() const;
     bool isSolidBody() const;
+    // A point body, picked whole or by its one vertex.
+    bool isAcornBody() const;
 
     std::vector<GeomTopo> getChildFaces() const;
     std::vector<GeomTopo> getChildEdges() const;
@@ -65,6 +67,9 @@ class GeomTopo {
     bool has2DMesh() const;
     std::vector<ElementId> getElementIds() const;
     std::vector<NodeId> getNodes() const;
+    // The node a point body is meshed with (of its first mesh that has one); a null reference for
+    // any other piece and for a point body without a node.
+    EntityReference getAcornBodyNode() const;
 
     // The faces named by references: a face itself, a body's faces; other references name none.
     // Each face once, in the order first named.

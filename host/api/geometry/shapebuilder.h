@@ -1,7 +1,8 @@
 #pragma once
 // Bodies built in code: the parts that tests, examples and the workbench model with. Plates and
 // blocks are boxes from a corner, cylinders stand on their base centre along +Z, sheets are
-// rectangles in the XY plane. Every size must be positive; a bad size throws std::invalid_argument.
+// rectangles in the XY plane, a point body is one vertex. Every size must be positive; a bad size throws
+// std::invalid_argument.
 
 #include <vector>
 
@@ -40,6 +41,8 @@ class ShapeBuilder {
     static BodyGeometryPtr sheet(const SheetSize& size, const Zyn::ZynDouble3DPoint& corner = {});
     // A straight wire between two points (a beam's path).
     static BodyGeometryPtr line(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to);
+    // A point body: one vertex at `at` (finite coordinates, else std::invalid_argument).
+    static BodyGeometryPtr point(const Zyn::ZynDouble3DPoint& at);
     // A sheet through a grid of points (rows of equal length, at least 2 x 2), the surface
     // approximating them within `tolerance`; a grid it cannot fit throws std::invalid_argument.
     static BodyGeometryPtr surfaceThrough(const std::vector<std::vector<Zyn::ZynDouble3DPoint>>& rows,

@@ -1,7 +1,7 @@
 #pragma once
 // Structured meshes of bodies built in code: quadrilaterals or triangles on a face laid out on its
-// surface parameters, hexahedra filling a block, bars along an edge. Node and element ids count up
-// from the numbering given, in the order the grid is walked (u fastest, then v, then w).
+// surface parameters, hexahedra filling a block, bars along an edge, the node of a point body. Node and
+// element ids count up from the numbering given, in the order the grid is walked (u fastest, then v, then w).
 
 #include <cstdint>
 
@@ -37,6 +37,9 @@ class StructuredMesher {
     // Equal bars along one edge.
     static Mesh bars(const BodyGeometry& body, std::uint32_t edge, std::uint32_t segments,
                      MeshNumbering numbering = {});
+    // The one free node of a point body, at its vertex; a body of another kind throws
+    // std::invalid_argument.
+    static Mesh pointNode(const BodyGeometry& body, MeshNumbering numbering = {});
 };
 
 }  // namespace host

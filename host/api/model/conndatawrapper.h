@@ -95,6 +95,11 @@ class ConnDataWrapper {
     static bool isEntityInRegion(const EntityReference& entity, const EntityReferenceSequence& list);
     // An entity of the list stands where `entity` stands.
     static bool isDuplicatePoints(const EntityReference& entity, const EntityReferenceSequence& list);
+    // The reference names a point body (the body or its one vertex).
+    static bool isAcornBody(const EntityReference& reference);
+    // The node a point body is meshed with; false, and `node` untouched, when the reference names
+    // no point body or the body has no node.
+    static bool getAcornBodyNode(const EntityReference& reference, EntityReference& node);
     // The middle of the box around the entities' places; false when none has a place.
     static bool getBoundingBoxCenter(const EntityReferenceSequence& list, Zyn::ZynDouble3DPoint& centre);
 

@@ -5,6 +5,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/conndatawrapper.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -36,6 +37,7 @@ using loadevents::textOf;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
 constexpr const char* FailedRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REGION";
+constexpr const char* NoNodeOnPointBody = "MSG_MODEL_LOAD_FAILED_NO_NODE_ACORN_VERTEX";
 constexpr const char* FailedRemoteRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REMOTE_REGION";
 constexpr const char* OrphanNode = "MSG_REMOTE_ORPHAN_NODE_ORPHAN_PART";
 // The first instance of a part stands for the part wherever a load needs one.
@@ -140,6 +142,12 @@ RegionObjectsRecord buildRegionObjects(const host::EntityReferenceSequence& pick
     }
     if (record.objects.empty()) {
         record.message = textOf(FailedRegion);
+        // A load on a point body goes to the body's node, so a body without one says so.
+        host::EntityReference node;
+        if (!picks.empty() && host::ConnDataWrapper::isAcornBody(picks[0]) &&
+            !host::ConnDataWrapper::getAcornBodyNode(picks[0], node)) {
+            record.message = textOf(NoNodeOnPointBody);
+        }
     }
     return record;
 }
