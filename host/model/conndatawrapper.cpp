@@ -71,6 +71,19 @@ bool names(const EntityReference& reference) {
     return !reference.isNull() && LocationHelper::getLocation(reference).has_value();
 }
 
+// A pick on a point body stands for the body's node, so a point body without one cannot carry the
+// connector.
+bool joinable(const EntityReference& reference) {
+    EntityReference node;
+    return !ConnDataWrapper::isAcornBody(reference) || ConnDataWrapper::getAcornBodyNode(reference, node);
+}
+
+bool joinable(const std::vector<ConnectorPick>& picks) {
+    return std::all_of(picks.begin(), picks.end(), [](const ConnectorPick& pick) {
+        return names(pick.reference()) && joinable(pick.reference());
+    });
+}
+
 void appendPicks(const std::vector<ConnectorPick>& picks, EntityReferenceSequence& out) {
     for (const auto& pick : picks) {
         out.push_back(pick.reference());
@@ -165,13 +178,8 @@ ConnDataWrapper::InstancePointer ConnDataWrapper::getContainer() const {
 
 bool ConnDataWrapper::processAcornBody() const {
     for (const ConnectorEnd* end : {&data_.first, &data_.second}) {
-        if (!isValidLocation(*end)) {
+        if (!isValidLocation(*end) || !joinable(end->region) || !joinable(end->entities)) {
             return false;
-        }
-        for (const auto& pick : end->region) {
-            if (!names(pick.reference())) {
-                return false;
-            }
         }
     }
     return true;

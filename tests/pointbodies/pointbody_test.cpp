@@ -1,5 +1,5 @@
 // A point body as the host answers for it: recognised whole or by its one vertex, its node once it
-// is meshed, and no load region without that node.
+// is meshed, no load region without that node, and connector ends that need it.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,27 @@ TEST(PointBodies, ALoadRegionStandsOnAPointBodyOnlyOnceItHasANode) {
     EXPECT_EQ(regionsOf(listOf({model.plate.vertex(1)})), 1U);
     model.bench.meshPoint(model.point);
     EXPECT_EQ(regionsOf(listOf({model.point.vertex(1)})), 1U);
+}
+
+TEST(PointBodies, AConnectorEndOnAPointBodyNeedsTheBodysNode) {
+    PointAndPlate model;
+    ConnDataWrapper located;
+    located.setEntPoint1(model.plate.vertex(1));
+    located.setEntPoint2(model.point.vertex(1));
+    ConnDataWrapper spread;
+    spread.setEntPoint1(model.plate.vertex(1));
+    spread.setEntPoint2(model.plate.vertex(2));
+    ASSERT_TRUE(spread.setRegion2(listOf({model.plate.topFace(), model.point.bodyRef()})));
+    ConnDataWrapper plain;
+    plain.setEntPoint1(model.plate.vertex(1));
+    plain.setEntPoint2(model.plate.vertex(2));
+
+    EXPECT_FALSE(located.processAcornBody());
+    EXPECT_FALSE(spread.processAcornBody());
+    EXPECT_TRUE(plain.processAcornBody());
+    model.bench.meshPoint(model.point);
+    EXPECT_TRUE(located.processAcornBody());
+    EXPECT_TRUE(spread.processAcornBody());
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ class ConnDataWrapper {
     // The instance of the one part that every entity of both ends lies on; empty when they lie on
     // several parts or there is none.
     InstancePointer getContainer() const;
-    // Both ends are located and every entity they name is still in the model.
+    // Both ends are located, every entity they name is still in the model, and an end on a point
+    // body has the body's node to join the connector to.
     bool processAcornBody() const;
 
     const ConnectionData& getConnData() const { return data_; }
