@@ -3,8 +3,8 @@
 // frequency methods of a scenario's settings, makes, changes, removes and switches them through the
 // modeling plug-in's commands, computes the frequencies a modal method gives, answers the natural
 // and response frequencies that runs left, and holds the settings a panel shows. The settings are
-// named by the entity id of the scenario's settings container
-// ("Simulation.Modeling.SeqScenarioSimSettings"). The order of the operations is binding.
+// named by the entity id of the scenario's settings container (its type key is
+// `host::entitytype::SeqScenarioSimSettings`). The order of the operations is binding.
 
 #include <cstdint>
 #include <string>
