@@ -29,7 +29,7 @@ constexpr const char* panelName = panelkey::coordinatesystem::Panel;
 // What the panel announces to its tool for a typed angle, and what it answers by applying.
 constexpr const char* anglesNotice = "EulerAngle";
 constexpr const char* applyNotice = "ApplyCommand";
-constexpr const char* applyEnableNotice = "IsApplyEnable";
+constexpr const char* applyEnableNotice = panelkey::stagebutton::IsApplyEnable;
 constexpr const char* refusedMessage = "MSG_COORDINATE_PANEL_VALUE_REFUSED";
 constexpr std::size_t pointSize = 3;
 constexpr std::int32_t kindCount = 3;

@@ -78,6 +78,22 @@ inline constexpr const char* Beta = "Beta";
 inline constexpr const char* Gamma = "Gamma";
 inline constexpr const char* Point = "PtCoordInput";
 }  // namespace coordinatesystem
+// The properties every tool panel's stage buttons and Apply button read from their tool or panel
+// data, and the panel-wide switches the constraint and motion panels announce with them.
+namespace stagebutton {
+inline constexpr const char* Stages = "Stages";
+inline constexpr const char* Stage = "Stage";
+inline constexpr const char* CurrentStage = "CurrentStage";
+inline constexpr const char* IsPopulated = "IsPopulated";
+inline constexpr const char* IsActive = "IsActive";
+inline constexpr const char* IsEnabled = "IsEnabled";
+inline constexpr const char* TipColor = "TipColor";
+inline constexpr const char* IsApplyEnable = "IsApplyEnable";
+inline constexpr const char* TitleName = "TitleName";
+inline constexpr const char* IsDistributionTypeEnable = "IsDistributionTypeEnable";
+inline constexpr const char* OrientationEnable = "OrientationEnable";
+}  // namespace stagebutton
+
 // The displacement-constraint panel ("DisplacementConstraintGestureCmd"): the keys under which its
 // data service keeps and announces each value.
 namespace constraint {
@@ -167,18 +183,18 @@ inline constexpr const char* DMomentEnable = "DMomentEnable";
 // The refresh of all values announces the dynamic moment switch under this spelling.
 inline constexpr const char* DMomentEnableRefresh = "DMomnetEnable";
 inline constexpr const char* ActiveDefinitionViewModel = "ActiveDefinitionViewModel";
-inline constexpr const char* Stages = "Stages";
-inline constexpr const char* OrientationEnable = "OrientationEnable";
+inline constexpr const char* Stages = stagebutton::Stages;
+inline constexpr const char* OrientationEnable = stagebutton::OrientationEnable;
 inline constexpr const char* IsStatic = "IsStatic";
 inline constexpr const char* IsDynamic = "IsDynamic";
 inline constexpr const char* Initialize = "Initialize";
 // The stage buttons' and Apply's state, which the panel reads from the tool.
-inline constexpr const char* Stage = "Stage";
-inline constexpr const char* IsPopulated = "IsPopulated";
-inline constexpr const char* IsActive = "IsActive";
-inline constexpr const char* IsEnabled = "IsEnabled";
-inline constexpr const char* TipColor = "TipColor";
-inline constexpr const char* IsApplyEnable = "IsApplyEnable";
+inline constexpr const char* Stage = stagebutton::Stage;
+inline constexpr const char* IsPopulated = stagebutton::IsPopulated;
+inline constexpr const char* IsActive = stagebutton::IsActive;
+inline constexpr const char* IsEnabled = stagebutton::IsEnabled;
+inline constexpr const char* TipColor = stagebutton::TipColor;
+inline constexpr const char* IsApplyEnable = stagebutton::IsApplyEnable;
 }  // namespace forcemoment
 
 // The variable-pressure tool: its command names (the editing one is also its panel's data service),
@@ -285,11 +301,11 @@ inline constexpr const char* Bushing[] = {"StiffnessDirectionX", "StiffnessDirec
                                           "DampingDirectionX",   "DampingDirectionY",   "DampingDirectionZ",
                                           "DampingRotationX",    "DampingRotationY",    "DampingRotationZ"};
 // The properties of a row of stage buttons, announced with the row's name as the sender.
-inline constexpr const char* Stages = "Stages";
-inline constexpr const char* IsEnabled = "IsEnabled";
-inline constexpr const char* IsActive = "IsActive";
-inline constexpr const char* IsPopulated = "IsPopulated";
-inline constexpr const char* TipColor = "TipColor";
+inline constexpr const char* Stages = stagebutton::Stages;
+inline constexpr const char* IsEnabled = stagebutton::IsEnabled;
+inline constexpr const char* IsActive = stagebutton::IsActive;
+inline constexpr const char* IsPopulated = stagebutton::IsPopulated;
+inline constexpr const char* TipColor = stagebutton::TipColor;
 inline constexpr const char* FirstEndStages = "stage1";
 inline constexpr const char* SecondEndStages = "stage2";
 // What the panel hands the tool's gestures: the apply mode and each end's selection mode

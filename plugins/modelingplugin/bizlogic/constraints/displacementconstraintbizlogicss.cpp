@@ -6,6 +6,7 @@
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
@@ -18,6 +19,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
+
+namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = ConstraintStage;
 
@@ -238,11 +241,12 @@ void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
 }
 
 void DisplacementConstraintBizLogicSS::notifyStageProperties() {
-    notifyPanel({"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"});
+    notifyPanel({stagekey::Stage, stagekey::IsPopulated, stagekey::IsActive, stagekey::IsEnabled,
+                 stagekey::TipColor});
 }
 
 void DisplacementConstraintBizLogicSS::notifyApplyEnable() {
-    notifyPanel({"IsApplyEnable"});
+    notifyPanel({stagekey::IsApplyEnable});
 }
 
 void DisplacementConstraintBizLogicSS::notifyPanel(std::initializer_list<const char*> keys) const {
@@ -395,7 +399,7 @@ void DisplacementConstraintBizLogicSS::clearStage(std::int32_t index) {
         }
         regions.clear();
         clearRegionStageHighlights();
-        notifyPanel({"IsPopulated", "TipColor"});
+        notifyPanel({stagekey::IsPopulated, stagekey::TipColor});
         updateGlyph();
     } else if (index == remoteButton) {
         if (now == Stage::PlaceRemote) {
@@ -404,7 +408,7 @@ void DisplacementConstraintBizLogicSS::clearStage(std::int32_t index) {
         }
         clearRemoteStageHighlights();
         resetRemotePick();
-        notifyPanel({"IsPopulated", "TipColor"});
+        notifyPanel({stagekey::IsPopulated, stagekey::TipColor});
     }
 }
 

@@ -16,6 +16,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
+namespace stagekey = host::panelkey::stagebutton;
+
 namespace key = host::panelkey::constraint;
 
 constexpr const char* defaultNameKey = "DEFAULT_NAME_DISPLACEMENT_CONSTRAINT";
@@ -28,12 +30,12 @@ constexpr const char* workflowNames[] = {
 
 // The keys an edit load announces, in the panel's order.
 constexpr const char* everyKey[] = {key::AutoApplied,
-                                    "TitleName",
+                                    stagekey::TitleName,
                                     key::Kind,
                                     key::Name,
                                     key::Description,
                                     key::Approach,
-                                    "IsDistributionTypeEnable",
+                                    stagekey::IsDistributionTypeEnable,
                                     key::RigidDistribution,
                                     key::Alpha,
                                     key::Beta,
@@ -44,12 +46,12 @@ constexpr const char* everyKey[] = {key::AutoApplied,
                                     key::Dofs[3],
                                     key::Dofs[4],
                                     key::Dofs[5],
-                                    "Stages",
-                                    "Stage",
-                                    "IsPopulated",
-                                    "IsActive",
-                                    "IsEnabled",
-                                    "TipColor"};
+                                    stagekey::Stages,
+                                    stagekey::Stage,
+                                    stagekey::IsPopulated,
+                                    stagekey::IsActive,
+                                    stagekey::IsEnabled,
+                                    stagekey::TipColor};
 
 icu::UnicodeString defaultName() {
     return host::LocalStr(defaultNameKey).getUStr();
@@ -107,8 +109,9 @@ void DisplacementConstraintDataSS::setDescription(std::string sender, const icu:
 
 void DisplacementConstraintDataSS::setRemoteApproach(std::string sender, bool remote) {
     state().remote = remote;
-    notifyAll(sender, {key::Approach, "IsDistributionTypeEnable", "Stages", "CurrentStage", "Stage",
-                       "IsPopulated", "IsActive", "IsEnabled", "TipColor"});
+    notifyAll(sender, {key::Approach, stagekey::IsDistributionTypeEnable, stagekey::Stages,
+                       stagekey::CurrentStage, stagekey::Stage, stagekey::IsPopulated, stagekey::IsActive,
+                       stagekey::IsEnabled, stagekey::TipColor});
 }
 
 void DisplacementConstraintDataSS::setRigidDistribution(std::string sender, bool rigid) {

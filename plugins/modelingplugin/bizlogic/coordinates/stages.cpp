@@ -7,6 +7,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
@@ -18,6 +19,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
+
+namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = CoordinateToolStage;
 
@@ -176,7 +179,8 @@ void CoordinateSystemBizLogicSS::setStagePickFilter(CoordinateToolStage stage) {
 }
 
 void CoordinateSystemBizLogicSS::notifyStageButtons() {
-    for (const char* name : {"Stages", "IsPopulated", "IsActive", "IsEnabled", "TipColor"}) {
+    for (const char* name : {stagekey::Stages, stagekey::IsPopulated, stagekey::IsActive, stagekey::IsEnabled,
+                             stagekey::TipColor}) {
         notifyPanel(name);
     }
 }
@@ -219,7 +223,7 @@ void CoordinateSystemBizLogicSS::updateApplyEnable() {
     }
     Record& record = *service->getPanelData();
     record.isApplyEnable = isParamReady() && !record.isAutoAppliedMode;
-    notifyPanel("IsApplyEnable");
+    notifyPanel(stagekey::IsApplyEnable);
 }
 
 void CoordinateSystemBizLogicSS::loadPanel() {

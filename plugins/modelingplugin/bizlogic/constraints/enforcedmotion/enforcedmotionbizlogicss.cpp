@@ -8,6 +8,7 @@
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
@@ -24,6 +25,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
+
+namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = MotionStage;
 
@@ -323,13 +326,14 @@ void EnforcedMotionBizLogicSS::notifyPanelProperty(const char* key) {
 }
 
 void EnforcedMotionBizLogicSS::notifyStageProperties() {
-    for (const char* key : {"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"}) {
+    for (const char* key : {stagekey::Stage, stagekey::IsPopulated, stagekey::IsActive, stagekey::IsEnabled,
+                            stagekey::TipColor}) {
         notifyPanelProperty(key);
     }
 }
 
 void EnforcedMotionBizLogicSS::notifyApplyEnable() {
-    notifyPanelProperty("IsApplyEnable");
+    notifyPanelProperty(stagekey::IsApplyEnable);
 }
 
 void EnforcedMotionBizLogicSS::showNodes(bool shown) {

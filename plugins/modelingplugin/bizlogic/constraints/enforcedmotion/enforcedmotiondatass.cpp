@@ -23,6 +23,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
+namespace stagekey = host::panelkey::stagebutton;
+
 namespace key = host::panelkey::enforcedmotion;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
@@ -40,27 +42,27 @@ constexpr const char* workflowNames[] = {
 // What an edit load announces, in the panel's order; the stage keys are answered by the tool.
 constexpr const char* everyKey[] = {key::AutoApplied,
                                     key::Name,
-                                    "TitleName",
+                                    stagekey::TitleName,
                                     key::Description,
                                     key::ReferenceConstraint,
-                                    "OrientationEnable",
+                                    stagekey::OrientationEnable,
                                     key::Alpha,
                                     key::Beta,
                                     key::Gamma,
                                     key::RigidDistribution,
-                                    "IsDistributionTypeEnable",
+                                    stagekey::IsDistributionTypeEnable,
                                     "CreationApproach",
                                     key::Approach,
                                     key::LoadDefinitions,
                                     key::ConstraintReferences,
                                     key::SelectLoadDefinition,
                                     key::RemedyConstraint,
-                                    "Stages",
-                                    "Stage",
-                                    "IsPopulated",
-                                    "IsActive",
-                                    "IsEnabled",
-                                    "TipColor"};
+                                    stagekey::Stages,
+                                    stagekey::Stage,
+                                    stagekey::IsPopulated,
+                                    stagekey::IsActive,
+                                    stagekey::IsEnabled,
+                                    stagekey::TipColor};
 
 icu::UnicodeString defaultName() {
     return host::LocalStr(defaultNameKey).getUStr();
