@@ -98,6 +98,14 @@ void EventHandler::removeGuiEventHandler(IZynEventHandler* handler) {
     removeDomainEventHandler(guiChannelId, handler);
 }
 
+void EventHandler::addRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler) {
+    addDomainEventHandler(restorePanelValueDomainId, handler);
+}
+
+void EventHandler::removeRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler) {
+    removeDomainEventHandler(restorePanelValueDomainId, handler);
+}
+
 void EventHandler::notifyViewRedrawn() {
     Zyn::ZynEvent event;
     event.id = static_cast<std::int32_t>(ViewEventId::Redrawn);

@@ -72,6 +72,10 @@ struct Panel {
 TEST(EnforcedMotionData, AFreshPanelAnswersItsDefaultsAndExportsThem) {
     Panel panel;
     const auto& data = panel.data;
+    // Both services are published under the component's prefix and their class names.
+    EXPECT_EQ(data->getName(), "drovek.vorla.plugin.modeling.BizLogic:EnforcedMotionDataSS");
+    EXPECT_EQ(motionService(panel.bench)->getName(),
+              "drovek.vorla.plugin.modeling.BizLogic:EnforcedMotionBizLogicSS");
     EXPECT_EQ(utf8(data->getWorkflowName()), "WORKFLOW_ENFORCED_MOTION_DIRECT_AUTO");
     EXPECT_EQ(data->getMotionName(), host::LocalStr("DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT").getUStr());
     EXPECT_EQ(data->getSelectedLoadDefinition(), -1);
@@ -101,14 +105,20 @@ TEST(EnforcedMotionData, OpeningANewMotionMakesOneDefinitionAndTellsEveryKey) {
     EXPECT_EQ(heard.back(), "panel:TipColor");
     EXPECT_EQ(panel.data->getSelectedLoadDefinition(), 0);
     EXPECT_TRUE(panel.data->isSelectedDefinitionDynamic());
-    // The panel's restore-to-default makes the next definitions static, telling no one.
+    // The panel's restore-to-default (event 1 of its channel, and no other) makes the next
+    // definitions static, telling no one.
     panel.handler->heard.clear();
-    Zyn::ZynEvent restore;
-    restore.id = 1;
-    panel.bench.act([&] {
-        host::EventHandler::instance().sendDomainEvent(
-            host::EventHandler::getRestorePanelValueToDefaultDomainId(), restore);
-    });
+    const auto sendRestore = [&](std::int32_t id) {
+        Zyn::ZynEvent restore;
+        restore.id = id;
+        panel.bench.act([&] {
+            host::EventHandler::instance().sendDomainEvent(
+                host::EventHandler::getRestorePanelValueToDefaultDomainId(), restore);
+        });
+    };
+    sendRestore(2);
+    EXPECT_TRUE(panel.data->isSelectedDefinitionDynamic());
+    sendRestore(1);
     EXPECT_FALSE(panel.data->isSelectedDefinitionDynamic());
     EXPECT_TRUE(panel.handler->heard.empty());
 }
@@ -325,10 +335,13 @@ namespace {
 // notice reaches nothing that is gone.
 TEST(EnforcedMotionData, AServiceThatGoesLeavesNoRegistrationBehind) {
     host::Workbench bench;
+    const std::uint64_t restoreChannel = host::EventHandler::getRestorePanelValueToDefaultDomainId();
     EXPECT_TRUE(host::UIUpdateManager::instance()->isRegistered("ModelConstraint"));
+    EXPECT_GT(host::EventHandler::instance().handlerCount(restoreChannel), 0U);
     const std::size_t sessions = host::SessionManager::instance().observerCount();
     bench.releaseComponent();
     EXPECT_FALSE(host::UIUpdateManager::instance()->isRegistered("ModelConstraint"));
+    EXPECT_EQ(host::EventHandler::instance().handlerCount(restoreChannel), 0U);
     EXPECT_LT(host::SessionManager::instance().observerCount(), sessions);
     host::SessionManager::instance().notify(1);
     host::UIUpdateManager::instance()->disableRefresh("ModelConstraint");

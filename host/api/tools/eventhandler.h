@@ -53,6 +53,9 @@ class EventHandler {
     // (event 1); the handlers register as for any domain.
     static constexpr std::uint64_t restorePanelValueDomainId = 6;
     static std::uint64_t getRestorePanelValueToDefaultDomainId() { return restorePanelValueDomainId; }
+    // Registers `handler` for that channel, or withdraws it.
+    void addRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler);
+    void removeRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler);
     static std::uint64_t getGUIChannelId() { return guiChannelId; }
     // Registers `handler` for both view channels, or withdraws it from both.
     void addGuiEventHandler(IZynEventHandler* handler);

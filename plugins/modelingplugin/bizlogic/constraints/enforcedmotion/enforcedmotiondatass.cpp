@@ -89,12 +89,11 @@ EnforcedMotionDataSS::EnforcedMotionDataSS(Zyn::Framework::ZynIFactoryAccess* ac
       constraintRefresh_("ModelConstraint", [this] { queueCandidateRefresh(); }),
       session_(this) {
     host::EntityObserverManager::instance()->addConstraintObserver(this);
-    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::restorePanelValueDomainId, this);
+    host::EventHandler::instance().addRestorePanelValueToDefaultEventHandler(this);
 }
 
 EnforcedMotionDataSS::~EnforcedMotionDataSS() {
-    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::restorePanelValueDomainId,
-                                                            this);
+    host::EventHandler::instance().removeRestorePanelValueToDefaultEventHandler(this);
     host::EntityObserverManager::instance()->removeConstraintObserver(this);
     *alive_ = false;
 }

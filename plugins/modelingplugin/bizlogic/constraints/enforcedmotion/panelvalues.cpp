@@ -484,7 +484,8 @@ void EnforcedMotionDataSS::sessionChanged(std::int32_t /*change*/) {
 }
 
 void EnforcedMotionDataSS::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
-    if (domainId == host::EventHandler::restorePanelValueDomainId && event.id == restoreToDefaultEvent) {
+    if (domainId == host::EventHandler::getRestorePanelValueToDefaultDomainId() &&
+        event.id == restoreToDefaultEvent) {
         setSelectedDefinitionType("", false);
     }
 }
