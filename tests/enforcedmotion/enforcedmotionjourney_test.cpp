@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/display/pluginmath.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/mesh/meshhelper.h"
@@ -16,6 +17,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/enforcedmotion/motiontool.h"
+#include "tests/support/previews.h"
 
 namespace motiontest {
 namespace {
@@ -179,6 +181,23 @@ TEST(EnforcedMotionJourney, TheStageButtonsMoveBetweenTheRegionsAndTheRemotePoin
     const std::string stage = filterName();
     bench.act([&] { buttons->stageButtonPressed(0); });
     EXPECT_EQ(filterName(), stage);
+}
+
+// While regions are picked, the motion's glyph follows the resting pointer: under it beside the
+// model, and onto the nearest point of the face it rests on.
+TEST(EnforcedMotionJourney, HoveringMovesTheGlyphWithThePointer) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    const host::ViewPoint beside{1, 1};
+    ASSERT_TRUE(tool.hover({}, beside).isOk());
+    const Zyn::ZynFloat3DPoint under = host::PluginMath::mousePoint(beside.x, beside.y);
+    EXPECT_EQ(testsupport::anchorsOf(u"ForceGraph"), (std::vector<float>{under.x, under.y, under.z}));
+
+    ASSERT_TRUE(tool.hover({plate.topFace()}).isOk());
+    const std::vector<float> onFace = testsupport::anchorsOf(u"ForceGraph");
+    ASSERT_EQ(onFace.size(), 3U);
+    EXPECT_FLOAT_EQ(onFace[2], 2.0F);
 }
 
 TEST(EnforcedMotionJourney, AnApplyWithNothingPickedChangesNothing) {

@@ -120,8 +120,7 @@ TEST(EnforcedMotionNodeTie, HoveringANodeTieShowsTheMotionOnItsReferencePoint) {
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
     const Tie tie = addNodeTie(bench, plate, u"NT1", 10.0);
     auto tool = startManual(bench);
-    // The tool leaves the pointer's rest to the view: the answer is the view's, not the tool's.
-    (void)tool.hover({tie.entity->getEntityReference()});
+    ASSERT_TRUE(tool.hover({tie.entity->getEntityReference()}).isOk());
     EXPECT_EQ(anchorsOf(u"ForceGraph"), (std::vector<float>{10.0F, 10.0F, 20.0F}));
 }
 

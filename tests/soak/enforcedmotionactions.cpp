@@ -1,6 +1,7 @@
 // The enforced-motion tool in the soak: its panel's fields with the values a user may type, good and
-// of the wrong kind (which the panel refuses), its picks of faces and vertices, its confirming
-// clicks, which move on to the arrow or apply, its step back and its Escape.
+// of the wrong kind (which the panel refuses), its picks of faces and vertices, the pointer resting
+// over a face, its confirming clicks, which move on to the arrow or apply, its step back and its
+// Escape.
 
 #include <string>
 
@@ -76,6 +77,12 @@ soak::Outcome pickAVertex(Context& context) {
     return soak::answered(context.tool()->pick(context.oneOf(context.parts()).vertex(context.integer(1, 4))));
 }
 
+// The pointer resting over the model moves the glyph and changes nothing else.
+soak::Outcome hoverAFace(Context& context) {
+    return soak::answered(context.tool()->hover({context.oneOf(context.parts()).topFace()}),
+                          soak::Verdict::Unchanged);
+}
+
 soak::Outcome confirm(Context& context) {
     return soak::answered(context.tool()->confirm());
 }
@@ -94,6 +101,7 @@ const bool registered = soak::registerTool({
     .panel = panel(),
     .actions = {{"pick a face", true, pickAFace, 2},
                 {"pick a vertex", true, pickAVertex, 2},
+                {"hover a face", true, hoverAFace},
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
                 {"press Escape", true, escape}},

@@ -114,6 +114,7 @@ EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAc
     bindHandler(GestureSlot::TransformHandleDrag, this, &EnforcedMotionBizLogicSS::onEventType14);
     bindHandler(GestureSlot::TransformHandleRelease, this, &EnforcedMotionBizLogicSS::onTransformPick);
     bindHandler(GestureSlot::MouseMove, this, &EnforcedMotionBizLogicSS::onEventType7);
+    bindHandler(GestureSlot::Hover, this, &EnforcedMotionBizLogicSS::onHover);
     bindHandler(GestureSlot::PreSelection, this, &EnforcedMotionBizLogicSS::onPrePick);
     editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };
     valuesCallback_ = [this](const Zyn::CmdParameters& values) { onPanelValues(values); };

@@ -149,7 +149,9 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onDrag(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onEventType13(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onEventType14(const Event& event, const EntityList& picks);
+    // Every move of the pointer is followed; a move with no button held also moves the glyph.
     Zyn::ZynResult_22_3 onEventType7(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onHover(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onEventCode103(const Event& event, const host::EntityReferenceSequence& picks);
     Zyn::ZynResult_22_3 onPrePick(const Event& event, const host::EntityReferenceSequence& picks);
     void previewWithoutHover();

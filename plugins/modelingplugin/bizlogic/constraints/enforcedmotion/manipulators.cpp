@@ -351,12 +351,13 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventCode103(const Event& event,
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType7(const Event& event, const EntityList& /*picks*/) {
-    const Zyn::ZynDouble3DPoint mouse = toDouble(host::PluginMath::mousePoint(event.x, event.y));
-    glyphPosition_ = mouse;
+    glyphPosition_ = toDouble(host::PluginMath::mousePoint(event.x, event.y));
     regionStageEntered_ = false;
-    if (event.kind != 0) {
-        return {};
-    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onHover(const Event& event, const EntityList& /*picks*/) {
+    const Zyn::ZynDouble3DPoint mouse = toDouble(host::PluginMath::mousePoint(event.x, event.y));
     const Stage now = currentStage();
     if (lastPickRefs_.empty()) {
         if (now == Stage::PickRemote || (now == Stage::PickRegions && !isRemoteApproach())) {
