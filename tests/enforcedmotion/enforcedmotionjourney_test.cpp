@@ -76,9 +76,10 @@ TEST(EnforcedMotionJourney, ADirectMotionOnAPickedCornerIsMadeThroughItsArrowAnd
     EXPECT_DOUBLE_EQ(arrow->magnitude(), 2.5);
     const auto cornerPlace = host::GeometryHelp::getLocation(corner);
     ASSERT_TRUE(cornerPlace.has_value());
-    EXPECT_NEAR(arrow->location().x, cornerPlace->x, 1e-4);
-    EXPECT_NEAR(arrow->location().y, cornerPlace->y, 1e-4);
-    EXPECT_NEAR(arrow->location().z, cornerPlace->z, 1e-4);
+    const Zyn::ZynDouble3DPoint place = cornerPlace.value_or(Zyn::ZynDouble3DPoint{});
+    EXPECT_NEAR(arrow->location().x, place.x, 1e-4);
+    EXPECT_NEAR(arrow->location().y, place.y, 1e-4);
+    EXPECT_NEAR(arrow->location().z, place.z, 1e-4);
 
     ASSERT_TRUE(tool.confirm().isOk());
     const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
