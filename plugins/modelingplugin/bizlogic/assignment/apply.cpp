@@ -6,6 +6,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/properties.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -65,22 +66,22 @@ AssignPropertyBizlogic::Action AssignPropertyBizlogic::actionFor(const EntityPoi
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::invokeAssignCommand() {
     Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
     const auto property = propertyEntity();
-    const PickedList targets(targets_);
-    if (!confirmLayeredPanelRemoval(softCast<IBaseEntityInterface>(property), targets)) {
+    const PickedList picked(targets);
+    if (!confirmLayeredPanelRemoval(softCast<IBaseEntityInterface>(property), picked)) {
         return result;
     }
     const Action action = actionFor(property);
     if (action == Action::Send) {
         DataBunch bundle;
-        bundle.setValue(propertyKey, propertyRef_);
-        bundle.setValue(targetsKey, targets);
+        bundle.setValue(host::parameterkey::AssignedProperty, propertyRef);
+        bundle.setValue(host::parameterkey::AssignTargets, picked);
         host::CmdInvoker invoker(assignCommand, host::plugins::ModelingPlugin);
         (void)invoker.invoke(bundle);
         (void)(invoker.getReturnValue() >>= result);
     }
     host::SelectFilter::instance().cleanHightlights();
     reportOutcome(action, result, property);
-    targets_->reset();
+    targets->reset();
     return result;
 }
 
@@ -99,11 +100,11 @@ void AssignPropertyBizlogic::reportOutcome(Action action, const Zyn::ZynResult_2
         return;
     }
     if (const auto current = propertyEntity(); !current.isNull()) {
-        showTargetPrompt(current);
+        showPickInstruction(current);
     }
-    if (targets_->count() != 0) {
+    if (targets->count() != 0) {
         host::MessageHandler::showMessage(
-            host::AssignPropertyMessageHelper::getSuccessMessage(propertyRef_, PickedList(targets_)),
+            host::AssignPropertyMessageHelper::getSuccessMessage(propertyRef, PickedList(targets)),
             host::Severity::Info);
     }
 }

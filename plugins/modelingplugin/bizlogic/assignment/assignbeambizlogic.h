@@ -35,10 +35,9 @@ inline constexpr const char* assignBeamPanel = "AssignBeamCmd";
 using SpanPointer = Zyn::ZynSmartPointer<IBeamSpanEntityInterface>;
 
 // Spans by the id of their entity reference; an empty pointer counts as id 0.
-struct SpanOrder {
-    bool operator()(const SpanPointer& a, const SpanPointer& b) const;
-};
-using SpanSet = std::set<SpanPointer, SpanOrder>;
+bool compareSpansById(const SpanPointer& a, const SpanPointer& b);
+// A set of spans in that order; each is made with the comparison (`SpanSet(compareSpansById)`).
+using SpanSet = std::set<SpanPointer, decltype(&compareSpansById)>;
 
 class URAssignImp;
 
@@ -149,8 +148,8 @@ class AssignBeamBizlogic final
     LastURCommand lastCommand_;
     SpanPointer manipulatedSpan_;
     host::EntityReference pickedHandle_;
-    SpanSet touchedSpans_;
-    SpanSet selectedSpans_;
+    SpanSet touchedSpans_{compareSpansById};
+    SpanSet selectedSpans_{compareSpansById};
     Zyn::ZynSequence<std::uint32_t> assignFilterTypes_;
     Zyn::ZynSequence<std::uint32_t> edgeTypes_;
     Zyn::ZynSequence<std::uint32_t> spanHandleTypes_;

@@ -28,8 +28,8 @@ constexpr std::int32_t propertyRedefined = 4;
 
 }  // namespace
 
-AssignPropertyBizlogic::AssignPropertyBizlogic() : targets_(host::EntConvert::toEntRefList({})) {
-    sectionView_.narrowFrom(host::ServiceHelper::getSectionViewService().target(), true);
+AssignPropertyBizlogic::AssignPropertyBizlogic() : targets(host::EntConvert::toEntRefList({})) {
+    sectionView.narrowFrom(host::ServiceHelper::getSectionViewService().target(), true);
     bindHandler(GestureSlot::Start, this, &AssignPropertyBizlogic::onInitialize);
     bindHandler(GestureSlot::Terminate, this, &AssignPropertyBizlogic::onLeave);
     bindHandler(GestureSlot::Pick, this, &AssignPropertyBizlogic::onPick);
@@ -41,7 +41,7 @@ AssignPropertyBizlogic::AssignPropertyBizlogic() : targets_(host::EntConvert::to
 
 AssignPropertyBizlogic::~AssignPropertyBizlogic() {
     // A tool that goes while it runs leaves no handler with the panels and no observation behind.
-    if (stage_ != Inactive) {
+    if (stage != Inactive) {
         registerWithPanels(false);
         observe(propertyEntity(), false);
     }
@@ -52,10 +52,10 @@ host::PresentationModel& AssignPropertyBizlogic::panel() const {
 }
 
 AssignPropertyBizlogic::EntityPointer AssignPropertyBizlogic::propertyEntity() const {
-    if (propertyRef_.isNull()) {
+    if (propertyRef.isNull()) {
         return {};
     }
-    return host::ServiceHelper::getRootManager()->getEntity(propertyRef_);
+    return host::ServiceHelper::getRootManager()->getEntity(propertyRef);
 }
 
 void AssignPropertyBizlogic::registerWithPanels(bool registered) {
@@ -87,16 +87,16 @@ void AssignPropertyBizlogic::observe(const EntityPointer& entity, bool observed)
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::onInitialize() {
     showMeshFace(true);
     registerWithPanels(true);
-    if (stage_ == Inactive) {
-        stage_ = ChoosingProperty;
-        targets_->reset();
-        propertyRef_ = {};
+    if (stage == Inactive) {
+        stage = ChoosingProperty;
+        targets->reset();
+        propertyRef = {};
         host::AtMouseInstruction::instance().show(choosePropertyInstruction);
     }
     PickedList preselected;
-    (void)commandParameters_.getValue(preselectedPropertyKey, preselected);
+    (void)commandParameters.getValue(preselectedPropertyKey, preselected);
     onPropertySelected(preselected);
-    commandParameters_ = DataBunch();
+    commandParameters = DataBunch();
     updateAssignButtons(true);
     panel().setValue(showKey, Zyn::ZynAny_22_3(true), false);
     panel().setPendingTargets(false);
@@ -107,7 +107,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onLeave() {
     showMeshFace(false);
     registerWithPanels(false);
     (void)onResetTargets({}, {});
-    stage_ = Inactive;
+    stage = Inactive;
     updateAssignButtons(false);
     panel().setValue(showKey, Zyn::ZynAny_22_3(false), false);
     host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
@@ -115,11 +115,11 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onLeave() {
 }
 
 void AssignPropertyBizlogic::setCommandParameters(const Zyn::CmdParameters& parameters) {
-    commandParameters_ = DataBunch(parameters);
+    commandParameters = DataBunch(parameters);
 }
 
 void AssignPropertyBizlogic::onPropertySelected(const PickedList& selected) {
-    if (stage_ == Inactive || selected.isNull() || selected->count() == 0) {
+    if (stage == Inactive || selected.isNull() || selected->count() == 0) {
         return;
     }
     for (const host::EntityReference& reference : selected->references()) {
@@ -131,21 +131,25 @@ void AssignPropertyBizlogic::onPropertySelected(const PickedList& selected) {
         if (entity.isNull()) {
             continue;
         }
-        (void)(panel().getValue(assignToKey) >>= assignTo_);
+        (void)(panel().getValue(assignToKey) >>= assignTo);
         observe(propertyEntity(), false);
         observe(entity, true);
-        propertyRef_ = reference;
-        if (stage_ == ChoosingProperty) {
-            stage_ = assignTo_ ? PickingToLeave : PickingTargets;
+        propertyRef = reference;
+        if (stage == ChoosingProperty) {
+            stage = assignTo ? PickingToLeave : PickingTargets;
             applyStageFilter();
         }
-        targets_->reset();
-        showTargetPrompt(entity);
+        promptForTargets(entity);
         panel().setPendingTargets(false);
     }
 }
 
-void AssignPropertyBizlogic::showTargetPrompt(const EntityPointer& property) {
+void AssignPropertyBizlogic::promptForTargets(const EntityPointer& property) {
+    targets->reset();
+    showPickInstruction(property);
+}
+
+void AssignPropertyBizlogic::showPickInstruction(const EntityPointer& property) {
     Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
     arguments.push_back(Zyn::ZynAny_22_3(property->getName()));
     host::AtMouseInstruction::instance().show(pickTargetsInstruction, arguments);
@@ -156,15 +160,15 @@ bool AssignPropertyBizlogic::entityChanged(std::int32_t kind, const EntityPointe
     if (kind != propertyRedefined) {
         return false;
     }
-    stage_ = ChoosingProperty;
+    stage = ChoosingProperty;
     applyStageFilter();
-    targets_->reset();
+    targets->reset();
     host::AtMouseInstruction::instance().show(choosePropertyInstruction);
     return true;
 }
 
 void AssignPropertyBizlogic::showMeshFace(bool show) {
-    if (sectionView_.isNull()) {
+    if (sectionView.isNull()) {
         return;
     }
     Zyn::ZynSmartPointer<host::ZynIFEMPluginPMInterface> fem;
@@ -179,7 +183,7 @@ void AssignPropertyBizlogic::showMeshFace(bool show) {
     if (toggle.isNull() || !(toggle->getValue() >>= shown) || toggle->getVisibility() != "Visible") {
         return;
     }
-    const bool wanted = show || sectionView_->isSectionViewOn();
+    const bool wanted = show || sectionView->isSectionViewOn();
     if (wanted == shown) {
         return;
     }

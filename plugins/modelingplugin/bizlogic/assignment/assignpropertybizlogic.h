@@ -31,8 +31,6 @@ inline constexpr const char* assignPropertyPanel = "AssignPropertyCmd";
 inline constexpr const char* materialPanel = "MaterialPM";
 inline constexpr const char* sectionPanel = "SectionPM";
 inline constexpr const char* preselectedPropertyKey = "pre-select property";
-inline constexpr const char* propertyKey = "propertyEntRef";
-inline constexpr const char* targetsKey = "targetEntRefs";
 
 class AssignPropertyBizlogic : public GestureEventHandlerImpl,
                                public host::EntityObserver,
@@ -50,7 +48,7 @@ class AssignPropertyBizlogic : public GestureEventHandlerImpl,
     AssignPropertyBizlogic();
     ~AssignPropertyBizlogic() override;
 
-    bool isActive() override { return stage_ != Inactive; }
+    bool isActive() override { return stage != Inactive; }
     Zyn::ZynResult_22_3 assignToElements(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& property,
                                          const MeshBodyIdMap& elements) override;
     Zyn::ZynResult_22_3 assign(const Zyn::ZynSmartPointer<IBaseEntityInterface>& property,
@@ -61,14 +59,14 @@ class AssignPropertyBizlogic : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 unassign(const EntityList& targets) override;
     Zyn::ZynResult_22_3 reassign(const EntityList& associations, const EntityList& targets) override;
     Zyn::ZynResult_22_3 unassignSections(const MeshBodyIdMap& elements) override;
-    Command getURCommand() override { return lastCommand_.get(); }
+    Command getURCommand() override { return lastCommand.get(); }
     void setCommandParameters(const Zyn::CmdParameters& parameters) override;
     void reset() override;
 
     void onPropertySelected(const PickedList& selected) override;
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
 
-    std::int32_t stage() const { return stage_; }
+    std::int32_t currentStage() const { return stage; }
 
   protected:
     // What the editing tool changes.
@@ -88,7 +86,7 @@ class AssignPropertyBizlogic : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onResetTargets(const host::GestureEventParameter& event, const PickedList& picks);
 
     // Shared with the editing tool.
-    bool isPicking() const { return stage_ == PickingTargets || stage_ == PickingToLeave; }
+    bool isPicking() const { return stage == PickingTargets || stage == PickingToLeave; }
     EntityPointer propertyEntity() const;
     host::PresentationModel& panel() const;
     void finishTargetPick(bool apply);
@@ -99,16 +97,18 @@ class AssignPropertyBizlogic : public GestureEventHandlerImpl,
     static Action actionFor(const EntityPointer& property);
     // The messages after a command was sent (or refused), and the targets cleared.
     void reportOutcome(Action action, const Zyn::ZynResult_22_3& result, const EntityPointer& property);
-    void showTargetPrompt(const EntityPointer& property);
+    // The targets start afresh for the property, and the user is asked to pick them.
+    void promptForTargets(const EntityPointer& property);
+    void showPickInstruction(const EntityPointer& property);
     void showMeshFace(bool show);
 
-    std::int32_t stage_ = Inactive;
-    bool assignTo_ = false;
-    host::EntityReference propertyRef_;
-    Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> targets_;
-    LastURCommand lastCommand_;
-    DataBunch commandParameters_;
-    Zyn::ZynSmartPointer<host::ZynISectionViewInterface> sectionView_;
+    std::int32_t stage = Inactive;
+    bool assignTo = false;
+    host::EntityReference propertyRef;
+    Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> targets;
+    LastURCommand lastCommand;
+    DataBunch commandParameters;
+    Zyn::ZynSmartPointer<host::ZynISectionViewInterface> sectionView;
 
   private:
     void registerWithPanels(bool registered);

@@ -12,6 +12,7 @@
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/part.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* assignBeamCommand = "AssignBeam";
 constexpr const char* editAssignmentsCommand = "EditBeamAssignmentsCmd";
-constexpr const char* propertyKey = "propertyEntRef";
-constexpr const char* targetsKey = "targetEntRefs";
 constexpr const char* assignParamsKey = "assignParams";
 constexpr const char* actionKey = "action";
 constexpr const char* editAssignAction = "edit assign";
@@ -129,7 +128,7 @@ void AssignBeamBizlogic::pickSpans(const PickedList& picks) {
     if (references.empty()) {
         return;
     }
-    SpanSet picked;
+    SpanSet picked(compareSpansById);
     std::vector<EntityPointer> entities;
     for (const host::EntityReference& reference : references) {
         const auto entity = spanEntity(reference.objectId());
@@ -284,8 +283,8 @@ void AssignBeamBizlogic::assignToTargets(const BeamPointer& beam, const PickedLi
         bundle.setValue(assignParamsKey, edit.toCmdParams());
         command = editAssignmentsCommand;
     } else {
-        bundle.setValue(propertyKey, beam->getEntityReference());
-        bundle.setValue(targetsKey, targets);
+        bundle.setValue(host::parameterkey::AssignedProperty, beam->getEntityReference());
+        bundle.setValue(host::parameterkey::AssignTargets, targets);
     }
     host::CmdInvoker invoker(command, host::plugins::ModelingPlugin);
     (void)invoker.invoke(bundle);

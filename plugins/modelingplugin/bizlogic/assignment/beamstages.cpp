@@ -77,7 +77,7 @@ bool flagSet(const DataBunch& data, const char* key) {
 
 }  // namespace
 
-bool SpanOrder::operator()(const SpanPointer& a, const SpanPointer& b) const {
+bool compareSpansById(const SpanPointer& a, const SpanPointer& b) {
     const auto idOf = [](const SpanPointer& span) {
         return span.isNull() ? 0 : span->getEntityReference().objectId();
     };
@@ -332,7 +332,7 @@ void AssignBeamBizlogic::setCurrentEntity(BeamPointer beam) {
 }
 
 void AssignBeamBizlogic::selectSpans(const std::vector<EntityPointer>& entities, bool refresh) {
-    SpanSet former;
+    SpanSet former(compareSpansById);
     std::swap(former, selectedSpans_);
     for (const auto& entity : entities) {
         const auto span = softCast<IBeamSpanEntityInterface>(entity);

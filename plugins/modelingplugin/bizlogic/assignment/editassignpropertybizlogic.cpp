@@ -108,16 +108,16 @@ EditAssignPropertyBizlogic::EditAssignPropertyBizlogic() {
 
 Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::onEditInitialize() {
     auto& buffer = host::SelectionBuffer::instance();
-    editTargets_ = buffer.getSelectionList(editTargetsList);
-    highlightEditTargets(editTargets_);
+    editTargets = buffer.getSelectionList(editTargetsList);
+    highlightEditTargets(editTargets);
     buffer.popSelectionList(editTargetsList);
-    editAssociations_ = buffer.getSelectionList(editAssociationsList);
+    editAssociations = buffer.getSelectionList(editAssociationsList);
     buffer.popSelectionList(editAssociationsList);
     // The property stays in the buffer: a tool started again edits the same one. A value in a
     // bundle holds no reference of its own, so the tool keeps the list while the bundle names it.
-    editProperty_ = buffer.getSelectionList(editPropertyList);
-    commandParameters_ = DataBunch();
-    commandParameters_.setValue(preselectedPropertyKey, editProperty_);
+    editProperty = buffer.getSelectionList(editPropertyList);
+    commandParameters = DataBunch();
+    commandParameters.setValue(preselectedPropertyKey, editProperty);
     return onInitialize();
 }
 
@@ -130,12 +130,12 @@ Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::onEditLeave() {
     return onLeave();
 }
 
-void EditAssignPropertyBizlogic::highlightEditTargets(const PickedList& targets) {
-    if (targets.isNull() || targets->count() == 0) {
+void EditAssignPropertyBizlogic::highlightEditTargets(const PickedList& list) {
+    if (list.isNull() || list->count() == 0) {
         return;
     }
     host::EntityReferenceSequence references;
-    for (const auto& group : host::referenceGroups(*targets)) {
+    for (const auto& group : host::referenceGroups(*list)) {
         const auto ofGroup = group.references();
         references.insert(references.end(), ofGroup.begin(), ofGroup.end());
     }
@@ -160,20 +160,20 @@ void EditAssignPropertyBizlogic::highlightEditTargets(const PickedList& targets)
 }
 
 void EditAssignPropertyBizlogic::applyStageFilter() {
-    if (editTargets_.isNull() || editTargets_->count() == 0) {
+    if (editTargets.isNull() || editTargets->count() == 0) {
         return;
     }
-    const auto groups = host::referenceGroups(*editTargets_);
+    const auto groups = host::referenceGroups(*editTargets);
     const auto carrying =
         std::find_if(groups.begin(), groups.end(), [](const auto& group) { return !group.typeIds.empty(); });
     if (carrying == groups.end()) {
         return;
     }
     const auto type = static_cast<std::uint32_t>(carrying->typeIds.front());
-    acceptedTargetTypes_ = {};
+    acceptedTargetTypes = {};
     EditFilter chosen;
-    const bool known = host::SelectFilter::isSectionProperty(propertyRef_) ? sectionFilterFor(type, chosen)
-                                                                           : materialFilterFor(type, chosen);
+    const bool known = host::SelectFilter::isSectionProperty(propertyRef) ? sectionFilterFor(type, chosen)
+                                                                          : materialFilterFor(type, chosen);
     if (!known) {
         return;
     }
@@ -182,19 +182,19 @@ void EditAssignPropertyBizlogic::applyStageFilter() {
         filter.push_back(static_cast<std::uint32_t>(kind));
     }
     host::SelectFilter::instance().initStageFilter(filter, true, {});
-    acceptedTargetTypes_ = chosen.accepted;
+    acceptedTargetTypes = chosen.accepted;
 }
 
 bool EditAssignPropertyBizlogic::isAcceptedTargetType(std::uint32_t typeId) {
-    return std::find(acceptedTargetTypes_.begin(), acceptedTargetTypes_.end(), typeId) !=
-           acceptedTargetTypes_.end();
+    return std::find(acceptedTargetTypes.begin(), acceptedTargetTypes.end(), typeId) !=
+           acceptedTargetTypes.end();
 }
 
 AssignPropertyBizlogic::EntityPointer EditAssignPropertyBizlogic::editedProperty() const {
-    if (editAssociations_.isNull()) {
+    if (editAssociations.isNull()) {
         return {};
     }
-    const auto entities = host::EntConvert::toEntities(editAssociations_);
+    const auto entities = host::EntConvert::toEntities(editAssociations);
     if (entities.empty()) {
         return {};
     }
@@ -206,15 +206,15 @@ AssignPropertyBizlogic::EntityPointer EditAssignPropertyBizlogic::editedProperty
 Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::invokeAssignCommand() {
     Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
     const auto property = editedProperty();
-    const PickedList targets = strictCast<host::IEntityReferenceConstListInterface>(targets_);
-    if (!confirmLayeredPanelRemoval(softCast<IBaseEntityInterface>(property), targets)) {
+    const PickedList picked = strictCast<host::IEntityReferenceConstListInterface>(targets);
+    if (!confirmLayeredPanelRemoval(softCast<IBaseEntityInterface>(property), picked)) {
         return result;
     }
     const Action action = actionFor(property);
     if (action == Action::Send) {
         DataBunch bundle;
-        bundle.setValue(associationsKey, editAssociations_);
-        bundle.setValue(newTargetsKey, targets);
+        bundle.setValue(associationsKey, editAssociations);
+        bundle.setValue(newTargetsKey, picked);
         host::CmdInvoker invoker(editCommand, host::plugins::ModelingPlugin);
         (void)invoker.invoke(bundle);
         (void)(invoker.getReturnValue() >>= result);
@@ -225,14 +225,14 @@ Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::invokeAssignCommand() {
         if (current.isNull()) {
             return result;
         }
-        showTargetPrompt(current);
+        showPickInstruction(current);
         host::MessageHandler::showMessage(
-            host::AssignPropertyMessageHelper::getSuccessMessage(property->getEntityReference(), targets),
+            host::AssignPropertyMessageHelper::getSuccessMessage(property->getEntityReference(), picked),
             host::Severity::Info);
     } else {
         reportEditOutcome(action, result, property);
     }
-    targets_->reset();
+    targets->reset();
     return result;
 }
 

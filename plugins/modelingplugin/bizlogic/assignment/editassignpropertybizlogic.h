@@ -30,15 +30,15 @@ class EditAssignPropertyBizlogic : public AssignPropertyBizlogic {
   private:
     Zyn::ZynResult_22_3 onEditInitialize();
     Zyn::ZynResult_22_3 onEditLeave();
-    void highlightEditTargets(const PickedList& targets);
+    void highlightEditTargets(const PickedList& list);
     // The property of the first edited association, or empty.
     EntityPointer editedProperty() const;
     void reportEditOutcome(Action action, const Zyn::ZynResult_22_3& result, const EntityPointer& property);
 
-    PickedList editTargets_;
-    PickedList editAssociations_;
-    PickedList editProperty_;
-    Zyn::ZynSequence<std::uint32_t> acceptedTargetTypes_;
+    PickedList editTargets;
+    PickedList editAssociations;
+    PickedList editProperty;
+    Zyn::ZynSequence<std::uint32_t> acceptedTargetTypes;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -86,14 +86,14 @@ void AssignPropertyBizlogic::handOver(const host::URAssignRecords& records, cons
     if (pre) {
         command->setPreCommand(pre);
     }
-    lastCommand_.keep(held);
+    lastCommand.keep(held);
 }
 
 void AssignPropertyBizlogic::handOver(const host::URAssignRecords& records, int labelId) {
     auto* command = new URAssignImp(records, labelId);
     const URCommandPtr held(command);
     command->updateModelBrowser();
-    lastCommand_.keep(held);
+    lastCommand.keep(held);
 }
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignToTargets(
@@ -117,7 +117,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignToTargets(
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::assign(const Zyn::ZynSmartPointer<IBaseEntityInterface>& property,
                                                    const EntityList& targets) {
-    lastCommand_.clear();
+    lastCommand.clear();
     // The kind is known before anything changes: a property of no kind removes no panels.
     if (property.isNull() || !hasKind(softCast<Zyn::EOM::IEOMObjectInterface>(property))) {
         return Zyn::ZynResult_22_3::failure();
@@ -199,7 +199,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignSectionsToGeometry(
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::unassign(const EntityList& targets) {
     // Dropped first, so that the caller never finds the former command again.
-    lastCommand_.clear();
+    lastCommand.clear();
     if (targets.isNull()) {
         return {};
     }
@@ -219,7 +219,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::unassign(const EntityList& targets) 
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::reassign(const EntityList& associations,
                                                      const EntityList& targets) {
-    lastCommand_.clear();
+    lastCommand.clear();
     if (associations.isNull()) {
         return {};
     }

@@ -84,11 +84,11 @@ std::uint32_t typeIdOf(const host::EntityReference& reference) {
 }  // namespace
 
 void AssignPropertyBizlogic::applyStageFilter() {
-    if (stage_ == ChoosingProperty) {
+    if (stage == ChoosingProperty) {
         setFilter(choosingFilter);
         return;
     }
-    const std::uint32_t type = typeIdOf(propertyRef_);
+    const std::uint32_t type = typeIdOf(propertyRef);
     if (host::SelectFilter::isLineISOMaterial(type)) {
         setFilter(materialFilter);
     } else if (host::SelectFilter::isSectionProperty(type)) {
@@ -97,7 +97,7 @@ void AssignPropertyBizlogic::applyStageFilter() {
 }
 
 bool AssignPropertyBizlogic::isAcceptedTargetType(std::uint32_t typeId) {
-    const std::uint32_t type = typeIdOf(propertyRef_);
+    const std::uint32_t type = typeIdOf(propertyRef);
     if (host::SelectFilter::isLineISOMaterial(type)) {
         return listed(materialTargetTypes, typeId) || isEdgeType(typeId);
     }
@@ -111,12 +111,12 @@ void AssignPropertyBizlogic::takeSinglePick(const host::EntityReference& referen
     const host::EntityReference target = host::SelectFilter::isPartInstance(reference)
                                              ? host::PluginHelper::getPartbyPartInstance(reference)
                                              : reference;
-    targets_->append(target);
+    targets->append(target);
 }
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::onPick(const host::GestureEventParameter& /*event*/,
                                                    const PickedList& picks) {
-    if (stage_ == Inactive || picks.isNull()) {
+    if (stage == Inactive || picks.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }
     for (const auto& group : host::referenceGroups(*picks)) {
@@ -125,7 +125,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onPick(const host::GestureEventParam
                 continue;
             }
             // Each accepted reference is a pick of its own: without auto-apply the last stays.
-            targets_->reset();
+            targets->reset();
             takeSinglePick(reference);
             finishTargetPick(panel().isAutoApply());
         }
@@ -138,16 +138,16 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onSelectionList(const host::GestureE
     if (!isPicking() || picks.isNull() || picks->count() == 0) {
         return {};
     }
-    targets_->reset();
+    targets->reset();
     // Only the references the property takes join the targets, each once.
     for (const auto& group : host::referenceGroups(*picks)) {
         for (const host::EntityReference& reference : group.references()) {
             if (!isAcceptedTargetType(host::filterTypeId(reference))) {
                 continue;
             }
-            const auto& held = targets_->references();
+            const auto& held = targets->references();
             if (std::find(held.begin(), held.end(), reference) == held.end()) {
-                targets_->append(reference);
+                targets->append(reference);
             }
         }
     }
@@ -158,15 +158,15 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onSelectionList(const host::GestureE
 void AssignPropertyBizlogic::finishTargetPick(bool apply) {
     if (!apply) {
         host::AtMouseInstruction::instance().show(confirmTargetsInstruction);
-    } else if (targets_->count() != 0) {
+    } else if (targets->count() != 0) {
         (void)invokeAssignCommand();
-        if (assignTo_) {
+        if (assignTo) {
             Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> gui;
             gui.narrowFrom(host::ServiceHelper::getGuiExeutive().target(), true);
             (void)gui->notify(exitCommand, Zyn::ZynAny_22_3());
         }
     }
-    panel().setPendingTargets(targets_->count() != 0);
+    panel().setPendingTargets(targets->count() != 0);
 }
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::onApplyGesture(const host::GestureEventParameter& /*event*/,
@@ -184,11 +184,11 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onApplyCode(const host::GestureEvent
 
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::onResetTargets(const host::GestureEventParameter& /*event*/,
                                                            const PickedList& /*picks*/) {
-    stage_ = PickingToLeave;
-    targets_->reset();
+    stage = PickingToLeave;
+    targets->reset();
     host::SelectFilter::instance().cleanHightlights();
     if (const auto property = propertyEntity(); !property.isNull()) {
-        showTargetPrompt(property);
+        showPickInstruction(property);
         observe(property, false);
     }
     panel().setPendingTargets(false);
