@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
@@ -23,6 +24,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
@@ -240,6 +242,35 @@ TEST(ScenarioJourney, ARunChecksTheStepsLeavesResultsAndShowsTheValidationContai
     ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+// The scenario services the loaded library hands out answer the full names the framework files
+// them under: the component's prefix and their class name.
+TEST(ScenarioJourney, TheScenarioServicesAnswerTheirFullNames) {
+    host::Workbench bench;
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    ASSERT_TRUE(registry);
+    using Info = Zyn::Framework::ZynIServiceInfoInterface;
+    const auto infoOf = [](const auto& service) { return as<Info>(service); };
+    struct Filed {
+        Zyn::ZynSmartPointer<Info> info;
+        std::string name;
+    };
+    const std::vector<Filed> filed{
+        {infoOf(host::RegistryAccess::featureService("CreateLinearStaticScenario")),
+         "drovek.vorla.plugin.modeling.BizLogic:BucklingScenarioBizLogicSS"},
+        {infoOf(host::RegistryAccess::featureService("ShowExportScenarioSettings")),
+         "drovek.vorla.plugin.modeling.BizLogic:ExportScenarioSettingsBizLogicSS"},
+        {infoOf(registry->getFeatureDataService("SimSettings_BizLogic")),
+         "drovek.vorla.plugin.modeling.BizLogic:SimulationSettingsDataSS"},
+        {infoOf(registry->getModeAnalysisBizLogic()),
+         "drovek.vorla.plugin.modeling.BizLogic:ModeAnalysisBizLogic"},
+    };
+    for (const auto& [info, name] : filed) {
+        ASSERT_TRUE(info) << name;
+        EXPECT_EQ(info->getName(), name);
+    }
 }
 
 }  // namespace
