@@ -153,7 +153,7 @@ TEST(ConstraintPreview, AGeneralConstraintShowsItsComponentsInPlaceOfTheSingleGl
         preview.build();
         preview.setPrimaryPoints({{5, 5, 5}});
         preview.setAxes({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-        preview.setComponents(12);
+        preview.setComponentCode(12);
         preview.updateParts(true, true);
     });
     const auto* main = host::Scene::instance().find(u"MainGraph");
@@ -191,11 +191,16 @@ TEST(ConstraintPreview, ABuildReplacesItsPartsAndTearDownFreesThem) {
     bench.act([&] {
         preview.setSecondaryPoints({{1, 0, 0}});
         preview.updateSpider(true, true);
-        preview.clear();
+        preview.updateMaker(true, true);
+        preview.updateParts(true, true);
+        preview.clearPoints();
     });
     EXPECT_FALSE(preview.spider()->isVisible());
-    EXPECT_FALSE(preview.component()->isVisible());
+    EXPECT_FALSE(preview.maker()->isVisible());
     EXPECT_TRUE(preview.secondaryPoints().empty());
+    EXPECT_TRUE(preview.primaryPoints().empty());
+    // The glyph of the kind stays as it was; the stage that follows decides about it.
+    EXPECT_TRUE(preview.component()->isVisible());
     bench.act([&] { preview.tearDown(); });
     EXPECT_EQ(preview.spider(), nullptr);
     EXPECT_EQ(livePartEntities(), 0U);

@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "host/api/model/degreefreedom.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-
-constexpr std::int32_t decimalBase = 10;
 
 struct KindRow {
     const char* name;
@@ -28,22 +27,18 @@ constexpr KindRow fixedKinds[] = {
 }  // namespace
 
 std::int32_t codeOfDofs(const std::array<bool, 6>& fixed) {
-    std::int32_t code = 0;
-    for (std::size_t index = 0; index < fixed.size(); ++index) {
-        if (fixed[index]) {
-            code = code * decimalBase + static_cast<std::int32_t>(index + 1);
-        }
+    host::DegreeFreedom held;
+    for (std::uint32_t index = 0; index < host::DegreeFreedom::kComponents; ++index) {
+        held.setHeld(host::DegreeFreedom::TransX + index, fixed.at(index));
     }
-    return code;
+    return static_cast<std::int32_t>(held.toInt());
 }
 
 std::array<bool, 6> dofsOfCode(std::int32_t code) {
+    const host::DegreeFreedom held(static_cast<std::uint32_t>(code < 0 ? -code : code));
     std::array<bool, 6> fixed{};
-    for (std::int32_t rest = code < 0 ? -code : code; rest > 0; rest /= decimalBase) {
-        const std::int32_t digit = rest % decimalBase;
-        if (digit >= 1 && digit <= static_cast<std::int32_t>(fixed.size())) {
-            fixed[static_cast<std::size_t>(digit - 1)] = true;
-        }
+    for (std::uint32_t index = 0; index < host::DegreeFreedom::kComponents; ++index) {
+        fixed.at(index) = held.isHeld(host::DegreeFreedom::TransX + index);
     }
     return fixed;
 }

@@ -205,7 +205,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     StageTransitionTable stageTable;
     Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
     // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
-    PropertyChangeSubscription panelSubscription;
+    PropertyChangeSubscription propertyHolder;
     std::shared_ptr<host::UTMHelper> utmHelper;
     ConstraintMgr preview;
     host::EntityReferenceSequence preselection;

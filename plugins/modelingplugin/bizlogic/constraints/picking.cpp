@@ -71,7 +71,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
         registry
             ? softCast<IDisplacementConstraintDataInterface>(registry->getFeatureDataService(gestureCommand))
             : Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface>();
-    panelSubscription.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
+    propertyHolder.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
     // Nothing is picked until the stages set their filters.
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
                                                        startFilterName);
@@ -90,7 +90,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
         highlights.unregisterHighlightIndex(index);
     }
     host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
-    panelSubscription.stop();
+    propertyHolder.stop();
     dataService.release();
     // The palette's button of the tool pops up again.
     host::InterfaceStub::getPMAccessManager()

@@ -9,6 +9,7 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/degreefreedom.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -95,11 +96,12 @@ void DisplacementConstraintBizLogicSS::showKindGlyph() {
         return;
     }
     preview.constraintGlyphMarkerName(glyphOfKind(dataService->getConstraintType()));
-    std::array<bool, 6> held{};
-    for (std::uint32_t index = 0; index < held.size(); ++index) {
-        held[index] = dataService->getDegreeOfFreedom(index);
+    // Every component starts held and takes the panel's switch, TransX first.
+    host::DegreeFreedom held(host::DegreeFreedom::kAllHeld);
+    for (std::uint32_t index = 0; index < host::DegreeFreedom::kComponents; ++index) {
+        held.setHeld(host::DegreeFreedom::TransX + index, dataService->getDegreeOfFreedom(index));
     }
-    preview.setComponents(static_cast<std::uint32_t>(codeOfDofs(held)));
+    preview.setComponentCode(held.toInt());
 }
 
 void DisplacementConstraintBizLogicSS::updateGlyph() {
@@ -109,7 +111,7 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
     const auto nearest = nearestRegionPoint(regions);
     switch (currentStage()) {
         case Stage::PickRegions:
-            preview.setSecondaryPoints({});
+            preview.clearPoints();
             anchorAt(lastMousePoint);
             preview.updateParts(true, !remote);
             return;

@@ -12,7 +12,6 @@ const char* const RotationMarker = "DisplayMarkerFConstraint_Rz";
 // Each part numbers its pieces in a block of twelve: six held, then six free.
 constexpr std::int64_t kPiecesPerPart = 12;
 constexpr std::int64_t kFreeOffset = 6;
-constexpr std::uint32_t kTranslations = 3;
 constexpr std::int64_t kAxes = 3;
 // A component that is free is drawn faint.
 constexpr float kFreeOpacity = 0.2F;
@@ -28,10 +27,12 @@ Zyn::ZynResult_22_3 ConstraintComponentTesslation::tessellate(
     forgetReferences();
     setEntityTypeId(typeIdOf(host::entitytype::PreviewGraphConstraintComponents));
     const host::DegreeFreedom held(components_);
-    for (std::uint32_t component = 0; component < host::DegreeFreedom::kComponents; ++component) {
-        const char* name = component < kTranslations ? TranslationMarker : RotationMarker;
-        std::int64_t id = component + kPiecesPerPart * static_cast<std::int64_t>(partId());
-        if (!held.isHeld(component + 1)) {
+    for (std::uint32_t component = host::DegreeFreedom::TransX; component <= host::DegreeFreedom::RotatZ;
+         ++component) {
+        const char* name = component <= host::DegreeFreedom::TransZ ? TranslationMarker : RotationMarker;
+        std::int64_t id =
+            component - host::DegreeFreedom::TransX + kPiecesPerPart * static_cast<std::int64_t>(partId());
+        if (!held.isHeld(component)) {
             id += kFreeOffset;
         }
         const auto marker = pieceReference(entityTypeId(), id);

@@ -69,9 +69,9 @@ void ConstraintMgr::constraintGlyphMarkerName(const std::uint32_t& kind) {
     }
 }
 
-void ConstraintMgr::setComponents(std::uint32_t components) {
+void ConstraintMgr::setComponentCode(std::uint32_t code) {
     if (component_) {
-        component_->setComponents(components);
+        component_->setComponents(code);
     }
 }
 
@@ -111,12 +111,11 @@ void ConstraintMgr::updateParts(bool setVisible, bool visible) {
     updateNode(component_.entity);
 }
 
-void ConstraintMgr::clear() {
+void ConstraintMgr::clearPoints() {
     secondary_.clear();
     primary_.clear();
     updateSpider(true, false);
     updateMaker(true, false);
-    updateParts(true, false);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -21,14 +21,15 @@ class ConstraintMgr : public PreviewManager {
     // Chooses the constraint glyph, and whether the component glyph stands in for it.
     void constraintGlyphMarkerName(const std::uint32_t& kind);
     // The held components as their code (123456 holds all six).
-    void setComponents(std::uint32_t components);
+    void setComponentCode(std::uint32_t code);
 
     void updateSpider(bool setVisible, bool visible);
     void updateMaker(bool setVisible, bool visible);
     // Draws again the constraint glyph, the triad and the component glyph; nothing unless all three
     // exist.
     void updateParts(bool setVisible, bool visible);
-    void clear();
+    // Empties both point lists and hides the spider and the markers.
+    void clearPoints();
 
     bool isGeneralMode() const { return general_; }
     SpiderTesslation* spider() const { return points_.spider.get(); }
