@@ -476,23 +476,39 @@ drovek::vorla::appfw::IEntities CoordinateHelper::getStandBaseCoordsFromMB(
 Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObjects(
     const drovek::vorla::appfw::IEntities& entities) {
     Zyn::EOM::IEOMObjectSequence related;
+    const ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return related;
+    }
+    // The model's few systems are known first, so that a reference is told one by its id alone
+    // rather than by reading the object it names.
+    std::vector<ObjectId> systems;
+    for (ModelObject* system : store->ofType(icu::UnicodeString(host::objectclass::CoordinateSystem))) {
+        if (dynamic_cast<CoordSystemObject*>(system) != nullptr) {
+            systems.push_back(system->id());
+        }
+    }
+    if (systems.empty()) {
+        return related;
+    }
+    std::sort(systems.begin(), systems.end());
     std::vector<ObjectId> seen;
+    std::vector<ModelObject*> owned;
     for (const auto& entity : entities) {
         ModelObject* object = modelObjectBehind(modelObjectOf(entity));
-        if (object == nullptr || object->store() == nullptr) {
+        if (object == nullptr || object->store() != store) {
             continue;
         }
-        const ModelStore& store = *object->store();
-        std::vector<ModelObject*> owned;
-        collectOwned(store, object, owned);
+        owned.clear();
+        collectOwned(*store, object, owned);
         for (ModelObject* user : owned) {
             for (const ObjectId id : user->core().references) {
-                auto* system = dynamic_cast<CoordSystemObject*>(store.find(id));
-                if (system == nullptr || std::find(seen.begin(), seen.end(), id) != seen.end()) {
+                if (!std::binary_search(systems.begin(), systems.end(), id) ||
+                    std::find(seen.begin(), seen.end(), id) != seen.end()) {
                     continue;
                 }
                 seen.push_back(id);
-                related.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(system));
+                related.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(store->find(id)));
             }
         }
     }
