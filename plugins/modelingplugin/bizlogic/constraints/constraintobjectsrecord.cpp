@@ -29,10 +29,80 @@ bool hasBrowserNode(const EntityPointer& entity) {
 
 }  // namespace
 
+void RecordedObjects::insert(const ObjectPointer& object) {
+    if (!object) {
+        return;
+    }
+    const std::uint64_t instance = object->getInstanceID();
+    if (!entries_.empty() && entries_.back().instance >= instance) {
+        sorted_ = false;
+    }
+    entries_.push_back({instance, object});
+}
+
+void RecordedObjects::erase(const ObjectPointer& object) {
+    if (!object) {
+        return;
+    }
+    if (Entry* found = find(object->getInstanceID())) {
+        found->object.release();
+        holes_ = true;
+    }
+}
+
+bool RecordedObjects::contains(const ObjectPointer& object) const {
+    return object && contains(object->getInstanceID());
+}
+
+bool RecordedObjects::contains(std::uint64_t instance) const {
+    return find(instance) != nullptr;
+}
+
+void RecordedObjects::clear() {
+    entries_.clear();
+    sorted_ = true;
+    holes_ = false;
+}
+
+const std::vector<RecordedObjects::Entry>& RecordedObjects::entries() const {
+    sort();
+    if (holes_) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.object.isNull(); });
+        holes_ = false;
+    }
+    return entries_;
+}
+
+// Puts the entries in instance order, keeping the first of repeats; what was erased goes first, so
+// that an object erased and recorded again is held.
+void RecordedObjects::sort() const {
+    if (sorted_) {
+        return;
+    }
+    std::erase_if(entries_, [](const Entry& entry) { return entry.object.isNull(); });
+    holes_ = false;
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.instance < b.instance; });
+    const auto repeat = std::unique(entries_.begin(), entries_.end(),
+                                    [](const Entry& a, const Entry& b) { return a.instance == b.instance; });
+    entries_.erase(repeat, entries_.end());
+    sorted_ = true;
+}
+
+// The held entry of the instance; erased entries are holes until the next read of the entries.
+RecordedObjects::Entry* RecordedObjects::find(std::uint64_t instance) const {
+    sort();
+    const auto found =
+        std::lower_bound(entries_.begin(), entries_.end(), instance,
+                         [](const Entry& entry, std::uint64_t id) { return entry.instance < id; });
+    return found == entries_.end() || found->instance != instance || found->object.isNull() ? nullptr
+                                                                                            : &*found;
+}
+
 appfw::IEntities ConstraintObjectsRecord::eventEntities() const {
     appfw::IEntities entities;
     const auto factory = host::ServiceHelper::getEntityFactory();
-    for (const ObjectPointer& event : events_) {
+    for (const auto& [instance, event] : events_.entries()) {
         if (const auto entity = factory->getEntityForObject(event)) {
             entities.push_back(entity);
         }
@@ -40,13 +110,17 @@ appfw::IEntities ConstraintObjectsRecord::eventEntities() const {
     return entities;
 }
 
-// The events that use the recorded applications show them in their nodes.
+// The events beyond the record that use the recorded applications show them in their nodes.
 void ConstraintObjectsRecord::updateUsingEvents() const {
     const auto factory = host::ServiceHelper::getEntityFactory();
     appfw::IEntities using_;
-    for (const ObjectPointer& object : applications_) {
+    for (const auto& [instance, object] : applications_.entries()) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(object)) {
             for (const auto& event : applied->getEvents()) {
+                // The recorded events' nodes come and go whole, showing what they hold.
+                if (events_.contains(objectOf(event))) {
+                    continue;
+                }
                 if (const auto entity = factory->getEntityForObject(event)) {
                     using_.push_back(entity);
                 }
@@ -102,17 +176,21 @@ void ConstraintObjectsRecord::restoreConstraintObjects() {
     updateUsingEvents();
 }
 
-ConstraintObjectsRecord::ConstraintObjectsRecord(const ConstraintObjectsRecord& other)
+ConstraintObjectsRecord::ConstraintObjectsRecord(ConstraintObjectsRecord&& other) noexcept
     : closed_(other.closed_),
       creation_(other.creation_),
-      events_(other.events_),
-      applications_(other.applications_),
-      constraints_(other.constraints_),
-      regions_(other.regions_),
+      events_(std::move(other.events_)),
+      applications_(std::move(other.applications_)),
+      constraints_(std::move(other.constraints_)),
+      regions_(std::move(other.regions_)),
       groupShown_(other.groupShown_),
       groupVisibility_(other.groupVisibility_),
-      trashKey_(other.trashKey_),
-      entityKey_(other.entityKey_) {}
+      trashKey_(std::move(other.trashKey_)),
+      entityKey_(std::move(other.entityKey_)) {
+    other.forget();
+    other.trashKey_.remove();
+    other.entityKey_.remove();
+}
 
 ConstraintObjectsRecord::~ConstraintObjectsRecord() {
     if (!closed_ && creation_) {
@@ -121,20 +199,14 @@ ConstraintObjectsRecord::~ConstraintObjectsRecord() {
     }
 }
 
-void ConstraintObjectsRecord::insert(ObjectSet& set, const ObjectPointer& object) {
-    if (object) {
-        set.insert(object);
-    }
-}
-
 void ConstraintObjectsRecord::addRegions(const Zyn::EOM::IEOMObjectSequence& regions) {
     for (const auto& region : regions) {
-        insert(regions_, region);
+        regions_.insert(region);
     }
 }
 
 void ConstraintObjectsRecord::close() {
-    for (const ObjectPointer& application : ObjectSet(applications_)) {
+    for (const auto& [instance, application] : applications_.entries()) {
         const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(application);
         if (!applied) {
             continue;
@@ -146,14 +218,14 @@ void ConstraintObjectsRecord::close() {
             }
             const auto used = event->getApplications();
             const bool allRecorded = std::all_of(used.begin(), used.end(), [this](const auto& entry) {
-                return applications_.count(objectOf(entry)) != 0;
+                return applications_.contains(objectOf(entry));
             });
             if (allRecorded) {
-                insert(events_, objectOf(event));
+                events_.insert(objectOf(event));
             }
         }
     }
-    for (const ObjectPointer& object : events_) {
+    for (const auto& [instance, object] : events_.entries()) {
         const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(object);
         if (!event) {
             continue;
@@ -179,7 +251,7 @@ void ConstraintObjectsRecord::close() {
 Zyn::EOM::IEOMObjectSequence ConstraintObjectsRecord::allObjects() const {
     Zyn::EOM::IEOMObjectSequence objects;
     for (const ObjectSet* set : {&events_, &applications_, &constraints_, &regions_}) {
-        for (const ObjectPointer& object : *set) {
+        for (const auto& [instance, object] : set->entries()) {
             objects.push_back(object);
         }
     }
@@ -225,25 +297,25 @@ void ConstraintObjectsRecord::restore() {
 }
 
 void ConstraintObjectsRecord::collectOwnedObjects() {
-    for (const ObjectPointer& object : ObjectSet(events_)) {
+    for (const auto& [instance, object] : events_.entries()) {
         const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(object);
         if (!event) {
             continue;
         }
-        insert(constraints_, objectOf(event->getFixedConstraint()));
+        constraints_.insert(objectOf(event->getFixedConstraint()));
         for (const auto& entry : event->getApplications()) {
-            insert(applications_, objectOf(entry));
+            applications_.insert(objectOf(entry));
         }
         const auto remote = event->getRemoteRegion();
-        insert(regions_, objectOf(remote));
+        regions_.insert(objectOf(remote));
         if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
-            insert(regions_, objectOf(point->getRegion()));
+            regions_.insert(objectOf(point->getRegion()));
         }
     }
-    for (const ObjectPointer& object : applications_) {
+    for (const auto& [instance, object] : applications_.entries()) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(object)) {
             for (const auto& region : applied->getRegions()) {
-                insert(regions_, objectOf(region));
+                regions_.insert(objectOf(region));
             }
         }
     }

@@ -5,29 +5,65 @@
 
 #include <unicode/unistr.h>
 
-#include <set>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/undo/urbase.h"
-#include "host/api/utilities/modelcompare.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class ConstraintObjectsRecord {
+// Model objects in creation order, each once, keyed by the instance id read when it joined: a
+// record of thousands of constraints is sorted and searched without reading the objects it names
+// again, which on a large model lie far apart in memory.
+class RecordedObjects {
   public:
     using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
-    using ObjectSet = std::set<ObjectPointer, EOMCompare>;
+    struct Entry {
+        std::uint64_t instance = 0;
+        ObjectPointer object;
+    };
+
+    // An empty pointer joins nothing; an object already held stays where it is.
+    void insert(const ObjectPointer& object);
+    void erase(const ObjectPointer& object);
+    bool contains(const ObjectPointer& object) const;
+    bool contains(std::uint64_t instance) const;
+    bool empty() const { return entries().empty(); }
+    std::size_t size() const { return entries().size(); }
+    void clear();
+    // The objects in creation order.
+    const std::vector<Entry>& entries() const;
+
+  private:
+    void sort() const;
+    Entry* find(std::uint64_t instance) const;
+
+    // Objects join at the end and leave as holes; the entries are put in order when next read.
+    mutable std::vector<Entry> entries_;
+    mutable bool sorted_ = true;
+    mutable bool holes_ = false;
+};
+
+class ConstraintObjectsRecord {
+  public:
+    using ObjectPointer = RecordedObjects::ObjectPointer;
+    using ObjectSet = RecordedObjects;
 
     explicit ConstraintObjectsRecord(bool creation) : creation_(creation) {}
-    ConstraintObjectsRecord(const ConstraintObjectsRecord& other);
+    // The undo command takes the record over; the record left behind names nothing.
+    ConstraintObjectsRecord(ConstraintObjectsRecord&& other) noexcept;
+    ConstraintObjectsRecord(const ConstraintObjectsRecord&) = delete;
     ConstraintObjectsRecord& operator=(const ConstraintObjectsRecord&) = delete;
+    ConstraintObjectsRecord& operator=(ConstraintObjectsRecord&&) = delete;
     ~ConstraintObjectsRecord();
 
-    void addEvent(const ObjectPointer& event) { insert(events_, event); }
-    void addApplication(const ObjectPointer& application) { insert(applications_, application); }
-    void addConstraint(const ObjectPointer& constraint) { insert(constraints_, constraint); }
+    void addEvent(const ObjectPointer& event) { events_.insert(event); }
+    void addApplication(const ObjectPointer& application) { applications_.insert(application); }
+    void addConstraint(const ObjectPointer& constraint) { constraints_.insert(constraint); }
     void addRegions(const Zyn::EOM::IEOMObjectSequence& regions);
 
     // Events whose every application is recorded join the events; then whatever a recorded event
@@ -63,7 +99,6 @@ class ConstraintObjectsRecord {
     const ObjectSet& regions() const { return regions_; }
 
   private:
-    static void insert(ObjectSet& set, const ObjectPointer& object);
     appfw::IEntities eventEntities() const;
     void updateUsingEvents() const;
     Zyn::EOM::IEOMObjectSequence allObjects() const;
@@ -84,8 +119,8 @@ class ConstraintObjectsRecord {
 // them back. `URConstraintRemove` does the opposite for a removal.
 class URConstraintCreate : public URBase {
   public:
-    URConstraintCreate(const icu::UnicodeString& description, const ConstraintObjectsRecord& record)
-        : URBase(description), record_(record) {}
+    URConstraintCreate(const icu::UnicodeString& description, ConstraintObjectsRecord&& record)
+        : URBase(description), record_(std::move(record)) {}
     Zyn::ZynResult_22_3 execute() override;
     Zyn::ZynResult_22_3 undo() override;
     void onRemove() override { record_.forget(); }
@@ -97,8 +132,8 @@ class URConstraintCreate : public URBase {
 
 class URConstraintRemove : public URBase {
   public:
-    URConstraintRemove(const icu::UnicodeString& description, const ConstraintObjectsRecord& record)
-        : URBase(description), record_(record) {}
+    URConstraintRemove(const icu::UnicodeString& description, ConstraintObjectsRecord&& record)
+        : URBase(description), record_(std::move(record)) {}
     Zyn::ZynResult_22_3 execute() override;
     Zyn::ZynResult_22_3 undo() override;
     void onRemove() override { record_.forget(); }

@@ -303,7 +303,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::create(const std::string& 
         return Zyn::ZynResult_22_3::failure();
     }
     record.close();
-    const Command creation(new URConstraintCreate(host::LocalStr(commandLabel).getUStr(), record));
+    const Command creation(new URConstraintCreate(host::LocalStr(commandLabel).getUStr(), std::move(record)));
     appfw::IEntities made;
     made.push_back(eventEntity);
     outCommand = withCoordinateRecord(icu::UnicodeString(creationSequenceLabel), creation,

@@ -115,7 +115,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntit
     }
     record.collectOwnedObjects();
     record.removeConstraintObjects(true);
-    const Command removal(new URConstraintRemove(icu::UnicodeString(removeLabel), record));
+    const Command removal(new URConstraintRemove(icu::UnicodeString(removeLabel), std::move(record)));
     outCommand = withCoordinateRecord(icu::UnicodeString(removeLabel), removal, systems);
     return {};
 }
