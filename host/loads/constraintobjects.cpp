@@ -147,11 +147,11 @@ void ConstraintApplicationObject::setConstraint(
     relink(*this, before, after);
 }
 
-Zyn::EOM::IEOMRegionSequence ConstraintApplicationObject::getRegions() {
+Zyn::EOM::IEOMRegionSequence ConstraintApplicationObject::getApplicationRegions() {
     return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().regions);
 }
 
-void ConstraintApplicationObject::setRegions(const Zyn::EOM::IEOMRegionSequence& regions) {
+void ConstraintApplicationObject::setApplicationRegions(const Zyn::EOM::IEOMRegionSequence& regions) {
     const std::vector<ObjectId> before = state_.state().regions;
     const std::vector<ObjectId> after = idsOf(regions);
     change([&](AppliedConstraintState& s) { s.regions = after; });
@@ -249,34 +249,45 @@ void ModelConstraintEventObject::setCoordinateSystem(
     relink(*this, before, after);
 }
 
-void ModelConstraintEventObject::setOrientation(const Matrix3& frame) {
+void ModelConstraintEventObject::setOrientationMatrix(const Matrix3& frame) {
     change([&](ModelConstraintEventState& s) {
         s.orientationSet = true;
         s.orientation = frame;
     });
 }
 
-void ModelConstraintEventObject::setReferenceFrame(const Matrix3& frame) {
-    change([&](ModelConstraintEventState& s) {
-        s.referenceFrameSet = true;
-        s.referenceFrame = frame;
-    });
-}
-
-void ModelConstraintEventObject::clearOrientation() {
+void ModelConstraintEventObject::unsetOrientationMatrix() {
     change([](ModelConstraintEventState& s) {
         s.orientationSet = false;
         s.orientation = {};
-        s.referenceFrameSet = false;
-        s.referenceFrame = {};
     });
 }
 
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> ModelConstraintEventObject::getRemoteRegion() {
+void ModelConstraintEventObject::setSnapFrameMatrix(const Matrix3& frame) {
+    change([&](ModelConstraintEventState& s) {
+        s.snapFrameSet = true;
+        s.snapFrame = frame;
+    });
+}
+
+void ModelConstraintEventObject::clearSnapOrientation() {
+    if (state_.state().snapFrameSet) {
+        unsetOrientationMatrix();
+    }
+}
+
+void ModelConstraintEventObject::clearSnapFrame() {
+    change([](ModelConstraintEventState& s) {
+        s.snapFrameSet = false;
+        s.snapFrame = {};
+    });
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> ModelConstraintEventObject::getRegion() {
     return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().remoteRegion);
 }
 
-void ModelConstraintEventObject::setRemoteRegion(
+void ModelConstraintEventObject::setRegion(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
     const ObjectId before = state_.state().remoteRegion;
     const ObjectId after = idOf(region.target());
@@ -296,11 +307,12 @@ void ModelConstraintEventObject::switchToNodeTieApplication() {
     change([](ModelConstraintEventState& s) { s.nodeTieApplication = true; });
 }
 
-Zyn::EOM::IEOMBoundaryEventSequence ModelConstraintEventObject::getApplications() {
+Zyn::EOM::IEOMBoundaryEventSequence ModelConstraintEventObject::getAppliedConstraints() {
     return liveSequence<Zyn::EOM::IEOMBoundaryEventInterface>(*this, state_.state().applications);
 }
 
-void ModelConstraintEventObject::setApplications(const Zyn::EOM::IEOMBoundaryEventSequence& applications) {
+void ModelConstraintEventObject::setAppliedConstraints(
+    const Zyn::EOM::IEOMBoundaryEventSequence& applications) {
     const std::vector<ObjectId> before = state_.state().applications;
     const std::vector<ObjectId> after = idsOf(applications);
     change([&](ModelConstraintEventState& s) { s.applications = after; });
@@ -325,7 +337,7 @@ Zyn::EOM::IEOMRegionSequence ModelConstraintEventObject::getNodeTiePoints() {
 }
 
 bool ModelConstraintEventObject::hasElement() {
-    return !getRemoteRegion().isNull();
+    return !getRegion().isNull();
 }
 
 std::int32_t ModelConstraintEventObject::getElementMode() {

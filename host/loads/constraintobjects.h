@@ -70,8 +70,8 @@ class ConstraintApplicationObject final : public EOMObjectImpl<Zyn::EOM::IEOMApp
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> getConstraint() override;
     void setConstraint(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) override;
-    Zyn::EOM::IEOMRegionSequence getRegions() override;
-    void setRegions(const Zyn::EOM::IEOMRegionSequence& regions) override;
+    Zyn::EOM::IEOMRegionSequence getApplicationRegions() override;
+    void setApplicationRegions(const Zyn::EOM::IEOMRegionSequence& regions) override;
     bool getRigidDistribution() override { return state_.state().rigid; }
     void setRigidDistribution(bool rigid) override;
     void clearRigidDistribution() override { setRigidDistribution(false); }
@@ -104,8 +104,8 @@ struct ModelConstraintEventState {
     ObjectId coordinateSystem = NoObject;
     bool orientationSet = false;
     Matrix3 orientation{};
-    bool referenceFrameSet = false;
-    Matrix3 referenceFrame{};
+    bool snapFrameSet = false;
+    Matrix3 snapFrame{};
     ObjectId remoteRegion = NoObject;
     bool rigid = false;
     bool nodeTieApplication = false;
@@ -131,22 +131,27 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>& constraint) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> getCoordinateSystem() override;
     void setCoordinateSystem(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override;
+    void unsetCoordinateSystem() override { setCoordinateSystem({}); }
     bool hasOrientation() override { return state_.state().orientationSet; }
-    Matrix3 getOrientation() override { return state_.state().orientation; }
-    void setOrientation(const Matrix3& frame) override;
-    bool hasReferenceFrame() override { return state_.state().referenceFrameSet; }
-    Matrix3 getReferenceFrame() override { return state_.state().referenceFrame; }
-    void setReferenceFrame(const Matrix3& frame) override;
-    void clearOrientation() override;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getRemoteRegion() override;
-    void setRemoteRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override;
+    Matrix3 getOrientationMatrix() override { return state_.state().orientation; }
+    void setOrientationMatrix(const Matrix3& frame) override;
+    void unsetOrientationMatrix() override;
+    bool hasSnapFrame() override { return state_.state().snapFrameSet; }
+    Matrix3 getSnapFrameMatrix() override { return state_.state().snapFrame; }
+    void setSnapFrameMatrix(const Matrix3& frame) override;
+    void clearSnapOrientation() override;
+    void clearSnapFrame() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getRegion() override;
+    void setRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override;
+    void unsetRegion() override { setRegion({}); }
     bool getRigidDistribution() override { return state_.state().rigid; }
     void setRigidDistribution(bool rigid) override;
+    void unsetRigidDistribution() override { setRigidDistribution(false); }
     void switchToRegionApplication() override;
     void switchToNodeTieApplication() override;
     bool isNodeTieApplication() override { return state_.state().nodeTieApplication; }
-    Zyn::EOM::IEOMBoundaryEventSequence getApplications() override;
-    void setApplications(const Zyn::EOM::IEOMBoundaryEventSequence& applications) override;
+    Zyn::EOM::IEOMBoundaryEventSequence getAppliedConstraints() override;
+    void setAppliedConstraints(const Zyn::EOM::IEOMBoundaryEventSequence& applications) override;
     void setNodeTiePoints(const Zyn::EOM::IEOMRegionSequence& points,
                           const Zyn::EOM::IEOMObjectSequence& instances) override;
     Zyn::EOM::IEOMRegionSequence getNodeTiePoints() override;

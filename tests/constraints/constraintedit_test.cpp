@@ -122,9 +122,9 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::General));
     EXPECT_EQ(fixed->getDofCode(), 35);
     const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
-    EXPECT_FALSE(event->getRemoteRegion());
+    EXPECT_FALSE(event->getRegion());
     EXPECT_FALSE(event->hasOrientation());
-    EXPECT_EQ(event->getApplications().size(), 1U);
+    EXPECT_EQ(event->getAppliedConstraints().size(), 1U);
     EXPECT_EQ(bench.undoStack().undoLabel(), icu::UnicodeString("modify constraint"));
     const auto& last = bench.messages().back();
     EXPECT_EQ(last.key, "MSG_MODIFY_CONSTRAINT_SUCCESS");
@@ -234,6 +234,45 @@ TEST(ConstraintEdit, ARefusedEditLeavesTheConstraintAsItWas) {
         EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
         EXPECT_EQ(bench.fingerprint(), before);
     }
+}
+
+// An edit that gives up the remote point takes the remote region and its distribution away, and
+// the region's objects leave the model; undo brings them back.
+TEST(ConstraintEdit, AnEditWithoutTheRemotePointTakesItsRegionAway) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.set(key::RigidDistribution, true).isOk());
+    ASSERT_TRUE(tool.set(key::Name, "R1").isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    const EntityPointer r1 = constraintNamed("R1");
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(r1);
+    ASSERT_TRUE(event);
+    const auto remote = event->getRegion();
+    ASSERT_TRUE(remote);
+    ASSERT_TRUE(event->getRigidDistribution());
+    const std::string before = bench.fingerprint();
+
+    (void)tool.editFromBrowser(r1->getEntityReference());
+    ASSERT_TRUE(tool.set(key::Approach, false).isOk());
+    // Changing the approach starts the picking afresh.
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(bench.undoStack().undoLabel(), icu::UnicodeString("modify constraint"));
+    EXPECT_FALSE(event->getRegion());
+    EXPECT_FALSE(event->getRigidDistribution());
+    EXPECT_TRUE(remote->isDeleted());
+    tool.terminate();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(remote->isDeleted());
+    EXPECT_TRUE(event->getRigidDistribution());
 }
 
 TEST(ConstraintEdit, TheEditPropertyRefusesAValueWithoutTheBundle) {
@@ -384,6 +423,121 @@ TEST(ConstraintRemoval, AConstraintInACoordinateSystemIsRemovedWithItsRegrouping
     EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A pinned constraint on the plate's top face made in a coordinate system of the model, with what
+// an edit of it through the service hands over.
+struct FramedPin {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    EntityPointer system = makeCoordinateSystem(bench);
+    Zyn::ZynSmartPointer<modeling::ZynIDisplacementConstraintBizLogicInterface> tool =
+        toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
+    host::EntityReferenceSequence face;
+    EntityPointer made;
+
+    FramedPin() {
+        face.push_back(plate.topFace());
+        modeling::ConstraintParam values;
+        values.name = "Framed";
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command creation;
+        bench.act([&] {
+            const auto chosen = listOf(system->getEntityReference());
+            ASSERT_TRUE(
+                tool->create("pinned", values, regions(), {}, standardSystem(chosen), made, creation).isOk());
+            host::CommandProcessor::instance().handBack(creation);
+        });
+    }
+
+    static Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> listOf(
+        const host::EntityReference& one) {
+        host::EntityReferenceSequence references;
+        references.push_back(one);
+        return Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(
+            host::EntConvert::toEntRefList(references));
+    }
+    // The bundle names the list without holding it: the caller keeps it while the bundle is used.
+    static Zyn::CmdParameters standardSystem(
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& chosen) {
+        modeling::DataBunch extended;
+        extended.setValue("useStandardCoordSys", true);
+        extended.setValue("selectedStandardCoordSys", chosen);
+        return extended.toCmdParams();
+    }
+    modeling::RegionParam regions() const { return {host::EntConvert::toEntRefList(face)}; }
+
+    bool modify(const modeling::ConstraintParam& values, const Zyn::CmdParameters& extended) {
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        bool done = false;
+        bench.act([&] {
+            done = tool->modify(Zyn::ZynIService(made), "pinned", values, regions(), {}, extended, command)
+                       .isOk();
+            host::CommandProcessor::instance().handBack(command);
+        });
+        return done;
+    }
+};
+
+// The orientation of an edited constraint: typed angles on a snapped kind are kept relative to the
+// frame of its region; choosing a coordinate system of the model drops both; choosing something
+// that is no coordinate system leaves the constraint with neither orientation nor system.
+TEST(ConstraintEdit, TheOrientationFollowsTheChosenSystemOrTheTypedAngles) {
+    FramedPin model;
+    auto& bench = model.bench;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.made);
+    ASSERT_TRUE(event && event->getCoordinateSystem());
+    const std::string before = bench.fingerprint();
+
+    modeling::ConstraintParam angled;
+    angled.name = "Framed";
+    angled.alpha = modeling::SettedFloatValueWraper(true, 0.5, angleQuantity);
+    ASSERT_TRUE(model.modify(angled, {}));
+    EXPECT_TRUE(event->hasOrientation());
+    EXPECT_TRUE(event->hasSnapFrame());
+
+    modeling::ConstraintParam plain;
+    plain.name = "Framed";
+    const auto system = FramedPin::listOf(model.system->getEntityReference());
+    ASSERT_TRUE(model.modify(plain, FramedPin::standardSystem(system)));
+    EXPECT_FALSE(event->hasOrientation());
+    EXPECT_FALSE(event->hasSnapFrame());
+    ASSERT_TRUE(event->getCoordinateSystem());
+
+    const auto notASystem = FramedPin::listOf(model.plate.topFace());
+    ASSERT_TRUE(model.modify(plain, FramedPin::standardSystem(notASystem)));
+    EXPECT_FALSE(event->hasOrientation());
+    EXPECT_FALSE(event->getCoordinateSystem());
+
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(bench.undo());
+    }
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+// The snap frame's orientation goes with it; an orientation held on its own stays.
+TEST(ConstraintEdit, ClearingTheSnapOrientationKeepsAnOrientationOfItsOwn) {
+    FramedPin model;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.made);
+    ASSERT_TRUE(event);
+    const host::Matrix3 turned = host::UTMPosition(0.5, 0.0, 0.0).getMatrix3();
+    model.bench.act([&] {
+        event->clearSnapFrame();
+        event->setOrientationMatrix(turned);
+        event->clearSnapOrientation();
+    });
+    EXPECT_TRUE(event->hasOrientation());
+    model.bench.act([&] {
+        event->setSnapFrameMatrix(turned);
+        event->clearSnapOrientation();
+    });
+    EXPECT_FALSE(event->hasOrientation());
+    EXPECT_TRUE(event->hasSnapFrame());
+    model.bench.act([&] { event->clearSnapFrame(); });
+    EXPECT_FALSE(event->hasSnapFrame());
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
     const auto applications = entitiesOf(host::entitytype::FCApply);
     ASSERT_EQ(applications.size(), 1U);
     const auto application = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applications[0]);
-    EXPECT_EQ(application->getRegions().size(), 1U);
+    EXPECT_EQ(application->getApplicationRegions().size(), 1U);
     EXPECT_EQ(application->getEvents().size(), 1U);
     EXPECT_TRUE(application->getConstraint()->isSame(as<Zyn::EOM::IEOMObjectInterface>(fixedConstraints[0])));
 
@@ -179,7 +179,7 @@ TEST(ConstraintJourney, GeneralOnTwoInstancesWritesItsCodeAndOneApplicationEach)
     const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
     ASSERT_EQ(events.size(), 1U);
     const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(events[0]);
-    const auto applied = event->getApplications();
+    const auto applied = event->getAppliedConstraints();
     ASSERT_EQ(applied.size(), 2U);
     // The applications follow the instances' order, whatever the order of the picks.
     const auto firstApplication = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applied[0]);

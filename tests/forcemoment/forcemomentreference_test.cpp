@@ -129,7 +129,7 @@ TEST(ForceMomentReference, AConstraintOrientedByItsOwnAnglesLendsThemToTheLoad) 
         (void)constraint(bench, u"Plain", HoldsTranslationY);
         host::UTMPosition frame;
         frame.setEulerAngle(0.5, 0.25, 0.125);
-        bench.act([&] { as<ConstraintEvent>(oriented)->setOrientation(frame.getMatrix3()); });
+        bench.act([&] { as<ConstraintEvent>(oriented)->setOrientationMatrix(frame.getMatrix3()); });
     });
     ASSERT_TRUE(fm.tool.set(key::Alpha, Zyn::ZynAny_22_3(Value(true, 1.0, AngleCode))).isOk());
 

@@ -97,8 +97,8 @@ class IEOMApplyAppRegConstraintInterface : public IEOMBoundaryEventInterface {
                                                    {0xc86e3b05a1d74f29, 0x8e2f5a90b7c4d163}};
     virtual ZynSmartPointer<IEOMFixedConstraintInterface> getConstraint() = 0;
     virtual void setConstraint(const ZynSmartPointer<IEOMFixedConstraintInterface>& constraint) = 0;
-    virtual IEOMRegionSequence getRegions() = 0;
-    virtual void setRegions(const IEOMRegionSequence& regions) = 0;
+    virtual IEOMRegionSequence getApplicationRegions() = 0;
+    virtual void setApplicationRegions(const IEOMRegionSequence& regions) = 0;
     virtual bool getRigidDistribution() = 0;
     virtual void setRigidDistribution(bool rigid) = 0;
     virtual void clearRigidDistribution() = 0;
@@ -129,25 +129,35 @@ class IEOMModelConstraintEventInterface : public IEOMBoundaryEventInterface {
     virtual void addConstraint(const ZynSmartPointer<IEOMFixedConstraintInterface>& constraint) = 0;
     virtual ZynSmartPointer<IEOMCoordSystemInterface> getCoordinateSystem() = 0;
     virtual void setCoordinateSystem(const ZynSmartPointer<IEOMCoordSystemInterface>& system) = 0;
-    // The frame the constraint is held in and the frame of the place it was snapped to; unset
-    // until written.
+    virtual void unsetCoordinateSystem() = 0;
+    // The frame the constraint is held in, and the snap frame: the frame of the region that an
+    // axial, symmetry or pinned constraint was snapped to, which the first is then relative to.
+    // Both are unset until written.
     virtual bool hasOrientation() = 0;
-    virtual host::Matrix3 getOrientation() = 0;
-    virtual void setOrientation(const host::Matrix3& frame) = 0;
-    virtual bool hasReferenceFrame() = 0;
-    virtual host::Matrix3 getReferenceFrame() = 0;
-    virtual void setReferenceFrame(const host::Matrix3& frame) = 0;
-    virtual void clearOrientation() = 0;
-    virtual ZynSmartPointer<IEOMRegionInterface> getRemoteRegion() = 0;
-    virtual void setRemoteRegion(const ZynSmartPointer<IEOMRegionInterface>& region) = 0;
+    virtual host::Matrix3 getOrientationMatrix() = 0;
+    virtual void setOrientationMatrix(const host::Matrix3& frame) = 0;
+    virtual void unsetOrientationMatrix() = 0;
+    virtual bool hasSnapFrame() = 0;
+    virtual host::Matrix3 getSnapFrameMatrix() = 0;
+    virtual void setSnapFrameMatrix(const host::Matrix3& frame) = 0;
+    // Drops the orientation when it is held relative to a snap frame; one held on its own stays.
+    virtual void clearSnapOrientation() = 0;
+    virtual void clearSnapFrame() = 0;
+    // The remote region the constraint acts through, and whether its connection to the regions is
+    // rigid; without a remote region there is no distribution to speak of.
+    virtual ZynSmartPointer<IEOMRegionInterface> getRegion() = 0;
+    virtual void setRegion(const ZynSmartPointer<IEOMRegionInterface>& region) = 0;
+    virtual void unsetRegion() = 0;
     virtual bool getRigidDistribution() = 0;
     virtual void setRigidDistribution(bool rigid) = 0;
+    virtual void unsetRigidDistribution() = 0;
     // Applied to regions through applications, or to a node tie through its reference point.
     virtual void switchToRegionApplication() = 0;
     virtual void switchToNodeTieApplication() = 0;
     virtual bool isNodeTieApplication() = 0;
-    virtual IEOMBoundaryEventSequence getApplications() = 0;
-    virtual void setApplications(const IEOMBoundaryEventSequence& applications) = 0;
+    // The applications of the constraint, one per instance (`IEOMApplyAppRegConstraintInterface`).
+    virtual IEOMBoundaryEventSequence getAppliedConstraints() = 0;
+    virtual void setAppliedConstraints(const IEOMBoundaryEventSequence& applications) = 0;
     virtual void setNodeTiePoints(const IEOMRegionSequence& points, const IEOMObjectSequence& instances) = 0;
     virtual IEOMRegionSequence getNodeTiePoints() = 0;
     // A constraint held through a remote region has an element of its own in the solver deck,

@@ -216,7 +216,7 @@ void ConstraintObjectsRecord::close() {
             if (!event) {
                 continue;
             }
-            const auto used = event->getApplications();
+            const auto used = event->getAppliedConstraints();
             const bool allRecorded = std::all_of(used.begin(), used.end(), [this](const auto& entry) {
                 return applications_.contains(objectOf(entry));
             });
@@ -231,15 +231,15 @@ void ConstraintObjectsRecord::close() {
             continue;
         }
         constraints_.erase(objectOf(event->getFixedConstraint()));
-        for (const auto& entry : event->getApplications()) {
+        for (const auto& entry : event->getAppliedConstraints()) {
             applications_.erase(objectOf(entry));
             if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry)) {
-                for (const auto& region : applied->getRegions()) {
+                for (const auto& region : applied->getApplicationRegions()) {
                     regions_.erase(objectOf(region));
                 }
             }
         }
-        const auto remote = event->getRemoteRegion();
+        const auto remote = event->getRegion();
         regions_.erase(objectOf(remote));
         if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
             regions_.erase(objectOf(point->getRegion()));
@@ -303,10 +303,10 @@ void ConstraintObjectsRecord::collectOwnedObjects() {
             continue;
         }
         constraints_.insert(objectOf(event->getFixedConstraint()));
-        for (const auto& entry : event->getApplications()) {
+        for (const auto& entry : event->getAppliedConstraints()) {
             applications_.insert(objectOf(entry));
         }
-        const auto remote = event->getRemoteRegion();
+        const auto remote = event->getRegion();
         regions_.insert(objectOf(remote));
         if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
             regions_.insert(objectOf(point->getRegion()));
@@ -314,7 +314,7 @@ void ConstraintObjectsRecord::collectOwnedObjects() {
     }
     for (const auto& [instance, object] : applications_.entries()) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(object)) {
-            for (const auto& region : applied->getRegions()) {
+            for (const auto& region : applied->getApplicationRegions()) {
                 regions_.insert(objectOf(region));
             }
         }

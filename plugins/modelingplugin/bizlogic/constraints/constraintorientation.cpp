@@ -72,15 +72,15 @@ host::UTMPosition snapFrame(std::int32_t kindCode, const host::EntityReferenceSe
 void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, std::int32_t kindCode,
                            const host::UTMPosition& angles, const host::EntityReferenceSequence& regions) {
     if (!isSnappedKind(kindCode)) {
-        event.setOrientation(angles.getMatrix3());
+        event.setOrientationMatrix(angles.getMatrix3());
         return;
     }
     const host::UTMPosition frame = snapFrame(kindCode, regions);
     host::UTMPosition relative = frame;
     relative.inverse();
     relative.push(angles);
-    event.setOrientation(relative.getMatrix3());
-    event.setReferenceFrame(frame.getMatrix3());
+    event.setOrientationMatrix(relative.getMatrix3());
+    event.setSnapFrameMatrix(frame.getMatrix3());
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -180,7 +180,7 @@ icu::UnicodeString attachRemoteRegion(const EventPointer& event, const Constrain
     const auto built = buildRemoteRegionObjects(remote.x, remote.y, remote.z,
                                                 host::EntConvert::toEntRefSeq(remote.remoteEntities), picks);
     record.addRegions(built.objects);
-    event->setRemoteRegion(built.getRegion());
+    event->setRegion(built.getRegion());
     event->setRigidDistribution(param.rigidDistribution);
     return built.message;
 }
@@ -213,10 +213,10 @@ Applications applyToInstances(const Factory& factory, const host::EntityReferenc
         }
         record.addApplication(softCast<Zyn::EOM::IEOMObjectInterface>(application));
         application->setConstraint(fixed);
-        application->setRegions(getRecordRegions(built));
+        application->setApplicationRegions(getRecordRegions(built));
         if (param.remote) {
             application->setRigidDistribution(param.rigidDistribution);
-            application->setRemoteRegion(event->getRemoteRegion());
+            application->setRemoteRegion(event->getRegion());
         }
         out.made.push_back(softCast<Zyn::EOM::IEOMBoundaryEventInterface>(application));
     }
@@ -236,7 +236,7 @@ bool applyEvent(const Factory& factory, const host::EntityReferenceSequence& pic
     event->switchToRegionApplication();
     const Applications applications = applyToInstances(factory, picks, fixedEntity, event, param, record);
     if (!applications.failure && !applications.made.empty()) {
-        event->setApplications(applications.made);
+        event->setAppliedConstraints(applications.made);
         return true;
     }
     if (!running) {

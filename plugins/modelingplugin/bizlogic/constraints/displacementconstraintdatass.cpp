@@ -199,14 +199,14 @@ void DisplacementConstraintDataSS::loadEditedEvent(const Zyn::ZynIService& entit
     DisplacementConstraintPanelState& s = state();
     s.autoApplied = false;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
-    point.narrowFrom(event->getRemoteRegion().target(), false);
+    point.narrowFrom(event->getRegion().target(), false);
     s.remote = static_cast<bool>(point);
     s.coordValue = point ? point->getLocation() : Zyn::ZynDouble3DPoint{};
     s.name = event->getName();
     s.description = event->getDescription();
     s.rigidDistribution = event->getRigidDistribution();
     host::UTMPosition frame;
-    frame.setMatrix3(event->getOrientation());
+    frame.setMatrix3(event->getOrientationMatrix());
     const host::EulerAngles angles = frame.getEulerAngle();
     for (auto [field, value] :
          {std::pair{&s.alpha, angles.alpha}, {&s.beta, angles.beta}, {&s.gamma, angles.gamma}}) {

@@ -27,12 +27,12 @@ using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
 // The references of the regions the event's applications hold, to snap a frame to.
 host::EntityReferenceSequence appliedRegionReferences(Zyn::EOM::IEOMModelConstraintEventInterface& event) {
     host::EntityReferenceSequence references;
-    for (const auto& entry : event.getApplications()) {
+    for (const auto& entry : event.getAppliedConstraints()) {
         const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
         if (!application) {
             continue;
         }
-        for (const auto& region : application->getRegions()) {
+        for (const auto& region : application->getApplicationRegions()) {
             const auto applicationRegion = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
             if (!applicationRegion) {
                 continue;
@@ -104,7 +104,7 @@ ModelConstraintModifier::ModelConstraintModifier(ConstraintEventPointer target, 
     keepFormer();
     readCoordinateSystemChoice(extendedParams, values);
     rigidDistribution = values.rigidDistribution;
-    const RegionPointer previous = event->getRemoteRegion();
+    const RegionPointer previous = event->getRegion();
     if (values.remote) {
         newRegion = std::make_unique<RemoteRegionObjectsRecord>(buildRemoteRegionObjects(
             remote.x, remote.y, remote.z, host::EntConvert::toEntRefSeq(remote.remoteEntities),
@@ -130,12 +130,12 @@ void ModelConstraintModifier::keepFormer() {
     former_.description = event->getDescription();
     former_.coordinateSystem = event->getCoordinateSystem();
     if (event->hasOrientation()) {
-        former_.orientation = event->getOrientation();
+        former_.orientation = event->getOrientationMatrix();
     }
-    if (event->hasReferenceFrame()) {
-        former_.referenceFrame = event->getReferenceFrame();
+    if (event->hasSnapFrame()) {
+        former_.snapFrame = event->getSnapFrameMatrix();
     }
-    former_.remoteRegion = event->getRemoteRegion();
+    former_.remoteRegion = event->getRegion();
     former_.rigid = event->getRigidDistribution();
 }
 
@@ -164,7 +164,8 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
     const FixedConstraintPointer fixed = target->getFixedConstraint();
     if (useStandard && system) {
         if (fixed && isSnappedKind(fixed->getKindCode())) {
-            target->clearOrientation();
+            target->clearSnapOrientation();
+            target->clearSnapFrame();
         }
         // A system the event cannot take leaves the rest of the edit to go on.
         (void)guardOperation(modifierOperation, false, [&] {
@@ -172,15 +173,20 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
             return true;
         });
     } else if (!anySet(requested)) {
-        target->clearOrientation();
-        target->setCoordinateSystem({});
+        target->unsetOrientationMatrix();
+        target->unsetCoordinateSystem();
     } else if (fixed) {
         const host::UTMPosition frame(requested[0].value.value, requested[1].value.value,
                                       requested[2].value.value);
         writeAngleOrientation(*target, fixed->getKindCode(), frame, appliedRegionReferences(*target));
     }
-    target->setRigidDistribution(region ? rigid : false);
-    target->setRemoteRegion(region);
+    if (region) {
+        target->setRigidDistribution(rigid);
+        target->setRegion(region);
+    } else {
+        target->unsetRigidDistribution();
+        target->unsetRegion();
+    }
     (void)target->setName(name);
     if (const auto entity = host::ServiceHelper::getEntityFactory()->getEntityForObject(
             softCast<Zyn::EOM::IEOMObjectInterface>(target))) {
@@ -203,15 +209,16 @@ void ModelConstraintModifier::revert() {
     }
     (void)event->setName(former_.name);
     event->setDescription(former_.description);
-    event->clearOrientation();
+    event->unsetOrientationMatrix();
+    event->clearSnapFrame();
     if (former_.orientation) {
-        event->setOrientation(*former_.orientation);
+        event->setOrientationMatrix(*former_.orientation);
     }
-    if (former_.referenceFrame) {
-        event->setReferenceFrame(*former_.referenceFrame);
+    if (former_.snapFrame) {
+        event->setSnapFrameMatrix(*former_.snapFrame);
     }
     event->setCoordinateSystem(former_.coordinateSystem);
-    event->setRemoteRegion(former_.remoteRegion);
+    event->setRegion(former_.remoteRegion);
     event->setRigidDistribution(former_.rigid);
 }
 

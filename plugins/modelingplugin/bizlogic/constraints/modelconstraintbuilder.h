@@ -80,7 +80,7 @@ class ModelConstraintModifier {
         icu::UnicodeString description;
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> coordinateSystem;
         std::optional<host::Matrix3> orientation;
-        std::optional<host::Matrix3> referenceFrame;
+        std::optional<host::Matrix3> snapFrame;
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> remoteRegion;
         bool rigid = false;
     };

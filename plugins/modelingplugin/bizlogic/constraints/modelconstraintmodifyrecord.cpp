@@ -40,7 +40,7 @@ void appendRegions(Zyn::EOM::IEOMObjectSequence& objects, const Zyn::EOM::IEOMRe
 ModelConstraintModifyRecord::ModelConstraintModifyRecord(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event,
     const host::EntityReferenceSequence& regions) {
-    const Zyn::EOM::IEOMBoundaryEventSequence former = event->getApplications();
+    const Zyn::EOM::IEOMBoundaryEventSequence former = event->getAppliedConstraints();
     // The later of two applications on one instance is the one kept.
     ApplicationsByInstance existing;
     for (const auto& entry : former) {
@@ -72,7 +72,7 @@ ModelConstraintModifyRecord::ModelConstraintModifyRecord(
     }
     if (!newApplications.empty() || !kept.empty()) {
         removeOthers(former, kept);
-        event->setApplications(applications);
+        event->setAppliedConstraints(applications);
     }
     apply();
     success = !newRegionObjects.empty();
@@ -85,9 +85,9 @@ ModelConstraintModifyRecord::ApplicationPointer ModelConstraintModifyRecord::kee
     Zyn::EOM::IEOMModelConstraintEventInterface& event, const ApplicationPointer& application,
     const Zyn::EOM::IEOMRegionSequence& newRegions) {
     changes.push_back({application, application->getRigidDistribution(), application->getRemoteRegion(),
-                       application->getRegions(), event.getRigidDistribution(), event.getRemoteRegion(),
+                       application->getApplicationRegions(), event.getRigidDistribution(), event.getRegion(),
                        newRegions});
-    appendRegions(replacedRegionObjects, application->getRegions());
+    appendRegions(replacedRegionObjects, application->getApplicationRegions());
     return application;
 }
 
@@ -103,12 +103,12 @@ ModelConstraintModifyRecord::ApplicationPointer ModelConstraintModifyRecord::new
     if (!application) {
         return {};
     }
-    if (const auto remoteRegion = event.getRemoteRegion()) {
+    if (const auto remoteRegion = event.getRegion()) {
         application->setRigidDistribution(event.getRigidDistribution());
         application->setRemoteRegion(remoteRegion);
     }
     application->setConstraint(fixed);
-    application->setRegions(newRegions);
+    application->setApplicationRegions(newRegions);
     newApplications.push_back(softCast<IBaseEntityInterface>(entity));
     return application;
 }
@@ -121,7 +121,7 @@ void ModelConstraintModifyRecord::removeOthers(const Zyn::EOM::IEOMBoundaryEvent
         if (!application || kept.count(objectOf(application)) != 0) {
             continue;
         }
-        appendRegions(replacedRegionObjects, application->getRegions());
+        appendRegions(replacedRegionObjects, application->getApplicationRegions());
         removedApplications.push_back(
             softCast<IBaseEntityInterface>(factory->getEntityForObject(objectOf(application))));
     }
@@ -136,7 +136,7 @@ void ModelConstraintModifyRecord::apply() {
             change.application->clearRigidDistribution();
             change.application->clearRemoteRegion();
         }
-        change.application->setRegions(change.newRegions);
+        change.application->setApplicationRegions(change.newRegions);
     }
     auto& trash = host::EOMTrashbin::instance();
     if (removedApplicationKey.isEmpty() && !removedApplications.empty()) {

@@ -161,13 +161,13 @@ bool DisplacementConstraintBizLogicSS::loadEditedPicks(
         loadEditedRemotePick(event);
         return true;
     }
-    for (const auto& entry : event->getApplications()) {
+    for (const auto& entry : event->getAppliedConstraints()) {
         const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
         if (!application ||
             application->getState() == static_cast<std::int32_t>(host::ConstraintApplicationState::Dropped)) {
             continue;
         }
-        for (const auto& region : application->getRegions()) {
+        for (const auto& region : application->getApplicationRegions()) {
             for (const auto& picked : referencesOf(region)) {
                 regions.push_back(picked);
             }
@@ -197,7 +197,7 @@ bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
 void DisplacementConstraintBizLogicSS::loadEditedRemotePick(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
     resetRemotePick();
-    const auto remote = event->getRemoteRegion();
+    const auto remote = event->getRegion();
     if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
         remotePoint = point->getLocation();
         hasRemotePoint = true;

@@ -16,11 +16,11 @@ std::optional<host::EulerAngles> referenceConstraintAngles(
         return std::nullopt;
     }
     const bool own = event->hasOrientation();
-    if (!own && !(event->hasReferenceFrame() && !event->getCoordinateSystem())) {
+    if (!own && !(event->hasSnapFrame() && !event->getCoordinateSystem())) {
         return std::nullopt;
     }
     host::UTMPosition frame;
-    frame.setMatrix3(own ? event->getOrientation() : event->getReferenceFrame());
+    frame.setMatrix3(own ? event->getOrientationMatrix() : event->getSnapFrameMatrix());
     return frame.getEulerAngle();
 }
 
