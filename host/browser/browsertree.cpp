@@ -17,7 +17,9 @@ std::string utf8(const icu::UnicodeString& text) {
 }
 
 BrowserNode* asNode(ModelObject* object) {
-    if (object == nullptr || object->typeKey() != host::hostkind::BrowserNode) {
+    // The key is made once: every lookup of a node passes here, once per stand-in.
+    static const icu::UnicodeString nodeKey(host::hostkind::BrowserNode);
+    if (object == nullptr || object->typeKey() != nodeKey) {
         return nullptr;
     }
     return static_cast<BrowserNode*>(object);

@@ -132,8 +132,23 @@ void ModelBrowserHelper::addNode(const EntityPointer& entity, const EntityPointe
 }
 
 void ModelBrowserHelper::addNodes(const Entities& entities) {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return;
+    }
+    // Entities added together mostly share their parent, whose node is made or found once.
+    Zyn::ZynIServiceInterface* shownParent = nullptr;
     for (const auto& entity : entities) {
-        addNode(entity);
+        if (!entity) {
+            continue;
+        }
+        const EntityPointer parent = entity->getParent();
+        if (parent && parent.target() != shownParent && !hasBrowserNode(parent)) {
+            addNode(parent);
+        }
+        shownParent = parent.target();
+        addUnder(*store, entity, parent ? idOf(parent) : NoObject, tab_);
+        addUnshownChildren(*store, entity, tab_);
     }
 }
 
