@@ -110,10 +110,11 @@ appfw::IEntities ConstraintObjectsRecord::eventEntities() const {
     return entities;
 }
 
-// The events beyond the record that use the recorded applications show them in their nodes.
-void ConstraintObjectsRecord::updateUsingEvents() const {
+// The events beyond the record that use the recorded applications; the same whenever the
+// removal is done or undone, since each finds the model as the other left it.
+void ConstraintObjectsRecord::findUsingEvents() {
     const auto factory = host::ServiceHelper::getEntityFactory();
-    appfw::IEntities using_;
+    usingEvents_ = {};
     for (const auto& [instance, object] : applications_.entries()) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(object)) {
             for (const auto& event : applied->getEvents()) {
@@ -122,13 +123,17 @@ void ConstraintObjectsRecord::updateUsingEvents() const {
                     continue;
                 }
                 if (const auto entity = factory->getEntityForObject(event)) {
-                    using_.push_back(entity);
+                    usingEvents_.push_back(entity);
                 }
             }
         }
     }
-    if (!using_.empty()) {
-        host::ModelBrowserHelper(0).updateNodes(using_);
+}
+
+// The events that use the recorded applications show them in their nodes.
+void ConstraintObjectsRecord::updateUsingEvents() const {
+    if (!usingEvents_.empty()) {
+        host::ModelBrowserHelper(0).updateNodes(usingEvents_);
     }
 }
 
@@ -148,6 +153,7 @@ void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
     } else if (!shown.empty()) {
         browser.removeNodes(shown);
     }
+    findUsingEvents();
     updateUsingEvents();
     if (trash) {
         moveToTrash(false);
@@ -183,6 +189,7 @@ ConstraintObjectsRecord::ConstraintObjectsRecord(ConstraintObjectsRecord&& other
       applications_(std::move(other.applications_)),
       constraints_(std::move(other.constraints_)),
       regions_(std::move(other.regions_)),
+      usingEvents_(std::move(other.usingEvents_)),
       groupShown_(other.groupShown_),
       groupVisibility_(other.groupVisibility_),
       trashKey_(std::move(other.trashKey_)),
@@ -327,6 +334,7 @@ void ConstraintObjectsRecord::forget() {
     applications_.clear();
     constraints_.clear();
     regions_.clear();
+    usingEvents_ = {};
     groupShown_ = false;
     groupVisibility_ = false;
 }

@@ -100,6 +100,7 @@ class ConstraintObjectsRecord {
 
   private:
     appfw::IEntities eventEntities() const;
+    void findUsingEvents();
     void updateUsingEvents() const;
     Zyn::EOM::IEOMObjectSequence allObjects() const;
 
@@ -109,6 +110,7 @@ class ConstraintObjectsRecord {
     ObjectSet applications_;
     ObjectSet constraints_;
     ObjectSet regions_;
+    appfw::IEntities usingEvents_;
     bool groupShown_ = false;
     bool groupVisibility_ = false;
     icu::UnicodeString trashKey_;
