@@ -350,6 +350,12 @@ bool LoadDefinitionObject::answersInterface(const Zyn::ZynUUID& id) const {
     if (id == Zyn::EOM::IEOMDynamicForceMomentLoadInterface::identity.id) {
         return typeKey() == host::objectclass::DynamicForceMoment;
     }
+    if (id == Zyn::EOM::IEOMEnforcedDisplacementLoadInterface::identity.id) {
+        return typeKey() == host::objectclass::EnforcedDisplacement;
+    }
+    if (id == Zyn::EOM::IEOMEnforcedMotionLoadInterface::identity.id) {
+        return typeKey() == host::objectclass::EnforcedMotion;
+    }
     if (id == Zyn::EOM::IEOMUniformDistributedLoadInterface::identity.id) {
         return typeKey() == host::objectclass::UniformDistributedLoad;
     }

@@ -80,11 +80,13 @@ class FrequencyDependenceObject final
 };
 
 // Every class of load definition; a definition answers the typed face of its own class only (a
-// static or a dynamic force/moment, a uniform load). Its dynamic components are frequency
-// dependences it owns.
-class LoadDefinitionObject final : public EOMObjectImpl<Zyn::EOM::IEOMForceMomentLoadInterface,
-                                                        Zyn::EOM::IEOMDynamicForceMomentLoadInterface,
-                                                        Zyn::EOM::IEOMUniformDistributedLoadInterface> {
+// static or a dynamic force/moment, a static or a dynamic enforced motion, a uniform load). Its
+// dynamic components are frequency dependences it owns.
+class LoadDefinitionObject final
+    : public EOMObjectImpl<
+          Zyn::EOM::IEOMForceMomentLoadInterface, Zyn::EOM::IEOMDynamicForceMomentLoadInterface,
+          Zyn::EOM::IEOMEnforcedDisplacementLoadInterface, Zyn::EOM::IEOMEnforcedMotionLoadInterface,
+          Zyn::EOM::IEOMUniformDistributedLoadInterface> {
   public:
     explicit LoadDefinitionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     // True for the classes of load definitions.

@@ -9,6 +9,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/typekeys.h"
@@ -279,6 +280,85 @@ TEST(EnforcedMotionData, TheServiceMakesCopiesAndRemovesDefinitions) {
     EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinitionSet).size(), sets + 1);
     bench.act([&] { EXPECT_TRUE(service->removeLoadDefinitions({first}, command).isOk()); });
     EXPECT_EQ(entitiesOf(host::entitytype::LoadDefinitionSet).size(), sets);
+}
+
+using DefinitionPointer = modeling::ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer;
+
+template <class Face>
+bool answers(const DefinitionPointer& definition) {
+    return static_cast<bool>(as<Face>(definition));
+}
+
+// A static and a dynamic definition each answer the face of their kind alone; a copy of either keeps
+// the motion the panel wrote into it, a dynamic one in a table of its own. A definition of another
+// load is no enforced motion's and is not copied.
+TEST(EnforcedMotionData, ACopyKeepsTheMotionThePanelWroteIntoItsDefinition) {
+    using Static = Zyn::EOM::IEOMEnforcedDisplacementLoadInterface;
+    using Dynamic = Zyn::EOM::IEOMEnforcedMotionLoadInterface;
+    host::Workbench bench;
+    const auto service = motionService(bench);
+    modeling::ZynIEnforcedMotionBizLogicInterface::Command command;
+    DefinitionPointer fixed;
+    DefinitionPointer moving;
+    bench.act([&] {
+        fixed = service->createLoadDefinition("static", {}, command);
+        moving = service->createLoadDefinition("dynamic", {}, command);
+    });
+    ASSERT_TRUE(fixed && moving);
+    EXPECT_TRUE(answers<Static>(fixed) && !answers<Dynamic>(fixed));
+    EXPECT_TRUE(answers<Dynamic>(moving) && !answers<Static>(moving));
+    EXPECT_FALSE(answers<Zyn::EOM::IEOMForceMomentLoadInterface>(fixed));
+
+    // What the panel's definitions write: the components with their magnitude, and the tables.
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> dropped;
+    (void)fixed->setProperty(host::definitionkey::FX, translation(2.5), dropped);
+    (void)fixed->setProperty(host::definitionkey::FMagnitude, translation(2.5), dropped);
+    DynamicComponentTable table;
+    table.flag = true;
+    table.points.push_back({0.5, 1.0, 0.0});
+    (void)moving->setProperty(host::definitionkey::DFY, Zyn::ZynAny_22_3(table), dropped);
+
+    DefinitionPointer fixedCopy;
+    DefinitionPointer movingCopy;
+    bench.act([&] {
+        fixedCopy = service->copyLoadDefinition(fixed, "Fixed copy", command);
+        movingCopy = service->copyLoadDefinition(moving, "Moving copy", command);
+    });
+    ASSERT_TRUE(fixedCopy && movingCopy);
+    for (const char* key : {host::definitionkey::FX, host::definitionkey::FMagnitude}) {
+        Zyn::ZynAny_22_3 value;
+        SettedFloatValueWraper number;
+        ASSERT_TRUE(fixedCopy->getProperty(key, value).isOk()) << key;
+        ASSERT_TRUE(value >>= number);
+        EXPECT_DOUBLE_EQ(number.value.value, 2.5) << key;
+    }
+    DynamicComponentTable copied;
+    Zyn::ZynAny_22_3 read;
+    ASSERT_TRUE(movingCopy->getProperty(host::definitionkey::DFY, read).isOk());
+    ASSERT_TRUE(read >>= copied);
+    ASSERT_EQ(copied.points.size(), 1U);
+    EXPECT_DOUBLE_EQ(copied.points[0].x, 0.5);
+    EXPECT_FALSE(movingCopy->getProperty(host::definitionkey::DFX, read).isOk());
+    // The copy's table is its own: changing it leaves the source's as it was.
+    copied.points[0].x = 0.75;
+    (void)movingCopy->setProperty(host::definitionkey::DFY, Zyn::ZynAny_22_3(copied), dropped);
+    ASSERT_TRUE(moving->getProperty(host::definitionkey::DFY, read).isOk());
+    ASSERT_TRUE(read >>= table);
+    EXPECT_DOUBLE_EQ(table.points[0].x, 0.5);
+
+    // A force/moment definition in the same set.
+    const auto set = as<Zyn::EOM::IEOMLoadDefinitionInterface>(fixed)->getDefinitionSet();
+    DefinitionPointer other;
+    bench.act([&] {
+        other =
+            as<modeling::IBaseEntityInterface>(host::ServiceHelper::getEntityFactory()->createEntityForObject(
+                set->createDefinition(icu::UnicodeString(host::objectclass::ForceMoment), u"Push"),
+                icu::UnicodeString(host::entitytype::LoadDefinition)));
+    });
+    ASSERT_TRUE(other);
+    const std::size_t held = set->getDefinitions().size();
+    bench.act([&] { EXPECT_FALSE(service->copyLoadDefinition(other, "Push copy", command)); });
+    EXPECT_EQ(set->getDefinitions().size(), held);
 }
 
 // The motion vectors, case by case: what the panel holds, and what the tool draws.

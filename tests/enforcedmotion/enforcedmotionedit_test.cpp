@@ -222,5 +222,51 @@ TEST(EnforcedMotionEdit, TheRemovalCommandDeletesTheMotionsWhenItRuns) {
     EXPECT_TRUE(empty);
 }
 
+// A bundle that names the definitions it changes changes them only when every one named is an
+// enforced motion's definition and each has its values.
+TEST(EnforcedMotionEdit, ABundleOfDefinitionsChangesThemOnlyWhenAllAreEnforcedMotions) {
+    MadeMotion made;
+    ASSERT_TRUE(made.motion);
+    const auto set = made.event()->getLoadDefinitionSet();
+    const EntityPointer definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[0]);
+    EntityPointer push;
+    made.bench.act([&] {
+        push = host::ServiceHelper::getEntityFactory()->createEntityForObject(
+            set->createDefinition(icu::UnicodeString(host::objectclass::ForceMoment), u"Push"),
+            icu::UnicodeString(host::entitytype::LoadDefinition));
+    });
+    ASSERT_TRUE(push);
+
+    // The lists the bundle names live as long as the bundle is used.
+    using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    const List regions(host::EntConvert::toEntRefList({made.plate.vertex(1)}));
+    const auto modifyWith = [&](const std::vector<EntityPointer>& named) {
+        host::EntityReferenceSequence references;
+        Zyn::CmdParametersSequence values;
+        for (const EntityPointer& entity : named) {
+            references.push_back(entity->getEntityReference());
+            drovek::vorla::plugin::modeling::DataBunch value;
+            value.setAny(host::definitionkey::FX, translation(3.0));
+            values.push_back(value.toCmdParams());
+        }
+        const List definitions(host::EntConvert::toEntRefList(references));
+        drovek::vorla::plugin::modeling::DataBunch bundle;
+        bundle.setAny("regions", Zyn::ZynAny_22_3(regions));
+        bundle.setAny("definitions", Zyn::ZynAny_22_3(definitions));
+        bundle.setValue("definitionParams", values);
+        drovek::vorla::plugin::modeling::ZynIEnforcedMotionBizLogicInterface::Command command;
+        Zyn::ZynResult_22_3 result;
+        made.bench.act(
+            [&] { result = motionService(made.bench)->modify(made.motion, bundle.toCmdParams(), command); });
+        return result.isOk() && command;
+    };
+    EXPECT_FALSE(modifyWith({definition, push}));
+    EXPECT_FALSE(modifyWith({push}));
+    EXPECT_DOUBLE_EQ(definitionValue(made.event(), host::definitionkey::FX), 2.5);
+    EXPECT_TRUE(modifyWith({definition}));
+    EXPECT_DOUBLE_EQ(definitionValue(made.event(), host::definitionkey::FX), 3.0);
+}
+
 }  // namespace
 }  // namespace motiontest

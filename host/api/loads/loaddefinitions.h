@@ -83,6 +83,26 @@ class IEOMDynamicForceMomentLoadInterface : public IEOMLoadDefinitionInterface {
     ~IEOMDynamicForceMomentLoadInterface() override = default;
 };
 
+// The faces of the enforced-motion definitions tell their kind: a static one
+// (`objectclass::EnforcedDisplacement`) prescribes a displacement, a dynamic one
+// (`objectclass::EnforcedMotion`) a motion over frequency. Their values are the definition's
+// properties, the dynamic components frequency dependences of their own as for a force/moment.
+class IEOMEnforcedDisplacementLoadInterface : public IEOMLoadDefinitionInterface {
+  public:
+    using ZynParent = IEOMLoadDefinitionInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMEnforcedDisplacementLoad",
+                                                   {0x7c2e5a90d14b4e36, 0xb04f8e2a6d913c57}};
+    ~IEOMEnforcedDisplacementLoadInterface() override = default;
+};
+
+class IEOMEnforcedMotionLoadInterface : public IEOMLoadDefinitionInterface {
+  public:
+    using ZynParent = IEOMLoadDefinitionInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMEnforcedMotionLoad",
+                                                   {0x3f8d62c1a7e04b95, 0x92c7d05b1e4a6f38}};
+    ~IEOMEnforcedMotionLoadInterface() override = default;
+};
+
 // A uniform distributed load: a pressure on faces or two-dimensional elements.
 class IEOMUniformDistributedLoadInterface : public IEOMLoadDefinitionInterface {
   public:

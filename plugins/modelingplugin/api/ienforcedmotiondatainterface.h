@@ -56,7 +56,7 @@ class IEnforcedMotionDataInterface : public Zyn::ZynIServiceInterface, public IO
     virtual IBaseEntitySequence getConstraintReferences() = 0;
     virtual void setSelectedConstraintReference(std::string sender, const BaseEntityPointer& constraint) = 0;
     // The reference constraint chosen in the panel; empty when none.
-    virtual BaseEntityPointer getReferenceConstraint() = 0;
+    virtual BaseEntityPointer getSelectedConstraintReference() = 0;
     // Whether the reference constraint leaves degree of freedom `index` (0 to 5) free.
     virtual bool isComponentFree(std::int32_t index) = 0;
     virtual void getLoadDefinitions(Zyn::ZynSequence<std::int32_t>& indices,

@@ -75,7 +75,7 @@ bool panelHoldsReferenceConstraint(const char* command) {
     }
     Zyn::ZynSmartPointer<PanelData> panel;
     panel.narrowFrom(found.target(), true);
-    return static_cast<bool>(panel->getReferenceConstraint());
+    return static_cast<bool>(panel->getSelectedConstraintReference());
 }
 
 }  // namespace

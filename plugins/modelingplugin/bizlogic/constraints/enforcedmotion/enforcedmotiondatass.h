@@ -71,7 +71,7 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
     Zyn::ZynResult_22_3 setGamma(std::string sender, const Value& angle) override;
     IBaseEntitySequence getConstraintReferences() override { return constraintReferences_; }
     void setSelectedConstraintReference(std::string sender, const BaseEntityPointer& constraint) override;
-    BaseEntityPointer getReferenceConstraint() override { return referenceConstraint_; }
+    BaseEntityPointer getSelectedConstraintReference() override { return referenceConstraint_; }
     bool isComponentFree(std::int32_t index) override;
 
     void getLoadDefinitions(Zyn::ZynSequence<std::int32_t>& indices,

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
@@ -25,10 +26,21 @@ constexpr const char* setNameKey = "DEFAULT_NAME_LOAD_DEFINITION_SET";
 // The entity factory's flag with which it makes a set without announcing it.
 constexpr std::int32_t quietCreation = 0;
 
+// Whether a definition answers a kind's face.
+using FaceTest = bool (*)(const Zyn::ZynIService&);
+
+template <class Face>
+bool answersFace(const Zyn::ZynIService& definition) {
+    return static_cast<bool>(softCast<Face>(definition));
+}
+
 struct DefinitionKind {
     const char* name;
     const char16_t* typeKey;
     const char* defaultNameKey;
+    FaceTest isOfKind;
+    // What a copy takes over: the motion under its own keys, and under the keys the panel writes
+    // the same motion with, so that a copy of a definition the tool made keeps it.
     std::vector<const char*> copied;
 };
 
@@ -38,11 +50,17 @@ const std::vector<DefinitionKind>& definitionKinds() {
         {"static",
          host::objectclass::EnforcedDisplacement,
          "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC",
-         {key::Description, key::TX, key::TY, key::TZ, key::RX, key::RY, key::RZ}},
+         &answersFace<Zyn::EOM::IEOMEnforcedDisplacementLoadInterface>,
+         {key::Description, key::TX,         key::TY,     key::TZ,    key::RX,     key::RY,
+          key::RZ,          key::FX,         key::FY,     key::FZ,    key::MX,     key::MY,
+          key::MZ,          key::FMagnitude, key::FAlpha, key::FBeta, key::FGamma, key::MMagnitude,
+          key::MAlpha,      key::MBeta,      key::MGamma}},
         {"dynamic",
          host::objectclass::EnforcedMotion,
          "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_DYNAMIC",
-         {key::Description, key::DTX, key::DTY, key::DTZ, key::DRX, key::DRY, key::DRZ, key::Motion}},
+         &answersFace<Zyn::EOM::IEOMEnforcedMotionLoadInterface>,
+         {key::Description, key::DTX, key::DTY, key::DTZ, key::DRX, key::DRY, key::DRZ, key::Motion, key::DFX,
+          key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ}},
     };
     return kinds;
 }
@@ -56,9 +74,10 @@ const DefinitionKind* kindNamed(const std::string& name) {
     return nullptr;
 }
 
-const DefinitionKind* kindOfType(const icu::UnicodeString& typeKey) {
+// The kind whose face the definition answers; none for a definition of another load.
+const DefinitionKind* kindOf(const Zyn::ZynIService& definition) {
     for (const DefinitionKind& kind : definitionKinds()) {
-        if (typeKey == kind.typeKey) {
+        if (kind.isOfKind(definition)) {
             return &kind;
         }
     }
@@ -110,7 +129,7 @@ ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS:
     command.release();
     const auto definition = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(source);
     const SetPointer set = definition ? definition->getDefinitionSet() : SetPointer();
-    const DefinitionKind* kind = definition ? kindOfType(definition->getTypeName()) : nullptr;
+    const DefinitionKind* kind = definition ? kindOf(source) : nullptr;
     if (!set || kind == nullptr) {
         return {};
     }

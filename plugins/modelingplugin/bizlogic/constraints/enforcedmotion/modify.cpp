@@ -3,6 +3,7 @@
 // when the host runs it.
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/loads/loaddefinitions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
@@ -29,10 +30,8 @@ std::size_t motionDefinitionCount(const host::EntityReferenceSequence& definitio
     std::size_t count = 0;
     for (const host::EntityReference& reference : definitions) {
         const auto entity = root->getEntity(reference);
-        const auto object = entity ? softCast<Zyn::EOM::IEOMObjectInterface>(entity)
-                                   : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
-        const icu::UnicodeString type = object ? object->getTypeName() : icu::UnicodeString();
-        if (type == host::objectclass::EnforcedMotion || type == host::objectclass::EnforcedDisplacement) {
+        if (entity && (softCast<Zyn::EOM::IEOMEnforcedMotionLoadInterface>(entity) ||
+                       softCast<Zyn::EOM::IEOMEnforcedDisplacementLoadInterface>(entity))) {
             ++count;
         }
     }

@@ -72,7 +72,7 @@ EnforcedMotionVectors computeMotionVectors(IEnforcedMotionDataInterface* data,
     const host::Matrix4 frame = vectors.orientation.getMatrix4();
     vectors.translation = host::Transform3::transformVector(frame, vectors.translation);
     vectors.rotation = host::Transform3::transformVector(frame, vectors.rotation);
-    vectors.noReferenceConstraint = !data->getReferenceConstraint();
+    vectors.noReferenceConstraint = !data->getSelectedConstraintReference();
     vectors.valid = true;
     return vectors;
 }

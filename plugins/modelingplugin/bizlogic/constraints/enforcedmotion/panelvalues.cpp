@@ -6,6 +6,7 @@
 #include "host/api/loads/constraints.h"
 #include "host/api/model/degreefreedom.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/servicehelper.h"
@@ -24,7 +25,6 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 constexpr const char* ownSender = "dataService";
 constexpr const char* constraintRefreshName = "ModelConstraint";
-constexpr const char* changedNameKey = "name";
 constexpr const char* constraintComponentsKey = "components";
 constexpr std::uint16_t angleCode = 61;
 constexpr std::int32_t noDefinition = -1;
@@ -436,7 +436,7 @@ bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer&
         return false;
     }
     if (kind == constraintAdded || kind == constraintRemoved ||
-        (kind == constraintChanged && data.hasData(changedNameKey))) {
+        (kind == constraintChanged && data.hasData(host::propertykey::Name))) {
         queueCandidateRefresh();
     }
     return false;

@@ -63,10 +63,9 @@ Zyn::ZynDouble3DPoint EnforcedMotionBizLogicSS::nearestRegionPoint() const {
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::placePreviewFrame(const Zyn::ZynDouble3DPoint& location) {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system;
-    const auto reference =
-        dataService_
-            ? softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(dataService_->getReferenceConstraint())
-            : Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>();
+    const auto reference = dataService_ ? softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(
+                                              dataService_->getSelectedConstraintReference())
+                                        : Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>();
     if (reference && reference->getCoordinateSystem()) {
         system = reference->getCoordinateSystem();
     } else if (orientation::isCurrentIntegCoordSysOff()) {
