@@ -29,6 +29,7 @@
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -379,56 +380,6 @@ EntityPointer makeCoordinateSystem(host::Workbench& bench) {
     return systems.empty() ? EntityPointer() : systems[0];
 }
 
-TEST(ConstraintRemoval, AConstraintInACoordinateSystemIsRemovedWithItsRegroupingAsOneStep) {
-    host::Workbench bench;
-    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    const EntityPointer system = makeCoordinateSystem(bench);
-    ASSERT_TRUE(system);
-    const auto tool = toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
-    host::EntityReferenceSequence face;
-    face.push_back(plate.topFace());
-    host::EntityReferenceSequence chosen;
-    chosen.push_back(system->getEntityReference());
-    // The bundle holds the list by reference: it lives as long as the bundle.
-    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> chosenList(
-        host::EntConvert::toEntRefList(chosen));
-    modeling::DataBunch extended;
-    extended.setValue("useStandardCoordSys", true);
-    extended.setValue("selectedStandardCoordSys", chosenList);
-    modeling::ConstraintParam values;
-    values.name = "Framed";
-    const modeling::RegionParam regions{host::EntConvert::toEntRefList(face)};
-    EntityPointer made;
-    modeling::ZynIDisplacementConstraintBizLogicInterface::Command creation;
-    bench.act([&] {
-        ASSERT_TRUE(
-            tool->create("pinned", values, regions, {}, extended.toCmdParams(), made, creation).isOk());
-        host::CommandProcessor::instance().handBack(creation);
-    });
-    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(made);
-    ASSERT_TRUE(event && event->getCoordinateSystem());
-    EXPECT_EQ(creation->description(), icu::UnicodeString("UR Create Displacement Constraint"));
-    const std::string before = bench.fingerprint();
-    const std::size_t steps = bench.undoStack().undoCount();
-
-    modeling::ZynIDisplacementConstraintBizLogicInterface::Command removal;
-    bench.act([&] {
-        ASSERT_TRUE(tool->remove({made}, removal).isOk());
-        host::CommandProcessor::instance().handBack(removal);
-    });
-    auto* series = dynamic_cast<modeling::URSequence*>(removal.get());
-    ASSERT_NE(series, nullptr);
-    EXPECT_EQ(series->size(), 2U);
-    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
-    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
-    ASSERT_TRUE(bench.undo());
-    EXPECT_EQ(bench.fingerprint(), before);
-}
-
-}  // namespace
-
-namespace {
-
 // A pinned constraint on the plate's top face made in a coordinate system of the model, with what
 // an edit of it through the service hands over.
 struct FramedPin {
@@ -439,12 +390,12 @@ struct FramedPin {
         toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
     host::EntityReferenceSequence face;
     EntityPointer made;
+    modeling::ZynIDisplacementConstraintBizLogicInterface::Command creation;
 
     FramedPin() {
         face.push_back(plate.topFace());
         modeling::ConstraintParam values;
         values.name = "Framed";
-        modeling::ZynIDisplacementConstraintBizLogicInterface::Command creation;
         bench.act([&] {
             const auto chosen = listOf(system->getEntityReference());
             ASSERT_TRUE(
@@ -464,8 +415,8 @@ struct FramedPin {
     static Zyn::CmdParameters standardSystem(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& chosen) {
         modeling::DataBunch extended;
-        extended.setValue("useStandardCoordSys", true);
-        extended.setValue("selectedStandardCoordSys", chosen);
+        extended.setValue(modeling::loadevents::UseStandardCoordSysKey, true);
+        extended.setValue(modeling::loadevents::SelectedStandardCoordSysKey, chosen);
         return extended.toCmdParams();
     }
     modeling::RegionParam regions() const { return {host::EntConvert::toEntRefList(face)}; }
@@ -481,6 +432,29 @@ struct FramedPin {
         return done;
     }
 };
+
+TEST(ConstraintRemoval, AConstraintInACoordinateSystemIsRemovedWithItsRegroupingAsOneStep) {
+    FramedPin model;
+    auto& bench = model.bench;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.made);
+    ASSERT_TRUE(event && event->getCoordinateSystem());
+    EXPECT_EQ(model.creation->description(), icu::UnicodeString("UR Create Displacement Constraint"));
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    modeling::ZynIDisplacementConstraintBizLogicInterface::Command removal;
+    bench.act([&] {
+        ASSERT_TRUE(model.tool->remove({model.made}, removal).isOk());
+        host::CommandProcessor::instance().handBack(removal);
+    });
+    auto* series = dynamic_cast<modeling::URSequence*>(removal.get());
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->size(), 2U);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
 
 // The orientation of an edited constraint: typed angles on a snapped kind are kept relative to the
 // frame of its region; choosing a coordinate system of the model drops both; choosing something

@@ -9,6 +9,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -24,8 +25,10 @@ constexpr const char* orientationClient = "Constraint";
 
 Zyn::CmdParameters extendedParams() {
     DataBunch parameters;
-    parameters.setValue("useStandardCoordSys", orientation::isIntegCoordSysOff(orientationClient));
-    parameters.setValue("selectedStandardCoordSys", orientation::getSelectedReferenceConstraint());
+    parameters.setValue(loadevents::UseStandardCoordSysKey,
+                        orientation::isIntegCoordSysOff(orientationClient));
+    parameters.setValue(loadevents::SelectedStandardCoordSysKey,
+                        orientation::getSelectedReferenceConstraint());
     return parameters.toCmdParams();
 }
 

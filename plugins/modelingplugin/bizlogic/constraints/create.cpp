@@ -24,6 +24,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/constraints/modelconstraintbuilder.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -93,16 +94,9 @@ void writeKind(const FixedPointer& fixed, const std::string& type, const Zyn::Zy
 void writeOrientation(const EventPointer& event, const ConstraintParam& param,
                       const Zyn::CmdParameters& extended, const host::EntityReferenceSequence& picks) {
     const DataBunch options(extended);
-    if (options.getValueOr("useStandardCoordSys", false)) {
-        const auto selected = options.getValueOr(
-            "selectedStandardCoordSys", Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>());
-        const auto references = host::EntConvert::toEntRefSeq(selected);
-        const auto root = host::ServiceHelper::getRootManager();
-        if (!references.empty() && root) {
-            if (const auto system =
-                    softCast<Zyn::EOM::IEOMCoordSystemInterface>(root->getEntity(references[0]))) {
-                event->setCoordinateSystem(system);
-            }
+    if (options.getValueOr(loadevents::UseStandardCoordSysKey, false)) {
+        if (const auto system = loadevents::selectedCoordinateSystemOf(options)) {
+            event->setCoordinateSystem(system);
         }
         return;
     }

@@ -5,11 +5,13 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -19,7 +21,6 @@ namespace {
 
 constexpr const char* modifierOperation =
     "drovek::vorla::plugin::modeling::ModelConstraintModifier::modifyModelConstraint";
-constexpr const char* nameAttribute = "name";
 
 using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>;
 using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
@@ -142,17 +143,12 @@ void ModelConstraintModifier::keepFormer() {
 void ModelConstraintModifier::readCoordinateSystemChoice(const Zyn::CmdParameters& extendedParams,
                                                          const ConstraintParam& values) {
     const DataBunch options(extendedParams);
-    useStandardCoordSys = options.getValueOr("useStandardCoordSys", false);
+    useStandardCoordSys = options.getValueOr(loadevents::UseStandardCoordSysKey, false);
     if (!useStandardCoordSys) {
         angles = {values.alpha, values.beta, values.gamma};
         return;
     }
-    const auto selected = host::EntConvert::toEntRefSeq(options.getValueOr(
-        "selectedStandardCoordSys", Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>()));
-    const auto root = host::ServiceHelper::getRootManager();
-    if (!selected.empty() && root) {
-        selectedCoordSys = softCast<Zyn::EOM::IEOMCoordSystemInterface>(root->getEntity(selected[0]));
-    }
+    selectedCoordSys = loadevents::selectedCoordinateSystemOf(options);
 }
 
 void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer& target, bool useStandard,
@@ -190,7 +186,7 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
     (void)target->setName(name);
     if (const auto entity = host::ServiceHelper::getEntityFactory()->getEntityForObject(
             softCast<Zyn::EOM::IEOMObjectInterface>(target))) {
-        host::ModelBrowserHelper(0).updateAttribute(entity, nameAttribute,
+        host::ModelBrowserHelper(0).updateAttribute(entity, host::propertykey::Name,
                                                     Zyn::ZynAny_22_3(entity->getName()), false);
     }
     target->setDescription(description);

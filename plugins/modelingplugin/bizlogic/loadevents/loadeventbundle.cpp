@@ -70,9 +70,12 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> referenceConst
         firstEntityOf(bundle, ReferenceConstraintKey));
 }
 
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> selectedCoordinateSystemOf(const DataBunch& bundle) {
+    return softCast<Zyn::EOM::IEOMCoordSystemInterface>(firstEntityOf(bundle, SelectedStandardCoordSysKey));
+}
+
 void applyCoordinateSystem(const EventPointer& event, const DataBunch& bundle) {
-    if (const auto system = softCast<Zyn::EOM::IEOMCoordSystemInterface>(
-            firstEntityOf(bundle, SelectedStandardCoordSysKey))) {
+    if (const auto system = selectedCoordinateSystemOf(bundle)) {
         event->setCoordinateSystem(system);
     }
 }

@@ -61,7 +61,9 @@ IBaseEntitySequence definitionEntities(const DataBunch& bundle);
 // The constraint event the first reference of "referenceConstraint" names, or empty.
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> referenceConstraintOf(
     const DataBunch& bundle);
-// The coordinate system the first reference of "selectedStandardCoordSys" names, given to the event.
+// The coordinate system the first reference of "selectedStandardCoordSys" names, or empty.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> selectedCoordinateSystemOf(const DataBunch& bundle);
+// That coordinate system, given to the event.
 void applyCoordinateSystem(const EventPointer& event, const DataBunch& bundle);
 // The three Euler angles under their keys, unset where the bundle has none.
 std::array<SettedFloatValueWraper, 3> anglesOf(const DataBunch& bundle);
