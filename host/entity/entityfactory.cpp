@@ -251,7 +251,7 @@ class EntityFactory final
                 continue;
             }
             objects.push_back(object);
-            if (auto* link = dynamic_cast<EntityLink*>(object);
+            if (auto* link = classCast<EntityLink>(object);
                 link != nullptr && link->modelObject() != nullptr) {
                 objects.push_back(link->modelObject());
             }

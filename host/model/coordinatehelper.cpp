@@ -25,13 +25,6 @@
 namespace host {
 namespace {
 
-ModelObject* modelObjectBehind(ModelObject* object) {
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
-        return link->modelObject();
-    }
-    return object;
-}
-
 // The object and everything it owns, depth first.
 void collectOwned(const ModelStore& store, ModelObject* object, std::vector<ModelObject*>& out) {
     out.push_back(object);
@@ -495,7 +488,7 @@ Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObj
     std::vector<ObjectId> seen;
     std::vector<ModelObject*> owned;
     for (const auto& entity : entities) {
-        ModelObject* object = modelObjectBehind(modelObjectOf(entity));
+        ModelObject* object = underlyingObject(modelObjectOf(entity));
         if (object == nullptr || object->store() != store) {
             continue;
         }

@@ -16,6 +16,7 @@
 
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
+#include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/propertytable.h"
 
@@ -70,7 +71,7 @@ ModelObject* entityOf(const ModelObject& object);
 
 // The model object behind a handle: an entity's own model object, or the object itself.
 inline ModelObject* underlyingObject(ModelObject* object) {
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+    if (auto* link = classCast<EntityLink>(object); link != nullptr && link->modelObject() != nullptr) {
         return link->modelObject();
     }
     return object;

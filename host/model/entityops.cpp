@@ -1,4 +1,5 @@
 #include "host/api/observers/entityobservermanager.h"
+#include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
 #include "host/model/entitylist.h"
 #include "host/model/objecthandle.h"
@@ -145,7 +146,7 @@ ModelObject* entityOf(const ModelObject& object) {
     }
     // Stand-ins are the object's entity and, for an entity, its browser node: one or two.
     for (ModelObject* standIn : store->standIns(object.id())) {
-        if (dynamic_cast<EntityLink*>(standIn) != nullptr) {
+        if (classCast<EntityLink>(standIn) != nullptr) {
             return standIn;
         }
     }
