@@ -242,6 +242,36 @@ TEST(ConstraintJourney, ThePanelsModeAndKindShowAtTheMouse) {
 
 // The glyph of the kind shows where the constraint goes: on what lies under the mouse, then on the
 // picked face; a general constraint shows the components it holds; the glyph goes with the tool.
+// The component glyph of a general constraint shows which degrees of freedom the panel's switches
+// hold, TransX first; with every switch off it holds none.
+TEST(ConstraintJourney, TheComponentGlyphShowsTheSwitchedDegreesOfFreedom) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "general", "G1");
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    // Each component is one piece; a free one is numbered past the six held ones of its part.
+    constexpr std::int64_t piecesPerPart = 12;
+    constexpr std::int64_t components = 6;
+    const auto held = [] {
+        std::vector<std::int64_t> out;
+        if (const auto* drawn = host::Scene::instance().find(u"Component")) {
+            for (const auto& piece : drawn->pieces) {
+                const std::int64_t slot = piece.entity.objectId() % piecesPerPart;
+                if (slot < components) {
+                    out.push_back(slot + 1);
+                }
+            }
+        }
+        return out;
+    };
+    ASSERT_TRUE(tool.set(key::Dofs[1], true).isOk());
+    ASSERT_TRUE(tool.set(key::Dofs[3], true).isOk());
+    EXPECT_EQ(held(), (std::vector<std::int64_t>{2, 4}));
+    ASSERT_TRUE(tool.set(key::Dofs[1], false).isOk());
+    ASSERT_TRUE(tool.set(key::Dofs[3], false).isOk());
+    EXPECT_TRUE(held().empty());
+}
+
 TEST(ConstraintJourney, TheGlyphFollowsTheMouseAndSitsOnThePickedFace) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
