@@ -73,16 +73,34 @@ EntityReference topoReference(const TopoKey& key, bool sheet) {
 }
 
 std::optional<TopoKey> topoKeyOf(const EntityReference& reference) {
-    if (reference.isNull() || reference.subId() < 0 || reference.subId() > UINT32_MAX) {
+    const std::int64_t piece = reference.subId() & ~PartContextFlag;
+    if (reference.isNull() || piece < 0 || piece > UINT32_MAX) {
         return std::nullopt;
     }
     const auto kind = kindOf(reference.typeId());
-    const TopoKey key =
-        TopoKey::fromPacked(reference.objectId(), static_cast<std::uint32_t>(reference.subId()));
+    const TopoKey key = TopoKey::fromPacked(reference.objectId(), static_cast<std::uint32_t>(piece));
     if (!kind || key.id.kind != *kind || key.id.isBody() != (key.id.index == 0)) {
         return std::nullopt;
     }
     return key;
+}
+
+EntityReference inPartContext(const EntityReference& piece) {
+    if (!topoKeyOf(piece)) {
+        return piece;
+    }
+    return {piece.typeId(), piece.objectId(), piece.subId() | PartContextFlag, piece.service()};
+}
+
+EntityReference inInstanceContext(const EntityReference& piece) {
+    if (!topoKeyOf(piece)) {
+        return piece;
+    }
+    return {piece.typeId(), piece.objectId(), piece.subId() & ~PartContextFlag, piece.service()};
+}
+
+bool isPartContextReference(const EntityReference& reference) {
+    return (reference.subId() & PartContextFlag) != 0 && topoKeyOf(reference).has_value();
 }
 
 }  // namespace host

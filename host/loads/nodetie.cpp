@@ -96,7 +96,29 @@ EntityReference tieOfReferencePoint(const EntityReference& pick) {
                  : EntityReference();
 }
 
+// Whether the running tool has entered the tie assistant.
+bool& entered() {
+    static bool on = false;
+    return on;
+}
+
 }  // namespace
+
+void TieAssistantTool::enterTool() {
+    entered() = true;
+}
+
+void TieAssistantTool::exitTool() {
+    entered() = false;
+}
+
+bool TieAssistantTool::isEntered() {
+    return entered();
+}
+
+void TieAssistantTool::startFresh() {
+    entered() = false;
+}
 
 bool DiscreteTieHelper::isNodeTie(const EntityReference& reference) {
     return !nodeTieOf(reference).isNull();

@@ -8,7 +8,9 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
@@ -249,6 +251,29 @@ Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> PluginHelp
         return {};
     }
     return Zyn::Framework::makeObject<MeshPartView>(body->mesh());
+}
+
+std::optional<Zyn::ZynDouble3DPoint> RegionHelper::getPointLocation(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    point.narrowFrom(region.target(), false);
+    if (point) {
+        return point->getLocation();
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
+    application.narrowFrom(region.target(), false);
+    if (!application) {
+        return std::nullopt;
+    }
+    for (const EntityReference& pick : application->getEntities()) {
+        if (SelectFilter::isNode(pick)) {
+            return MeshHelper::getNodeLocation(pick);
+        }
+        if (const GeomTopo piece(pick); piece.isVertex() || piece.isAcornBody()) {
+            return piece.getMidPoint();
+        }
+    }
+    return std::nullopt;
 }
 
 Zyn::ZynDouble3DPoint RegionHelper::getNearestPoint(const Zyn::ZynDouble3DPointSequence& points) {

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/distributionpoints.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/session/livehost.h"
@@ -140,27 +138,14 @@ void GeometryHelp::getDistributedPointsMap(
     const std::vector<EntityReference>& faces,
     std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& points,
     std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& normals) {
-    constexpr std::uint32_t kCells = 4;
-    constexpr double kOnFace = 1e-7;
+    PureGeomDistributionPointsCache& cache = *PureGeomDistributionPointsCache::instance();
     for (const EntityReference& ref : faces) {
-        const GeomTopo face(ref);
-        if (!face.isFace()) {
+        if (!GeomTopo(ref).isFace()) {
             continue;
         }
-        const BodyGeometryPtr g = face.geometry();
-        const std::uint32_t index = face.key().id.index;
-        const FaceGrid grid = builders::faceGrid(*g, index, kCells, kCells);
-        auto& at = points[ref];
-        auto& dirs = normals[ref];
-        for (std::uint32_t j = 1; j < kCells; ++j) {
-            for (std::uint32_t i = 1; i < kCells; ++i) {
-                const Zyn::ZynDouble3DPoint& p = grid.at(i, j);
-                if (queries::nearestPoint(*g, face.key().id, p).distance <= kOnFace) {
-                    at.push_back(p);
-                    dirs.push_back(measures::normalNear(*g, index, p));
-                }
-            }
-        }
+        FaceDistributionPoints found = cache.getPoints(ref);
+        points[ref] = std::move(found.points);
+        normals[ref] = std::move(found.normals);
     }
 }
 

@@ -15,10 +15,12 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/geometry/modelextent.h"
 #include "host/api/gesture/gesturedelivery.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/manipulator/transformservice.h"
+#include "host/api/mesh/distributionpoints.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -93,15 +95,18 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &ForceMomentManipulator::startFresh,
     &TransformManipulator::startFresh,
     &GeneralizedPoints::startFresh,
+    &TieAssistantTool::startFresh,
 };
 
 // The areas that keep state of the open model: its browser groups, what is shown, selected and
 // highlighted of it, its managers and the attribute ids it gave. Each model starts them afresh; a
 // new area that keeps state per model joins here.
 constexpr LiveHost::StartFresh modelAreas[] = {
-    &DisplayNodeManager::startFresh, &DisplayState::startFresh,    &ConnHighlight::startFresh,
-    &SelectionState::startFresh,     &SelectionBuffer::startFresh, &EntityManagers::startFresh,
-    &ModelingIDHelper::startFresh,   &forgetDisplayEntities,       &CoordinateHelper::startFresh,
+    &DisplayNodeManager::startFresh, &DisplayState::startFresh,
+    &ConnHighlight::startFresh,      &SelectionState::startFresh,
+    &SelectionBuffer::startFresh,    &EntityManagers::startFresh,
+    &ModelingIDHelper::startFresh,   &forgetDisplayEntities,
+    &CoordinateHelper::startFresh,   &PureGeomDistributionPointsCache::startFresh,
 };
 
 template <std::size_t N>

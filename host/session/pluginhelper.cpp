@@ -1,6 +1,7 @@
 #include "host/api/session/pluginhelper.h"
 
 #include "host/api/display/displaystate.h"
+#include "host/api/geometry/geomentities.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/representations.h"
 #include "host/api/model/typekeys.h"
@@ -231,6 +232,76 @@ PluginHelper::PartPointer PluginHelper::getPartbyPartInstance(const InstancePoin
 
 PluginHelper::PartPointer PluginHelper::getPartbyPartInstanceRef(const EntityReference& reference) {
     return getPart(reference);
+}
+
+namespace {
+
+// The part a reference names as a whole, through its object or its entity; null for anything else.
+PartObject* wholePartOf(const EntityReference& reference) {
+    ModelStore* live = store();
+    if (live == nullptr || reference.isNull() || reference.subId() != 0) {
+        return nullptr;
+    }
+    ModelObject* object = live->find(reference.objectId());
+    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr) {
+        object = link->modelObject();
+    }
+    auto* part = dynamic_cast<PartObject*>(object);
+    return part != nullptr && part->live() ? part : nullptr;
+}
+
+// The part whose body holds a piece, whichever context names it.
+PartObject* partOfPiece(const EntityReference& piece) {
+    return dynamic_cast<PartObject*>(modelObjectOf(PluginHelper::getPart(inInstanceContext(piece))));
+}
+
+void appendInstanceEntities(const PartObject& part, EntityReferenceSequence& out) {
+    for (ModelObject* instance :
+         store()->referrers(part.id(), icu::UnicodeString(host::objectclass::Instance))) {
+        if (ModelObject* entity = instance->live() ? entityOf(*instance) : nullptr) {
+            out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)->getEntityReference());
+        }
+    }
+}
+
+}  // namespace
+
+EntityReferenceSequence PluginHelper::toInstanceEntRefs(const EntityReferenceSequence& references) {
+    EntityReferenceSequence out;
+    for (const auto& reference : references) {
+        if (isPartContextReference(reference)) {
+            const PartObject* part = partOfPiece(reference);
+            if (part != nullptr && firstInstanceOf(*part) != nullptr) {
+                out.push_back(inInstanceContext(reference));
+            }
+        } else if (const PartObject* part = wholePartOf(reference)) {
+            appendInstanceEntities(*part, out);
+        } else {
+            out.push_back(reference);
+        }
+    }
+    return out;
+}
+
+EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
+    application.narrowFrom(region.target(), false);
+    return application ? application->getEntities() : EntityReferenceSequence();
+}
+
+EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
+    const Zyn::EOM::IEOMRegionSequence& regions) {
+    if (regions.size() == 1) {
+        return getReferencedObjectFromAttachmentRegion(regions[0]);
+    }
+    EntityReferenceSequence out;
+    for (const auto& region : regions) {
+        for (const auto& entity : getReferencedObjectFromAttachmentRegion(region)) {
+            out.push_back(entity);
+        }
+    }
+    return out;
 }
 
 PluginHelper::InstancePointer PluginHelper::getCommonInstance(const EntityReferenceSequence& references) {

@@ -3,6 +3,13 @@
 // face, edge or vertex, the object id is the body's, and the sub id carries the piece
 // (`TopoKey::packedPiece`). The type keys are those the pick filters and tools name; an edge may
 // come under any of the display kinds of edges.
+//
+// A piece is named in one of two contexts. As the view shows the part's instances, which is how
+// picks in the model, highlights and selections name it; or in the part's own context, as a user
+// picks with the part opened on its own, outside every instance: such a reference carries
+// `PartContextFlag` in its sub id beside the packed piece. Both name the same piece of the same
+// body, so the geometry answers both alike; they differ as references, and
+// `PluginHelper::toInstanceEntRefs` turns the second into the first.
 
 #include <optional>
 
@@ -25,9 +32,20 @@ struct GeometryTypeKeys {
 // The entity type id of a kind of piece; a body is a solid's unless `sheet`.
 std::uint64_t geometryTypeId(TopoKind kind, bool sheet = false);
 
+// The sub-id flag of a piece named in its part's own context.
+inline constexpr std::int64_t PartContextFlag = std::int64_t{1} << 32;
+
 // The reference of a piece; a whole body is named as a sheet body when `sheet`.
 EntityReference topoReference(const TopoKey& key, bool sheet = false);
-// The piece a reference names; nothing for a reference of another type or to no object.
+// The piece a reference names, in either context; nothing for a reference of another type or to
+// no object.
 std::optional<TopoKey> topoKeyOf(const EntityReference& reference);
+
+// The same piece named in its part's own context, or as the instances show it; a reference that
+// names no piece comes back as it is.
+EntityReference inPartContext(const EntityReference& piece);
+EntityReference inInstanceContext(const EntityReference& piece);
+// True for a piece named in its part's own context.
+bool isPartContextReference(const EntityReference& reference);
 
 }  // namespace host

@@ -38,8 +38,17 @@ class DiscreteTieHelper {
     static bool isNodeTie(const EntityReference& reference);
 };
 
+// The tie assistant lets the running tool pick node ties by their reference points: a tool that
+// takes them enters it when it starts (and again when it resumes) and leaves it when it ends;
+// while it is entered, and only then, the pick filter lets a node tie's reference point be
+// picked.
 class TieAssistantTool {
   public:
+    static void enterTool();
+    static void exitTool();
+    static bool isEntered();
+    static void startFresh();
+
     // The reference point of the node tie the reference names, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getReferencePoint(const EntityReference& tie);
     // The instance the node tie's nodes lie on, or empty.

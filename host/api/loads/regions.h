@@ -7,6 +7,7 @@
 // set of picks come from `PluginHelper::getEomRegionByRefs`. All state is journaled.
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
@@ -76,6 +77,12 @@ class RegionHelper {
     // part when it lies on a part, else empty. `index` picks among several instances of the part.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region, std::uint32_t index);
+    // Where a region that stands for a point lies, in the model's frame: a point region's location,
+    // or the place of the first point an application region's picks name (a vertex, a node, a
+    // point body); nothing for a region of other pieces or none. A node tie's reference point is
+    // a point region.
+    static std::optional<Zyn::ZynDouble3DPoint> getPointLocation(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region);
     // The point of the list nearest to the list's centroid, where a glyph of the picks is anchored;
     // the origin for no point.
     static Zyn::ZynDouble3DPoint getNearestPoint(const Zyn::ZynDouble3DPointSequence& points);

@@ -68,6 +68,18 @@ class PluginHelper {
     // and none left gives no region.
     static Zyn::EOM::IEOMApplicationRegionSequence getEomRegionByRefs(const EntityReferenceSequence& picks,
                                                                       const ObjectPointer& owner);
+    // The references as the view names what the part's instances show: a piece named in its part's
+    // own context becomes the same piece as the instances show it, and a part (its object or its
+    // entity) becomes the entities of its instances, in the order they were made; neither gives
+    // anything for a part without an instance. Every other reference passes as it is, in order.
+    static EntityReferenceSequence toInstanceEntRefs(const EntityReferenceSequence& references);
+    // What the regions refer to, region by region in their order: the picks each application
+    // region stands for, in the context they were picked in. Other regions refer to nothing.
+    static EntityReferenceSequence getReferencedObjectFromAttachmentRegion(
+        const Zyn::EOM::IEOMRegionSequence& regions);
+    static EntityReferenceSequence getReferencedObjectFromAttachmentRegion(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region);
+
     // The mesh a picked node belongs to, or empty when the reference names no node of a mesh.
     static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> getMeshPartByNode(
         const EntityReference& node);

@@ -1,0 +1,221 @@
+// References in a part's own context and as its instances show them, the picks an application
+// region refers to, the place of a region that stands for a point, and the distribution points of
+// pure geometry.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/regions.h"
+#include "host/api/mesh/distributionpoints.h"
+#include "host/api/mesh/meshentities.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/session/pluginhelper.h"
+#include "host/api/session/servicehelper.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/partobjects.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+using host::EntityReference;
+using host::EntityReferenceSequence;
+using host::PluginHelper;
+using host::RegionHelper;
+using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>;
+
+EntityReferenceSequence listOf(std::initializer_list<EntityReference> references) {
+    EntityReferenceSequence list;
+    for (const auto& reference : references) {
+        list.push_back(reference);
+    }
+    return list;
+}
+
+std::vector<EntityReference> vectorOf(const EntityReferenceSequence& references) {
+    return {references.begin(), references.end()};
+}
+
+EntityReference entityReference(std::int64_t id) {
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> entity;
+    entity.narrowFrom(host::ServiceHelper::getRootManager()->findObject(id).target(), false);
+    return entity ? entity->getEntityReference() : EntityReference();
+}
+
+// The application region over the picks, made as the load builders make it.
+RegionPointer regionOver(host::Workbench& bench, const EntityReferenceSequence& picks) {
+    RegionPointer region;
+    bench.act([&] {
+        const auto regions = PluginHelper::getEomRegionByRefs(picks, {});
+        if (!regions.empty()) {
+            region.narrowFrom(regions[0].target(), false);
+        }
+    });
+    return region;
+}
+
+RegionPointer pointRegion(host::Workbench& bench, const Zyn::ZynDouble3DPoint& at) {
+    RegionPointer region;
+    bench.act([&] {
+        const auto point =
+            RegionHelper::buildPointRegion(at.x, at.y, at.z, false, host::ServiceHelper::getCurrentModel());
+        region.narrowFrom(point.target(), false);
+    });
+    return region;
+}
+
+struct Plate {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100, 50, 2});
+};
+
+TEST(PartContext, NamesThePieceTheInstancesShowAndTheGeometryAnswersItAlike) {
+    Plate model;
+    const EntityReference top = model.plate.topFace();
+    const EntityReference own = host::inPartContext(top);
+    EXPECT_FALSE(own == top);
+    EXPECT_TRUE(host::isPartContextReference(own));
+    EXPECT_FALSE(host::isPartContextReference(top));
+    EXPECT_EQ(host::inInstanceContext(own), top);
+    EXPECT_EQ(host::topoKeyOf(own), host::topoKeyOf(top));
+    EXPECT_EQ(host::GeomTopo(own).getMidPoint(), host::GeomTopo(top).getMidPoint());
+    // What names no piece has no context to change.
+    const EntityReference unrelated(7, 8, 9);
+    EXPECT_EQ(host::inPartContext(unrelated), unrelated);
+    EXPECT_FALSE(host::isPartContextReference(EntityReference(7, 8, host::PartContextFlag)));
+}
+
+TEST(ToInstanceEntRefs, TurnsPiecesOfThePartsOwnContextAndWholePartsIntoWhatTheInstancesShow) {
+    Plate model;
+    const auto block = model.bench.addBlock("Block", {10, 10, 10}, {200, 0, 0});
+    const host::InstanceObject* second = nullptr;
+    model.bench.act([&] { second = host::ModelBuilder::addInstance(*block.part); });
+    ASSERT_NE(second, nullptr);
+    auto* mesh = model.bench.meshQuads(model.plate, 1, 2, 2);
+    const EntityReference node = host::nodeReference(mesh->id(), mesh->mesh()->nodeId(0));
+    const EntityReference blockInstance = entityReference(block.instanceEntityId);
+    const EntityReference secondInstance = entityReference(host::entityOf(*second)->id());
+
+    struct Case {
+        const char* name;
+        EntityReferenceSequence given;
+        std::vector<EntityReference> expected;
+    };
+    const Case cases[] = {
+        {"a face of the part's own context",
+         listOf({host::inPartContext(model.plate.topFace())}),
+         {model.plate.topFace()}},
+        {"an edge and a vertex of it, in order",
+         listOf({host::inPartContext(block.edge(2)), host::inPartContext(block.vertex(3))}),
+         {block.edge(2), block.vertex(3)}},
+        {"as the instances show it already",
+         listOf({model.plate.topFace(), block.face(1)}),
+         {model.plate.topFace(), block.face(1)}},
+        {"a part becomes its instances",
+         listOf({entityReference(block.partEntityId)}),
+         {blockInstance, secondInstance}},
+        {"an instance, a node and nothing pass",
+         listOf({blockInstance, node, EntityReference()}),
+         {blockInstance, node, EntityReference()}},
+        {"no references", EntityReferenceSequence(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vectorOf(PluginHelper::toInstanceEntRefs(c.given)), c.expected);
+    }
+}
+
+TEST(ReferencedObjects, AreThePicksOfEachApplicationRegionInTheirOrderAndContext) {
+    Plate model;
+    const auto block = model.bench.addBlock("Block", {10, 10, 10}, {200, 0, 0});
+    const EntityReference own = host::inPartContext(model.plate.topFace());
+    const auto onPlate = regionOver(model.bench, listOf({own, model.plate.edge(1)}));
+    const auto onBlock = regionOver(model.bench, listOf({block.face(2)}));
+    const auto point = pointRegion(model.bench, {1, 2, 3});
+    ASSERT_TRUE(onPlate && onBlock && point);
+
+    EXPECT_EQ(vectorOf(PluginHelper::getReferencedObjectFromAttachmentRegion(onPlate)),
+              (std::vector<EntityReference>{own, model.plate.edge(1)}));
+    Zyn::EOM::IEOMRegionSequence regions;
+    for (const auto& region : {onBlock, point, onPlate, RegionPointer()}) {
+        regions.push_back(region);
+    }
+    EXPECT_EQ(vectorOf(PluginHelper::getReferencedObjectFromAttachmentRegion(regions)),
+              (std::vector<EntityReference>{block.face(2), own, model.plate.edge(1)}));
+    EXPECT_TRUE(PluginHelper::getReferencedObjectFromAttachmentRegion(point).empty());
+    // What the tools show of the region again.
+    EXPECT_EQ(vectorOf(PluginHelper::toInstanceEntRefs(
+                  PluginHelper::getReferencedObjectFromAttachmentRegion(onPlate))),
+              (std::vector<EntityReference>{model.plate.topFace(), model.plate.edge(1)}));
+}
+
+TEST(PointLocation, IsWhereThePointARegionStandsForLies) {
+    Plate model;
+    const auto acorn = model.bench.addPoint("Point", {5, 6, 7});
+    auto* mesh = model.bench.meshQuads(model.plate, 1, 2, 2);
+    const EntityReference node = host::nodeReference(mesh->id(), mesh->mesh()->nodeId(0));
+    (void)model.bench.meshPoint(acorn);
+    const auto corner = host::GeomTopo(model.plate.vertex(1)).getMidPoint();
+    ASSERT_TRUE(corner);
+
+    struct Case {
+        const char* name;
+        RegionPointer region;
+        std::optional<Zyn::ZynDouble3DPoint> expected;
+    };
+    const Case cases[] = {
+        {"a point region", pointRegion(model.bench, {1, 2, 3}), Zyn::ZynDouble3DPoint{1, 2, 3}},
+        {"a vertex", regionOver(model.bench, listOf({model.plate.vertex(1)})), corner},
+        {"a vertex of the part's own context",
+         regionOver(model.bench, listOf({host::inPartContext(model.plate.vertex(1))})), corner},
+        {"a node", regionOver(model.bench, listOf({node})), host::MeshHelper::getNodeLocation(node)},
+        {"a point body", regionOver(model.bench, listOf({acorn.bodyRef()})), Zyn::ZynDouble3DPoint{5, 6, 7}},
+        {"a face, then a vertex",
+         regionOver(model.bench, listOf({model.plate.topFace(), model.plate.vertex(1)})), corner},
+        {"faces and edges only",
+         regionOver(model.bench, listOf({model.plate.topFace(), model.plate.edge(1)})), std::nullopt},
+        {"no region", RegionPointer(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RegionHelper::getPointLocation(c.region), c.expected);
+    }
+}
+
+TEST(DistributionPoints, AreComputedOncePerFaceWhileTheCacheIsOnAndAfreshOtherwise) {
+    Plate model;
+    auto& cache = *host::PureGeomDistributionPointsCache::instance();
+    const EntityReference top = model.plate.topFace();
+    const auto direct = cache.getPoints(top);
+    ASSERT_FALSE(direct.points.empty());
+    EXPECT_EQ(direct.points.size(), direct.normals.size());
+    for (const auto& normal : direct.normals) {
+        EXPECT_EQ(normal, (Zyn::ZynDouble3DPoint{0, 0, 1}));
+    }
+    EXPECT_EQ(cache.size(), 0U);
+    EXPECT_TRUE(cache.getPoints(model.plate.edge(1)).points.empty());
+
+    cache.active();
+    EXPECT_TRUE(cache.isActive());
+    std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>> points;
+    std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>> normals;
+    host::GeometryHelp::getDistributedPointsMap({top, host::inPartContext(top), model.plate.bottomFace()},
+                                                points, normals);
+    // The face in either context is one face of the cache.
+    EXPECT_EQ(cache.size(), 2U);
+    EXPECT_EQ(points[top], direct.points);
+    EXPECT_EQ(points[host::inPartContext(top)], direct.points);
+    EXPECT_EQ(normals[top], direct.normals);
+
+    cache.clear();
+    EXPECT_FALSE(cache.isActive());
+    EXPECT_EQ(cache.size(), 0U);
+    (void)cache.getPoints(top);
+    EXPECT_EQ(cache.size(), 0U);
+}
+
+}  // namespace
