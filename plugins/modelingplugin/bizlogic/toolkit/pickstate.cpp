@@ -3,6 +3,7 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -13,6 +14,30 @@ void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemot
     remoteRegions.clear();
     hasRemotePoint = false;
     remotePoint = {};
+}
+
+void loadRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& remote,
+                    host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
+                    Zyn::ZynDouble3DPoint& remotePoint) {
+    remoteRegions.clear();
+    hasRemotePoint = false;
+    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
+        remotePoint = point->getLocation();
+        hasRemotePoint = true;
+        remoteRegions = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(point->getRegion()));
+        return;
+    }
+    if (!softCast<Zyn::EOM::IEOMApplicationRegionInterface>(remote)) {
+        return;
+    }
+    remoteRegions = host::PluginHelper::toInstanceEntRefs(
+        host::PluginHelper::getReferencedObjectFromAttachmentRegion(remote));
+    // A region that stands for no point gives no remote point to stand on.
+    if (const auto location = host::RegionHelper::getPointLocation(remote)) {
+        remotePoint = *location;
+        hasRemotePoint = true;
+    }
 }
 
 bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,

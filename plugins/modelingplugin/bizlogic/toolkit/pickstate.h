@@ -1,7 +1,7 @@
 #pragma once
 // What the staged tools that apply through a remote point share of their picks: forgetting the
-// remote point, keeping the picks of the entity types a stage accepts, and what a region makes of
-// node-tie reference points.
+// remote point and taking an edited one again, keeping the picks of the entity types a stage accepts, and
+// what a region makes of node-tie reference points.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,14 @@ namespace drovek::vorla::plugin::modeling {
 
 // Forgets the remote point: the entities picked for it, whether it was given, and its place.
 void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
+                    Zyn::ZynDouble3DPoint& remotePoint);
+
+// Takes the remote point of an edited load or constraint again from the region it stands on: a
+// point region gives its place and the picks of the region it was picked on, as they were picked;
+// an application region that stands for a point gives that point, with its picks as the instances
+// show them. The picks and the flag are cleared first; the place stays as it was when there is none.
+void loadRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& remote,
+                    host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
                     Zyn::ZynDouble3DPoint& remotePoint);
 
 // Fills `kept` (emptied first) with the references of `source` whose type id is among `typeIds`, in
