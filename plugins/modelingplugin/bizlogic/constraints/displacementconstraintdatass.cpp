@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/api/loads/constraints.h"
+#include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/panelkeys.h"
@@ -198,10 +199,10 @@ void DisplacementConstraintDataSS::loadEditedEvent(const Zyn::ZynIService& entit
     event.narrowFrom(entity.target(), false);
     DisplacementConstraintPanelState& s = state();
     s.autoApplied = false;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
-    point.narrowFrom(event->getRegion().target(), false);
-    s.remote = static_cast<bool>(point);
-    s.coordValue = point ? point->getLocation() : Zyn::ZynDouble3DPoint{};
+    // A remote point, or a region that stands for one, makes the constraint a remote one.
+    const auto remotePoint = host::RegionHelper::getPointLocation(event->getRegion());
+    s.remote = remotePoint.has_value();
+    s.coordValue = remotePoint.value_or(Zyn::ZynDouble3DPoint{});
     s.name = event->getName();
     s.description = event->getDescription();
     s.rigidDistribution = event->getRigidDistribution();

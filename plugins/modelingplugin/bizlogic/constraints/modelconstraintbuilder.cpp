@@ -6,6 +6,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
@@ -33,15 +34,9 @@ host::EntityReferenceSequence appliedRegionReferences(Zyn::EOM::IEOMModelConstra
         if (!application) {
             continue;
         }
-        for (const auto& region : application->getApplicationRegions()) {
-            const auto applicationRegion = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
-            if (!applicationRegion) {
-                continue;
-            }
-            for (const auto& reference : applicationRegion->getEntities()) {
-                references.push_back(reference);
-            }
-        }
+        const auto picked =
+            host::PluginHelper::getReferencedObjectFromAttachmentRegion(application->getApplicationRegions());
+        (void)references.insert(references.end(), picked.begin(), picked.end());
     }
     return references;
 }

@@ -41,12 +41,6 @@ void queueMessage(const Text& text, host::Severity severity) {
         [text, severity] { host::MessageHandler::showMessage(text, severity); }, true);
 }
 
-host::EntityReferenceSequence referencesOf(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
-    const auto applicationRegion = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
-    return applicationRegion ? applicationRegion->getEntities() : host::EntityReferenceSequence();
-}
-
 }  // namespace
 
 DisplacementConstraintBizLogicSS::Command DisplacementConstraintBizLogicSS::withCoordinateRecord(
@@ -158,21 +152,19 @@ bool DisplacementConstraintBizLogicSS::loadEditedPicks(
         if (!loadNodeTiePick(event)) {
             return false;
         }
-        loadEditedRemotePick(event);
-        return true;
-    }
-    for (const auto& entry : event->getAppliedConstraints()) {
-        const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
-        if (!application ||
-            application->getState() == static_cast<std::int32_t>(host::ConstraintApplicationState::Dropped)) {
-            continue;
-        }
-        for (const auto& region : application->getApplicationRegions()) {
-            for (const auto& picked : referencesOf(region)) {
-                regions.push_back(picked);
+    } else {
+        for (const auto& entry : event->getAppliedConstraints()) {
+            const auto application = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entry);
+            if (!application || application->getState() ==
+                                    static_cast<std::int32_t>(host::ConstraintApplicationState::Dropped)) {
+                continue;
             }
+            const auto picked = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
+                application->getApplicationRegions());
+            (void)regions.insert(regions.end(), picked.begin(), picked.end());
         }
     }
+    regions = host::PluginHelper::toInstanceEntRefs(regions);
     loadEditedRemotePick(event);
     return true;
 }
@@ -197,18 +189,7 @@ bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
 void DisplacementConstraintBizLogicSS::loadEditedRemotePick(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
     resetRemotePick();
-    const auto remote = event->getRegion();
-    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
-        remotePoint = point->getLocation();
-        hasRemotePoint = true;
-        remoteRegions = referencesOf(point->getRegion());
-    } else if (const auto region = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(remote)) {
-        remoteRegions = region->getEntities();
-        if (const auto location = nearestRegionPoint(remoteRegions)) {
-            remotePoint = *location;
-            hasRemotePoint = true;
-        }
-    }
+    loadRemotePick(event->getRegion(), remoteRegions, hasRemotePoint, remotePoint);
 }
 
 void DisplacementConstraintBizLogicSS::finishEditing() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -75,6 +76,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     // Nothing is picked until the stages set their filters.
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
                                                        startFilterName);
+    host::TieAssistantTool::enterTool();
     preview.build();
     restartPicking();
     setODMVisibility(true, loadsAndConstraintsCategory);
@@ -97,6 +99,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
         ->getPresentationModel(host::panelkey::labc::Palette)
         ->setValue(host::panelkey::labc::DisplacementConstraint, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
+    host::TieAssistantTool::exitTool();
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
     return {};
 }
