@@ -7,6 +7,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/mesh/distributionpoints.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -161,6 +162,15 @@ void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
 }
 
 void ConstraintObjectsRecord::restoreConstraintObjects() {
+    // The regions made again over the same faces share their distribution points for the whole
+    // pass; the points are dropped when it ends, however it ends.
+    host::PureGeomDistributionPointsCache::instance()->active();
+    const struct ClearDistributionPoints {
+        ClearDistributionPoints() = default;
+        ClearDistributionPoints(const ClearDistributionPoints&) = delete;
+        ClearDistributionPoints& operator=(const ClearDistributionPoints&) = delete;
+        ~ClearDistributionPoints() { host::PureGeomDistributionPointsCache::instance()->clear(); }
+    } clearDistributionPoints;
     restore();
     const EntityPointer group = host::DisplayNodeManager::instance().getConstraintGroup(false, false);
     if (!group) {
