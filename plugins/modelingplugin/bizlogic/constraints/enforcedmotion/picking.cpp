@@ -6,6 +6,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -15,6 +16,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -177,6 +179,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
     regionHighlightId_ = highlights.registerHighlightByColor(regionRed, regionGreen, regionBlue);
     remoteHighlightId_ = highlights.registerHighlightByColor(remoteRed, remoteGreen, remoteBlue);
     tieHighlightId_ = highlights.registerGlyphHiglighByColor(tieColour, tieGlyphSize);
+    host::TieAssistantTool::enterTool();
     Zyn::ZynResult_22_3 found;
     const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
     propertyChangeHolder_.release();
@@ -242,6 +245,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
             orientation->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
         }
     }
+    host::TieAssistantTool::exitTool();
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
     return {};
 }
@@ -584,17 +588,16 @@ bool EnforcedMotionBizLogicSS::loadEditedRegions(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
     regionRefs_ = {};
     for (const auto& application : event->getApplications()) {
-        const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
-        for (const auto& region : applied ? applied->getRegions() : Zyn::EOM::IEOMRegionSequence()) {
-            if (const auto picked = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region)) {
-                const auto entities = picked->getEntities();
-                (void)regionRefs_.insert(regionRefs_.end(), entities.begin(), entities.end());
-            }
+        if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application)) {
+            const auto entities =
+                host::PluginHelper::getReferencedObjectFromAttachmentRegion(applied->getRegions());
+            (void)regionRefs_.insert(regionRefs_.end(), entities.begin(), entities.end());
         }
     }
     tieRefPointPending_ = false;
     const auto tieRegions = event->getNodeTieRegions();
     if (tieRegions.empty()) {
+        regionRefs_ = host::PluginHelper::toInstanceEntRefs(regionRefs_);
         return true;
     }
     // A motion on a node tie stands on the tie's reference point again; without a live tie that
@@ -608,26 +611,13 @@ bool EnforcedMotionBizLogicSS::loadEditedRegions(
     if (!tieRefPointPending_) {
         regionRefs_.push_back(*point);
     }
+    regionRefs_ = host::PluginHelper::toInstanceEntRefs(regionRefs_);
     return true;
 }
 
 void EnforcedMotionBizLogicSS::loadEditedRemote(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    remotePointPicked_ = false;
-    remoteRegionRefs_ = {};
-    const auto remote = event->getRemoteRegion();
-    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
-        remotePoint_ = point->getLocation();
-        remotePointPicked_ = true;
-        if (const auto attached = point->getRegion()) {
-            remoteRegionRefs_ = attached->getEntities();
-        }
-    } else if (const auto region = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(remote)) {
-        remoteRegionRefs_ = region->getEntities();
-        const auto locations = host::LocationHelper::getLocations(remoteRegionRefs_);
-        remotePoint_ = locations.empty() ? Zyn::ZynDouble3DPoint{} : locations[0];
-        remotePointPicked_ = true;
-    }
+    loadRemotePick(event->getRemoteRegion(), remoteRegionRefs_, remotePointPicked_, remotePoint_);
 }
 
 bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
