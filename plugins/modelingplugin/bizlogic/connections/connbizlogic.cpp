@@ -13,6 +13,7 @@
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/selection/selectionparser.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -228,11 +229,14 @@ void ConnBizlogic::deselectPicks(const Entities& list) {
 }
 
 void ConnBizlogic::selectEntities(const Entities& list) {
+    // The view selects and lights the pieces as the part's instances show them.
+    const Entities shown = host::PluginHelper::toInstanceEntRefs(list);
     if (const auto selection = selectionManager()) {
-        selection->setSelection(selectionContextId_, selectMode, host::EntConvert::toEntRefList(list), false);
+        selection->setSelection(selectionContextId_, selectMode, host::EntConvert::toEntRefList(shown),
+                                false);
     }
     if (const auto display = displayData()) {
-        display->highlightEntitySequence(selectionHighlight, selectMode, list);
+        display->highlightEntitySequence(selectionHighlight, selectMode, shown);
     }
 }
 

@@ -2,6 +2,7 @@
 // automatic skips, the step back, cancel and the keys, and what follows each stage change: the
 // connector applied once both ends are given, or its orientation taken first.
 
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -68,6 +69,7 @@ std::uint32_t entryStage(std::uint32_t mode, std::uint32_t single, std::uint32_t
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
     host::SelectFilter::instance().initStageFilterByID({}, false, initializeFilter);
+    host::TieAssistantTool::enterTool();
     if (!editing_) {
         attachDataService();
     }
@@ -144,6 +146,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     panelModelName_.clear();
     endsReleased_ = true;
     host::ConnHighlight::inst()->Unregister();
+    host::TieAssistantTool::exitTool();
     stageFilterNames_.clear();
     if (const auto service = orientationService()) {
         service->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
