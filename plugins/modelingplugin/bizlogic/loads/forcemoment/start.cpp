@@ -10,6 +10,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -17,6 +18,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -58,6 +60,7 @@ Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     manipulator_ = host::ForceMomentManipulator::instance();
     host::SelectFilter::instance().initStageFilterByID({}, false, StageFilter);
+    host::TieAssistantTool::enterTool();
     auto& highlights = host::HighlightManager::instance();
     regionHighlight_ = highlights.registerHighlightByColor(Green[0], Green[1], Green[2]);
     remoteHighlight_ = highlights.registerHighlightByColor(Pink[0], Pink[1], Pink[2]);
@@ -132,6 +135,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
         .getPresentationModel(PalettePanel)
         ->setValue(PaletteMoment, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
+    host::TieAssistantTool::exitTool();
     if (const auto orientation = orientationService()) {
         orientation->endSession(asService(this));
     }
@@ -169,6 +173,7 @@ void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
     if (!readEditedNodeTie(event)) {
         return;
     }
+    regions_ = host::PluginHelper::toInstanceEntRefs(regions_);
     readEditedRemotePoint(event);
     chooseEditStage();
 }
@@ -200,28 +205,16 @@ void ForceMomentBizLogicSS::readEditedRegions(
         if (!applied) {
             continue;
         }
-        for (const auto& region : applied->getRegions()) {
-            if (const auto picks = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region)) {
-                for (const auto& pick : picks->getEntities()) {
-                    regions_.push_back(pick);
-                }
-            }
+        for (const auto& pick :
+             host::PluginHelper::getReferencedObjectFromAttachmentRegion(applied->getRegions())) {
+            regions_.push_back(pick);
         }
     }
 }
 
 void ForceMomentBizLogicSS::readEditedRemotePoint(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    hasRemotePoint_ = false;
-    remoteRegions_.clear();
-    const auto remote = event->getRemoteRegion();
-    if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
-        remotePoint_ = point->getLocation();
-        hasRemotePoint_ = true;
-        if (const auto attachment = point->getRegion()) {
-            remoteRegions_ = attachment->getEntities();
-        }
-    }
+    loadRemotePick(event->getRemoteRegion(), remoteRegions_, hasRemotePoint_, remotePoint_);
 }
 
 void ForceMomentBizLogicSS::chooseEditStage() {
