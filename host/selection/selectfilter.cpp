@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "host/api/loads/nodetie.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/highlightmanager.h"
 
@@ -327,7 +328,12 @@ bool SelectFilter::isLineISOMaterial(std::uint32_t typeId) {
 }
 
 bool SelectFilter::accepts(const EntityReference& reference) const {
-    return typeIds_.count(filterTypeId(reference)) != 0;
+    const std::uint32_t typeId = filterTypeId(reference);
+    // A node tie's reference point is offered for picking only through the tie assistant.
+    if (isTieReferencePoint(typeId) && !TieAssistantTool::isEntered()) {
+        return false;
+    }
+    return typeIds_.count(typeId) != 0;
 }
 
 std::string SelectFilter::describe() const {

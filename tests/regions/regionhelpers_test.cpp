@@ -1,6 +1,6 @@
 // References in a part's own context and as its instances show them, the picks an application
-// region refers to, the place of a region that stands for a point, and the distribution points of
-// pure geometry.
+// region refers to, the place of a region that stands for a point, the tie assistant that lets a
+// tool pick node ties by their reference points, and the distribution points of pure geometry.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,18 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/distributionpoints.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/nodeties.h"
 
 namespace {
 
@@ -184,6 +187,26 @@ TEST(PointLocation, IsWhereThePointARegionStandsForLies) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RegionHelper::getPointLocation(c.region), c.expected);
     }
+}
+
+TEST(TieAssistant, OffersNodeTieReferencePointsForPickingOnlyWhileEntered) {
+    Plate model;
+    const auto tie = testsupport::addNodeTie(model.bench, model.plate, u"Tie", 30.0);
+    auto& filter = host::SelectFilter::instance();
+    Zyn::ZynSequence<std::uint32_t> types;
+    for (const auto type : {host::SelectFilterType::TieReferencePoint, host::SelectFilterType::Face}) {
+        types.push_back(static_cast<std::uint32_t>(type));
+    }
+    filter.initStageFilter(types, false, "Ties");
+    EXPECT_FALSE(host::TieAssistantTool::isEntered());
+    EXPECT_FALSE(filter.accepts(tie.pick));
+    EXPECT_TRUE(filter.accepts(model.plate.topFace()));
+    host::TieAssistantTool::enterTool();
+    host::TieAssistantTool::enterTool();
+    EXPECT_TRUE(filter.accepts(tie.pick));
+    host::TieAssistantTool::exitTool();
+    EXPECT_FALSE(filter.accepts(tie.pick));
+    EXPECT_TRUE(filter.accepts(model.plate.topFace()));
 }
 
 TEST(DistributionPoints, AreComputedOncePerFaceWhileTheCacheIsOnAndAfreshOtherwise) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/api/display/displaystate.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
@@ -126,6 +127,8 @@ TEST_F(SelectionTest, EachFilterNumberStandsForOneKindInEveryTool) {
         return icu::UnicodeString(key).toUTF8String(out);
     };
     auto& filter = SelectFilter::instance();
+    // The tools whose filters name node ties' reference points pick them through the tie assistant.
+    TieAssistantTool::enterTool();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         filter.initStageFilter(Zyn::ZynSequence<std::uint32_t>(c.types.begin(), c.types.end()), true,
@@ -137,6 +140,7 @@ TEST_F(SelectionTest, EachFilterNumberStandsForOneKindInEveryTool) {
             EXPECT_FALSE(filter.accepts(ref(key, 1))) << text(key);
         }
     }
+    TieAssistantTool::exitTool();
 }
 
 TEST_F(SelectionTest, SelectionModesAddToggleRemoveAndReplace) {

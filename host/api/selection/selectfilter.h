@@ -178,7 +178,8 @@ class SelectFilter {
     // Readable state.
     const std::string& filterName() const { return name_; }
     bool filterFlag() const { return flag_; }
-    // True when a pick of this reference passes the current filter.
+    // True when a pick of this reference passes the current filter; a node tie's reference point
+    // passes only while the tie assistant is entered.
     bool accepts(const EntityReference& reference) const;
     bool isMultiple() const { return multiple_; }
     SelectionChangeMode changeMode() const { return mode_; }
