@@ -1,11 +1,14 @@
 #pragma once
 // Conversions and questions the tools ask of the model: between entities, model objects and
-// service handles; the part, part entity and instance of what a user picked; and whether a model
-// is open at all. Every answer comes from the store's indexes.
+// service handles; the part, part entity and instance of what a user picked; whether a model is
+// open at all; the highlight records of picked pieces; and the bulk generation of objects whose
+// geometry follows from others (the swept body of a beam span). Every answer comes from the
+// store's indexes.
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/display/highlightentity.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/loads/regions.h"
@@ -16,6 +19,13 @@
 #include "host/api/model/part.h"
 
 namespace host {
+
+// What a model object does when it is generated again; objects with nothing to generate answer no.
+class GeneratedObject {
+  public:
+    virtual ~GeneratedObject() = default;
+    virtual void generate() = 0;
+};
 
 class PluginHelper {
   public:
@@ -93,6 +103,15 @@ class PluginHelper {
         const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& geometry);
     // True for commands of the modeling plug-in's undo/redo framework.
     static bool isUndoRedoCommand(const Zyn::ZynIService& command);
+
+    // The reference of the part an instance reference names; the reference itself when it names
+    // no instance.
+    static EntityReference getPartbyPartInstance(const EntityReference& instance);
+    // The highlight records of faces, edges and elements, in order; other references are left out.
+    static HighlightEntitySeq getHighlightEntitySeq(const EntityReferenceSequence& references);
+    // Generates every object that follows from others again; failure when one of them is not in
+    // the model.
+    static Zyn::ZynResult_22_3 bulkGenerateObjects(const Zyn::EOM::IEOMObjectSequence& objects);
 };
 
 }  // namespace host

@@ -13,9 +13,9 @@
 #include "host/api/model/association.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionbuffer.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/tools/pluginhelper.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

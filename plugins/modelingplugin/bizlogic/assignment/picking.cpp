@@ -6,9 +6,9 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/tools/pluginhelper.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 
 namespace drovek::vorla::plugin::modeling {
