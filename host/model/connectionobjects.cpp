@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/conndatawrapper.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/orientation.h"
@@ -124,7 +126,6 @@ class ConnectorElementObject final : public EOMObjectImpl<Zyn::EOM::IEOMObjectIn
 
 struct ConnectionState {
     ConnectionData data;
-    ConnectorOrientation orientation;
     icu::UnicodeString description;
     ObjectId element = NoObject;
     ConnectorKindValues kindValues;
@@ -284,10 +285,7 @@ class ConnectionEntity final
             object->setElementParts({data.first.approach, data.second.approach});
         }
     }
-    ConnectorOrientation getOrientation() override { return state_.state().orientation; }
-    void setOrientation(const ConnectorOrientation& orientation) override {
-        change([&](ConnectionState& next) { next.orientation = orientation; });
-    }
+    ConnectorOrientation getOrientation() override;
     icu::UnicodeString getDescription() override { return state_.state().description; }
     void setDescription(const icu::UnicodeString& description) override {
         change([&](ConnectionState& next) { next.description = description; });
@@ -349,6 +347,37 @@ class ConnectionEntity final
 
     Journaled<ConnectionState> state_{this};
 };
+
+// Where an end stands: its picked entity, else its typed point.
+std::optional<Zyn::ZynDouble3DPoint> endLocation(const ConnectorEnd& end) {
+    if (!end.entities.empty()) {
+        return LocationHelper::getLocation(end.entities.front().reference()).value_or(end.coordinates);
+    }
+    if (end.kind == ConnectorEndKind::Point || end.kind == ConnectorEndKind::RemotePoint) {
+        return end.coordinates;
+    }
+    return std::nullopt;
+}
+
+// The model object keeps the one orientation, as the angles of the connector's turned frame; the
+// entity answers it relative to the frame of the axis between the ends, as the tools turn it.
+ConnectorOrientation ConnectionEntity::getOrientation() {
+    auto* object = dynamic_cast<ConnectionObject*>(modelObject());
+    if (object == nullptr || !object->hasOrientation()) {
+        return {};
+    }
+    const auto values = object->getOrientationValues();
+    const UTMPosition turned(values[0], values[1], values[2]);
+    const ConnectionData& data = state_.state().data;
+    const auto first = endLocation(data.first);
+    const auto second = endLocation(data.second);
+    UTMPosition axis;
+    if (first && second) {
+        axis.setMatrix3(ConnDataWrapper::mat3x3(*second, *first));
+    }
+    const UTMPosition local = UserOrientation::getUserOrientation(axis, turned);
+    return {true, {local.getAxialX(), local.getAxialY(), local.getAxialZ()}};
+}
 
 void ConnectionEntity::setElement(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& element) {
     ModelObject* next = modelObjectOf(element);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
@@ -76,6 +77,14 @@ TEST(ConnectionData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewConnecto
         same.narrowFrom(registry->getFeatureDataService(name).target(), false);
         EXPECT_EQ(same.get(), panel.data.get()) << name;
     }
+    // The framework knows the tool and its panel data by their full service names.
+    Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceInfoInterface> tool;
+    tool.narrowFrom(registry->getFeatureService("ConnectionGestureCmd").target(), false);
+    Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceInfoInterface> data;
+    data.narrowFrom(panel.data.target(), false);
+    ASSERT_TRUE(tool && data);
+    EXPECT_EQ(tool->getName(), "drovek.vorla.plugin.modeling.BizLogic:ConnectionBizLogicSS");
+    EXPECT_EQ(data->getName(), "drovek.vorla.plugin.modeling.BizLogic:ConnectionDataSS");
     EXPECT_EQ(panel.data->getConnectionType(), "spring");
     EXPECT_TRUE(panel.data->isAutoAppliedMode());
     EXPECT_FALSE(panel.data->getEnd1Approach());
@@ -186,6 +195,56 @@ TEST(ConnectionData, ACoordinatePointWithANaNIsIgnored) {
     coordinates->setCoordValue("panel", 1, 2, 3);
     EXPECT_EQ(coordinates->getCoordValue().y, 2.0);
     EXPECT_EQ(panel.handler->heard, std::vector<std::string>{heardAs("panel", key::CoordValue)});
+}
+
+// A connector with an element of the class and its kind's values, made as the host makes one.
+Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connectorOf(host::Workbench& bench,
+                                                                       const char16_t* elementClass,
+                                                                       const Zyn::ZynAny_22_3& values) {
+    Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connector;
+    bench.act([&] {
+        connector.narrowFrom(host::ServiceHelper::getEntityFactory()
+                                 ->createEntity(host::entitytype::Connection, u"Connector", {}, false)
+                                 .target(),
+                             false);
+        if (connector) {
+            connector->setElement(host::ServiceHelper::getEOMObjectFactory()->createObject(
+                elementClass, u"Connector", host::ServiceHelper::getCurrentModel()));
+            EXPECT_TRUE(connector->setKindValues(values));
+        }
+    });
+    return connector;
+}
+
+// The values of an edited spring damper and bushing fill their own fields of the editing record.
+TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
+    PanelData panel;
+    const auto damper = connectorOf(
+        panel.bench, host::objectclass::SpringDamperElement,
+        Zyn::ZynAny_22_3(modeling::SpringDamperValues{SettedFloatValueWraper(true, 5.0, stiffnessQuantity),
+                                                      SettedFloatValueWraper(true, 6.0, 356)}));
+    ASSERT_TRUE(damper);
+    panel.data->setEditEntity("bizlogic", Zyn::ZynIService(damper));
+    EXPECT_EQ(panel.data->getConnectionType(), "spring damper");
+    EXPECT_EQ(panel.data->getSpringDamperStiffness().value.value, 5.0);
+    EXPECT_EQ(panel.data->getSpringDamperDamping().value.value, 6.0);
+    EXPECT_FALSE(panel.data->getSpringStiffness().isSet);
+
+    modeling::BushingValues values;
+    for (std::size_t index = 0; index < values.values.size(); ++index) {
+        values.values.at(index) = SettedFloatValueWraper(true, 10.0 + double(index), stiffnessQuantity);
+    }
+    const auto bushing =
+        connectorOf(panel.bench, host::objectclass::BushingElement, Zyn::ZynAny_22_3(values));
+    ASSERT_TRUE(bushing);
+    panel.data->setEditEntity("bizlogic", Zyn::ZynIService(bushing));
+    EXPECT_EQ(panel.data->getConnectionType(), "bushing");
+    for (std::size_t index = 0; index < values.values.size(); ++index) {
+        EXPECT_EQ(panel.data->getBushingValue(index).value.value, 10.0 + double(index))
+            << key::Bushing[index];
+    }
+    // The spring damper's values stay in the record as the earlier edit left them.
+    EXPECT_EQ(panel.data->getSpringDamperDamping().value.value, 6.0);
 }
 
 TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {

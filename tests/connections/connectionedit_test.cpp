@@ -150,4 +150,18 @@ TEST(ConnectionEdit, PicksOffTheConnectorsPartAreRefusedUntilAnApproachChanges) 
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_2");
 }
 
+// The panel shows an edited spring's angles, but one that was never turned stays so through an edit.
+TEST(ConnectionEdit, ASpringNeverTurnedStaysSoThroughAnEdit) {
+    ConnectorBench model;
+    const auto spring = model.makeSpring(1000.0);
+    ASSERT_TRUE(spring);
+    auto tool = model.editor(spring);
+    model.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 3000.0, stiffnessQuantity));
+    model.confirmSelection();
+    EXPECT_EQ(stiffnessOf(spring), 3000.0);
+    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(spring));
+    ASSERT_TRUE(connection);
+    EXPECT_FALSE(connection->hasOrientation());
+}
+
 }  // namespace

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "host/api/display/displaystate.h"
+#include "host/api/display/scene.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/mesh/meshhelper.h"
@@ -138,6 +141,73 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
     ASSERT_EQ(made.size(), 1U);
     const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
     ASSERT_TRUE(connection && connection->hasOrientation());
+}
+
+// The directions in which the preview's triad shows the connector's frame.
+std::vector<Zyn::ZynFloat3DPoint> drawnTriad() {
+    std::vector<Zyn::ZynFloat3DPoint> axes;
+    (void)host::Scene::instance().draw();
+    const auto* triad = host::Scene::instance().find(u"XYZGraph");
+    if (triad == nullptr) {
+        return axes;
+    }
+    for (const auto& piece : triad->pieces) {
+        Zyn::ZynFloat3DPoint direction;
+        if (host::DisplayState::instance().markerDirection(piece.entity, direction)) {
+            axes.push_back(direction);
+        }
+    }
+    return axes;
+}
+
+void expectSameAxes(const std::vector<Zyn::ZynFloat3DPoint>& shown,
+                    const std::vector<Zyn::ZynFloat3DPoint>& expected) {
+    constexpr float sameDirection = 1e-5F;
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t axis = 0; axis < shown.size(); ++axis) {
+        EXPECT_NEAR(shown[axis].x, expected[axis].x, sameDirection) << axis;
+        EXPECT_NEAR(shown[axis].y, expected[axis].y, sameDirection) << axis;
+        EXPECT_NEAR(shown[axis].z, expected[axis].z, sameDirection) << axis;
+    }
+}
+
+// A spring turned as it was made shows that turn again when it is edited, and keeps it through an
+// edit of its stiffness.
+TEST(ConnectionTransfer, AnEditedSpringShowsTheTurnItWasMadeWithAndKeepsIt) {
+    TurningSpring spring;
+    auto& model = spring.model;
+    const auto plain = drawnTriad();
+    const auto at = manipulator().frame().getLocation();
+    const auto pixel = host::ViewPicking::pixelOf(at);
+    (void)spring.tool.drag({pixel.x + 40, pixel.y}, {pixel.x, pixel.y + 40}, 2,
+                           {host::TransformManipulator::handleReference(host::TransformHandle::TurnZ)});
+    const auto turned = drawnTriad();
+    ASSERT_EQ(turned.size(), 3U);
+    ASSERT_EQ(plain.size(), 3U);
+    EXPECT_GT(std::abs(turned[0].x - plain[0].x) + std::abs(turned[0].y - plain[0].y), 0.1F);
+    ASSERT_TRUE(spring.tool.confirm().isOk());
+    ASSERT_TRUE(spring.tool.terminate().isOk());
+    const auto made = model.connectors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    ASSERT_TRUE(connection && connection->hasOrientation());
+    const auto kept = connection->getOrientationValues();
+
+    auto editor = model.editor(made.front());
+    ASSERT_TRUE(editor.isRunning());
+    expectSameAxes(drawnTriad(), turned);
+    EXPECT_NEAR(model.data->getAlpha().value.value, kept[0], samePoint);
+    EXPECT_NEAR(model.data->getBeta().value.value, kept[1], samePoint);
+    EXPECT_NEAR(model.data->getGamma().value.value, kept[2], samePoint);
+    model.data->setSpringStiffness("panel",
+                                   modeling::SettedFloatValueWraper(true, 2000.0, stiffnessQuantity));
+    model.confirmSelection();
+    ASSERT_TRUE(editor.terminate().isOk());
+    EXPECT_TRUE(connection->hasOrientation());
+    const auto edited = connection->getOrientationValues();
+    EXPECT_NEAR(edited[0], kept[0], samePoint);
+    EXPECT_NEAR(edited[1], kept[1], samePoint);
+    EXPECT_NEAR(edited[2], kept[2], samePoint);
 }
 
 TEST(ConnectionTransfer, TheManipulatorLetsTheToolGoWhenTheToolEnds) {

@@ -71,9 +71,13 @@ class ConnDataWrapper {
     bool isValidEndPt1Entity() const { return isValidLocation(data_.first); }
     bool isValidEndPt2Entity() const { return isValidLocation(data_.second); }
 
-    // The connector's Euler angles; none when it takes no orientation of its own.
-    void setOrientation(const std::optional<std::array<double, 3>>& angles) { angles_ = angles; }
-    const std::optional<std::array<double, 3>>& getOrientation() const { return angles_; }
+    // The connector's Euler angles; unset when it takes no orientation of its own.
+    void setOrientation(const drovek::vorla::plugin::modeling::SettedDouble3DPointValue& angles) {
+        angles_ = angles;
+    }
+    const drovek::vorla::plugin::modeling::SettedDouble3DPointValue& getOrientation() const {
+        return angles_;
+    }
 
     // The instance of the one part that every entity of both ends lies on; empty when they lie on
     // several parts or there is none.
@@ -123,7 +127,7 @@ class ConnDataWrapper {
     ConnectionData data_;
     icu::UnicodeString name_;
     icu::UnicodeString description_;
-    std::optional<std::array<double, 3>> angles_;
+    drovek::vorla::plugin::modeling::SettedDouble3DPointValue angles_;
 };
 
 }  // namespace host

@@ -28,6 +28,15 @@ struct SettedBoolValue {
     friend bool operator==(const SettedBoolValue&, const SettedBoolValue&) = default;
 };
 
+// Three numbers that may be left unset: a connector's Euler angles (x, y, z for alpha, beta and
+// gamma), unset and zero for a connector without an orientation of its own.
+struct SettedDouble3DPointValue {
+    bool isSet = false;
+    Zyn::ZynDouble3DPoint value;
+
+    friend bool operator==(const SettedDouble3DPointValue&, const SettedDouble3DPointValue&) = default;
+};
+
 struct ConnectionValues {
     icu::UnicodeString name;
     icu::UnicodeString description;

@@ -1,10 +1,10 @@
 #pragma once
 // Two-ended connectors as the model holds them: the entity (`entitytype::Connection`)
-// keeps the connector's data (how each end is given, its region), its own orientation relative
-// to its axis, its description, the element of its kind and that kind's values; its model object
-// ("Connection::Connection") keeps whether the connector is oriented in the model, the three values
-// of that orientation, and the solver's element ids of the connector and of the spreading
-// element of each end that is picked as a region with a location apart from it.
+// keeps the connector's data (how each end is given, its region), its description, the element of
+// its kind and that kind's values, and answers the connector's orientation relative to its axis;
+// its model object ("Connection::Connection") keeps whether the connector is oriented in the model,
+// the three values of that orientation, and the solver's element ids of the connector and of the
+// spreading element of each end that is picked as a region with a location apart from it.
 
 #include <array>
 #include <cstdint>
@@ -109,8 +109,9 @@ class IConnectionEntityInterface : public IBaseEntityInterface {
                                                         {0x8e52b07c4a19d3f6, 0x1d7fa36c05e9b248}};
     virtual host::ConnectionData getConnectionData() = 0;
     virtual void setConnectionData(const host::ConnectionData& data) = 0;
+    // The connector's orientation relative to the frame of its axis, from the one its model object
+    // keeps; not set while the model object keeps none.
     virtual host::ConnectorOrientation getOrientation() = 0;
-    virtual void setOrientation(const host::ConnectorOrientation& orientation) = 0;
     virtual icu::UnicodeString getDescription() = 0;
     virtual void setDescription(const icu::UnicodeString& description) = 0;
     // The element of the connector's kind ("Connections::Spring" ...), which the connector holds

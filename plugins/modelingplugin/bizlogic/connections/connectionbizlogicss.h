@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
@@ -29,6 +30,10 @@ enum class ConnectorKind : std::uint32_t {
     Bushing = 4,
     FlexibleLink = 5,
 };
+
+// The orientation a connector takes from the panel's angles: when any of them is set, the three
+// angles with `oriented` as their flag; unset and zero otherwise.
+SettedDouble3DPointValue connectorAngles(const ConnectionValues& values, bool oriented);
 
 // The entries of a connector's edit.
 inline constexpr const char* connectionDataEntry = "connData";

@@ -327,26 +327,42 @@ void ConnectionDataSS::loadConnector(const Zyn::ZynSmartPointer<IConnectionEntit
         return;
     }
     edited.connectionType = kind->type;
-    const Zyn::ZynAny_22_3 values = connector->getKindValues();
+    readKindValues(connector->getKindValues(), edited);
+    coordValue_ = {};
+}
+
+void ConnectionDataSS::readKindValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited) {
+    const std::string& type = edited.connectionType;
     SpringValues spring;
     DampingValues damping;
-    SpringDamperValues springDamper;
-    BushingValues bushing;
     FlexibleLinkValues link;
-    if (values >>= spring) {
+    if (type == connectionkind::Spring && (values >>= spring)) {
         edited.springStiffness = spring.stiffness;
-    } else if (values >>= damping) {
+    } else if (type == connectionkind::Damping && (values >>= damping)) {
         edited.dampingDamping = damping.damping;
-    } else if (values >>= springDamper) {
-        edited.springDamperStiffness = springDamper.stiffness;
-        edited.springDamperDamping = springDamper.damping;
-    } else if (values >>= bushing) {
-        edited.bushing = bushing.values;
-    } else if (values >>= link) {
+    } else if (type == connectionkind::SpringDamper) {
+        readSpringDamperValues(values, edited);
+    } else if (type == connectionkind::Bushing) {
+        readBushingValues(values, edited);
+    } else if (type == connectionkind::FlexibleLink && (values >>= link)) {
         edited.diameter = link.diameter;
         edited.selectedMaterial = link.material;
     }
-    coordValue_ = {};
+}
+
+void ConnectionDataSS::readSpringDamperValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited) {
+    SpringDamperValues springDamper;
+    if (values >>= springDamper) {
+        edited.springDamperStiffness = springDamper.stiffness;
+        edited.springDamperDamping = springDamper.damping;
+    }
+}
+
+void ConnectionDataSS::readBushingValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited) {
+    BushingValues bushing;
+    if (values >>= bushing) {
+        edited.bushing = bushing.values;
+    }
 }
 
 void ConnectionDataSS::notifyAllConnectionKeys(const std::string& source) {

@@ -87,13 +87,6 @@ void placeEnd(host::ConnDataWrapper& ends, const RemotePointParam& remote, bool 
     }
 }
 
-std::optional<std::array<double, 3>> anglesOf(const ConnectionValues& values) {
-    if (!values.alpha.isSet && !values.beta.isSet && !values.gamma.isSet) {
-        return std::nullopt;
-    }
-    return std::array<double, 3>{values.alpha.value.value, values.beta.value.value, values.gamma.value.value};
-}
-
 // The entity the connector's group belongs to: the part of a part's instance, else the assembly's.
 EntityPointer parentOf(const host::ConnDataWrapper::InstancePointer& container) {
     const auto part = container ? container->getPart() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>();
@@ -146,7 +139,7 @@ bool fillEnds(host::ConnDataWrapper& ends, const ConnectionValues& values, const
     }
     placeEnd(ends, remote1, values.firstEnd.isSet, true);
     placeEnd(ends, remote2, values.secondEnd.isSet, false);
-    ends.setOrientation(anglesOf(values));
+    ends.setOrientation(connectorAngles(values, true));
     return true;
 }
 
@@ -175,8 +168,8 @@ void fillConnector(IConnectionEntityInterface& connector, Zyn::EOM::IEOMConnecti
     host::ConnectionData data = endsOf(ends);
     connector.setConnectionData(data);
     connector.setDescription(values.description);
-    const auto angles = ends.getOrientation();
-    connection.setOrientation(angles.has_value(), angles.value_or(std::array<double, 3>{}));
+    const SettedDouble3DPointValue& angles = ends.getOrientation();
+    connection.setOrientation(angles.isSet, {angles.value.x, angles.value.y, angles.value.z});
     (void)connector.setKindValues(values.kindData);
 }
 
@@ -198,6 +191,13 @@ auto creationRecord(const icu::UnicodeString& title, const appfw::IEntities& cre
 }
 
 }  // namespace
+
+SettedDouble3DPointValue connectorAngles(const ConnectionValues& values, bool oriented) {
+    if (!values.alpha.isSet && !values.beta.isSet && !values.gamma.isSet) {
+        return {};
+    }
+    return {oriented, {values.alpha.value.value, values.beta.value.value, values.gamma.value.value}};
+}
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::confirmSelection() {
     if (editing_) {

@@ -238,17 +238,20 @@ void ConnectionBizLogicSS::writeConnectorEdit() {
     connData_.setCompliant1({dataService_->getEnd1Approach(), dataService_->isEnd1RigidDistribution()});
     connData_.setCompliant2({dataService_->getEnd2Approach(), dataService_->isEnd2RigidDistribution()});
     const ConnectionValues values = dataService_->getConnectionValues();
-    const bool oriented = values.alpha.isSet || values.beta.isSet || values.gamma.isSet;
+    // The angles the panel shows keep the connector turned only while the tool holds its
+    // orientation: one that was never turned stays so, whatever the panel shows.
+    connData_.setOrientation(connectorAngles(values, orientationSet_));
+    const SettedDouble3DPointValue& orientation = connData_.getOrientation();
     DataBunch edit;
     edit.setValue(extendedParamsEntry, extendedParameters(orientationclient::ObjectProperty));
     edit.setValue(connectionDataEntry, connData_.getConnData());
     edit.setValue(nameEntry, connData_.getName());
     edit.setValue(descriptionEntry, connData_.getDescription());
-    edit.setValue(orientedEntry, oriented);
+    edit.setValue(orientedEntry, orientation.isSet);
     Zyn::ZynSequence<double> angles;
-    angles.push_back(oriented ? values.alpha.value.value : 0.0);
-    angles.push_back(oriented ? values.beta.value.value : 0.0);
-    angles.push_back(oriented ? values.gamma.value.value : 0.0);
+    angles.push_back(orientation.value.x);
+    angles.push_back(orientation.value.y);
+    angles.push_back(orientation.value.z);
     edit.setValue(anglesEntry, angles);
     DataBunch properties;
     properties.setValue(host::propertykey::ConnectorEdit, edit.toCmdParams());
