@@ -202,6 +202,7 @@ constexpr LocalText kTexts[] = {
     {"CONNECTOR_MSG_CREATED", "{0} {1} created."},
     {"CONNECTOR_MSG_CREATED_UR", "Create {0} {1}"},
     {"CONNECTOR_MSG_CREATE_FAILED", "The connector could not be created."},
+    {"MSG_CONNECTION_PANEL_VALUE_REFUSED", "The connection panel's {0} takes {1}; the value was not taken."},
     {"Connector_Spring_Label", "Spring"},
     {"170010", "Rigid Link"},
     {"160317", "Spring Damper"},

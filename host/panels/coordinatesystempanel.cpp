@@ -15,6 +15,7 @@
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/commands/registryaccess.h"
+#include "host/panels/typedvalues.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 
 namespace host {
@@ -31,7 +32,6 @@ constexpr const char* anglesNotice = "EulerAngle";
 constexpr const char* applyNotice = "ApplyCommand";
 constexpr const char* applyEnableNotice = panelkey::stagebutton::IsApplyEnable;
 constexpr const char* refusedMessage = "MSG_COORDINATE_PANEL_VALUE_REFUSED";
-constexpr std::size_t pointSize = 3;
 constexpr std::int32_t kindCount = 3;
 
 template <class T>
@@ -59,16 +59,6 @@ bool takeAngle(const Zyn::ZynAny_22_3& value, SettedAngle& angle) {
         return false;
     }
     angle = {typed.isSet, typed.isSet ? typed.value.value : 0.0};
-    return true;
-}
-
-bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point) {
-    Zyn::ZynSequence<double> numbers;
-    if (!take(value, numbers) || numbers.size() != pointSize ||
-        !std::all_of(numbers.begin(), numbers.end(), [](double n) { return std::isfinite(n); })) {
-        return false;
-    }
-    point = {numbers[0], numbers[1], numbers[2]};
     return true;
 }
 
@@ -110,10 +100,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
     bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
         const auto notice = takeInto(typedKey, value);
         if (!notice) {
-            MessageHandler::showMessage(LocalStr(refusedMessage)
-                                            .format(icu::UnicodeString::fromUTF8(typedKey),
-                                                    icu::UnicodeString::fromUTF8(takes(typedKey))),
-                                        Severity::Error);
+            typedvalue::refuse(refusedMessage, typedKey, takes(typedKey));
             return false;
         }
         if (!notice->empty()) {
@@ -155,7 +142,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
             return noticeIf(takeAngle(value, angle), anglesNotice);
         }
         if (typedKey == key::Point) {
-            return noticeIf(takePoint(value, r.point), key::Point);
+            return noticeIf(typedvalue::takePoint(value, r.point), key::Point);
         }
         return std::nullopt;
     }

@@ -4,7 +4,6 @@
 #include "host/api/panels/forcemomentpanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 
@@ -16,6 +15,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/commands/registryaccess.h"
+#include "host/panels/typedvalues.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -32,7 +32,6 @@ using Param = Zyn::ZynSmartPointer<IForceMomentParamInterface>;
 
 constexpr const char* PanelSource = "panel";
 constexpr const char* RefusedMessage = "MSG_FORCEMOMENT_PANEL_VALUE_REFUSED";
-constexpr std::size_t PointSize = 3;
 constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
 
 Param parameterService() {
@@ -45,21 +44,8 @@ Param parameterService() {
     return param;
 }
 
-bool takeText(const Zyn::ZynAny_22_3& value, icu::UnicodeString& text) {
-    std::string narrow;
-    if (value >>= text) {
-        return true;
-    }
-    if (value >>= narrow) {
-        text = icu::UnicodeString::fromUTF8(narrow);
-        return true;
-    }
-    return false;
-}
-
-bool takeNumber(const Zyn::ZynAny_22_3& value, SettedFloatValueWraper& number) {
-    return static_cast<bool>(value >>= number) && std::isfinite(number.value.value);
-}
+using typedvalue::takeFiniteNumber;
+using typedvalue::takeText;
 
 using NumberSetter = Zyn::ZynResult_22_3 (IForceMomentParamInterface::*)(std::string,
                                                                          const SettedFloatValueWraper&);
@@ -76,7 +62,7 @@ struct Field {
 Field numberField(NumberSetter setter) {
     return {[setter](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
                 SettedFloatValueWraper number;
-                return takeNumber(value, number) && (param.*setter)(PanelSource, number).isOk();
+                return takeFiniteNumber(value, number) && (param.*setter)(PanelSource, number).isOk();
             },
             "a finite number"};
 }
@@ -99,14 +85,13 @@ Field textField(TextSetter setter) {
 
 Field pointField() {
     return {[](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
-                Zyn::ZynSequence<double> numbers;
+                Zyn::ZynDouble3DPoint point;
                 Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IW2CoordInputPanelDSInterface> input;
                 input.narrowFrom(Zyn::ZynIService(Zyn::detail::toRoot(&param)).target(), false);
-                if (!(value >>= numbers) || numbers.size() != PointSize || !input ||
-                    !std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) || !std::isfinite(numbers[2])) {
+                if (!typedvalue::takePoint(value, point) || !input) {
                     return false;
                 }
-                input->setCoordValue(PanelSource, numbers[0], numbers[1], numbers[2]);
+                input->setCoordValue(PanelSource, point.x, point.y, point.z);
                 return true;
             },
             "three finite numbers"};
@@ -158,11 +143,7 @@ bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
     if (found != fields().end() && param && found->second.write(*param, value)) {
         return true;
     }
-    const char* takes = found == fields().end() ? "no value" : found->second.takes;
-    MessageHandler::showMessage(
-        LocalStr(RefusedMessage)
-            .format(icu::UnicodeString::fromUTF8(typedKey), icu::UnicodeString::fromUTF8(takes)),
-        Severity::Error);
+    typedvalue::refuse(RefusedMessage, typedKey, found == fields().end() ? "no value" : found->second.takes);
     return false;
 }
 

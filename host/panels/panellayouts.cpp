@@ -84,6 +84,40 @@ std::vector<PanelField> enforcedMotionFields() {
     return fields;
 }
 
+// The connection panel: the kind, name and ends of the connector, its orientation and the values
+// of each kind, then the switches the tool's gestures take: the apply mode, each end's selection
+// mode and the location typed in the coordinate-input panel.
+std::vector<PanelField> connectionFields() {
+    namespace connection = panelkey::connection;
+    std::vector<PanelField> fields{
+        {connection::AutoApplied, Kind::Flag},
+        {connection::Type, Kind::Text},
+        {connection::Name, Kind::Text},
+        {connection::Description, Kind::Text},
+        {connection::End1Approach, Kind::Flag},
+        {connection::End1Rigid, Kind::Flag},
+        {connection::End2Approach, Kind::Flag},
+        {connection::End2Rigid, Kind::Flag},
+        {connection::Alpha, Kind::MaybeSet},
+        {connection::Beta, Kind::MaybeSet},
+        {connection::Gamma, Kind::MaybeSet},
+        {connection::SpringStiffness, Kind::MaybeSet},
+        {connection::DampingDamping, Kind::MaybeSet},
+        {connection::SpringDamperStiffness, Kind::MaybeSet},
+        {connection::SpringDamperDamping, Kind::MaybeSet},
+    };
+    for (const char* bushing : connection::Bushing) {
+        fields.push_back({bushing, Kind::MaybeSet});
+    }
+    fields.push_back({connection::Diameter, Kind::MaybeSet});
+    fields.push_back({connection::SelectedMaterial, Kind::Text});
+    fields.push_back({connection::LightingBolt, Kind::Flag});
+    fields.push_back({connection::FirstEndValue, Kind::Choice});
+    fields.push_back({connection::SecondEndValue, Kind::Choice});
+    fields.push_back({connection::CoordValue, Kind::Numbers});
+    return fields;
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -129,6 +163,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {"DisplacementConstraintGestureCmd", constraintFields()},
         {panelkey::forcemoment::Panel, forceMomentFields()},
         {panelkey::enforcedmotion::Panel, enforcedMotionFields()},
+        {panelkey::connection::Panel, connectionFields()},
     };
     return all;
 }

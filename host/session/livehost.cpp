@@ -27,6 +27,7 @@
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/options/frameworkaccess.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/connectionpanel.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/exportscenariosettingsdataservice.h"
 #include "host/api/panels/forcemomentpanel.h"
@@ -87,6 +88,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &CoordinateSystemPanel::startFresh,
     &ExportSettingsPanel::startFresh,
     &ForceMomentPanel::startFresh,
+    &ConnectionPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

@@ -55,7 +55,7 @@ struct PanelData {
     PanelData() {
         Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
         registry.narrowFrom(bench.registry().target(), false);
-        data.narrowFrom(registry->getFeatureDataService("ConnectionGestureCmd").target(), false);
+        data.narrowFrom(registry->getFeatureDataService(key::Panel).target(), false);
         Zyn::ZynSmartPointer<modeling::IW2PropertyChangeHolderInterface> holder;
         holder.narrowFrom(data.target(), false);
         Zyn::ZynSmartPointer<modeling::IW2PropertyChangeHandlerInterface> listener;
@@ -79,7 +79,7 @@ TEST(ConnectionData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewConnecto
     }
     // The framework knows the tool and its panel data by their full service names.
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceInfoInterface> tool;
-    tool.narrowFrom(registry->getFeatureService("ConnectionGestureCmd").target(), false);
+    tool.narrowFrom(registry->getFeatureService(key::Panel).target(), false);
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceInfoInterface> data;
     data.narrowFrom(panel.data.target(), false);
     ASSERT_TRUE(tool && data);

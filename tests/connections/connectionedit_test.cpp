@@ -16,7 +16,6 @@
 namespace {
 
 using namespace connectortest;
-using modeling::SettedFloatValueWraper;
 
 constexpr std::int32_t selectionButton = 0;
 
@@ -49,9 +48,9 @@ TEST(ConnectionEdit, ASpringTakesItsNewNameAndStiffnessAsOneStepThatUndoes) {
     EXPECT_TRUE(model.firstEnd()->isStagePopulated(selectionButton));
     EXPECT_TRUE(model.secondEnd()->isStagePopulated(selectionButton));
 
-    model.data->setConnectionName("panel", u"Spring-A");
-    model.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 2000.0, stiffnessQuantity));
-    model.confirmSelection();
+    ASSERT_TRUE(tool.set(key::Name, icu::UnicodeString(u"Spring-A")).isOk());
+    ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(2000.0)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
     EXPECT_EQ(spring->getName(), u"Spring-A");
     EXPECT_EQ(stiffnessOf(spring), 2000.0);
@@ -95,15 +94,15 @@ TEST(ConnectionEdit, ARepickedEndIsWrittenAndEscapeTakesTheStoredEndsBack) {
         EXPECT_TRUE(spring->isBeingEdited());
         EXPECT_FALSE(model.data->isAutoAppliedMode());
         EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_1");
-        model.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1500.0, stiffnessQuantity));
-        model.confirmSelection();
+        ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(1500.0)).isOk());
+        ASSERT_TRUE(tool.apply().isOk());
         EXPECT_EQ(stiffnessOf(spring), 1500.0);
         EXPECT_TRUE(firstEndOf(spring) == stored);
         ASSERT_TRUE(tool.terminate().isOk());
     }
     auto tool = model.editor(spring);
     ASSERT_TRUE(tool.pick(model.plate.vertex(3)).isOk());
-    model.confirmSelection();
+    ASSERT_TRUE(tool.apply().isOk());
     EXPECT_TRUE(firstEndOf(spring) == model.plate.vertex(3));
     ASSERT_TRUE(model.bench.undo());
     EXPECT_TRUE(firstEndOf(spring) == stored);
@@ -121,7 +120,7 @@ TEST(ConnectionEdit, PicksOffTheConnectorsPartAreRefusedUntilAnApproachChanges) 
     const auto steps = model.bench.undoStack().undoCount();
 
     ASSERT_TRUE(tool.pick(other.vertex(1)).isOk());
-    model.confirmSelection();
+    (void)tool.apply();
     EXPECT_EQ(model.lastMessage().key, "170203");
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
     EXPECT_TRUE(host::AtMouseInstruction::instance().isError());
@@ -129,7 +128,7 @@ TEST(ConnectionEdit, PicksOffTheConnectorsPartAreRefusedUntilAnApproachChanges) 
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 
     ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
-    ASSERT_TRUE(tool.set(host::panelkey::connection::LightingBolt, true).isOk());
+    ASSERT_TRUE(tool.set(key::LightingBolt, true).isOk());
     (void)tool.pick(other.vertex(1));
     EXPECT_EQ(model.lastMessage().key, "170208");
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_1");
@@ -142,9 +141,9 @@ TEST(ConnectionEdit, PicksOffTheConnectorsPartAreRefusedUntilAnApproachChanges) 
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 
     // Once the first end's approach changed, the ends are the user's to pick anywhere.
-    model.data->setEnd1Approach("panel", true);
-    model.data->setEnd1Approach("panel", false);
-    ASSERT_TRUE(tool.set(host::panelkey::connection::LightingBolt, true).isOk());
+    ASSERT_TRUE(tool.set(key::End1Approach, true).isOk());
+    ASSERT_TRUE(tool.set(key::End1Approach, false).isOk());
+    ASSERT_TRUE(tool.set(key::LightingBolt, true).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_1");
     ASSERT_TRUE(tool.pick(other.vertex(1)).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_2");
@@ -156,8 +155,8 @@ TEST(ConnectionEdit, ASpringNeverTurnedStaysSoThroughAnEdit) {
     const auto spring = model.makeSpring(1000.0);
     ASSERT_TRUE(spring);
     auto tool = model.editor(spring);
-    model.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 3000.0, stiffnessQuantity));
-    model.confirmSelection();
+    ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(3000.0)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(stiffnessOf(spring), 3000.0);
     const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(spring));
     ASSERT_TRUE(connection);

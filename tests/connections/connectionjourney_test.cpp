@@ -1,10 +1,12 @@
-// The connection tool as a user drives it through the loaded library: a spring between two vertices
-// made at once, a rigid link confirmed pick by pick, the picks it refuses, undo and redo, the
-// host's refusals, and the edit of a connector.
+// The connection tool as a user drives it through the loaded library and its panel: a spring between
+// two vertices made at once, a rigid link confirmed pick by pick, the picks and panel values it
+// refuses, undo and redo, and the host's refusals.
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/messages/localstr.h"
@@ -17,42 +19,11 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
-#include "host/workbench/workbench.h"
-#include "plugins/modelingplugin/api/iconnectiondatainterface.h"
-#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
-#include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"
+#include "tests/connections/connectorbench.h"
 
 namespace {
 
-namespace modeling = drovek::vorla::plugin::modeling;
-using modeling::SettedFloatValueWraper;
-
-constexpr const char* toolCommand = "ConnectionGestureCmd";
-constexpr std::uint16_t stiffnessQuantity = 336;
-
-struct ConnectorBench {
-    host::Workbench bench;
-    host::BenchPart plate = bench.addPlate("Plate", {100, 50, 2});
-    Zyn::ZynSmartPointer<modeling::IConnectionDataInterface> data;
-
-    ConnectorBench() {
-        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-        registry.narrowFrom(bench.registry().target(), false);
-        data.narrowFrom(registry->getFeatureDataService(toolCommand).target(), false);
-    }
-
-    std::vector<Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface>> connectors() {
-        std::vector<Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface>> found;
-        for (const auto& entity : host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
-                 icu::UnicodeString(host::entitytype::Connection))) {
-            Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connector;
-            connector.narrowFrom(entity.target(), false);
-            found.push_back(connector);
-        }
-        return found;
-    }
-    const host::ShownMessage& lastMessage() const { return bench.messages().back(); }
-};
+using namespace connectortest;
 
 std::string instruction() {
     return host::AtMouseInstruction::instance().key();
@@ -67,7 +38,8 @@ TEST(ConnectionJourney, ASpringBetweenTwoVerticesIsMadeAtOnceAndUndoneAndRedone)
     EXPECT_EQ(instruction(), "170101");
     EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), "DIRECT_APP_REGION_CURSOR_SPRING.cur");
     EXPECT_EQ(host::AtMouseInstruction::instance().icon(), "connector_spring.png");
-    model.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1000.0, stiffnessQuantity));
+    ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(1000.0)).isOk());
+    EXPECT_EQ(model.data->getSpringStiffness().value.value, 1000.0);
 
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_SINGLE_2");
@@ -129,8 +101,8 @@ TEST(ConnectionJourney, PicksThatRepeatAnEndOrSpanPartsAreRefusedAndChangeNothin
 
 TEST(ConnectionJourney, ATypedLocationTakesThreeNumbers) {
     ConnectorBench model;
-    model.data->setEnd1Approach("panel", true);
     auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::End1Approach, true).isOk());
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_REGION_1");
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_1");
@@ -138,7 +110,7 @@ TEST(ConnectionJourney, ATypedLocationTakesThreeNumbers) {
     Zyn::ZynSequence<double> two;
     two.push_back(1.0);
     two.push_back(2.0);
-    (void)tool.set(host::panelkey::connection::CoordValue, Zyn::ZynAny_22_3(two));
+    (void)tool.set(key::CoordValue, Zyn::ZynAny_22_3(two));
     EXPECT_EQ(model.lastMessage().key, "170206");
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_1");
@@ -147,25 +119,56 @@ TEST(ConnectionJourney, ATypedLocationTakesThreeNumbers) {
 
 TEST(ConnectionJourney, ARigidLinkConfirmedPickByPickIsAppliedOnceBothEndsAreGiven) {
     ConnectorBench model;
-    (void)model.data->setAutoAppliedMode("panel", false);
-    model.data->setConnectionType("panel", "rigid link");
     auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Type, key::Kinds[1]).isOk());
+    EXPECT_EQ(model.data->getConnectionType(), key::Kinds[1]);
     EXPECT_EQ(instruction(), "170111");
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_SINGLE_1");
-    Zyn::ZynSmartPointer<modeling::ZynIConnectionBizLogicInterface> service;
-    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(model.bench.registry().target(), false);
-    service.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
-    ASSERT_TRUE(service);
-    model.bench.act([&] { (void)service->confirmSelection(); });
+    ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(instruction(), "170112");
     ASSERT_TRUE(tool.pick(model.plate.vertex(3)).isOk());
-    model.bench.act([&] { (void)service->confirmSelection(); });
+    ASSERT_TRUE(tool.apply().isOk());
     const auto connectors = model.connectors();
     ASSERT_EQ(connectors.size(), 1U);
     EXPECT_EQ(connectors.front()->getConnectorType(), host::entitytype::ConnectionRigidLink);
     EXPECT_EQ(model.lastMessage().arguments.front(), host::LocalStr("170010").getUStr());
+}
+
+// The panel takes only what its fields take: a value it refuses is neither kept nor heard by the
+// tool, and changes nothing.
+TEST(ConnectionJourney, ThePanelRefusesValuesItsFieldsDoNotTake) {
+    ConnectorBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    const auto before = model.bench.fingerprint();
+    struct Refused {
+        const char* key;
+        Zyn::ZynAny_22_3 value;
+        const char* message;
+    };
+    const std::vector<Refused> refused{
+        {key::Type, Zyn::ZynAny_22_3(icu::UnicodeString(u"catapult")), "MSG_CONNECTION_PANEL_VALUE_REFUSED"},
+        {key::SpringStiffness, typedStiffness(std::numeric_limits<double>::quiet_NaN()),
+         "MSG_CONNECTION_PANEL_VALUE_REFUSED"},
+        {key::SelectedMaterial, Zyn::ZynAny_22_3(icu::UnicodeString(u"Unobtainium")),
+         "MSG_CONNECTION_PANEL_VALUE_REFUSED"},
+        {key::SpringStiffness, Zyn::ZynAny_22_3(1000.0), "MSG_PANEL_VALUE_OF_WRONG_KIND"},
+        {key::OrientationEnabled, Zyn::ZynAny_22_3(true), "MSG_PANEL_NO_SUCH_FIELD"},
+    };
+    for (const auto& [typed, value, message] : refused) {
+        EXPECT_FALSE(tool.set(typed, value).isOk()) << typed;
+        EXPECT_EQ(model.lastMessage().key, message) << typed;
+        EXPECT_EQ(model.lastMessage().severity, host::Severity::Error) << typed;
+    }
+    EXPECT_EQ(model.data->getConnectionType(), key::Kinds[0]);
+    EXPECT_FALSE(model.data->getSpringStiffness().isSet);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    // What the panel took reaches the panel data as the panel's own change.
+    ASSERT_TRUE(tool.set(key::Type, key::Kinds[4]).isOk());
+    ASSERT_TRUE(tool.set(key::Bushing[7], typedStiffness(7.0)).isOk());
+    EXPECT_EQ(model.data->getConnectionType(), key::Kinds[4]);
+    EXPECT_EQ(model.data->getBushingValue(7).value.value, 7.0);
 }
 
 TEST(ConnectionJourney, TheHostRefusesABundleWithoutItsValuesOrOfAnUnknownKind) {

@@ -42,7 +42,7 @@ struct KindTips {
 TEST(ConnectionStageButtons, LabelsShowTheLocationButtonOfAnEndWithItsApproachAndTooltipsNameTheKind) {
     ConnectorBench model;
     auto tool = model.bench.startTool(toolCommand);
-    model.data->setEnd2Approach("panel", true);
+    ASSERT_TRUE(tool.set(key::End2Approach, true).isOk());
     Zyn::ZynSequence<std::string> texts;
     model.firstEnd()->getStageMessages(texts);
     EXPECT_EQ(listed(texts), std::vector<std::string>{"Connector_Label_1EndSelection"});
@@ -51,10 +51,10 @@ TEST(ConnectionStageButtons, LabelsShowTheLocationButtonOfAnEndWithItsApproachAn
               (std::vector<std::string>{"Connector_Label_2EndSelection", "Connector_Label_2EndLocation"}));
 
     for (const auto& [kind, tip] :
-         {KindTips{"spring", "Spring"}, KindTips{"rigid link", "RigidLink"},
-          KindTips{"spring damper", "SpringDamper"}, KindTips{"damping", "Damper"},
-          KindTips{"bushing", "Bushing"}, KindTips{"flexible link", "Flexible_Link"}}) {
-        model.data->setConnectionType("panel", kind);
+         {KindTips{key::Kinds[0], "Spring"}, KindTips{key::Kinds[1], "RigidLink"},
+          KindTips{key::Kinds[2], "SpringDamper"}, KindTips{key::Kinds[3], "Damper"},
+          KindTips{key::Kinds[4], "Bushing"}, KindTips{key::Kinds[5], "Flexible_Link"}}) {
+        ASSERT_TRUE(tool.set(key::Type, kind).isOk());
         model.firstEnd()->getStageTooltips(texts);
         EXPECT_EQ(listed(texts),
                   std::vector<std::string>{std::string("Connector_Label_1EndSelection_ToolTip_") + tip})
@@ -71,11 +71,11 @@ TEST(ConnectionStageButtons, LabelsShowTheLocationButtonOfAnEndWithItsApproachAn
 // and move the tool from stage to stage.
 TEST(ConnectionStageButtons, TheButtonsFollowThePicksAndMoveBetweenTheStages) {
     ConnectorBench model;
-    (void)model.data->setAutoAppliedMode("panel", false);
-    model.data->setEnd1Approach("panel", true);
-    model.data->setEnd2Approach("panel", true);
-    model.data->setConnectionType("panel", "rigid link");
     auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::End1Approach, true).isOk());
+    ASSERT_TRUE(tool.set(key::End2Approach, true).isOk());
+    ASSERT_TRUE(tool.set(key::Type, key::Kinds[1]).isOk());
     const auto first = model.firstEnd();
     const auto second = model.secondEnd();
     ASSERT_TRUE(first && second);
@@ -125,8 +125,8 @@ TEST(ConnectionStageButtons, TheButtonsFollowThePicksAndMoveBetweenTheStages) {
 // While every pick applies at once the buttons neither move the tool nor clear its picks.
 TEST(ConnectionStageButtons, DoNothingWhileEveryPickApplies) {
     ConnectorBench model;
-    model.data->setEnd1Approach("panel", true);
     auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::End1Approach, true).isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
     const auto first = model.firstEnd();

@@ -54,14 +54,14 @@ struct TurningSpring {
     host::ToolDriver tool = start();
 
     host::ToolDriver start() {
-        (void)model.data->setAutoAppliedMode("panel", false);
         auto driver = model.bench.startTool(toolCommand);
+        EXPECT_TRUE(driver.set(key::AutoApplied, false).isOk());
         EXPECT_EQ(host::AtMouseInstruction::instance().key(), "170111");
         EXPECT_TRUE(driver.pick(model.plate.vertex(1)).isOk());
-        model.confirmSelection();
+        EXPECT_TRUE(driver.apply().isOk());
         EXPECT_EQ(host::AtMouseInstruction::instance().key(), "170112");
         EXPECT_TRUE(driver.pick(model.plate.vertex(2)).isOk());
-        model.confirmSelection();
+        EXPECT_TRUE(driver.apply().isOk());
         return driver;
     }
 };
@@ -127,7 +127,7 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
     auto alpha = model.data->getAlpha();
     alpha.isSet = true;
     alpha.value.value += quarterTurn;
-    (void)model.data->setAlpha("panel", alpha);
+    ASSERT_TRUE(spring.tool.set(key::Alpha, Zyn::ZynAny_22_3(alpha)).isOk());
     const auto after = manipulator().frame();
     const auto moved = [](const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
         return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
@@ -199,9 +199,8 @@ TEST(ConnectionTransfer, AnEditedSpringShowsTheTurnItWasMadeWithAndKeepsIt) {
     EXPECT_NEAR(model.data->getAlpha().value.value, kept[0], samePoint);
     EXPECT_NEAR(model.data->getBeta().value.value, kept[1], samePoint);
     EXPECT_NEAR(model.data->getGamma().value.value, kept[2], samePoint);
-    model.data->setSpringStiffness("panel",
-                                   modeling::SettedFloatValueWraper(true, 2000.0, stiffnessQuantity));
-    model.confirmSelection();
+    ASSERT_TRUE(editor.set(key::SpringStiffness, typedStiffness(2000.0)).isOk());
+    ASSERT_TRUE(editor.apply().isOk());
     ASSERT_TRUE(editor.terminate().isOk());
     EXPECT_TRUE(connection->hasOrientation());
     const auto edited = connection->getOrientationValues();
@@ -235,8 +234,8 @@ TEST(ConnectionTransfer, ATransferStopsWhenTheToolGoesWhileItTurns) {
 // and picking the face puts it where the pointer showed it last.
 TEST(ConnectionTransfer, ALocationOnAFaceIsWhereThePointerRestedOverIt) {
     ConnectorBench model;
-    model.data->setEnd1Approach("panel", true);
     auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::End1Approach, true).isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     ASSERT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_1");
     const Zyn::ZynDouble3DPoint aimed{20.0, 10.0, 2.0};

@@ -1,12 +1,14 @@
 #pragma once
 // A plate with the connection tool's services as a user and its panel reach them through the loaded
 // library: the panel data, the tool's service and its two rows of stage buttons, the connectors the
-// model holds, and a spring made between two of the plate's corners.
+// model holds, and a spring made between two of the plate's corners with its stiffness typed into
+// the panel.
 
 #include <string>
 #include <vector>
 
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
@@ -22,7 +24,8 @@ namespace connectortest {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-inline constexpr const char* toolCommand = "ConnectionGestureCmd";
+namespace key = host::panelkey::connection;
+inline constexpr const char* toolCommand = key::Panel;
 inline constexpr std::uint16_t stiffnessQuantity = 336;
 
 template <class Interface>
@@ -30,6 +33,11 @@ Zyn::ZynSmartPointer<Interface> as(const Zyn::ZynIService& service) {
     Zyn::ZynSmartPointer<Interface> cast;
     cast.narrowFrom(service.target(), false);
     return cast;
+}
+
+// A stiffness as the panel takes it.
+inline Zyn::ZynAny_22_3 typedStiffness(double value) {
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, stiffnessQuantity));
 }
 
 struct ConnectorBench {
@@ -61,11 +69,6 @@ struct ConnectorBench {
     }
     const host::ShownMessage& lastMessage() const { return bench.messages().back(); }
 
-    // The panel's Apply of a tool that waits for its picks to be confirmed.
-    void confirmSelection() {
-        bench.act([&] { (void)service->confirmSelection(); });
-    }
-
     // The tool as the host opens it on a connector the user double-clicked: told the connector to
     // edit first, then started.
     host::ToolDriver editor(const Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface>& connector) {
@@ -83,8 +86,7 @@ struct ConnectorBench {
     // tool has ended again.
     Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> makeSpring(double stiffness) {
         auto tool = bench.startTool(toolCommand);
-        data->setSpringStiffness("panel",
-                                 modeling::SettedFloatValueWraper(true, stiffness, stiffnessQuantity));
+        (void)tool.set(key::SpringStiffness, typedStiffness(stiffness));
         (void)tool.pick(plate.vertex(1));
         (void)tool.pick(plate.vertex(2));
         (void)tool.terminate();

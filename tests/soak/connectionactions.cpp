@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/tools/entconvert.h"
@@ -89,7 +90,7 @@ soak::Outcome addRepresentationOfNothing(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "connection",
-    .command = "ConnectionGestureCmd",
+    .command = host::panelkey::connection::Panel,
     .panel = {},
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a vertex twice", true, pickAVertexTwice},

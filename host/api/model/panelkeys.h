@@ -269,10 +269,15 @@ inline constexpr ArrowValueKeys RotationValues{"Rotation.Magnitude",
                                                {"Rotation.A", "Rotation.B", "Rotation.C"}};
 }  // namespace enforcedmotion
 
-// The connection panel ("ConnectionGestureCmd"): the keys under which its data service keeps and
-// announces each value, the properties of its two rows of stage buttons, and the properties the
-// connection tool's gestures take from it.
+// The connection panel (named after the connection tool's command): the keys under which its data
+// service keeps and announces each value, the properties of its two rows of stage buttons, and the
+// properties the connection tool's gestures take from it.
 namespace connection {
+inline constexpr const char* Panel = "ConnectionGestureCmd";
+// The connector kinds the panel offers under `Type`, by their number: spring, rigid link, spring
+// damper, damping, bushing, flexible link.
+inline constexpr const char* Kinds[] = {"spring",  "rigid link", "spring damper",
+                                        "damping", "bushing",    "flexible link"};
 inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
 inline constexpr const char* Type = "ActiveConnectionViewModel";
 inline constexpr const char* Name = coordinatesystem::Name;

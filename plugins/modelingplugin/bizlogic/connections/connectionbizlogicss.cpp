@@ -20,7 +20,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* dataServiceCommand = "ConnectionGestureCmd";
+// The registry files the panel data under the tool's command, which names its panel too.
+constexpr const char* dataServiceCommand = connkey::Panel;
 constexpr const char* ownSource = "bizlogic";
 constexpr const char* errorIcon = "sim_status_executed_warning.png";
 constexpr const char* regionCursor = "Remote_App_Region_selection_stage.cur";

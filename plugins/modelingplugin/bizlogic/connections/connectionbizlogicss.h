@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/connections/connbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/generated/connectionbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 
@@ -90,12 +91,12 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     void onTransferState(std::int32_t state) override;
 
     ConnectorKind getConnectorKind() const;
-    bool isSpring() const { return isType("spring"); }
-    bool isRigidLink() const { return isType("rigid link"); }
-    bool isSpringDamper() const { return isType("spring damper"); }
-    bool isDamping() const { return isType("damping"); }
-    bool isBushing() const { return isType("bushing"); }
-    bool isFlexibleLink() const { return isType("flexible link"); }
+    bool isSpring() const { return isType(connectionkind::Spring); }
+    bool isRigidLink() const { return isType(connectionkind::RigidLink); }
+    bool isSpringDamper() const { return isType(connectionkind::SpringDamper); }
+    bool isDamping() const { return isType(connectionkind::Damping); }
+    bool isBushing() const { return isType(connectionkind::Bushing); }
+    bool isFlexibleLink() const { return isType(connectionkind::FlexibleLink); }
     bool isEditing() const { return editing_; }
     bool orientationSet() const { return orientationSet_; }
     const host::ZynDoubleMatrix33& editOrientation() const { return editOrientation_; }

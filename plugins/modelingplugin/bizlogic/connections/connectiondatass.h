@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/connectiondatassbase.h"
@@ -17,12 +18,12 @@ namespace drovek::vorla::plugin::modeling {
 
 // The connector kinds, as the panel names them.
 namespace connectionkind {
-inline constexpr const char* Spring = "spring";
-inline constexpr const char* RigidLink = "rigid link";
-inline constexpr const char* SpringDamper = "spring damper";
-inline constexpr const char* Damping = "damping";
-inline constexpr const char* Bushing = "bushing";
-inline constexpr const char* FlexibleLink = "flexible link";
+inline constexpr const char* Spring = host::panelkey::connection::Kinds[0];
+inline constexpr const char* RigidLink = host::panelkey::connection::Kinds[1];
+inline constexpr const char* SpringDamper = host::panelkey::connection::Kinds[2];
+inline constexpr const char* Damping = host::panelkey::connection::Kinds[3];
+inline constexpr const char* Bushing = host::panelkey::connection::Kinds[4];
+inline constexpr const char* FlexibleLink = host::panelkey::connection::Kinds[5];
 }  // namespace connectionkind
 
 // What the panel shows of one connector.
