@@ -7,7 +7,6 @@
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
@@ -131,18 +130,12 @@ ConnectionPanelState ConnectionPanelState::defaults() {
 
 ConnectionDataSS::ConnectionDataSS(Zyn::Framework::ZynIFactoryAccess* access)
     : PropertyChangeHolderOf(access),
-      states_{ConnectionPanelState::defaults(), ConnectionPanelState::defaults()} {
-    host::EntityObserverManager::instance().addObserver(
-        this, icu::UnicodeString(host::entitytype::LineIsoMaterial));
-    host::UIUpdateManager::instance().regist(materialRefresh, [this] { refresh(); });
+      states_{ConnectionPanelState::defaults(), ConnectionPanelState::defaults()},
+      materialRefresh_(materialRefresh, [this] { refresh(); }) {
+    materialObservation_.observe(this, icu::UnicodeString(host::entitytype::LineIsoMaterial));
 }
 
-ConnectionDataSS::~ConnectionDataSS() {
-    host::EntityObserverManager::instance().removeObserver(
-        this, icu::UnicodeString(host::entitytype::LineIsoMaterial));
-    // The refresh names this service; once it is gone nothing may run it.
-    host::UIUpdateManager::instance().withdraw(materialRefresh);
-}
+ConnectionDataSS::~ConnectionDataSS() = default;
 
 Zyn::ZynResult_22_3 ConnectionDataSS::setAutoAppliedMode(std::string source, bool autoApplied) {
     store(source, &ConnectionPanelState::autoApplied, autoApplied, key::AutoApplied);

@@ -12,6 +12,7 @@
 #include "host/api/observers/entityobserver.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/connectiondatassbase.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/propertychangehandlers.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -140,6 +141,10 @@ class ConnectionDataSS : public PropertyChangeHolderOf<generated::ConnectionData
     Zyn::ZynDouble3DPoint coordValue_;
     bool orientationEnabled_ = false;
     Zyn::ZynSequence<icu::UnicodeString> matReferences_;
+    // The material list follows the model's materials and the panel's refresh switch; both name this
+    // service, so they are withdrawn first when it goes.
+    RefreshRegistration materialRefresh_;
+    TypeObservation materialObservation_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
