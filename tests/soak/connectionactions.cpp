@@ -1,8 +1,10 @@
-// The connection tool and the assembly representations in the soak: vertices and faces picked as
-// a connector's ends (two vertices make a spring at once in the tool's default mode), the same
-// vertex picked twice, the cursor over the model, and representations of the assembly made from
-// part instances picked in the browser, or of an assembly that is not there.
+// The connection tool and the assembly representations in the soak: the connector's kind, apply
+// mode, first end's approach and spring stiffness typed into the panel, good and bad, vertices and
+// faces picked as a connector's ends (two vertices make a spring at once in the tool's default
+// mode), the same vertex picked twice, the cursor over the model, and representations of the
+// assembly made from part instances picked in the browser, or of an assembly that is not there.
 
+#include <limits>
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
@@ -17,13 +19,46 @@
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::connection;
 using soak::Context;
+using soak::PanelValue;
 
 // An object id no model of a soak run reaches.
 constexpr std::int64_t unknownObject = 1'000'000'000;
 // A box has eight vertices and six faces.
 constexpr std::int32_t lastVertex = 7;
 constexpr std::int32_t lastFace = 5;
+constexpr std::uint16_t stiffnessQuantity = 336;
+constexpr double largestStiffness = 1.0e6;
+
+soak::PanelField aSwitch(const char* field) {
+    return {field,
+            [](Context& context) {
+                return PanelValue{"a switch", Zyn::ZynAny_22_3(context.chance(0.5))};
+            },
+            {soak::textValue("a text", "on"), {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+std::vector<soak::PanelField> panel() {
+    const auto kind = [](Context& context) {
+        return soak::textValue("a kind", key::Kinds[context.integer(0, std::size(key::Kinds) - 1)]);
+    };
+    const auto stiffness = [](Context& context) {
+        const double value = context.number(0.0, largestStiffness);
+        return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                                                     context.chance(0.8), value, stiffnessQuantity))};
+    };
+    return {
+        {key::Type, kind, {soak::textValue("no kind", "catapult"), {"a number", Zyn::ZynAny_22_3(1.0)}}},
+        aSwitch(key::AutoApplied),
+        aSwitch(key::End1Approach),
+        {key::SpringStiffness,
+         stiffness,
+         {{"NaN", Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                      true, std::numeric_limits<double>::quiet_NaN(), stiffnessQuantity))},
+          {"a plain number", Zyn::ZynAny_22_3(2.5)}}},
+    };
+}
 
 soak::Outcome pickAVertex(Context& context) {
     const auto& part = context.oneOf(context.parts());
@@ -91,7 +126,7 @@ soak::Outcome addRepresentationOfNothing(Context& context) {
 const bool registered = soak::registerTool({
     .name = "connection",
     .command = host::panelkey::connection::Panel,
-    .panel = {},
+    .panel = panel(),
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a vertex twice", true, pickAVertexTwice},
                 {"pick a face", true, pickAFace},
