@@ -39,7 +39,7 @@ class FixedConstraintObject final : public EOMObjectImpl<Zyn::EOM::IEOMFixedCons
     void setPinned() override { setKind(ConstraintKind::Pinned); }
     void setClamped() override { setKind(ConstraintKind::Clamped); }
     void setGeneral() override { setKind(ConstraintKind::General); }
-    std::int32_t getKindCode() override { return state_.state().kind; }
+    std::int32_t getType() override { return state_.state().kind; }
     // Host side: the kind by its code.
     void setKindCode(std::int32_t kind);
 

@@ -456,7 +456,7 @@ icu::UnicodeString ModelConstraintEventEntity::getSecondaryText() {
     if (event) {
         fixed.narrowFrom(event->getConstraint().target(), false);
     }
-    const std::int32_t kind = fixed ? fixed->getKindCode() : -1;
+    const std::int32_t kind = fixed ? fixed->getType() : -1;
     return kind >= 0 && kind < static_cast<std::int32_t>(kinds.size())
                ? icu::UnicodeString(kinds[static_cast<std::size_t>(kind)])
                : icu::UnicodeString();

@@ -120,7 +120,7 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     ASSERT_TRUE(model.tool.apply().isOk());
 
     const Fixed fixed = fixedOf(model.c1);
-    EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::General));
+    EXPECT_EQ(fixed->getType(), static_cast<std::int32_t>(host::ConstraintKind::General));
     EXPECT_EQ(fixed->getDofCode(), 35);
     const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
     EXPECT_FALSE(event->getRegion());
@@ -141,7 +141,7 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
-    EXPECT_EQ(fixedOf(model.c1)->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::Clamped));
+    EXPECT_EQ(fixedOf(model.c1)->getType(), static_cast<std::int32_t>(host::ConstraintKind::Clamped));
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     EXPECT_EQ(fixedOf(model.c1)->getDofCode(), 35);

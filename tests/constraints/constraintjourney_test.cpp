@@ -117,7 +117,7 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
     ASSERT_EQ(fixedConstraints.size(), 1U);
     EXPECT_EQ(utf8(fixedConstraints[0]->getName()), "Pin1_definition");
     const auto fixed = as<Zyn::EOM::IEOMFixedConstraintInterface>(fixedConstraints[0]);
-    EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::Pinned));
+    EXPECT_EQ(fixed->getType(), static_cast<std::int32_t>(host::ConstraintKind::Pinned));
     EXPECT_EQ(fixed->getDofCode(), 123);
     EXPECT_NE(fixed->getAttributeId(), 0U);
 
@@ -174,7 +174,7 @@ TEST(ConstraintJourney, GeneralOnTwoInstancesWritesItsCodeAndOneApplicationEach)
     const auto fixedConstraints = entitiesOf(host::entitytype::FixedConstraint);
     ASSERT_EQ(fixedConstraints.size(), 1U);
     const auto fixed = as<Zyn::EOM::IEOMFixedConstraintInterface>(fixedConstraints[0]);
-    EXPECT_EQ(fixed->getKindCode(), static_cast<std::int32_t>(host::ConstraintKind::General));
+    EXPECT_EQ(fixed->getType(), static_cast<std::int32_t>(host::ConstraintKind::General));
     EXPECT_EQ(fixed->getDofCode(), 24);
     const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
     ASSERT_EQ(events.size(), 1U);

@@ -85,7 +85,7 @@ class IEOMFixedConstraintInterface : public IEOMConstraintInterface {
     virtual void setClamped() = 0;
     virtual void setGeneral() = 0;
     // 0 general, 1 axial, 2 cylindrical, 3 symmetry, 4 pinned, 5 clamped (`host::ConstraintKind`).
-    virtual std::int32_t getKindCode() = 0;
+    virtual std::int32_t getType() = 0;
     ~IEOMFixedConstraintInterface() override = default;
 };
 

@@ -104,7 +104,7 @@ void writeOrientation(const EventPointer& event, const ConstraintParam& param,
         return;
     }
     const host::UTMPosition frame(param.alpha.value.value, param.beta.value.value, param.gamma.value.value);
-    writeAngleOrientation(*event, event->getFixedConstraint()->getKindCode(), frame, picks);
+    writeAngleOrientation(*event, event->getFixedConstraint()->getType(), frame, picks);
 }
 
 // The browser shows the event under the constraint group; a group without a node is shown first.

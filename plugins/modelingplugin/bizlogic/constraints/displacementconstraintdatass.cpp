@@ -218,7 +218,7 @@ void DisplacementConstraintDataSS::loadEditedEvent(const Zyn::ZynIService& entit
     if (!fixed) {
         return;
     }
-    const auto kind = kindName(fixed->getKindCode());
+    const auto kind = kindName(fixed->getType());
     if (!kind.empty()) {
         s.constraintType = kind;
     }

@@ -63,7 +63,7 @@ void applyToNodeTie(Zyn::EOM::IEOMModelConstraintEventInterface& event, const ho
 FixedConstraintModifier::FixedConstraintModifier(FixedConstraintPointer fixed, std::string kind,
                                                  const ConstraintParam& values)
     : fixedConstraint(std::move(fixed)), requestedKind(std::move(kind)) {
-    formerKind_ = fixedConstraint->getKindCode();
+    formerKind_ = fixedConstraint->getType();
     formerCode_ = fixedConstraint->getDofCode();
     formerNoComponents_ = fixedConstraint->hasNoComponents();
     const KindComponents components = componentsOfKind(requestedKind, values.kindData);
@@ -154,7 +154,7 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
                                                     const icu::UnicodeString& description) {
     const FixedConstraintPointer fixed = target->getFixedConstraint();
     if (useStandard && system) {
-        if (fixed && isSnappedKind(fixed->getKindCode())) {
+        if (fixed && isSnappedKind(fixed->getType())) {
             target->clearSnapOrientation();
             target->clearSnapFrame();
         }
@@ -169,7 +169,7 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
     } else if (fixed) {
         const host::UTMPosition frame(requested[0].value.value, requested[1].value.value,
                                       requested[2].value.value);
-        writeAngleOrientation(*target, fixed->getKindCode(), frame, appliedRegionReferences(*target));
+        writeAngleOrientation(*target, fixed->getType(), frame, appliedRegionReferences(*target));
     }
     if (region) {
         target->setRigidDistribution(rigid);

@@ -93,7 +93,7 @@ bool isStepKind(std::int32_t kind) {
 std::uint32_t kindCodeOf(const EntityPointer& constraintEvent) {
     const auto event = strictCast<Zyn::EOM::IEOMModelConstraintEventInterface>(constraintEvent);
     return static_cast<std::uint32_t>(
-        strictCast<Zyn::EOM::IEOMFixedConstraintInterface>(event->getConstraint())->getKindCode());
+        strictCast<Zyn::EOM::IEOMFixedConstraintInterface>(event->getConstraint())->getType());
 }
 
 bool ranOk(const char* command, const DataBunch& bundle) {
