@@ -9,6 +9,7 @@
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/connections.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
@@ -274,6 +275,10 @@ std::optional<Zyn::ZynDouble3DPoint> RegionHelper::getPointLocation(
         }
     }
     return std::nullopt;
+}
+
+Zyn::ZynDouble3DPointSequence RegionHelper::getRegionPoints(const EntityReferenceSequence& references) {
+    return LocationHelper::getLocations(references);
 }
 
 Zyn::ZynDouble3DPoint RegionHelper::getNearestPoint(const Zyn::ZynDouble3DPointSequence& points) {

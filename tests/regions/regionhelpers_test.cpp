@@ -189,6 +189,20 @@ TEST(PointLocation, IsWhereThePointARegionStandsForLies) {
     }
 }
 
+TEST(RegionPoints, AreThePlacesOfThePicksInOrderLeavingOutWhatHasNone) {
+    Plate model;
+    const auto corner = host::GeomTopo(model.plate.vertex(1)).getMidPoint();
+    const auto middle = host::GeomTopo(model.plate.topFace()).getMidPoint();
+    ASSERT_TRUE(corner.has_value());
+    ASSERT_TRUE(middle.has_value());
+    const auto points = RegionHelper::getRegionPoints(
+        listOf({model.plate.topFace(), EntityReference(), model.plate.vertex(1)}));
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_EQ(std::optional(points[0]), middle);
+    EXPECT_EQ(std::optional(points[1]), corner);
+    EXPECT_TRUE(RegionHelper::getRegionPoints({}).empty());
+}
+
 TEST(TieAssistant, OffersNodeTieReferencePointsForPickingOnlyWhileEntered) {
     Plate model;
     const auto tie = testsupport::addNodeTie(model.bench, model.plate, u"Tie", 30.0);

@@ -83,6 +83,9 @@ class RegionHelper {
     // a point region.
     static std::optional<Zyn::ZynDouble3DPoint> getPointLocation(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region);
+    // The places of the picked pieces the regions are made of, in order: a vertex's point, a node's
+    // location, the middle of anything else; a piece with no place is left out.
+    static Zyn::ZynDouble3DPointSequence getRegionPoints(const EntityReferenceSequence& references);
     // The point of the list nearest to the list's centroid, where a glyph of the picks is anchored;
     // the origin for no point.
     static Zyn::ZynDouble3DPoint getNearestPoint(const Zyn::ZynDouble3DPointSequence& points);

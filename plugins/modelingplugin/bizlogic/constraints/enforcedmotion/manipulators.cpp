@@ -406,7 +406,7 @@ void EnforcedMotionBizLogicSS::previewWithoutHover() {
     const Stage now = currentStage();
     if (now == Stage::PickRegions || now == Stage::RegionsPicked) {
         preview_.setColor(magenta);
-        const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(regionRefs_);
+        const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(regionRefs_);
         preview_.setSecondaryPoints(points);
         preview_.updateMaker(false, true);
         preview_.updateSpiderPoints(false, true);
@@ -440,7 +440,7 @@ void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hover
     const bool point = host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered);
     if (picking && (point || host::SelectFilter::isEdge(hovered) || host::SelectFilter::isFace(hovered))) {
         const Zyn::ZynDouble3DPointSequence points =
-            host::LocationHelper::getLocations(tentativeRegions(hovered));
+            host::RegionHelper::getRegionPoints(tentativeRegions(hovered));
         preview_.setSecondaryPoints(points);
         preview_.setColor(white);
         if (isRemoteApproach()) {

@@ -57,7 +57,7 @@ EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors(
 }
 
 Zyn::ZynDouble3DPoint EnforcedMotionBizLogicSS::nearestRegionPoint() const {
-    const Zyn::ZynDouble3DPointSequence points = host::LocationHelper::getLocations(regionRefs_);
+    const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(regionRefs_);
     return host::RegionHelper::getNearestPoint(points);
 }
 
@@ -139,7 +139,7 @@ void EnforcedMotionBizLogicSS::updatePreview() {
 
 void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& vectors) {
     preview_.setGraphNames(vectors.hasTranslation, vectors.hasRotation);
-    preview_.setSecondaryPoints(host::LocationHelper::getLocations(regionRefs_));
+    preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regionRefs_));
     if (currentStage() == Stage::PickRemote) {
         preview_.setColor(white);
         anchorAt(glyphPosition_);
@@ -196,7 +196,7 @@ void EnforcedMotionBizLogicSS::updateArrowPreview(const EnforcedMotionVectors& v
     }
     preview_.setGraphNames(translationShown, rotationShown);
     preview_.setColor(magenta);
-    preview_.setSecondaryPoints(host::LocationHelper::getLocations(regionRefs_));
+    preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regionRefs_));
     const Zyn::ZynDouble3DPoint anchor = atRemote ? remotePoint_ : nearestRegionPoint();
     anchorAt(anchor);
     frameAt(anchor, vectors);
@@ -251,7 +251,7 @@ void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
         writePanelAngles(position);
         const auto& anchors = preview_.primaryPoints();
         position.setLocation(anchors.empty() ? host::RegionHelper::getBoundingBoxCenter(
-                                                   host::LocationHelper::getLocations(regionRefs_))
+                                                   host::RegionHelper::getRegionPoints(regionRefs_))
                                              : anchors[0]);
         orientGraphs(computeMotionVectors());
         preview_.updateForceMomentGraphs(false, true);

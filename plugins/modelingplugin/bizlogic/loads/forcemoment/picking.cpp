@@ -276,7 +276,7 @@ bool ForceMomentBizLogicSS::takeRemotePoint(const References& candidates, std::i
 }
 
 Zyn::ZynDouble3DPointSequence ForceMomentBizLogicSS::getRegionPoints() const {
-    return host::LocationHelper::getLocations(regions_);
+    return host::RegionHelper::getRegionPoints(regions_);
 }
 
 Zyn::ZynDouble3DPoint ForceMomentBizLogicSS::nearestRegionPoint() const {
