@@ -89,6 +89,12 @@ Zyn::ZynIService featureService(std::string_view commandName) {
     return registry ? registry->getFeatureService(std::string(filedName(commandName))) : Zyn::ZynIService();
 }
 
+Zyn::ZynIService featureDataService(std::string_view commandName) {
+    const auto registry = registryService();
+    return registry ? registry->getFeatureDataService(std::string(filedName(commandName)))
+                    : Zyn::ZynIService();
+}
+
 }  // namespace RegistryAccess
 
 }  // namespace host

@@ -40,5 +40,7 @@ I* feature(std::string_view commandName) {
 
 // The feature service of a command name (mapped by filedName), or an empty handle.
 Zyn::ZynIService featureService(std::string_view commandName);
+// The panel data service of a command name (mapped by filedName), or an empty handle.
+Zyn::ZynIService featureDataService(std::string_view commandName);
 
 }  // namespace host::RegistryAccess

@@ -12,11 +12,9 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/commands/registryaccess.h"
 #include "host/panels/typedvalues.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
-#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"
 
 namespace host {
@@ -33,12 +31,8 @@ constexpr const char* refusedMessage = "MSG_CONNECTION_PANEL_VALUE_REFUSED";
 constexpr const char* noMaterial = "Reference_Material_None";
 
 Data panelData() {
-    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(ServiceHelper::getBizLogicService().target(), false);
     Data data;
-    if (registry) {
-        data.narrowFrom(registry->getFeatureDataService(key::Panel).target(), false);
-    }
+    data.narrowFrom(RegistryAccess::featureDataService(key::Panel).target(), false);
     return data;
 }
 

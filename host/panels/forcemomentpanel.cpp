@@ -13,12 +13,10 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/commands/registryaccess.h"
 #include "host/panels/typedvalues.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
-#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 
 namespace host {
@@ -35,12 +33,8 @@ constexpr const char* RefusedMessage = "MSG_FORCEMOMENT_PANEL_VALUE_REFUSED";
 constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
 
 Param parameterService() {
-    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(ServiceHelper::getBizLogicService().target(), false);
     Param param;
-    if (registry) {
-        param.narrowFrom(registry->getFeatureDataService(key::Panel).target(), false);
-    }
+    param.narrowFrom(RegistryAccess::featureDataService(key::Panel).target(), false);
     return param;
 }
 
