@@ -1,8 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 
-#include <limits>
-
 #include "host/api/geometry/entitysnapping.h"
+#include "host/api/loads/regions.h"
 #include "host/api/model/connections.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
@@ -33,27 +32,11 @@ bool isSnappedKind(std::int32_t kindCode) {
 }
 
 std::optional<Zyn::ZynDouble3DPoint> nearestRegionPoint(const host::EntityReferenceSequence& regions) {
-    const auto points = host::LocationHelper::getLocations(regions);
+    const auto points = host::RegionHelper::getRegionPoints(regions);
     if (points.empty()) {
         return std::nullopt;
     }
-    Zyn::ZynDouble3DPoint mean{};
-    for (const auto& point : points) {
-        mean = mean + point;
-    }
-    const double count = static_cast<double>(points.size());
-    mean = {mean.x / count, mean.y / count, mean.z / count};
-    double best = std::numeric_limits<double>::max();
-    Zyn::ZynDouble3DPoint nearest = points[0];
-    for (const auto& point : points) {
-        const Zyn::ZynDouble3DPoint d{point.x - mean.x, point.y - mean.y, point.z - mean.z};
-        const double distance = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (distance < best) {
-            best = distance;
-            nearest = point;
-        }
-    }
-    return nearest;
+    return host::RegionHelper::getNearestPoint(points);
 }
 
 host::UTMPosition snapFrame(std::int32_t kindCode, const host::EntityReferenceSequence& regions, double alpha,

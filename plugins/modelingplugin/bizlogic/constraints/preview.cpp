@@ -7,6 +7,7 @@
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/loads/regions.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/degreefreedom.h"
@@ -107,7 +108,7 @@ void DisplacementConstraintBizLogicSS::showKindGlyph() {
 void DisplacementConstraintBizLogicSS::updateGlyph() {
     showKindGlyph();
     const bool remote = dataService && dataService->isRemoteApproach();
-    const Points regionPoints = host::LocationHelper::getLocations(regions);
+    const Points regionPoints = host::RegionHelper::getRegionPoints(regions);
     const auto nearest = nearestRegionPoint(regions);
     switch (currentStage()) {
         case Stage::PickRegions:
@@ -212,7 +213,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
                      [&](const host::EntityReference& region) { return region == first; })) {
         candidates.push_back(first);
     }
-    preview.setSecondaryPoints(host::LocationHelper::getLocations(candidates));
+    preview.setSecondaryPoints(host::RegionHelper::getRegionPoints(candidates));
     preview.setColor(provisionalColour);
     if (direct) {
         if (const auto nearest = nearestRegionPoint(candidates)) {
