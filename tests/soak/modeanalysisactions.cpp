@@ -60,8 +60,13 @@ soak::Outcome analyse(Context& context) {
     targets.push_back(someTarget(context));
     const auto modes = static_cast<std::uint32_t>(context.integer(fewestModes, mostModes));
     Zyn::ZynResult_22_3 answer;
+    const std::size_t stepsBefore = context.bench().undoStack().undoCount();
     context.bench().act([&] { answer = service(context)->runModeAnalysis(targets, modes); });
-    return soak::answered(answer);
+    // An analysis the solver reports as failed still leaves its scenario, in a step of its own: the
+    // request was taken, and the soak checks that step's undo like any other. Only an analysis
+    // that never reached the solver is a refusal and must leave the model as it was.
+    const bool ran = context.bench().undoStack().undoCount() != stepsBefore;
+    return {.failed = !answer.isOk() && !ran};
 }
 
 soak::Outcome publish(Context& context) {
