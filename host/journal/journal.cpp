@@ -4,8 +4,24 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "host/model/objectpool.h"
+
 namespace host {
 namespace {
+
+// Images larger than this are rare (a kind's large state is held by pointer) and come from the
+// general heap.
+constexpr std::size_t kLargestPooledImage = 512;
+
+// Never destroyed: a step that a static holds may let its images go after the pool's static would.
+ObjectPool& imagePool() {
+    static ObjectPool* const pool = new ObjectPool();
+    return *pool;
+}
+
+bool pooledImage(std::size_t size) {
+    return kPoolObjects && size <= kLargestPooledImage;
+}
 
 Journal* liveJournal = nullptr;
 
@@ -16,7 +32,41 @@ std::uint64_t nextEpoch() {
     return ++counter;
 }
 
+// A block of records fills 128 KiB; the journal keeps a few emptied ones for the levels after.
+constexpr std::size_t kRecordsPerBlock = 4096;
+constexpr std::size_t kSpareBlocksKept = 16;
+
+template <class Records, class Visit>
+void forEachRecord(Records& records, Visit&& visit) {
+    for (auto& block : records.blocks) {
+        for (auto& rec : block) {
+            visit(rec);
+        }
+    }
+}
+
+template <class Records, class Visit>
+void forEachRecordBackwards(Records& records, Visit&& visit) {
+    for (auto block = records.blocks.rbegin(); block != records.blocks.rend(); ++block) {
+        for (auto rec = block->rbegin(); rec != block->rend(); ++rec) {
+            visit(*rec);
+        }
+    }
+}
+
 }  // namespace
+
+void* takeImageBlock(std::size_t size) {
+    return pooledImage(size) ? imagePool().take(size) : ::operator new(size);
+}
+
+void giveImageBlock(void* block, std::size_t size) noexcept {
+    if (pooledImage(size)) {
+        imagePool().give(block, size);
+    } else {
+        ::operator delete(block);
+    }
+}
 
 void JournalCell::noteWrite() {
     if (Journal* journal = Journal::live()) {
@@ -104,12 +154,27 @@ void Journal::record(JournalCell& cell) {
             break;
         }
         cell.hold();
-        level.records.push_back(Record{&cell, image, cell.epoch_});
+        append(level.records, Record{&cell, image, cell.epoch_});
         if (level.replay) {
             break;
         }
     }
     cell.epoch_ = levels_[top].epoch;
+}
+
+void Journal::append(Records& records, Record record) {
+    if (records.blocks.empty() || records.blocks.back().size() == kRecordsPerBlock) {
+        std::vector<Record> block;
+        if (spareBlocks_.empty()) {
+            block.reserve(kRecordsPerBlock);
+        } else {
+            block = std::move(spareBlocks_.back());
+            spareBlocks_.pop_back();
+        }
+        records.blocks.push_back(std::move(block));
+    }
+    records.blocks.back().push_back(std::move(record));
+    ++records.count;
 }
 
 std::size_t Journal::open(bool replay) {
@@ -118,17 +183,24 @@ std::size_t Journal::open(bool replay) {
 }
 
 void Journal::restoreLevel(Level& level) {
-    for (auto it = level.records.rbegin(); it != level.records.rend(); ++it) {
-        it->cell->restore(*it->before, RestorePhase::Complete);
-    }
+    forEachRecordBackwards(level.records,
+                           [](const Record& rec) { rec.cell->restore(*rec.before, RestorePhase::Complete); });
 }
 
-void Journal::releaseRecords(std::vector<Record>& records) {
-    std::vector<Record> taken;
-    taken.swap(records);
-    for (auto& rec : taken) {
-        rec.before.reset();
-        rec.cell->letGo();
+void Journal::releaseRecords(Records& records) {
+    // Letting a cell go may free its owner, and with it whatever that owner still held, so the
+    // level holds none of these records by then.
+    Records taken;
+    std::swap(taken, records);
+    for (auto& block : taken.blocks) {
+        for (auto& rec : block) {
+            rec.before.reset();
+            rec.cell->letGo();
+        }
+        block.clear();
+        if (spareBlocks_.size() < kSpareBlocksKept && block.capacity() == kRecordsPerBlock) {
+            spareBlocks_.push_back(std::move(block));
+        }
     }
 }
 
@@ -140,29 +212,31 @@ void Journal::close(std::size_t level, bool undo) {
     if (undo) {
         restoreLevel(closing);
     }
-    for (const auto& rec : closing.records) {
+    forEachRecord(closing.records, [&](const Record& rec) {
         if (closing.replay) {
             rec.cell->epoch_ = rec.previousEpoch;
         } else if (undo) {
             // Still recorded in the enclosing level, with its state from before this scope.
             rec.cell->epoch_ = levels_[level - 1].epoch;
         }
-    }
+    });
     releaseRecords(closing.records);
     levels_.pop_back();
 }
 
 bool Journal::hasPendingChanges() const {
-    for (const auto& rec : levels_.front().records) {
-        if (!rec.cell->holds(*rec.before)) {
-            return true;
+    for (const auto& block : levels_.front().records.blocks) {
+        for (const auto& rec : block) {
+            if (!rec.cell->holds(*rec.before)) {
+                return true;
+            }
         }
     }
     return false;
 }
 
 std::size_t Journal::pendingCells() const {
-    return levels_.front().records.size();
+    return levels_.front().records.count;
 }
 
 std::unique_ptr<JournalStep> Journal::takeStep() {
@@ -170,11 +244,12 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
         throw std::logic_error("an undo step closes only when no command scope or replay is open");
     }
     std::vector<JournalStep::Entry> entries;
-    for (auto& rec : levels_.front().records) {
+    entries.reserve(levels_.front().records.count);
+    forEachRecord(levels_.front().records, [&](const Record& rec) {
         if (!rec.cell->holds(*rec.before)) {
             entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->snapshot(true)});
         }
-    }
+    });
     // The step takes its own holds before the pending records let theirs go.
     std::unique_ptr<JournalStep> step;
     if (!entries.empty()) {

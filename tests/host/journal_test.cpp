@@ -109,6 +109,52 @@ TEST(Journal, NestedScopesJoinOrRollBackOnTheirOwn) {
     EXPECT_EQ(b->value(), 3);
 }
 
+TEST(Journal, AStepOfManyCellsPutsEachBackToItsOwnState) {
+    // More cells than one block of records holds, half of them still blank before the step (as the
+    // cells of objects made in it are), the other half holding values of their own.
+    constexpr int kCells = 10000;
+    Journal journal;
+    std::vector<std::unique_ptr<Held>> many;
+    many.reserve(kCells);
+    for (int i = 0; i < kCells; ++i) {
+        many.push_back(std::make_unique<Held>());
+        if (i % 2 == 1) {
+            (*many.back())->setValue(-i);
+        }
+    }
+    journal.takeStep();
+    const auto valueBefore = [](int i) { return i % 2 == 1 ? -i : 0; };
+    {
+        Journal::Scope outer(journal);
+        for (int i = 0; i < kCells; ++i) {
+            (*many[i])->setValue(i + 1);
+        }
+        {
+            Journal::Scope inner(journal);
+            for (int i = kCells - 1; i >= 0; --i) {
+                (*many[i])->addItem(i);
+            }
+            inner.rollback();
+        }
+        outer.commit();
+    }
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->size(), static_cast<std::size_t>(kCells));
+    for (int i = 0; i < kCells; ++i) {
+        ASSERT_EQ((*many[i])->value(), i + 1) << i;
+        ASSERT_TRUE((*many[i])->items().empty()) << i;
+    }
+    step->restore(true, RestorePhase::Complete);
+    for (int i = 0; i < kCells; ++i) {
+        ASSERT_EQ((*many[i])->value(), valueBefore(i)) << i;
+    }
+    step->restore(false, RestorePhase::Complete);
+    for (int i = 0; i < kCells; ++i) {
+        ASSERT_EQ((*many[i])->value(), i + 1) << i;
+    }
+}
+
 TEST(Journal, AScopeLeftByAnExceptionRollsBack) {
     Journal journal;
     Held a;

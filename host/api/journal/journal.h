@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,23 @@ class JournalImage {
 // or execute, which runs between the passes, may count children. `Complete` puts the whole target
 // state in place.
 enum class RestorePhase : std::uint8_t { BringBack, Complete };
+
+// Blocks for the images the cells take of their states, from a pool of their own: the images a
+// step takes one after another lie side by side, where the general heap would scatter them among
+// whatever else was made meanwhile, and undo and redo read them in that order.
+void* takeImageBlock(std::size_t size);
+void giveImageBlock(void* block, std::size_t size) noexcept;
+
+template <class T>
+struct ImageAllocator {
+    using value_type = T;
+    ImageAllocator() = default;
+    template <class U>
+    explicit ImageAllocator(const ImageAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t count) { return static_cast<T*>(takeImageBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { giveImageBlock(block, count * sizeof(T)); }
+    friend bool operator==(const ImageAllocator& /*a*/, const ImageAllocator& /*b*/) { return true; }
+};
 
 // One unit of journaled state. Subclasses hold the state; the journal only captures and restores it.
 class JournalCell {
@@ -151,7 +169,22 @@ class Journaled : public JournalCell {
         State state;
     };
 
-    std::shared_ptr<const JournalImage> capture() const override { return std::make_shared<Image>(state_); }
+    std::shared_ptr<const JournalImage> capture() const override {
+        if constexpr (std::is_default_constructible_v<State>) {
+            // A cell still in its blank state, as the cells of an object made in the step are at
+            // their first write, shares the one image of that state: a step that makes many objects
+            // keeps no copy of each blank, and its undo reads the one that stays in the cache.
+            if (const auto& blank = blankImage(); sameState(state_, blank->state)) {
+                return blank;
+            }
+        }
+        return std::allocate_shared<Image>(ImageAllocator<Image>{}, state_);
+    }
+
+    static const std::shared_ptr<const Image>& blankImage() {
+        static const std::shared_ptr<const Image> blank = std::make_shared<const Image>(State{});
+        return blank;
+    }
 
     void restore(const JournalImage& image, RestorePhase phase) override {
         const auto& target = static_cast<const Image&>(image).state;
@@ -287,20 +320,30 @@ class Journal {
         std::shared_ptr<const JournalImage> before;
         std::uint64_t previousEpoch;
     };
+    // The records of one level, in blocks that stay where they are once made: a level that records
+    // many cells grows a block at a time, where one array would copy all it held into another twice
+    // its size each time it filled.
+    struct Records {
+        std::vector<std::vector<Record>> blocks;
+        std::size_t count = 0;
+    };
     struct Level {
         std::uint64_t epoch;
         bool replay;
-        std::vector<Record> records;
+        Records records;
     };
 
     void record(JournalCell& cell);
+    void append(Records& records, Record record);
     std::size_t open(bool replay);
     void close(std::size_t level, bool undo);
     void restoreLevel(Level& level);
-    void releaseRecords(std::vector<Record>& records);
+    void releaseRecords(Records& records);
 
     // Level 0 holds the pending changes of the user action; scopes and replays stack above it.
     std::vector<Level> levels_;
+    // Emptied blocks of records, kept for the levels that open next.
+    std::vector<std::vector<Record>> spareBlocks_;
     std::size_t scopeCount_ = 0;
     std::size_t replayCount_ = 0;
 };
