@@ -31,7 +31,8 @@ const ModelObject::TypeKey& ModelObject::internedTypeKey(const icu::UnicodeStrin
     const std::lock_guard<std::mutex> lock(guard);
     auto& slot = (*keys)[key];
     if (slot == nullptr) {
-        slot = std::make_unique<TypeKey>(TypeKey{key, EntityTypeID(key).typeID()});
+        slot = std::make_unique<TypeKey>(
+            TypeKey{key, EntityTypeID(key).typeID(), static_cast<std::uint32_t>(keys->size() - 1)});
     }
     return *slot;
 }

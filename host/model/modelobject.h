@@ -60,6 +60,11 @@ class ModelObject : public JournalOwner {
     const icu::UnicodeString& typeKey() const { return typeKey_->key; }
     // The numeric id of the type key (`EntityTypeID`), worked out once per key.
     std::uint64_t typeId() const { return typeKey_->typeId; }
+    // The place of the type key among the keys the process has seen, from 0 up: the store files its
+    // lists by type at that place, so that filing an object hashes no text.
+    std::uint32_t typeSlot() const { return typeKey_->slot; }
+    // The place of a type key, given to it here when no object had it before.
+    static std::uint32_t typeSlotOf(const icu::UnicodeString& key) { return internedTypeKey(key).slot; }
     const ObjectCore& core() const { return core_.state(); }
     const icu::UnicodeString& name() const { return core().name; }
     ObjectId parentId() const { return core().parent; }
@@ -137,6 +142,7 @@ class ModelObject : public JournalOwner {
     struct TypeKey {
         icu::UnicodeString key;
         std::uint64_t typeId = 0;
+        std::uint32_t slot = 0;
     };
     static const TypeKey& internedTypeKey(const icu::UnicodeString& key);
 

@@ -264,23 +264,19 @@ ModelObject* ModelStore::findAny(ObjectId id) const {
 }
 
 std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) const {
-    const auto found = byType_.find(typeKey);
-    if (found == byType_.end()) {
-        return {};
-    }
-    return holding(found->second, holdsEntry());
+    IdList* list = typeListAt(byType_, ModelObject::typeSlotOf(typeKey));
+    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
 }
 
 std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
-    const auto found = byType_.find(typeKey);
-    return found == byType_.end() ? 0 : found->second.live;
+    const IdList* list = typeListAt(byType_, ModelObject::typeSlotOf(typeKey));
+    return list == nullptr ? 0 : list->live;
 }
 
 std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& typeKey) const {
-    const auto found = trashedByType_.find(typeKey);
-    return found == trashedByType_.end()
-               ? std::vector<ModelObject*>{}
-               : holding(found->second, [this](ObjectId id) { return trashedId(id); });
+    IdList* list = typeListAt(trashedByType_, ModelObject::typeSlotOf(typeKey));
+    return list == nullptr ? std::vector<ModelObject*>{}
+                           : holding(*list, [this](ObjectId id) { return trashedId(id); });
 }
 
 std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
@@ -362,7 +358,8 @@ void ModelStore::StandIns::erase(ObjectId id) {
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
     std::vector<ModelObject*> out = referrers(target);
-    std::erase_if(out, [&](const ModelObject* object) { return object->typeKey() != typeKey; });
+    const std::uint32_t slot = ModelObject::typeSlotOf(typeKey);
+    std::erase_if(out, [&](const ModelObject* object) { return object->typeSlot() != slot; });
     return out;
 }
 
@@ -376,7 +373,11 @@ std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
     }
     const icu::UnicodeString prefix(pattern, 0, slot);
     const icu::UnicodeString suffix(pattern, slot + placeholder.length());
-    auto& patterns = nameNumbers_[typeKey];
+    const std::uint32_t typeSlot = ModelObject::typeSlotOf(typeKey);
+    if (nameNumbers_.size() <= typeSlot) {
+        nameNumbers_.resize(typeSlot + 1);
+    }
+    auto& patterns = nameNumbers_[typeSlot];
     auto known = std::find_if(patterns.begin(), patterns.end(),
                               [&](const NameNumbers& n) { return n.prefix == prefix && n.suffix == suffix; });
     if (known == patterns.end()) {
@@ -393,11 +394,10 @@ std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
 }
 
 void ModelStore::countName(const ModelObject& object, const icu::UnicodeString& name, bool entering) {
-    const auto found = nameNumbers_.find(object.typeKey());
-    if (found == nameNumbers_.end()) {
+    if (object.typeSlot() >= nameNumbers_.size()) {
         return;
     }
-    for (NameNumbers& counted : found->second) {
+    for (NameNumbers& counted : nameNumbers_[object.typeSlot()]) {
         const auto number = numberIn(name, counted.prefix, counted.suffix);
         if (!number) {
             continue;
@@ -433,7 +433,7 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
         ++liveCount_;
     }
     const Stamp stamp = ++stamps_[at];
-    byType_[object.typeKey()].add(id);
+    fileByType(byType_, object);
     byName_[core.name].add({id, stamp});
     countName(object, core.name, true);
     // Links are ids the store gave; one that names no object (NoObject) is no one's child or referrer.
@@ -462,7 +462,9 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     }
     // The entries stay until their lists drop them: an entry of an object that is not live holds
     // no longer, and one that enters again is filed anew with a new stamp.
-    dropFrom(byType_, object.typeKey(), holdsEntry());
+    if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsEntry())) {
+        *list = {};
+    }
     dropFrom(byName_, core.name, holdsEntry());
     countName(object, core.name, false);
     if (core.parent >= 1) {
@@ -482,10 +484,18 @@ void ModelStore::followTrash(ModelObject& object, bool trashed) {
     makeRoom();
     inTrash_[static_cast<std::size_t>(object.id() - 1)] = trashed;
     if (trashed) {
-        trashedByType_[object.typeKey()].add(object.id());
-    } else {
-        dropFrom(trashedByType_, object.typeKey(), [this](ObjectId id) { return trashedId(id); });
+        fileByType(trashedByType_, object);
+    } else if (IdList* list = typeListAt(trashedByType_, object.typeSlot());
+               list != nullptr && !list->drop([this](ObjectId id) { return trashedId(id); })) {
+        *list = {};
     }
+}
+
+void ModelStore::fileByType(TypeIndex& index, const ModelObject& object) {
+    if (index.size() <= object.typeSlot()) {
+        index.resize(object.typeSlot() + 1);
+    }
+    index[object.typeSlot()].add(object.id());
 }
 
 void ModelStore::makeRoom() {

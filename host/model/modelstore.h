@@ -193,7 +193,12 @@ class ModelStore {
         }
         ObjectId& slot(std::size_t index) { return index < kInPlace ? first[index] : more[index - kInPlace]; }
     };
-    using TypeIndex = std::unordered_map<icu::UnicodeString, IdList, UnicodeStringHash>;
+    // By the type key's slot (`ModelObject::typeSlot`).
+    using TypeIndex = std::vector<IdList>;
+    static IdList* typeListAt(TypeIndex& index, std::uint32_t slot) {
+        return slot < index.size() ? &index[slot] : nullptr;
+    }
+    void fileByType(TypeIndex& index, const ModelObject& object);
     StandIns* standInsOf(ObjectId target);
     const StandIns* standInsOf(ObjectId target) const;
 
@@ -216,8 +221,8 @@ class ModelStore {
     mutable std::vector<StampedList> referrers_;
     // By the target's place in `all_`, as `inLive_`.
     std::vector<StandIns> standIns_;
-    // By type key: the patterns asked for so far, each with its numbers.
-    std::unordered_map<icu::UnicodeString, std::vector<NameNumbers>, UnicodeStringHash> nameNumbers_;
+    // By the type key's slot: the patterns asked for so far, each with its numbers.
+    std::vector<std::vector<NameNumbers>> nameNumbers_;
     std::map<std::type_index, std::unique_ptr<StoreIndex>> kindIndexes_;
     std::uint64_t nextChildOrder_ = 0;
 };

@@ -160,6 +160,10 @@ TEST(ModelStore, NameCountersReadOnlyNamesOfTheTypeAndPattern) {
     }
     EXPECT_EQ(host.store->nextNameCounter(u("Test.Other"), u("Gravity(%d)")), 91U);
     EXPECT_EQ(host.store->nextNameCounter(u("Test.None"), u("Gravity(%d)")), 1U);
+    // A type asked for before any object had it counts the objects that come later.
+    host.add("Gravity(4)", "Test.None");
+    EXPECT_EQ(host.store->nextNameCounter(u("Test.None"), u("Gravity(%d)")), 5U);
+    EXPECT_EQ(host.store->countOfType(u("Test.None")), 1U);
 }
 
 TEST(ModelStore, NameCountersFollowRenamesRemovalsTrashAndUndo) {
