@@ -20,7 +20,7 @@ constexpr const char* targetsKey = parameterkey::AssignTargets;
 constexpr const char* associationsKey = parameterkey::EditedAssociations;
 constexpr const char* newTargetsKey = parameterkey::EditedTargets;
 constexpr const char* showKey = parameterkey::ShowFlag;
-constexpr const char* eventKey = "actEvent";
+constexpr const char* eventKey = parameterkey::MeshFaceEvent;
 
 using drovek::vorla::plugin::modeling::IAssignPropertyBizlogic;
 using EntityList = IAssignPropertyBizlogic::EntityList;

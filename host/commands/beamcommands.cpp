@@ -17,10 +17,10 @@ namespace {
 
 constexpr const char* propertyKey = parameterkey::AssignedProperty;
 constexpr const char* targetsKey = parameterkey::AssignTargets;
-constexpr const char* assignParamsKey = "assignParams";
-constexpr const char* editPropertyKey = "property";
-constexpr const char* editTargetKey = "target";
-constexpr const char* editPartKey = "part";
+constexpr const char* assignParamsKey = parameterkey::BeamEdit;
+constexpr const char* editPropertyKey = parameterkey::BeamEditSpan;
+constexpr const char* editTargetKey = parameterkey::BeamEditTargets;
+constexpr const char* editPartKey = parameterkey::BeamEditPart;
 
 using drovek::vorla::plugin::modeling::DataBunch;
 using drovek::vorla::plugin::modeling::IAssignBeamBizLogic;

@@ -118,27 +118,30 @@ Zyn::ZynResult_22_3 createDisplacementConstraint(CommandCall& call);
 Zyn::ZynResult_22_3 editModelConstraint(const EditEntityHelper::EntityPointer& entity,
                                         const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
-// "AssignProperty" of the modeling plug-in (assignmentcommands.cpp): the tool filed under the name
-// assigns the property under "propertyEntRef" to the targets under "targetEntRefs".
+// The property assignment commands of the modeling plug-in (assignmentcommands.cpp): the tool filed
+// under `panelkey::assignment::AssignCommand` assigns the property under
+// `parameterkey::AssignedProperty` to the targets under `parameterkey::AssignTargets`.
 Zyn::ZynResult_22_3 assignProperty(CommandCall& call);
-// "EditProperty": the associations under "spEntRefsAssociation" move to the targets under
-// "spEntRefsTarget".
+// `panelkey::assignment::EditCommand`: the associations under `parameterkey::EditedAssociations`
+// move to the targets under `parameterkey::EditedTargets`.
 Zyn::ZynResult_22_3 editProperty(CommandCall& call);
-// "ShowMeshFace": the mesh faces are shown or hidden ("bShow", "actEvent").
+// `panelkey::assignment::ShowMeshFaceCommand`: the mesh faces are shown or hidden
+// (`parameterkey::ShowFlag`, `parameterkey::MeshFaceEvent`).
 Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
 
-// The beam commands (beamcommands.cpp): "AssignBeam" assigns the beam under "propertyEntRef" to the
-// edges under "targetEntRefs"; "EditBeamAssignmentsCmd" moves the span under "property" of its
-// "assignParams" to the edges under "target" within "part"; "UnassignBeam" takes away the beam
-// assignments of the "entities".
+// The beam commands (beamcommands.cpp), named in `panelkey::beamassignment`: the assignment takes
+// the beam under `parameterkey::AssignedProperty` to the edges under `parameterkey::AssignTargets`;
+// the edit moves the span of its `parameterkey::BeamEdit` bundle to the edges there, within the
+// part there; the unassignment takes away the beam assignments of `parameterkey::Entities`.
 Zyn::ZynResult_22_3 assignBeam(CommandCall& call);
 Zyn::ZynResult_22_3 editBeamAssignments(CommandCall& call);
 Zyn::ZynResult_22_3 unassignBeam(CommandCall& call);
 
-// The material commands (materialcommands.cpp): "CreateMaterial" makes a material of "name",
-// "text" and "integer"; "CloneMaterial" copies the material under "entRef"; both answer the new
-// material's reference. "RemoveMaterial" moves the materials under "entities" into the trash bin
-// with an undo step that brings them back.
+// The material commands (materialcommands.cpp), named in `panelkey::assignment`: the creation makes
+// a material of `propertykey::Name`, `parameterkey::MaterialText` and `parameterkey::MaterialInteger`;
+// the clone copies the material under `parameterkey::MaterialSource`; both answer the new material's
+// reference. The removal moves the materials under `parameterkey::Entities` into the trash bin with
+// an undo step that brings them back.
 Zyn::ZynResult_22_3 createMaterial(CommandCall& call);
 Zyn::ZynResult_22_3 cloneMaterial(CommandCall& call);
 Zyn::ZynResult_22_3 removeMaterial(CommandCall& call);

@@ -18,10 +18,10 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr const char* nameKey = "name";
-constexpr const char* textKey = "text";
-constexpr const char* integerKey = "integer";
-constexpr const char* sourceKey = "entRef";
+constexpr const char* nameKey = propertykey::Name;
+constexpr const char* textKey = parameterkey::MaterialText;
+constexpr const char* integerKey = parameterkey::MaterialInteger;
+constexpr const char* sourceKey = parameterkey::MaterialSource;
 constexpr const char* entitiesKey = host::parameterkey::Entities;
 constexpr int removeLabel = 110004;
 

@@ -10,6 +10,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/manipulator/dragmath.h"
@@ -22,9 +23,9 @@ using drovek::vorla::appfw::ZynITransformObserverInterface;
 using drovek::vorla::appfw::ZynITransformServiceInterface;
 using Observer = ZynITransformServiceInterface::Observer;
 
-constexpr const char* activityProperty = "activity";
-constexpr const char* modeProperty = "mode";
-constexpr const char* transformationProperty = "transformation";
+constexpr const char* activityProperty = manipulatorkey::Activity;
+constexpr const char* modeProperty = manipulatorkey::Mode;
+constexpr const char* transformationProperty = manipulatorkey::Transformation;
 constexpr const char* stateProperty = "state";
 
 constexpr const char* stateFree = "STATUS_FREE";

@@ -82,7 +82,7 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
     // The user double-clicks an entity in the browser: the host hands it to the tool to edit.
     Zyn::ZynResult_22_3 editFromBrowser(const EntityReference& entity);
-    // The user selects entities in another panel ("MaterialPM"): the tool registered with that
+    // The user selects entities in another panel (the material panel): the tool registered with that
     // panel hears them. The generic failure when no tool is registered with it.
     Zyn::ZynResult_22_3 selectInPanel(const std::string& panel, const EntityReferenceSequence& entities);
     // The pointer rests over `entities`: the snapping service reports them while the tool snaps,

@@ -12,6 +12,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -31,6 +32,7 @@ namespace {
 using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
+namespace keys = host::panelkey::assignment;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
 host::PresentationModel& panelNamed(const char* name) {
@@ -90,22 +92,22 @@ bool isAssigned(const EntityPointer& property) {
 TEST(AssignJourney, AMaterialChosenInItsPanelGoesToAPickedFaceAndUndoTakesItBack) {
     DeckModel model;
     auto& bench = model.bench;
-    auto tool = bench.startTool("AssignPropertyCmd");
+    auto tool = bench.startTool(keys::Panel);
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10362");
     bool shown = false;
-    EXPECT_TRUE(panelNamed("AssignPropertyCmd").getValue("IsShow") >>= shown);
+    EXPECT_TRUE(panelNamed(keys::Panel).getValue(keys::Shown) >>= shown);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(host::MeshFaceDisplay::instance().meshFacesShown());
     EXPECT_EQ(host::MeshFaceDisplay::instance().lastEvent(), 2);
     EXPECT_TRUE(meshFaceToggleValue());
 
-    ASSERT_TRUE(tool.selectInPanel("MaterialPM", {model.steel->getEntityReference()}).isOk());
+    ASSERT_TRUE(tool.selectInPanel(keys::MaterialPanel, {model.steel->getEntityReference()}).isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10361");
     EXPECT_EQ(utf8(host::AtMouseInstruction::instance().text()).find("Steel") != std::string::npos, true);
     EXPECT_TRUE(host::SelectFilter::instance().accepts(model.deck.topFace()));
     EXPECT_TRUE(host::SelectFilter::instance().accepts(model.deck.edge(1)));
 
-    panelNamed("AssignPropertyCmd").setAutoApply(true);
+    panelNamed(keys::Panel).setAutoApply(true);
     const auto before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
     ASSERT_TRUE(tool.pick(model.deck.topFace()).isOk());
@@ -117,7 +119,7 @@ TEST(AssignJourney, AMaterialChosenInItsPanelGoesToAPickedFaceAndUndoTakesItBack
     EXPECT_EQ(utf8(group->getTypeName()), utf8(host::entitytype::MaterialGroup));
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
     EXPECT_EQ(bench.messages().back().text, bench.undoStack().undoLabel());
-    EXPECT_FALSE(panelNamed("AssignPropertyCmd").hasPendingTargets());
+    EXPECT_FALSE(panelNamed(keys::Panel).hasPendingTargets());
     const auto after = bench.fingerprint();
 
     ASSERT_TRUE(bench.undo());
@@ -136,16 +138,16 @@ TEST(AssignJourney, AMaterialChosenInItsPanelGoesToAPickedFaceAndUndoTakesItBack
 TEST(AssignJourney, ASectionTakesOnlyTheFacesOfASelectionListAndConfirmsWithTheApplyCode) {
     DeckModel model;
     auto& bench = model.bench;
-    auto tool = bench.startTool("AssignPropertyCmd");
-    ASSERT_TRUE(tool.selectInPanel("SectionPM", {model.shell->getEntityReference()}).isOk());
+    auto tool = bench.startTool(keys::Panel);
+    ASSERT_TRUE(tool.selectInPanel(keys::SectionPanel, {model.shell->getEntityReference()}).isOk());
     EXPECT_FALSE(host::SelectFilter::instance().accepts(model.deck.edge(1)));
-    panelNamed("AssignPropertyCmd").setAutoApply(false);
+    panelNamed(keys::Panel).setAutoApply(false);
 
     const auto before = bench.fingerprint();
     ASSERT_TRUE(
         tool.pickFromBrowser({model.deck.bottomFace(), model.deck.edge(1), model.deck.bottomFace()}).isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10360");
-    EXPECT_TRUE(panelNamed("AssignPropertyCmd").hasPendingTargets());
+    EXPECT_TRUE(panelNamed(keys::Panel).hasPendingTargets());
     EXPECT_EQ(bench.fingerprint(), before);
 
     ASSERT_TRUE(tool.apply().isOk());
@@ -168,6 +170,29 @@ TEST(AssignJourney, ASectionTakesOnlyTheFacesOfASelectionListAndConfirmsWithTheA
     EXPECT_TRUE(isAssigned(model.shell));
 }
 
+TEST(AssignJourney, ChoosingAnotherPropertyDropsTheTargetsPickedForTheFormer) {
+    DeckModel model;
+    auto& bench = model.bench;
+    auto tool = bench.startTool(keys::Panel);
+    panelNamed(keys::Panel).setAutoApply(false);
+    ASSERT_TRUE(tool.selectInPanel(keys::MaterialPanel, {model.steel->getEntityReference()}).isOk());
+    ASSERT_TRUE(tool.pick(model.deck.topFace()).isOk());
+    EXPECT_TRUE(panelNamed(keys::Panel).hasPendingTargets());
+
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.selectInPanel(keys::SectionPanel, {model.shell->getEntityReference()}).isOk());
+    EXPECT_FALSE(panelNamed(keys::Panel).hasPendingTargets());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10361");
+    EXPECT_NE(utf8(host::AtMouseInstruction::instance().text()).find("Shell-2"), std::string::npos);
+    // The face was picked for the material: confirming now sends nothing for the section.
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_FALSE(isAssigned(model.shell));
+    EXPECT_FALSE(isAssigned(model.steel));
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
 // The association the model holds, as the browser names it; the model must hold exactly one.
 host::EntityReference onlyAssociation() {
     const auto associations = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
@@ -186,16 +211,16 @@ host::EntityReferenceSequence targetsOfOnlyAssociation() {
 // What the host leaves before it starts the editing tool on an assignment.
 void leaveEditContext(const host::EntityReference& property, const host::EntityReferenceSequence& targets) {
     auto& buffer = host::SelectionBuffer::instance();
-    buffer.pushSelectionList("EditAssign_targets", targets);
-    buffer.pushSelectionList("EditAssign_Association", {onlyAssociation()});
-    buffer.pushSelectionList("EditAssign_Property", {property});
+    buffer.pushSelectionList(keys::EditTargetsList, targets);
+    buffer.pushSelectionList(keys::EditAssociationsList, {onlyAssociation()});
+    buffer.pushSelectionList(keys::EditPropertyList, {property});
 }
 
 // Steel assigned to the top face through the assignment tool, as the user does it.
 void assignSteelToTopFace(DeckModel& model) {
-    auto tool = model.bench.startTool("AssignPropertyCmd");
-    panelNamed("AssignPropertyCmd").setAutoApply(true);
-    ASSERT_TRUE(tool.selectInPanel("MaterialPM", {model.steel->getEntityReference()}).isOk());
+    auto tool = model.bench.startTool(keys::Panel);
+    panelNamed(keys::Panel).setAutoApply(true);
+    ASSERT_TRUE(tool.selectInPanel(keys::MaterialPanel, {model.steel->getEntityReference()}).isOk());
     ASSERT_TRUE(tool.pick(model.deck.topFace()).isOk());
     ASSERT_TRUE(tool.terminate().isOk());
 }
@@ -214,7 +239,7 @@ TEST(AssignJourney, AnAssignmentMovesToAnotherFaceThroughTheEditingTool) {
     auto& bench = model.bench;
     assignSteelToTopFace(model);
     leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
-    auto tool = bench.startTool("EditProperty");
+    auto tool = bench.startTool(keys::EditCommand);
 
     const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
     ASSERT_NE(channel, nullptr);
@@ -225,15 +250,15 @@ TEST(AssignJourney, AnAssignmentMovesToAnotherFaceThroughTheEditingTool) {
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10361");
     EXPECT_NE(utf8(host::AtMouseInstruction::instance().text()).find("Steel"), std::string::npos);
     auto& buffer = host::SelectionBuffer::instance();
-    EXPECT_FALSE(buffer.hasSelectionList("EditAssign_targets"));
-    EXPECT_FALSE(buffer.hasSelectionList("EditAssign_Association"));
-    EXPECT_TRUE(buffer.hasSelectionList("EditAssign_Property"));
+    EXPECT_FALSE(buffer.hasSelectionList(keys::EditTargetsList));
+    EXPECT_FALSE(buffer.hasSelectionList(keys::EditAssociationsList));
+    EXPECT_TRUE(buffer.hasSelectionList(keys::EditPropertyList));
     // Only faces may take the assignment now.
     EXPECT_TRUE(host::SelectFilter::instance().accepts(model.deck.bottomFace()));
     EXPECT_FALSE(host::SelectFilter::instance().accepts(model.deck.edge(1)));
     EXPECT_FALSE(host::SelectFilter::instance().accepts(model.deck.bodyRef()));
 
-    panelNamed("AssignPropertyCmd").setAutoApply(true);
+    panelNamed(keys::Panel).setAutoApply(true);
     const auto before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
     ASSERT_TRUE(tool.pick(model.deck.bottomFace()).isOk());
@@ -276,14 +301,15 @@ TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
         const auto property = (c.section ? model.shell : model.steel)->getEntityReference();
         const auto target = c.onBody ? model.deck.bodyRef() : model.deck.topFace();
         {
-            auto assign = model.bench.startTool("AssignPropertyCmd");
-            panelNamed("AssignPropertyCmd").setAutoApply(true);
-            ASSERT_TRUE(assign.selectInPanel(c.section ? "SectionPM" : "MaterialPM", {property}).isOk());
+            auto assign = model.bench.startTool(keys::Panel);
+            panelNamed(keys::Panel).setAutoApply(true);
+            ASSERT_TRUE(assign.selectInPanel(c.section ? keys::SectionPanel : keys::MaterialPanel, {property})
+                            .isOk());
             ASSERT_TRUE(assign.pick(target).isOk());
             ASSERT_TRUE(assign.terminate().isOk());
         }
         leaveEditContext(property, {target});
-        auto tool = model.bench.startTool("EditProperty");
+        auto tool = model.bench.startTool(keys::EditCommand);
         const auto& filter = host::SelectFilter::instance();
         EXPECT_EQ(filter.accepts(model.deck.bottomFace()), c.takesFace);
         EXPECT_EQ(filter.accepts(model.deck.edge(1)), c.takesEdge);

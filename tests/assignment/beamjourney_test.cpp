@@ -20,6 +20,7 @@
 #include "host/api/model/association.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/beams.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/spanhandles.h"
 #include "host/api/model/typekeys.h"
@@ -52,7 +53,7 @@ std::string utf8(const icu::UnicodeString& text) {
 }
 
 host::PresentationModel& beamPanel() {
-    return *host::IPMAccessManager::instance().getPresentationModel("AssignBeamCmd");
+    return *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::beamassignment::Panel);
 }
 
 // Part "Frame" with edges E1, E2, E3 and part "Rail" with edge E4; the beam shape "I100" and the
@@ -125,10 +126,10 @@ TEST(BeamJourney, AShapeChosenBeforeTheStartGoesToTwoPickedEdgesOnApply) {
     shape.narrowFrom(model.shape.target(), false);
     Zyn::ZynAny_22_3 chosen;
     chosen <<= shape;
-    parameters.push_back({"pre-select shape or span", chosen});
+    parameters.push_back({host::panelkey::beamassignment::PreselectedBeam, chosen});
     beamTool().setCommandParameters(parameters);
     beamPanel().setAutoApply(false);
-    auto tool = bench.startTool("AssignBeamCmd");
+    auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
 
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10504");
     EXPECT_NE(utf8(host::AtMouseInstruction::instance().text()).find("I100"), std::string::npos);
@@ -171,7 +172,7 @@ TEST(BeamJourney, ASpanAcrossTwoPartsIsRefusedAndNothingIsSent) {
     FrameModel model;
     auto& bench = model.bench;
     beamPanel().setAutoApply(true);
-    auto tool = bench.startTool("AssignBeamCmd");
+    auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10503");
     bench.act([&] {
         Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> span;
@@ -197,7 +198,7 @@ TEST(BeamJourney, APickedSpanHandleTakesTheManipulatorAndADragMovesTheSpanInOneS
     FrameModel model;
     auto& bench = model.bench;
     beamPanel().setAutoApply(true);
-    auto tool = bench.startTool("AssignBeamCmd");
+    auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
     auto& span = dynamic_cast<host::BeamSpanEntity&>(*host::modelObjectOf(model.span));
     using host::spanhandles::SpanHandle;
     const auto handle = [&](SpanHandle which) { return host::spanhandles::referenceOf(span.id(), which); };
@@ -262,7 +263,8 @@ TEST(BeamJourney, ASpanGoesWithItsLastAssignmentAndUndoBringsItBack) {
     bench.act([&] {
         modeling::DataBunch parameters;
         parameters.setValue(host::parameterkey::Entities, edges);
-        host::CmdInvoker invoker("UnassignBeam", host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::panelkey::beamassignment::UnassignCommand,
+                                 host::plugins::ModelingPlugin);
         answer = invoker.invoke(parameters);
     });
     ASSERT_TRUE(answer.isOk());

@@ -10,6 +10,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -59,8 +60,8 @@ std::uint32_t materialIdOf(const Material& material) {
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> groupPanelEntity() {
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> entity;
     (void)(host::IPMAccessManager::instance()
-               .getPresentationModel("MaterialPM")
-               ->getValue("UpdateGroupPanel") >>= entity);
+               .getPresentationModel(host::panelkey::assignment::MaterialPanel)
+               ->getValue(host::panelkey::assignment::UpdateGroupPanel) >>= entity);
     return entity;
 }
 
@@ -73,8 +74,9 @@ std::size_t materialCount() {
 TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     host::Workbench bench;
     modeling::DataBunch create;
-    create.setValue("name", icu::UnicodeString(u"Steel"));
-    const auto steelRef = runMaterialCommand(bench, "CreateMaterial", create);
+    create.setValue(host::propertykey::Name, icu::UnicodeString(u"Steel"));
+    const auto steelRef =
+        runMaterialCommand(bench, host::panelkey::assignment::CreateMaterialCommand, create);
     const auto steel = materialAt(steelRef);
     ASSERT_FALSE(steel.isNull());
     EXPECT_EQ(bench.messages().back().key, "10346");
@@ -92,8 +94,8 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
         }
     });
     modeling::DataBunch clone;
-    clone.setValue("entRef", steelRef);
-    const auto copyRef = runMaterialCommand(bench, "CloneMaterial", clone);
+    clone.setValue(host::parameterkey::MaterialSource, steelRef);
+    const auto copyRef = runMaterialCommand(bench, host::panelkey::assignment::CloneMaterialCommand, clone);
     const auto copy = materialAt(copyRef);
     ASSERT_FALSE(copy.isNull());
     EXPECT_NE(copyRef, steelRef);
@@ -117,7 +119,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     modeling::DataBunch remove;
     remove.setValue(host::parameterkey::Entities, copies);
     bool removed = false;
-    (void)runMaterialCommand(bench, "RemoveMaterial", remove, &removed);
+    (void)runMaterialCommand(bench, host::panelkey::assignment::RemoveMaterialCommand, remove, &removed);
     ASSERT_TRUE(removed);
     EXPECT_EQ(materialCount(), 1U);
     EXPECT_TRUE(groupPanelEntity().isNull());
@@ -137,16 +139,16 @@ TEST(MaterialJourney, ACloneOfWhatIsNoMaterialAndARemovalOfNothingChangeNothing)
     const auto deck = bench.addBlock("Deck", {100, 50, 2});
     const auto before = bench.fingerprint();
     modeling::DataBunch clone;
-    clone.setValue("entRef", deck.topFace());
+    clone.setValue(host::parameterkey::MaterialSource, deck.topFace());
     bool cloned = true;
-    (void)runMaterialCommand(bench, "CloneMaterial", clone, &cloned);
+    (void)runMaterialCommand(bench, host::panelkey::assignment::CloneMaterialCommand, clone, &cloned);
     EXPECT_FALSE(cloned);
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> faces(
         host::EntConvert::toEntRefList({deck.topFace()}));
     modeling::DataBunch remove;
     remove.setValue(host::parameterkey::Entities, faces);
     bool removed = true;
-    (void)runMaterialCommand(bench, "RemoveMaterial", remove, &removed);
+    (void)runMaterialCommand(bench, host::panelkey::assignment::RemoveMaterialCommand, remove, &removed);
     EXPECT_FALSE(removed);
     EXPECT_EQ(bench.fingerprint(), before);
 }

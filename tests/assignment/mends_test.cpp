@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/servicehelper.h"
@@ -22,7 +23,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using EntityList = modeling::IAssignPropertyBizlogic::EntityList;
 
 modeling::IAssignPropertyBizlogic& assigner() {
-    return *host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>("AssignProperty");
+    return *host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
+        host::panelkey::assignment::AssignCommand);
 }
 
 Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> makeEntity(const char16_t* type, const char16_t* name) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/tools/entconvert.h"
@@ -28,9 +29,9 @@ soak::Outcome materialCommand(Context& context, const char* name,
 
 soak::Outcome createMaterial(Context& context) {
     drovek::vorla::plugin::modeling::DataBunch parameters;
-    parameters.setValue("name",
+    parameters.setValue(host::propertykey::Name,
                         icu::UnicodeString::fromUTF8("Material " + std::to_string(context.integer(1, 99))));
-    return materialCommand(context, "CreateMaterial", parameters);
+    return materialCommand(context, host::panelkey::assignment::CreateMaterialCommand, parameters);
 }
 
 soak::Outcome removeMaterial(Context& context) {
@@ -42,7 +43,7 @@ soak::Outcome removeMaterial(Context& context) {
         host::EntConvert::toEntRefList({context.oneOf(materials)}));
     drovek::vorla::plugin::modeling::DataBunch parameters;
     parameters.setValue(host::parameterkey::Entities, chosen);
-    return materialCommand(context, "RemoveMaterial", parameters);
+    return materialCommand(context, host::panelkey::assignment::RemoveMaterialCommand, parameters);
 }
 
 soak::Outcome chooseMaterial(Context& context) {
@@ -51,8 +52,9 @@ soak::Outcome chooseMaterial(Context& context) {
         return {};
     }
     // Choosing changes what the tool picks, never the model.
-    return soak::answered(context.tool()->selectInPanel("MaterialPM", {context.oneOf(materials)}),
-                          soak::Verdict::Unchanged);
+    return soak::answered(
+        context.tool()->selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}),
+        soak::Verdict::Unchanged);
 }
 
 soak::Outcome pickFace(Context& context) {
@@ -65,7 +67,7 @@ soak::Outcome pickEdge(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "assignment",
-    .command = "AssignPropertyCmd",
+    .command = host::panelkey::assignment::Panel,
     .panel = {},
     .actions = {{"create a material", false, createMaterial},
                 {"remove a material", false, removeMaterial},

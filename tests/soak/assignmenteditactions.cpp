@@ -3,6 +3,7 @@
 // faces are picked, which it takes only when the assignment lies on faces.
 
 #include "host/api/model/association.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/session/servicehelper.h"
@@ -29,9 +30,9 @@ soak::Outcome leaveAssignmentForEditing(Context& context) {
         return {};
     }
     auto& buffer = host::SelectionBuffer::instance();
-    buffer.pushSelectionList("EditAssign_targets", association->getTargets());
-    buffer.pushSelectionList("EditAssign_Association", {chosen});
-    buffer.pushSelectionList("EditAssign_Property", {property->getEntityReference()});
+    buffer.pushSelectionList(host::panelkey::assignment::EditTargetsList, association->getTargets());
+    buffer.pushSelectionList(host::panelkey::assignment::EditAssociationsList, {chosen});
+    buffer.pushSelectionList(host::panelkey::assignment::EditPropertyList, {property->getEntityReference()});
     // What the host leaves for the tool is no part of the model.
     return {false, soak::Verdict::Unchanged};
 }
@@ -46,7 +47,7 @@ soak::Outcome pickBottomFace(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "assignment editing",
-    .command = "EditProperty",
+    .command = host::panelkey::assignment::EditCommand,
     .panel = {},
     .actions = {{"leave an assignment for editing", false, leaveAssignmentForEditing},
                 {"pick a top face", true, pickTopFace},

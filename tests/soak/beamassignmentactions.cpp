@@ -6,6 +6,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
@@ -31,7 +32,8 @@ soak::Outcome makeShape(Context& context) {
 
 soak::Outcome chooseShape(Context& context) {
     const auto shapes = Context::entitiesOfType(host::entitytype::BeamShapeStandard);
-    auto* tool = host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>("AssignBeamCmd");
+    auto* tool =
+        host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>(host::panelkey::beamassignment::Panel);
     if (shapes.empty() || tool == nullptr) {
         return {};
     }
@@ -59,7 +61,8 @@ soak::Outcome unassignEdge(Context& context) {
     context.bench().act([&] {
         modeling::DataBunch parameters;
         parameters.setValue(host::parameterkey::Entities, edges);
-        host::CmdInvoker invoker("UnassignBeam", host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::panelkey::beamassignment::UnassignCommand,
+                                 host::plugins::ModelingPlugin);
         answer = invoker.invoke(parameters);
     });
     return soak::answered(answer);
@@ -67,7 +70,7 @@ soak::Outcome unassignEdge(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "beam assignment",
-    .command = "AssignBeamCmd",
+    .command = host::panelkey::beamassignment::Panel,
     .panel = {},
     .actions = {{"make a beam shape", false, makeShape},
                 {"choose a beam shape", true, chooseShape},

@@ -7,6 +7,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/entity.h"
+#include "host/api/model/panelkeys.h"
 #include "host/commands/registryaccess.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
@@ -16,8 +17,8 @@ namespace testsupport {
 
 // The beam tool of the loaded library; throws when the library files none.
 inline drovek::vorla::plugin::modeling::IAssignBeamBizLogic& beamTool() {
-    auto* tool =
-        host::RegistryAccess::feature<drovek::vorla::plugin::modeling::IAssignBeamBizLogic>("AssignBeamCmd");
+    auto* tool = host::RegistryAccess::feature<drovek::vorla::plugin::modeling::IAssignBeamBizLogic>(
+        host::panelkey::beamassignment::Panel);
     if (tool == nullptr) {
         throw std::runtime_error("the library files no beam assignment");
     }

@@ -5,6 +5,7 @@
 
 #include "host/api/display/displaystate.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/highlightmanager.h"
@@ -217,12 +218,12 @@ TEST_F(SelectionTest, ConnectorHighlightKindsRegisterOnceAndGoTogether) {
 TEST_F(SelectionTest, TheHostLeavesNamedListsThatAToolPops) {
     SelectionBuffer::startFresh();
     auto& buffer = SelectionBuffer::instance();
-    buffer.pushSelectionList("EditAssign_targets", {ref(u"FACE", 1), ref(u"FACE", 2)});
-    EXPECT_EQ(buffer.getSelectionList("EditAssign_targets")->count(), 2u);
-    EXPECT_EQ(buffer.getSelectionList("EditAssign_Property")->count(), 0u);
-    buffer->popSelectionList("EditAssign_targets");
-    buffer.popSelectionList("EditAssign_targets");
-    EXPECT_FALSE(buffer.hasSelectionList("EditAssign_targets"));
+    buffer.pushSelectionList(host::panelkey::assignment::EditTargetsList, {ref(u"FACE", 1), ref(u"FACE", 2)});
+    EXPECT_EQ(buffer.getSelectionList(host::panelkey::assignment::EditTargetsList)->count(), 2u);
+    EXPECT_EQ(buffer.getSelectionList(host::panelkey::assignment::EditPropertyList)->count(), 0u);
+    buffer->popSelectionList(host::panelkey::assignment::EditTargetsList);
+    buffer.popSelectionList(host::panelkey::assignment::EditTargetsList);
+    EXPECT_FALSE(buffer.hasSelectionList(host::panelkey::assignment::EditTargetsList));
 }
 
 }  // namespace

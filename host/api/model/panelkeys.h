@@ -321,4 +321,38 @@ inline constexpr const char* SecondEndValue = "Conn_2stEndValue";
 inline constexpr const char* CoordContainer = "Connection.CoordContainer";
 }  // namespace connection
 
+// The property assignment tool's panel ("AssignPropertyCmd", also the command that starts the tool),
+// the material and section panels that hand it the property, the commands its Apply sends, the
+// selection lists the host leaves for its editing tool (started by the edit command's name), and
+// the host's material commands, whose results the material panel shows.
+namespace assignment {
+inline constexpr const char* Panel = "AssignPropertyCmd";
+inline constexpr const char* MaterialPanel = "MaterialPM";
+inline constexpr const char* SectionPanel = "SectionPM";
+// Whether a tool's panel is shown; the beam assignment panel has the same switch.
+inline constexpr const char* Shown = "IsShow";
+// The material panel's refresh, with the material made, or an empty entity after a removal.
+inline constexpr const char* UpdateGroupPanel = "UpdateGroupPanel";
+inline constexpr const char* AssignCommand = "AssignProperty";
+inline constexpr const char* EditCommand = "EditProperty";
+inline constexpr const char* ShowMeshFaceCommand = "ShowMeshFace";
+inline constexpr const char* EditTargetsList = "EditAssign_targets";
+inline constexpr const char* EditAssociationsList = "EditAssign_Association";
+inline constexpr const char* EditPropertyList = "EditAssign_Property";
+inline constexpr const char* CreateMaterialCommand = "CreateMaterial";
+inline constexpr const char* CloneMaterialCommand = "CloneMaterial";
+inline constexpr const char* RemoveMaterialCommand = "RemoveMaterial";
+}  // namespace assignment
+
+// The beam assignment tool's panel ("AssignBeamCmd", also the command that starts the tool), the
+// commands it sends and serves, and the beam its start parameters may choose beforehand.
+namespace beamassignment {
+inline constexpr const char* Panel = "AssignBeamCmd";
+inline constexpr const char* Shown = assignment::Shown;
+inline constexpr const char* AssignCommand = "AssignBeam";
+inline constexpr const char* EditCommand = "EditBeamAssignmentsCmd";
+inline constexpr const char* UnassignCommand = "UnassignBeam";
+inline constexpr const char* PreselectedBeam = "pre-select shape or span";
+}  // namespace beamassignment
+
 }  // namespace host::panelkey

@@ -104,7 +104,29 @@ inline constexpr const char* AssignTargets = "targetEntRefs";
 // "EditProperty": the associations that move, and the targets they move to.
 inline constexpr const char* EditedAssociations = "spEntRefsAssociation";
 inline constexpr const char* EditedTargets = "spEntRefsTarget";
+// "ShowMeshFace": besides the switch (`ShowFlag`), the event that asks for it.
+inline constexpr const char* MeshFaceEvent = "actEvent";
+// "EditBeamAssignmentsCmd": its one parameter, the edit's bundle, and in that bundle what is done,
+// the span that moves, the edges it moves to and the part whose assignments it leaves.
+inline constexpr const char* BeamEdit = "assignParams";
+inline constexpr const char* BeamEditAction = "action";
+inline constexpr const char* BeamEditSpan = "property";
+inline constexpr const char* BeamEditTargets = "target";
+inline constexpr const char* BeamEditPart = "part";
+// "CreateMaterial": the new material's name (`propertykey::Name`), text and integer values;
+// "CloneMaterial": the material copied.
+inline constexpr const char* MaterialText = "text";
+inline constexpr const char* MaterialInteger = "integer";
+inline constexpr const char* MaterialSource = "entRef";
 }  // namespace parameterkey
+
+// The properties of the transform plug-in's manipulator, by name and index: a handle's switch, the
+// handles offered (moving or turning) and the frame it stands at.
+namespace manipulatorkey {
+inline constexpr const char* Activity = "activity";
+inline constexpr const char* Mode = "mode";
+inline constexpr const char* Transformation = "transformation";
+}  // namespace manipulatorkey
 
 // A coordinate system's parameter bundle, and the arguments of the coordinate-system commands.
 namespace coordinatekey {

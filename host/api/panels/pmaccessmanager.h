@@ -1,6 +1,6 @@
 #pragma once
-// The host's panels as presentation models: each is found by name ("GravityLoadCommand",
-// "OnDisplayMenuPM", "SectionPM") and holds the values it shows by key, its UI elements (visibility
+// The host's panels as presentation models: each is found by name (the gravity panel, the display
+// menu, the section panel) and holds the values it shows by key, its UI elements (visibility
 // "Visible"/"Hidden", enabled, position, value), its apply switch and the named notifications it
 // received. A panel whose layout the host knows declares its fields, and takes a typed value only for
 // a field it has and only of that field's kind. The workbench types values into a model as a user

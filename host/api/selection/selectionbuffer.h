@@ -1,7 +1,7 @@
 #pragma once
 // Named lists of entity references that the host leaves for a tool before starting it (the targets,
-// associations and property of an assignment to edit: "EditAssign_targets", ...). A tool reads a list
-// and pops it when it has taken it over.
+// associations and property of an assignment to edit). A tool reads a list and pops it when it has
+// taken it over.
 
 #include <map>
 #include <string>

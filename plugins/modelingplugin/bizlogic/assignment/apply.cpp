@@ -5,6 +5,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/attributeassigning.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectfilter.h"
@@ -18,7 +19,7 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* assignCommand = "AssignProperty";
+constexpr const char* assignCommand = host::panelkey::assignment::AssignCommand;
 constexpr const char* compositePanelCommand = "CreateCompositePanel";
 constexpr int blockedSectionMessage = 80013;
 constexpr int layeredPanelQuestionTitle = 10077;

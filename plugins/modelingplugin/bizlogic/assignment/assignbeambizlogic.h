@@ -18,6 +18,7 @@
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/beams.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/undo/zynserviceobjectimpl.h"
@@ -30,7 +31,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 inline constexpr char AssignBeamBizLogicName[] = "AssignBeamBizLogic";
-inline constexpr const char* assignBeamPanel = "AssignBeamCmd";
+inline constexpr const char* assignBeamPanel = host::panelkey::beamassignment::Panel;
 
 using SpanPointer = Zyn::ZynSmartPointer<IBeamSpanEntityInterface>;
 

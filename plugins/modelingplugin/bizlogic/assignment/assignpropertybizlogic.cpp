@@ -4,6 +4,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -16,12 +17,12 @@ namespace {
 
 constexpr int choosePropertyInstruction = 10362;
 constexpr int pickTargetsInstruction = 10361;
-constexpr const char* showKey = "IsShow";
+constexpr const char* showKey = host::panelkey::assignment::Shown;
 constexpr const char* assignToKey = "IsAssignTo";
 constexpr const char* assignButtonKey = "UpdateAssignBtn";
-constexpr const char* showMeshFaceCommand = "ShowMeshFace";
+constexpr const char* showMeshFaceCommand = host::panelkey::assignment::ShowMeshFaceCommand;
 constexpr const char* showMeshFaceKey = host::parameterkey::ShowFlag;
-constexpr const char* meshFaceEventKey = "actEvent";
+constexpr const char* meshFaceEventKey = host::parameterkey::MeshFaceEvent;
 constexpr std::int32_t meshFaceEvent = 2;
 // The observer manager's kind for a property whose definition changed.
 constexpr std::int32_t propertyRedefined = 4;

@@ -14,6 +14,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/model/attributeassigning.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/sectionview.h"
@@ -27,9 +28,9 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The panels and keys the tool uses.
-inline constexpr const char* assignPropertyPanel = "AssignPropertyCmd";
-inline constexpr const char* materialPanel = "MaterialPM";
-inline constexpr const char* sectionPanel = "SectionPM";
+inline constexpr const char* assignPropertyPanel = host::panelkey::assignment::Panel;
+inline constexpr const char* materialPanel = host::panelkey::assignment::MaterialPanel;
+inline constexpr const char* sectionPanel = host::panelkey::assignment::SectionPanel;
 inline constexpr const char* preselectedPropertyKey = "pre-select property";
 
 class AssignPropertyBizlogic : public GestureEventHandlerImpl,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/servicehelper.h"
@@ -15,9 +16,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.AssignBeam.UTM";
-constexpr const char* activityProperty = "activity";
-constexpr const char* modeProperty = "mode";
-constexpr const char* transformationProperty = "transformation";
+constexpr const char* activityProperty = host::manipulatorkey::Activity;
+constexpr const char* modeProperty = host::manipulatorkey::Mode;
+constexpr const char* transformationProperty = host::manipulatorkey::Transformation;
 constexpr std::int32_t movingMode = 0;
 constexpr std::int32_t turningMode = 1;
 // The handles on while a span's handle is moved, and those off.

@@ -11,6 +11,7 @@
 #include "host/api/model/association.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/part.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -25,14 +26,14 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* assignBeamCommand = "AssignBeam";
-constexpr const char* editAssignmentsCommand = "EditBeamAssignmentsCmd";
-constexpr const char* assignParamsKey = "assignParams";
-constexpr const char* actionKey = "action";
+constexpr const char* assignBeamCommand = host::panelkey::beamassignment::AssignCommand;
+constexpr const char* editAssignmentsCommand = host::panelkey::beamassignment::EditCommand;
+constexpr const char* assignParamsKey = host::parameterkey::BeamEdit;
+constexpr const char* actionKey = host::parameterkey::BeamEditAction;
 constexpr const char* editAssignAction = "edit assign";
-constexpr const char* editPropertyKey = "property";
-constexpr const char* editTargetKey = "target";
-constexpr const char* editPartKey = "part";
+constexpr const char* editPropertyKey = host::parameterkey::BeamEditSpan;
+constexpr const char* editTargetKey = host::parameterkey::BeamEditTargets;
+constexpr const char* editPartKey = host::parameterkey::BeamEditPart;
 constexpr const char* spanFailText = "LABEL_ASSIGN_BEAM_SPAN_FAIL";
 constexpr const char* onePartText = "LABEL_ASSIGN_BEAM_SPAN_MUST_WITHIN_ONE_PART";
 constexpr const char* escapeKey = "EscapeKeyDown";

@@ -6,6 +6,7 @@
 
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -20,11 +21,11 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* preselectedBeamKey = "pre-select shape or span";
+constexpr const char* preselectedBeamKey = host::panelkey::beamassignment::PreselectedBeam;
 constexpr const char* editAssignKey = "is edit assign";
 constexpr const char* editAssignPartKey = "edit assign part";
 constexpr const char* editSpanKey = "is edit span";
-constexpr const char* showKey = "IsShow";
+constexpr const char* showKey = host::panelkey::beamassignment::Shown;
 constexpr const char* initialFilterName = "AssignBeam.Initialize";
 constexpr const char* assignFilterName = "Modeling.Assign.Beam";
 constexpr const char* assignIcon = "assign_property.png";
@@ -41,7 +42,7 @@ constexpr std::uint32_t spans3DCategory = 2;
 constexpr std::int32_t removedKind = 3;
 constexpr std::int32_t changedKind = 2;
 constexpr std::int32_t relevantKinds[] = {4, 7, 106};
-constexpr const char* nameKey = "name";
+constexpr const char* nameKey = host::propertykey::Name;
 constexpr const char* dragKey = "drag";
 constexpr const char* undoKey = "undo";
 constexpr const char* redoKey = "redo";

@@ -8,6 +8,7 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int materialCreatedMessage = 10346;
 constexpr int materialFailedMessage = 10560;
-constexpr const char* materialPanelName = "MaterialPM";
-constexpr const char* groupPanelKey = "UpdateGroupPanel";
+constexpr const char* materialPanelName = host::panelkey::assignment::MaterialPanel;
+constexpr const char* groupPanelKey = host::panelkey::assignment::UpdateGroupPanel;
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using MaterialPointer = Zyn::ZynSmartPointer<ILineIsoMaterialEntityInterface>;

@@ -11,6 +11,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/session/pluginhelper.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Type = host::SelectFilterType;
 
-constexpr const char* editCommand = "EditProperty";
+constexpr const char* editCommand = host::panelkey::assignment::EditCommand;
 constexpr const char* associationsKey = host::parameterkey::EditedAssociations;
 constexpr const char* newTargetsKey = host::parameterkey::EditedTargets;
 constexpr int blockedSectionMessage = 80013;

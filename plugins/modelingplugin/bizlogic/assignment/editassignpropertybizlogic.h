@@ -13,9 +13,9 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The selection-buffer lists the host leaves for the editing tool.
-inline constexpr const char* editTargetsList = "EditAssign_targets";
-inline constexpr const char* editAssociationsList = "EditAssign_Association";
-inline constexpr const char* editPropertyList = "EditAssign_Property";
+inline constexpr const char* editTargetsList = host::panelkey::assignment::EditTargetsList;
+inline constexpr const char* editAssociationsList = host::panelkey::assignment::EditAssociationsList;
+inline constexpr const char* editPropertyList = host::panelkey::assignment::EditPropertyList;
 
 class EditAssignPropertyBizlogic : public AssignPropertyBizlogic {
   public:
