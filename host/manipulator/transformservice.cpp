@@ -26,12 +26,12 @@ using Observer = ZynITransformServiceInterface::Observer;
 constexpr const char* activityProperty = manipulatorkey::Activity;
 constexpr const char* modeProperty = manipulatorkey::Mode;
 constexpr const char* transformationProperty = manipulatorkey::Transformation;
-constexpr const char* stateProperty = "state";
+constexpr const char* stateProperty = manipulatorkey::State;
 
-constexpr const char* stateFree = "STATUS_FREE";
-constexpr const char* stateAttached = "STATUS_SELECT_ENTITY";
-constexpr const char* stateTranslate = "STATUS_TRANSLATE";
-constexpr const char* stateRotate = "STATUS_ROTATE";
+constexpr const char* stateFree = manipulatorkey::StateFree;
+constexpr const char* stateAttached = manipulatorkey::StateAttached;
+constexpr const char* stateTranslate = manipulatorkey::StateTranslate;
+constexpr const char* stateRotate = manipulatorkey::StateRotate;
 
 constexpr std::int32_t moveMode = 0;
 constexpr std::int32_t turnMode = 1;

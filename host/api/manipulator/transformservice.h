@@ -5,16 +5,16 @@
 //
 // Handles 1 to 4 move the frame: 1 freely in the view's plane, 2, 3 and 4 along its X, Y and Z
 // axes; handles 5, 6 and 7 turn it about X, Y and Z. Mode 0 offers the moving handles, mode 1 the
-// turning ones, and each handle takes part only while its "activity" is on. Gesture events reach
+// turning ones, and each handle takes part only while its activity is on. Gesture events reach
 // the manipulator through `transformContinue`: entities given attach it (handle references choose a
 // handle instead), a press starts a drag, each drag step reports the move so far to the observers,
 // and the release reports the whole move and lets the frame take it.
 //
-// Properties, by name and index: "activity" (index = handle 1 to 7, a flag), "mode" (index 0, an
-// integer), "transformation" (index 0, the frame as 16 doubles of a 4x4 matrix, row by row, the
-// location in the last column), "state" (index 0, a text read only: "STATUS_FREE" when attached to
-// nothing, "STATUS_SELECT_ENTITY" when attached and still, "STATUS_TRANSLATE" or "STATUS_ROTATE"
-// while a drag moves or turns it). View state: nothing here is journaled.
+// Properties, by name (host::manipulatorkey) and index: the activity (index = handle 1 to 7, a
+// flag), the mode (index 0, an integer), the transformation (index 0, the frame as 16 doubles of a
+// 4x4 matrix, row by row, the location in the last column), the state (index 0, a text read only:
+// free when attached to nothing, attached when attached and still, translate or rotate while a drag
+// moves or turns it). View state: nothing here is journaled.
 
 #include <cstdint>
 #include <string>
@@ -82,7 +82,7 @@ class ZynITransformCommonServiceInterface : public Zyn::ZynIServiceInterface {
 
 namespace host {
 
-// The handles, as the "activity" property numbers them.
+// The handles, as the activity property numbers them.
 enum class TransformHandle : std::int32_t {
     Free = 1,
     MoveX = 2,

@@ -26,9 +26,9 @@ class ZynITransformObserverInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynResult_22_3 transforming(const Zyn::ZynSequence<double>& matrix) = 0;
     // The drag ended with this move; the manipulator's frame has taken it.
     virtual Zyn::ZynResult_22_3 transformChanged(const Zyn::ZynSequence<double>& matrix) = 0;
-    // The state text the "state" property answers now.
+    // The state text the state property answers now.
     virtual Zyn::ZynResult_22_3 stateChanged(const std::string& state) = 0;
-    // The mode the "mode" property answers now.
+    // The mode the mode property answers now.
     virtual Zyn::ZynResult_22_3 modeChanged(std::int32_t mode) = 0;
 };
 

@@ -121,11 +121,17 @@ inline constexpr const char* MaterialSource = "entRef";
 }  // namespace parameterkey
 
 // The properties of the transform plug-in's manipulator, by name and index: a handle's switch, the
-// handles offered (moving or turning) and the frame it stands at.
+// handles offered (moving or turning), the frame it stands at and its read-only state, with the
+// states it answers: attached to nothing, attached and still, moved or turned by a drag.
 namespace manipulatorkey {
 inline constexpr const char* Activity = "activity";
 inline constexpr const char* Mode = "mode";
 inline constexpr const char* Transformation = "transformation";
+inline constexpr const char* State = "state";
+inline constexpr const char* StateFree = "STATUS_FREE";
+inline constexpr const char* StateAttached = "STATUS_SELECT_ENTITY";
+inline constexpr const char* StateTranslate = "STATUS_TRANSLATE";
+inline constexpr const char* StateRotate = "STATUS_ROTATE";
 }  // namespace manipulatorkey
 
 // A coordinate system's parameter bundle, and the arguments of the coordinate-system commands.

@@ -35,7 +35,7 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using RegionList = ZynIConnectionBizLogicInterface::RegionList;
 
 constexpr const char* createCommand = "CreateConnectionCmd2";
-constexpr const char* pluginId = "Drovek.ModelingPlugin";
+constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* createdMessage = "CONNECTOR_MSG_CREATED";
 constexpr const char* createdLabel = "CONNECTOR_MSG_CREATED_UR";
 constexpr const char* createFailedMessage = "CONNECTOR_MSG_CREATE_FAILED";

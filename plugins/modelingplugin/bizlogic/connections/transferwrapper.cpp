@@ -1,7 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/connections/transferwrapper.h"
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/undo/zynserviceobjectimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -12,14 +14,14 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
-constexpr const char* pluginId = "Drovek.ModelingPlugin";
-constexpr const char* activityProperty = "activity";
-constexpr const char* modeProperty = "mode";
-constexpr const char* transformationProperty = "transformation";
-constexpr const char* stateProperty = "state";
+constexpr const char* pluginId = host::plugins::ModelingPlugin;
+constexpr const char* activityProperty = host::manipulatorkey::Activity;
+constexpr const char* modeProperty = host::manipulatorkey::Mode;
+constexpr const char* transformationProperty = host::manipulatorkey::Transformation;
+constexpr const char* stateProperty = host::manipulatorkey::State;
 // The manipulator's states in which no drag is going on.
-constexpr const char* freeState = "STATUS_FREE";
-constexpr const char* selectState = "STATUS_SELECT_ENTITY";
+constexpr const char* freeState = host::manipulatorkey::StateFree;
+constexpr const char* selectState = host::manipulatorkey::StateAttached;
 constexpr std::int32_t movingMode = 0;
 constexpr std::int32_t turningMode = 1;
 constexpr std::int32_t firstHandle = 1;

@@ -18,7 +18,7 @@ namespace {
 using Stage = CoordinateToolStage;
 namespace key = host::coordinatekey;
 
-constexpr const char* pluginId = "Drovek.ModelingPlugin";
+constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* createCommand = "CreateCoordinateSystem";
 constexpr const char* editCommand = "EditCoordinateSystem";
 constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";

@@ -21,7 +21,7 @@ namespace {
 namespace bundlekey = loadevents;
 
 constexpr const char* CreateCommand = "CreateForceMomentCmd";
-constexpr const char* PluginId = "Drovek.ModelingPlugin";
+constexpr const char* PluginId = host::plugins::ModelingPlugin;
 constexpr const char* CreateParameter = forceMomentCreateKey;
 constexpr const char* EditProperty = forceMomentEditKey;
 constexpr const char* FailedMessage = "MSG_CREATING_FORCEMOMENT_FAILED";
