@@ -4,6 +4,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/messages/anytext.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/gesture/runningtools.h"
@@ -115,15 +116,15 @@ Zyn::ZynAny_22_3 GuiExecutive::answerCoordInputPanel(const std::string& request)
     }
     const std::string tool = request.substr(0, dot);
     const std::string operation = request.substr(dot + 1);
-    if (operation == "show") {
+    if (operation == panelkey::coordinput::Show) {
         coordPanels_.insert(tool);
-    } else if (operation == "hide") {
+    } else if (operation == panelkey::coordinput::Hide) {
         coordPanels_.erase(tool);
-    } else if (operation == "switch") {
+    } else if (operation == panelkey::coordinput::Switch) {
         if (coordPanels_.erase(tool) == 0) {
             coordPanels_.insert(tool);
         }
-    } else if (operation == "visibility") {
+    } else if (operation == panelkey::coordinput::Visibility) {
         // The force/moment tool reads the answer as an unsigned integer, every other tool as a bool.
         const bool shown = isCoordInputPanelShown(tool);
         return tool == "ForceMomentLoad" ? Zyn::ZynAny_22_3(shown ? 1U : 0U) : Zyn::ZynAny_22_3(shown);

@@ -78,6 +78,15 @@ inline constexpr const char* Beta = "Beta";
 inline constexpr const char* Gamma = "Gamma";
 inline constexpr const char* Point = "PtCoordInput";
 }  // namespace coordinatesystem
+// What a tool asks of the coordinate-input panel beside the view, after the tool's name and a
+// dot: show it, hide it, switch it, or answer whether it is shown.
+namespace coordinput {
+inline constexpr const char* Show = "show";
+inline constexpr const char* Hide = "hide";
+inline constexpr const char* Switch = "switch";
+inline constexpr const char* Visibility = "visibility";
+}  // namespace coordinput
+
 // The properties every tool panel's stage buttons and Apply button read from their tool or panel
 // data, and the panel-wide switches the constraint and motion panels announce with them.
 namespace stagebutton {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "host/api/manipulator/utmposition.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
@@ -26,7 +27,7 @@ constexpr const char* ownSource = "bizlogic";
 constexpr const char* errorIcon = "sim_status_executed_warning.png";
 constexpr const char* regionCursor = "Remote_App_Region_selection_stage.cur";
 constexpr const char* coordPanelPrefix = "Connection.";
-constexpr const char* visibilityAction = "visibility";
+constexpr const char* visibilityAction = host::panelkey::coordinput::Visibility;
 
 struct KindLook {
     const char* type;

@@ -4,6 +4,7 @@
 
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
@@ -131,7 +132,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     mouse.resetCursor();
     mouse.setIcon("");
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
-    (void)showHideCoordInputPanel("hide");
+    (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
     transfer_.reset();
     preview_.tearDown();
     editEntity_.release();
@@ -170,7 +171,7 @@ void ConnectionBizLogicSS::restart(bool showMessage) {
     secondLocationPoints_.clear();
     secondLocationRefs_.clear();
     secondRegionRefs_.clear();
-    (void)showHideCoordInputPanel("hide");
+    (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
     notifyStageProperty(1, connkey::IsPopulated);
     notifyStageProperty(2, connkey::IsPopulated);
     if (dataService_) {
@@ -254,13 +255,14 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onCancel() {
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::onKeyEvent(const Event& event, const Entities& list) {
-    if (event.keyCode == enterKey && coordInputPanel_ && showHideCoordInputPanel("visibility")) {
+    if (event.keyCode == enterKey && coordInputPanel_ &&
+        showHideCoordInputPanel(host::panelkey::coordinput::Visibility)) {
         const auto point = coordInputPanel_->getCoordValue();
         Zyn::ZynSequence<double> numbers;
         numbers.push_back(point.x);
         numbers.push_back(point.y);
         numbers.push_back(point.z);
-        (void)showHideCoordInputPanel("hide");
+        (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
         (void)onCoordValue(connkey::CoordValue, Zyn::ZynAny_22_3(numbers));
     }
     return ConnBizlogic::onKeyEvent(event, list);
@@ -270,7 +272,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType31(const Event& /*event*/, 
     const bool locationStage = stage_ == connstage::FirstLocation || stage_ == connstage::SecondLocation;
     if (list.empty() && locationStage && !transfer_.isActive() && coordInputPanel_) {
         coordInputPanel_->setCoordValue(ownSource, 0, 0, 0);
-        (void)showHideCoordInputPanel("show");
+        (void)showHideCoordInputPanel(host::panelkey::coordinput::Show);
     }
     return {};
 }

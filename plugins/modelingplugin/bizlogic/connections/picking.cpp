@@ -13,6 +13,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
@@ -224,7 +225,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType24(const Event& event, cons
     prePickEntities_ = picks;
     const bool locationStage = stage_ == connstage::FirstLocation || stage_ == connstage::SecondLocation;
     if (locationStage) {
-        (void)showHideCoordInputPanel("hide");
+        (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
         syncSelection({});
         const host::EntityReference& pick = picks[0];
         if (isFaceOrEdge(pick)) {

@@ -4,6 +4,7 @@
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/utmposition.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
@@ -228,7 +229,7 @@ void ConnectionBizLogicSS::restartEnds() {
     connData_.cleanup();
     preview_.clearEnd(ConnectionMgr::Everything);
     transfer_.stop();
-    (void)showHideCoordInputPanel("hide");
+    (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
     setStage(connstage::FirstEntry);
 }
 
@@ -237,7 +238,7 @@ void ConnectionBizLogicSS::onTypedLocation(const std::string& key) {
         return;
     }
     const auto point = coordInputPanel_->getCoordValue();
-    (void)showHideCoordInputPanel("hide");
+    (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
     Zyn::ZynSequence<double> numbers;
     numbers.push_back(point.x);
     numbers.push_back(point.y);
@@ -282,7 +283,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onSecondEndValue(const std::string& /*
     }
     secondEndMode_ = static_cast<std::uint32_t>(mode);
     if (stage_ >= connstage::SecondEntry) {
-        (void)showHideCoordInputPanel("hide");
+        (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
         transfer_.stop();
         secondLocationPoints_.clear();
         secondLocationRefs_.clear();

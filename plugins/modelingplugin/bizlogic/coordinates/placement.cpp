@@ -6,6 +6,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
@@ -19,7 +20,7 @@ using ModelingServiceModule::SettedAngle;
 
 constexpr const char* manipulatorName = "Drovek.Vorla.Modeling.CoordinateSystem.Transform";
 constexpr const char* manipulatorMode = "txtytzorxryrz";
-constexpr const char* switchInput = "switch";
+constexpr const char* switchInput = host::panelkey::coordinput::Switch;
 constexpr const char* escapeName = "EscapeKeyDown";
 constexpr std::int32_t escapeKey = 27;
 // The preview's colour while the origin follows the pointer or a drag, and once a drag is applied.
@@ -348,7 +349,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onCoordInputToggle(
 }
 
 void CoordinateSystemBizLogicSS::onPointInput(Record& record) {
-    showHideCoordInputPanel("hide");
+    showHideCoordInputPanel(host::panelkey::coordinput::Hide);
     origin_.point = record.point;
     origin_.picks = {};
     origin_.pointInput = true;

@@ -38,7 +38,7 @@ constexpr int planeManualInstruction = 92006;
 
 constexpr const char* defaultNameKey = "LABEL_COORDINATE_SYSTEM_TYPE_NAME";
 constexpr const char* coordInputPrefix = "CoordinateSystem.";
-constexpr const char* hideInput = "hide";
+constexpr const char* hideInput = host::panelkey::coordinput::Hide;
 constexpr const char* eulerCursor = "coordinate_system_eulerangle.cur";
 constexpr const char* pickCursor = "coordinate_system_multiobject.cur";
 constexpr std::int32_t singlePickReplace = 4;

@@ -219,7 +219,8 @@ void EnforcedMotionBizLogicSS::addViewTransitions() {
     t.addTransition(6, !S(6), StageAction([this] { transformManipulator_.reset(); }, 11));
     t.addTransition(0, 1, StageAction([this] { showNodes(true); }, 0));
     t.addTransition(any, 0, StageAction([this] { showNodes(false); }, 0));
-    t.addTransition(4, !S(4), StageAction([this] { showHideCoordInputPanel("hide"); }, 0));
+    t.addTransition(4, !S(4),
+                    StageAction([this] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }, 0));
     t.addTransition(!S(2), 2, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
     t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
     t.addTransition(!translationArrows, translationArrows,

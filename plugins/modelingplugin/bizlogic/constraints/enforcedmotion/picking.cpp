@@ -474,7 +474,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType1(const Event& event, c
         }
     }
     if (event.keyCode == enterKey && isCoordInputPanelVisible()) {
-        showHideCoordInputPanel("hide");
+        showHideCoordInputPanel(host::panelkey::coordinput::Hide);
         useCoordInputPoint();
     }
     return {};
@@ -525,7 +525,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType31(const Event& /*event
         return {};
     }
     if (currentStage() == Stage::PickRemote) {
-        showHideCoordInputPanel("switch");
+        showHideCoordInputPanel(host::panelkey::coordinput::Switch);
     }
     return {};
 }

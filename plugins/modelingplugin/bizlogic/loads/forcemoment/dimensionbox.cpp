@@ -17,7 +17,7 @@ namespace {
 constexpr const char* DimensionNotice = "Drovek.ModelingPlugin.ShowHideDimensionBox";
 constexpr const char* CoordinatePanelNotice = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 constexpr const char* CoordinatePanelPrefix = "ForceMomentLoad.";
-constexpr const char* VisibilityQuery = "visibility";
+constexpr const char* VisibilityQuery = host::panelkey::coordinput::Visibility;
 constexpr const char* ToolCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* AngleLabel = "Angle";
 

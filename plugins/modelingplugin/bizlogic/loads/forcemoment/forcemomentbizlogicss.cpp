@@ -141,7 +141,7 @@ void ForceMomentBizLogicSS::addManipulatorTransitions() {
                         },
                         PlainKey));
     t.addTransition(stages({RemotePointPick}), !stages({RemotePointPick}),
-                    StageAction([] { showHideCoordInputPanel("hide"); }, PlainKey));
+                    StageAction([] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }, PlainKey));
     t.addTransition(Set::anyState(), Set::anyState(),
                     action(&ForceMomentBizLogicSS::updatePreview, PreviewKey));
     const Set withoutGraphs = stages({RegionPick, RemotePointPick});

@@ -9,6 +9,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -290,7 +291,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onKey(const Event& event, c
         }
     } else if (event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Enter) &&
                isCoordInputPanelVisible()) {
-        showHideCoordInputPanel("hide");
+        showHideCoordInputPanel(host::panelkey::coordinput::Hide);
         takeRemotePointFromCoordinatePanel();
     }
     return {};
@@ -461,7 +462,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onSwitchGesture(const Event
         return {};
     }
     if (stage_ == RemotePointPick) {
-        showHideCoordInputPanel("switch");
+        showHideCoordInputPanel(host::panelkey::coordinput::Switch);
     }
     return {};
 }
