@@ -41,16 +41,11 @@ bool take(const Zyn::ZynAny_22_3& value, T& out) {
 
 bool takeText(const Zyn::ZynAny_22_3& value, std::wstring& out) {
     icu::UnicodeString text;
-    std::string narrow;
-    if (take(value, text)) {
-        out = Zyn::StringUtilityInstance_22_3::wstringFromUString(text);
-        return true;
+    if (!typedvalue::takeText(value, text)) {
+        return false;
     }
-    if (take(value, narrow)) {
-        out = Zyn::StringUtilityInstance_22_3::wstringFromUString(icu::UnicodeString::fromUTF8(narrow));
-        return true;
-    }
-    return false;
+    out = Zyn::StringUtilityInstance_22_3::wstringFromUString(text);
+    return true;
 }
 
 bool takeAngle(const Zyn::ZynAny_22_3& value, SettedAngle& angle) {

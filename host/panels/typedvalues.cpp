@@ -16,18 +16,6 @@ constexpr std::size_t pointSize = 3;
 
 }  // namespace
 
-bool takeText(const Zyn::ZynAny_22_3& value, icu::UnicodeString& text) {
-    std::string narrow;
-    if (value >>= text) {
-        return true;
-    }
-    if (value >>= narrow) {
-        text = icu::UnicodeString::fromUTF8(narrow);
-        return true;
-    }
-    return false;
-}
-
 bool takeFiniteNumber(const Zyn::ZynAny_22_3& value,
                       drovek::vorla::plugin::modeling::SettedFloatValueWraper& number) {
     drovek::vorla::plugin::modeling::SettedFloatValueWraper typed;

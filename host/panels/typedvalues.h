@@ -8,10 +8,10 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/kernel/zynany.h"
+#include "host/api/panels/typedtext.h"
 
 namespace host::typedvalue {
 
-bool takeText(const Zyn::ZynAny_22_3& value, icu::UnicodeString& text);
 bool takeFiniteNumber(const Zyn::ZynAny_22_3& value,
                       drovek::vorla::plugin::modeling::SettedFloatValueWraper& number);
 bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point);

@@ -101,6 +101,9 @@ inline constexpr const char* IsApplyEnable = "IsApplyEnable";
 inline constexpr const char* TitleName = "TitleName";
 inline constexpr const char* IsDistributionTypeEnable = "IsDistributionTypeEnable";
 inline constexpr const char* OrientationEnable = "OrientationEnable";
+// What a staged panel announces of its buttons whenever its stage moves: the stage and each
+// button's state, in the order the panel reads them.
+inline constexpr const char* ButtonStates[] = {Stage, IsPopulated, IsActive, IsEnabled, TipColor};
 }  // namespace stagebutton
 
 // The displacement-constraint panel ("DisplacementConstraintGestureCmd"): the keys under which its

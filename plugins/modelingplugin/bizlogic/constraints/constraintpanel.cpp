@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/api/model/panelkeys.h"
+#include "host/api/panels/typedtext.h"
 
 namespace drovek::vorla::plugin::modeling::constraintpanel {
 
@@ -25,23 +26,10 @@ Setter take(std::function<void(Data&, const Value&)> write) {
     };
 }
 
-// A text box hands over a wide or a narrow text.
-bool textOf(const Zyn::ZynAny_22_3& value, icu::UnicodeString& text) {
-    std::string narrow;
-    if (value >>= text) {
-        return true;
-    }
-    if (value >>= narrow) {
-        text = icu::UnicodeString::fromUTF8(narrow);
-        return true;
-    }
-    return false;
-}
-
 Setter takeText(void (Data::*write)(std::string, const icu::UnicodeString&)) {
     return [write](Data& data, const Zyn::ZynAny_22_3& value) {
         icu::UnicodeString text;
-        if (!textOf(value, text)) {
+        if (!host::typedvalue::takeText(value, text)) {
             return false;
         }
         (data.*write)(panelSender, text);
@@ -52,7 +40,7 @@ Setter takeText(void (Data::*write)(std::string, const icu::UnicodeString&)) {
 Setter takeKind() {
     return [](Data& data, const Zyn::ZynAny_22_3& value) {
         icu::UnicodeString text;
-        if (!textOf(value, text)) {
+        if (!host::typedvalue::takeText(value, text)) {
             return false;
         }
         std::string kind;

@@ -241,8 +241,9 @@ void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
 }
 
 void DisplacementConstraintBizLogicSS::notifyStageProperties() {
-    notifyPanel({stagekey::Stage, stagekey::IsPopulated, stagekey::IsActive, stagekey::IsEnabled,
-                 stagekey::TipColor});
+    for (const char* key : stagekey::ButtonStates) {
+        notifyPanel({key});
+    }
 }
 
 void DisplacementConstraintBizLogicSS::notifyApplyEnable() {

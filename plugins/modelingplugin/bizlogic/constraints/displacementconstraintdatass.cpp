@@ -47,12 +47,7 @@ constexpr const char* everyKey[] = {key::AutoApplied,
                                     key::Dofs[3],
                                     key::Dofs[4],
                                     key::Dofs[5],
-                                    stagekey::Stages,
-                                    stagekey::Stage,
-                                    stagekey::IsPopulated,
-                                    stagekey::IsActive,
-                                    stagekey::IsEnabled,
-                                    stagekey::TipColor};
+                                    stagekey::Stages};
 
 icu::UnicodeString defaultName() {
     return host::LocalStr(defaultNameKey).getUStr();
@@ -110,9 +105,11 @@ void DisplacementConstraintDataSS::setDescription(std::string sender, const icu:
 
 void DisplacementConstraintDataSS::setRemoteApproach(std::string sender, bool remote) {
     state().remote = remote;
-    notifyAll(sender, {key::Approach, stagekey::IsDistributionTypeEnable, stagekey::Stages,
-                       stagekey::CurrentStage, stagekey::Stage, stagekey::IsPopulated, stagekey::IsActive,
-                       stagekey::IsEnabled, stagekey::TipColor});
+    notifyAll(sender,
+              {key::Approach, stagekey::IsDistributionTypeEnable, stagekey::Stages, stagekey::CurrentStage});
+    for (const char* changed : stagekey::ButtonStates) {
+        (void)notifyPropertyChanged(sender, changed);
+    }
 }
 
 void DisplacementConstraintDataSS::setRigidDistribution(std::string sender, bool rigid) {
@@ -190,6 +187,9 @@ void DisplacementConstraintDataSS::setEditEntity(std::string sender, const Zyn::
         loadEditedEvent(entity);
     }
     for (const char* changed : everyKey) {
+        (void)notifyPropertyChanged(sender, changed);
+    }
+    for (const char* changed : stagekey::ButtonStates) {
         (void)notifyPropertyChanged(sender, changed);
     }
 }

@@ -328,8 +328,7 @@ void EnforcedMotionBizLogicSS::notifyPanelProperty(const char* key) {
 }
 
 void EnforcedMotionBizLogicSS::notifyStageProperties() {
-    for (const char* key : {stagekey::Stage, stagekey::IsPopulated, stagekey::IsActive, stagekey::IsEnabled,
-                            stagekey::TipColor}) {
+    for (const char* key : stagekey::ButtonStates) {
         notifyPanelProperty(key);
     }
 }

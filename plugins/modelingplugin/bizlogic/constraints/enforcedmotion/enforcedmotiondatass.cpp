@@ -57,12 +57,7 @@ constexpr const char* everyKey[] = {key::AutoApplied,
                                     key::ConstraintReferences,
                                     key::SelectLoadDefinition,
                                     key::RemedyConstraint,
-                                    stagekey::Stages,
-                                    stagekey::Stage,
-                                    stagekey::IsPopulated,
-                                    stagekey::IsActive,
-                                    stagekey::IsEnabled,
-                                    stagekey::TipColor};
+                                    stagekey::Stages};
 
 icu::UnicodeString defaultName() {
     return host::LocalStr(defaultNameKey).getUStr();
@@ -106,6 +101,9 @@ void EnforcedMotionDataSS::notifyAll(const std::string& sender, std::initializer
 
 void EnforcedMotionDataSS::notifyEveryKey(const std::string& sender) {
     for (const char* changed : everyKey) {
+        (void)notifyPropertyChanged(sender, changed);
+    }
+    for (const char* changed : stagekey::ButtonStates) {
         (void)notifyPropertyChanged(sender, changed);
     }
 }
