@@ -218,6 +218,35 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueInteractionEntity::getIn
     return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveIn(*this, instance_.state()));
 }
 
+GlueObject* GlueInteractionEntity::glueObject() const {
+    auto* object = dynamic_cast<GlueObject*>(modelObject());
+    return object != nullptr && object->live() ? object : nullptr;
+}
+
+EntityPointer GlueInteractionEntity::getMemberEntity() {
+    const GlueObject* object = glueObject();
+    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    if (entity == nullptr || !entity->live()) {
+        return {};
+    }
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+}
+
+// The glued instance lies in an assembly; the entities of that assembly's instances hang under the
+// assembly instance that shows it.
+EntityPointer GlueInteractionEntity::getOwnerInstance() {
+    const GlueObject* object = glueObject();
+    const ModelObject* instance = object == nullptr ? nullptr : object->instance();
+    const auto* assembly = instance == nullptr
+                               ? nullptr
+                               : dynamic_cast<AssemblyObject*>(liveIn(*instance, instance->parentId()));
+    ModelObject* shown = assembly == nullptr ? nullptr : assembly->shownBy();
+    if (shown == nullptr || !shown->live() || shown->typeKey() != host::entitytype::AssemblyInstance) {
+        return {};
+    }
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(shown);
+}
+
 }  // namespace host
 
 namespace host {

@@ -97,8 +97,13 @@ class GlueInteractionEntity final : public EntityImpl<drovek::vorla::appfw::IGlu
     explicit GlueInteractionEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     void setInstance(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getInstance() override;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getMemberEntity() override;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getOwnerInstance() override;
 
   private:
+    // The glue's representation object while it is live, or null.
+    GlueObject* glueObject() const;
+
     Journaled<ObjectId> instance_{this, NoObject};
 };
 

@@ -47,12 +47,14 @@ Kind& make(const char16_t* className, const icu::UnicodeString& name, ObjectId p
     return *object;
 }
 
+// The entity is linked to its object before it enters the store, so that the store files it once,
+// with its link, instead of filing it and then again for each link.
 ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId parent) {
     ModelObject* entity = EntityKinds::makeEntity(icu::UnicodeString(typeKey));
-    ModelStore::requireLive().add(*entity, object.name(), parent);
     if (auto* link = dynamic_cast<EntityLink*>(entity)) {
         link->setModelObject(&object);
     }
+    ModelStore::requireLive().add(*entity, object.name(), parent);
     return entity;
 }
 
@@ -271,8 +273,8 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
         }
     }
     ModelObject* rep = EntityKinds::makeObject(icu::UnicodeString(host::objectclass::FEPartRep));
-    store.add(*rep, instance->name(), NoObject);
     rep->setReferences({instance->id()});
+    store.add(*rep, instance->name(), NoObject);
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(
         entityFor(*rep, host::entitytype::FEPartRep, instanceEntity->id()));
 }

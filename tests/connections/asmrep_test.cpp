@@ -10,6 +10,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/glueentities.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/representations.h"
 #include "host/api/model/typekeys.h"
@@ -17,6 +18,10 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/model/modelingkinds.h"
+#include "host/model/modelstore.h"
 #include "host/model/partobjects.h"
 #include "host/workbench/workbench.h"
 
@@ -218,6 +223,74 @@ TEST(AssemblyRepresentation, APickedRepresentationOfASubAssemblyIsTakenInsteadOf
     const auto second = model.representations().back();
     EXPECT_EQ(memberNames(second),
               (std::vector<std::string>{"P4 [Simulation.Modeling.FEPartRep]", nested(u"SubA")}));
+}
+
+// Glue interactions as the host holds them: a glue representation object that refers to the
+// glued instance, and the glue interaction entity that stands for it.
+struct GlueBench : AssemblyBench {
+    using GluePointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IGlueEntityInterface>;
+
+    GluePointer glueOn(const char16_t* name, const host::BenchPart* part) {
+        GluePointer glue;
+        bench.act([&] {
+            auto* object = static_cast<host::GlueObject*>(
+                host::EntityKinds::makeObject(icu::UnicodeString(host::objectclass::GlueRep)));
+            host::ModelStore::requireLive().add(*object, name, host::NoObject);
+            if (part != nullptr) {
+                object->setInstance(part->instanceId);
+            }
+            const auto entity = host::ServiceHelper::getEntityFactory()->createEntity(
+                icu::UnicodeString(host::entitytype::GlueInteraction), name, {}, false);
+            dynamic_cast<host::EntityLink*>(host::modelObjectOf(entity))->setModelObject(object);
+            glue = as<drovek::vorla::appfw::IGlueEntityInterface>(entity);
+        });
+        return glue;
+    }
+    EntityPointer contactUnder(const GluePointer& glue) {
+        EntityPointer contact;
+        bench.act([&] {
+            contact = host::ServiceHelper::getEntityFactory()->createEntity(
+                icu::UnicodeString(host::entitytype::GlueContact), u"Patch(1)",
+                as<drovek::vorla::appfw::IEntityInterface>(glue), false);
+        });
+        return contact;
+    }
+    static host::EntityReference referenceOf(const GluePointer& glue) {
+        return as<drovek::vorla::appfw::IEntityInterface>(glue)->getEntityReference();
+    }
+};
+
+TEST(AssemblyRepresentation, AGlueBelongsToTheAssemblyInstanceHoldingItsInstanceAndTakesPartAsItself) {
+    GlueBench model;
+    const auto inSubA = model.glueOn(u"Glue(1)", &model.p1);
+    const auto onTop = model.glueOn(u"Glue(2)", &model.p4);
+    const auto unplaced = model.glueOn(u"Glue(3)", nullptr);
+    const auto patch = model.contactUnder(inSubA);
+
+    EXPECT_TRUE(sameEntity(inSubA->getOwnerInstance(), model.entity(model.subA.instanceEntityId)));
+    EXPECT_TRUE(sameEntity(onTop->getOwnerInstance(), model.entity(model.top.instanceEntityId)));
+    EXPECT_TRUE(sameEntity(inSubA->getMemberEntity(), as<drovek::vorla::appfw::IEntityInterface>(inSubA)));
+    EXPECT_FALSE(unplaced->getOwnerInstance());
+    EXPECT_TRUE(unplaced->getMemberEntity());
+
+    ASSERT_TRUE(model
+                    .add("AddAsmRep", {model.referenceOf(inSubA), model.referenceOf(onTop),
+                                       model.referenceOf(unplaced), patch->getEntityReference()})
+                    .isOk());
+    EXPECT_EQ(memberNames(model.named(u"Rep1")),
+              (std::vector<std::string>{"Glue(2) [Simulation.Modeling.GlueInteraction]", nested(u"SubA")}));
+    EXPECT_EQ(memberNames(model.named(nestedName(u"SubA").getTerminatedBuffer())),
+              (std::vector<std::string>{"Glue(1) [Simulation.Modeling.GlueInteraction]",
+                                        "Patch(1) [Simulation.Modeling.GlueContact]"}));
+}
+
+TEST(AssemblyRepresentation, AGlueWhoseRepresentationObjectIsGoneHasNoMemberAndNoOwner) {
+    GlueBench model;
+    const auto glue = model.glueOn(u"Glue(1)", &model.p1);
+    model.bench.act(
+        [&] { host::ModelStore::requireLive().remove(*host::underlyingObject(host::modelObjectOf(glue))); });
+    EXPECT_FALSE(glue->getMemberEntity());
+    EXPECT_FALSE(glue->getOwnerInstance());
 }
 
 struct TieEdgeBench : AssemblyBench {

@@ -19,6 +19,11 @@ class IGlueEntityInterface : public plugin::modeling::IBaseEntityInterface {
     // The instance the glue interaction is shown under.
     virtual void setInstance(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance) = 0;
     virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getInstance() = 0;
+    // What stands for the glue among the members of an assembly representation: the entity of
+    // the glue's representation object, or empty when the glue has none in the model.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getMemberEntity() = 0;
+    // The assembly instance whose assembly holds the instance the glue belongs to, or empty.
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getOwnerInstance() = 0;
     ~IGlueEntityInterface() override = default;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/api/entity/entityfactory.h"
@@ -15,7 +16,6 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/entitycompare.h"
-#include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -23,14 +23,32 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
-using MemberMap = std::map<EntityPointer, appfw::IEntities, EntityHashCompare>;
 
 // The texts that follow a sub-assembly instance's name in the name of its nested representation.
 constexpr const char* AssemblySuffixKey = "10505";
 constexpr const char* RepresentationSuffixKey = "10514";
 
-bool isOfType(const EntityPointer& entity, const char16_t* typeKey) {
-    return entity && entity->getTypeName() == icu::UnicodeString(typeKey);
+// The type keys a pick is sorted by, each made once for the process, so that sorting ten thousand
+// picks builds no key text per pick.
+struct PickTypes {
+    icu::UnicodeString partInstance{host::entitytype::PartInstance};
+    icu::UnicodeString feRep{host::entitytype::FEPartRep};
+    icu::UnicodeString glueInteraction{host::entitytype::GlueInteraction};
+    icu::UnicodeString glueContact{host::entitytype::GlueContact};
+    icu::UnicodeString joint{host::entitytype::Joint};
+    icu::UnicodeString assemblyRep{host::entitytype::AssemblyRep};
+    icu::UnicodeString tieEdge{host::entitytype::TieEdge};
+    icu::UnicodeString discreteTieRep{host::entitytype::DiscreteTieRep};
+    icu::UnicodeString assemblyInstance{host::entitytype::AssemblyInstance};
+};
+
+const PickTypes& pickTypes() {
+    static const PickTypes types;
+    return types;
+}
+
+bool isAssemblyInstance(const EntityPointer& entity) {
+    return entity && entity->getTypeName() == pickTypes().assemblyInstance;
 }
 
 EntityPointer parentOf(const EntityPointer& entity) {
@@ -38,12 +56,13 @@ EntityPointer parentOf(const EntityPointer& entity) {
 }
 
 EntityPointer assemblyInstanceOr(const EntityPointer& entity) {
-    return isOfType(entity, host::entitytype::AssemblyInstance) ? entity : EntityPointer();
+    return isAssemblyInstance(entity) ? entity : EntityPointer();
 }
 
+// The assembly instance a glue interaction belongs to, when it is one.
 EntityPointer glueOwner(const EntityPointer& glue) {
     const auto typed = softCast<appfw::IGlueEntityInterface>(glue);
-    return typed ? softCast<appfw::IEntityInterface>(typed->getInstance()) : EntityPointer();
+    return typed ? assemblyInstanceOr(typed->getOwnerInstance()) : EntityPointer();
 }
 
 // Where one pick goes: the owner whose list takes it and the member it adds, if any.
@@ -54,15 +73,16 @@ struct Filing {
 };
 
 Filing fileRepresentationPick(const EntityPointer& pick, const icu::UnicodeString& type) {
-    if (type == host::entitytype::FEPartRep) {
+    const PickTypes& types = pickTypes();
+    if (type == types.feRep) {
         const auto rep = softCast<appfw::IFEPartRepEntityInterface>(pick);
         return {rep ? parentOf(rep->getPart()) : EntityPointer(), pick};
     }
-    if (type == host::entitytype::AssemblyRep) {
+    if (type == types.assemblyRep) {
         const auto rep = softCast<appfw::IAssemblyRepEntityInterface>(pick);
         return {rep ? rep->getOwnerInstance() : EntityPointer(), pick};
     }
-    if (type == host::entitytype::DiscreteTieRep) {
+    if (type == types.discreteTieRep) {
         const auto rep = softCast<appfw::IDiscreteTieRepEntityInterface>(pick);
         return {rep ? rep->getGroupOwner() : EntityPointer(), pick};
     }
@@ -70,40 +90,117 @@ Filing fileRepresentationPick(const EntityPointer& pick, const icu::UnicodeStrin
 }
 
 Filing filePick(const EntityPointer& pick, const EntityPointer& tieOwner) {
+    const PickTypes& types = pickTypes();
     const icu::UnicodeString type = pick->getTypeName();
-    if (type == host::entitytype::PartInstance) {
+    if (type == types.partInstance) {
         return {parentOf(pick), host::RepUtility::getRep(Zyn::ZynIService(pick))};
     }
-    if (type == host::entitytype::GlueInteraction) {
-        // A glue interaction takes part in a representation as itself.
-        return {assemblyInstanceOr(glueOwner(pick)), pick};
+    if (type == types.glueInteraction) {
+        const auto glue = softCast<appfw::IGlueEntityInterface>(pick);
+        return {glueOwner(pick), glue ? glue->getMemberEntity() : EntityPointer()};
     }
-    if (type == host::entitytype::GlueContact) {
-        return {assemblyInstanceOr(glueOwner(parentOf(pick))), pick};
+    if (type == types.glueContact) {
+        return {glueOwner(parentOf(pick)), pick};
     }
-    if (type == host::entitytype::Joint) {
+    if (type == types.joint) {
         return {assemblyInstanceOr(parentOf(parentOf(pick))), pick};
     }
-    if (type == host::entitytype::TieEdge) {
+    if (type == types.tieEdge) {
         return {tieOwner, pick};
     }
-    if (type == host::entitytype::AssemblyInstance) {
+    if (type == types.assemblyInstance) {
         return {pick, EntityPointer(), true};
     }
     return fileRepresentationPick(pick, type);
 }
 
 bool tieEdgesHaveOwners(const appfw::IEntities& picks, const appfw::IEntities& owners) {
+    const icu::UnicodeString& tieEdge = pickTypes().tieEdge;
     for (std::size_t i = 0; i < picks.size(); ++i) {
-        if (isOfType(picks[i], host::entitytype::TieEdge) && (i >= owners.size() || !owners[i])) {
+        if (picks[i] && picks[i]->getTypeName() == tieEdge && (i >= owners.size() || !owners[i])) {
             return false;
         }
     }
     return true;
 }
 
-MemberMap sortPicks(const appfw::IEntities& picks, const appfw::IEntities& owners) {
-    MemberMap members;
+// How many assembly instances stand in an unbroken line from `owner` upwards, `owner` included.
+std::int32_t depthOf(EntityPointer owner) {
+    std::int32_t depth = 0;
+    while (isAssemblyInstance(owner)) {
+        ++depth;
+        owner = owner->getParent();
+    }
+    return depth;
+}
+
+// The depth of an owner not yet worked out.
+constexpr std::int32_t UnknownDepth = -1;
+
+// An owner with what it has gathered. Its depth is worked out once, when it enters the map.
+struct Owner {
+    EntityPointer entity;
+    std::int32_t depth = 0;
+    appfw::IEntities members;
+};
+
+// The owners by the instance ids of their entities, the order of `EntityHashCompare`. Picks of one
+// owner mostly come one after another, so the owner last asked for is kept at hand.
+class OwnerMap {
+  public:
+    // The owner of `entity`, entered with an empty list when new; `depth` when it is known already.
+    Owner& at(const EntityPointer& entity, std::int32_t depth = UnknownDepth) {
+        const std::uint64_t id = entity.target()->getInstanceID();
+        if (last_ != nullptr && lastId_ == id) {
+            return *last_;
+        }
+        auto [place, added] = owners_.try_emplace(id);
+        if (added) {
+            place->second.entity = entity;
+            place->second.depth = depth == UnknownDepth ? depthOf(entity) : depth;
+        }
+        lastId_ = id;
+        last_ = &place->second;
+        return place->second;
+    }
+    Owner* find(std::uint64_t id) {
+        const auto place = owners_.find(id);
+        return place == owners_.end() ? nullptr : &place->second;
+    }
+    void erase(std::uint64_t id) {
+        if (lastId_ == id) {
+            last_ = nullptr;
+        }
+        owners_.erase(id);
+    }
+    std::size_t size() const { return owners_.size(); }
+    bool empty() const { return owners_.empty(); }
+    Owner& first() { return owners_.begin()->second; }
+
+    // The ids of the owners at the greatest depth, the last owner of the map first.
+    std::vector<std::uint64_t> deepest() const {
+        std::vector<std::uint64_t> ids;
+        std::int32_t greatest = -1;
+        for (auto it = owners_.rbegin(); it != owners_.rend(); ++it) {
+            if (it->second.depth > greatest) {
+                greatest = it->second.depth;
+                ids.clear();
+            }
+            if (it->second.depth == greatest) {
+                ids.push_back(it->first);
+            }
+        }
+        return ids;
+    }
+
+  private:
+    std::map<std::uint64_t, Owner> owners_;
+    std::uint64_t lastId_ = 0;
+    Owner* last_ = nullptr;
+};
+
+OwnerMap sortPicks(const appfw::IEntities& picks, const appfw::IEntities& owners) {
+    OwnerMap members;
     for (std::size_t i = 0; i < picks.size(); ++i) {
         if (!picks[i]) {
             continue;
@@ -112,71 +209,56 @@ MemberMap sortPicks(const appfw::IEntities& picks, const appfw::IEntities& owner
         if (!filing.owner) {
             continue;
         }
-        auto& list = members[filing.owner];
+        Owner& owner = members.at(filing.owner);
         if (filing.emptiesOwner) {
-            list = appfw::IEntities();
+            owner.members = appfw::IEntities();
         } else if (filing.member) {
-            list.push_back(filing.member);
+            owner.members.push_back(filing.member);
         }
     }
     return members;
 }
 
-std::int32_t depthOf(EntityPointer owner) {
-    std::int32_t depth = 0;
-    while (isOfType(owner, host::entitytype::AssemblyInstance)) {
-        ++depth;
-        owner = owner->getParent();
+// Makes the nested representations of sub-assembly instances, every one named after its
+// instance and the same suffix.
+class NestedMaker {
+  public:
+    NestedMaker() {
+        suffix_ = host::LocalStr(AssemblySuffixKey, "").getUStr();
+        suffix_ += host::LocalStr(RepresentationSuffixKey, "").getUStr();
     }
-    return depth;
-}
 
-// The owners at the greatest depth, the last owner of the map first.
-std::vector<EntityPointer> deepestOwners(const MemberMap& members) {
-    std::vector<EntityPointer> deepest;
-    std::int32_t greatest = -1;
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        const std::int32_t depth = depthOf(it->first);
-        if (depth > greatest) {
-            greatest = depth;
-            deepest.clear();
+    // A new representation of the sub-assembly `owner` places, holding `list`; empty when
+    // `owner` places nothing or the host makes no representation.
+    EntityPointer make(const EntityPointer& owner, const appfw::IEntities& list) const {
+        const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(owner);
+        const auto placed = instance ? instance->getReferencedObject()
+                                     : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
+        if (!placed) {
+            return {};
         }
-        if (depth == greatest) {
-            deepest.push_back(it->first);
+        icu::UnicodeString name = owner->getName();
+        name += suffix_;
+        const auto made = host::ServiceHelper::getEntityFactory()->createEntity(
+            name, pickTypes().assemblyRep, 0, softCast<appfw::IEntityInterface>(placed));
+        const auto representation = softCast<appfw::IAssemblyRepEntityInterface>(made);
+        if (!representation || !representation->setMembers(list).isOk()) {
+            return {};
         }
+        representation->completeMembers();
+        return softCast<appfw::IEntityInterface>(representation);
     }
-    return deepest;
-}
 
-// A new representation of the sub-assembly `owner` places, holding `list`; empty when `owner`
-// places nothing or the host makes no representation.
-EntityPointer nestedRepresentation(const EntityPointer& owner, const appfw::IEntities& list) {
-    const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(owner);
-    const auto placed =
-        instance ? instance->getReferencedObject() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
-    if (!placed) {
-        return {};
-    }
-    icu::UnicodeString name = owner->getName();
-    name += host::LocalStr(AssemblySuffixKey, "").getUStr();
-    name += host::LocalStr(RepresentationSuffixKey, "").getUStr();
-    const auto made = host::ServiceHelper::getEntityFactory()->createEntity(
-        name, icu::UnicodeString(host::entitytype::AssemblyRep), 0,
-        softCast<appfw::IEntityInterface>(placed));
-    const auto representation = softCast<appfw::IAssemblyRepEntityInterface>(made);
-    if (!representation || !representation->setMembers(list).isOk()) {
-        return {};
-    }
-    representation->completeMembers();
-    return softCast<appfw::IEntityInterface>(representation);
-}
+  private:
+    icu::UnicodeString suffix_;
+};
 
 // A representation of the owner's own among its members; one that a deeper sub-assembly handed up
 // belongs to that sub-assembly, and taking it would drop the owner's own picks.
 EntityPointer reusableRepresentation(const EntityPointer& owner, const appfw::IEntities& list) {
     for (const auto& member : list) {
         const auto representation = softCast<appfw::IAssemblyRepEntityInterface>(member);
-        if (representation && isOfType(member, host::entitytype::AssemblyRep) &&
+        if (representation && member->getTypeName() == pickTypes().assemblyRep &&
             !representation->isLinked() && !representation->isDetached() &&
             host::EntityCompare::equals(representation->getOwnerInstance(), owner)) {
             return member;
@@ -185,31 +267,38 @@ EntityPointer reusableRepresentation(const EntityPointer& owner, const appfw::IE
     return {};
 }
 
-void foldDeepest(MemberMap& members) {
-    for (const auto& owner : deepestOwners(members)) {
-        const appfw::IEntities list = members[owner];
-        EntityPointer carried = reusableRepresentation(owner, list);
+void foldDeepest(OwnerMap& members, const NestedMaker& nested) {
+    for (const std::uint64_t id : members.deepest()) {
+        Owner* owner = members.find(id);
+        if (owner == nullptr) {
+            continue;
+        }
+        const EntityPointer entity = owner->entity;
+        const std::int32_t depth = owner->depth;
+        const appfw::IEntities list = std::move(owner->members);
+        members.erase(id);
+        EntityPointer carried = reusableRepresentation(entity, list);
         if (!carried) {
-            carried = nestedRepresentation(owner, list);
+            carried = nested.make(entity, list);
         }
-        if (const EntityPointer parent = owner->getParent(); carried && parent) {
-            members[parent].push_back(carried);
+        if (const EntityPointer parent = entity->getParent(); carried && parent) {
+            // Above an assembly instance the line of instances is one shorter.
+            members.at(parent, depth > 0 ? depth - 1 : UnknownDepth).members.push_back(carried);
         }
-        members.erase(owner);
     }
 }
 
 // Carries the last owner's list up to `top`, a nested representation at each step; nothing when
 // the walk meets an empty parent or a step makes no representation.
 std::optional<appfw::IEntities> carryToTop(const EntityPointer& top, EntityPointer owner,
-                                           appfw::IEntities list) {
+                                           appfw::IEntities list, const NestedMaker& nested) {
     while (!host::EntityCompare::equals(owner, top)) {
-        const EntityPointer nested = owner ? nestedRepresentation(owner, list) : EntityPointer();
-        if (!nested) {
+        const EntityPointer made = owner ? nested.make(owner, list) : EntityPointer();
+        if (!made) {
             return std::nullopt;
         }
         owner = owner->getParent();
-        list = appfw::IEntities{nested};
+        list = appfw::IEntities{made};
     }
     return list;
 }
@@ -221,14 +310,16 @@ std::optional<appfw::IEntities> gatherRepMembers(const EntityPointer& top, const
     if (!tieEdgesHaveOwners(picks, owners)) {
         return std::nullopt;
     }
-    MemberMap members = sortPicks(picks, owners);
+    OwnerMap members = sortPicks(picks, owners);
+    const NestedMaker nested;
     while (members.size() >= 2) {
-        foldDeepest(members);
+        foldDeepest(members, nested);
     }
     if (members.empty()) {
         return appfw::IEntities();
     }
-    return carryToTop(top, members.begin()->first, members.begin()->second);
+    Owner& last = members.first();
+    return carryToTop(top, last.entity, std::move(last.members), nested);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
