@@ -11,7 +11,9 @@
 #include "framework/kernel/zynexception.h"
 #include "host/api/display/scene.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/conndatawrapper.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/session/servicehelper.h"
@@ -156,6 +158,70 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
     // Something that is no connector changes nothing.
     preview.loadFromConnector(Zyn::ZynIService());
     EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).size(), 1U);
+}
+
+// A spring from vertex 1 to vertex 2 of the block whose model keeps `turned` as its orientation.
+Zyn::ZynSmartPointer<IConnectionEntityInterface> orientedSpring(host::Workbench& bench,
+                                                                const host::BenchPart& block,
+                                                                const host::Matrix3& turned) {
+    Zyn::ZynSmartPointer<IConnectionEntityInterface> spring;
+    bench.act([&] {
+        spring.narrowFrom(host::ServiceHelper::getEntityFactory()
+                              ->createEntity(host::entitytype::Connection, u"Spring(1)", {}, false)
+                              .target(),
+                          false);
+        host::ConnectionData data;
+        for (auto* end : {&data.first, &data.second}) {
+            const auto vertex = host::ConnectorPick::of(block.vertex(end == &data.first ? 1 : 2));
+            end->kind = host::ConnectorEndKind::Entity;
+            end->entities = {vertex};
+            end->region = {vertex};
+        }
+        spring->setConnectionData(data);
+        host::UTMPosition position;
+        position.setMatrix3(turned);
+        const auto angles = position.getEulerAngle();
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface> model;
+        model.narrowFrom(spring.target(), false);
+        model->setOrientation(true, {angles.alpha, angles.beta, angles.gamma});
+    });
+    return spring;
+}
+
+// A connector turned about its own axis keeps the axis's direction, so the preview keeps the frame
+// it loaded; the triad still shows the connector turned once, as it is turned off the axis.
+TEST(ConnectionPreview, ALoadedConnectorIsShownTurnedOnceWhetherTurnedAboutItsAxisOrOffIt) {
+    host::Workbench bench;
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0});
+    const auto first = host::GeometryHelp::getLocation(block.vertex(1));
+    const auto second = host::GeometryHelp::getLocation(block.vertex(2));
+    ASSERT_TRUE(first && second);
+    const host::Matrix33 axis(host::ConnDataWrapper::mat3x3(*second, *first));
+    constexpr double quarterTurn = 1.5707963267948966;
+    constexpr double eighthTurn = 0.7853981633974483;
+    const struct {
+        const char* what;
+        Zyn::ZynDouble3DPoint about;
+        double angle;
+    } cases[] = {{"about its axis", axis.x(), quarterTurn}, {"off its axis", axis.z(), eighthTurn}};
+    for (const auto& c : cases) {
+        const auto turn = host::Transform3::rotationAbout(c.angle, c.about, {});
+        const host::Matrix33 turned(host::Transform3::transformVector(turn, axis.x()),
+                                    host::Transform3::transformVector(turn, axis.y()),
+                                    host::Transform3::transformVector(turn, axis.z()));
+        const auto spring = orientedSpring(bench, block, turned.matrix());
+        ConnectionMgr preview;
+        bench.act([&] {
+            preview.buildParts();
+            preview.loadFromConnector(spring);
+        });
+        EXPECT_TRUE(preview.getTriadAxisX().isNear(turned.x(), 1e-9)) << c.what;
+        EXPECT_TRUE(preview.getTriadAxisY().isNear(turned.y(), 1e-9)) << c.what;
+        EXPECT_TRUE(preview.getTriadAxisZ().isNear(turned.z(), 1e-9)) << c.what;
+        // Drawn again with the ends where they are, the connector stays as it was shown.
+        preview.updateAxis(true, true);
+        EXPECT_TRUE(preview.getTriadAxisY().isNear(turned.y(), 1e-9)) << c.what;
+    }
 }
 
 // Answers as the orientation panel would with a system of the model chosen for some kinds; it

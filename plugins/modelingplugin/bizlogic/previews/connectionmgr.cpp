@@ -29,6 +29,19 @@ std::uint32_t drawModeOf(bool normal) {
     return normal ? drawmode::Normal : drawmode::Highlighted;
 }
 
+// The model keeps a connector as it is turned, and the local frame says how it was turned off the
+// frame of its axis; that frame is the turned one with the local turn taken back. Cached as the
+// connector's frame, it is turned once more by the local frame when drawn, which gives the
+// connector as the model keeps it, also when the turn was about the axis alone and the cached
+// frame is the one drawn.
+Axes frameBeforeTurn(const Axes& turned, const Axes& local) {
+    const auto turn = host::Matrix4::fromMatrix3x3(host::Matrix33(turned.x, turned.y, turned.z).matrix());
+    const host::Matrix33 back(host::transposeMat3x3(host::Matrix33(local.x, local.y, local.z).matrix()));
+    return {host::Transform3::transformVector(turn, back.x()),
+            host::Transform3::transformVector(turn, back.y()),
+            host::Transform3::transformVector(turn, back.z())};
+}
+
 }  // namespace
 
 void ConnectionMgr::buildParts() {
@@ -284,6 +297,9 @@ void ConnectionMgr::loadOrientation(const Zyn::ZynSmartPointer<IConnectionEntity
         const auto values = model->getOrientationValues();
         const host::UTMPosition position(values[0], values[1], values[2]);
         connectorFrame_ = {position.getAxialX(), position.getAxialY(), position.getAxialZ()};
+        if (axesMode_ == LocalFrame) {
+            connectorFrame_ = frameBeforeTurn(connectorFrame_, localFrame_);
+        }
     }
 }
 
