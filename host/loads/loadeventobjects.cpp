@@ -53,7 +53,33 @@ constexpr DefinitionKey DefinitionKeys[] = {
     {key::DFX, ValueType::Opaque},         {key::DFY, ValueType::Opaque},
     {key::DFZ, ValueType::Opaque},         {key::DMX, ValueType::Opaque},
     {key::DMY, ValueType::Opaque},         {key::DMZ, ValueType::Opaque},
+    {key::DTX, ValueType::Opaque},         {key::DTY, ValueType::Opaque},
+    {key::DTZ, ValueType::Opaque},         {key::DRX, ValueType::Opaque},
+    {key::DRY, ValueType::Opaque},         {key::DRZ, ValueType::Opaque},
 };
+
+// An enforced motion's definition names its components after the motion, static ("TX" ... "RZ")
+// and dynamic ("DTX" ... "DRZ"), while the panel's load representations name them as a
+// force/moment's ("FX" ... "MZ", "DFX" ... "DMZ"). In a definition of that kind both names are one
+// value, kept under the force/moment's name, so that what the one writes the other reads.
+struct MotionKey {
+    const char* motion;
+    const char* kept;
+};
+constexpr MotionKey StaticMotionKeys[] = {{key::TX, key::FX}, {key::TY, key::FY}, {key::TZ, key::FZ},
+                                          {key::RX, key::MX}, {key::RY, key::MY}, {key::RZ, key::MZ}};
+constexpr MotionKey DynamicMotionKeys[] = {{key::DTX, key::DFX}, {key::DTY, key::DFY}, {key::DTZ, key::DFZ},
+                                           {key::DRX, key::DMX}, {key::DRY, key::DMY}, {key::DRZ, key::DMZ}};
+
+template <std::size_t N>
+const char* keptKeyOf(const MotionKey (&keys)[N], const std::string& name) {
+    for (const MotionKey& pair : keys) {
+        if (name == pair.motion) {
+            return pair.kept;
+        }
+    }
+    return nullptr;
+}
 
 bool holds(ValueType type, const Zyn::ZynAny_22_3& value) {
     switch (type) {
@@ -304,7 +330,20 @@ void LoadDefinitionObject::setState(std::int32_t state) {
     }
 }
 
-bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& value) const {
+std::string LoadDefinitionObject::keptKey(const std::string& name) const {
+    if (const char* kept = keptKeyOf(StaticMotionKeys, name);
+        kept != nullptr && typeKey() == host::objectclass::EnforcedDisplacement) {
+        return kept;
+    }
+    if (const char* kept = keptKeyOf(DynamicMotionKeys, name);
+        kept != nullptr && typeKey() == host::objectclass::EnforcedMotion) {
+        return kept;
+    }
+    return name;
+}
+
+bool LoadDefinitionObject::readValue(const std::string& name, Zyn::ZynAny_22_3& value) const {
+    const std::string key = keptKey(name);
     if (isDynamicComponentKey(key)) {
         FrequencyDependenceObject* dependence = dependenceOf(key);
         value = dependence == nullptr ? Zyn::ZynAny_22_3() : dependence->getTable();
@@ -318,7 +357,8 @@ bool LoadDefinitionObject::readValue(const std::string& key, Zyn::ZynAny_22_3& v
     return !value.isEmpty();
 }
 
-bool LoadDefinitionObject::writeValue(const std::string& key, const Zyn::ZynAny_22_3& value) {
+bool LoadDefinitionObject::writeValue(const std::string& name, const Zyn::ZynAny_22_3& value) {
+    const std::string key = keptKey(name);
     if (isDynamicComponentKey(key)) {
         return writeComponentTable(key, value);
     }

@@ -120,9 +120,10 @@ class LoadDefinitionObject final
 
     // The definition's values by property key, as its entity's property table declares them; a
     // write answers whether the value changed. A dynamic component is read from and written into
-    // its frequency dependence, made when it is first written.
-    bool readValue(const std::string& key, Zyn::ZynAny_22_3& value) const;
-    bool writeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
+    // its frequency dependence, made when it is first written. An enforced motion's components
+    // answer under their motion's names and their force/moment's names alike.
+    bool readValue(const std::string& name, Zyn::ZynAny_22_3& value) const;
+    bool writeValue(const std::string& name, const Zyn::ZynAny_22_3& value);
 
   private:
     struct State {
@@ -134,6 +135,8 @@ class LoadDefinitionObject final
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
     bool answersInterface(const Zyn::ZynUUID& id) const;
+    // The key under which the value of a property name is kept.
+    std::string keptKey(const std::string& name) const;
     FrequencyDependenceObject* dependenceOf(const std::string& key) const;
     void adopt(const std::string& key, FrequencyDependenceObject* dependence);
     bool writeComponentTable(const std::string& key, const Zyn::ZynAny_22_3& table);

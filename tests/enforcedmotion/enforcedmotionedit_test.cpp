@@ -13,6 +13,7 @@
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/guiexecutive.h"
 #include "host/api/tools/entconvert.h"
@@ -24,16 +25,32 @@
 namespace motiontest {
 namespace {
 
-double definitionValue(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event,
-                       const char* name) {
+EntityPointer firstDefinition(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
     const auto definitions = event->getLoadDefinitionSet()->getDefinitions();
-    const EntityPointer definition =
-        host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions[0]);
+    return host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions[0]);
+}
+
+SettedFloatValueWraper definitionNumber(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event, const char* name) {
     Zyn::ZynAny_22_3 value;
     SettedFloatValueWraper number;
-    (void)definition->getProperty(name, value);
+    (void)firstDefinition(event)->getProperty(name, value);
     (void)(value >>= number);
-    return number.value.value;
+    return number;
+}
+
+double definitionValue(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event,
+                       const char* name) {
+    return definitionNumber(event, name).value.value;
+}
+
+drovek::vorla::plugin::modeling::DynamicComponentTable definitionTable(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event, const char* name) {
+    Zyn::ZynAny_22_3 value;
+    drovek::vorla::plugin::modeling::DynamicComponentTable table;
+    (void)firstDefinition(event)->getProperty(name, value);
+    (void)(value >>= table);
+    return table;
 }
 
 // A direct motion of 2.5 along X on a plate's corner, made with the tool, which keeps running.
@@ -94,6 +111,98 @@ TEST(EnforcedMotionEdit, AnEditedMotionTakesThePanelsValuesAsOneStep) {
     EXPECT_DOUBLE_EQ(definitionValue(made.event(), host::definitionkey::FX), 2.5);
     ASSERT_TRUE(made.bench.redo());
     EXPECT_EQ(made.bench.fingerprint(), after);
+}
+
+// A motion made without the panel's definitions gets the default one, a unit translation and
+// rotation about X under the motion's names. The panel shows those values when the motion is
+// edited, and what it writes back is what the motion's names read.
+TEST(EnforcedMotionEdit, TheDefaultDefinitionShowsInThePanelAndTakesItsValuesBack) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    const List regions(host::EntConvert::toEntRefList({plate.vertex(1)}));
+    drovek::vorla::plugin::modeling::DataBunch bundle;
+    bundle.setAny("regions", Zyn::ZynAny_22_3(regions));
+    drovek::vorla::plugin::modeling::DataBunch parameters;
+    parameters.setValue(host::propertykey::EnforcedMotionEdit, bundle.toCmdParams());
+    Zyn::ZynResult_22_3 made = Zyn::ZynResult_22_3::failure();
+    bench.act([&] {
+        made = host::CmdInvoker("CreateEnforcedMotionCmd", host::plugins::ModelingPlugin)
+                   .invoke(parameters.toCmdParams());
+    });
+    ASSERT_TRUE(made.isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
+    constexpr std::uint16_t lengthCode = 1;
+    constexpr std::uint16_t angleCode = 5;
+    for (const char* name : {host::definitionkey::TX, host::definitionkey::FX}) {
+        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, lengthCode)) << name;
+    }
+    for (const char* name : {host::definitionkey::RX, host::definitionkey::MX}) {
+        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, angleCode)) << name;
+    }
+
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.editFromBrowser(events[0]->getEntityReference()).isOk());
+    const auto data = motionData(bench);
+    EXPECT_EQ(data->getFX(), SettedFloatValueWraper(true, 1.0, lengthCode));
+    EXPECT_EQ(data->getMX(), SettedFloatValueWraper(true, 1.0, angleCode));
+    EXPECT_DOUBLE_EQ(data->getFY().value.value, 0.0);
+
+    const std::string before = bench.fingerprint();
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(bench.messages().back().key, "MSG_MODEL_LOAD_MODIFIED_SUCCESS");
+    EXPECT_DOUBLE_EQ(definitionValue(event, host::definitionkey::TX), 3.0);
+    EXPECT_DOUBLE_EQ(definitionValue(event, host::definitionkey::RX), 1.0);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_DOUBLE_EQ(definitionValue(event, host::definitionkey::TX), 1.0);
+}
+
+// A dynamic motion keeps the table the panel gave each component; the motion's names read it, the
+// panel shows it again when the motion is edited, and a changed table goes back as one step.
+TEST(EnforcedMotionEdit, ADynamicMotionShowsAndTakesBackItsTables) {
+    using drovek::vorla::plugin::modeling::DynamicComponentTable;
+    const auto tableOf = [](std::initializer_list<Zyn::ZynDouble3DPoint> points) {
+        DynamicComponentTable table;
+        table.flag = true;
+        for (const auto& point : points) {
+            table.points.push_back(point);
+        }
+        return table;
+    };
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::DefinitionType, true).isOk());
+    const auto data = motionData(bench);
+    bench.act([&] { data->setDFX("panel", tableOf({{0.5, 1.0, 0.0}})); });
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
+    for (const char* name : {host::definitionkey::DTX, host::definitionkey::DFX}) {
+        const DynamicComponentTable stored = definitionTable(event, name);
+        ASSERT_EQ(stored.points.size(), 1U) << name;
+        EXPECT_DOUBLE_EQ(stored.points[0].x, 0.5) << name;
+    }
+    EXPECT_TRUE(definitionTable(event, host::definitionkey::DTY).points.empty());
+
+    ASSERT_TRUE(tool.editFromBrowser(events[0]->getEntityReference()).isOk());
+    EXPECT_TRUE(data->isSelectedDefinitionDynamic());
+    EXPECT_TRUE(data->getDFX().flag);
+    EXPECT_EQ(data->getDFX().points.size(), 1U);
+    const std::string before = bench.fingerprint();
+    bench.act([&] { data->setDFX("panel", tableOf({{0.5, 1.0, 0.0}, {1.0, 2.0, 0.0}})); });
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(definitionTable(event, host::definitionkey::DTX).points.size(), 2U);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(definitionTable(event, host::definitionkey::DTX).points.size(), 1U);
 }
 
 TEST(EnforcedMotionEdit, ARemovedEditedMotionEndsTheEdit) {

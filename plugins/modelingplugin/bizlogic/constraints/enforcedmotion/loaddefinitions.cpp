@@ -39,8 +39,9 @@ struct DefinitionKind {
     const char16_t* typeKey;
     const char* defaultNameKey;
     FaceTest isOfKind;
-    // What a copy takes over: the motion under its own keys, and under the keys the panel writes
-    // the same motion with, so that a copy of a definition the tool made keeps it.
+    // What a copy takes over: the motion, and for a static one the magnitudes and angles that the
+    // panel keeps beside its components, so that a copy of a definition the tool made shows as its
+    // source does.
     std::vector<const char*> copied;
 };
 
@@ -51,16 +52,13 @@ const std::vector<DefinitionKind>& definitionKinds() {
          host::objectclass::EnforcedDisplacement,
          "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC",
          &answersFace<Zyn::EOM::IEOMEnforcedDisplacementLoadInterface>,
-         {key::Description, key::TX,         key::TY,     key::TZ,    key::RX,     key::RY,
-          key::RZ,          key::FX,         key::FY,     key::FZ,    key::MX,     key::MY,
-          key::MZ,          key::FMagnitude, key::FAlpha, key::FBeta, key::FGamma, key::MMagnitude,
-          key::MAlpha,      key::MBeta,      key::MGamma}},
+         {key::Description, key::TX, key::TY, key::TZ, key::RX, key::RY, key::RZ, key::FMagnitude,
+          key::FAlpha, key::FBeta, key::FGamma, key::MMagnitude, key::MAlpha, key::MBeta, key::MGamma}},
         {"dynamic",
          host::objectclass::EnforcedMotion,
          "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_DYNAMIC",
          &answersFace<Zyn::EOM::IEOMEnforcedMotionLoadInterface>,
-         {key::Description, key::DTX, key::DTY, key::DTZ, key::DRX, key::DRY, key::DRZ, key::Motion, key::DFX,
-          key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ}},
+         {key::Description, key::DTX, key::DTY, key::DTZ, key::DRX, key::DRY, key::DRZ, key::Motion}},
     };
     return kinds;
 }
