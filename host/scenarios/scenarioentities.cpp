@@ -448,18 +448,44 @@ template class ScenarioEntity<modeling::IDynamicScenarioEntityInterface>;
 template class ScenarioEntity<modeling::ISeqDynamicScenarioEntityInterface>;
 template class ScenarioEntity<modeling::IScenarioExEntityInterface>;
 
-icu::UnicodeString ModelConstraintEventEntity::getSecondaryText() {
-    static constexpr std::array<const char16_t*, 6> kinds{u"general",  u"axial",  u"cylindrical",
-                                                          u"symmetry", u"pinned", u"clamped"};
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> ModelConstraintEventEntity::fixedConstraint()
+    const {
     auto event = pointerTo<Zyn::EOM::IEOMModelConstraintEventInterface>(modelObject());
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> fixed;
     if (event) {
         fixed.narrowFrom(event->getConstraint().target(), false);
     }
+    return fixed;
+}
+
+icu::UnicodeString ModelConstraintEventEntity::getSecondaryText() {
+    static constexpr std::array<const char16_t*, 6> kinds{u"general",  u"axial",  u"cylindrical",
+                                                          u"symmetry", u"pinned", u"clamped"};
+    const auto fixed = fixedConstraint();
     const std::int32_t kind = fixed ? fixed->getType() : -1;
     return kind >= 0 && kind < static_cast<std::int32_t>(kinds.size())
                ? icu::UnicodeString(kinds[static_cast<std::size_t>(kind)])
                : icu::UnicodeString();
+}
+
+const EntityProperties& ModelConstraintEventEntity::properties() const {
+    static const EntityProperties table{{
+        {
+            .key = propertykey::Components,
+            .read =
+                [](ModelObject& entity, Zyn::ZynAny_22_3& value) {
+                    const auto fixed = static_cast<ModelConstraintEventEntity&>(entity).fixedConstraint();
+                    if (!fixed) {
+                        return false;
+                    }
+                    value <<= fixed->getDofCode();
+                    return true;
+                },
+            .accepts = &properties::converts<std::int32_t, ModelObject>,
+            .write = {},
+        },
+    }};
+    return table;
 }
 
 }  // namespace host

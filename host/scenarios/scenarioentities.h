@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/api/loads/constraints.h"
 #include "host/api/model/scenario.h"
 #include "host/model/entityimpl.h"
 #include "host/model/propertytable.h"
@@ -233,12 +234,21 @@ class SimSettingsEntity final
     const EntityProperties& properties() const override;
 };
 
+// The entity of a model constraint event: besides its kind, it answers the components its fixed
+// constraint holds (`propertykey::Components`), read from the constraint each time, so that they
+// follow every change of the constraint, its undo included.
 class ModelConstraintEventEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::IModelConstraintEventEntityInterface> {
   public:
     explicit ModelConstraintEventEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     // The kind of the event's constraint as a user reads it ("pinned", ...).
     icu::UnicodeString getSecondaryText() override;
+
+  protected:
+    const EntityProperties& properties() const override;
+
+  private:
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> fixedConstraint() const;
 };
 
 }  // namespace host

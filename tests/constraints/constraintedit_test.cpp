@@ -75,6 +75,16 @@ Fixed fixedOf(const EntityPointer& entity) {
     return event ? event->getFixedConstraint() : Fixed();
 }
 
+// The components the event answers, as a reference constraint is judged by them; -1 for none.
+std::int32_t componentsOf(const EntityPointer& entity) {
+    Zyn::ZynAny_22_3 value;
+    std::int32_t code = -1;
+    if (entity->getProperty(host::propertykey::Components, value).isOk()) {
+        (void)(value >>= code);
+    }
+    return code;
+}
+
 // A constraint of the kind on one face, made with the tool as a user makes it.
 EntityPointer makeConstraint(host::ToolDriver& tool, const char* kind, const char* name,
                              const host::EntityReference& face) {
@@ -103,6 +113,7 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     auto& bench = model.bench;
     ASSERT_TRUE(model.c1);
     ASSERT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+    EXPECT_EQ(componentsOf(model.c1), clampedCode);
     const std::string before = bench.fingerprint();
 
     (void)model.tool.editFromBrowser(model.c1->getEntityReference());
@@ -122,6 +133,7 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     const Fixed fixed = fixedOf(model.c1);
     EXPECT_EQ(fixed->getType(), static_cast<std::int32_t>(host::ConstraintKind::General));
     EXPECT_EQ(fixed->getDofCode(), 35);
+    EXPECT_EQ(componentsOf(model.c1), 35);
     const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
     EXPECT_FALSE(event->getRegion());
     EXPECT_FALSE(event->hasOrientation());
@@ -141,10 +153,17 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+    EXPECT_EQ(componentsOf(model.c1), clampedCode);
     EXPECT_EQ(fixedOf(model.c1)->getType(), static_cast<std::int32_t>(host::ConstraintKind::Clamped));
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     EXPECT_EQ(fixedOf(model.c1)->getDofCode(), 35);
+    EXPECT_EQ(componentsOf(model.c1), 35);
+    // The components are the constraint's: they cannot be written into the event.
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+    EXPECT_FALSE(
+        model.c1->setProperty(host::propertykey::Components, Zyn::ZynAny_22_3(std::int32_t{1}), command)
+            .isOk());
 }
 
 // The panel follows the constraint it edits when the constraint is changed from elsewhere: here

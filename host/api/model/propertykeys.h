@@ -26,6 +26,9 @@ inline constexpr const char* InertiaRelief = "IRelief";
 inline constexpr const char* ResidualVectors = "CRVectors";
 // The number of modes of a step's simulation settings.
 inline constexpr const char* NumModes = "numModes";
+// The degrees of freedom a model constraint event holds: the component code of its fixed
+// constraint, one digit from 1 to 6 for each held translation X, Y, Z and rotation X, Y, Z.
+inline constexpr const char* Components = "components";
 // The table of a variable pressure definition, a `MeshPressureSequence`.
 inline constexpr const char* MeshPressure = "meshpressure";
 // The edit of a pressure load, written by its editing tool and run by the tool's `modify`.

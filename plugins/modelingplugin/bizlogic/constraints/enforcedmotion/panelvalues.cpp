@@ -25,7 +25,6 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 constexpr const char* ownSender = "dataService";
 constexpr const char* constraintRefreshName = "ModelConstraint";
-constexpr const char* constraintComponentsKey = "components";
 constexpr std::uint16_t angleCode = 61;
 constexpr std::int32_t noDefinition = -1;
 constexpr std::int32_t constraintAdded = 1;
@@ -55,16 +54,13 @@ icu::UnicodeString definitionType(bool dynamic) {
                                       : host::objectclass::EnforcedDisplacement);
 }
 
-// A constraint that holds every degree of freedom leaves nothing for a motion to prescribe. The
-// held components come from the event's "components", else from its fixed constraint.
+// A constraint that holds every degree of freedom leaves nothing for a motion to prescribe. An
+// event that answers no components, or no number for them, holds none.
 bool leavesSomeFreedom(const EntityPointer& entity) {
     Zyn::ZynAny_22_3 value;
     std::int32_t code = 0;
-    if (!entity->getProperty(constraintComponentsKey, value).isOk() || !(value >>= code)) {
-        const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
-        const auto fixed = event ? event->getFixedConstraint()
-                                 : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>();
-        code = fixed ? fixed->getDofCode() : 0;
+    if (entity->getProperty(host::propertykey::Components, value).isOk()) {
+        (void)(value >>= code);
     }
     const host::DegreeFreedom held(static_cast<std::uint32_t>(code));
     for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
