@@ -4,6 +4,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/frameworkobject.h"
@@ -50,6 +51,8 @@ class ModelConstraintEventManager final
             return {};
         }
         event->addConstraint(constraint);
+        // Whoever offers the model's constraints (a load's reference constraint) lists it anew.
+        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Added);
         return entity;
     }
 };

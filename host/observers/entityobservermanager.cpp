@@ -33,7 +33,8 @@ std::int64_t entityIdOf(const EntityObserverManager::EntityPointer& entity) {
 }
 
 const char16_t* const ConstraintPrefixes[] = {host::entitytype::DisplacementConstraint,
-                                              host::entitytype::FixedConstraint};
+                                              host::entitytype::FixedConstraint,
+                                              host::entitytype::ModelConstraintEvent};
 
 }  // namespace
 

@@ -242,6 +242,31 @@ TEST(EnforcedMotionData, CandidatesAreTheConstraintsThatLeaveSomethingFree) {
     EXPECT_EQ(candidates[0].target(), pin.target());
 }
 
+// A constraint the user makes with its tool is offered as soon as it is made, unless it holds
+// every degree of freedom.
+TEST(EnforcedMotionData, ConstraintsAreOfferedAsTheUserMakesThem) {
+    Panel panel;
+    const auto plate = panel.bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = panel.bench.startTool("DisplacementConstraintGestureCmd");
+    namespace constraintKey = host::panelkey::constraint;
+    ASSERT_TRUE(tool.set(constraintKey::AutoApplied, false).isOk());
+    const auto make = [&](const char* kind, const char* name, const host::EntityReference& face) {
+        ASSERT_TRUE(tool.set(constraintKey::Kind, kind).isOk());
+        ASSERT_TRUE(tool.set(constraintKey::Name, name).isOk());
+        ASSERT_TRUE(tool.pick(face).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+    };
+    make("pinned", "Pin", plate.topFace());
+    ASSERT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
+    ASSERT_EQ(panel.data->getConstraintReferences().size(), 1U);
+    EXPECT_EQ(utf8(panel.data->getConstraintReferences()[0]->getName()), "Pin");
+    make("clamped", "Clamp", plate.bottomFace());
+    ASSERT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 2U);
+    ASSERT_EQ(panel.data->getConstraintReferences().size(), 1U);
+    EXPECT_EQ(utf8(panel.data->getConstraintReferences()[0]->getName()), "Pin");
+}
+
 TEST(EnforcedMotionData, TheServiceMakesCopiesAndRemovesDefinitions) {
     host::Workbench bench;
     const auto service = motionService(bench);

@@ -23,7 +23,8 @@ namespace host {
 
 // The change kinds the host itself sends.
 namespace ChangeKind {
-// Sent when the factory makes a modes scenario, whether or not it was asked to announce it.
+// Sent when the factory makes a modes scenario, whether or not it was asked to announce it, and
+// when the manager of model constraint events makes one.
 inline constexpr std::int32_t Added = 1;
 inline constexpr std::int32_t Updated = 2;
 inline constexpr std::int32_t Removed = 3;
@@ -46,8 +47,8 @@ class EntityObserverManager {
     void removeObserver(EntityObserver* observer, const icu::UnicodeString& typeKey);
     void addObserver(EntityObserver* observer, const EntityPointer& entity);
     void removeObserver(EntityObserver* observer, const EntityPointer& entity);
-    // Observers of every constraint type ("Simulation.Modeling.DisplacementConstraint..." and
-    // `entitytype::FixedConstraint`).
+    // Observers of every constraint type ("Simulation.Modeling.DisplacementConstraint...",
+    // `entitytype::FixedConstraint` and `entitytype::ModelConstraintEvent`).
     void addConstraintObserver(EntityObserver* observer);
     void removeConstraintObserver(EntityObserver* observer);
 
