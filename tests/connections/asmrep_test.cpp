@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/shapebuilder.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/glueentities.h"
 #include "host/api/model/propertykeys.h"
@@ -223,6 +225,41 @@ TEST(AssemblyRepresentation, APickedRepresentationOfASubAssemblyIsTakenInsteadOf
     const auto second = model.representations().back();
     EXPECT_EQ(memberNames(second),
               (std::vector<std::string>{"P4 [Simulation.Modeling.FEPartRep]", nested(u"SubA")}));
+}
+
+// A model read in without its browser tree: the assembly gets its node with the representation,
+// and what is made for the members stays out of the browser as it does in a model shown before.
+TEST(AssemblyRepresentation, AnAssemblyNotYetShownIsShownWithoutTheRepresentationsMadeForTheMembers) {
+    host::Workbench bench;
+    const host::BenchAssembly top = bench.topAssembly();
+    host::ModelBuilder::BuiltPart part;
+    bench.act([&] {
+        const auto sub = host::ModelBuilder::addSubAssembly(u"SubA", top.assembly);
+        part = host::ModelBuilder::addPart(u"P1", host::ShapeBuilder::plate({10, 10, 1}), sub.assembly);
+    });
+    const EntityPointer instance = AssemblyBench::entity(part.instanceEntity->id());
+    ASSERT_FALSE(host::hasBrowserNode(AssemblyBench::entity(top.instanceEntityId)));
+
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> picks(
+        host::EntConvert::toEntRefList({instance->getEntityReference()}));
+    modeling::DataBunch bundle;
+    bundle.setValue(host::asmrepkey::Assembly, top.ref());
+    bundle.setValue(host::asmrepkey::Name, icu::UnicodeString(u"Rep1"));
+    bundle.setValue(host::asmrepkey::Option, std::int32_t{0});
+    bundle.setValue(host::asmrepkey::Picks, picks);
+    bench.act([&] { ASSERT_TRUE(host::CmdInvoker("AddAsmRep", ModelingPlugin).invoke(bundle).isOk()); });
+
+    EXPECT_TRUE(host::hasBrowserNode(AssemblyBench::entity(top.instanceEntityId)));
+    EXPECT_TRUE(host::hasBrowserNode(instance));
+    const auto rep = AssemblyBench::named(u"Rep1");
+    ASSERT_TRUE(rep);
+    EXPECT_TRUE(host::hasBrowserNode(as<drovek::vorla::appfw::IEntityInterface>(rep)));
+    const auto nestedA = AssemblyBench::named(nestedName(u"SubA").getTerminatedBuffer());
+    ASSERT_TRUE(nestedA);
+    EXPECT_FALSE(host::hasBrowserNode(as<drovek::vorla::appfw::IEntityInterface>(nestedA)));
+    const auto members = nestedA->getMembers();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_FALSE(host::hasBrowserNode(members[0]));
 }
 
 // Glue interactions as the host holds them: a glue representation object that refers to the

@@ -55,13 +55,19 @@ IAssemblyRepBizLogic::Representation AsmRepBizLogic::addRepresentation(const hos
     if (!top) {
         return {};
     }
+    // The assembly is shown before anything is made under it: showing it shows what has no node
+    // under it yet, and the nested and part representations made for the members are not shown.
+    const auto assemblyEntity = softCast<appfw::IEntityInterface>(object);
+    host::ModelBrowserHelper browser(ModelTab);
+    if (assemblyEntity && !host::hasBrowserNode(assemblyEntity)) {
+        browser.addNode(assemblyEntity);
+    }
     const auto members = gatherRepMembers(top, picks, owners);
     if (!members) {
         return {};
     }
     const auto made = host::ServiceHelper::getEntityFactory()->createEntity(
-        name, icu::UnicodeString(host::entitytype::AssemblyRep), 0,
-        softCast<appfw::IEntityInterface>(object));
+        name, icu::UnicodeString(host::entitytype::AssemblyRep), 0, assemblyEntity);
     if (!made) {
         return {};
     }
@@ -70,7 +76,7 @@ IAssemblyRepBizLogic::Representation AsmRepBizLogic::addRepresentation(const hos
     if (!representation->setMembers(*members).isOk()) {
         return {};
     }
-    host::ModelBrowserHelper(ModelTab).addNode(softCast<appfw::IEntityInterface>(representation));
+    browser.addNode(softCast<appfw::IEntityInterface>(representation));
     return softCast<IBaseEntityInterface>(representation);
 }
 
