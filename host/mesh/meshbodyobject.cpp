@@ -4,9 +4,10 @@
 #include "host/api/model/typekeys.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 
 #include "host/mesh/meshidindex.h"
@@ -81,15 +82,57 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBod
 
 namespace {
 
-// Element ids reserved within one span of ids. A block is never changed once a state holds it: a
-// reservation copies the one block it touches, so that a step costs the span, not every id.
-struct ReservedBlock {
-    std::set<ElementId> ids;
-    std::uint64_t contentHash() const { return Fingerprint().addAll(ids).word(); }
-};
-
 // The ids of a span share one block, keyed by the first id of the span.
 constexpr ElementId ReservedBlockSpan = 1024;
+constexpr ElementId BitsPerWord = 64;
+
+// Element ids reserved within one span of ids, a bit for each id of the span. A block is never
+// changed once a state holds it: a reservation copies the one block it touches, so that a step costs
+// the span's few words, not every id reserved before it.
+struct ReservedBlock {
+    ElementId first = 0;
+    std::array<std::uint64_t, ReservedBlockSpan / BitsPerWord> words{};
+
+    static std::uint64_t bitOf(ElementId offset) { return std::uint64_t{1} << (offset % BitsPerWord); }
+    std::uint64_t& wordOf(ElementId offset) {
+        return words.at(static_cast<std::size_t>(offset / BitsPerWord));
+    }
+    const std::uint64_t& wordOf(ElementId offset) const {
+        return words.at(static_cast<std::size_t>(offset / BitsPerWord));
+    }
+
+    bool holds(ElementId id) const { return (wordOf(id - first) & bitOf(id - first)) != 0; }
+    void insert(ElementId id) { wordOf(id - first) |= bitOf(id - first); }
+    void erase(ElementId id) { wordOf(id - first) &= ~bitOf(id - first); }
+    bool empty() const {
+        return std::all_of(words.begin(), words.end(), [](std::uint64_t word) { return word == 0; });
+    }
+    // The highest id reserved in the block; the block holds one.
+    ElementId highest() const {
+        for (auto word = words.size(); word-- > 0;) {
+            if (words.at(word) != 0) {
+                const auto top = BitsPerWord - 1 - std::countl_zero(words.at(word));
+                return first + static_cast<ElementId>(word) * BitsPerWord + top;
+            }
+        }
+        return first;
+    }
+    // The count and then every id in rising order, as the block's list of ids would feed them.
+    std::uint64_t contentHash() const {
+        Fingerprint print;
+        std::uint64_t count = 0;
+        for (const std::uint64_t word : words) {
+            count += static_cast<std::uint64_t>(std::popcount(word));
+        }
+        print.add(count);
+        for (ElementId offset = 0; offset < ReservedBlockSpan; ++offset) {
+            if ((wordOf(offset) & bitOf(offset)) != 0) {
+                print.add(first + offset);
+            }
+        }
+        return print.word();
+    }
+};
 
 struct Reservations {
     NodeId lastNode = 0;  // the highest node id given to a point
@@ -100,28 +143,28 @@ struct Reservations {
     static ElementId blockOf(ElementId id) { return id - (id % ReservedBlockSpan); }
     bool holds(ElementId id) const {
         const auto found = elements.find(blockOf(id));
-        return found != elements.end() && found->second != nullptr && found->second->ids.count(id) != 0;
+        return found != elements.end() && found->second != nullptr && found->second->holds(id);
     }
     ElementId highest() const {
         for (auto block = elements.rbegin(); block != elements.rend(); ++block) {
-            if (block->second != nullptr && !block->second->ids.empty()) {
-                return *block->second->ids.rbegin();
+            if (block->second != nullptr && !block->second->empty()) {
+                return block->second->highest();
             }
         }
         return 0;
     }
     void insert(ElementId id) {
         auto& slot = elements[blockOf(id)];
-        auto block =
-            slot == nullptr ? std::make_shared<ReservedBlock>() : std::make_shared<ReservedBlock>(*slot);
-        block->ids.insert(id);
+        auto block = slot == nullptr ? std::make_shared<ReservedBlock>(ReservedBlock{blockOf(id), {}})
+                                     : std::make_shared<ReservedBlock>(*slot);
+        block->insert(id);
         slot = std::move(block);
     }
     void erase(ElementId id) {
         const auto found = elements.find(blockOf(id));
         auto block = std::make_shared<ReservedBlock>(*found->second);
-        block->ids.erase(id);
-        if (block->ids.empty()) {
+        block->erase(id);
+        if (block->empty()) {
             elements.erase(found);
         } else {
             found->second = std::move(block);

@@ -197,6 +197,15 @@ TEST_F(MeshHelperTest, ElementIdsForObjectsOutsideMeshes) {
     EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 5001);
     MeshHelper::releaseElementId(5000);
     EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 53);
+    // The last id of one span and the first of the next.
+    EXPECT_EQ(MeshHelper::reserveElementId(2047), 2047);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 2048);
+    EXPECT_EQ(MeshHelper::reserveElementId(2047), 2048);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 2049);
+    MeshHelper::releaseElementId(2048);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 2048);
+    MeshHelper::releaseElementId(2047);
+    EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 53);
     LiveHost::undoStack().closeLeftovers(u"ids");
     // A mesh made now numbers past them, and undo takes them all back.
     auto& block = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::block({1, 1, 1}, {0, 0, 5}), u"Block");
