@@ -216,6 +216,14 @@ void ModelConstraintEventObject::change(Change&& apply) {
     }
 }
 
+Zyn::ZynResult_22_3 ModelConstraintEventObject::setName(const icu::UnicodeString& name) {
+    rename(name);
+    if (ModelObject* entity = entityOf(*this)) {
+        entity->rename(name);
+    }
+    return {};
+}
+
 void ModelConstraintEventObject::setDescription(const icu::UnicodeString& description) {
     change([&](ModelConstraintEventState& s) { s.description = description; });
 }

@@ -121,6 +121,9 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
   public:
     explicit ModelConstraintEventObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
 
+    // An event and its entity carry one name.
+    Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
+
     icu::UnicodeString getDescription() override { return state_.state().description; }
     void setDescription(const icu::UnicodeString& description) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> getConstraint() override;

@@ -74,17 +74,23 @@ Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
         }
         return Zyn::ZynResult_22_3();
     };
+    const auto setAndRefresh = [&] {
+        (void)setEach();
+        if (refresh) {
+            refreshEntity(entity_);
+        }
+        return Zyn::ZynResult_22_3();
+    };
     if (compress) {
         // The entries run inside one command, so that what each hands back (a tool's own edit runs
-        // as a command of its own) joins one step; a refused entry leaves the others set.
+        // as a command of its own) joins one step; a refused entry leaves the others set. The
+        // observers hear of it inside the command too: what they write in answer (the browser's
+        // name of the entity) belongs to the same step, and one undo takes it all back.
         CommandCall call{drovek::vorla::plugin::modeling::DataBunch()};
         (void)CommandProcessor::instance().runAsCommand(editCommandName, call,
-                                                        [&](CommandCall&) { return setEach(); });
+                                                        [&](CommandCall&) { return setAndRefresh(); });
     } else {
-        (void)setEach();
-    }
-    if (refresh) {
-        refreshEntity(entity_);
+        (void)setAndRefresh();
     }
     return result;
 }

@@ -468,8 +468,17 @@ icu::UnicodeString ModelConstraintEventEntity::getSecondaryText() {
                : icu::UnicodeString();
 }
 
+void ModelConstraintEventEntity::renameWithEvent(const icu::UnicodeString& name) {
+    if (ModelObject* event = modelObject()) {
+        event->rename(name);
+    }
+    rename(name);
+}
+
 const EntityProperties& ModelConstraintEventEntity::properties() const {
     static const EntityProperties table{{
+        readWrite<ModelConstraintEventEntity>(propertykey::Name, &ModelConstraintEventEntity::name,
+                                              &ModelConstraintEventEntity::renameWithEvent, u"Rename"),
         {
             .key = propertykey::Components,
             .read =

@@ -236,13 +236,15 @@ class SimSettingsEntity final
 
 // The entity of a model constraint event: besides its kind, it answers the components its fixed
 // constraint holds (`propertykey::Components`), read from the constraint each time, so that they
-// follow every change of the constraint, its undo included.
+// follow every change of the constraint, its undo included. The entity and its event carry one
+// name: renaming the entity renames the event.
 class ModelConstraintEventEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::IModelConstraintEventEntityInterface> {
   public:
     explicit ModelConstraintEventEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
     // The kind of the event's constraint as a user reads it ("pinned", ...).
     icu::UnicodeString getSecondaryText() override;
+    void renameWithEvent(const icu::UnicodeString& name);
 
   protected:
     const EntityProperties& properties() const override;

@@ -30,6 +30,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
+#include "tests/support/renaming.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -191,6 +192,37 @@ TEST(ConstraintEdit, TheEditFollowsAChangeMadeElsewhere) {
     EXPECT_EQ(utf8(data->getConstraintName()), "C9");
     EXPECT_EQ(data->getConstraintType(), "pinned");
     EXPECT_TRUE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+}
+
+// A rename from the browser while the constraint is edited: the event, the browser and the panel
+// take the new name as one step, Apply keeps it, and one undo gives the old name back everywhere.
+TEST(ConstraintEdit, ARenameFromTheBrowserIsOneStepTheEditAndTheBrowserFollow) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.c1);
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
+    ASSERT_EQ(utf8(data->getConstraintName()), "C1");
+    const std::size_t steps = bench.undoStack().undoCount();
+    const Event event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
+    ASSERT_TRUE(event);
+    // The entity's name, its event's, its browser node's and the panel's.
+    const auto names = [&] {
+        return utf8(model.c1->getName()) + " " + utf8(event->getName()) + " " +
+               host::browserAttribute(model.c1, host::propertykey::Name) + " " +
+               utf8(data->getConstraintName());
+    };
+
+    testsupport::renameEntity(bench, model.c1, u"C7");
+    EXPECT_EQ(names(), "C7 C7 C7 C7");
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    ASSERT_TRUE(model.tool.apply().isOk());
+    EXPECT_EQ(utf8(model.c1->getName()), "C7");
+
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(names(), "C1 C1 C1 C1");
 }
 
 // While a constraint on a side face is edited, picking that face again changes nothing: the angles

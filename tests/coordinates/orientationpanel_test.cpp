@@ -10,9 +10,13 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 #include "tests/coordinates/orientationfixture.h"
+#include "tests/support/renaming.h"
+#include "tests/support/texts.h"
 
 namespace orientation_test {
 namespace {
+
+using testsupport::utf8;
 
 const std::wstring noneText = L"None";
 
@@ -139,6 +143,41 @@ TEST(OrientationPanel, ASessionListsTheSystemsAndPaintsTheOneInUse) {
 
     service->endSession(Zyn::ZynIService(client.target()));
     EXPECT_EQ(attributeSets().count(), setsBefore);
+}
+
+// An undo or a redo tells the panel nothing of the systems it makes, takes away or renames, or
+// tells it while the model is only half put back: the open panel's list still follows.
+TEST(OrientationPanel, TheListFollowsUndoAndRedo) {
+    host::Workbench bench;
+    const auto client = Zyn::Framework::makeObject<RecordingClient>();
+    orientationService()->startSession(Zyn::ZynIService(client.target()));
+    auto& record = panelRecord();
+    record.clientKey = modeling::orientationclient::ForceMoment;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    const auto names = [&] {
+        std::wstring shown;
+        for (const auto& item : record.coordSysList) {
+            shown += (shown.empty() ? L"" : L",") + item.name;
+        }
+        return shown;
+    };
+    ASSERT_EQ(names(), noneText);
+
+    const auto system = makeSystem(bench, u"CS_A");
+    ASSERT_TRUE(system);
+    ASSERT_EQ(names(), L"None,CS_A");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(names(), noneText);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(names(), L"None,CS_A");
+    EXPECT_EQ(record.coordSysList[1].id, listId(system));
+
+    testsupport::renameEntity(bench, system, u"CS_Q");
+    EXPECT_EQ(names(), L"None,CS_Q");
+    ASSERT_TRUE(bench.undo());
+    ASSERT_EQ(utf8(system->getName()), "CS_A");
+    EXPECT_EQ(names(), L"None,CS_A");
+    orientationService()->endSession(Zyn::ZynIService(client.target()));
 }
 
 TEST(OrientationPanel, AClosedPanelOrAnUnknownMethodChangesNothing) {

@@ -18,7 +18,9 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/utilities/databunch.h"
+#include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
 #include "tests/enforcedmotion/motiontool.h"
 
@@ -102,7 +104,9 @@ TEST(EnforcedMotionData, OpeningANewMotionMakesOneDefinitionAndTellsEveryKey) {
     ASSERT_GE(heard.size(), 3U);
     EXPECT_EQ(heard[0], "panel:LoadDefinitions");
     EXPECT_EQ(heard[1], "dataService:SelectLoadDefinition");
-    EXPECT_EQ(heard.size(), 25U);
+    // The candidates are listed afresh as the panel opens.
+    EXPECT_EQ(heard[2], "dataService:ConstraintReferences");
+    EXPECT_EQ(heard.size(), 26U);
     EXPECT_EQ(heard.back(), "panel:TipColor");
     EXPECT_EQ(panel.data->getSelectedLoadDefinition(), 0);
     EXPECT_TRUE(panel.data->isSelectedDefinitionDynamic());
@@ -265,6 +269,50 @@ TEST(EnforcedMotionData, ConstraintsAreOfferedAsTheUserMakesThem) {
     ASSERT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 2U);
     ASSERT_EQ(panel.data->getConstraintReferences().size(), 1U);
     EXPECT_EQ(utf8(panel.data->getConstraintReferences()[0]->getName()), "Pin");
+}
+
+// Undo and redo tell no constraint observer, and a removed constraint is in the trash when its
+// removal is told: the candidates still follow, read again from the model.
+TEST(EnforcedMotionData, TheCandidatesFollowUndoRedoAndRemoval) {
+    Panel panel;
+    auto& bench = panel.bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    namespace constraintKey = host::panelkey::constraint;
+    auto tool = bench.startTool("DisplacementConstraintGestureCmd");
+    ASSERT_TRUE(tool.set(constraintKey::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(constraintKey::Kind, "pinned").isOk());
+    ASSERT_TRUE(tool.set(constraintKey::Name, "Pin").isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    const auto offered = [&] { return panel.data->getConstraintReferences().size(); };
+    ASSERT_EQ(offered(), 1U);
+
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    EXPECT_EQ(offered(), 0U);
+    ASSERT_TRUE(bench.redo());
+    ASSERT_EQ(offered(), 1U);
+    const EntityPointer pin = entitiesOf(host::entitytype::ModelConstraintEvent)[0];
+    EXPECT_EQ(panel.data->getConstraintReferences()[0].target(),
+              as<modeling::IBaseEntityInterface>(pin).target());
+
+    // Removed with the constraint tool, then through the host's deletion.
+    const auto constraints = as<modeling::ZynIDisplacementConstraintBizLogicInterface>(
+        registryOf(bench)->getFeatureService("DisplacementConstraintGestureCmd"));
+    ASSERT_TRUE(constraints);
+    bench.act([&] {
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        EXPECT_TRUE(constraints->remove({pin}, command).isOk());
+        host::CommandProcessor::instance().handBack(command);
+    });
+    EXPECT_EQ(offered(), 0U);
+    ASSERT_TRUE(bench.undo());
+    ASSERT_EQ(offered(), 1U);
+    ASSERT_TRUE(bench.deleteEntity(pin->getEntityReference()).isOk());
+    ASSERT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    EXPECT_EQ(offered(), 0U);
 }
 
 TEST(EnforcedMotionData, TheServiceMakesCopiesAndRemovesDefinitions) {

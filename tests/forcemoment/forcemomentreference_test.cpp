@@ -14,6 +14,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/coordinatesystems.h"
 #include "tests/forcemoment/forcemomenttool.h"
+#include "tests/support/renaming.h"
 
 namespace fmtest {
 namespace {
@@ -120,6 +121,36 @@ TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldC
     ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, noReference()).isOk());
     EXPECT_FALSE(fm.param()->getSelectedConstraintReference());
     EXPECT_TRUE(fm.param()->isFYEnabled());
+}
+
+// The names offered follow a rename of the constraint and every undo and redo while the tool runs,
+// though the undo tells no constraint observer.
+TEST(ForceMomentReference, TheOfferedNamesFollowRenamingUndoAndRedo) {
+    BasePointer pin;
+    ForceMomentTool fm([&](host::Workbench& bench) { pin = constraint(bench, u"Pin", HoldsTranslationY); });
+    auto& bench = fm.bench;
+    const auto offered = [&] {
+        std::string names;
+        for (const auto& name : fm.param()->getConstraintReferences()) {
+            names += (names.empty() ? "" : ",") + utf8(name);
+        }
+        return names;
+    };
+    ASSERT_EQ(offered(), "Pin");
+    testsupport::renameEntity(bench, as<drovek::vorla::appfw::IEntityInterface>(pin), u"Stop");
+    EXPECT_EQ(offered(), "Stop");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(offered(), "Pin");
+    // The components, then the constraint itself.
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(offered(), "Pin");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(offered(), "");
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(offered(), "Pin");
+    ASSERT_TRUE(bench.redo());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(offered(), "Stop");
 }
 
 TEST(ForceMomentReference, AConstraintOrientedByItsOwnAnglesLendsThemToTheLoad) {

@@ -28,7 +28,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 // buckling and linear-static scenario service following its two kinds of scenario, the
 // modes-scenario logic following modes scenarios, the connection panel's data following the
 // line-isotropic materials, and the enforced-motion panel data following the constraints.
-constexpr std::size_t RegistrationCount = 51;
+constexpr std::size_t RegistrationCount = 52;
 
 TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
     host::Workbench bench;

@@ -27,7 +27,7 @@ using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
 // buckling and linear-static scenario service following its two kinds of scenario, the
 // modes-scenario logic following modes scenarios, the connection panel's data following the
 // line-isotropic materials, and the enforced-motion panel data following the constraints.
-constexpr std::size_t RegistrationCount = 51;
+constexpr std::size_t RegistrationCount = 52;
 
 class Registrations : public ::testing::Test {
   protected:

@@ -109,6 +109,10 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntit
     }
     record.collectOwnedObjects();
     record.removeConstraintObjects(true);
+    // Whoever offers the model's constraints (a load's reference constraint) lists them anew.
+    for (const auto& event : events) {
+        host::EntityObserverManager::instance().entityChanged(event, host::ChangeKind::Removed);
+    }
     const Command removal(new URConstraintRemove(icu::UnicodeString(removeLabel), std::move(record)));
     outCommand = withCoordinateRecord(icu::UnicodeString(removeLabel), removal, systems);
     return {};

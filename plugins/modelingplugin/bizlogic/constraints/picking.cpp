@@ -396,7 +396,14 @@ void DisplacementConstraintBizLogicSS::useCoordInputPoint() {
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onUndoRedo() {
-    if (!editedConstraint && stage != 0) {
+    // An undo tells no one of what it put back (a rename, say): the edited constraint, while it is
+    // still in the model, is read again as its own change would have it read.
+    const auto edited = softCast<Zyn::EOM::IEOMObjectInterface>(editedConstraint);
+    if (edited && edited->isActive()) {
+        const host::EntityReference reference = editedConstraint->getEntityReference();
+        restartPicking();
+        onEditEntity(reference);
+    } else if (!editedConstraint && stage != 0) {
         restartPicking();
     }
     return {};

@@ -56,11 +56,14 @@ ObjectOrientationBizLogic::ObjectOrientationBizLogic(Zyn::Framework::ZynIFactory
     fillMethodTable();
     orientation::registerService(this);
     host::SessionManager::instance().attach(this);
+    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
 }
 
 ObjectOrientationBizLogic::~ObjectOrientationBizLogic() {
     // Nothing may reach this object once it is gone: neither the session manager, nor the observer
-    // manager, nor a tool through the queries or the process-wide records.
+    // manager, nor the undo stack's events, nor a tool through the queries or the process-wide
+    // records.
+    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
     host::SessionManager::instance().detach(this);
     OrientationRecords& records = orientationRecords();
     if (records.observed) {
@@ -139,6 +142,16 @@ void ObjectOrientationBizLogic::coordSysListChanged() {
     rebuildCoordSysList();
     refreshHighlight();
     notifyDataService("CoordSysListChanged");
+}
+
+void ObjectOrientationBizLogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
+    // The systems an undo or a redo made, took away or renamed were told to no one, or told while
+    // the command ran, before the journal had put the model back: the list is read again now. Only
+    // the panel and the view change, never the model.
+    if (domainId == host::EventHandler::undoRedoDomainId &&
+        event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo) && inSession()) {
+        coordSysListChanged();
+    }
 }
 
 void ObjectOrientationBizLogic::startSession(const Zyn::ZynIService& client) {

@@ -22,6 +22,7 @@
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zyniorientationclientinterface.h"
@@ -37,6 +38,7 @@ class ObjectOrientationBizLogic final : public generated::ObjectOrientationBizLo
                                         public host::DataServiceWrapper<host::IObjectOrientationDataService>,
                                         public host::ISessionObserver,
                                         public host::EntityObserver,
+                                        public host::IZynEventHandler,
                                         public IObjectOrientationQueries {
   public:
     explicit ObjectOrientationBizLogic(Zyn::Framework::ZynIFactoryAccess* access);
@@ -97,6 +99,8 @@ class ObjectOrientationBizLogic final : public generated::ObjectOrientationBizLo
     // Tells the panel an event; nothing when the panel has gone.
     void notifyDataService(const std::string& event);
     bool inSession() const { return highlight_ != nullptr; }
+    // After an undo or a redo the open panel lists the model's systems as they now are.
+    void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) override;
 
   private:
     using Method = void (ObjectOrientationBizLogic::*)();

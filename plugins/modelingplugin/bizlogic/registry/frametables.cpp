@@ -8,6 +8,7 @@
 #include "plugins/modelingplugin/bizlogic/observers/glueobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/placementobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
+#include "plugins/modelingplugin/bizlogic/observers/typeobserversbaseimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -27,6 +28,7 @@ const std::array deleteHandlers{
 
 // The entity types of each observer row, in the order they are registered.
 const std::array cfApplyTypes{host::entitytype::CFApply};
+const std::array modelConstraintTypes{host::entitytype::ModelConstraintEvent};
 const std::array constraintTypes{
     host::entitytype::DisplacementConstraintClamped,     host::entitytype::DisplacementConstraintGeneral,
     host::entitytype::DisplacementConstraintAxial,       host::entitytype::DisplacementConstraintPinned,
@@ -70,6 +72,8 @@ const std::array scenarioGroupTypes{host::entitytype::ScenarioModelReps, host::e
 const std::array observers{
     ObserverRow{&observer<ApplyAppRegionLoadObserver>, cfApplyTypes, false},
     ObserverRow{&observer<ApplyAppRegConstraitObserver>, constraintTypes, false},
+    // A constraint's browser node follows its renaming and removal.
+    ObserverRow{&observer<TypeObserversBaseImpl>, modelConstraintTypes, false},
     ObserverRow{&observer<ApplyAppRegionLoadObserver>, pressureLoadTypes, false},
     ObserverRow{&observer<ApplyAppRegionLoadObserver>, enforcedMotionTypes, false},
     ObserverRow{&observer<PointSensorObserver>, pointSensorTypes, false},

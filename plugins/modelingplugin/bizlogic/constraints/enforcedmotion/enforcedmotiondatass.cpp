@@ -85,9 +85,11 @@ EnforcedMotionDataSS::EnforcedMotionDataSS(Zyn::Framework::ZynIFactoryAccess* ac
       session_(this) {
     host::EntityObserverManager::instance()->addConstraintObserver(this);
     host::EventHandler::instance().addRestorePanelValueToDefaultEventHandler(this);
+    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
 }
 
 EnforcedMotionDataSS::~EnforcedMotionDataSS() {
+    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
     host::EventHandler::instance().removeRestorePanelValueToDefaultEventHandler(this);
     host::EntityObserverManager::instance()->removeConstraintObserver(this);
     *alive_ = false;
@@ -231,6 +233,8 @@ void EnforcedMotionDataSS::setEditEntity(std::string sender, const EntityPointer
         selectedDefinition_ = noDefinition;
         appendDefinition(sender);
     }
+    // The panel opens on the constraints the model holds now, whatever happened while it was shut.
+    refreshConstraintReferences();
     notifyEveryKey(sender);
 }
 

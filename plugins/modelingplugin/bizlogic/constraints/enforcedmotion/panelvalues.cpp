@@ -427,12 +427,16 @@ bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer&
     if (!entity || !host::UIUpdateManager::instance()->isRefreshEnabled(constraintRefreshName)) {
         return false;
     }
+    // A removed constraint is in the trash by now, no longer active: it must still leave the list.
+    if (kind == constraintRemoved) {
+        queueCandidateRefresh();
+        return false;
+    }
     const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity);
     if (!object || !object->isActive()) {
         return false;
     }
-    if (kind == constraintAdded || kind == constraintRemoved ||
-        (kind == constraintChanged && data.hasData(host::propertykey::Name))) {
+    if (kind == constraintAdded || (kind == constraintChanged && data.hasData(host::propertykey::Name))) {
         queueCandidateRefresh();
     }
     return false;
@@ -483,6 +487,12 @@ void EnforcedMotionDataSS::handleEvent(std::uint64_t domainId, const Zyn::ZynEve
     if (domainId == host::EventHandler::getRestorePanelValueToDefaultDomainId() &&
         event.id == restoreToDefaultEvent) {
         setSelectedDefinitionType("", false);
+    }
+    // An undo or a redo tells no constraint observer of the constraints it made or took away: the
+    // candidates are read again from the model as it now is. Nothing in the model is written.
+    if (domainId == host::EventHandler::undoRedoDomainId &&
+        event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo)) {
+        refreshConstraintReferences();
     }
 }
 

@@ -26,6 +26,7 @@ namespace key = host::panelkey::forcemoment;
 
 constexpr const char* SelectionClient = "drovek.vorla.plugin.modeling";
 // The change kinds the tool tells apart.
+constexpr std::int32_t EntityAdded = 1;
 constexpr std::int32_t EntityUpdated = 2;
 constexpr std::int32_t EntityRemoved = 3;
 constexpr std::int32_t TiePointMoved = 109;
@@ -52,6 +53,13 @@ Set stages(std::initializer_list<std::int32_t> list) {
 const Set RemoteSide =
     stages({RemotePointPick, RemoteTransform, RemoteGlyph, RemoteForceArrow, RemoteMomentArrow});
 const Set RegionPicking = stages({RegionPick, RegionsPicked});
+
+// A constraint the tool may offer as a reference: one of the constraint kinds, or the model's own
+// constraint event, which is what the list names.
+bool isReferenceConstraintKind(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    return host::SelectFilter::isConstraint(host::filterTypeId(entity->getEntityReference())) ||
+           entity->getTypeName() == host::entitytype::ModelConstraintEvent;
+}
 
 }  // namespace
 
@@ -285,8 +293,8 @@ bool ForceMomentBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer
     if (!entity) {
         return true;
     }
-    if (host::SelectFilter::isConstraint(host::filterTypeId(entity->getEntityReference()))) {
-        if (kind == EntityUpdated || kind == EntityRemoved) {
+    if (isReferenceConstraintKind(entity)) {
+        if (kind == EntityAdded || kind == EntityUpdated || kind == EntityRemoved) {
             rebuildReferenceConstraints();
         }
         return true;
@@ -305,6 +313,8 @@ bool ForceMomentBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onUndoRedoDomainEvent() {
+    // The undo tells no constraint observer what it made, took away or renamed.
+    rebuildReferenceConstraints();
     restartAndReread();
     return {};
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The user renames an entity as the browser does: its name set through the entity edit helper, one
+// user action.
+
+#include <gtest/gtest.h>
+
+#include "host/api/model/editentityhelper.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/utilities/databunch.h"
+#include "host/workbench/workbench.h"
+
+namespace testsupport {
+
+inline void renameEntity(host::Workbench& bench,
+                         const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity,
+                         const char16_t* name) {
+    bench.act([&] {
+        drovek::vorla::plugin::modeling::DataBunch properties;
+        properties.setValue(host::propertykey::Name, icu::UnicodeString(name));
+        EXPECT_TRUE(host::EditEntityHelper(entity).setProperties(properties).isOk());
+    });
+}
+
+}  // namespace testsupport
