@@ -268,6 +268,15 @@ class ZynSequence : public detail::SharedBlockHandle<detail::ElementLayout<T>> {
         return block_ != nullptr ? block_->last : nullptr;
     }
 
+    // Makes room for at least `count` elements, so that filling a sequence of known length moves
+    // none of them again.
+    void reserve(size_type count) {
+        detach();
+        if (count > capacity()) {
+            grow(count);
+        }
+    }
+
     void push_back(const T& value) {
         detach();
         if (block_->last == block_->endOfStorage) {

@@ -54,6 +54,12 @@ void appendShownEvents(ModelObject* scenarioObject, EventSide side, IEntities& e
     if (scenario == nullptr) {
         return;
     }
+    // Room for every event at once, so that a long listing moves no handle it has written.
+    const std::size_t available = scenario->availableEventCount(side);
+    events.reserve(events.size() + available);
+    if (ids != nullptr) {
+        ids->reserve(ids->size() + available);
+    }
     scenario->forEachAvailableEvent(side, [&](ModelObject& event, bool used) {
         ModelObject* entity = shownBy(&event);
         if (entity == nullptr) {

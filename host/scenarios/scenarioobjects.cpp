@@ -185,6 +185,18 @@ std::vector<const char16_t*> availableEventClasses(EventSide side) {
     return {objectclass::ModelLoadEvent, objectclass::ApplyModelLoad};
 }
 
+std::size_t ScenarioRecord::availableEventCount(EventSide side) {
+    const ModelStore* store = scenarioObject().store();
+    if (store == nullptr) {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (const char16_t* eventClass : availableEventClasses(side)) {
+        count += store->countOfType(eventClass);
+    }
+    return count;
+}
+
 std::vector<bool> ScenarioRecord::usedEvents() {
     std::vector<bool> used;
     const auto mark = [&](const std::vector<ObjectId>& ids) {

@@ -93,6 +93,8 @@ class ScenarioRecord {
     // targets uses it.
     template <class Visit>
     void forEachAvailableEvent(EventSide side, Visit&& visit);
+    // How many events `forEachAvailableEvent` visits, counted without visiting any.
+    std::size_t availableEventCount(EventSide side);
 
   private:
     // Flags by id of the load and boundary events the activation targets use.

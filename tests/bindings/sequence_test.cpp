@@ -60,6 +60,31 @@ TEST(Sequence, CopyThenPushBackGivesTheWriterAPrivateBlock) {
     EXPECT_EQ(copy[3], 4);
 }
 
+TEST(Sequence, ReserveMakesRoomOnceAndAShareReservesOnAPrivateBlock) {
+    ZynSequence<std::string> values{"a", "b"};
+    values.reserve(100);
+    EXPECT_GE(values.capacity(), 100U);
+    const std::string* storage = static_cast<const ZynSequence<std::string>&>(values).begin();
+    for (int i = 0; i < 98; ++i) {
+        values.push_back("x");
+    }
+    // Filling up to what was reserved moves nothing again.
+    EXPECT_EQ(static_cast<const ZynSequence<std::string>&>(values).begin(), storage);
+    EXPECT_EQ(values[0], "a");
+    EXPECT_EQ(values.size(), 100U);
+    // Asking for less than there is room for changes nothing.
+    values.reserve(3);
+    EXPECT_EQ(static_cast<const ZynSequence<std::string>&>(values).begin(), storage);
+
+    ZynSequence<int> source{1, 2};
+    ZynSequence<int> copy(source);
+    copy.reserve(50);
+    EXPECT_FALSE(copy.sharesBlockWith(source));
+    EXPECT_EQ(source.capacity(), 2U);
+    EXPECT_GE(copy.capacity(), 50U);
+    EXPECT_EQ(copy, source);
+}
+
 TEST(Sequence, NonConstantReadCopiesAndConstantReadDoesNot) {
     ZynSequence<int> source{7, 8};
     ZynSequence<int> copy(source);

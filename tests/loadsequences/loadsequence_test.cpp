@@ -148,6 +148,7 @@ TEST(LoadSequence, ListsTheLoadsAndSetsTheDynamicAndModesStepsInOneUndoStep) {
     Flags active;
     model.service->getConstraints(constraintNames, constraintIds, kinds, active);
     ASSERT_EQ(constraintIds.size(), 1U);
+    EXPECT_EQ(constraintIds[0], idOf(constraint));
     EXPECT_EQ(utf8(constraintNames[0]), "Fix 1");
     EXPECT_EQ(kinds[0], 5U);
     EXPECT_TRUE(active[0]);
