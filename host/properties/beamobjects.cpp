@@ -3,6 +3,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
+#include "host/loads/regionobjects.h"
 
 namespace host {
 namespace {
@@ -76,15 +77,13 @@ void BeamSpanObject::write(const BeamSpanState& next) {
     const BeamSpanState before = state_.state();
     state_.edit() = next;
     // The span refers to its body and shape, so that either is found from the spans that use it.
-    for (const ObjectId held : {before.body, before.shape}) {
-        if (held != NoObject) {
-            removeReferenceTo(held);
-        }
+    // Only what changed is linked anew: a shape that many spans share keeps this span where it
+    // stands among its referrers when only the body goes.
+    if (before.body != next.body) {
+        relink(*this, before.body, next.body);
     }
-    for (const ObjectId held : {next.body, next.shape}) {
-        if (held != NoObject) {
-            addReferenceTo(held);
-        }
+    if (before.shape != next.shape) {
+        relink(*this, before.shape, next.shape);
     }
 }
 
