@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,9 +114,10 @@ TEST(ConnectionPreview, EndsAndRegionsAreReadBackAndClearedOneByOne) {
     EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).size(), 1U);
 }
 
-TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
-    host::Workbench bench;
-    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0});
+// A spring from vertex 1 to vertex 2 of the block whose model keeps the orientation of `angles`.
+Zyn::ZynSmartPointer<IConnectionEntityInterface> orientedSpring(host::Workbench& bench,
+                                                                const host::BenchPart& block,
+                                                                const std::array<double, 3>& angles) {
     Zyn::ZynSmartPointer<IConnectionEntityInterface> spring;
     bench.act([&] {
         spring.narrowFrom(host::ServiceHelper::getEntityFactory()
@@ -134,8 +136,15 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface> model;
         model.narrowFrom(spring.target(), false);
         ASSERT_TRUE(model);
-        model->setOrientation(true, {0.5, 0.0, 0.0});
+        model->setOrientation(true, angles);
     });
+    return spring;
+}
+
+TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
+    host::Workbench bench;
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0});
+    const auto spring = orientedSpring(bench, block, {0.5, 0.0, 0.0});
     ConnectionMgr preview;
     bench.act([&] {
         preview.buildParts();
@@ -160,34 +169,6 @@ TEST(ConnectionPreview, ASpringBetweenTwoVerticesIsLoadedWithItsFrame) {
     EXPECT_EQ(preview.getEndPoints(ConnectionMgr::FirstEnd).size(), 1U);
 }
 
-// A spring from vertex 1 to vertex 2 of the block whose model keeps `turned` as its orientation.
-Zyn::ZynSmartPointer<IConnectionEntityInterface> orientedSpring(host::Workbench& bench,
-                                                                const host::BenchPart& block,
-                                                                const host::Matrix3& turned) {
-    Zyn::ZynSmartPointer<IConnectionEntityInterface> spring;
-    bench.act([&] {
-        spring.narrowFrom(host::ServiceHelper::getEntityFactory()
-                              ->createEntity(host::entitytype::Connection, u"Spring(1)", {}, false)
-                              .target(),
-                          false);
-        host::ConnectionData data;
-        for (auto* end : {&data.first, &data.second}) {
-            const auto vertex = host::ConnectorPick::of(block.vertex(end == &data.first ? 1 : 2));
-            end->kind = host::ConnectorEndKind::Entity;
-            end->entities = {vertex};
-            end->region = {vertex};
-        }
-        spring->setConnectionData(data);
-        host::UTMPosition position;
-        position.setMatrix3(turned);
-        const auto angles = position.getEulerAngle();
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface> model;
-        model.narrowFrom(spring.target(), false);
-        model->setOrientation(true, {angles.alpha, angles.beta, angles.gamma});
-    });
-    return spring;
-}
-
 // A connector turned about its own axis keeps the axis's direction, so the preview keeps the frame
 // it loaded; the triad still shows the connector turned once, as it is turned off the axis.
 TEST(ConnectionPreview, ALoadedConnectorIsShownTurnedOnceWhetherTurnedAboutItsAxisOrOffIt) {
@@ -209,7 +190,10 @@ TEST(ConnectionPreview, ALoadedConnectorIsShownTurnedOnceWhetherTurnedAboutItsAx
         const host::Matrix33 turned(host::Transform3::transformVector(turn, axis.x()),
                                     host::Transform3::transformVector(turn, axis.y()),
                                     host::Transform3::transformVector(turn, axis.z()));
-        const auto spring = orientedSpring(bench, block, turned.matrix());
+        host::UTMPosition position;
+        position.setMatrix3(turned.matrix());
+        const auto angles = position.getEulerAngle();
+        const auto spring = orientedSpring(bench, block, {angles.alpha, angles.beta, angles.gamma});
         ConnectionMgr preview;
         bench.act([&] {
             preview.buildParts();
