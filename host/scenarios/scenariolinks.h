@@ -24,7 +24,9 @@ inline ModelObject* liveModelObjectOf(const EntityPointer& entity) {
 // The entity that stands for the object, or null; queries answer what exists and make nothing.
 inline ModelObject* shownBy(ModelObject* object) {
     ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
-    return entity != nullptr && entity->live() ? entity : nullptr;
+    // The store answers whether the entity is live from its own flags, so that a walk over many
+    // events reads no entity's state for it.
+    return entity != nullptr && object->store()->find(entity->id()) == entity ? entity : nullptr;
 }
 
 inline Zyn::ZynResult_22_3 answer(bool ok) {
