@@ -274,14 +274,32 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     // Adds the child to the set of children, or takes it away; the journal sees only real changes.
     void note(std::set<ObjectId> EntityState::*children, const EntityPointer& child, bool noted) {
         ModelObject* object = modelObjectOf(child);
-        if (object == nullptr || (state_.state().*children).contains(object->id()) == noted) {
+        if (object == nullptr) {
             return;
         }
-        if (noted) {
-            (state_.edit().*children).insert(object->id());
-        } else {
-            (state_.edit().*children).erase(object->id());
+        const ObjectId id = object->id();
+        const std::set<ObjectId>& current = state_.state().*children;
+        const auto at = placeOf(current, id);
+        const bool present = at != current.end() && *at == id;
+        if (present == noted) {
+            return;
         }
+        // Writing leaves the set where it is (the journal copies it), so the place found holds.
+        auto& written = state_.edit().*children;
+        if (noted) {
+            written.emplace_hint(at, id);
+        } else {
+            written.erase(at);
+        }
+    }
+
+    // Where `id` is or would go among `children`: one walk down the set, or none for a child made
+    // after all those noted, as children mostly are noted in the order they were made.
+    static std::set<ObjectId>::const_iterator placeOf(const std::set<ObjectId>& children, ObjectId id) {
+        if (children.empty() || *children.rbegin() < id) {
+            return children.end();
+        }
+        return children.lower_bound(id);
     }
 
     Journaled<EntityState> state_{this};

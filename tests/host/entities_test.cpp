@@ -173,6 +173,33 @@ TEST_F(EntitiesTest, NotedAndExcludedChildrenAreJournaledAndRepeatsCountOnce) {
     EXPECT_EQ(base->getStatusChildCount(), 2U);
 }
 
+// Children are mostly noted in the order they were made; one noted before an older one, again, or
+// taken away from among others still counts once, and only while it is noted.
+TEST_F(EntitiesTest, ChildrenNotedOutOfTheirOrderCountOnceEach) {
+    auto group = entity(host::entitytype::GravityLoadGroup, "Gravity");
+    auto a = entity(host::entitytype::GravityLoad, "a", group);
+    auto b = entity(host::entitytype::GravityLoad, "b", group);
+    auto c = entity(host::entitytype::GravityLoad, "c", group);
+    Zyn::ZynSmartPointer<IBaseEntityInterface> base(group);
+
+    for (const auto& child : {c, a, b, a, c}) {
+        base->addStatusChild(child);
+    }
+    EXPECT_EQ(base->getStatusChildCount(), 3U);
+    base->removeStatusChild(b);
+    base->removeStatusChild(b);
+    EXPECT_EQ(base->getStatusChildCount(), 2U);
+    base->addStatusChild(b);
+    EXPECT_EQ(base->getStatusChildCount(), 3U);
+
+    base->excludeChild(c);
+    base->excludeChild(a);
+    base->includeChild(c);
+    EXPECT_TRUE(base->isChildExcluded(a));
+    EXPECT_FALSE(base->isChildExcluded(b));
+    EXPECT_FALSE(base->isChildExcluded(c));
+}
+
 TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
     auto part = modelObject(host::objectclass::Part, "Plate");
     auto mass = modelObject(host::objectclass::PointMassInertia, "m");
