@@ -167,6 +167,7 @@ Zyn::ZynResult_22_3 MeshBodyObject::getElementNumbersAndShapes(const Zyn::ZynSeq
     const std::span<const ElementShape> elementShapes = arrays.arrays().shapes;
     const auto lowest = static_cast<std::uint64_t>(arrays.minElementId());
     const auto highest = static_cast<std::uint64_t>(arrays.maxElementId());
+    const bool inOrder = arrays.elementIdsRunInOrder();
     const std::uint64_t* id = ids.begin() + first;
     std::int64_t* number = numbers.begin();
     std::uint32_t* shape = shapes.begin();
@@ -177,16 +178,18 @@ Zyn::ZynResult_22_3 MeshBodyObject::getElementNumbersAndShapes(const Zyn::ZynSeq
             continue;
         }
         // Meshes are mostly numbered without gaps, where an id stands at its distance from the
-        // lowest; ids are unique, so finding it there is finding it. Other ids go through the index.
-        std::optional<std::uint32_t> element;
+        // lowest: in a mesh numbered so throughout, without reading the ids; in another, where the
+        // id found there is the one asked for (ids are unique). Other ids go through the index. An
+        // element's number is its id.
         const std::uint64_t near = id[k] - lowest;
-        if (near < elementIds.size() && static_cast<std::uint64_t>(elementIds[near]) == id[k]) {
+        std::optional<std::uint32_t> element;
+        if (inOrder || (near < elementIds.size() && static_cast<std::uint64_t>(elementIds[near]) == id[k])) {
             element = static_cast<std::uint32_t>(near);
         } else {
             element = arrays.elementIndex(static_cast<ElementId>(id[k]));
         }
         if (element) {
-            number[k] = elementIds[*element];
+            number[k] = static_cast<std::int64_t>(id[k]);
             shape[k] = shapeCode(elementShapes[*element]);
         }
     }

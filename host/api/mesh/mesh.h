@@ -86,6 +86,9 @@ class Mesh {
     ElementId elementId(std::uint32_t element) const { return a_.elementIds.at(element); }
     std::optional<std::uint32_t> nodeIndex(NodeId id) const;
     std::optional<std::uint32_t> elementIndex(ElementId id) const;
+    // True when the element ids run from the lowest up without a gap, in element order: an id's
+    // index is then its distance from the lowest, found without reading the ids.
+    bool elementIdsRunInOrder() const { return elementIndex_.dense; }
 
     Zyn::ZynDouble3DPoint nodeLocation(std::uint32_t node) const;
     std::optional<Zyn::ZynDouble3DPoint> nodeLocationById(NodeId id) const;

@@ -122,37 +122,25 @@ bool forEachThickElement(const FEMeshPointer& mesh, const Zyn::ZynSequence<std::
 }
 
 // The triangles and quadrilaterals among the elements, each with the value `valueOf(k)` gives it.
+// Each list has room for every element, so that one pass fills both without counting first: the
+// room a list does not use is never touched.
 template <class ValueOf>
 ElementValueLists elementValueLists(const FEMeshPointer& mesh, const Zyn::ZynSequence<std::uint64_t>& ids,
                                     const std::vector<double>& thicknesses, ValueOf&& valueOf) {
-    std::size_t triangleCount = 0;
-    std::size_t quadrilateralCount = 0;
     ElementValueLists lists;
-    lists.read =
-        forEachThickElement(mesh, ids, thicknesses, [&](std::size_t, std::int64_t, std::uint32_t shape) {
-            triangleCount += shape == cae::kTriangleElement ? 1 : 0;
-            quadrilateralCount += shape == cae::kQuadrilateralElement ? 1 : 0;
-        });
-    if (!lists.read) {
-        return lists;
-    }
-    lists.triangles = Zyn::ZynSequence<int>(triangleCount, 0);
-    lists.triangleValues = Zyn::ZynSequence<float>(triangleCount, 0.0F);
-    lists.quadrilaterals = Zyn::ZynSequence<int>(quadrilateralCount, 0);
-    lists.quadrilateralValues = Zyn::ZynSequence<float>(quadrilateralCount, 0.0F);
-    int* triangle = lists.triangles.begin();
-    float* triangleValue = lists.triangleValues.begin();
-    int* quadrilateral = lists.quadrilaterals.begin();
-    float* quadrilateralValue = lists.quadrilateralValues.begin();
+    lists.triangles.reserve(ids.size());
+    lists.triangleValues.reserve(ids.size());
+    lists.quadrilaterals.reserve(ids.size());
+    lists.quadrilateralValues.reserve(ids.size());
     lists.read = forEachThickElement(
         mesh, ids, thicknesses, [&](std::size_t k, std::int64_t number, std::uint32_t shape) {
             const auto low = static_cast<int>(static_cast<std::uint32_t>(number));
             if (shape == cae::kTriangleElement) {
-                *triangle++ = low;
-                *triangleValue++ = valueOf(k);
+                lists.triangles.push_back(low);
+                lists.triangleValues.push_back(valueOf(k));
             } else if (shape == cae::kQuadrilateralElement) {
-                *quadrilateral++ = low;
-                *quadrilateralValue++ = valueOf(k);
+                lists.quadrilaterals.push_back(low);
+                lists.quadrilateralValues.push_back(valueOf(k));
             }
         });
     return lists;
@@ -462,8 +450,7 @@ void ThicknessDisplay::colorMeshRecord(AutoThickData& record, bool rangeValid, d
         return;
     }
     // The elements' numbers and shapes are read a block at a time, so that the pass keeps no
-    // element objects and its scratch stays in the cache: once to count each shape, so that the
-    // lists are made at their size, and once to fill them.
+    // element objects and its scratch stays in the cache.
     const ElementValueLists lists =
         elementValueLists(record.mesh, ids, record.thicknessValues,
                           [&](std::size_t k) { return normalisedValue(values[k], max, min, rangeValid); });
