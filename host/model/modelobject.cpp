@@ -41,6 +41,9 @@ void ModelObject::coreChanged(const ObjectCore& before) {
     if (store_ != nullptr) {
         store_->reindex(*this, before);
     }
+    if (core().parent != before.parent) {
+        parentChanged(before.parent);
+    }
 }
 
 void ModelObject::CoreCell::restored(const ObjectCore& before) {

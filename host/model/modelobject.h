@@ -93,6 +93,10 @@ class ModelObject : public JournalOwner {
     // index of their own in the store.
     virtual void enteredModel() {}
     virtual void leftModel() {}
+    // Run when the object's parent changes, by a write or by undo or redo, after the store's
+    // indexes have followed; `before` is the parent it had. For kinds whose parent keeps what it
+    // knows of its children.
+    virtual void parentChanged(ObjectId before) { (void)before; }
 
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
     // did it), for kinds whose observers must hear of it; `wasLive` is the state before.
