@@ -9,6 +9,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
+#include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/partobjects.h"
 
@@ -232,20 +233,62 @@ Zyn::ZynAny_22_3 StoredValue::value() const {
 
 // Definition sets.
 
-Zyn::EOM::IEOMObjectSequence LoadDefinitionSetObject::getDefinitions() {
-    std::vector<ModelObject*> definitions;
-    const ModelStore* here = store();
-    if (here == nullptr) {
-        return {};
+const LoadDefinitionSetObject::Members& LoadDefinitionSetObject::members() const {
+    if (membersCurrent_) {
+        return members_;
     }
-    definitions.reserve(state_.state().definitions.size());
-    for (const ObjectId definition : state_.state().definitions) {
-        ModelObject* child = here->find(definition);
-        if (child != nullptr && child->parentId() == id()) {
-            definitions.push_back(child);
+    members_ = Members();
+    if (const ModelStore* here = store(); here != nullptr) {
+        for (const ObjectId definition : state_.state().definitions) {
+            auto* child = classCast<LoadDefinitionObject>(here->find(definition));
+            if (child == nullptr || child->parentId() != id()) {
+                continue;
+            }
+            members_.ids.push_back(definition);
+            members_.states.push_back(child->getState());
         }
     }
+    membersCurrent_ = true;
+    return members_;
+}
+
+void LoadDefinitionSetObject::StateCell::writeDifferentField(std::size_t index) {
+    Journaled<State>::writeDifferentField(index);
+    set_->definitionsChanged();
+}
+
+void LoadDefinitionSetObject::StateCell::restored(const State& before) {
+    if (before.definitions != state().definitions) {
+        set_->definitionsChanged();
+    }
+}
+
+Zyn::EOM::IEOMObjectSequence LoadDefinitionSetObject::getDefinitions() {
+    const std::vector<ObjectId>& ids = members().ids;
+    std::vector<ModelObject*> definitions;
+    definitions.reserve(ids.size());
+    for (const ObjectId definition : ids) {
+        definitions.push_back(store()->find(definition));
+    }
     return eomSequenceOf(definitions);
+}
+
+Zyn::ZynSequence<std::int32_t> LoadDefinitionSetObject::getDefinitionStates() {
+    const std::vector<std::int32_t>& states = members().states;
+    return {states.begin(), states.end()};
+}
+
+bool LoadDefinitionSetObject::getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
+                                                  EntityReference& reference) {
+    const std::vector<ObjectId>& ids = members().ids;
+    const ModelObject* definition = index < ids.size() ? store()->find(ids[index]) : nullptr;
+    const ModelObject* entity = definition == nullptr ? nullptr : entityOf(*definition);
+    if (entity == nullptr) {
+        return false;
+    }
+    name = entity->name();
+    reference = entityops::referenceOf(*entity);
+    return true;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::createDefinition(
@@ -256,6 +299,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::cre
     ModelObject* definition = EntityKinds::makeObject(className);
     store()->add(*definition, name, id());
     state_.edit().definitions.push_back(definition->id());
+    definitionsChanged();
     return pointerTo<Zyn::EOM::IEOMObjectInterface>(definition);
 }
 
@@ -327,6 +371,31 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> LoadDefinitionObj
 void LoadDefinitionObject::setState(std::int32_t state) {
     if (state_.state().state != state) {
         state_.edit().state = state;
+        tellSet(parentId());
+    }
+}
+
+void LoadDefinitionObject::parentChanged(ObjectId before) {
+    tellSet(before);
+    tellSet(parentId());
+}
+
+void LoadDefinitionObject::tellSet(ObjectId set) const {
+    if (const ModelStore* here = store(); here != nullptr) {
+        if (auto* parent = classCast<LoadDefinitionSetObject>(here->findAny(set))) {
+            parent->definitionsChanged();
+        }
+    }
+}
+
+void LoadDefinitionObject::StateCell::writeDifferentField(std::size_t index) {
+    Journaled<State>::writeDifferentField(index);
+    definition_->tellSet(definition_->parentId());
+}
+
+void LoadDefinitionObject::StateCell::restored(const State& before) {
+    if (before.state != state().state) {
+        definition_->tellSet(definition_->parentId());
     }
 }
 

@@ -37,6 +37,9 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     explicit LoadDefinitionSetObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
 
     Zyn::EOM::IEOMObjectSequence getDefinitions() override;
+    Zyn::ZynSequence<std::int32_t> getDefinitionStates() override;
+    bool getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
+                             EntityReference& reference) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createDefinition(
         const icu::UnicodeString& className, const icu::UnicodeString& name) override;
     std::uint64_t getActiveIndex() override { return state_.state().activeIndex; }
@@ -50,6 +53,10 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createObject(const icu::UnicodeString& className,
                                                                      const icu::UnicodeString& name) override;
 
+    // What the set keeps of its definitions no longer holds: one of them changed its state, came
+    // or went, or moved to another parent. The next reading takes it again from the definitions.
+    void definitionsChanged() { membersCurrent_ = false; }
+
   private:
     struct State {
         std::uint64_t activeIndex = 0;
@@ -59,7 +66,30 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
         std::vector<ObjectId> definitions;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
-    Journaled<State> state_{this};
+    // The live definitions that are still the set's children, in the order they were made, and
+    // their states, each in an array of its own, so that reading the states reads them alone.
+    struct Members {
+        std::vector<ObjectId> ids;
+        std::vector<std::int32_t> states;
+    };
+    // The cell of the set's state: what undo or redo puts back may list other definitions.
+    class StateCell final : public Journaled<State> {
+      public:
+        explicit StateCell(LoadDefinitionSetObject* owner) : Journaled<State>(owner), set_(owner) {}
+        void writeDifferentField(std::size_t index) override;
+
+      private:
+        void restored(const State& before) override;
+        LoadDefinitionSetObject* set_;
+    };
+    // The set's live definitions in the order they were made, with their states: taken from the
+    // definitions when they last changed, so that a reading between changes reaches none of them.
+    // It is no model state (the journal keeps the definitions' own), so undo and redo only tell
+    // the set that it no longer holds.
+    const Members& members() const;
+    StateCell state_{this};
+    mutable Members members_;
+    mutable bool membersCurrent_ = false;
 };
 
 // The frequency dependence of one dynamic component: the table it was given, kept as the type and
@@ -101,6 +131,10 @@ class LoadDefinitionObject final
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> getDefinitionSet() override;
     std::int32_t getState() override { return state_.state().state; }
     void setState(std::int32_t state) override;
+    // The set keeps its definitions' states and knows which are live and its own.
+    void enteredModel() override { tellSet(parentId()); }
+    void leftModel() override { tellSet(parentId()); }
+    void parentChanged(ObjectId before) override;
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
@@ -134,13 +168,25 @@ class LoadDefinitionObject final
         std::map<std::string, ObjectId> dependences;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
+    // The cell of the definition's state: a state that undo or redo puts back is told to the set.
+    class StateCell final : public Journaled<State> {
+      public:
+        explicit StateCell(LoadDefinitionObject* owner) : Journaled<State>(owner), definition_(owner) {}
+        void writeDifferentField(std::size_t index) override;
+
+      private:
+        void restored(const State& before) override;
+        LoadDefinitionObject* definition_;
+    };
     bool answersInterface(const Zyn::ZynUUID& id) const;
     // The key under which the value of a property name is kept.
     std::string keptKey(const std::string& name) const;
     FrequencyDependenceObject* dependenceOf(const std::string& key) const;
     void adopt(const std::string& key, FrequencyDependenceObject* dependence);
     bool writeComponentTable(const std::string& key, const Zyn::ZynAny_22_3& table);
-    Journaled<State> state_{this};
+    // Tells the set at `set`, if it is one, that what it keeps of its definitions no longer holds.
+    void tellSet(ObjectId set) const;
+    StateCell state_{this};
 };
 
 // The entity of a load definition: its properties are the definition's values, its name is the

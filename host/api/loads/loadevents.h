@@ -41,6 +41,9 @@ enum class LoadKind : std::int32_t {
 // Whether a load definition acts at once or over time.
 enum class DefinitionKind : std::int32_t { Static = 1, Dynamic = 2 };
 
+// Whether a load definition takes part in scenarios.
+enum class DefinitionState : std::int32_t { Undecided = 0, InUse = 1, LeftOut = 2 };
+
 // The orientation of a load event: its Euler angles (z-x-z, radians) and the x and z axes of the
 // frame they make.
 struct OrientationValue {
@@ -80,6 +83,13 @@ class IEOMLoadDefinitionSetInterface : public IEOMObjectInterface {
                                                    {0x17c4e9b2a65d4f03, 0x8b2a0f6d3e91c745}};
     // The live definitions of the set, in creation order.
     virtual IEOMObjectSequence getDefinitions() = 0;
+    // The state of each of `getDefinitions`, in its order, as the set keeps them beside its list:
+    // reading them reaches none of the definitions.
+    virtual ZynSequence<std::int32_t> getDefinitionStates() = 0;
+    // The name and reference of the entity of the one of `getDefinitions` at `index`, as the
+    // entity answers them; false when it has none or `index` is past the last.
+    virtual bool getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
+                                     host::EntityReference& reference) = 0;
     // A new definition of the class in the set, named.
     virtual ZynSmartPointer<IEOMObjectInterface> createDefinition(const icu::UnicodeString& className,
                                                                   const icu::UnicodeString& name) = 0;
@@ -102,7 +112,7 @@ class IEOMLoadDefinitionInterface : public IEOMLoadInterface {
     virtual std::int32_t getKind() = 0;
     // The set the definition belongs to, or empty.
     virtual ZynSmartPointer<IEOMLoadDefinitionSetInterface> getDefinitionSet() = 0;
-    // Whether the definition takes part in scenarios: 0 not yet decided, 1 in use, 2 left out.
+    // Whether the definition takes part in scenarios (`host::DefinitionState`).
     virtual std::int32_t getState() = 0;
     virtual void setState(std::int32_t state) = 0;
     ~IEOMLoadDefinitionInterface() override = default;

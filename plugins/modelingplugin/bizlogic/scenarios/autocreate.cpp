@@ -2,6 +2,8 @@
 // the current study, named after the representation, with the model's loads and constraints
 // switched on in its events.
 
+#include <algorithm>
+
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
@@ -15,26 +17,20 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr std::int32_t InUse = 1;
+constexpr auto InUse = static_cast<std::int32_t>(host::DefinitionState::InUse);
 constexpr int LinearStaticNameText = 140113;
 using Records = Zyn::EOM::ScenarioEventRecords;
 using LoadEventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadEventInterface>;
 
-// A model load event takes part when one of its definitions is in use: the active one is asked
-// first.
+// A model load event takes part when one of its definitions is in use, as its set keeps their
+// states.
 bool qualifies(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
     const auto set = event->getLoadDefinitionSet();
     if (!set) {
         return false;
     }
-    const auto& definitions = set->getDefinitions();
-    auto inUse = [](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definition) {
-        const auto typed = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(definition);
-        return typed && typed->getState() == InUse;
-    };
-    const std::uint64_t active = set->getActiveIndex();
-    return (active < definitions.size() && inUse(definitions[active])) ||
-           std::any_of(definitions.begin(), definitions.end(), inUse);
+    const auto states = set->getDefinitionStates();
+    return std::find(states.begin(), states.end(), InUse) != states.end();
 }
 
 // Adds the event to every event of the scenario that offers the kind's interface.

@@ -8,13 +8,8 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr std::int32_t InUse = 1;
-constexpr std::int32_t LeftOut = 2;
-
-std::int32_t stateOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definition) {
-    const auto typed = softCast<Zyn::EOM::IEOMLoadDefinitionInterface>(definition);
-    return typed ? typed->getState() : 0;
-}
+constexpr auto InUse = static_cast<std::int32_t>(host::DefinitionState::InUse);
+constexpr auto LeftOut = static_cast<std::int32_t>(host::DefinitionState::LeftOut);
 
 std::int32_t idOf(const EntityPointer& entity) {
     return static_cast<std::int32_t>(entity->getEntityReference().objectId());
@@ -36,7 +31,8 @@ void appendApplication(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
 }
 
 // A model load event's record: the definitions that are not left out, with the one in use. An
-// active index outside the definitions counts as naming none in use.
+// active index outside the definitions counts as naming none in use. The states come from the
+// set, so a definition that is left out is not reached.
 void appendModelLoadEvent(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
                           Zyn::ZynSequence<ScenarioLoadEventInfo>& loads) {
     const auto set = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
@@ -44,23 +40,29 @@ void appendModelLoadEvent(const Zyn::ZynSmartPointer<IBaseEntityInterface>& even
         return;
     }
     ScenarioLoadEventInfo info{event->getName(), event->getEntityReference(), {}, {}, {}};
-    const auto& definitions = set->getDefinitions();
-    for (const auto& definition : definitions) {
-        const auto entity = softCast<IBaseEntityInterface>(definition);
-        if (stateOf(definition) != LeftOut && entity) {
-            info.definitionNames.push_back(entity->getName());
-            info.definitionRefs.push_back(entity->getEntityReference());
+    const auto states = set->getDefinitionStates();
+    const std::uint64_t active = set->getActiveIndex();
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        if (states[index] == LeftOut) {
+            continue;
+        }
+        icu::UnicodeString name;
+        host::EntityReference reference;
+        if (!set->getDefinitionEntity(index, name, reference)) {
+            continue;
+        }
+        info.definitionNames.push_back(name);
+        info.definitionRefs.push_back(reference);
+        if (index == active && states[index] == InUse) {
+            info.activeDefinitionRef = info.definitionRefs[info.definitionRefs.size() - 1];
         }
     }
     if (info.definitionRefs.empty()) {
         return;
     }
-    const std::uint64_t active = set->getActiveIndex();
-    const bool activeInUse = active < definitions.size() && stateOf(definitions[active]) == InUse;
+    const bool activeInUse = active < states.size() && states[active] == InUse;
     if (!activeInUse) {
         info.activeDefinitionRef = info.definitionRefs[0];
-    } else if (const auto entity = softCast<IBaseEntityInterface>(definitions[active])) {
-        info.activeDefinitionRef = entity->getEntityReference();
     }
     loads.push_back(info);
 }

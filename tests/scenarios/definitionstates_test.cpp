@@ -1,0 +1,230 @@
+// A load definition set answers its definitions' states from what it keeps beside its list. That
+// copy must follow every change of a definition: its state, its coming and going, its moving to
+// another parent, and each of them undone, redone and rolled back; and the scenario listing and
+// the buckling creation that read it must see the model as it is.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/entity/trashbin.h"
+#include "host/api/journal/journal.h"
+#include "host/api/loads/loadevents.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
+#include "tests/scenarios/scenariotestsupport.h"
+
+namespace {
+
+using namespace scenariotest;
+using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;
+using States = std::vector<std::int32_t>;
+
+constexpr std::int32_t InUse = 1;
+constexpr std::int32_t LeftOut = 2;
+
+SetPointer setOf(const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& event) {
+    return as<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
+}
+
+States keptStates(const SetPointer& set) {
+    const auto states = set->getDefinitionStates();
+    return {states.begin(), states.end()};
+}
+
+// The states as each definition holds its own, in the set's order.
+States statesOfDefinitions(const SetPointer& set) {
+    States states;
+    for (const auto& definition : set->getDefinitions()) {
+        states.push_back(as<Zyn::EOM::IEOMLoadDefinitionInterface>(definition)->getState());
+    }
+    return states;
+}
+
+// The names of the definitions' entities as the set answers them ("-" for a definition without
+// one), each reference checked against what the entity in its place answers.
+std::vector<std::string> namesOf(const SetPointer& set) {
+    std::vector<std::string> names;
+    const auto definitions = set->getDefinitions();
+    for (std::size_t index = 0; index < definitions.size(); ++index) {
+        icu::UnicodeString name;
+        host::EntityReference reference;
+        const auto entity = as<modeling::IBaseEntityInterface>(definitions[index]);
+        EXPECT_EQ(set->getDefinitionEntity(index, name, reference), static_cast<bool>(entity));
+        if (entity) {
+            EXPECT_EQ(reference, entity->getEntityReference());
+        }
+        names.push_back(entity ? utf8(name) : "-");
+    }
+    return names;
+}
+
+host::ModelObject& objectOf(const SetPointer& set, std::size_t index) {
+    return *host::modelObjectOf(set->getDefinitions()[index]);
+}
+
+// Two events of three definitions each: "Force 1" with A (left out), B (in use), C (undecided)
+// and "Force 2" with D, E, F, all in use.
+struct TwoSets {
+    ScenarioBench model;
+    SetPointer first;
+    SetPointer second;
+
+    TwoSets() {
+        first = setOf(model.bench.addLoadEvent(u"Force A", {{host::objectclass::ForceMoment, u"A", LeftOut},
+                                                            {host::objectclass::ForceMoment, u"B", InUse},
+                                                            {host::objectclass::ForceMoment, u"C", 0}}));
+        second = setOf(model.bench.addLoadEvent(u"Force D", {{host::objectclass::ForceMoment, u"D", InUse},
+                                                             {host::objectclass::ForceMoment, u"E", InUse},
+                                                             {host::objectclass::ForceMoment, u"F", InUse}}));
+    }
+
+    // What both sets keep equals what their definitions hold, and lists these names.
+    void expect(const std::vector<std::string>& firstNames, const States& firstStates,
+                const std::vector<std::string>& secondNames) const {
+        EXPECT_EQ(namesOf(first), firstNames);
+        EXPECT_EQ(keptStates(first), firstStates);
+        EXPECT_EQ(keptStates(first), statesOfDefinitions(first));
+        EXPECT_EQ(namesOf(second), secondNames);
+        EXPECT_EQ(keptStates(second), statesOfDefinitions(second));
+    }
+};
+
+TEST(DefinitionStates, TheSetKeepsItsDefinitionsStatesInTheirOrder) {
+    TwoSets sets;
+    sets.expect({"A", "B", "C"}, {LeftOut, InUse, 0}, {"D", "E", "F"});
+    icu::UnicodeString name;
+    host::EntityReference reference;
+    EXPECT_FALSE(sets.first->getDefinitionEntity(3, name, reference));
+}
+
+// Each change is made as one user action, then undone and redone: after each, the states the set
+// keeps are those its definitions hold.
+TEST(DefinitionStates, WhatTheSetKeepsFollowsEveryChangeOfADefinitionAndItsUndoAndRedo) {
+    struct Change {
+        const char* what;
+        void (*make)(TwoSets&);
+        std::vector<std::string> firstNames;
+        States firstStates;
+        std::vector<std::string> secondNames;
+    };
+    const Change changes[] = {
+        {"a state changes",
+         [](TwoSets& s) {
+             as<Zyn::EOM::IEOMLoadDefinitionInterface>(s.first->getDefinitions()[0])->setState(InUse);
+         },
+         {"A", "B", "C"},
+         {InUse, InUse, 0},
+         {"D", "E", "F"}},
+        {"a definition is removed",
+         [](TwoSets& s) { host::ModelStore::live()->remove(objectOf(s.first, 1)); },
+         {"A", "C"},
+         {LeftOut, 0},
+         {"D", "E", "F"}},
+        {"a definition goes to the trash",
+         [](TwoSets& s) { (void)host::EOMTrashbin::instance().recycle({s.first->getDefinitions()[2]}); },
+         {"A", "B"},
+         {LeftOut, InUse},
+         {"D", "E", "F"}},
+        {"a definition moves to another parent",
+         [](TwoSets& s) {
+             host::ModelStore::live()->setParent(objectOf(s.second, 0), host::modelObjectOf(s.first)->id());
+         },
+         {"A", "B", "C"},
+         {LeftOut, InUse, 0},
+         {"E", "F"}},
+        {"a definition is made in the set",
+         [](TwoSets& s) {
+             const auto made = s.first->createDefinition(host::objectclass::ForceMoment, u"G");
+             as<Zyn::EOM::IEOMLoadDefinitionInterface>(made)->setState(LeftOut);
+         },
+         {"A", "B", "C", "-"},
+         {LeftOut, InUse, 0, LeftOut},
+         {"D", "E", "F"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        TwoSets sets;
+        const std::string before = sets.model.bench.fingerprint();
+        sets.model.bench.act([&] { change.make(sets); });
+        sets.expect(change.firstNames, change.firstStates, change.secondNames);
+        const std::string after = sets.model.bench.fingerprint();
+        ASSERT_TRUE(sets.model.bench.undo());
+        EXPECT_EQ(sets.model.bench.fingerprint(), before);
+        sets.expect({"A", "B", "C"}, {LeftOut, InUse, 0}, {"D", "E", "F"});
+        ASSERT_TRUE(sets.model.bench.redo());
+        EXPECT_EQ(sets.model.bench.fingerprint(), after);
+        sets.expect(change.firstNames, change.firstStates, change.secondNames);
+    }
+}
+
+TEST(DefinitionStates, AChangeThatIsRolledBackLeavesWhatTheSetKeepsAsItWas) {
+    TwoSets sets;
+    sets.model.bench.act([&] {
+        host::Journal::Scope scope(*host::Journal::live());
+        as<Zyn::EOM::IEOMLoadDefinitionInterface>(sets.first->getDefinitions()[1])->setState(LeftOut);
+        host::ModelStore::live()->remove(objectOf(sets.first, 0));
+        EXPECT_EQ(keptStates(sets.first), (States{LeftOut, 0}));
+        scope.rollback();
+    });
+    sets.expect({"A", "B", "C"}, {LeftOut, InUse, 0}, {"D", "E", "F"});
+}
+
+// The scenario panel's listing and the buckling creation read the states the set keeps: a load
+// event whose definitions are all left out is listed with none and takes part in no new scenario,
+// until undo brings its definition in use back.
+TEST(DefinitionStates, TheListingAndTheBucklingScenarioSeeADefinitionsStateAsUndoAndRedoLeaveIt) {
+    ScenarioBench model;
+    const auto inUse = as<Zyn::EOM::IEOMLoadDefinitionInterface>(setOf(model.force)->getDefinitions()[1]);
+    const auto bracket = model.bench.addPlate("Bracket", {100.0, 50.0, 2.0});
+    const host::EntityReference part(0, bracket.partEntityId);
+    using Scenario = Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface>;
+    const auto makeScenario = [&] {
+        Scenario scenario;
+        model.bench.act([&] { EXPECT_EQ(model.service->autoCreateBuckling(part, scenario).status(), 0); });
+        return scenario;
+    };
+    const auto listed = [&](const Scenario& scenario) {
+        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+        model.service->getAvailableLoadsAndConstraints(
+            static_cast<std::int32_t>(scenario->getEntityReference().objectId()), loads, constraints);
+        std::vector<std::string> names;
+        for (const auto& info : loads) {
+            for (const auto& name : info.definitionNames) {
+                names.push_back(utf8(name));
+            }
+        }
+        return names;
+    };
+    const auto switchedOn = [](const Scenario& scenario) {
+        drovek::vorla::appfw::IEntities loadEvents;
+        drovek::vorla::appfw::IEntities loads;
+        as<modeling::IScenarioExEntityInterface>(scenario->getEvents()[0])
+            ->getLoadActivations(loadEvents, loads);
+        std::vector<std::string> names;
+        for (const auto& load : loads) {
+            names.push_back(utf8(load->getName()));
+        }
+        return names;
+    };
+    const std::vector<std::string> d1{"D1"};
+    const Scenario scenario = makeScenario();
+    EXPECT_EQ(listed(scenario), d1);
+    EXPECT_EQ(switchedOn(scenario), d1);
+
+    model.bench.act([&] { inUse->setState(LeftOut); });
+    EXPECT_TRUE(listed(scenario).empty());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(listed(scenario), d1);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_TRUE(listed(scenario).empty());
+    EXPECT_TRUE(switchedOn(makeScenario()).empty());
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(switchedOn(makeScenario()), d1);
+}
+
+}  // namespace
