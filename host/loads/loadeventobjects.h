@@ -56,6 +56,9 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // What the set keeps of its definitions no longer holds: one of them changed its state, came
     // or went, or moved to another parent. The next reading takes it again from the definitions.
     void definitionsChanged() { membersCurrent_ = false; }
+    // The ids and the states of `getDefinitions`, in its order, for the host's own readers.
+    const std::vector<ObjectId>& definitionIds() const { return members().ids; }
+    const std::vector<std::int32_t>& definitionStates() const { return members().states; }
 
   private:
     struct State {

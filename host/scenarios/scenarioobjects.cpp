@@ -6,6 +6,8 @@
 #include "host/api/model/frequencyresponse.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
+#include "host/loads/loadeventobjects.h"
+#include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {
@@ -344,29 +346,24 @@ ObjectId defaultLoadOf(ModelObject& loadEvent) {
     if (auto apply = pointerTo<Zyn::EOM::IEOMApplyModelLoadInterface>(&loadEvent)) {
         return idOf(apply->getLoad().target());
     }
-    auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
-    const auto set =
-        event ? event->getLoadDefinitionSet() : Zyn::EOM::IEOMModelLoadEventInterface::SetPointer();
-    if (!set) {
+    const auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
+    auto* set =
+        event ? classCast<LoadDefinitionSetObject>(modelObjectOf(event->getLoadDefinitionSet())) : nullptr;
+    if (set == nullptr) {
         return NoObject;
     }
-    const auto& definitions = set->getDefinitions();
-    auto stateOf = [](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& definition) {
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionInterface> typed;
-        typed.narrowFrom(definition.target(), false);
-        return typed ? typed->getState() : 0;
-    };
-    constexpr std::int32_t InUse = 1;
+    // The set keeps its definitions' states, so that choosing reaches none of the definitions.
+    const std::vector<ObjectId>& definitions = set->definitionIds();
+    const std::vector<std::int32_t>& states = set->definitionStates();
+    constexpr auto InUse = static_cast<std::int32_t>(DefinitionState::InUse);
     const std::uint64_t active = set->getActiveIndex();
-    if (active < definitions.size() && stateOf(definitions[active]) == InUse) {
-        return idOf(definitions[active].target());
+    if (active < definitions.size() && states[active] == InUse) {
+        return definitions[active];
     }
-    for (const auto& definition : definitions) {
-        if (stateOf(definition) == InUse) {
-            return idOf(definition.target());
-        }
+    if (const auto used = std::find(states.begin(), states.end(), InUse); used != states.end()) {
+        return definitions[static_cast<std::size_t>(used - states.begin())];
     }
-    return definitions.empty() ? NoObject : idOf(definitions[0].target());
+    return definitions.empty() ? NoObject : definitions[0];
 }
 
 bool loadBelongsTo(ModelObject& loadEvent, ObjectId load) {
