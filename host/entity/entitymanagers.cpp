@@ -37,7 +37,7 @@ class FEPartRepManager final
             return {};
         }
         // The represented object is the one the representation's model object refers to first.
-        const auto& references = object->core().references;
+        const auto& references = object->references();
         return references.empty() ? EntityPointer() : liveEntityOf(object->store()->find(references.front()));
     }
 };

@@ -118,7 +118,25 @@ JournalStep::~JournalStep() {
 
 void JournalStep::restore(bool toBefore, RestorePhase phase) const {
     for (const auto& entry : entries_) {
-        entry.cell->restore(toBefore ? *entry.before : *entry.after, phase);
+        (void)entry.cell->restore(toBefore ? *entry.before : *entry.after, phase);
+    }
+}
+
+JournalStep::Unfinished JournalStep::bringBack(bool toBefore) const {
+    Unfinished unfinished;
+    for (std::size_t place = 0; place < entries_.size(); ++place) {
+        const Entry& entry = entries_[place];
+        if (!entry.cell->restore(toBefore ? *entry.before : *entry.after, RestorePhase::BringBack)) {
+            unfinished.push_back(static_cast<std::uint32_t>(place));
+        }
+    }
+    return unfinished;
+}
+
+void JournalStep::complete(bool toBefore, const Unfinished& unfinished) const {
+    for (const std::uint32_t place : unfinished) {
+        const Entry& entry = entries_[place];
+        (void)entry.cell->restore(toBefore ? *entry.before : *entry.after, RestorePhase::Complete);
     }
 }
 
@@ -175,6 +193,7 @@ void Journal::append(Records& records, Record record) {
     }
     records.blocks.back().push_back(std::move(record));
     ++records.count;
+    ++recordsMade_;
 }
 
 std::size_t Journal::open(bool replay) {
@@ -288,7 +307,8 @@ void Journal::Scope::rollback() {
     journal_->close(level_, true);
 }
 
-Journal::Replay::Replay(Journal& journal) : journal_(&journal), level_(journal.open(true)) {
+Journal::Replay::Replay(Journal& journal)
+    : journal_(&journal), level_(journal.open(true)), recordsBefore_(journal.recordsMade_) {
     ++journal_->replayCount_;
 }
 
@@ -300,16 +320,25 @@ Journal::Replay::~Replay() {
     }
 }
 
-void Journal::Replay::finish(const JournalStep* step, bool toBefore) {
+void Journal::Replay::finish(const JournalStep* step, bool toBefore,
+                             const JournalStep::Unfinished* unfinished) {
     if (!open_) {
         return;
     }
     open_ = false;
     --journal_->replayCount_;
-    // What the command wrote goes back first; the step's own target state has the last word.
+    // What the command wrote goes back first; the step's own target state has the last word. A
+    // cell written during the replay may have been written before its own entry was brought back,
+    // and then goes back to a state from before the step, or written where it stays (a query's
+    // defaults), so after any write the whole step is visited again.
+    const bool written = journal_->recordsMade_ != recordsBefore_;
     journal_->restoreLevel(journal_->levels_[level_]);
     if (step != nullptr) {
-        step->restore(toBefore, RestorePhase::Complete);
+        if (unfinished != nullptr && !written) {
+            step->complete(toBefore, *unfinished);
+        } else {
+            step->restore(toBefore, RestorePhase::Complete);
+        }
     }
     journal_->close(level_, false);
 }

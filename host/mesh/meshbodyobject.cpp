@@ -58,7 +58,7 @@ void MeshBodyObject::setMesh(Mesh mesh) {
 }
 
 ObjectId MeshBodyObject::geomBodyId() const {
-    const auto& refs = core().references;
+    const auto& refs = references();
     ModelStore* s = store();
     for (const ObjectId ref : refs) {
         if (s != nullptr && dynamic_cast<GeomBodyObject*>(s->findAny(ref)) != nullptr) {

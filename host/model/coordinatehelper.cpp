@@ -239,7 +239,7 @@ EulerAngleSet CoordinateHelper::getEulerAngles(const SystemPointer& system) {
 icu::UnicodeString CoordinateHelper::getName(const SystemPointer& system) {
     CoordSystemObject* object = systemOf(system);
     ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
-    return entity == nullptr ? icu::UnicodeString() : entity->core().name;
+    return entity == nullptr ? icu::UnicodeString() : entity->name();
 }
 
 icu::UnicodeString CoordinateHelper::getDescription(const SystemPointer& system) {
@@ -495,7 +495,7 @@ Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObj
         owned.clear();
         collectOwned(*store, object, owned);
         for (ModelObject* user : owned) {
-            for (const ObjectId id : user->core().references) {
+            for (const ObjectId id : user->references()) {
                 if (!std::binary_search(systems.begin(), systems.end(), id) ||
                     std::find(seen.begin(), seen.end(), id) != seen.end()) {
                     continue;

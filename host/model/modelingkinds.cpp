@@ -99,13 +99,13 @@ EntityPointer AssemblyRepEntity::getLinkedEntity() {
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> AssemblyRepObject::getCoreObject() {
-    const auto& references = core().references;
+    const auto& references = links().references;
     ModelObject* core = liveIn(*this, references.empty() ? parentId() : references.front());
     return pointerTo<Zyn::EOM::IPersistentObjectInterface>(core == nullptr ? this : core);
 }
 
 ModelObject* FEPartRepObject::part() const {
-    const auto& references = core().references;
+    const auto& references = links().references;
     ModelObject* found = references.empty() ? nullptr : liveIn(*this, references.front());
     // A representation made for a part instance stands for the part the instance places.
     if (auto* instance = dynamic_cast<InstanceObject*>(found)) {
@@ -197,7 +197,7 @@ ModelObject* GlueObject::instance() const {
     if (live == nullptr) {
         return nullptr;
     }
-    for (const ObjectId id : core().references) {
+    for (const ObjectId id : references()) {
         ModelObject* object = live->find(id);
         if (object != nullptr && object->typeKey() == host::objectclass::Instance) {
             return object;

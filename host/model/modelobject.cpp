@@ -12,15 +12,12 @@
 namespace host {
 
 void ObjectCore::bringBack(const ObjectCore& target) {
-    name = target.name;
-    references = target.references;
-    represents = target.represents;
     present = present || target.present;
     trashed = trashed && target.trashed;
 }
 
 ModelObject::ModelObject(const icu::UnicodeString& typeKey)
-    : typeKey_(&internedTypeKey(typeKey)), core_(this) {}
+    : typeKey_(&internedTypeKey(typeKey)), core_(this), links_(this) {}
 
 const ModelObject::TypeKey& ModelObject::internedTypeKey(const icu::UnicodeString& key) {
     // Objects may be made on any thread. The table is never freed, so that an object released
@@ -37,7 +34,7 @@ const ModelObject::TypeKey& ModelObject::internedTypeKey(const icu::UnicodeStrin
     return *slot;
 }
 
-void ModelObject::coreChanged(const ObjectCore& before) {
+void ModelObject::stateChanged(const ObjectCore& before) {
     if (store_ != nullptr) {
         store_->reindex(*this, before);
     }
@@ -46,49 +43,47 @@ void ModelObject::coreChanged(const ObjectCore& before) {
     }
 }
 
-void ModelObject::CoreCell::restored(const ObjectCore& before) {
-    object_->coreChanged(before);
-}
-
-void ModelObject::CoreCell::writeDifferentField(std::size_t index) {
-    change([index](ObjectCore& c) { statefields::alterField(c, index); });
+void ModelObject::stateChanged(const ObjectLinks& before) {
+    if (store_ != nullptr) {
+        store_->reindex(*this, before);
+    }
 }
 
 void ModelObject::rename(const icu::UnicodeString& name) {
-    if (core().name == name) {
+    if (links().name == name) {
         return;
     }
-    core_.change([&](ObjectCore& c) { c.name = name; });
+    links_.change([&](ObjectLinks& l) { l.name = name; });
 }
 
 void ModelObject::setReferences(std::vector<ObjectId> references) {
-    if (core().references == references) {
+    if (links().references == references) {
         return;
     }
-    core_.change([&](ObjectCore& c) { c.references = std::move(references); });
+    links_.change([&](ObjectLinks& l) { l.references = std::move(references); });
 }
 
 void ModelObject::addReferenceTo(ObjectId target) {
-    const auto& refs = core().references;
+    const auto& refs = links().references;
     if (target == NoObject || std::find(refs.begin(), refs.end(), target) != refs.end()) {
         return;
     }
-    core_.change([&](ObjectCore& c) { c.references.push_back(target); });
+    links_.change([&](ObjectLinks& l) { l.references.push_back(target); });
 }
 
 void ModelObject::removeReferenceTo(ObjectId target) {
-    const auto& refs = core().references;
+    const auto& refs = links().references;
     if (std::find(refs.begin(), refs.end(), target) == refs.end()) {
         return;
     }
-    core_.change([&](ObjectCore& c) { std::erase(c.references, target); });
+    links_.change([&](ObjectLinks& l) { std::erase(l.references, target); });
 }
 
 void ModelObject::setRepresented(ObjectId target) {
-    if (core().represents == target) {
+    if (links().represents == target) {
         return;
     }
-    core_.change([&](ObjectCore& c) { c.represents = target; });
+    links_.change([&](ObjectLinks& l) { l.represents = target; });
 }
 
 void ModelObject::fingerprint(Fingerprint& print) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every object the host's model store holds: model objects, entities, browser nodes,
 // bodies and meshes alike. It gives each object its id (creation order, never reused), its type
-// key, and the journaled core every kind shares: name, parent, references, presence in the store
-// and in the trash bin. The store's indexes follow the core, also when undo or redo restores it.
+// key, and the journaled state every kind shares: its core (parent, presence in the store and in
+// the trash bin) and its links (name, references, what it stands for). The store's indexes follow the core,
+// also when undo or redo restores it.
 //
 // A kind adds its own state as a `Journaled<State>` member constructed with `this` as owner (so
 // that undo keeps the object alive) and writes it through `edit()`. The fingerprint walks the
@@ -29,25 +30,35 @@ inline constexpr ObjectId NoObject = 0;
 
 class ModelStore;
 
-// The state every model object has.
+// Where every model object stands: its place in the model and whether it is there. Removal, the
+// trash bin and their undo write this and nothing else of most objects, so it is kept small and
+// apart from what the object is called and linked to, which is written when it is made and seldom
+// after: a step that takes many objects away or brings them back copies and compares a few words
+// per object.
 struct ObjectCore {
-    icu::UnicodeString name;
     ObjectId parent = NoObject;
     // Place among the parent's children; children are listed in this order.
     std::uint64_t childOrder = 0;
+    bool present = false;
+    bool trashed = false;
+
+    bool operator==(const ObjectCore& other) const { return sameState(*this, other); }
+    // Brings back presence; takes nothing away and moves nothing between parents (that waits for
+    // the second pass).
+    void bringBack(const ObjectCore& target);
+};
+
+// What every model object is called and what it is linked to, for the store's indexes by name,
+// referrer and stand-in. Brought back whole by either pass of an undo or redo.
+struct ObjectLinks {
+    icu::UnicodeString name;
     // The objects this one refers to, for the store's who-refers index.
     std::vector<ObjectId> references;
     // The object this one stands for: an entity's model object, a browser node's entity. The store
     // answers an object's stand-ins from it.
     ObjectId represents = NoObject;
-    bool present = false;
-    bool trashed = false;
 
-    bool operator==(const ObjectCore& other) const { return sameState(*this, other); }
-    // Brings back presence, name, references and what the object stands for; takes nothing away and
-    // moves nothing between
-    // parents (that waits for the second pass).
-    void bringBack(const ObjectCore& target);
+    bool operator==(const ObjectLinks& other) const { return sameState(*this, other); }
 };
 
 class ModelObject : public JournalOwner {
@@ -66,10 +77,12 @@ class ModelObject : public JournalOwner {
     // The place of a type key, given to it here when no object had it before.
     static std::uint32_t typeSlotOf(const icu::UnicodeString& key) { return internedTypeKey(key).slot; }
     const ObjectCore& core() const { return core_.state(); }
-    const icu::UnicodeString& name() const { return core().name; }
+    const ObjectLinks& links() const { return links_.state(); }
+    const icu::UnicodeString& name() const { return links().name; }
+    const std::vector<ObjectId>& references() const { return links().references; }
     ObjectId parentId() const { return core().parent; }
     // The object this one stands for, or NoObject.
-    ObjectId represented() const { return core().represents; }
+    ObjectId represented() const { return links().represents; }
     // In the store and not in the trash bin: what queries of the store find.
     bool live() const { return core().present && !core().trashed; }
     bool trashed() const { return core().trashed; }
@@ -125,19 +138,29 @@ class ModelObject : public JournalOwner {
   private:
     friend class ModelStore;
 
-    void coreChanged(const ObjectCore& before);
+    // The store's indexes follow a write or a restore of either part of the object's state.
+    void stateChanged(const ObjectCore& before);
+    void stateChanged(const ObjectLinks& before);
 
-    class CoreCell final : public Journaled<ObjectCore> {
+    // A part of the object's state that the store's indexes follow.
+    template <class State>
+    class IndexedCell final : public Journaled<State> {
       public:
-        explicit CoreCell(ModelObject* owner) : Journaled<ObjectCore>(owner), object_(owner) {}
+        explicit IndexedCell(ModelObject* owner) : Journaled<State>(owner), object_(owner) {}
         // A write that keeps the store's indexes in step.
         template <class Change>
-        void change(Change&& apply);
+        void change(Change&& apply) {
+            const State before = this->state();
+            apply(this->edit());
+            object_->stateChanged(before);
+        }
         // A field written on its own is a write like any other, so the indexes follow it too.
-        void writeDifferentField(std::size_t index) override;
+        void writeDifferentField(std::size_t index) override {
+            change([index](State& s) { statefields::alterField(s, index); });
+        }
 
       private:
-        void restored(const ObjectCore& before) override;
+        void restored(const State& before) override { object_->stateChanged(before); }
         ModelObject* object_;
     };
 
@@ -153,7 +176,8 @@ class ModelObject : public JournalOwner {
     ObjectId id_ = NoObject;
     const TypeKey* typeKey_;
     ModelStore* store_ = nullptr;
-    CoreCell core_;
+    IndexedCell<ObjectCore> core_;
+    IndexedCell<ObjectLinks> links_;
 };
 
 // A model object of the host's own, behind no framework interface, which counts its references
@@ -174,12 +198,5 @@ class CountedModelObject : public ModelObject {
   private:
     std::atomic<std::int32_t> references_{0};
 };
-
-template <class Change>
-void ModelObject::CoreCell::change(Change&& apply) {
-    const ObjectCore before = state();
-    apply(edit());
-    object_->coreChanged(before);
-}
 
 }  // namespace host

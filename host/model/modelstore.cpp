@@ -79,17 +79,10 @@ bool ModelStore::Filed<Entry>::drop(const Holds& holds) {
     return true;
 }
 
-template <class Index, class Key, class Holds>
-void ModelStore::dropFrom(Index& index, const Key& key, const Holds& holds) {
-    if constexpr (std::is_same_v<Key, ObjectId>) {
-        if (auto* list = filedAt(index, key); list != nullptr && !list->drop(holds)) {
-            *list = {};
-        }
-    } else {
-        const auto found = index.find(key);
-        if (found != index.end() && !found->second.drop(holds)) {
-            index.erase(found);
-        }
+template <class List, class Holds>
+void ModelStore::dropFrom(std::vector<List>& index, ObjectId key, const Holds& holds) {
+    if (auto* list = filedAt(index, key); list != nullptr && !list->drop(holds)) {
+        *list = {};
     }
 }
 
@@ -181,8 +174,9 @@ ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, Ob
         return object.id_;
     }
     const std::uint64_t order = ++nextChildOrder_;
+    // The name first, while the object is not yet filed, so that the store files it once.
+    object.rename(name);
     object.core_.change([&](ObjectCore& c) {
-        c.name = name;
         c.parent = parent;
         c.childOrder = order;
         c.present = true;
@@ -423,7 +417,7 @@ void ModelStore::fingerprint(Fingerprint& print) const {
     forEach([&](ModelObject& object) { object.fingerprint(print); });
 }
 
-void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
+void ModelStore::enter(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
     const ObjectId id = object.id();
     makeRoom();
     const auto at = static_cast<std::size_t>(id - 1);
@@ -434,19 +428,19 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
     }
     const Stamp stamp = ++stamps_[at];
     fileByType(byType_, object);
-    byName_[core.name].add({id, stamp});
-    countName(object, core.name, true);
+    nameListOf(object, links.name).add({id, stamp});
+    countName(object, links.name, true);
     // Links are ids the store gave; one that names no object (NoObject) is no one's child or referrer.
     if (core.parent >= 1) {
         listAt(children_, core.parent).add({core.childOrder, id, stamp});
     }
-    for (const ObjectId target : core.references) {
+    for (const ObjectId target : links.references) {
         if (target >= 1) {
             listAt(referrers_, target).add({id, stamp});
         }
     }
-    if (core.represents != NoObject) {
-        const auto place = static_cast<std::size_t>(core.represents - 1);
+    if (links.represents != NoObject) {
+        const auto place = static_cast<std::size_t>(links.represents - 1);
         if (standIns_.size() <= place) {
             standIns_.resize(std::max(all_.size(), place + 1));
         }
@@ -454,7 +448,7 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core) {
     }
 }
 
-void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
+void ModelStore::leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
     const ObjectId id = object.id();
     if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; place) {
         place = false;
@@ -465,16 +459,18 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core) {
     if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsEntry())) {
         *list = {};
     }
-    dropFrom(byName_, core.name, holdsEntry());
-    countName(object, core.name, false);
+    if (StampedList& named = nameListOf(object, links.name); !named.drop(holdsEntry())) {
+        named = {};
+    }
+    countName(object, links.name, false);
     if (core.parent >= 1) {
         dropFrom(children_, core.parent, holdsEntry());
     }
-    for (const ObjectId target : core.references) {
+    for (const ObjectId target : links.references) {
         dropFrom(referrers_, target, holdsEntry());
     }
-    if (core.represents != NoObject) {
-        if (StandIns* standIns = standInsOf(core.represents)) {
+    if (links.represents != NoObject) {
+        if (StandIns* standIns = standInsOf(links.represents)) {
             standIns->erase(id);
         }
     }
@@ -503,6 +499,21 @@ void ModelStore::makeRoom() {
         inLive_.resize(all_.size(), false);
         inTrash_.resize(all_.size(), false);
         stamps_.resize(all_.size(), 0);
+        nameLists_.resize(all_.size(), nullptr);
+    }
+}
+
+ModelStore::StampedList& ModelStore::nameListOf(const ModelObject& object, const icu::UnicodeString& name) {
+    StampedList*& list = nameLists_[static_cast<std::size_t>(object.id() - 1)];
+    if (list == nullptr) {
+        list = &byName_[name];
+    }
+    return *list;
+}
+
+void ModelStore::forgetNameList(const ModelObject& object) {
+    if (const auto place = static_cast<std::size_t>(object.id() - 1); place < nameLists_.size()) {
+        nameLists_[place] = nullptr;
     }
 }
 
@@ -517,14 +528,12 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     if (!wasLive && !isLiveNow) {
         return;
     }
-    if (wasLive != isLiveNow || before.name != after.name || before.parent != after.parent ||
-        before.childOrder != after.childOrder || before.references != after.references ||
-        before.represents != after.represents) {
+    if (wasLive != isLiveNow || before.parent != after.parent || before.childOrder != after.childOrder) {
         if (wasLive) {
-            leave(object, before);
+            leave(object, before, object.links());
         }
         if (isLiveNow) {
-            enter(object, after);
+            enter(object, after, object.links());
         }
     }
     if (wasLive && !isLiveNow) {
@@ -534,4 +543,22 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     }
 }
 
+void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
+    const bool renamed = before.name != object.links().name;
+    // Only a live object is filed by its links.
+    if (!isLive(object.core())) {
+        if (renamed) {
+            forgetNameList(object);
+        }
+        return;
+    }
+    if (before == object.links()) {
+        return;
+    }
+    leave(object, object.core(), before);
+    if (renamed) {
+        forgetNameList(object);
+    }
+    enter(object, object.core(), object.links());
+}
 }  // namespace host

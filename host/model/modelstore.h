@@ -113,13 +113,14 @@ class ModelStore {
   private:
     friend class ModelObject;
 
-    // Brings the indexes in step with the object's core after a write or a restore.
+    // Brings the indexes in step with the object's core or links after a write or a restore.
     void reindex(ModelObject& object, const ObjectCore& before);
-    void enter(ModelObject& object, const ObjectCore& core);
+    void reindex(ModelObject& object, const ObjectLinks& before);
+    void enter(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
     void followTrash(ModelObject& object, bool trashed);
     // Sizes the arrays by id to every id given.
     void makeRoom();
-    void leave(ModelObject& object, const ObjectCore& core);
+    void leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
     void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
 
     // The numbers that live objects of one type carry in names of one pattern.
@@ -159,8 +160,12 @@ class ModelStore {
     // A child is filed by its place among the parent's children, then its id.
     using ChildList = Filed<std::tuple<std::uint64_t, ObjectId, Stamp>>;
 
-    template <class Index, class Key, class Holds>
-    void dropFrom(Index& index, const Key& key, const Holds& holds);
+    template <class List, class Holds>
+    void dropFrom(std::vector<List>& index, ObjectId key, const Holds& holds);
+    // The list of `byName_` the object is filed under by its name, found once while the name stays.
+    StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
+    // The object's name changed: it is looked up again when it next enters.
+    void forgetNameList(const ModelObject& object);
     // The list of an object's place in an index kept by id: `listAt` makes room for it, `filedAt`
     // answers null when the object has none.
     template <class List>
@@ -214,7 +219,12 @@ class ModelStore {
     std::size_t liveCount_ = 0;
     // Reading a list settles the entries that came back since, so a const query may write it.
     mutable TypeIndex byType_;
+    // A name keeps its list once it had one, empty or not, so that the list an object was filed
+    // under stays where it is.
     mutable std::unordered_map<icu::UnicodeString, StampedList, UnicodeStringHash> byName_;
+    // By the object's place in `all_`: the list of `byName_` it was last filed under, while its name
+    // is the same, so that an object leaving or entering again reads and hashes no name.
+    std::vector<StampedList*> nameLists_;
     mutable TypeIndex trashedByType_;
     // By the parent's and the target's place in `all_`, as `inLive_`; an empty list holds nothing.
     mutable std::vector<ChildList> children_;

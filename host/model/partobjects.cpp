@@ -126,7 +126,7 @@ Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
 }
 
 ModelObject* InstanceObject::placed() const {
-    const auto& refs = core().references;
+    const auto& refs = references();
     return refs.empty() || store() == nullptr ? nullptr : store()->find(refs.front());
 }
 
@@ -186,10 +186,10 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface> AssemblyEntity::getAssembl
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> FEPartRepEntity::getPart() {
     ModelObject* object = modelObject();
-    if (object == nullptr || object->store() == nullptr || object->core().references.empty()) {
+    if (object == nullptr || object->store() == nullptr || object->references().empty()) {
         return {};
     }
-    ModelObject* instance = object->store()->find(object->core().references.front());
+    ModelObject* instance = object->store()->find(object->references().front());
     ModelObject* entity = instance == nullptr ? nullptr : entityOf(*instance);
     return entity == nullptr || !entity->live()
                ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>()
@@ -198,10 +198,10 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> FEPartRepEntity::ge
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface> InstanceEntity::getPartEntity() {
     auto* instance = dynamic_cast<InstanceObject*>(modelObject());
-    if (instance == nullptr || instance->core().references.empty() || store() == nullptr) {
+    if (instance == nullptr || instance->references().empty() || store() == nullptr) {
         return {};
     }
-    ModelObject* part = store()->find(instance->core().references.front());
+    ModelObject* part = store()->find(instance->references().front());
     return part == nullptr ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface>()
                            : pointerTo<drovek::vorla::appfw::IPartInterface>(entityOf(*part));
 }

@@ -262,7 +262,7 @@ void AssociationObject::write(AssociationState next) {
         references.push_back(entry.first);
     }
     state_.edit() = std::move(next);
-    if (references != core().references) {
+    if (references != links().references) {
         setReferences(std::move(references));
     }
 }

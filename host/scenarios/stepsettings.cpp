@@ -82,7 +82,7 @@ void FrequencyResponseSettingsObject::changeResponse(const FrequencyResponseStat
     for (const auto& entry : next.methods) {
         references.push_back(entry.method);
     }
-    if (references != core().references) {
+    if (references != links().references) {
         setReferences(std::move(references));
     }
 }

@@ -43,7 +43,7 @@ PartObject* partAbove(ModelObject* object) {
             return part;
         }
         if (auto* instance = dynamic_cast<InstanceObject*>(object)) {
-            const auto& refs = instance->core().references;
+            const auto& refs = instance->references();
             return refs.empty() ? nullptr : dynamic_cast<PartObject*>(live->find(refs.front()));
         }
         object = object->parentId() == NoObject ? nullptr : live->find(object->parentId());
@@ -140,7 +140,7 @@ PluginHelper::InstancePointer PluginHelper::getInstanceByRep(const ObjectPointer
     if (object == nullptr || live == nullptr) {
         return {};
     }
-    const auto& references = object->core().references;
+    const auto& references = object->references();
     ModelObject* target = references.empty() ? nullptr : live->find(references.front());
     if (auto* instance = dynamic_cast<InstanceObject*>(target); instance != nullptr && instance->live()) {
         return pointerTo<Zyn::EOM::IEOMInstanceInterface>(instance);

@@ -176,11 +176,12 @@ void UndoStack::restore(Entry& entry, bool undo) {
     }
     {
         Journal::Replay replay(*journal_);
+        JournalStep::Unfinished unfinished;
         if (entry.step != nullptr) {
-            entry.step->restore(undo, RestorePhase::BringBack);
+            unfinished = entry.step->bringBack(undo);
         }
         runCommand(entry, undo);
-        replay.finish(entry.step.get(), undo);
+        replay.finish(entry.step.get(), undo, &unfinished);
     }
     if (auto* base = dynamic_cast<drovek::vorla::plugin::modeling::URBase*>(entry.command.get())) {
         Journal::Replay extra(*journal_);

@@ -120,6 +120,57 @@ TEST(ModelStore, BringingBackRestoresObjectsButMovesNothingBetweenParents) {
     EXPECT_EQ(host.store->childCount(b.id()), 0U);
 }
 
+// An undo visits again only what its bring-back pass left unfinished, unless the command's own
+// undo wrote meanwhile: whatever it wrote, and wherever, the undo ends in the state from before.
+TEST(ModelStore, AnUndoEndsInTheStateBeforeWhateverItsCommandWritesMeanwhile) {
+    struct Case {
+        const char* what;
+        void (*command)(Host&, Probe& gone, Probe& extra);
+    };
+    const Case cases[] = {
+        {"the command writes nothing", [](Host&, Probe&, Probe&) {}},
+        {"the command trashes again what was brought back",
+         [](Host& host, Probe& gone, Probe&) { host.store->trash(gone); }},
+        {"the command moves what was brought back, in a replay of its own whose writes stay",
+         [](Host& host, Probe& gone, Probe& extra) {
+             const Journal::Unrecorded query(*host.journal);
+             host.store->setParent(gone, extra.id());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        auto& a = host.add("A", "Test.Group");
+        auto& b = host.add("B", "Test.Group");
+        auto& item = host.add("item", "Test.Load", a.id());
+        auto& gone = host.add("gone", "Test.Load", a.id());
+        host.journal->takeStep();
+        const auto before = host.print();
+
+        host.store->setParent(item, b.id());
+        host.store->trash(gone);
+        auto& extra = host.add("extra", "Test.Load", b.id());
+        const auto step = host.journal->takeStep();
+        ASSERT_NE(step, nullptr);
+        {
+            Journal::Replay replay(*host.journal);
+            const auto unfinished = step->bringBack(true);
+            // Moving the item back and taking the new object away wait for the complete pass.
+            EXPECT_EQ(unfinished.size(), 2U);
+            EXPECT_NE(host.store->find(gone.id()), nullptr);
+            c.command(host, gone, extra);
+            replay.finish(step.get(), true, &unfinished);
+        }
+        EXPECT_EQ(item.parentId(), a.id());
+        EXPECT_EQ(gone.parentId(), a.id());
+        EXPECT_FALSE(gone.trashed());
+        EXPECT_EQ(host.store->find(extra.id()), nullptr);
+        EXPECT_EQ(host.store->childCount(b.id()), 0U);
+        EXPECT_EQ(host.print(), before);
+        EXPECT_EQ(host.journal->pendingCells(), 0U);
+    }
+}
+
 TEST(ModelStore, RepeatsAreHarmless) {
     Host host;
     auto& part = host.add("Plate", "Test.Part");
@@ -281,13 +332,14 @@ Scanned scan(const ModelStore& store, const icu::UnicodeString& name, ObjectId p
         if (!object->live()) {
             continue;
         }
-        if (core.name == name) {
+        if (object->name() == name) {
             out.named.push_back(id);
         }
         if (core.parent == parent) {
             children.emplace_back(core.childOrder, id);
         }
-        if (std::find(core.references.begin(), core.references.end(), target) != core.references.end()) {
+        const auto& references = object->references();
+        if (std::find(references.begin(), references.end(), target) != references.end()) {
             out.referrers.push_back(id);
         }
     }

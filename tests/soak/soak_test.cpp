@@ -94,7 +94,7 @@ class UnrestoredCell final : public host::JournalCell {
     std::shared_ptr<const host::JournalImage> capture() const override {
         return std::make_shared<host::JournalImage>();
     }
-    void restore(const host::JournalImage&, host::RestorePhase) override {}
+    bool restore(const host::JournalImage&, host::RestorePhase) override { return false; }
     bool holds(const host::JournalImage&) const override { return false; }
 
     int count_ = 0;

@@ -121,7 +121,8 @@ class JournalCell {
     friend class JournalStep;
 
     virtual std::shared_ptr<const JournalImage> capture() const = 0;
-    virtual void restore(const JournalImage& image, RestorePhase phase) = 0;
+    // Puts the image's state in place, in the given pass; answers whether the cell now holds it.
+    virtual bool restore(const JournalImage& image, RestorePhase phase) = 0;
     virtual bool holds(const JournalImage& image) const = 0;
 
     // An image of the current state: the one a closed step took when nothing changed since, else a
@@ -186,17 +187,19 @@ class Journaled : public JournalCell {
         return blank;
     }
 
-    void restore(const JournalImage& image, RestorePhase phase) override {
+    bool restore(const JournalImage& image, RestorePhase phase) override {
         const auto& target = static_cast<const Image&>(image).state;
         // A cell already in the target state stays as it is, in either pass: most cells are by the
         // time the second pass reaches them, and a copy of their state would be all it did.
         if (sameState(state_, target)) {
-            return;
+            return true;
         }
         State before = state_;
+        bool reached = true;
         if constexpr (requires(State & s, const State& t) { s.bringBack(t); }) {
             if (phase == RestorePhase::BringBack) {
                 state_.bringBack(target);
+                reached = sameState(state_, target);
             } else {
                 state_ = target;
             }
@@ -205,6 +208,7 @@ class Journaled : public JournalCell {
         }
         changed();
         restored(before);
+        return reached;
     }
 
     bool holds(const JournalImage& image) const override {
@@ -231,6 +235,13 @@ class JournalStep {
 
     // Puts the state from before (undo) or after (redo) in place, in the given pass.
     void restore(bool toBefore, RestorePhase phase) const;
+    // The places of the entries whose cells a bring-back pass left short of their target state.
+    using Unfinished = std::vector<std::uint32_t>;
+    // The bring-back pass, answering what it left unfinished: all that the complete pass has to
+    // visit, as long as nothing else writes a cell of the step in between.
+    Unfinished bringBack(bool toBefore) const;
+    // The complete pass over the entries a bring-back pass left unfinished.
+    void complete(bool toBefore, const Unfinished& unfinished) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }
@@ -270,7 +281,10 @@ class Journal {
     };
 
     // Redirects writes while a step is undone or redone. `finish(step, toBefore)` puts back every
-    // cell written during the replay, then the step's own target state (a null step: none).
+    // cell written during the replay, then the step's own target state (a null step: none); given
+    // what the step's bring-back pass left unfinished, it visits only those entries when nothing
+    // was written during the replay (at any level), since every other cell of the step holds its
+    // target already.
     // `keep()` ends the replay and keeps what was written, unrecorded: for logic that runs after
     // the target state is in place. Leaving the replay otherwise puts back what was written.
     class Replay {
@@ -279,12 +293,16 @@ class Journal {
         Replay(const Replay&) = delete;
         Replay& operator=(const Replay&) = delete;
         ~Replay();
-        void finish(const JournalStep* step, bool toBefore);
+        void finish(const JournalStep* step, bool toBefore,
+                    const JournalStep::Unfinished* unfinished = nullptr);
         void keep();
 
       private:
         Journal* journal_;
         std::size_t level_;
+        // The records the journal had made when the replay began: any write since, in the replay
+        // or in a level opened within it, made one more.
+        std::uint64_t recordsBefore_;
         bool open_ = true;
     };
 
@@ -346,6 +364,8 @@ class Journal {
     std::vector<std::vector<Record>> spareBlocks_;
     std::size_t scopeCount_ = 0;
     std::size_t replayCount_ = 0;
+    // Records made at any level since the journal began.
+    std::uint64_t recordsMade_ = 0;
 };
 
 }  // namespace host
