@@ -252,17 +252,6 @@ const LoadDefinitionSetObject::Members& LoadDefinitionSetObject::members() const
     return members_;
 }
 
-void LoadDefinitionSetObject::StateCell::writeDifferentField(std::size_t index) {
-    Journaled<State>::writeDifferentField(index);
-    set_->definitionsChanged();
-}
-
-void LoadDefinitionSetObject::StateCell::restored(const State& before) {
-    if (before.definitions != state().definitions) {
-        set_->definitionsChanged();
-    }
-}
-
 Zyn::EOM::IEOMObjectSequence LoadDefinitionSetObject::getDefinitions() {
     const std::vector<ObjectId>& ids = members().ids;
     std::vector<ModelObject*> definitions;
@@ -371,13 +360,13 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface> LoadDefinitionObj
 void LoadDefinitionObject::setState(std::int32_t state) {
     if (state_.state().state != state) {
         state_.edit().state = state;
-        tellSet(parentId());
+        tellOwnSet();
     }
 }
 
 void LoadDefinitionObject::parentChanged(ObjectId before) {
     tellSet(before);
-    tellSet(parentId());
+    tellOwnSet();
 }
 
 void LoadDefinitionObject::tellSet(ObjectId set) const {
@@ -385,17 +374,6 @@ void LoadDefinitionObject::tellSet(ObjectId set) const {
         if (auto* parent = classCast<LoadDefinitionSetObject>(here->findAny(set))) {
             parent->definitionsChanged();
         }
-    }
-}
-
-void LoadDefinitionObject::StateCell::writeDifferentField(std::size_t index) {
-    Journaled<State>::writeDifferentField(index);
-    definition_->tellSet(definition_->parentId());
-}
-
-void LoadDefinitionObject::StateCell::restored(const State& before) {
-    if (before.state != state().state) {
-        definition_->tellSet(definition_->parentId());
     }
 }
 

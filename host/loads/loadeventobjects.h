@@ -31,6 +31,28 @@ struct StoredValue {
     Zyn::ZynAny_22_3 value() const;
 };
 
+// A journaled cell that tells its owner, through `Notify`, that its `Watched` field may hold
+// another value: after each write of a single field, and after undo or redo put back a state
+// whose `Watched` field differs from the one it replaced. The owner's own writes tell it
+// themselves, where they know that the field changed.
+template <class Owner, class State, auto Watched, auto Notify>
+class NotifyingCell final : public Journaled<State> {
+  public:
+    explicit NotifyingCell(Owner* owner) : Journaled<State>(owner), owner_(owner) {}
+    void writeDifferentField(std::size_t index) override {
+        Journaled<State>::writeDifferentField(index);
+        (owner_->*Notify)();
+    }
+
+  private:
+    void restored(const State& before) override {
+        if (before.*Watched != this->state().*Watched) {
+            (owner_->*Notify)();
+        }
+    }
+    Owner* owner_;
+};
+
 class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDefinitionSetInterface,
                                                            Zyn::PersistenceFW::CAEData::IContainerInterface> {
   public:
@@ -75,22 +97,15 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
         std::vector<ObjectId> ids;
         std::vector<std::int32_t> states;
     };
-    // The cell of the set's state: what undo or redo puts back may list other definitions.
-    class StateCell final : public Journaled<State> {
-      public:
-        explicit StateCell(LoadDefinitionSetObject* owner) : Journaled<State>(owner), set_(owner) {}
-        void writeDifferentField(std::size_t index) override;
-
-      private:
-        void restored(const State& before) override;
-        LoadDefinitionSetObject* set_;
-    };
     // The set's live definitions in the order they were made, with their states: taken from the
     // definitions when they last changed, so that a reading between changes reaches none of them.
     // It is no model state (the journal keeps the definitions' own), so undo and redo only tell
     // the set that it no longer holds.
     const Members& members() const;
-    StateCell state_{this};
+    // What undo or redo puts back may list other definitions.
+    NotifyingCell<LoadDefinitionSetObject, State, &State::definitions,
+                  &LoadDefinitionSetObject::definitionsChanged>
+        state_{this};
     mutable Members members_;
     mutable bool membersCurrent_ = false;
 };
@@ -135,8 +150,8 @@ class LoadDefinitionObject final
     std::int32_t getState() override { return state_.state().state; }
     void setState(std::int32_t state) override;
     // The set keeps its definitions' states and knows which are live and its own.
-    void enteredModel() override { tellSet(parentId()); }
-    void leftModel() override { tellSet(parentId()); }
+    void enteredModel() override { tellOwnSet(); }
+    void leftModel() override { tellOwnSet(); }
     void parentChanged(ObjectId before) override;
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
@@ -171,16 +186,6 @@ class LoadDefinitionObject final
         std::map<std::string, ObjectId> dependences;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
-    // The cell of the definition's state: a state that undo or redo puts back is told to the set.
-    class StateCell final : public Journaled<State> {
-      public:
-        explicit StateCell(LoadDefinitionObject* owner) : Journaled<State>(owner), definition_(owner) {}
-        void writeDifferentField(std::size_t index) override;
-
-      private:
-        void restored(const State& before) override;
-        LoadDefinitionObject* definition_;
-    };
     bool answersInterface(const Zyn::ZynUUID& id) const;
     // The key under which the value of a property name is kept.
     std::string keptKey(const std::string& name) const;
@@ -189,7 +194,9 @@ class LoadDefinitionObject final
     bool writeComponentTable(const std::string& key, const Zyn::ZynAny_22_3& table);
     // Tells the set at `set`, if it is one, that what it keeps of its definitions no longer holds.
     void tellSet(ObjectId set) const;
-    StateCell state_{this};
+    void tellOwnSet() const { tellSet(parentId()); }
+    // A state that undo or redo puts back is told to the set.
+    NotifyingCell<LoadDefinitionObject, State, &State::state, &LoadDefinitionObject::tellOwnSet> state_{this};
 };
 
 // The entity of a load definition: its properties are the definition's values, its name is the
