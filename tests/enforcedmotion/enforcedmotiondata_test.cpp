@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
@@ -45,6 +48,45 @@ void holdComponents(host::Workbench& bench, const Zyn::ZynSmartPointer<modeling:
                     std::int32_t code) {
     bench.act([&] {
         as<Zyn::EOM::IEOMModelConstraintEventInterface>(event)->getFixedConstraint()->setDofCode(code);
+    });
+}
+
+// The constraint tool, started to make constraints one at a time, and one constraint made with it.
+host::ToolDriver startConstraintTool(host::Workbench& bench) {
+    auto tool = bench.startTool("DisplacementConstraintGestureCmd");
+    EXPECT_TRUE(tool.set(host::panelkey::constraint::AutoApplied, false).isOk());
+    return tool;
+}
+
+void makeConstraint(host::ToolDriver& tool, const char* kind, const char* name,
+                    const host::EntityReference& face) {
+    namespace constraintKey = host::panelkey::constraint;
+    ASSERT_TRUE(tool.set(constraintKey::Kind, kind).isOk());
+    ASSERT_TRUE(tool.set(constraintKey::Name, name).isOk());
+    ASSERT_TRUE(tool.pick(face).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+}
+
+// Pins each face under its name with the constraint tool, then closes the tool.
+void pinFaces(host::Workbench& bench,
+              std::initializer_list<std::pair<const char*, host::EntityReference>> namedFaces) {
+    auto tool = startConstraintTool(bench);
+    for (const auto& [name, face] : namedFaces) {
+        makeConstraint(tool, "pinned", name, face);
+    }
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+// Removes a constraint with the constraint tool's removal, as the browser's delete asks it to.
+void removeConstraint(host::Workbench& bench, const EntityPointer& constraint) {
+    const auto constraints = as<modeling::ZynIDisplacementConstraintBizLogicInterface>(
+        registryOf(bench)->getFeatureService("DisplacementConstraintGestureCmd"));
+    ASSERT_TRUE(constraints);
+    bench.act([&] {
+        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+        EXPECT_TRUE(constraints->remove({constraint}, command).isOk());
+        host::CommandProcessor::instance().handBack(command);
     });
 }
 
@@ -251,21 +293,12 @@ TEST(EnforcedMotionData, CandidatesAreTheConstraintsThatLeaveSomethingFree) {
 TEST(EnforcedMotionData, ConstraintsAreOfferedAsTheUserMakesThem) {
     Panel panel;
     const auto plate = panel.bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    auto tool = panel.bench.startTool("DisplacementConstraintGestureCmd");
-    namespace constraintKey = host::panelkey::constraint;
-    ASSERT_TRUE(tool.set(constraintKey::AutoApplied, false).isOk());
-    const auto make = [&](const char* kind, const char* name, const host::EntityReference& face) {
-        ASSERT_TRUE(tool.set(constraintKey::Kind, kind).isOk());
-        ASSERT_TRUE(tool.set(constraintKey::Name, name).isOk());
-        ASSERT_TRUE(tool.pick(face).isOk());
-        ASSERT_TRUE(tool.confirm().isOk());
-        ASSERT_TRUE(tool.confirm().isOk());
-    };
-    make("pinned", "Pin", plate.topFace());
+    auto tool = startConstraintTool(panel.bench);
+    makeConstraint(tool, "pinned", "Pin", plate.topFace());
     ASSERT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
     ASSERT_EQ(panel.data->getConstraintReferences().size(), 1U);
     EXPECT_EQ(utf8(panel.data->getConstraintReferences()[0]->getName()), "Pin");
-    make("clamped", "Clamp", plate.bottomFace());
+    makeConstraint(tool, "clamped", "Clamp", plate.bottomFace());
     ASSERT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 2U);
     ASSERT_EQ(panel.data->getConstraintReferences().size(), 1U);
     EXPECT_EQ(utf8(panel.data->getConstraintReferences()[0]->getName()), "Pin");
@@ -277,15 +310,7 @@ TEST(EnforcedMotionData, TheCandidatesFollowUndoRedoAndRemoval) {
     Panel panel;
     auto& bench = panel.bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    namespace constraintKey = host::panelkey::constraint;
-    auto tool = bench.startTool("DisplacementConstraintGestureCmd");
-    ASSERT_TRUE(tool.set(constraintKey::AutoApplied, false).isOk());
-    ASSERT_TRUE(tool.set(constraintKey::Kind, "pinned").isOk());
-    ASSERT_TRUE(tool.set(constraintKey::Name, "Pin").isOk());
-    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
-    ASSERT_TRUE(tool.confirm().isOk());
-    ASSERT_TRUE(tool.confirm().isOk());
-    ASSERT_TRUE(tool.terminate().isOk());
+    pinFaces(bench, {{"Pin", plate.topFace()}});
     const auto offered = [&] { return panel.data->getConstraintReferences().size(); };
     ASSERT_EQ(offered(), 1U);
 
@@ -299,20 +324,60 @@ TEST(EnforcedMotionData, TheCandidatesFollowUndoRedoAndRemoval) {
               as<modeling::IBaseEntityInterface>(pin).target());
 
     // Removed with the constraint tool, then through the host's deletion.
-    const auto constraints = as<modeling::ZynIDisplacementConstraintBizLogicInterface>(
-        registryOf(bench)->getFeatureService("DisplacementConstraintGestureCmd"));
-    ASSERT_TRUE(constraints);
-    bench.act([&] {
-        modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
-        EXPECT_TRUE(constraints->remove({pin}, command).isOk());
-        host::CommandProcessor::instance().handBack(command);
-    });
+    removeConstraint(bench, pin);
     EXPECT_EQ(offered(), 0U);
     ASSERT_TRUE(bench.undo());
     ASSERT_EQ(offered(), 1U);
     ASSERT_TRUE(bench.deleteEntity(pin->getEntityReference()).isOk());
     ASSERT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
     EXPECT_EQ(offered(), 0U);
+}
+
+// A chosen reference constraint that leaves the model, by an undo or a removal, is no longer the
+// motion's: the choice is dropped and the panel told, as when the user clears it, and the redo
+// that brings the constraint back does not choose it again. Another constraint leaving keeps it.
+TEST(EnforcedMotionData, AChosenReferenceThatLeavesTheModelIsDropped) {
+    Panel panel;
+    auto& bench = panel.bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    pinFaces(bench, {{"Other", plate.bottomFace()}, {"Pin", plate.topFace()}});
+    panel.open();
+    const auto candidateNamed = [&](const char* name) {
+        for (const auto& candidate : panel.data->getConstraintReferences()) {
+            if (utf8(candidate->getName()) == name) {
+                return candidate;
+            }
+        }
+        return Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>();
+    };
+    const auto choose = [&](const char* name) {
+        const auto chosen = candidateNamed(name);
+        ASSERT_TRUE(chosen);
+        panel.data->setSelectedConstraintReference("panel", chosen);
+        ASSERT_EQ(panel.data->getSelectedConstraintReference().target(), chosen.target());
+        panel.handler->heard.clear();
+    };
+    const auto heardDrop = [&] {
+        const auto& heard = panel.handler->heard;
+        return std::count(heard.begin(), heard.end(), "dataService:SelectedConstraintReference");
+    };
+
+    choose("Pin");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(candidateNamed("Pin"));
+    EXPECT_FALSE(panel.data->getSelectedConstraintReference());
+    EXPECT_EQ(heardDrop(), 1);
+    ASSERT_TRUE(bench.redo());
+    ASSERT_TRUE(candidateNamed("Pin"));
+    EXPECT_FALSE(panel.data->getSelectedConstraintReference());
+
+    choose("Pin");
+    removeConstraint(bench, as<drovek::vorla::appfw::IEntityInterface>(candidateNamed("Other")));
+    EXPECT_TRUE(panel.data->getSelectedConstraintReference());
+    EXPECT_EQ(heardDrop(), 0);
+    removeConstraint(bench, as<drovek::vorla::appfw::IEntityInterface>(candidateNamed("Pin")));
+    EXPECT_FALSE(panel.data->getSelectedConstraintReference());
+    EXPECT_EQ(heardDrop(), 1);
 }
 
 TEST(EnforcedMotionData, TheServiceMakesCopiesAndRemovesDefinitions) {

@@ -178,6 +178,10 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
     void writeDynamic(const std::string& sender, std::size_t dof, const DynamicComponentTable& table);
     DynamicComponentTable readDynamic(std::size_t dof);
     void queueCandidateRefresh();
+    // A chosen reference constraint that left the model (a removal or an undo put it in the trash)
+    // is dropped as if the user cleared it, so that Apply never names an object in the trash; a
+    // redo that brings the constraint back does not choose it again.
+    void dropReferenceConstraintOutsideModel();
 
     std::array<EnforcedMotionPanelState, 2> states_;
     int current_ = 0;

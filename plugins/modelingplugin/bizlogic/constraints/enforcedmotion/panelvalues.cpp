@@ -474,6 +474,14 @@ void EnforcedMotionDataSS::refreshConstraintReferences() {
         constraintReferences_.push_back(entity);
     }
     notifyAll(ownSender, {key::ConstraintReferences});
+    dropReferenceConstraintOutsideModel();
+}
+
+void EnforcedMotionDataSS::dropReferenceConstraintOutsideModel() {
+    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(referenceConstraint_);
+    if (referenceConstraint_ && (!object || !object->isActive())) {
+        setSelectedConstraintReference(ownSender, BaseEntityPointer());
+    }
 }
 
 void EnforcedMotionDataSS::sessionChanged(std::int32_t /*change*/) {
