@@ -16,9 +16,11 @@
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/pluginmath.h"
 #include "host/api/display/scene.h"
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/gesture/gesturedelivery.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/constraints.h"
@@ -286,6 +288,41 @@ TEST(ConstraintJourney, TheGlyphFollowsTheMouseAndSitsOnThePickedFace) {
     EXPECT_EQ(anchorsOf(u"Component"), topMiddle);
     ASSERT_TRUE(tool.terminate().isOk());
     EXPECT_EQ(host::Scene::instance().find(u"MainGraph"), nullptr);
+}
+
+// Pointing at a handle moves the glyph while the regions are being picked; the end of a drag is
+// left to the view while no manipulator is shown, and the glyph stays on the picked face once one is.
+TEST(ConstraintJourney, HandleEventsMoveTheGlyphOrGoToTheManipulatorAsTheStageSays) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "pinned", "Pin1");
+    const auto pointAt = [&](host::ViewPoint pixel) {
+        auto event = host::GestureDelivery::makeEvent(host::GestureEventType::HandlePick);
+        event.x = pixel.x;
+        event.y = pixel.y;
+        return tool.send(event);
+    };
+    const auto endDrag = [&] {
+        return tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::ManipulatorEnd,
+                                                          host::GestureKind::Primary));
+    };
+    const host::ViewPoint pointer{40, 30};
+    ASSERT_TRUE(pointAt(pointer).isOk());
+    const Zyn::ZynFloat3DPoint mouse = host::PluginMath::mousePoint(pointer.x, pointer.y);
+    const auto followed = anchorsOf(u"MainGraph");
+    ASSERT_EQ(followed.size(), 3U);
+    EXPECT_NEAR(followed[0], mouse.x, 1e-4);
+    EXPECT_NEAR(followed[1], mouse.y, 1e-4);
+    EXPECT_NEAR(followed[2], mouse.z, 1e-4);
+    EXPECT_FALSE(endDrag().isOk());
+
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_NE(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region"), nullptr);
+    const std::vector<float> topMiddle{50.0F, 25.0F, 2.0F};
+    EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
+    ASSERT_TRUE(pointAt(pointer).isOk());
+    EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
 }
 
 // A pinned constraint picked on a side face takes its angles from the frame the face snaps it to:

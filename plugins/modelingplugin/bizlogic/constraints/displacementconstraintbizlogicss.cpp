@@ -84,11 +84,14 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
     bindHandler(GestureSlot::Key, this, &DisplacementConstraintBizLogicSS::onKey);
     bindHandler(GestureSlot::PickList, this, &DisplacementConstraintBizLogicSS::onPanelSwitch);
     bindHandler(GestureSlot::SelectionChanged, this, &DisplacementConstraintBizLogicSS::onPanelSwitch);
-    for (const GestureSlot slot :
-         {GestureSlot::ManipulatorStep, GestureSlot::PrimaryClick, GestureSlot::HandlePress,
-          GestureSlot::TransformHandleRelease, GestureSlot::TransformHandleDrag}) {
+    bindHandler(GestureSlot::Drag, this, &DisplacementConstraintBizLogicSS::forwardToManipulator);
+    for (const GestureSlot slot : {GestureSlot::ManipulatorStep, GestureSlot::PrimaryClick,
+                                   GestureSlot::HandlePress, GestureSlot::TransformHandleRelease}) {
         bindHandler(slot, this, &DisplacementConstraintBizLogicSS::onManipulatorDrag);
     }
+    bindHandler(GestureSlot::ManipulatorDragEnd, this, &DisplacementConstraintBizLogicSS::onDragEnd);
+    bindHandler(GestureSlot::HandlePick, this, &DisplacementConstraintBizLogicSS::onMouseMove);
+    bindHandler(GestureSlot::TransformHandleDrag, this, &DisplacementConstraintBizLogicSS::onMouseMove);
     bindHandler(GestureSlot::PropertyChanged, this, &DisplacementConstraintBizLogicSS::onPanelValue);
     bindHandler(GestureSlot::MouseMove, this, &DisplacementConstraintBizLogicSS::onMouseFollow);
     bindHandler(GestureSlot::Hover, this, &DisplacementConstraintBizLogicSS::onMouseFollow);

@@ -121,9 +121,19 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onKey(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPanelSwitch(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onManipulatorDrag(const host::GestureEventParameter& event, const EntityList& picks);
+    // A drag across the view reaches the manipulator only while it is shown; the tool answers success.
+    Zyn::ZynResult_22_3 forwardToManipulator(const host::GestureEventParameter& event,
+                                             const EntityList& picks);
+    // The end of a manipulator drag: the manipulator's answer while it is shown, else failure, so
+    // that the view ends the drag itself.
+    Zyn::ZynResult_22_3 onDragEnd(const host::GestureEventParameter& event, const EntityList& picks);
+    bool showsManipulator() const;
     Zyn::ZynResult_22_3 onApplyRequest(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 onMouseFollow(const host::GestureEventParameter& event, const EntityList& picks);
+    // The pointer over a handle or dragging one: the glyph follows it while the regions are picked
+    // directly, and the manipulator takes it while it is shown.
+    Zyn::ZynResult_22_3 onMouseMove(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPreselection(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPickSecondary(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onUndoRedo();

@@ -274,6 +274,24 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onManipulatorDrag(
                : Zyn::ZynResult_22_3::failure();
 }
 
+bool DisplacementConstraintBizLogicSS::showsManipulator() const {
+    const Stage now = currentStage();
+    return now == Stage::OrientRegions || now == Stage::PlaceRemote;
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::forwardToManipulator(
+    const host::GestureEventParameter& event, const EntityList& picks) {
+    if (showsManipulator()) {
+        (void)onManipulatorDrag(event, picks);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onDragEnd(const host::GestureEventParameter& event,
+                                                                const EntityList& picks) {
+    return showsManipulator() ? onManipulatorDrag(event, picks) : Zyn::ZynResult_22_3::failure();
+}
+
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onApplyRequest(
     const host::GestureEventParameter& /*event*/, const EntityList& /*picks*/) {
     return queueApply();

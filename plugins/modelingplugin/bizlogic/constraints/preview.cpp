@@ -167,6 +167,19 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseFollow(const host::
     return {};
 }
 
+Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseMove(const host::GestureEventParameter& event,
+                                                                  const EntityList& picks) {
+    lastMousePoint = widened(host::PluginMath::mousePoint(event.x, event.y));
+    const bool direct = !dataService || !dataService->isRemoteApproach();
+    if (currentStage() == Stage::PickRegions && direct) {
+        anchorAt(lastMousePoint);
+        preview.updateParts(false, true);
+    } else if (showsManipulator()) {
+        (void)onManipulatorDrag(event, picks);
+    }
+    return {};
+}
+
 // What lies under the mouse shows where the constraint would go.
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     const host::GestureEventParameter& /*event*/, const EntityList& picks) {
@@ -241,10 +254,10 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPickSecondary(
 // While the manipulator moves, the remote point and the panel's angles follow it; the glyph shows
 // the place as not yet settled.
 void DisplacementConstraintBizLogicSS::onTransformPreview(const host::UTMPosition& position) {
-    const Stage now = currentStage();
-    if (now != Stage::OrientRegions && now != Stage::PlaceRemote) {
+    if (!showsManipulator()) {
         return;
     }
+    const Stage now = currentStage();
     writePanelAngles(position.getEulerAngle());
     axesFrom(position);
     if (now == Stage::PlaceRemote) {
@@ -260,10 +273,10 @@ void DisplacementConstraintBizLogicSS::onTransformPreview(const host::UTMPositio
 // A finished move places the remote point, which leaves the entities it was picked on when it is
 // no longer on them; on the regions the manipulator only turns, so it goes back to its anchor.
 void DisplacementConstraintBizLogicSS::onTransformDone(host::UTMPosition& position) {
-    const Stage now = currentStage();
-    if (now != Stage::OrientRegions && now != Stage::PlaceRemote) {
+    if (!showsManipulator()) {
         return;
     }
+    const Stage now = currentStage();
     writePanelAngles(position.getEulerAngle());
     if (now == Stage::PlaceRemote) {
         remotePoint = position.getLocation();
