@@ -1,6 +1,7 @@
 // The connection tool as a user drives it through the loaded library and its panel: a spring between
 // two vertices made at once, a rigid link confirmed pick by pick, the picks and panel values it
-// refuses, undo and redo, and the host's refusals.
+// refuses, a suspension that gives up the connector being made, undo and redo, and the host's
+// refusals.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,29 @@ TEST(ConnectionJourney, PicksThatRepeatAnEndOrSpanPartsAreRefusedAndChangeNothin
     EXPECT_EQ(model.lastMessage().key, "170203");
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_SINGLE_1");
     EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+// A tool the host suspends gives up the connector it was making, as Escape does, and changes
+// nothing in the model; resumed, it starts a new one.
+TEST(ConnectionJourney, ASuspendedToolGivesUpTheConnectorItWasMaking) {
+    ConnectorBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    const auto first = model.firstEnd();
+    ASSERT_TRUE(first);
+    constexpr std::int32_t selectionButton = 0;
+    EXPECT_TRUE(first->isStagePopulated(selectionButton));
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+
+    ASSERT_TRUE(tool.suspend().isOk());
+    EXPECT_FALSE(first->isStagePopulated(selectionButton));
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    ASSERT_TRUE(tool.resume().isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_SINGLE_1");
+    ASSERT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
+    EXPECT_TRUE(model.connectors().empty());
 }
 
 TEST(ConnectionJourney, ATypedLocationTakesThreeNumbers) {

@@ -54,6 +54,8 @@ Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selectionManager() {
 
 ConnBizlogic::ConnBizlogic() : transfer_(this) {
     bindHandler(GestureSlot::Start, this, &ConnBizlogic::onStart);
+    // A suspended tool gives up the connector it was making, as Escape does.
+    bindHandler(GestureSlot::Suspend, this, &ConnBizlogic::onCancelSlot);
     bindHandler(GestureSlot::Terminate, this, &ConnBizlogic::onEnd);
     bindHandler(GestureSlot::Key, this, &ConnBizlogic::onKeyEvent);
     bindHandler(GestureSlot::Drag, this, &ConnBizlogic::onEventType2);

@@ -149,7 +149,7 @@ class ConnBizlogic : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onLightingBolt(const std::string& key, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 onStart() { return onInitialize(); }
     Zyn::ZynResult_22_3 onEnd() { return onTerminate(); }
-    Zyn::ZynResult_22_3 onCancelEvent(const Event& /*event*/, const Entities& /*list*/) { return onCancel(); }
+    Zyn::ZynResult_22_3 onCancelSlot() { return onCancel(); }
 
     void dispatchPick(const Entities& list);
     void deselectPicks(const Entities& list);
