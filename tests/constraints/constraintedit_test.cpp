@@ -47,6 +47,7 @@ using Event = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 
 constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
 constexpr std::int32_t clampedCode = 123456;
+constexpr std::int32_t pinnedCode = 123;
 constexpr std::uint16_t angleQuantity = 61;
 
 template <class I>
@@ -223,6 +224,37 @@ TEST(ConstraintEdit, ARenameFromTheBrowserIsOneStepTheEditAndTheBrowserFollow) {
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
     EXPECT_EQ(names(), "C1 C1 C1 C1");
+}
+
+// An edit that also renames the constraint is one step, labelled as the edit and not as the rename
+// that comes with it, whether the kind changes too or not; undo gives back the old name with the
+// old kind.
+TEST(ConstraintEdit, AnEditThatRenamesIsOneStepLabelledAsTheEdit) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.c1);
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    const auto applyEdit = [&](const char* name, std::int32_t code) {
+        ASSERT_TRUE(model.tool.set(key::Name, name).isOk());
+        ASSERT_TRUE(model.tool.apply().isOk());
+        EXPECT_EQ(utf8(model.c1->getName()), name);
+        EXPECT_EQ(fixedOf(model.c1)->getDofCode(), code);
+        EXPECT_EQ(bench.undoStack().undoLabel(), icu::UnicodeString("modify constraint"));
+    };
+    applyEdit("C3", clampedCode);
+    ASSERT_TRUE(model.tool.set(key::Kind, "pinned").isOk());
+    applyEdit("C2", pinnedCode);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 2);
+    model.tool.terminate();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(utf8(model.c1->getName()), "C3");
+    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(utf8(model.c1->getName()), "C1");
+    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 // While a constraint on a side face is edited, picking that face again changes nothing: the angles
