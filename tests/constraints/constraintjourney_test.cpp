@@ -24,6 +24,7 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
@@ -291,7 +292,8 @@ TEST(ConstraintJourney, TheGlyphFollowsTheMouseAndSitsOnThePickedFace) {
 }
 
 // Pointing at a handle moves the glyph while the regions are being picked; the end of a drag is
-// left to the view while no manipulator is shown, and the glyph stays on the picked face once one is.
+// left to the view while no manipulator is shown; once one is, the glyph stays on the picked face
+// and a pick goes to the manipulator.
 TEST(ConstraintJourney, HandleEventsMoveTheGlyphOrGoToTheManipulatorAsTheStageSays) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -318,11 +320,16 @@ TEST(ConstraintJourney, HandleEventsMoveTheGlyphOrGoToTheManipulatorAsTheStageSa
 
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     ASSERT_TRUE(tool.confirm().isOk());
-    ASSERT_NE(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region"), nullptr);
+    const host::UTMHelper* manipulator =
+        manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region");
+    ASSERT_NE(manipulator, nullptr);
     const std::vector<float> topMiddle{50.0F, 25.0F, 2.0F};
     EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
     ASSERT_TRUE(pointAt(pointer).isOk());
     EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
+    // A pick while the manipulator turns the constraint is the manipulator's.
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    EXPECT_EQ(manipulator->targets().size(), 1U);
 }
 
 // A pinned constraint picked on a side face takes its angles from the frame the face snaps it to:
@@ -356,6 +363,15 @@ TEST(ConstraintJourney, APinnedConstraintOnASideFaceSnapsItsAnglesToTheFace) {
     EXPECT_NEAR(z.z, normal.z, 1e-9);
 }
 
+// A general constraint through a remote point, its region the plate's top face, awaiting the point.
+host::ToolDriver awaitingRemotePoint(host::Workbench& bench, const host::BenchPart& plate) {
+    auto tool = startManual(bench, "general", "Remote1");
+    EXPECT_TRUE(tool.set(key::Approach, true).isOk());
+    EXPECT_TRUE(tool.pick(plate.topFace()).isOk());
+    EXPECT_TRUE(tool.confirm().isOk());
+    return tool;
+}
+
 // The remote point lies where the user points: on a picked face under the mouse, or at a picked
 // vertex; either way the constraint is then made through it.
 TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
@@ -367,10 +383,7 @@ TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
         SCOPED_TRACE(remote.what);
         host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        auto tool = startManual(bench, "general", "Remote1");
-        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
-        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
-        ASSERT_TRUE(tool.confirm().isOk());
+        auto tool = awaitingRemotePoint(bench, plate);
         ASSERT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
 
         std::vector<float> expected;
@@ -395,6 +408,40 @@ TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
         }
         ASSERT_TRUE(tool.apply().isOk());
         EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
+    }
+}
+
+// With the remote point placed, picking another vertex moves the point, its glyph and the
+// manipulator there, and the constraint is made through the new one.
+TEST(ConstraintJourney, APickWithTheRemotePointPlacedMovesItThere) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = awaitingRemotePoint(bench, plate);
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    const host::UTMHelper* manipulator =
+        manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform");
+    ASSERT_NE(manipulator, nullptr);
+
+    ASSERT_TRUE(tool.pick(plate.vertex(2)).isOk());
+    const auto found = host::GeometryHelp::getLocation(plate.vertex(2));
+    ASSERT_TRUE(found.has_value());
+    const Zyn::ZynDouble3DPoint vertex = found.value_or(Zyn::ZynDouble3DPoint{});
+    const Zyn::ZynDouble3DPoint placed = manipulator->getPosition().getLocation();
+    const auto anchors = anchorsOf(u"XYZGraph");
+    ASSERT_EQ(anchors.size(), 3U);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(placed.array()[axis], vertex.array()[axis], 1e-9) << axis;
+        EXPECT_NEAR(anchors[axis], vertex.array()[axis], 1e-4) << axis;
+    }
+    EXPECT_TRUE(manipulator->isVisible());
+    ASSERT_TRUE(tool.apply().isOk());
+    const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(events.size(), 1U);
+    const auto point = as<Zyn::EOM::IEOMPointInterface>(
+        as<Zyn::EOM::IEOMModelConstraintEventInterface>(events[0])->getRegion());
+    ASSERT_TRUE(point);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(point->getLocation().array()[axis], vertex.array()[axis], 1e-9) << axis;
     }
 }
 

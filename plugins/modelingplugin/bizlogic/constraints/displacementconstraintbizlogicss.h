@@ -116,6 +116,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onSelection(const host::GestureEventParameter& event, const EntityList& picks);
     void takeRegions(const host::EntityReferenceSequence& picks);
     bool picksEditedRegionsAgain(const host::EntityReferenceSequence& picks) const;
+    void repickRemotePoint(const host::GestureEventParameter& event, const EntityList& picks,
+                           const host::EntityReferenceSequence& picked);
     Zyn::ZynResult_22_3 onAdvance(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onBack(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onKey(const host::GestureEventParameter& event, const EntityList& picks);

@@ -6,6 +6,7 @@
 
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -15,6 +16,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
@@ -130,9 +132,43 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::Ge
             }
             setStage(Stage::PlaceRemote);
             return {};
+        case Stage::OrientRegions:
+            (void)onManipulatorDrag(event, picks);
+            return {};
+        case Stage::PlaceRemote:
+            repickRemotePoint(event, picks, picked);
+            return {};
         default:
             return {};
     }
+}
+
+// With the remote point placed, a pick of a node, vertex, edge or face puts the point and the
+// manipulator there; any other pick, and every pick while a drag goes on, is the manipulator's.
+void DisplacementConstraintBizLogicSS::repickRemotePoint(const host::GestureEventParameter& event,
+                                                         const EntityList& picks,
+                                                         const host::EntityReferenceSequence& picked) {
+    if (utmHelper && utmHelper->isDragging()) {
+        (void)onManipulatorDrag(event, picks);
+        return;
+    }
+    if (picked.empty()) {
+        return;
+    }
+    if (std::none_of(picked.begin(), picked.end(), isRemotePointPick)) {
+        (void)onManipulatorDrag(event, picks);
+        return;
+    }
+    if (!locateRemotePoint(event, picked) || !utmHelper) {
+        return;
+    }
+    host::UTMPosition position = utmHelper->getPosition();
+    position.setLocation(remotePoint);
+    utmHelper->setPosition(position);
+    if (!utmHelper->isVisible() && !orientation::isCurrentIntegCoordSysOff()) {
+        utmHelper->show();
+    }
+    updateGlyph();
 }
 
 // While a constraint is edited, picking its one region again changes nothing: the picks followed by
