@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -409,6 +410,38 @@ TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
         ASSERT_TRUE(tool.apply().isOk());
         EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
     }
+}
+
+// While the remote point is awaited its glyph follows the mouse; a move with a button held over a
+// face puts it on the face, under the mouse.
+TEST(ConstraintJourney, TheAwaitedRemotePointsGlyphFollowsTheMouseOrTheFaceUnderIt) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = awaitingRemotePoint(bench, plate);
+    const auto move = [&](host::GestureKind kind, host::ViewPoint pixel,
+                          const host::EntityReferenceSequence& under) {
+        auto event = host::GestureDelivery::makeEvent(host::GestureEventType::MouseMove, kind, under);
+        event.x = pixel.x;
+        event.y = pixel.y;
+        return tool.send(event);
+    };
+    const auto expectGlyphAt = [](const std::array<double, 3>& expected, double tolerance) {
+        const auto anchors = anchorsOf(u"XYZGraph");
+        ASSERT_EQ(anchors.size(), 3U);
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(anchors[axis], expected[axis], tolerance) << axis;
+        }
+    };
+    const host::ViewPoint beside{40, 30};
+    ASSERT_TRUE(move(host::GestureKind::NoButton, beside, {}).isOk());
+    const Zyn::ZynFloat3DPoint mouse = host::PluginMath::mousePoint(beside.x, beside.y);
+    expectGlyphAt({mouse.x, mouse.y, mouse.z}, 1e-4);
+
+    const auto pixel = host::VirtualCamera::toScreen({20.0, 10.0, 2.0});
+    const host::ViewPoint onFace{static_cast<int>(pixel[0]), static_cast<int>(pixel[1])};
+    ASSERT_TRUE(move(host::GestureKind::Primary, onFace, {plate.topFace()}).isOk());
+    // A face point is known to within a pixel.
+    expectGlyphAt({20.0, 10.0, 2.0}, 0.5);
 }
 
 // With the remote point placed, picking another vertex moves the point, its glyph and the

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -133,6 +134,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onApplyRequest(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);
     Zyn::ZynResult_22_3 onMouseFollow(const host::GestureEventParameter& event, const EntityList& picks);
+    std::optional<Zyn::ZynDouble3DPoint> pointOnHoveredGeometry(const host::GestureEventParameter& event,
+                                                                const EntityList& picks) const;
     // The pointer over a handle or dragging one: the glyph follows it while the regions are picked
     // directly, and the manipulator takes it while it is shown.
     Zyn::ZynResult_22_3 onMouseMove(const host::GestureEventParameter& event, const EntityList& picks);

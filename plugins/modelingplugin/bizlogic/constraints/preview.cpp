@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/api/display/pluginmath.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/connections.h"
@@ -152,19 +155,50 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseFollow(const host::GestureEventParameter& event,
-                                                                    const EntityList& /*picks*/) {
+                                                                    const EntityList& picks) {
     lastMousePoint = widened(host::PluginMath::mousePoint(event.x, event.y));
     const bool direct = !dataService || !dataService->isRemoteApproach();
-    if (currentStage() == Stage::PickRegions && direct && preselection.empty()) {
+    // A move with no button held and nothing under the mouse leaves the glyph at the mouse; a move
+    // with a button held over an edge or a face puts the remote point's glyph on it.
+    const bool freeMove = event.isKind(host::GestureKind::NoButton) && preselection.empty();
+    if (currentStage() == Stage::PickRegions && direct && freeMove) {
         anchorAt(lastMousePoint);
         preview.updateParts(false, true);
-    } else if (currentStage() == Stage::PickRemote && preselection.empty()) {
+        return {};
+    }
+    if (currentStage() != Stage::PickRemote) {
+        return {};
+    }
+    std::optional<Zyn::ZynDouble3DPoint> place;
+    if (freeMove) {
+        place = lastMousePoint;
+    } else if (!event.isKind(host::GestureKind::NoButton)) {
+        place = pointOnHoveredGeometry(event, picks);
+    }
+    if (place) {
         preview.setColor(provisionalColour);
-        anchorAt(lastMousePoint);
+        anchorAt(*place);
         preview.updateSpider(false, true);
         preview.updateParts(false, true);
     }
     return {};
+}
+
+// The point of the edge or face first under the mouse nearest to it, or the mouse point when there
+// is none; nothing when the first entity is no edge or face.
+std::optional<Zyn::ZynDouble3DPoint> DisplacementConstraintBizLogicSS::pointOnHoveredGeometry(
+    const host::GestureEventParameter& event, const EntityList& picks) const {
+    const host::EntityReferenceSequence hovered = host::EntConvert::toEntRefSeq(picks);
+    if (hovered.empty() ||
+        !(host::SelectFilter::isEdge(hovered[0]) || host::SelectFilter::isFace(hovered[0]))) {
+        return std::nullopt;
+    }
+    Zyn::ZynDouble3DPoint point;
+    if (host::GeomTopo(hovered[0])
+            .getNearestPoint(static_cast<float>(event.x), static_cast<float>(event.y), point)) {
+        return point;
+    }
+    return lastMousePoint;
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseMove(const host::GestureEventParameter& event,
