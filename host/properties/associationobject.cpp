@@ -203,6 +203,10 @@ void AssociationObject::restoreTargets(const AssociationState& recorded) {
     write(std::move(next));
 }
 
+bool holdsTargets(const AssociationState& state) {
+    return !state.wholes.empty() || !state.pieces.empty();
+}
+
 bool coversAll(const AssociationState& outer, const AssociationState& inner) {
     if (!std::ranges::includes(outer.wholes, inner.wholes)) {
         return false;
@@ -251,6 +255,12 @@ AssociationTargets AssociationObject::overlap(const AssociationTargets& targets)
 
 void AssociationObject::write(AssociationState next) {
     if (sameState(next, state_.state())) {
+        return;
+    }
+    // An association left without targets leaves the model at once, and its links with it (the
+    // assignment takes it out): filing it anew under its property alone first would only be undone.
+    if (!holdsTargets(next) && next.property == propertyId() && next.type == state_.state().type) {
+        state_.edit() = std::move(next);
         return;
     }
     std::vector<ObjectId> references;

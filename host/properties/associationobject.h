@@ -43,6 +43,7 @@ struct AssociationState {
     std::map<ObjectId, std::shared_ptr<const PieceIds>> pieces;
 };
 
+bool holdsTargets(const AssociationState& state);
 // True when every target of `inner` is a target of `outer`.
 bool coversAll(const AssociationState& outer, const AssociationState& inner);
 
@@ -61,14 +62,15 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     ObjectId propertyId() const { return state_.state().property; }
     const AssociationState& values() const { return state_.state(); }
     // Adds targets (those held stay once) and takes them away; a body or mesh left without pieces
-    // is no target any more.
+    // is no target any more. An association these leave without any target keeps its links until
+    // it leaves the model, which its owner sees to at once.
     void addTargets(AssociationTargets targets);
     void removeTargets(const AssociationTargets& targets);
     // Takes away the pieces of one body or mesh that the ids name, walking them where they lie.
     void removePieces(ObjectId owner, std::span<const std::uint64_t> ids);
     // Puts back targets a change recorded (the property stays).
     void restoreTargets(const AssociationState& recorded);
-    bool hasTargets() const { return !state_.state().wholes.empty() || !state_.state().pieces.empty(); }
+    bool hasTargets() const { return holdsTargets(state_.state()); }
     bool coversWhole(ObjectId object) const { return state_.state().wholes.contains(object); }
     // True when the association covers a piece of a body or mesh (not counting whole objects).
     bool coversPiece(ObjectId owner, std::int64_t piece) const;

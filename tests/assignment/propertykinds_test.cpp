@@ -176,6 +176,50 @@ TEST(PropertyKinds, AFaceHoldsOneSectionAndTheBodysAttributionTellsWhich) {
     EXPECT_EQ(attribution->getEntryIndex(host::TopoId::face(1), SectionKind), 0);
 }
 
+// An association that loses its last target leaves the model: neither its property nor its body
+// lists it among their referrers, and undo and redo bring it back and take it away again.
+TEST(PropertyKinds, AnAssociationLeftWithoutTargetsIsNoReferrerOfItsPropertyOrBody) {
+    host::Workbench bench;
+    const auto deck = bench.addPlate("Deck", {100, 50, 2});
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> section;
+    bench.act([&] { section = makeSection(u"Thin", 2.0); });
+    host::URAssignRecords records;
+    bench.act([&] { assignFaces(section, deck, {1, 2}, records); });
+    const host::ObjectId property = sectionObjectOf(section).id();
+    const auto associationsOf = [&](host::ObjectId target) {
+        return host::LiveHost::store().referrers(target, icu::UnicodeString(host::objectclass::Association));
+    };
+    ASSERT_EQ(associationsOf(property).size(), 1U);
+    ASSERT_EQ(associationsOf(deck.bodyId), associationsOf(property));
+    const auto assigned = bench.fingerprint();
+
+    host::IEOMAssociationSequence associations;
+    associations.push_back(
+        host::pointerTo<Zyn::EOM::IEOMAssociationInterface>(associationsOf(property).front()));
+    bench.act([&] {
+        records.clear();
+        host::AttributeAssigning::instance().unassign(associations, records);
+    });
+    const auto emptied = bench.fingerprint();
+    const auto leftNone = [&] {
+        EXPECT_TRUE(associationsOf(property).empty());
+        EXPECT_TRUE(associationsOf(deck.bodyId).empty());
+        EXPECT_FALSE(as<modeling::IAssignableInterface>(section)->isAssigned());
+    };
+    EXPECT_EQ(records.size(), 1U);
+    leftNone();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), assigned);
+    EXPECT_EQ(associationsOf(property).size(), 1U);
+    EXPECT_EQ(associationsOf(deck.bodyId), associationsOf(property));
+    EXPECT_TRUE(as<modeling::IAssignableInterface>(section)->isAssigned());
+
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), emptied);
+    leftNone();
+}
+
 TEST(PropertyKinds, AMeshAttributionCoversPickedElementsAndThoseOnAnAssignedFace) {
     host::Workbench bench;
     const auto deck = bench.addPlate("Deck", {100, 50, 2});
