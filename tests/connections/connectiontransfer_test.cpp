@@ -9,8 +9,6 @@
 #include <cmath>
 #include <vector>
 
-#include "host/api/display/displaystate.h"
-#include "host/api/display/scene.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/mesh/meshhelper.h"
@@ -20,10 +18,12 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/viewpicking.h"
 #include "tests/connections/connectorbench.h"
+#include "tests/support/previews.h"
 
 namespace {
 
 using namespace connectortest;
+using testsupport::drawnTriad;
 
 constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
 constexpr std::int32_t turningMode = 1;
@@ -141,23 +141,6 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
     ASSERT_EQ(made.size(), 1U);
     const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
     ASSERT_TRUE(connection && connection->hasOrientation());
-}
-
-// The directions in which the preview's triad shows the connector's frame.
-std::vector<Zyn::ZynFloat3DPoint> drawnTriad() {
-    std::vector<Zyn::ZynFloat3DPoint> axes;
-    (void)host::Scene::instance().draw();
-    const auto* triad = host::Scene::instance().find(u"XYZGraph");
-    if (triad == nullptr) {
-        return axes;
-    }
-    for (const auto& piece : triad->pieces) {
-        Zyn::ZynFloat3DPoint direction;
-        if (host::DisplayState::instance().markerDirection(piece.entity, direction)) {
-            axes.push_back(direction);
-        }
-    }
-    return axes;
 }
 
 void expectSameAxes(const std::vector<Zyn::ZynFloat3DPoint>& shown,

@@ -55,6 +55,7 @@ namespace {
 
 using testsupport::anchorsOf;
 using testsupport::as;
+using testsupport::drawnTriad;
 using testsupport::entitiesOf;
 using testsupport::utf8;
 
@@ -334,7 +335,7 @@ TEST(ConstraintJourney, HandleEventsMoveTheGlyphOrGoToTheManipulatorAsTheStageSa
 }
 
 // A pinned constraint picked on a side face takes its angles from the frame the face snaps it to:
-// its z axis along the face's normal.
+// its z axis along the face's normal; resting over the face shows that frame before the pick.
 TEST(ConstraintJourney, APinnedConstraintOnASideFaceSnapsItsAnglesToTheFace) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -349,6 +350,13 @@ TEST(ConstraintJourney, APinnedConstraintOnASideFaceSnapsItsAnglesToTheFace) {
         }
     }
     auto tool = startManual(bench, "pinned", "Side");
+    // Resting over the face before it is picked shows the frame the constraint would snap to.
+    ASSERT_TRUE(tool.hover({side}).isOk());
+    const auto shown = drawnTriad();
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_NEAR(shown[2].x, normal.x, 1e-5);
+    EXPECT_NEAR(shown[2].y, normal.y, 1e-5);
+    EXPECT_NEAR(shown[2].z, normal.z, 1e-5);
     ASSERT_TRUE(tool.pick(side).isOk());
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);

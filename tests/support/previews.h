@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/api/display/displaystate.h"
 #include "host/api/display/scene.h"
 
 namespace testsupport {
@@ -17,6 +18,22 @@ inline std::vector<float> anchorsOf(const char16_t* part) {
         }
     }
     return out;
+}
+
+// The directions in which the preview's triad ("XYZGraph") shows its frame, drawn afresh; none
+// when it is not drawn.
+inline std::vector<Zyn::ZynFloat3DPoint> drawnTriad() {
+    std::vector<Zyn::ZynFloat3DPoint> axes;
+    (void)host::Scene::instance().draw();
+    if (const auto* triad = host::Scene::instance().find(u"XYZGraph")) {
+        for (const auto& piece : triad->pieces) {
+            Zyn::ZynFloat3DPoint direction;
+            if (host::DisplayState::instance().markerDirection(piece.entity, direction)) {
+                axes.push_back(direction);
+            }
+        }
+    }
+    return axes;
 }
 
 }  // namespace testsupport

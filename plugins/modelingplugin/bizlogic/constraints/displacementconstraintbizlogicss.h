@@ -152,6 +152,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void setKindCursor();
     void followPanelAngles();
     void snapOrientationToRegions();
+    // The frame an axial, symmetry or pinned constraint of the panel snaps to on the regions,
+    // turned by the panel's angles; none for another kind or regions without a point.
+    std::optional<host::UTMPosition> panelSnapFrame(const host::EntityReferenceSequence& regionsToSnap) const;
     void writePanelAngles(const host::EulerAngles& angles);
     // The manipulator's moves.
     void onTransformPreview(const host::UTMPosition& position);
@@ -164,7 +167,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     // The preview.
     void updateGlyph();
     void showKindGlyph();
-    void anchorAt(const Zyn::ZynDouble3DPoint& location);
+    // The glyph at `location`, in the coordinate system in use, else in `frame`, else in the
+    // panel's angles.
+    void anchorAt(const Zyn::ZynDouble3DPoint& location, const std::optional<host::UTMPosition>& frame = {});
     // Turns the glyph's frame into the coordinate system the orientation panel uses; false when
     // it uses none.
     bool placePreviewFrame(const Zyn::ZynDouble3DPoint& location);

@@ -390,21 +390,26 @@ void DisplacementConstraintBizLogicSS::snapOrientationToRegions() {
     if (!dataService || regions.empty()) {
         return;
     }
-    const std::string kind = dataService->getConstraintType();
-    const bool snapped =
-        kind == constraintkind::Axial || kind == constraintkind::Symmetry || kind == constraintkind::Pinned;
     host::EntityReferenceSequence first;
     first.push_back(regions[0]);
-    if (!snapped || !nearestRegionPoint(first)) {
-        return;
+    if (const auto frame = panelSnapFrame(first)) {
+        writePanelAngles(frame->getEulerAngle());
     }
-    const host::UTMPosition turned = panelFrame();
-    const host::EulerAngles panel = turned.getEulerAngle();
+}
+
+std::optional<host::UTMPosition> DisplacementConstraintBizLogicSS::panelSnapFrame(
+    const host::EntityReferenceSequence& regionsToSnap) const {
+    if (!dataService || !nearestRegionPoint(regionsToSnap)) {
+        return std::nullopt;
+    }
+    const std::string kind = dataService->getConstraintType();
+    if (kind != constraintkind::Axial && kind != constraintkind::Symmetry && kind != constraintkind::Pinned) {
+        return std::nullopt;
+    }
+    const host::EulerAngles panel = panelFrame().getEulerAngle();
     const std::int32_t kindCode = static_cast<std::int32_t>(
         kind == constraintkind::Symmetry ? host::ConstraintKind::Symmetry : host::ConstraintKind::Pinned);
-    const host::EulerAngles angles =
-        snapFrame(kindCode, first, panel.alpha, panel.beta, panel.gamma).getEulerAngle();
-    writePanelAngles(angles);
+    return snapFrame(kindCode, regionsToSnap, panel.alpha, panel.beta, panel.gamma);
 }
 
 void DisplacementConstraintBizLogicSS::writePanelAngles(const host::EulerAngles& angles) {

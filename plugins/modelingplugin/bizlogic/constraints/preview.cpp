@@ -88,10 +88,11 @@ bool DisplacementConstraintBizLogicSS::placePreviewFrame(const Zyn::ZynDouble3DP
     return true;
 }
 
-void DisplacementConstraintBizLogicSS::anchorAt(const Zyn::ZynDouble3DPoint& location) {
+void DisplacementConstraintBizLogicSS::anchorAt(const Zyn::ZynDouble3DPoint& location,
+                                                const std::optional<host::UTMPosition>& frame) {
     preview.setPrimaryPoints(onePoint(location));
     if (!placePreviewFrame(location)) {
-        axesFrom(panelFrame());
+        axesFrom(frame.value_or(panelFrame()));
     }
 }
 
@@ -264,7 +265,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     preview.setColor(provisionalColour);
     if (direct) {
         if (const auto nearest = nearestRegionPoint(candidates)) {
-            anchorAt(*nearest);
+            // Before any region is picked, a snapped kind shows the frame it would snap to.
+            anchorAt(*nearest, regions.empty() ? panelSnapFrame(candidates) : std::nullopt);
         } else {
             preview.setPrimaryPoints({});
         }
