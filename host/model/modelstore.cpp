@@ -1,6 +1,7 @@
 #include "host/model/modelstore.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,8 @@ bool isLive(const ObjectCore& core) {
 constexpr std::u16string_view kNumberPlaceholder = u"%d";
 // Numbers of more digits than this are no counter's.
 constexpr std::uint32_t kLargestCounter = 100000000;
+// A list that empties keeps its storage up to this many entries.
+constexpr std::size_t kKeptEntries = 8;
 
 // The number `name` carries between `prefix` and `suffix`, when all between them is decimal digits.
 std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu::UnicodeString& prefix,
@@ -79,10 +82,22 @@ bool ModelStore::Filed<Entry>::drop(const Holds& holds) {
     return true;
 }
 
+template <class Entry>
+void ModelStore::Filed<Entry>::vacate() {
+    for (std::vector<Entry>* part : {&entries, &returned}) {
+        if (part->capacity() > kKeptEntries) {
+            std::vector<Entry>().swap(*part);
+        } else {
+            part->clear();
+        }
+    }
+    live = 0;
+}
+
 template <class List, class Holds>
 void ModelStore::dropFrom(std::vector<List>& index, ObjectId key, const Holds& holds) {
     if (auto* list = filedAt(index, key); list != nullptr && !list->drop(holds)) {
-        *list = {};
+        list->vacate();
     }
 }
 
@@ -457,10 +472,10 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     // The entries stay until their lists drop them: an entry of an object that is not live holds
     // no longer, and one that enters again is filed anew with a new stamp.
     if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsEntry())) {
-        *list = {};
+        list->vacate();
     }
     if (StampedList& named = nameListOf(object, links.name); !named.drop(holdsEntry())) {
-        named = {};
+        named.vacate();
     }
     countName(object, links.name, false);
     if (core.parent >= 1) {
@@ -483,7 +498,7 @@ void ModelStore::followTrash(ModelObject& object, bool trashed) {
         fileByType(trashedByType_, object);
     } else if (IdList* list = typeListAt(trashedByType_, object.typeSlot());
                list != nullptr && !list->drop([this](ObjectId id) { return trashedId(id); })) {
-        *list = {};
+        list->vacate();
     }
 }
 

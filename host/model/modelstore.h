@@ -150,6 +150,10 @@ class ModelStore {
         // Counts one out; false when none is left and the key can go.
         template <class Holds>
         bool drop(const Holds& holds);
+        // Empties a list whose last entry went. A short one keeps its storage: the objects that left
+        // it together come back together as a rule (an undo), and are then filed without taking
+        // memory anew, where giving it back and taking it again costs a heap block each way.
+        void vacate();
     };
     using IdList = Filed<ObjectId>;
     // An entry under a key an object's core can change (its name, parent, references) carries the

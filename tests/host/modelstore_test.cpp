@@ -312,6 +312,53 @@ TEST(ModelStore, ObjectsThatComeBackInAnyOrderAreListedOnceInCreationOrder) {
     EXPECT_EQ(walked, expected);
 }
 
+// Every object filed under a name, a parent and a target leaves in one step, so that each of those
+// lists empties, short or long; undo files them again, in any order, and redo empties them again:
+// each answer lists every object once, in creation order, and none that left.
+TEST(ModelStore, ListsThatEmptyAndFillAgainAnswerOnlyWhatTheyHold) {
+    for (const int count : {1, 3, 20}) {
+        Host host;
+        auto& group = host.add("G", "Test.Group");
+        auto& target = host.add("T", "Test.Frame");
+        std::vector<Probe*> loads;
+        std::vector<ObjectId> created;
+        for (int i = 0; i < count; ++i) {
+            loads.push_back(&host.add("same", "Test.Load", group.id()));
+            loads.back()->addReferenceTo(target.id());
+            created.push_back(loads.back()->id());
+        }
+        host.journal->takeStep();
+        const auto expectListed = [&](const std::vector<ObjectId>& listed) {
+            EXPECT_EQ(ids(host.store->named(u("same"))), listed) << count;
+            EXPECT_EQ(ids(host.store->children(group.id())), listed) << count;
+            EXPECT_EQ(ids(host.store->referrers(target.id())), listed) << count;
+            EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), listed) << count;
+            EXPECT_EQ(host.store->childCount(group.id()), listed.size()) << count;
+        };
+
+        for (auto it = loads.rbegin(); it != loads.rend(); ++it) {
+            host.store->remove(**it);
+        }
+        const auto removed = host.journal->takeStep();
+        expectListed({});
+        removed->restore(true, RestorePhase::Complete);
+        expectListed(created);
+        removed->restore(false, RestorePhase::Complete);
+        expectListed({});
+        removed->restore(true, RestorePhase::Complete);
+        expectListed(created);
+
+        // The list that emptied takes new objects after the old ones again.
+        host.store->remove(*loads.front());
+        host.journal->takeStep();
+        auto& late = host.add("same", "Test.Load", group.id());
+        late.addReferenceTo(target.id());
+        std::vector<ObjectId> after(created.begin() + 1, created.end());
+        after.push_back(late.id());
+        expectListed(after);
+    }
+}
+
 // What a scan of the store's objects answers, for the indexes to be held to.
 struct Scanned {
     std::vector<ObjectId> named;
