@@ -18,6 +18,7 @@
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/beams.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
@@ -41,7 +42,8 @@ using testsupport::beamTool;
 using testsupport::objectOf;
 
 modeling::IAssignPropertyBizlogic& assigner() {
-    auto* tool = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>("AssignProperty");
+    auto* tool = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
+        host::panelkey::assignment::AssignCommand);
     if (tool == nullptr) {
         throw std::runtime_error("the library files no assignment");
     }

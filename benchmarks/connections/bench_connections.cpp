@@ -12,6 +12,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/conndatawrapper.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
@@ -34,7 +35,7 @@ std::size_t entitiesOfType(const char16_t* type) {
 double connectorsOneAfterAnother(std::int64_t count) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
-    auto tool = bench.startTool("ConnectionGestureCmd");
+    auto tool = bench.startTool(host::panelkey::connection::Panel);
     const double seconds = figures::secondsOf([&] {
         for (std::int64_t i = 0; i < count; ++i) {
             if (!tool.pick(plate.vertex(1)).isOk() || !tool.pick(plate.vertex(2)).isOk()) {
@@ -127,7 +128,7 @@ double representationOfNested(std::int64_t subAssemblies) {
     const std::size_t expected = static_cast<std::size_t>(subAssemblies) + 1;
     const auto addAndUndo = [&] {
         bench.act([&] {
-            if (!host::CmdInvoker("AddAsmRep", "Drovek.ModelingPlugin").invoke(bundle).isOk()) {
+            if (!host::CmdInvoker("AddAsmRep", host::plugins::ModelingPlugin).invoke(bundle).isOk()) {
                 throw std::runtime_error("the representation was not made");
             }
         });

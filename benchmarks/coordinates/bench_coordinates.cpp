@@ -34,7 +34,7 @@ Zyn::ZynAny_22_3 pointAt(int i) {
 double applyUndoRedo(std::int64_t elements) {
     host::Workbench bench;
     figures::meshPlate(bench, figures::sideFor(elements));
-    auto tool = bench.startTool("InitCoordinateSystem");
+    auto tool = bench.startTool(host::panelkey::coordinatesystem::Panel);
     tool.set(key::AutoApplied, false);
     const double seconds = figures::secondsOf([&] {
         for (int i = 0; i < cycles; ++i) {

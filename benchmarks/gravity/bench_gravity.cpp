@@ -24,11 +24,12 @@ constexpr int minusY = 3;
 void applyGravity(host::Workbench& bench, std::uint32_t side) {
     figures::meshPlate(bench, side);
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
-    tool.set("Gravity_Name_Value", "g");
-    tool.set("Gravity_UnitValue", accelerationMode);
-    tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
-                                              panelAcceleration, accelerationUnit)));
-    tool.set("Gravity_DirectionValue", minusY);
+    tool.set(host::panelkey::gravity::Name, "g");
+    tool.set(host::panelkey::gravity::UnitMode, accelerationMode);
+    tool.set(host::panelkey::gravity::Acceleration,
+             Zyn::ZynAny_22_3(
+                 drovek::vorla::plugin::modeling::SettedFloatValue(panelAcceleration, accelerationUnit)));
+    tool.set(host::panelkey::gravity::Direction, minusY);
     tool.apply();
     tool.terminate();
     if (bench.undoStack().undoLabel() != host::LocalStr("CMD_GRAVITY_LOAD_CREATE").getUStr()) {

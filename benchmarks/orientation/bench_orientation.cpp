@@ -10,6 +10,7 @@
 #include "host/api/utilities/databunch.h"
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 
 namespace {
@@ -31,7 +32,8 @@ double listChange(std::int64_t count) {
     bench.act([&] {
         for (std::int64_t i = 0; i < count; ++i) {
             modeling::DataBunch bundle;
-            bundle.setValue("name", icu::UnicodeString::fromUTF8("CS " + std::to_string((i * 7919) % count)));
+            bundle.setValue(host::coordinatekey::Name,
+                            icu::UnicodeString::fromUTF8("CS " + std::to_string((i * 7919) % count)));
             bundle.setValue(host::coordinatekey::Type, std::int32_t{0});
             bundle.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{});
             host::CoordinateHelper::SystemPointer system;
@@ -40,7 +42,7 @@ double listChange(std::int64_t count) {
     });
     Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> service;
     service.narrowFrom(host::RegistryAccess::featureService("ObjectOrientationCmd").target(), true);
-    host::OrientationPanel::instance().getPanelData().clientKey = "ForceMoment";
+    host::OrientationPanel::instance().getPanelData().clientKey = modeling::orientationclient::ForceMoment;
     service->coordSysListChanged();
     const std::int64_t calls = std::max<std::int64_t>(1, kCallsPerSystem / count);
     const double seconds = figures::secondsOf([&] {

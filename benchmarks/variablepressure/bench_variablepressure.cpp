@@ -9,6 +9,7 @@
 #include "benchmarks/support/figure.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
@@ -71,7 +72,7 @@ double itemsLitAndCleared(std::int64_t n) {
     Zyn::CmdParameters edit;
     Zyn::ZynAny_22_3 reference;
     reference <<= load->getEntityReference();
-    edit.push_back({"w2.edit.entity.ref", reference});
+    edit.push_back({host::parameterkey::EditEntity, reference});
     (void)tool.tool().handleCommandParameters(edit, false);
 
     const auto lightAndClear = [&] {

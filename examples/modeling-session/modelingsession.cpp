@@ -320,7 +320,7 @@ bool runGravitySession(host::Workbench& bench) {
                 plateThickness, mesh->mesh()->elementCount());
     const std::string before = bench.fingerprint();
 
-    auto tool = bench.startTool("GravityLoadCommand");
+    auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", accelerationMode);
     tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
@@ -371,7 +371,7 @@ void printCoordinateSystems() {
 // back the model from before and after it.
 bool runCoordinateSystemSession(host::Workbench& bench) {
     const std::string before = bench.fingerprint();
-    auto tool = bench.startTool("InitCoordinateSystem");
+    auto tool = bench.startTool(host::panelkey::coordinatesystem::Panel);
     tool.set(host::panelkey::coordinatesystem::AutoApplied, false);
     Zyn::ZynSequence<double> origin;
     for (const double coordinate : {systemX, systemY, systemZ}) {

@@ -28,7 +28,7 @@ using Data = Zyn::ZynSmartPointer<IConnectionDataInterface>;
 
 constexpr const char* panelSource = "panel";
 constexpr const char* refusedMessage = "MSG_CONNECTION_PANEL_VALUE_REFUSED";
-constexpr const char* noMaterial = "Reference_Material_None";
+constexpr const char* noMaterial = key::NoMaterial;
 
 Data panelData() {
     Data data;

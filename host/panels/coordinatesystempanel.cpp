@@ -28,8 +28,8 @@ namespace key = panelkey::coordinatesystem;
 
 constexpr const char* panelName = panelkey::coordinatesystem::Panel;
 // What the panel announces to its tool for a typed angle, and what it answers by applying.
-constexpr const char* anglesNotice = "EulerAngle";
-constexpr const char* applyNotice = "ApplyCommand";
+constexpr const char* anglesNotice = key::EulerAngle;
+constexpr const char* applyNotice = key::Apply;
 constexpr const char* applyEnableNotice = panelkey::stagebutton::IsApplyEnable;
 constexpr const char* refusedMessage = "MSG_COORDINATE_PANEL_VALUE_REFUSED";
 constexpr std::int32_t kindCount = 3;

@@ -30,7 +30,7 @@ using Param = Zyn::ZynSmartPointer<IForceMomentParamInterface>;
 
 constexpr const char* PanelSource = "panel";
 constexpr const char* RefusedMessage = "MSG_FORCEMOMENT_PANEL_VALUE_REFUSED";
-constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
+constexpr const char* NoReferenceConstraint = key::NoReferenceConstraint;
 
 Param parameterService() {
     Param param;

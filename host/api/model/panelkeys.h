@@ -77,6 +77,10 @@ inline constexpr const char* Alpha = "Alpha";
 inline constexpr const char* Beta = "Beta";
 inline constexpr const char* Gamma = "Gamma";
 inline constexpr const char* Point = "PtCoordInput";
+// The notices that pass between the panel and its tool when an angle is typed and when the panel
+// applies.
+inline constexpr const char* EulerAngle = "EulerAngle";
+inline constexpr const char* Apply = "ApplyCommand";
 }  // namespace coordinatesystem
 // What a tool asks of the coordinate-input panel beside the view, after the tool's name and a
 // dot: show it, hide it, switch it, or answer whether it is shown.
@@ -142,6 +146,8 @@ inline constexpr const char* ApplyDirectTextInput = "ApplyDirectTextInput";
 // announces each value. The component keys are those of the load definitions.
 namespace forcemoment {
 inline constexpr const char* Panel = "ForceMomentGestureCmd";
+// The text key of the first name in the list of reference constraints, which chooses none.
+inline constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
 inline constexpr const char* Name = coordinatesystem::Name;
 inline constexpr const char* Description = coordinatesystem::Description;
 inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
@@ -292,6 +298,8 @@ inline constexpr const char* Kinds[] = {"spring",  "rigid link", "spring damper"
                                         "damping", "bushing",    "flexible link"};
 inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
 inline constexpr const char* Type = "ActiveConnectionViewModel";
+// The text key of the material choice that chooses none.
+inline constexpr const char* NoMaterial = "Reference_Material_None";
 inline constexpr const char* Name = coordinatesystem::Name;
 inline constexpr const char* Description = coordinatesystem::Description;
 inline constexpr const char* End1Approach = "End1Approach";

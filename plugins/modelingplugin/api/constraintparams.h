@@ -13,6 +13,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/model/propertykeys.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -25,7 +26,7 @@ inline constexpr const char* Regions = "regionParam";
 inline constexpr const char* Remote = "remoteParam";
 inline constexpr const char* Extended = "extendedParams";
 inline constexpr const char* EditParameters = "ModelConstraintParam";
-inline constexpr const char* EditName = "name";
+inline constexpr const char* EditName = host::propertykey::Name;
 }  // namespace constraintbundle
 
 // The degrees of freedom a general constraint holds, TransX, TransY, TransZ, RotatX, RotatY, RotatZ.

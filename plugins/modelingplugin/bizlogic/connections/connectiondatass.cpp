@@ -30,7 +30,7 @@ constexpr std::int32_t panelPrecision = 12;
 constexpr const char* materialRefresh = "Material";
 constexpr const char* dataServiceSource = "dataService";
 constexpr const char* defaultNameKey = "DEFAULT_NAME_CONNECTOR";
-constexpr const char* noMaterialKey = "Reference_Material_None";
+constexpr const char* noMaterialKey = host::panelkey::connection::NoMaterial;
 
 namespace key = host::panelkey::connection;
 static_assert(std::size(key::Bushing) == BushingValues::count);

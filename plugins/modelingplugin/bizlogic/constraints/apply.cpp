@@ -21,7 +21,7 @@ constexpr const char* modifyFailedMessage = "MSG_MODIFY_CONSTRAINT_FAIL";
 constexpr const char* notReadyMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY";
 constexpr const char* warningMarker = "warning";
 // The orientation panel's kind for constraints.
-constexpr const char* orientationClient = "Constraint";
+constexpr const char* orientationClient = orientationclient::Constraint;
 
 Zyn::CmdParameters extendedParams() {
     DataBunch parameters;

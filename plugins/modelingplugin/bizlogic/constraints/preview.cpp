@@ -32,7 +32,7 @@ using Points = Zyn::ZynDouble3DPointSequence;
 // A provisional place is drawn white, a placed anchor magenta.
 constexpr std::uint32_t provisionalColour = 0xFFFFFF;
 constexpr std::uint32_t anchoredColour = 0xFF00FF;
-constexpr const char* orientationClient = "Constraint";
+constexpr const char* orientationClient = orientationclient::Constraint;
 
 // The glyph of each kind; the general glyph for a general, cylindrical or unknown kind.
 std::uint32_t glyphOfKind(const std::string& kind) {

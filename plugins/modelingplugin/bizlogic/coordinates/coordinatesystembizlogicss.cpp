@@ -88,9 +88,9 @@ CoordinateSystemBizLogicSS::CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFacto
         {host::panelkey::coordinatesystem::Type, &CoordinateSystemBizLogicSS::onType, true, true},
         {host::panelkey::coordinatesystem::OrientationType, &CoordinateSystemBizLogicSS::onOrientationType,
          true, true},
-        {"EulerAngle", &CoordinateSystemBizLogicSS::onEulerAngle, true, true},
+        {host::panelkey::coordinatesystem::EulerAngle, &CoordinateSystemBizLogicSS::onEulerAngle, true, true},
         {host::panelkey::coordinatesystem::Point, &CoordinateSystemBizLogicSS::onPointInput, true, true},
-        {"ApplyCommand", &CoordinateSystemBizLogicSS::applyCommand, true, true},
+        {host::panelkey::coordinatesystem::Apply, &CoordinateSystemBizLogicSS::applyCommand, true, true},
     };
     addTransitions();
     cartesianObservation_.observe(this, host::entitytype::CoordSystemCartesian);

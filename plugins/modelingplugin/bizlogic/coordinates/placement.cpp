@@ -82,7 +82,7 @@ void CoordinateSystemBizLogicSS::storeAngles(Record& record, const Zyn::ZynDoubl
     record.alpha = storedAngle(angles.x, zeroRule);
     record.beta = storedAngle(angles.y, zeroRule);
     record.gamma = storedAngle(angles.z, zeroRule);
-    notifyPanel("EulerAngle");
+    notifyPanel(host::panelkey::coordinatesystem::EulerAngle);
 }
 
 void CoordinateSystemBizLogicSS::showPreviewAt(const host::UTMPosition& position, std::uint32_t colour,
@@ -216,7 +216,7 @@ void CoordinateSystemBizLogicSS::pickOrigin(const host::GestureEventParameter& e
         if (record.orientationType != 0) {
             setStage(Stage::AxisPointStage);
         } else {
-            notifyPanel("ApplyCommand");
+            notifyPanel(host::panelkey::coordinatesystem::Apply);
         }
         return;
     }
@@ -307,14 +307,14 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::nextStage(const host::GestureEve
         } else if (stage_ == Stage::AxisPointStage && origin_.isPopulated() && axisPoint_.isPopulated()) {
             setStage(Stage::PlanePointStage);
         } else if (stage_ == Stage::PlanePointStage && isParamReady()) {
-            notifyPanel("ApplyCommand");
+            notifyPanel(host::panelkey::coordinatesystem::Apply);
         }
         return {};
     }
     if (stage_ == Stage::OriginStage && origin_.isPopulated()) {
         setStage(Stage::ManipulatorStage);
     } else if (stage_ == Stage::ManipulatorStage && origin_.isPopulated()) {
-        notifyPanel("ApplyCommand");
+        notifyPanel(host::panelkey::coordinatesystem::Apply);
     }
     return {};
 }
@@ -359,7 +359,7 @@ void CoordinateSystemBizLogicSS::onPointInput(Record& record) {
     if (!record.isAutoAppliedMode) {
         setStage(Stage::ManipulatorStage);
     } else if (record.orientationType == 0) {
-        notifyPanel("ApplyCommand");
+        notifyPanel(host::panelkey::coordinatesystem::Apply);
     } else {
         setStage(Stage::AxisPointStage);
     }

@@ -14,8 +14,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* DimensionNotice = "Drovek.ModelingPlugin.ShowHideDimensionBox";
-constexpr const char* CoordinatePanelNotice = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
+constexpr const char* DimensionNotice = host::kShowHideDimensionBox;
+constexpr const char* CoordinatePanelNotice = host::kShowHideCoordInputPanel;
 constexpr const char* CoordinatePanelPrefix = "ForceMomentLoad.";
 constexpr const char* VisibilityQuery = host::panelkey::coordinput::Visibility;
 constexpr const char* ToolCommand = host::panelkey::forcemoment::Panel;

@@ -5,6 +5,7 @@
 
 #include "host/api/loads/magnitudecomponent.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -12,7 +13,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr double ZeroLength = 5e-9;
-constexpr const char* ReferenceConstraintNone = "Reference_Constraint_None";
+constexpr const char* ReferenceConstraintNone = host::panelkey::forcemoment::NoReferenceConstraint;
 // What a component the panel does not give stands for: a unit force or moment.
 constexpr std::uint16_t UnitForceCode = 1;
 constexpr std::uint16_t UnitMomentCode = 5;

@@ -14,7 +14,7 @@ namespace {
 
 namespace key = host::panelkey::forcemoment;
 
-constexpr const char* ReferenceConstraintNone = "Reference_Constraint_None";
+constexpr const char* ReferenceConstraintNone = host::panelkey::forcemoment::NoReferenceConstraint;
 constexpr std::int32_t StaticType = 0;
 constexpr std::int32_t DynamicType = 1;
 constexpr std::int32_t NoType = -1;

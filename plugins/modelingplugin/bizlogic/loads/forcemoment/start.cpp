@@ -37,7 +37,7 @@ constexpr const char* ForceMarker = "DisplayMarkerCforceArrow";
 constexpr const char* MomentMarker = "DisplayMarker_Moment";
 constexpr const char* PalettePanel = host::panelkey::labc::Palette;
 constexpr const char* PaletteMoment = host::panelkey::labc::Moment;
-constexpr const char* ReferenceConstraintNone = "Reference_Constraint_None";
+constexpr const char* ReferenceConstraintNone = host::panelkey::forcemoment::NoReferenceConstraint;
 
 Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry() {
     return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());

@@ -19,7 +19,7 @@ namespace {
 
 namespace panel = host::panelkey::variablepressure;
 constexpr const char* deleteCommand = "DeleteEntities";
-constexpr const char* basePlugin = "Drovek.BasePlugin";
+constexpr const char* basePlugin = host::plugins::BasePlugin;
 
 icu::UnicodeString textOf(const DataBunch& bundle, const char* key) {
     return bundle.getValueOr(key, icu::UnicodeString());
