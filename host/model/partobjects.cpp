@@ -49,8 +49,8 @@ Kind& make(const char16_t* className, const icu::UnicodeString& name, ObjectId p
 
 // The entity is linked to its object before it enters the store, so that the store files it once,
 // with its link, instead of filing it and then again for each link.
-ModelObject* entityFor(ModelObject& object, const char16_t* typeKey, ObjectId parent) {
-    ModelObject* entity = EntityKinds::makeEntity(icu::UnicodeString(typeKey));
+ModelObject* entityFor(ModelObject& object, const icu::UnicodeString& typeKey, ObjectId parent) {
+    ModelObject* entity = EntityKinds::makeEntity(typeKey);
     if (auto* link = dynamic_cast<EntityLink*>(entity)) {
         link->setModelObject(&object);
     }
@@ -212,7 +212,7 @@ AssemblyObject& ModelBuilder::assembly() {
         return *static_cast<AssemblyObject*>(existing.front());
     }
     auto& made = make<AssemblyObject>(host::objectclass::Assembly, icu::UnicodeString(u"Assembly"), NoObject);
-    entityFor(made, host::entitytype::AssemblyInstance, NoObject);
+    entityFor(made, icu::UnicodeString(host::entitytype::AssemblyInstance), NoObject);
     return made;
 }
 
@@ -221,7 +221,7 @@ ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, Bo
     BuiltPart built;
     (void)assembly();  // the assembly comes before the first part, as in a model read from a file
     built.part = &make<PartObject>(host::objectclass::Part, name, NoObject);
-    built.partEntity = entityFor(*built.part, host::entitytype::Part, NoObject);
+    built.partEntity = entityFor(*built.part, icu::UnicodeString(host::entitytype::Part), NoObject);
     built.body = &GeomBodyObject::add(ModelStore::requireLive(), std::move(geometry), name, built.part->id());
     built.instance = addInstance(*built.part, in);
     built.instanceEntity = entityOf(*built.instance);
@@ -234,7 +234,7 @@ InstanceObject& placeIn(AssemblyObject& in, ModelObject& placed, const char16_t*
     auto& instance = make<InstanceObject>(host::objectclass::Instance, placed.name(), in.id());
     instance.place(placed);
     ModelObject* shown = in.shownBy();
-    entityFor(instance, entityType, shown == nullptr ? NoObject : shown->id());
+    entityFor(instance, icu::UnicodeString(entityType), shown == nullptr ? NoObject : shown->id());
     return instance;
 }
 
@@ -265,18 +265,20 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
         dynamic_cast<PartObject*>(instance->placed()) == nullptr) {
         return {};
     }
+    // The keys are made once for the process: a representation is asked for every picked part
+    // instance, and the entity's key is too long for a string's own buffer.
+    static const icu::UnicodeString repClass(host::objectclass::FEPartRep);
+    static const icu::UnicodeString repType(host::entitytype::FEPartRep);
     ModelStore& store = *instance->store();
-    for (ModelObject* existing :
-         store.referrers(instance->id(), icu::UnicodeString(host::objectclass::FEPartRep))) {
+    for (ModelObject* existing : store.referrers(instance->id(), repClass)) {
         if (ModelObject* entity = entityOf(*existing); entity != nullptr && entity->live()) {
             return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
         }
     }
-    ModelObject* rep = EntityKinds::makeObject(icu::UnicodeString(host::objectclass::FEPartRep));
+    ModelObject* rep = EntityKinds::makeObject(repClass);
     rep->setReferences({instance->id()});
     store.add(*rep, instance->name(), NoObject);
-    return pointerTo<drovek::vorla::appfw::IEntityInterface>(
-        entityFor(*rep, host::entitytype::FEPartRep, instanceEntity->id()));
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(entityFor(*rep, repType, instanceEntity->id()));
 }
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "host/api/observers/entityobservermanager.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
 
 #include "host/api/model/typekeys.h"
@@ -118,9 +120,17 @@ bool EntityObserverManager::entityChanged(const EntityPointer& entity, std::int3
 }
 
 bool EntityObserverManager::isConstraintType(const icu::UnicodeString& typeKey) {
-    return std::any_of(
-        std::begin(ConstraintPrefixes), std::end(ConstraintPrefixes),
-        [&](const char16_t* prefix) { return typeKey.startsWith(icu::UnicodeString(prefix)); });
+    // Every change of every entity asks this, so the prefixes are measured once, and read where they
+    // stand rather than copied.
+    static const std::array<icu::UnicodeString, std::size(ConstraintPrefixes)> prefixes = [] {
+        std::array<icu::UnicodeString, std::size(ConstraintPrefixes)> aliases;
+        for (std::size_t i = 0; i < aliases.size(); ++i) {
+            aliases[i].setTo(true, icu::ConstChar16Ptr(ConstraintPrefixes[i]), -1);
+        }
+        return aliases;
+    }();
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](const icu::UnicodeString& prefix) { return typeKey.startsWith(prefix); });
 }
 
 bool EntityObserverManager::stillRegistered(const EntityObserver* observer, const icu::UnicodeString& typeKey,
