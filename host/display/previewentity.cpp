@@ -5,6 +5,7 @@
 
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/model/classcast.h"
 #include "host/model/entitylist.h"
 
 namespace host {
@@ -46,7 +47,7 @@ PreviewEntity* PreviewEntity::find(std::uint64_t instance) {
 }
 
 PreviewEntity* PreviewEntity::of(const Zyn::ZynIServiceInterface* service) {
-    return dynamic_cast<PreviewEntity*>(const_cast<Zyn::ZynIServiceInterface*>(service));
+    return classCast<PreviewEntity>(const_cast<Zyn::ZynIServiceInterface*>(service));
 }
 
 void PreviewEntity::forgetAll() {

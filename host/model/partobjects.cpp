@@ -9,6 +9,7 @@
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
@@ -255,14 +256,10 @@ ModelBuilder::BuiltAssembly ModelBuilder::addSubAssembly(const icu::UnicodeStrin
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
     const Zyn::ZynIService& handle) {
-    ModelObject* object = modelObjectOf(handle.target());
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
-        object = link->modelObject();
-    }
-    auto* instance = dynamic_cast<InstanceObject*>(object);
+    auto* instance = classCast<InstanceObject>(underlyingObject(modelObjectOf(handle.target())));
     ModelObject* instanceEntity = instance == nullptr ? nullptr : entityOf(*instance);
     if (instanceEntity == nullptr || !instance->live() ||
-        dynamic_cast<PartObject*>(instance->placed()) == nullptr) {
+        classCast<PartObject>(instance->placed()) == nullptr) {
         return {};
     }
     // The keys are made once for the process: a representation is asked for every picked part
