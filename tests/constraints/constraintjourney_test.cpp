@@ -160,6 +160,43 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
     EXPECT_EQ(bench.fingerprint(), after);
 }
 
+// The manipulator that orients a constraint stands where its glyph does on the regions: at the
+// region point nearest their middle, not at the first region.
+TEST(ConstraintJourney, TheOrientationManipulatorStandsWhereTheGlyphDoes) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "pinned", "Three");
+    // A corner, the top face and the corner opposite: the face's middle lies nearest their middle.
+    host::EntityReferenceSequence regions;
+    regions.push_back(plate.vertex(1));
+    regions.push_back(plate.topFace());
+    const auto corner = host::GeometryHelp::getLocation(plate.vertex(1)).value_or(Zyn::ZynDouble3DPoint{});
+    constexpr std::uint32_t plateVertices = 8;
+    for (std::uint32_t index = 0; index < plateVertices; ++index) {
+        const auto at = host::GeometryHelp::getLocation(plate.vertex(index));
+        if (at && std::abs(at->x - corner.x) > 99.0 && std::abs(at->y - corner.y) > 49.0 &&
+            at->z == corner.z) {
+            regions.push_back(plate.vertex(index));
+            break;
+        }
+    }
+    ASSERT_TRUE(tool.pick(regions).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const host::UTMHelper* manipulator =
+        manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region");
+    ASSERT_NE(manipulator, nullptr);
+    const auto points = host::RegionHelper::getRegionPoints(regions);
+    ASSERT_EQ(points.size(), 3U);
+    const Zyn::ZynDouble3DPoint expected = host::RegionHelper::getNearestPoint(points);
+    ASSERT_NE(expected.array(), points[0].array());
+    EXPECT_EQ(manipulator->getPosition().getLocation().array(), expected.array());
+    const auto glyph = anchorsOf(u"MainGraph");
+    ASSERT_EQ(glyph.size(), 3U);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(glyph[axis], expected.array()[axis], 1e-4) << axis;
+    }
+}
+
 TEST(ConstraintJourney, GeneralOnTwoInstancesWritesItsCodeAndOneApplicationEach) {
     host::Workbench bench;
     const auto first = bench.addPlate("First", {100.0, 50.0, 2.0});

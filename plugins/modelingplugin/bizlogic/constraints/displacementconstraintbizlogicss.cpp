@@ -13,6 +13,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -316,14 +317,9 @@ void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const c
 }
 
 void DisplacementConstraintBizLogicSS::showRegionManipulator() {
-    Zyn::ZynDouble3DPoint location;
-    for (const auto& region : regions) {
-        if (const auto place = host::LocationHelper::getLocation(region)) {
-            location = *place;
-            break;
-        }
-    }
-    showManipulator(regionManipulatorName, regionManipulatorMode, regionManipulatorMessage, location);
+    // Where the glyph stands on the regions, and where every turn of the manipulator ends.
+    showManipulator(regionManipulatorName, regionManipulatorMode, regionManipulatorMessage,
+                    nearestRegionPoint(regions).value_or(Zyn::ZynDouble3DPoint{}));
 }
 
 void DisplacementConstraintBizLogicSS::showRemoteManipulator() {
