@@ -77,9 +77,10 @@ BrowserNode* BrowserTree::addNode(ObjectId entity, const icu::UnicodeString& nam
         const ModelObject* shown = store_->find(entity);
         const icu::UnicodeString text = name.isEmpty() && shown != nullptr ? shown->name() : name;
         node = new BrowserNode(parent->state().tab);
-        store_->add(*node, text, parent->id());
+        // Linked before it enters the store, so that the store files it once, with its links.
         node->setRepresented(entity);
         node->setReferences({entity});
+        store_->add(*node, text, parent->id());
         return node;
     }
     if (!name.isEmpty()) {
