@@ -292,10 +292,10 @@ class EntityFactory final
         return TrashStore::restore(store(), key) ? eomSequenceOf(restored) : Zyn::EOM::IEOMObjectSequence();
     }
     IEntities getRefEntities(const EntityPointer& entity) override {
+        // Observers ask this of every entity that changes, so the key is made once.
+        static const icu::UnicodeString refEntity(host::entitytype::RefEntity);
         const ObjectId id = idOf(entity);
-        return id == NoObject
-                   ? IEntities()
-                   : entitiesOf(store().referrers(id, icu::UnicodeString(host::entitytype::RefEntity)));
+        return id == NoObject ? IEntities() : entitiesOf(store().referrers(id, refEntity));
     }
 
   private:
