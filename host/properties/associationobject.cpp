@@ -80,6 +80,26 @@ EntityReference wholeReference(ModelStore& store, ObjectId id) {
 
 }  // namespace
 
+void AssignedProperties::add(ObjectId property) {
+    const auto place = static_cast<std::size_t>(property - 1);
+    if (associations_.size() <= place) {
+        associations_.resize(place + 1, 0);
+    }
+    ++associations_[place];
+}
+
+void AssignedProperties::remove(ObjectId property) {
+    const auto place = static_cast<std::size_t>(property - 1);
+    if (place < associations_.size() && associations_[place] > 0) {
+        --associations_[place];
+    }
+}
+
+bool AssignedProperties::holds(ObjectId property) const {
+    const auto place = static_cast<std::size_t>(property - 1);
+    return property >= 1 && place < associations_.size() && associations_[place] > 0;
+}
+
 bool PieceIds::contains(std::int64_t id) const {
     return std::ranges::binary_search(ids, id);
 }
@@ -253,6 +273,25 @@ AssociationTargets AssociationObject::overlap(const AssociationTargets& targets)
     return out;
 }
 
+void AssociationObject::countUnderProperty() {
+    ModelStore* owner = store();
+    if (owner == nullptr) {
+        return;
+    }
+    const ObjectId property = live() && hasTargets() ? propertyId() : NoObject;
+    if (property == countedUnder_) {
+        return;
+    }
+    auto& assigned = owner->index<AssignedProperties>();
+    if (countedUnder_ != NoObject) {
+        assigned.remove(countedUnder_);
+    }
+    if (property != NoObject) {
+        assigned.add(property);
+    }
+    countedUnder_ = property;
+}
+
 void AssociationObject::write(AssociationState next) {
     if (sameState(next, state_.state())) {
         return;
@@ -261,6 +300,7 @@ void AssociationObject::write(AssociationState next) {
     // assignment takes it out): filing it anew under its property alone first would only be undone.
     if (!holdsTargets(next) && next.property == propertyId() && next.type == state_.state().type) {
         state_.edit() = std::move(next);
+        countUnderProperty();
         return;
     }
     std::vector<ObjectId> references;
@@ -275,6 +315,7 @@ void AssociationObject::write(AssociationState next) {
     if (references != links().references) {
         setReferences(std::move(references));
     }
+    countUnderProperty();
 }
 
 AssociationObject* associationOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {

@@ -47,9 +47,26 @@ bool holdsTargets(const AssociationState& state);
 // True when every target of `inner` is a target of `outer`.
 bool coversAll(const AssociationState& outer, const AssociationState& inner);
 
+// The properties that a live association with targets ties to the model, kept by the store: per
+// property, how many such associations it has. Each association counts itself under its property
+// while it is live and holds targets, and again after each write, undo or redo of its state or of
+// its presence, so that whether a property is assigned is one look at its own place.
+class AssignedProperties final : public StoreIndex {
+  public:
+    void add(ObjectId property);
+    void remove(ObjectId property);
+    bool holds(ObjectId property) const;
+
+  private:
+    // By the property's place in the store (its id less one).
+    std::vector<std::uint32_t> associations_;
+};
+
 class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationInterface> {
   public:
     explicit AssociationObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    void enteredModel() override { countUnderProperty(); }
+    void leftModel() override { countUnderProperty(); }
     std::int32_t getAssociationType() override { return state_.state().type; }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getProperty() override;
@@ -78,9 +95,31 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     AssociationTargets overlap(const AssociationTargets& targets) const;
 
   private:
-    void write(AssociationState next);
+    // Undo, redo and a field written on its own tell the association to count itself again.
+    class StateCell final : public Journaled<AssociationState> {
+      public:
+        explicit StateCell(AssociationObject* owner) : Journaled(owner), owner_(owner) {}
+        void writeDifferentField(std::size_t index) override {
+            Journaled::writeDifferentField(index);
+            owner_->countUnderProperty();
+        }
 
-    Journaled<AssociationState> state_{this};
+      private:
+        void restored(const AssociationState& before) override {
+            (void)before;
+            owner_->countUnderProperty();
+        }
+        AssociationObject* owner_;
+    };
+
+    void write(AssociationState next);
+    // Moves the association's count in `AssignedProperties` to where its presence and state put it.
+    void countUnderProperty();
+
+    StateCell state_{this};
+    // The property the association is counted under (none: it is not counted); outside the
+    // journal, since it follows the journaled state.
+    ObjectId countedUnder_ = NoObject;
 };
 
 // The association behind an object handle, or null.

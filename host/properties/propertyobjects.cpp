@@ -79,11 +79,8 @@ bool hasLiveAssociation(const ModelObject& property) {
     if (store == nullptr) {
         return false;
     }
-    const auto associations = store->referrers(property.id(), host::objectclass::Association);
-    return std::ranges::any_of(associations, [&](ModelObject* object) {
-        const auto* association = static_cast<AssociationObject*>(object);
-        return association->propertyId() == property.id() && association->hasTargets();
-    });
+    const auto* assigned = store->findIndex<AssignedProperties>();
+    return assigned != nullptr && assigned->holds(property.id());
 }
 
 void LineIsoMaterialObject::setMaterialId(std::uint32_t id) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/attributions.h"
 #include "host/api/model/properties.h"
@@ -18,6 +21,7 @@
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
+#include "host/properties/associationobject.h"
 #include "host/properties/propertyobjects.h"
 #include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
@@ -133,15 +137,27 @@ TEST(PropertyKinds, ASectionIsBlockedUntilItHasAThicknessAndAFieldAnswersPerElem
     EXPECT_FALSE(query->evaluate(mesh->mesh()->elementId(0), 0, value));
 }
 
-TEST(PropertyKinds, AFaceHoldsOneSectionAndTheBodysAttributionTellsWhich) {
+// A plate and two sections of different thickness, neither assigned yet.
+struct TwoSections {
     host::Workbench bench;
-    const auto deck = bench.addPlate("Deck", {100, 50, 2});
+    host::BenchPart deck = bench.addPlate("Deck", {100, 50, 2});
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> thin;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> thick;
-    bench.act([&] {
-        thin = makeSection(u"Thin", 2.0);
-        thick = makeSection(u"Thick", 4.0);
-    });
+
+    TwoSections() {
+        bench.act([&] {
+            thin = makeSection(u"Thin", 2.0);
+            thick = makeSection(u"Thick", 4.0);
+        });
+    }
+};
+
+TEST(PropertyKinds, AFaceHoldsOneSectionAndTheBodysAttributionTellsWhich) {
+    TwoSections model;
+    auto& bench = model.bench;
+    const auto& deck = model.deck;
+    const auto& thin = model.thin;
+    const auto& thick = model.thick;
     host::URAssignRecords records;
     bench.act([&] { assignFaces(thin, deck, {1, 2}, records); });
     EXPECT_EQ(records.size(), 1U);
@@ -218,6 +234,79 @@ TEST(PropertyKinds, AnAssociationLeftWithoutTargetsIsNoReferrerOfItsPropertyOrBo
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), emptied);
     leftNone();
+}
+
+// A property is assigned while a live association of it holds targets: through moves of faces
+// between sections, a section losing its last face, an unassignment, the trash, and every undo and
+// redo of those, the answer is that of a walk over the property's associations.
+TEST(PropertyKinds, APropertyIsAssignedWhileALiveAssociationOfItHoldsTargets) {
+    TwoSections model;
+    const auto associationsOf =
+        [](const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& section) {
+            return host::LiveHost::store().referrers(sectionObjectOf(section).id(),
+                                                     icu::UnicodeString(host::objectclass::Association));
+        };
+    const auto walked = [&](const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& section) {
+        const host::ObjectId id = sectionObjectOf(section).id();
+        return std::ranges::any_of(associationsOf(section), [&](host::ModelObject* object) {
+            const auto* association = dynamic_cast<host::AssociationObject*>(object);
+            return association != nullptr && association->propertyId() == id && association->hasTargets();
+        });
+    };
+    const auto unassignAll =
+        [&](const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& section) {
+            host::IEOMAssociationSequence associations;
+            for (host::ModelObject* object : associationsOf(section)) {
+                associations.push_back(host::pointerTo<Zyn::EOM::IEOMAssociationInterface>(object));
+            }
+            host::URAssignRecords records;
+            host::AttributeAssigning::instance().unassign(associations, records);
+        };
+    struct Step {
+        std::function<void()> change;
+        bool thinAssigned;
+        bool thickAssigned;
+    };
+    host::URAssignRecords records;
+    const std::vector<Step> steps{
+        {[&] {
+             assignFaces(model.thin, model.deck, {1, 2}, records);
+         },
+         true, false},
+        {[&] { assignFaces(model.thick, model.deck, {1}, records); }, true, true},
+        {[&] { assignFaces(model.thick, model.deck, {2}, records); }, false, true},
+        {[&] { unassignAll(model.thick); }, false, false},
+        {[&] { assignFaces(model.thin, model.deck, {3}, records); }, true, false},
+        {[&] {
+             Zyn::EOM::IEOMObjectSequence part;
+             part.push_back(host::pointerTo<Zyn::EOM::IEOMObjectInterface>(
+                 host::LiveHost::store().find(model.deck.partId)));
+             (void)host::EOMTrashbin::instance().softDelete(part);
+         },
+         false, false},
+    };
+    const auto expect = [&](bool thinAssigned, bool thickAssigned, const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(as<modeling::IAssignableInterface>(model.thin)->isAssigned(), thinAssigned);
+        EXPECT_EQ(as<modeling::IAssignableInterface>(model.thick)->isAssigned(), thickAssigned);
+        EXPECT_EQ(walked(model.thin), thinAssigned);
+        EXPECT_EQ(walked(model.thick), thickAssigned);
+    };
+    expect(false, false, "before");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        model.bench.act(steps[i].change);
+        expect(steps[i].thinAssigned, steps[i].thickAssigned, "step " + std::to_string(i));
+    }
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        ASSERT_TRUE(model.bench.undo());
+        const bool first = i == 0;
+        expect(!first && steps[i - 1].thinAssigned, !first && steps[i - 1].thickAssigned,
+               "undo of step " + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        ASSERT_TRUE(model.bench.redo());
+        expect(steps[i].thinAssigned, steps[i].thickAssigned, "redo of step " + std::to_string(i));
+    }
 }
 
 TEST(PropertyKinds, AMeshAttributionCoversPickedElementsAndThoseOnAnAssignedFace) {
