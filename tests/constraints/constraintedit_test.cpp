@@ -168,6 +168,28 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
             .isOk());
 }
 
+// An undo that takes the edited constraint out of the model ends the edit: Apply then has nothing
+// picked and is refused, and no step is made on the constraint in the trash.
+TEST(ConstraintEdit, AnUndoThatTakesTheEditedConstraintAwayEndsTheEdit) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    ASSERT_TRUE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+    ASSERT_TRUE(model.tool.set(key::Name, "Renamed").isOk());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(as<modeling::IBaseEntityInterface>(model.c1)->isBeingEdited());
+    EXPECT_FALSE(toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool")->canApply());
+
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    (void)model.tool.apply();
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(utf8(model.c1->getName()), "C1");
+}
+
 // The panel follows the constraint it edits when the constraint is changed from elsewhere: here
 // through the constraint's edit property, as another panel of the host would write it.
 TEST(ConstraintEdit, TheEditFollowsAChangeMadeElsewhere) {

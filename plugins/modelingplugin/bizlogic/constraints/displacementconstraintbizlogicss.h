@@ -149,6 +149,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     bool loadNodeTiePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
     void loadEditedRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
     void finishEditing();
+    // The edited constraint left the model: the edit ends and the picking starts again.
+    void endRemovedEdit();
     void setKindCursor();
     void followPanelAngles();
     void snapOrientationToRegions();

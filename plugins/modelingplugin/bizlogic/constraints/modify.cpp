@@ -208,6 +208,11 @@ void DisplacementConstraintBizLogicSS::finishEditing() {
     editedConstraint.release();
 }
 
+void DisplacementConstraintBizLogicSS::endRemovedEdit() {
+    finishEditing();
+    setStage(ConstraintStage::PickRegions);
+}
+
 bool DisplacementConstraintBizLogicSS::entityChanged(
     std::int32_t kind, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
     const DataBunch& /*data*/) {
@@ -216,8 +221,7 @@ bool DisplacementConstraintBizLogicSS::entityChanged(
         return false;
     }
     if (kind == host::ChangeKind::Removed) {
-        finishEditing();
-        setStage(ConstraintStage::PickRegions);
+        endRemovedEdit();
         return false;
     }
     // The notice that a node tie's reference point changed matters only while the edited

@@ -457,12 +457,16 @@ void DisplacementConstraintBizLogicSS::useCoordInputPoint() {
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onUndoRedo() {
     // An undo tells no one of what it put back (a rename, say): the edited constraint, while it is
     // still in the model, is read again as its own change would have it read.
+    // An edited constraint that the undo or redo took out of the model ends the edit, as its
+    // removal does, so that Apply never writes onto an object in the trash.
     const auto edited = softCast<Zyn::EOM::IEOMObjectInterface>(editedConstraint);
     if (edited && edited->isActive()) {
         const host::EntityReference reference = editedConstraint->getEntityReference();
         restartPicking();
         onEditEntity(reference);
-    } else if (!editedConstraint && stage != 0) {
+    } else if (editedConstraint) {
+        endRemovedEdit();
+    } else if (stage != 0) {
         restartPicking();
     }
     return {};
