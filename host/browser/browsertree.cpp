@@ -17,9 +17,11 @@ std::string utf8(const icu::UnicodeString& text) {
 }
 
 BrowserNode* asNode(ModelObject* object) {
-    // The key is made once: every lookup of a node passes here, once per stand-in.
-    static const icu::UnicodeString nodeKey(host::hostkind::BrowserNode);
-    if (object == nullptr || object->typeKey() != nodeKey) {
+    // The key's place is found once: every lookup of a node passes here, once per stand-in, and
+    // tells a node by its type's place without comparing texts.
+    static const std::uint32_t nodeSlot =
+        ModelObject::typeSlotOf(icu::UnicodeString(host::hostkind::BrowserNode));
+    if (object == nullptr || object->typeSlot() != nodeSlot) {
         return nullptr;
     }
     return static_cast<BrowserNode*>(object);
@@ -31,12 +33,8 @@ BrowserNode* BrowserTree::nodeOf(ObjectId entity) const {
     if (entity == NoObject) {
         return nullptr;
     }
-    for (ModelObject* standIn : store_->standIns(entity)) {
-        if (auto* node = asNode(standIn)) {
-            return node;
-        }
-    }
-    return nullptr;
+    return asNode(
+        store_->findStandIn(entity, [](ModelObject& standIn) { return asNode(&standIn) != nullptr; }));
 }
 
 BrowserNode* BrowserTree::tabRoot(int tab) const {

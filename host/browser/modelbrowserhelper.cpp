@@ -86,6 +86,10 @@ void describePreviews(const PreviewEntity& entity, int depth, std::string& out) 
 // The entities under a node come into the browser with it, as the tree shows an entity's children;
 // those that have a node already keep it where it is.
 void addUnshownChildren(ModelStore& store, const EntityPointer& entity, MBTab tab) {
+    // Most entities shown hold none: their count is read without a list made of them.
+    if (entity->getChildCount() == 0) {
+        return;
+    }
     const auto children = entity->getChildren();
     if (!children) {
         return;

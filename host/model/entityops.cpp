@@ -145,12 +145,8 @@ ModelObject* entityOf(const ModelObject& object) {
         return nullptr;
     }
     // Stand-ins are the object's entity and, for an entity, its browser node: one or two.
-    for (ModelObject* standIn : store->standIns(object.id())) {
-        if (classCast<EntityLink>(standIn) != nullptr) {
-            return standIn;
-        }
-    }
-    return nullptr;
+    return store->findStandIn(
+        object.id(), [](ModelObject& standIn) { return classCast<EntityLink>(&standIn) != nullptr; });
 }
 
 }  // namespace host

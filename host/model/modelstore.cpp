@@ -310,14 +310,10 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
 
 std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
     std::vector<ModelObject*> out;
-    const StandIns* found = standInsOf(target);
-    if (found == nullptr) {
-        return out;
-    }
-    out.reserve(found->count);
-    for (std::size_t index = 0; index < found->count; ++index) {
-        out.push_back(findAny(found->at(index)));
-    }
+    (void)findStandIn(target, [&](ModelObject& standIn) {
+        out.push_back(&standIn);
+        return false;
+    });
     return out;
 }
 

@@ -94,6 +94,10 @@ class ModelStore {
     std::uint32_t nextNameCounter(const icu::UnicodeString& typeKey, const icu::UnicodeString& pattern);
     // Live objects that stand for the target (its entity, its browser node), in creation order.
     std::vector<ModelObject*> standIns(ObjectId target) const;
+    // The first stand-in of the target, in that order, that `accepts` takes, or null: what an
+    // object's entity or an entity's node is found by, with no list made for the answer.
+    template <class Accepts>
+    ModelObject* findStandIn(ObjectId target, const Accepts& accepts) const;
     // The id the next added object gets.
     ObjectId nextFreeId() const { return static_cast<ObjectId>(all_.size()) + 1; }
     // Number of live objects.
@@ -248,6 +252,20 @@ Index& ModelStore::index() {
         slot = std::make_unique<Index>();
     }
     return static_cast<Index&>(*slot);
+}
+
+template <class Accepts>
+ModelObject* ModelStore::findStandIn(ObjectId target, const Accepts& accepts) const {
+    const StandIns* found = standInsOf(target);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    for (std::size_t index = 0; index < found->count; ++index) {
+        if (ModelObject* standIn = findAny(found->at(index)); standIn != nullptr && accepts(*standIn)) {
+            return standIn;
+        }
+    }
+    return nullptr;
 }
 
 template <class Index>

@@ -2,6 +2,8 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -100,15 +102,21 @@ RecordedObjects::Entry* RecordedObjects::find(std::uint64_t instance) const {
                                                                                             : &*found;
 }
 
-appfw::IEntities ConstraintObjectsRecord::eventEntities() const {
-    appfw::IEntities entities;
-    const auto factory = host::ServiceHelper::getEntityFactory();
-    for (const auto& [instance, event] : events_.entries()) {
-        if (const auto entity = factory->getEntityForObject(event)) {
-            entities.push_back(entity);
+// Found once, when the record first takes its constraints out of the browser: undo and redo find
+// the model as the removal found it or left it, so the events' entities are the same each time.
+const appfw::IEntities& ConstraintObjectsRecord::eventEntities() {
+    if (!eventEntitiesFound_) {
+        const auto factory = host::ServiceHelper::getEntityFactory();
+        eventEntities_ = {};
+        eventEntities_.reserve(events_.size());
+        for (const auto& [instance, event] : events_.entries()) {
+            if (const auto entity = factory->getEntityForObject(event)) {
+                eventEntities_.push_back(entity);
+            }
         }
+        eventEntitiesFound_ = true;
     }
-    return entities;
+    return eventEntities_;
 }
 
 // The events beyond the record that use the recorded applications; the same whenever the
@@ -176,7 +184,7 @@ void ConstraintObjectsRecord::restoreConstraintObjects() {
     if (!group) {
         return;
     }
-    const appfw::IEntities events = eventEntities();
+    const appfw::IEntities& events = eventEntities();
     for (const auto& entity : events) {
         (void)group->addChild(entity);
         (void)entity->setParent(group);
@@ -200,13 +208,13 @@ ConstraintObjectsRecord::ConstraintObjectsRecord(ConstraintObjectsRecord&& other
       constraints_(std::move(other.constraints_)),
       regions_(std::move(other.regions_)),
       usingEvents_(std::move(other.usingEvents_)),
+      eventEntities_(std::move(other.eventEntities_)),
+      eventEntitiesFound_(other.eventEntitiesFound_),
       groupShown_(other.groupShown_),
       groupVisibility_(other.groupVisibility_),
-      trashKey_(std::move(other.trashKey_)),
-      entityKey_(std::move(other.entityKey_)) {
+      trashKey_(std::move(other.trashKey_)) {
     other.forget();
     other.trashKey_.remove();
-    other.entityKey_.remove();
 }
 
 ConstraintObjectsRecord::~ConstraintObjectsRecord() {
@@ -239,6 +247,7 @@ void ConstraintObjectsRecord::close() {
             });
             if (allRecorded) {
                 events_.insert(objectOf(event));
+                eventEntitiesFound_ = false;
             }
         }
     }
@@ -265,12 +274,29 @@ void ConstraintObjectsRecord::close() {
     closed_ = true;
 }
 
+// In creation order across the sets: the objects one constraint was made of lie together, in the
+// model and in memory, so the trash and the journal meet them one constraint after another. Each
+// set is in that order already; they are merged.
 Zyn::EOM::IEOMObjectSequence ConstraintObjectsRecord::allObjects() const {
+    const std::vector<RecordedObjects::Entry>* sets[] = {&events_.entries(), &applications_.entries(),
+                                                         &constraints_.entries(), &regions_.entries()};
+    std::size_t total = 0;
+    for (const auto* set : sets) {
+        total += set->size();
+    }
     Zyn::EOM::IEOMObjectSequence objects;
-    for (const ObjectSet* set : {&events_, &applications_, &constraints_, &regions_}) {
-        for (const auto& [instance, object] : set->entries()) {
-            objects.push_back(object);
+    objects.reserve(total);
+    std::array<std::size_t, std::size(sets)> next{};
+    while (objects.size() < total) {
+        std::size_t first = std::size(sets);
+        for (std::size_t set = 0; set < std::size(sets); ++set) {
+            if (next[set] < sets[set]->size() &&
+                (first == std::size(sets) ||
+                 (*sets[set])[next[set]].instance < (*sets[first])[next[first]].instance)) {
+                first = set;
+            }
         }
+        objects.push_back((*sets[first])[next[first]++].object);
     }
     return objects;
 }
@@ -280,33 +306,16 @@ void ConstraintObjectsRecord::moveToTrash(bool finalDelete) {
     if (objects.empty()) {
         return;
     }
-    // What the browser knows as an entity goes with its entity; the rest as objects alone.
-    const auto factory = host::ServiceHelper::getEntityFactory();
-    appfw::IEntities entities;
-    Zyn::EOM::IEOMObjectSequence bare;
-    for (const ObjectPointer& object : objects) {
-        if (const auto entity = factory->getEntityForObject(object)) {
-            entities.push_back(entity);
-        } else {
-            bare.push_back(object);
-        }
-    }
+    // Each object goes with its entity, under one key.
     auto& trash = host::EOMTrashbin::instance();
-    entityKey_ = entities.empty() ? icu::UnicodeString() : factory->recycleEntities(entities);
-    trashKey_ = bare.empty() ? icu::UnicodeString() : trash.recycle(bare);
+    trashKey_ = host::ServiceHelper::getEntityFactory()->recycleObjects(objects);
     if (finalDelete) {
-        trash.removeTrash(entityKey_);
         trash.removeTrash(trashKey_);
-        entityKey_.remove();
         trashKey_.remove();
     }
 }
 
 void ConstraintObjectsRecord::restore() {
-    if (!entityKey_.isEmpty()) {
-        (void)host::ServiceHelper::getEntityFactory()->restoreEntities(entityKey_);
-        entityKey_.remove();
-    }
     if (!trashKey_.isEmpty()) {
         (void)host::EOMTrashbin::instance().restore(trashKey_);
         trashKey_.remove();
@@ -345,6 +354,8 @@ void ConstraintObjectsRecord::forget() {
     constraints_.clear();
     regions_.clear();
     usingEvents_ = {};
+    eventEntities_ = {};
+    eventEntitiesFound_ = false;
     groupShown_ = false;
     groupVisibility_ = false;
 }

@@ -61,7 +61,10 @@ class ConstraintObjectsRecord {
     ConstraintObjectsRecord& operator=(ConstraintObjectsRecord&&) = delete;
     ~ConstraintObjectsRecord();
 
-    void addEvent(const ObjectPointer& event) { events_.insert(event); }
+    void addEvent(const ObjectPointer& event) {
+        events_.insert(event);
+        eventEntitiesFound_ = false;
+    }
     void addApplication(const ObjectPointer& application) { applications_.insert(application); }
     void addConstraint(const ObjectPointer& constraint) { constraints_.insert(constraint); }
     void addRegions(const Zyn::EOM::IEOMObjectSequence& regions);
@@ -99,7 +102,7 @@ class ConstraintObjectsRecord {
     const ObjectSet& regions() const { return regions_; }
 
   private:
-    appfw::IEntities eventEntities() const;
+    const appfw::IEntities& eventEntities();
     void findUsingEvents();
     void updateUsingEvents() const;
     Zyn::EOM::IEOMObjectSequence allObjects() const;
@@ -111,10 +114,11 @@ class ConstraintObjectsRecord {
     ObjectSet constraints_;
     ObjectSet regions_;
     appfw::IEntities usingEvents_;
+    appfw::IEntities eventEntities_;
+    bool eventEntitiesFound_ = false;
     bool groupShown_ = false;
     bool groupVisibility_ = false;
     icu::UnicodeString trashKey_;
-    icu::UnicodeString entityKey_;
 };
 
 // The undo command of a creation: undo takes the recorded objects to the trash bin, redo brings
