@@ -8,6 +8,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
 
 namespace host {
@@ -320,10 +321,10 @@ void AssociationObject::write(AssociationState next) {
 
 AssociationObject* associationOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     ModelObject* found = modelObjectOf(object);
-    if (auto* link = dynamic_cast<EntityLink*>(found); link != nullptr) {
+    if (auto* link = classCast<EntityLink>(found); link != nullptr) {
         found = link->modelObject();
     }
-    return dynamic_cast<AssociationObject*>(found);
+    return classCast<AssociationObject>(found);
 }
 
 }  // namespace host

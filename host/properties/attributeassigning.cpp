@@ -9,6 +9,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/associationobject.h"
 #include "host/properties/attributionviews.h"
@@ -29,7 +30,7 @@ constexpr auto BeamKind = static_cast<std::int32_t>(AttributionKind::Behavior) +
 
 ModelObject* objectOf(Zyn::ZynIServiceInterface* service) {
     ModelObject* object = modelObjectOf(service);
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
+    if (auto* link = classCast<EntityLink>(object); link != nullptr && link->modelObject() != nullptr) {
         object = link->modelObject();
     }
     return object != nullptr && object->live() ? object : nullptr;
@@ -80,7 +81,7 @@ class AssociationChange final : public IURAssign {
         if (removed_) {
             return;
         }
-        if (auto* association = dynamic_cast<AssociationObject*>(LiveHost::store().findAny(association_))) {
+        if (auto* association = classCast<AssociationObject>(LiveHost::store().findAny(association_))) {
             association->restoreTargets(state);
         }
     }
@@ -154,7 +155,7 @@ AssociationObject* newAssociation(ModelObject& property, std::int32_t kind, Obje
 std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t kind) {
     std::vector<AssociationObject*> found;
     for (ModelObject* child : LiveHost::store().children(part)) {
-        auto* association = dynamic_cast<AssociationObject*>(child);
+        auto* association = classCast<AssociationObject>(child);
         if (association != nullptr && association->getAssociationType() == kind) {
             found.push_back(association);
         }
@@ -362,7 +363,7 @@ void AttributeAssigning::assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObj
 
 void AttributeAssigning::unassign(const IEOMAssociationSequence& associations, URAssignRecords& records) {
     for (const auto& each : associations) {
-        auto* association = dynamic_cast<AssociationObject*>(objectOf(each.target()));
+        auto* association = classCast<AssociationObject>(objectOf(each.target()));
         if (association != nullptr) {
             change(*association, records, [](AssociationObject& a) { a.restoreTargets({}); });
         }
