@@ -169,6 +169,8 @@ EntityReferenceSequence ConnDataWrapper::referencesOf(const std::vector<Connecto
 
 ConnDataWrapper::InstancePointer ConnDataWrapper::getContainer() const {
     EntityReferenceSequence all;
+    all.reserve(data_.first.region.size() + data_.first.entities.size() + data_.second.region.size() +
+                data_.second.entities.size());
     for (const ConnectorEnd* end : {&data_.first, &data_.second}) {
         appendPicks(end->region, all);
         appendPicks(end->entities, all);
@@ -219,7 +221,13 @@ bool ConnDataWrapper::isDuplicateRegion(const EntityReferenceSequence& region,
     if (region.empty() || list.empty()) {
         return false;
     }
-    return setOf(region) == setOf(list);
+    // The region repeats the list when every entity of it is listed and it holds as many different
+    // ones; a region that differs mostly shows it at its first entity, before its own set is made.
+    const ReferenceSet listed = setOf(list);
+    const bool allListed = std::all_of(region.begin(), region.end(), [&](const EntityReference& each) {
+        return listed.contains(keyOf(each));
+    });
+    return allListed && setOf(region).size() == listed.size();
 }
 
 bool ConnDataWrapper::isEntityInRegion(const EntityReference& entity, const EntityReferenceSequence& list) {

@@ -11,6 +11,7 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/basehelper.h"
 #include "host/api/undo/urbase.h"
+#include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelingkinds.h"
@@ -30,21 +31,19 @@ ModelObject* liveObject(const Zyn::ZynIService& handle) {
         return nullptr;
     }
     // An entity stands for its model object.
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
-        object = link->modelObject();
-    }
+    object = underlyingObject(object);
     return object->live() ? object : nullptr;
 }
 
 PartObject* partAbove(ModelObject* object) {
     ModelStore* live = store();
     while (object != nullptr && live != nullptr) {
-        if (auto* part = dynamic_cast<PartObject*>(object)) {
+        if (auto* part = classCast<PartObject>(object)) {
             return part;
         }
-        if (auto* instance = dynamic_cast<InstanceObject*>(object)) {
+        if (auto* instance = classCast<InstanceObject>(object)) {
             const auto& refs = instance->references();
-            return refs.empty() ? nullptr : dynamic_cast<PartObject*>(live->find(refs.front()));
+            return refs.empty() ? nullptr : classCast<PartObject>(live->find(refs.front()));
         }
         object = object->parentId() == NoObject ? nullptr : live->find(object->parentId());
     }
@@ -56,17 +55,24 @@ InstanceObject* firstInstanceOf(const PartObject& part) {
     if (live == nullptr) {
         return nullptr;
     }
-    const auto instances = live->referrers(part.id(), icu::UnicodeString(host::objectclass::Instance));
+    static const icu::UnicodeString instanceClass(host::objectclass::Instance);
+    const auto instances = live->referrers(part.id(), instanceClass);
     return instances.empty() ? nullptr : static_cast<InstanceObject*>(instances.front());
+}
+
+// The part that the object a reference names lies in, through the entity that stands for it.
+PartObject* partOfReference(const EntityReference& reference) {
+    ModelStore* live = store();
+    return live == nullptr ? nullptr : partAbove(underlyingObject(live->find(reference.objectId())));
 }
 
 // The part an FE part representation stands for, given as the part or as an instance of it.
 PartObject* representedPart(const Zyn::ZynIService& handle) {
     ModelObject* object = liveObject(handle);
-    if (auto* instance = dynamic_cast<InstanceObject*>(object)) {
+    if (auto* instance = classCast<InstanceObject>(object)) {
         return partAbove(instance);
     }
-    return dynamic_cast<PartObject*>(object);
+    return classCast<PartObject>(object);
 }
 
 ModelObject* liveEntityOf(ModelObject* object) {
@@ -102,7 +108,7 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getFEPa
     }
     // An instance's own representation (made for an assembly representation) comes before its part's.
     std::vector<ObjectId> represented{part->id()};
-    if (auto* instance = dynamic_cast<InstanceObject*>(liveObject(object))) {
+    if (auto* instance = classCast<InstanceObject>(liveObject(object))) {
         represented.insert(represented.begin(), instance->id());
     }
     for (const ObjectId id : represented) {
@@ -122,7 +128,7 @@ Zyn::ZynIService BaseHelper::getCurrentModelEntity() {
 
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(
     const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part) {
-    auto* object = dynamic_cast<PartObject*>(liveObject(Zyn::ZynIService(part.target())));
+    auto* object = classCast<PartObject>(liveObject(Zyn::ZynIService(part.target())));
     if (object == nullptr) {
         return {};
     }
@@ -142,7 +148,7 @@ PluginHelper::InstancePointer PluginHelper::getInstanceByRep(const ObjectPointer
     }
     const auto& references = object->references();
     ModelObject* target = references.empty() ? nullptr : live->find(references.front());
-    if (auto* instance = dynamic_cast<InstanceObject*>(target); instance != nullptr && instance->live()) {
+    if (auto* instance = classCast<InstanceObject>(target); instance != nullptr && instance->live()) {
         return pointerTo<Zyn::EOM::IEOMInstanceInterface>(instance);
     }
     PartObject* part = partAbove(target != nullptr ? target : object);
@@ -207,12 +213,7 @@ PluginHelper::PartPointer PluginHelper::getPart(const ObjectPointer& object) {
 }
 
 PluginHelper::PartPointer PluginHelper::getPart(const EntityReference& reference) {
-    ModelStore* live = store();
-    ModelObject* object = live == nullptr ? nullptr : live->find(reference.objectId());
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr && link->modelObject() != nullptr) {
-        object = link->modelObject();
-    }
-    return pointerTo<Zyn::EOM::IEOMPartInterface>(partAbove(object));
+    return pointerTo<Zyn::EOM::IEOMPartInterface>(partOfReference(reference));
 }
 
 PluginHelper::EntityPointer PluginHelper::getPartEntity(const PartPointer& part) {
@@ -223,7 +224,7 @@ PluginHelper::EntityPointer PluginHelper::getPartEntity(const PartPointer& part)
 }
 
 PluginHelper::InstancePointer PluginHelper::getPartInstancebyPart(const PartPointer& part) {
-    auto* object = dynamic_cast<PartObject*>(modelObjectOf(part));
+    auto* object = classCast<PartObject>(modelObjectOf(part));
     return object == nullptr ? InstancePointer()
                              : pointerTo<Zyn::EOM::IEOMInstanceInterface>(firstInstanceOf(*object));
 }
@@ -245,16 +246,16 @@ PartObject* wholePartOf(const EntityReference& reference) {
         return nullptr;
     }
     ModelObject* object = live->find(reference.objectId());
-    if (auto* link = dynamic_cast<EntityLink*>(object); link != nullptr) {
+    if (auto* link = classCast<EntityLink>(object); link != nullptr) {
         object = link->modelObject();
     }
-    auto* part = dynamic_cast<PartObject*>(object);
+    auto* part = classCast<PartObject>(object);
     return part != nullptr && part->live() ? part : nullptr;
 }
 
 // The part whose body holds a piece, whichever context names it.
 PartObject* partOfPiece(const EntityReference& piece) {
-    return dynamic_cast<PartObject*>(modelObjectOf(PluginHelper::getPart(inInstanceContext(piece))));
+    return classCast<PartObject>(modelObjectOf(PluginHelper::getPart(inInstanceContext(piece))));
 }
 
 void appendInstanceEntities(const PartObject& part, EntityReferenceSequence& out) {
@@ -308,13 +309,19 @@ EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
 
 PluginHelper::InstancePointer PluginHelper::getCommonInstance(const EntityReferenceSequence& references) {
     InstanceObject* common = nullptr;
+    // The references of a region mostly lie in one part, whose instance is looked up once.
+    const PartObject* commonPart = nullptr;
     for (const auto& reference : references) {
-        auto* part = dynamic_cast<PartObject*>(modelObjectOf(getPart(reference)));
+        const PartObject* part = partOfReference(reference);
+        if (part != nullptr && part == commonPart) {
+            continue;
+        }
         InstanceObject* instance = part == nullptr ? nullptr : firstInstanceOf(*part);
         if (instance == nullptr || (common != nullptr && instance != common)) {
             return {};
         }
         common = instance;
+        commonPart = part;
     }
     return pointerTo<Zyn::EOM::IEOMInstanceInterface>(common);
 }

@@ -39,6 +39,10 @@ TEST(ConnectionEnds, RegionsAreComparedAsSetsAndPointsByPlace) {
     EXPECT_TRUE(ConnDataWrapper::isDuplicateRegion(listOf({a, b}), listOf({b, a})));
     EXPECT_FALSE(ConnDataWrapper::isDuplicateRegion(listOf({a, b}), listOf({a, c})));
     EXPECT_FALSE(ConnDataWrapper::isDuplicateRegion({}, {}));
+    // Every entity listed is not enough: the list must hold no others, repeats counted once.
+    EXPECT_FALSE(ConnDataWrapper::isDuplicateRegion(listOf({a}), listOf({a, b})));
+    EXPECT_TRUE(ConnDataWrapper::isDuplicateRegion(listOf({a, a, b}), listOf({b, a})));
+    EXPECT_TRUE(ConnDataWrapper::isDuplicateRegion(listOf({a, b}), listOf({b, b, a})));
     EXPECT_TRUE(ConnDataWrapper::isEntityInRegion(b, listOf({a, b})));
     EXPECT_FALSE(ConnDataWrapper::isEntityInRegion(c, listOf({a, b})));
     EXPECT_TRUE(ConnDataWrapper::isDuplicatePoints(a, listOf({c, a})));
