@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/model/classcast.h"
 #include "host/model/modelobject.h"
 
 namespace host {
@@ -52,7 +53,7 @@ std::vector<std::pair<ModelObject*, bool>> objectsWrittenBy(const JournalStep& s
     ObjectId lowest = std::numeric_limits<ObjectId>::max();
     ObjectId highest = NoObject;
     for (const auto& change : step.entries()) {
-        if (auto* object = dynamic_cast<ModelObject*>(change.cell->owner()); object != nullptr) {
+        if (auto* object = classCast<ModelObject>(change.cell->owner()); object != nullptr) {
             written.push_back(object);
             if (object->id() != NoObject) {
                 lowest = std::min(lowest, object->id());
