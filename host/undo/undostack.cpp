@@ -114,7 +114,13 @@ bool UndoStack::push(const Command& command, const icu::UnicodeString& label) {
 }
 
 bool UndoStack::closeLeftovers(const icu::UnicodeString& label) {
-    if (journal_->depth() > 0 || journal_->replaying() || !journal_->hasPendingChanges()) {
+    if (journal_->depth() > 0 || journal_->replaying()) {
+        return false;
+    }
+    if (!journal_->hasPendingChanges()) {
+        // Records of cells written back to what they were are dropped here: kept, an undo that
+        // later restores such a cell would make them a step of changes nobody made.
+        (void)journal_->takeStep();
         return false;
     }
     return push(Command(), label);

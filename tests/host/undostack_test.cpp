@@ -104,6 +104,29 @@ TEST_F(UndoStackTest, ACommandThatChangesNothingAndHandsBackNothingLeavesTheRedo
     EXPECT_EQ(log, std::vector<std::string>{"removed"});
 }
 
+// A cell written and put back in one action leaves no step; a later undo that restores the cell to
+// another value must not turn that write into a step of its own, which would drop what can be
+// redone and undo the wrong thing.
+TEST_F(UndoStackTest, AWriteThatPutsACellBackLeavesNothingForALaterUndo) {
+    settle();
+    const auto empty = print();
+    auto group = entity("Test.Group", "G");
+    auto* object = modelObjectOf(group);
+    settle();
+    object->rename(u("H"));
+    ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("rename")));
+    object->rename(u("X"));
+    object->rename(u("H"));
+    EXPECT_FALSE(LiveHost::undoStack().closeLeftovers(u("nothing")));
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(utf8(object->name()), "G");
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(LiveHost::undoStack().undoCount(), 0U);
+    EXPECT_EQ(LiveHost::undoStack().redoCount(), 2U);
+    EXPECT_EQ(print(), empty);
+}
+
 TEST_F(UndoStackTest, AFailedCommandScopeLeavesNothing) {
     settle();
     const auto before = print();
