@@ -1,4 +1,5 @@
 #include "host/api/selection/selectfilter.h"
+#include "host/api/geometry/geomentities.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -31,16 +32,19 @@ IdSet idsOf(std::initializer_list<const char16_t*> keys) {
     return ids;
 }
 
-const char16_t* const kEdgeKeys[] = {u"EDGE",       u"EDGEUNKNOW",  u"EDGEWIREFRAME", u"EDGELAMINAR",
-                                     u"EDGENORMAL", u"EDGEGENERAL", u"EDGESHARE"};
+const char16_t* const kEdgeKeys[] = {GeometryTypeKeys::Edge,          GeometryTypeKeys::EdgeUnknown,
+                                     GeometryTypeKeys::EdgeWireframe, GeometryTypeKeys::EdgeLaminar,
+                                     GeometryTypeKeys::EdgeNormal,    GeometryTypeKeys::EdgeGeneral,
+                                     GeometryTypeKeys::EdgeShare};
 
-const char16_t* const kSheetBodyKeys[] = {u"SHEETBODY", u"FACETSHEET", u"GENERALBODY", u"FACETGENERAL"};
+const char16_t* const kSheetBodyKeys[] = {GeometryTypeKeys::SheetBody, u"FACETSHEET", u"GENERALBODY",
+                                          u"FACETGENERAL"};
 const char16_t* const kMeshKeys[] = {host::entitytype::FEMMeshBody, host::entitytype::FEMContinuousMesh,
                                      host::entitytype::FEM2DContinuousMesh, host::entitytype::FEM1DMesh};
 const char16_t* const kTieReferencePointKeys[] = {host::entitytype::DiscreteTieRigidReferencePoint,
                                                   host::entitytype::DiscreteTieCompliantReferencePoint};
 
-const char16_t* const kSolidKeys[] = {u"BODY"};
+const char16_t* const kSolidKeys[] = {GeometryTypeKeys::Body};
 const char16_t* const kWireKeys[] = {u"WIREBODY"};
 const char16_t* const kNodeKeys[] = {host::entitytype::FEMNode};
 
@@ -57,16 +61,16 @@ std::vector<const char16_t*> keysOf(std::initializer_list<std::span<const char16
 const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
     using Type = SelectFilterType;
     static const std::map<SelectFilterType, std::vector<const char16_t*>> keys = {
-        {Type::Vertex, {u"VERTEX"}},
+        {Type::Vertex, {GeometryTypeKeys::Vertex}},
         {Type::Edge, {std::begin(kEdgeKeys), std::end(kEdgeKeys)}},
-        {Type::Face, {u"FACE"}},
+        {Type::Face, {GeometryTypeKeys::Face}},
         {Type::Body, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys})},
         {Type::SheetBodies, {std::begin(kSheetBodyKeys), std::end(kSheetBodyKeys)}},
-        {Type::SheetBody, {u"SHEETBODY"}},
+        {Type::SheetBody, {GeometryTypeKeys::SheetBody}},
         {Type::FacetSheetBody, {u"FACETSHEET"}},
         {Type::GeneralBody, {u"GENERALBODY"}},
         {Type::FacetGeneralBody, {u"FACETGENERAL"}},
-        {Type::SolidBody, {u"BODY"}},
+        {Type::SolidBody, {GeometryTypeKeys::Body}},
         {Type::WireBody, {u"WIREBODY"}},
         {Type::Mesh1D, {host::entitytype::FEM1DMesh}},
         {Type::Mesh, {std::begin(kMeshKeys), std::end(kMeshKeys)}},

@@ -23,9 +23,9 @@ namespace {
 std::string keyLabel(GestureKeyCode code) {
     switch (code) {
         case GestureKeyCode::Escape:
-            return "EscapeKeyDown";
+            return EscapeKeyLabel;
         case GestureKeyCode::Enter:
-            return "EnterKeyDown";
+            return EnterKeyLabel;
     }
     return gestureEventName(GestureEventType::Key);
 }

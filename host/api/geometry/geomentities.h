@@ -25,8 +25,14 @@ struct GeometryTypeKeys {
     static constexpr const char16_t* Edge = u"EDGE";
     static constexpr const char16_t* Vertex = u"VERTEX";
     // Edges as the display tells them apart; each names an edge like "EDGE".
-    static constexpr const char16_t* EdgeKinds[] = {u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR",
-                                                    u"EDGENORMAL", u"EDGEGENERAL",   u"EDGESHARE"};
+    static constexpr const char16_t* EdgeUnknown = u"EDGEUNKNOW";
+    static constexpr const char16_t* EdgeWireframe = u"EDGEWIREFRAME";
+    static constexpr const char16_t* EdgeLaminar = u"EDGELAMINAR";
+    static constexpr const char16_t* EdgeNormal = u"EDGENORMAL";
+    static constexpr const char16_t* EdgeGeneral = u"EDGEGENERAL";
+    static constexpr const char16_t* EdgeShare = u"EDGESHARE";
+    static constexpr const char16_t* EdgeKinds[] = {EdgeUnknown, EdgeWireframe, EdgeLaminar,
+                                                    EdgeNormal,  EdgeGeneral,   EdgeShare};
 };
 
 // The entity type id of a kind of piece; a body is a solid's unless `sheet`.

@@ -29,6 +29,10 @@ struct GestureEventParameter {
 
     GestureEventType type() const { return static_cast<GestureEventType>(eventType); }
     bool isKind(GestureKind value) const { return kind == static_cast<std::int32_t>(value); }
+    // The Escape key, told by its label or by its code.
+    bool isEscape() const {
+        return label == EscapeKeyLabel || keyCode == static_cast<std::int32_t>(GestureKeyCode::Escape);
+    }
 };
 
 }  // namespace host

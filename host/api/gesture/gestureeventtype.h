@@ -78,4 +78,8 @@ enum class GestureKeyCode : std::int32_t {
     Escape = 27,
 };
 
+// The labels of the key events that the tools tell apart by name.
+inline constexpr const char* EscapeKeyLabel = "EscapeKeyDown";
+inline constexpr const char* EnterKeyLabel = "EnterKeyDown";
+
 }  // namespace host

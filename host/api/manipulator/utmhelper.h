@@ -20,6 +20,11 @@
 
 namespace host {
 
+// The modes the tools give their manipulators: every translation and rotation with the free origin,
+// and the rotations with the free origin.
+inline constexpr const char* TranslateRotateMode = "txtytzorxryrz";
+inline constexpr const char* RotateMode = "rxryrzo";
+
 // The gesture fields a manipulator needs.
 struct TransformParam {
     icu::UnicodeString text;

@@ -36,8 +36,6 @@ constexpr const char* editTargetKey = host::parameterkey::BeamEditTargets;
 constexpr const char* editPartKey = host::parameterkey::BeamEditPart;
 constexpr const char* spanFailText = "LABEL_ASSIGN_BEAM_SPAN_FAIL";
 constexpr const char* onePartText = "LABEL_ASSIGN_BEAM_SPAN_MUST_WITHIN_ONE_PART";
-constexpr const char* escapeKey = "EscapeKeyDown";
-constexpr std::int32_t escapeCode = 27;
 
 using PartPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>;
 using TypedReferences = std::map<std::uint32_t, std::set<host::EntityReference>>;
@@ -208,7 +206,7 @@ void AssignBeamBizlogic::onPropertySelected(const PickedList& selected) {
 
 Zyn::ZynResult_22_3 AssignBeamBizlogic::onKey(const host::GestureEventParameter& event,
                                               const PickedList& picks) {
-    if (event.label == escapeKey || event.keyCode == escapeCode) {
+    if (event.isEscape()) {
         restartStage();
     } else if (stage_ == MovingHandle) {
         (void)forwardToManipulator(event, picks);

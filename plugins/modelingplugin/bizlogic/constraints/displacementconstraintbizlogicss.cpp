@@ -4,6 +4,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
@@ -30,8 +31,8 @@ constexpr const char* regionFilterName = "DisplacementConstraint.Select.Region";
 constexpr const char* remoteFilterName = "DisplacementConstraint.Select.Remote";
 constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Region";
 constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform";
-constexpr const char* regionManipulatorMode = "rxryrzo";
-constexpr const char* remoteManipulatorMode = "txtytzorxryrz";
+constexpr const char* regionManipulatorMode = host::RotateMode;
+constexpr const char* remoteManipulatorMode = host::TranslateRotateMode;
 constexpr int regionManipulatorMessage = 55000;
 constexpr int remoteManipulatorMessage = 55001;
 // The at-mouse instructions of the picking stages.

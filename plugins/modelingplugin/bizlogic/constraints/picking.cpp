@@ -40,7 +40,6 @@ constexpr const char* gestureCommand = "DisplacementConstraintGestureCmd";
 constexpr const char* remoteHighlightColour = "#FFFF60B0";
 constexpr const char* regionHighlightColour = "#FF00FF00";
 constexpr int glyphHighlightSize = 8;
-constexpr auto escapeKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Escape);
 constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
 constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
 constexpr const char* toManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
@@ -277,7 +276,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureE
         }
         return {};
     }
-    if (event.keyCode != escapeKeyCode && event.label != "EscapeKeyDown") {
+    if (!event.isEscape()) {
         return {};
     }
     if (currentStage() == Stage::PlaceRemote && utmHelper && utmHelper->isVisible()) {

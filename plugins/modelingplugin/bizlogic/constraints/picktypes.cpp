@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/typekeys.h"
@@ -12,6 +13,8 @@
 namespace drovek::vorla::plugin::modeling::constraintpicks {
 
 namespace {
+
+using GeometryKeys = host::GeometryTypeKeys;
 
 using TypeList = std::vector<std::uint32_t>;
 
@@ -32,13 +35,14 @@ TypeList joined(std::initializer_list<TypeList> lists) {
 }
 
 const TypeList& pointTypes() {
-    static const TypeList types = typesOf({host::entitytype::FEMNode, u"VERTEX"});
+    static const TypeList types = typesOf({host::entitytype::FEMNode, GeometryKeys::Vertex});
     return types;
 }
 
 const TypeList& edgeAndFaceTypes() {
     static const TypeList types = typesOf(
-        {u"EDGE", u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL", u"EDGEGENERAL", u"FACE"});
+        {GeometryKeys::Edge, GeometryKeys::EdgeUnknown, GeometryKeys::EdgeWireframe,
+         GeometryKeys::EdgeLaminar, GeometryKeys::EdgeNormal, GeometryKeys::EdgeGeneral, GeometryKeys::Face});
     return types;
 }
 

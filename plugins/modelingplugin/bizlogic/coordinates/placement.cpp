@@ -5,6 +5,7 @@
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/selection/selectfilter.h"
@@ -19,10 +20,8 @@ using Stage = CoordinateToolStage;
 using ModelingServiceModule::SettedAngle;
 
 constexpr const char* manipulatorName = "Drovek.Vorla.Modeling.CoordinateSystem.Transform";
-constexpr const char* manipulatorMode = "txtytzorxryrz";
+constexpr const char* manipulatorMode = host::TranslateRotateMode;
 constexpr const char* switchInput = host::panelkey::coordinput::Switch;
-constexpr const char* escapeName = "EscapeKeyDown";
-constexpr std::int32_t escapeKey = 27;
 // The preview's colour while the origin follows the pointer or a drag, and once a drag is applied.
 constexpr std::uint32_t followingColour = 0xFFFFFF;
 constexpr std::uint32_t movedColour = 0xFF00FF;
@@ -288,7 +287,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onHandleDrag(const host::Gesture
 
 Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onEscapeKey(const host::GestureEventParameter& event,
                                                             const EntityList& /*entities*/) {
-    if (event.label == escapeName || event.keyCode == escapeKey) {
+    if (event.isEscape()) {
         setStage(Stage::Reset);
         setStage(Stage::OriginStage);
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/typekeys.h"
@@ -10,6 +11,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
+
+using Geometry = host::GeometryTypeKeys;
 
 std::uint64_t typeOf(const char16_t* key) {
     return host::EntityTypeID(icu::UnicodeString(key)).typeID();
@@ -57,12 +60,13 @@ std::optional<Zyn::ZynDouble3DPoint> pointOf(std::int32_t x, std::int32_t y, con
 const CoordinatePickTypes& CoordinatePickTypes::instance() {
     namespace type = host::entitytype;
     static const CoordinatePickTypes types{
-        typesOf({u"FACE", u"EDGE", u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL",
-                 u"EDGEGENERAL", u"VERTEX", type::FEMNode, u"MARKERON1DENTITY", u"MARKERON1DENTITYCENTER",
-                 u"MARKERON2DENTITYCENTER", u"MARKERONAXISCENTER", u"MARKERONAXISEND"}),
+        typesOf({Geometry::Face, Geometry::Edge, Geometry::EdgeUnknown, Geometry::EdgeWireframe,
+                 Geometry::EdgeLaminar, Geometry::EdgeNormal, Geometry::EdgeGeneral, Geometry::Vertex,
+                 type::FEMNode, u"MARKERON1DENTITY", u"MARKERON1DENTITYCENTER", u"MARKERON2DENTITYCENTER",
+                 u"MARKERONAXISCENTER", u"MARKERONAXISEND"}),
         typesOf({type::PreviewXYZAxis}),
         typesOf({type::CoordSystemCartesian, type::CoordSystemCylindrical, type::CoordSystemSpherical}),
-        typesOf({u"VERTEX", type::FEMNode}),
+        typesOf({Geometry::Vertex, type::FEMNode}),
         typeOf(type::CoordSystemGroup),
     };
     return types;

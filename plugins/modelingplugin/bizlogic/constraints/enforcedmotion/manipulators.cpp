@@ -11,6 +11,7 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/manipulator/rotationhelper.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/connections.h"
@@ -35,8 +36,8 @@ constexpr const char* toolSender = "bizlogic";
 constexpr const char* dimensionBoxSender = "dimbox";
 constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Region";
 constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform";
-constexpr const char* regionManipulatorMode = "rxryrzo";
-constexpr const char* remoteManipulatorMode = "txtytzorxryrz";
+constexpr const char* regionManipulatorMode = host::RotateMode;
+constexpr const char* remoteManipulatorMode = host::TranslateRotateMode;
 // What the arrow stands for, and the quantity codes of the values a drag or the box writes.
 constexpr std::uint16_t translationArrowKind = 1000;
 constexpr std::uint16_t rotationArrowKind = 997;

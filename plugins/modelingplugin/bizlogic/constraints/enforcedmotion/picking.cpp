@@ -42,8 +42,6 @@ constexpr const char* initialFilter = "EnforcedMotion.Initialize";
 // How the message on several node-tie reference points names the tool.
 constexpr const char* toolText = "TEXT_EnforcedMotion";
 constexpr const char* orientationDisabled = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
-constexpr const char* escapeLabel = "EscapeKeyDown";
-constexpr auto escapeKey = static_cast<std::int32_t>(host::GestureKeyCode::Escape);
 constexpr auto enterKey = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
 constexpr std::int32_t upperR = 0x52;
 constexpr std::int32_t lowerR = 0x72;
@@ -71,8 +69,8 @@ constexpr std::uint16_t dimensionKinds = 0x1800;
 
 std::vector<const char16_t*> typesOfBit(std::uint16_t bit) {
     using G = host::GeometryTypeKeys;
-    std::vector<const char16_t*> edges{G::Edge,         G::EdgeKinds[0], G::EdgeKinds[1],
-                                       G::EdgeKinds[2], G::EdgeKinds[3], u"EDGEGENERAL"};
+    std::vector<const char16_t*> edges{G::Edge,        G::EdgeUnknown, G::EdgeWireframe,
+                                       G::EdgeLaminar, G::EdgeNormal,  G::EdgeGeneral};
     switch (bit) {
         case 0x0001:
         case 0x0010:
@@ -110,10 +108,6 @@ std::vector<const char16_t*> typesOfBit(std::uint16_t bit) {
         default:
             return {};
     }
-}
-
-bool isEscape(const host::GestureEventParameter& event) {
-    return event.label == escapeLabel || event.keyCode == escapeKey;
 }
 
 }  // namespace
@@ -455,7 +449,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType1(const Event& event, const EntityList& /*picks*/) {
-    if (isEscape(event)) {
+    if (event.isEscape()) {
         switch (currentStage()) {
             case Stage::OrientRegions:
             case Stage::RegionTranslation:

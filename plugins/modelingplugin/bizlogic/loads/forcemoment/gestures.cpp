@@ -30,7 +30,6 @@ constexpr std::uint32_t AxisGraph = 0x8;
 constexpr std::uint32_t AxisOrTriad = 0x2008;
 constexpr std::uint32_t ArcOrComponentArrow = 0x1800;
 constexpr const char* OrientationFixedMessage = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
-constexpr const char* EscapeEvent = "EscapeKeyDown";
 constexpr std::int32_t RotateKeyUpper = 82;
 constexpr std::int32_t RotateKeyLower = 114;
 constexpr std::uint32_t White = 0xFFFFFF;
@@ -280,8 +279,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onApplyRequest(const Event&
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onKey(const Event& event, const EntityList& /*picks*/) {
-    if (event.label == EscapeEvent ||
-        event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Escape)) {
+    if (event.isEscape()) {
         if (stage_ == RegionTransform || stage_ == RegionForceArrow || stage_ == RegionMomentArrow) {
             setStage(RegionGlyph);
         } else if (stage_ == RemoteTransform || stage_ == RemoteForceArrow || stage_ == RemoteMomentArrow) {

@@ -4,6 +4,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/manipulator/rotationhelper.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -15,9 +16,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* RegionManipulator = "Drovek.Vorla.Modeling.ForceMoment.Region";
-constexpr const char* RegionMode = "rxryrzo";
+constexpr const char* RegionMode = host::RotateMode;
 constexpr const char* RemoteManipulator = "Drovek.Vorla.Modeling.ForceMoment.Remote.Translate";
-constexpr const char* RemoteMode = "txtytzorxryrz";
+constexpr const char* RemoteMode = host::TranslateRotateMode;
 constexpr std::uint16_t ForceArrowMode = 989;
 constexpr std::uint16_t MomentArrowMode = 987;
 constexpr std::int64_t TailPiece = static_cast<std::int64_t>(host::ArrowPart::Tail);
