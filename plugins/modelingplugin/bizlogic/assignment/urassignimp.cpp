@@ -22,10 +22,27 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 using GroupMap = std::map<BaseEntityPointer, appfw::IEntities, EntityHashCompare>;
 
-BaseEntityPointer attributeGroupOf(const BaseEntityPointer& entity) {
-    return strictCast<IBaseEntityInterface>(
-        host::DisplayNodeManager::instance().getAttrGroupEntity(entity->getTypeName()));
-}
+// The attribute group of each type that one walk meets, asked of the browser once per type: a walk
+// meets many entities of few types, and finding a group looks through the model's groups. A walk
+// that may take a group out of the model forgets what it found.
+class AttributeGroups {
+  public:
+    BaseEntityPointer of(const BaseEntityPointer& entity) {
+        icu::UnicodeString type = entity->getTypeName();
+        const auto known = groups_.find(type);
+        if (known != groups_.end()) {
+            return known->second;
+        }
+        auto group =
+            strictCast<IBaseEntityInterface>(host::DisplayNodeManager::instance().getAttrGroupEntity(type));
+        groups_.emplace(std::move(type), group);
+        return group;
+    }
+    void forget() { groups_.clear(); }
+
+  private:
+    std::map<icu::UnicodeString, BaseEntityPointer> groups_;
+};
 
 // Takes the entities out of their parents; a parent left without children leaves the browser
 // and the model.
@@ -168,6 +185,7 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
     host::ModelBrowserHelper browser;
     GroupMap attach;
     GroupMap detach;
+    AttributeGroups groups;
     for (const auto& object : assigned) {
         const auto entity = strictCast<IBaseEntityInterface>(object);
         const auto assignable = strictCast<IAssignableInterface>(entity);
@@ -175,7 +193,7 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
             continue;
         }
         const auto asEntity = strictCast<appfw::IEntityInterface>(entity);
-        const auto group = attributeGroupOf(entity);
+        const auto group = groups.of(entity);
         if (entity->getBrowserIndex() == NoBrowserNode) {
             attach[group].push_back(asEntity);
         } else if (host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(group),
@@ -188,6 +206,7 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
         assignable->setAssigned(true);
     }
     detachAll(detach, browser);
+    groups.forget();
     for (const auto& object : unassigned) {
         const auto entity = strictCast<IBaseEntityInterface>(object);
         if (entity.isNull()) {
@@ -199,7 +218,7 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
             browser.updateNode(strictCast<appfw::IEntityInterface>(entity));
         } else {
             assignable->setAssigned(false);
-            detach[attributeGroupOf(entity)].push_back(strictCast<appfw::IEntityInterface>(entity));
+            detach[groups.of(entity)].push_back(strictCast<appfw::IEntityInterface>(entity));
         }
     }
     attachAll(attach, browser);
