@@ -69,7 +69,9 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
     Zyn::ZynResult_22_3 setAlpha(std::string sender, const Value& angle) override;
     Zyn::ZynResult_22_3 setBeta(std::string sender, const Value& angle) override;
     Zyn::ZynResult_22_3 setGamma(std::string sender, const Value& angle) override;
-    IBaseEntitySequence getConstraintReferences() override { return constraintReferences_; }
+    // The candidates as the model holds them now, listed again only when something may have
+    // changed them since they were last listed.
+    IBaseEntitySequence getConstraintReferences() override;
     void setSelectedConstraintReference(std::string sender, const BaseEntityPointer& constraint) override;
     BaseEntityPointer getSelectedConstraintReference() override { return referenceConstraint_; }
     bool isComponentFree(std::int32_t index) override;
@@ -152,7 +154,9 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
 
     // Which record is in use: 0 for a new motion, 1 for the edited one.
     int currentRecord() const { return current_; }
-    // Lists the constraint events that leave some degree of freedom free.
+    // The constraint events that leave some degree of freedom free may have changed: the panel is
+    // told, and they are listed again when next asked for, so that an undo in a large model while
+    // no panel reads them walks none of them.
     void refreshConstraintReferences();
 
   private:
@@ -178,6 +182,7 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
     void writeDynamic(const std::string& sender, std::size_t dof, const DynamicComponentTable& table);
     DynamicComponentTable readDynamic(std::size_t dof);
     void queueCandidateRefresh();
+    void listConstraintReferences();
     // A chosen reference constraint that left the model (a removal or an undo put it in the trash)
     // is dropped as if the user cleared it, so that Apply never names an object in the trash; a
     // redo that brings the constraint back does not choose it again.
@@ -190,6 +195,7 @@ class EnforcedMotionDataSS final : public PropertyChangeHolderOf<generated::Enfo
     std::int32_t preferredDefinition_ = -1;
     BaseEntityPointer referenceConstraint_;
     IBaseEntitySequence constraintReferences_;
+    bool constraintReferencesCurrent_ = true;
     std::unique_ptr<LoadRepresentationList> representations_;
     bool remedyConstraint_ = false;
     using ReferenceList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;

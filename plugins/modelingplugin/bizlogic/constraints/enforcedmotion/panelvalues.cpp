@@ -460,6 +460,20 @@ void EnforcedMotionDataSS::queueCandidateRefresh() {
 
 void EnforcedMotionDataSS::refreshConstraintReferences() {
     refreshQueued_ = false;
+    constraintReferencesCurrent_ = false;
+    notifyAll(ownSender, {key::ConstraintReferences});
+    dropReferenceConstraintOutsideModel();
+}
+
+IBaseEntitySequence EnforcedMotionDataSS::getConstraintReferences() {
+    if (!constraintReferencesCurrent_) {
+        listConstraintReferences();
+    }
+    return constraintReferences_;
+}
+
+void EnforcedMotionDataSS::listConstraintReferences() {
+    constraintReferencesCurrent_ = true;
     constraintReferences_.clear();
     const auto events = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
         icu::UnicodeString(host::entitytype::ModelConstraintEvent));
@@ -473,8 +487,6 @@ void EnforcedMotionDataSS::refreshConstraintReferences() {
         }
         constraintReferences_.push_back(entity);
     }
-    notifyAll(ownSender, {key::ConstraintReferences});
-    dropReferenceConstraintOutsideModel();
 }
 
 void EnforcedMotionDataSS::dropReferenceConstraintOutsideModel() {
@@ -488,6 +500,7 @@ void EnforcedMotionDataSS::sessionChanged(std::int32_t /*change*/) {
     representations_.reset();
     selectedDefinition_ = noDefinition;
     constraintReferences_.clear();
+    constraintReferencesCurrent_ = true;
     referenceConstraint_.release();
 }
 
