@@ -199,18 +199,33 @@ std::size_t ScenarioRecord::availableEventCount(EventSide side) {
     return count;
 }
 
+namespace {
+
+// Sets the flag of the id among flags by id, making room for it; an id the store never gives is
+// passed over.
+void flagId(std::vector<bool>& flags, ObjectId id) {
+    if (id <= NoObject) {
+        return;
+    }
+    const auto place = static_cast<std::size_t>(id);
+    if (place >= flags.size()) {
+        flags.resize(place + 1, false);
+    }
+    flags[place] = true;
+}
+
+bool flagged(const std::vector<bool>& flags, ObjectId id) {
+    const auto place = static_cast<std::size_t>(id);
+    return id > NoObject && place < flags.size() && flags[place];
+}
+
+}  // namespace
+
 std::vector<bool> ScenarioRecord::usedEvents() {
     std::vector<bool> used;
     const auto mark = [&](const std::vector<ObjectId>& ids) {
         for (const ObjectId id : ids) {
-            const auto place = static_cast<std::size_t>(id);
-            if (id <= NoObject) {
-                continue;
-            }
-            if (place >= used.size()) {
-                used.resize(place + 1, false);
-            }
-            used[place] = true;
+            flagId(used, id);
         }
     };
     for (ScenarioRecord* event : activationTargets()) {
@@ -228,19 +243,37 @@ bool ScenarioRecord::activate(ObjectId loadEvent, ObjectId load) {
     if (!takesActivations() || loadEvent == NoObject || load == NoObject) {
         return false;
     }
-    const auto& loadEvents = scenarioState().loadEvents;
-    const auto found = std::find(loadEvents.begin(), loadEvents.end(), loadEvent);
-    if (found == loadEvents.end()) {
+    if (!switchedOn(loadEvent)) {
         ScenarioState& next = editScenario();
         next.loadEvents.push_back(loadEvent);
         next.loads.push_back(load);
+        noteSwitchedOn(loadEvent);
         return true;
     }
+    const auto& loadEvents = scenarioState().loadEvents;
+    const auto found = std::find(loadEvents.begin(), loadEvents.end(), loadEvent);
     const auto place = static_cast<std::size_t>(found - loadEvents.begin());
     if (scenarioState().loads[place] != load) {
         editScenario().loads[place] = load;
     }
     return true;
+}
+
+bool ScenarioRecord::switchedOn(ObjectId loadEvent) const {
+    if (!switchedOnCurrent_) {
+        switchedOn_.clear();
+        for (const ObjectId id : scenarioState().loadEvents) {
+            flagId(switchedOn_, id);
+        }
+        switchedOnCurrent_ = true;
+    }
+    return flagged(switchedOn_, loadEvent);
+}
+
+void ScenarioRecord::noteSwitchedOn(ObjectId loadEvent) {
+    if (switchedOnCurrent_) {
+        flagId(switchedOn_, loadEvent);
+    }
 }
 
 bool ScenarioRecord::deactivate(ObjectId loadEvent) {
@@ -384,6 +417,9 @@ bool loadBelongsTo(ModelObject& loadEvent, ObjectId load) {
 template <class Kind>
 void ScenarioObject<Kind>::changeScenario(const ScenarioState& next) {
     if (next != state_.state()) {
+        if (next.loadEvents != state_.state().loadEvents) {
+            loadEventsChanged();
+        }
         state_.edit() = next;
     }
 }

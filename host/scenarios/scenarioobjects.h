@@ -96,9 +96,21 @@ class ScenarioRecord {
     // How many events `forEachAvailableEvent` visits, counted without visiting any.
     std::size_t availableEventCount(EventSide side);
 
+  protected:
+    // What the record keeps of the load events switched on no longer holds: the state was written
+    // whole or put back by undo, redo or a rolled-back command.
+    void loadEventsChanged() { switchedOnCurrent_ = false; }
+
   private:
     // Flags by id of the load and boundary events the activation targets use.
     std::vector<bool> usedEvents();
+    // Whether the load event is switched on here, from flags by id taken from the state when first
+    // asked after it changed and kept in step as `activate` switches more on, so that switching on
+    // many load events one after another reads none of those switched on before.
+    bool switchedOn(ObjectId loadEvent) const;
+    void noteSwitchedOn(ObjectId loadEvent);
+    mutable std::vector<bool> switchedOn_;
+    mutable bool switchedOnCurrent_ = false;
 };
 
 template <class Visit>
@@ -180,7 +192,10 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     ScenarioState& editScenario() override { return state_.edit(); }
 
   private:
-    Journaled<ScenarioState> state_{this};
+    // Undo or redo that puts back other load events tells the record.
+    NotifyingCell<ScenarioObject, ScenarioState, &ScenarioState::loadEvents,
+                  &ScenarioObject::loadEventsChanged>
+        state_{this};
 };
 
 class ModesScenarioObject final : public ScenarioObject<Zyn::EOM::IEOMModesScenarioInterface> {

@@ -9,6 +9,7 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/journal/journal.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/scenario.h"
@@ -249,6 +250,58 @@ TEST(ScenarioModel, CopyEventTakesItsActivationsIntoTheSameStep) {
     model.bundle.setValue(host::scenariokey::Event, model.firstEntity->getEntityReference());
     model.bundle.setValue(host::scenariokey::Scenario, model.secondEntity->getEntityReference());
     EXPECT_FALSE(model.run("CopyEventForScenario").isOk());
+}
+
+// An event knows which load events it has switched on without reading them again; what it knows
+// must follow undo, redo, a rolled-back command and switching off, so that a load event switched
+// on again after any of them is listed once, with the load it was given last.
+TEST(ScenarioModel, ALoadEventSwitchedOnAgainAfterUndoRedoRollbackOrSwitchingOffIsListedOnce) {
+    StaticModel model;
+    const auto force = as<Zyn::EOM::IEOMLoadEventInterface>(model.force);
+    const auto second = as<Zyn::EOM::IEOMLoadEventInterface>(
+        model.bench.addLoadEvent(u"Force 2", {{host::objectclass::ForceMoment, u"Other", 1}}));
+    const auto listed = [&] {
+        Zyn::EOM::IEOMObjectSequence loadEvents;
+        Zyn::EOM::IEOMObjectSequence loads;
+        model.first->getLoadActivations(loadEvents, loads);
+        std::string text;
+        for (std::size_t i = 0; i < loadEvents.size(); ++i) {
+            text += utf8(loadEvents[i]->getName()) + "=" + utf8(loads[i]->getName()) + ";";
+        }
+        return text;
+    };
+    const auto switchOn = [&] { ASSERT_TRUE(model.first->addLoadEvent(force).isOk()); };
+    model.bench.act(switchOn);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(listed(), "");
+    model.bench.act(switchOn);
+    EXPECT_EQ(listed(), "Force 1=State 1;");
+
+    model.bench.act([&] { ASSERT_TRUE(model.first->removeLoadEvent(force).isOk()); });
+    model.bench.act([&] { ASSERT_TRUE(model.first->addLoadEvent(second).isOk()); });
+    model.bench.act(switchOn);
+    EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 1;");
+    // Switched on again with another of its definitions, it keeps its place and takes that one.
+    model.bench.act([&] {
+        ASSERT_TRUE(
+            model.first->activateLoadEvent(force, as<Zyn::EOM::IEOMLoadInterface>(model.definition(0)))
+                .isOk());
+    });
+    EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 2;");
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(listed(), "Force 2=Other;");
+    model.bench.act([&] {
+        host::Journal::Scope scope(*host::Journal::live());
+        ASSERT_TRUE(model.first->addLoadEvent(force).isOk());
+        scope.rollback();
+    });
+    EXPECT_EQ(listed(), "Force 2=Other;");
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 1;");
+    model.bench.act(switchOn);
+    EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 1;");
 }
 
 TEST(ScenarioModel, ASequentialScenarioKeepsADefinitionPerStepAndItsSwitches) {
