@@ -276,7 +276,8 @@ bool LoadDefinitionSetObject::getDefinitionEntity(std::uint64_t index, icu::Unic
         return false;
     }
     name = entity->name();
-    reference = entityops::referenceOf(*entity);
+    // The entity stands for the definition, which is live: its reference names the definition.
+    reference = entityops::referenceNaming(*entity, definition->id());
     return true;
 }
 

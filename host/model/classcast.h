@@ -39,4 +39,10 @@ To* classCast(From* object) {
     return lastOffset == notABase ? nullptr : static_cast<To*>(static_cast<void*>(whole + lastOffset));
 }
 
+// The same for an object that is only read: the answer is read-only as well.
+template <class To, class From>
+const To* classCast(const From* object) {
+    return classCast<To>(const_cast<From*>(object));
+}
+
 }  // namespace host

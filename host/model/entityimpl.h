@@ -44,6 +44,9 @@ Zyn::ZynResult_22_3 attach(ModelObject& parent, const EntityPointer& child);
 Zyn::ZynResult_22_3 detach(ModelObject& parent, const EntityPointer& child);
 Zyn::ZynResult_22_3 moveUnder(ModelObject& entity, const EntityPointer& parent);
 EntityReference referenceOf(const ModelObject& entity);
+// What `referenceOf` answers for an entity that stands for the live model object `named` (as the
+// entity of an object found among its stand-ins does), without looking the model object up again.
+EntityReference referenceNaming(const ModelObject& entity, ObjectId named);
 icu::UnicodeString typeLabelOf(const icu::UnicodeString& typeKey);
 // The browser answers the node index of an entity; without a browser no entity has a node.
 using BrowserIndexSource = std::uint32_t (*)(ObjectId entity);

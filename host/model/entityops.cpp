@@ -67,15 +67,22 @@ EntityReference referenceOf(const ModelObject& entity) {
     // object above it: what the entity belongs to.
     ObjectId named = NoObject;
     const ModelStore* store = entity.store();
-    for (const ModelObject* at = &entity; at != nullptr && named == NoObject;) {
-        const auto* link = dynamic_cast<const EntityLink*>(at);
+    for (const ModelObject* at = &entity; at != nullptr;) {
+        const auto* link = classCast<EntityLink>(at);
         if (link != nullptr && link->modelObject() != nullptr) {
             named = link->modelObject()->id();
         } else if (link == nullptr && at != &entity) {
             named = at->id();
         }
+        if (named != NoObject) {
+            break;
+        }
         at = store == nullptr || at->parentId() == NoObject ? nullptr : store->find(at->parentId());
     }
+    return referenceNaming(entity, named);
+}
+
+EntityReference referenceNaming(const ModelObject& entity, ObjectId named) {
     return EntityReference(entity.typeId(), entity.id(), 0, ObjectHandle::make(named));
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/entity/trashbin.h"
@@ -54,6 +56,7 @@ std::vector<std::string> namesOf(const SetPointer& set) {
         EXPECT_EQ(set->getDefinitionEntity(index, name, reference), static_cast<bool>(entity));
         if (entity) {
             EXPECT_EQ(reference, entity->getEntityReference());
+            EXPECT_EQ(reference.service().target(), entity->getEntityReference().service().target());
         }
         names.push_back(entity ? utf8(name) : "-");
     }
@@ -225,6 +228,101 @@ TEST(DefinitionStates, TheListingAndTheBucklingScenarioSeeADefinitionsStateAsUnd
     ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(switchedOn(makeScenario()), d1);
+}
+
+// What the scenario panel lists of each load event: the definitions not left out, in the set's
+// order, each with its entity's name and reference, and the one in use at the active index (the
+// first listed when the definition there is not in use); an event with none listed gives no record,
+// nor does a definition without an entity. Listing twice into the same sequences lists it all twice.
+TEST(ScenarioListing, EachLoadEventListsItsDefinitionsNotLeftOutWithTheOneInUse) {
+    struct Case {
+        const char16_t* event;
+        std::vector<std::int32_t> states;
+        std::uint64_t active;
+        std::string listed;
+        std::string inUse;
+    };
+    const Case cases[] = {
+        {u"Middle active", {0, InUse, 0}, 1, "A,B,C", "B"},
+        {u"Active undecided", {0, InUse, 0}, 0, "A,B,C", "A"},
+        {u"Active left out", {LeftOut, InUse, LeftOut}, 0, "B", "B"},
+        {u"Active past the last", {InUse, InUse}, 5, "A,B", "A"},
+        {u"All left out", {LeftOut, LeftOut}, 0, "", ""},
+    };
+    ScenarioBench model;
+    for (const Case& listedCase : cases) {
+        std::vector<host::BenchDefinition> definitions;
+        for (std::size_t index = 0; index < listedCase.states.size(); ++index) {
+            definitions.push_back({host::objectclass::ForceMoment, icu::UnicodeString(char16_t(u'A' + index)),
+                                   listedCase.states[index]});
+        }
+        (void)model.bench.addLoadEvent(listedCase.event, definitions, listedCase.active);
+    }
+    // A definition made in a set without an entity is not listed, and an event left with none
+    // gives no record.
+    const auto bare =
+        setOf(model.bench.addLoadEvent(u"Bare", {{host::objectclass::ForceMoment, u"X", LeftOut}}));
+    const auto halfBare =
+        setOf(model.bench.addLoadEvent(u"Half bare", {{host::objectclass::ForceMoment, u"X", InUse}}));
+    model.bench.act([&] {
+        for (const auto& set : {bare, halfBare}) {
+            const auto made = set->createDefinition(host::objectclass::ForceMoment, u"Y");
+            as<Zyn::EOM::IEOMLoadDefinitionInterface>(made)->setState(InUse);
+        }
+    });
+    const auto scenario = model.staticScenario();
+    const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
+
+    Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+    Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+    model.service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+    const std::size_t once = loads.size();
+    model.service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+    ASSERT_EQ(loads.size(), 2 * once);
+    EXPECT_EQ(constraints.size(), 2U);
+
+    std::map<std::string, std::pair<std::string, std::string>> listed;
+    const auto& records = std::as_const(loads);
+    for (std::size_t place = 0; place < once; ++place) {
+        const modeling::ScenarioLoadEventInfo& info = records[place];
+        const auto event = host::ServiceHelper::getRootManager()->getEntity(info.entityRef);
+        ASSERT_TRUE(event);
+        const auto set = setOf(as<modeling::IBaseEntityInterface>(event));
+        ASSERT_EQ(info.definitionNames.size(), info.definitionRefs.size());
+        std::string names;
+        std::string inUse;
+        for (std::size_t index = 0; index < info.definitionRefs.size(); ++index) {
+            const auto definition =
+                host::ServiceHelper::getRootManager()->getEntity(info.definitionRefs[index]);
+            ASSERT_TRUE(definition);
+            EXPECT_EQ(utf8(definition->getName()), utf8(info.definitionNames[index]));
+            EXPECT_EQ(info.definitionRefs[index].service().target(),
+                      definition->getEntityReference().service().target());
+            EXPECT_TRUE(set->isSame(as<Zyn::EOM::IEOMObjectInterface>(
+                as<Zyn::EOM::IEOMLoadDefinitionInterface>(definition)->getDefinitionSet())));
+            names += (names.empty() ? "" : ",") + utf8(info.definitionNames[index]);
+            if (info.definitionRefs[index] == info.activeDefinitionRef) {
+                inUse = utf8(info.definitionNames[index]);
+            }
+        }
+        listed[utf8(event->getName())] = {names, inUse};
+        const modeling::ScenarioLoadEventInfo& again = records[once + place];
+        EXPECT_EQ(again.entityRef, info.entityRef);
+        EXPECT_EQ(again.definitionRefs, info.definitionRefs);
+        EXPECT_EQ(again.activeDefinitionRef, info.activeDefinitionRef);
+    }
+    for (const Case& listedCase : cases) {
+        const auto found = listed.find(utf8(icu::UnicodeString(listedCase.event)));
+        if (listedCase.listed.empty()) {
+            EXPECT_EQ(found, listed.end()) << utf8(icu::UnicodeString(listedCase.event));
+            continue;
+        }
+        ASSERT_NE(found, listed.end()) << utf8(icu::UnicodeString(listedCase.event));
+        EXPECT_EQ(found->second, std::make_pair(listedCase.listed, listedCase.inUse));
+    }
+    EXPECT_EQ(listed.count("Bare"), 0U);
+    EXPECT_EQ(listed["Half bare"], std::make_pair(std::string("X"), std::string("X")));
+    EXPECT_EQ(listed["Force 1"], std::make_pair(std::string("D1"), std::string("D1")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What the scenario panels read of a buckling or linear-static scenario: its name, steps, the
 // events of a step, the load and constraint events it may use, and what an event switches on.
 
+#include <algorithm>
+
 #include "host/api/loads/loadevents.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -32,39 +34,50 @@ void appendApplication(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
 
 // A model load event's record: the definitions that are not left out, with the one in use. An
 // active index outside the definitions counts as naming none in use. The states come from the
-// set, so a definition that is left out is not reached.
+// set, so a definition that is left out is not reached. The record is made in its place at the
+// end of `loads`, with room for every definition that is not left out, and each name and
+// reference is written there once.
 void appendModelLoadEvent(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
                           Zyn::ZynSequence<ScenarioLoadEventInfo>& loads) {
     const auto set = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
     if (!set) {
         return;
     }
-    ScenarioLoadEventInfo info{event->getName(), event->getEntityReference(), {}, {}, {}};
-    const auto states = set->getDefinitionStates();
-    const std::uint64_t active = set->getActiveIndex();
-    for (std::size_t index = 0; index < states.size(); ++index) {
-        if (states[index] == LeftOut) {
-            continue;
-        }
-        icu::UnicodeString name;
-        host::EntityReference reference;
-        if (!set->getDefinitionEntity(index, name, reference)) {
-            continue;
-        }
-        info.definitionNames.push_back(name);
-        info.definitionRefs.push_back(reference);
-        if (index == active && states[index] == InUse) {
-            info.activeDefinitionRef = info.definitionRefs[info.definitionRefs.size() - 1];
-        }
-    }
-    if (info.definitionRefs.empty()) {
+    const Zyn::ZynSequence<std::int32_t> states = set->getDefinitionStates();
+    const auto kept = static_cast<std::size_t>(
+        std::count_if(states.begin(), states.end(), [](std::int32_t state) { return state != LeftOut; }));
+    if (kept == 0) {
         return;
     }
+    const std::size_t place = loads.size();
+    loads.resize(place + 1);
+    ScenarioLoadEventInfo& info = loads[place];
+    info.definitionNames.resize(kept);
+    info.definitionRefs.resize(kept);
+    const std::uint64_t active = set->getActiveIndex();
+    std::size_t taken = 0;
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        if (states[index] == LeftOut ||
+            !set->getDefinitionEntity(index, info.definitionNames[taken], info.definitionRefs[taken])) {
+            continue;
+        }
+        if (index == active && states[index] == InUse) {
+            info.activeDefinitionRef = info.definitionRefs[taken];
+        }
+        ++taken;
+    }
+    if (taken == 0) {
+        loads.resize(place);
+        return;
+    }
+    info.definitionNames.resize(taken);
+    info.definitionRefs.resize(taken);
+    info.name = event->getName();
+    info.entityRef = event->getEntityReference();
     const bool activeInUse = active < states.size() && states[active] == InUse;
     if (!activeInUse) {
         info.activeDefinitionRef = info.definitionRefs[0];
     }
-    loads.push_back(info);
 }
 
 }  // namespace
@@ -118,6 +131,7 @@ void BucklingScenarioBizLogicSS::getAvailableLoadsAndConstraints(
     Zyn::EOM::ScenarioEventRecords constraintEvents;
     Zyn::EOM::ScenarioEventRecords loadEvents;
     object->getAvailableEvents(constraintEvents, loadEvents);
+    loads.reserve(loads.size() + loadEvents.size());
     for (const auto& record : loadEvents) {
         const auto event = softCast<IBaseEntityInterface>(record.event);
         if (!event) {
