@@ -63,10 +63,12 @@ void EntityObserverManager::startFresh() {
 }
 
 void EntityObserverManager::addObserver(EntityObserver* observer, const icu::UnicodeString& typeKey) {
+    ++registrationChanges_;
     addOnce(byType_[typeKey], observer);
 }
 
 void EntityObserverManager::removeObserver(EntityObserver* observer, const icu::UnicodeString& typeKey) {
+    ++registrationChanges_;
     const auto found = byType_.find(typeKey);
     if (found != byType_.end()) {
         std::erase(found->second, observer);
@@ -77,6 +79,7 @@ void EntityObserverManager::removeObserver(EntityObserver* observer, const icu::
 }
 
 void EntityObserverManager::addObserver(EntityObserver* observer, const EntityPointer& entity) {
+    ++registrationChanges_;
     const std::int64_t id = entityIdOf(entity);
     if (id != NoObject) {
         addOnce(byEntity_[id], observer);
@@ -84,6 +87,7 @@ void EntityObserverManager::addObserver(EntityObserver* observer, const EntityPo
 }
 
 void EntityObserverManager::removeObserver(EntityObserver* observer, const EntityPointer& entity) {
+    ++registrationChanges_;
     const auto found = byEntity_.find(entityIdOf(entity));
     if (found != byEntity_.end()) {
         std::erase(found->second, observer);
@@ -94,10 +98,12 @@ void EntityObserverManager::removeObserver(EntityObserver* observer, const Entit
 }
 
 void EntityObserverManager::addConstraintObserver(EntityObserver* observer) {
+    ++registrationChanges_;
     addOnce(constraintObservers_, observer);
 }
 
 void EntityObserverManager::removeConstraintObserver(EntityObserver* observer) {
+    ++registrationChanges_;
     std::erase(constraintObservers_, observer);
 }
 
@@ -176,8 +182,11 @@ bool EntityObserverManager::deliver(const EntityPointer& entity, std::int32_t ki
         }
     }
     bool answered = false;
+    const std::uint64_t changesWhenFixed = registrationChanges_;
     for (const Turn& turn : turns) {
-        if (!stillRegistered(turn.observer, typeKey, turn.entityId, turn.constraint) ||
+        const bool registrationsChanged = registrationChanges_ != changesWhenFixed;
+        if ((registrationsChanged &&
+             !stillRegistered(turn.observer, typeKey, turn.entityId, turn.constraint)) ||
             turn.observer->isSuspended()) {
             continue;
         }

@@ -84,6 +84,9 @@ class EntityObserverManager {
     std::unordered_map<icu::UnicodeString, Observers, KeyHash> byType_;
     std::unordered_map<std::int64_t, Observers> byEntity_;
     Observers constraintObservers_;
+    // Counts the calls that add or remove a registration, so that a delivery asks again whether an
+    // observer is still registered only when one was added or removed during it.
+    std::uint64_t registrationChanges_ = 0;
     std::size_t deliveries_ = 0;
 };
 
