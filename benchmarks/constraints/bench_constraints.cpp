@@ -10,6 +10,7 @@
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "host/api/mesh/meshentities.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
@@ -34,7 +35,7 @@ Tool constraintTool() {
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     Tool tool;
     if (registry) {
-        tool.narrowFrom(registry->getFeatureService("DisplacementConstraintGestureCmd").target(), false);
+        tool.narrowFrom(registry->getFeatureService(host::panelkey::constraint::Panel).target(), false);
     }
     if (!tool) {
         throw std::runtime_error("the library has no displacement-constraint tool");

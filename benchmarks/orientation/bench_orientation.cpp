@@ -6,6 +6,7 @@
 
 #include "benchmarks/support/figure.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/utilities/databunch.h"
 #include "host/commands/registryaccess.h"
@@ -41,7 +42,8 @@ double listChange(std::int64_t count) {
         }
     });
     Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> service;
-    service.narrowFrom(host::RegistryAccess::featureService("ObjectOrientationCmd").target(), true);
+    service.narrowFrom(
+        host::RegistryAccess::featureService(host::panelkey::objectorientation::Command).target(), true);
     host::OrientationPanel::instance().getPanelData().clientKey = modeling::orientationclient::ForceMoment;
     service->coordSysListChanged();
     const std::int64_t calls = std::max<std::int64_t>(1, kCallsPerSystem / count);

@@ -3,6 +3,7 @@
 // connector and hands back its creation command. A record that is missing or of another type
 // fails the command before the tool hears of it.
 
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -16,7 +17,7 @@ using drovek::vorla::plugin::modeling::RemotePointParam;
 using drovek::vorla::plugin::modeling::ZynIConnectionBizLogicInterface;
 
 // The name the connection tool is filed under.
-constexpr const char* connectionToolName = "CreateConnectionCmd";
+constexpr const char* connectionToolName = panelkey::connection::CreateCommand;
 
 struct ConnectionBundle {
     std::string type;

@@ -3,6 +3,7 @@
 // or its `modify` for the constraint the bundle is written to), whose undo command the host stacks.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -16,7 +17,7 @@ namespace bundlekey = drovek::vorla::plugin::modeling::constraintbundle;
 namespace modeling = drovek::vorla::plugin::modeling;
 
 // The tool that edits constraints is filed under its gesture command.
-constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
+constexpr const char* toolCommand = panelkey::constraint::Panel;
 
 // The records of a bundle; false when its kind or its values are missing or of another type.
 struct ConstraintBundle {

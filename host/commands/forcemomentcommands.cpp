@@ -3,6 +3,7 @@
 // hands back its creation command. An edited load's bundle comes as its property
 // `forceMomentEditKey`, which the same service applies to the load.
 
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -12,7 +13,7 @@ namespace host {
 namespace {
 
 constexpr const char* parametersKey = drovek::vorla::plugin::modeling::forceMomentCreateKey;
-constexpr const char* commandName = "CreateForceMomentCmd";
+constexpr const char* commandName = panelkey::forcemoment::CreateCommand;
 
 using drovek::vorla::plugin::modeling::ZynIForceMomentBizLogicInterface;
 

@@ -26,8 +26,8 @@ Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> reg
 // Command names that the tools invoke under another name than the one the registry files them
 // under.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> UnfiledNames{{
-    {"CreateDisplacementConstraintCmd2", "CreateDisplacementConstraintCmd"},
-    {"CreateConnectionCmd2", "CreateConnectionCmd"},
+    {panelkey::constraint::Creator, panelkey::constraint::CreateCommand},
+    {panelkey::connection::Creator, panelkey::connection::CreateCommand},
     {"CreatePointMassAndInertia2", "CreatePointMassAndInertia"},
     {"PointSensorCreateCmd2", "CreatePointSensor"},
     {"ModifyPointSensor", "CreatePointSensor"},

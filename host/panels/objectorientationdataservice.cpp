@@ -1,5 +1,6 @@
 #include "host/api/panels/objectorientationdataservice.h"
 
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/commands/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
@@ -7,7 +8,7 @@
 namespace host {
 namespace {
 
-constexpr const char* OrientationCommand = "ObjectOrientationCmd";
+constexpr const char* OrientationCommand = panelkey::objectorientation::Command;
 
 std::shared_ptr<OrientationPanel>& livePanel() {
     static std::shared_ptr<OrientationPanel> panel = std::make_shared<OrientationPanel>();

@@ -160,7 +160,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
              {coordinates::Gamma, Kind::MaybeSet},
              {coordinates::Point, Kind::Numbers},
          }},
-        {"DisplacementConstraintGestureCmd", constraintFields()},
+        {panelkey::constraint::Panel, constraintFields()},
         {panelkey::forcemoment::Panel, forceMomentFields()},
         {panelkey::enforcedmotion::Panel, enforcedMotionFields()},
         {panelkey::connection::Panel, connectionFields()},

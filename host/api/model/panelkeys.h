@@ -68,6 +68,9 @@ inline constexpr const char* EditDescription = "Modeling.Edit.PressureLoadApply.
 // The coordinate-system panel ("InitCoordinateSystem").
 namespace coordinatesystem {
 inline constexpr const char* Panel = "InitCoordinateSystem";
+// The host's commands that the tool's Apply runs for a new system and for an edited one.
+inline constexpr const char* CreateCommand = "CreateCoordinateSystem";
+inline constexpr const char* EditCommand = "EditCoordinateSystem";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* Description = "Description";
 inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
@@ -110,9 +113,19 @@ inline constexpr const char* OrientationEnable = "OrientationEnable";
 inline constexpr const char* ButtonStates[] = {Stage, IsPopulated, IsActive, IsEnabled, TipColor};
 }  // namespace stagebutton
 
+// The object-orientation service, which the tools with an orientation panel share.
+namespace objectorientation {
+inline constexpr const char* Command = "ObjectOrientationCmd";
+}  // namespace objectorientation
+
 // The displacement-constraint panel ("DisplacementConstraintGestureCmd"): the keys under which its
 // data service keeps and announces each value.
 namespace constraint {
+inline constexpr const char* Panel = "DisplacementConstraintGestureCmd";
+// The name the tool is filed under for the host's creation command, and that command, which the
+// tool's Apply runs.
+inline constexpr const char* CreateCommand = "CreateDisplacementConstraintCmd";
+inline constexpr const char* Creator = "CreateDisplacementConstraintCmd2";
 inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
 inline constexpr const char* Kind = "ActiveConstraintViewModel";
 inline constexpr const char* Name = "Name";
@@ -146,6 +159,8 @@ inline constexpr const char* ApplyDirectTextInput = "ApplyDirectTextInput";
 // announces each value. The component keys are those of the load definitions.
 namespace forcemoment {
 inline constexpr const char* Panel = "ForceMomentGestureCmd";
+// The host's command that the tool's Apply runs, under which the tool is filed too.
+inline constexpr const char* CreateCommand = "CreateForceMomentCmd";
 // The text key of the first name in the list of reference constraints, which chooses none.
 inline constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
 inline constexpr const char* Name = coordinatesystem::Name;
@@ -229,6 +244,8 @@ inline constexpr const char* Description = coordinatesystem::Description;
 // keeps and announces each value, which are also the fields a user types into.
 namespace enforcedmotion {
 inline constexpr const char* Panel = "EnforcedMotionGestureCmd";
+// The host's command that the tool's Apply runs, under which the tool is filed too.
+inline constexpr const char* CreateCommand = "CreateEnforcedMotionCmd";
 // The tool that edits an existing motion, with a panel data of its own.
 inline constexpr const char* EditPanel = "EditEnforcedMotionGestureCmd";
 inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
@@ -292,6 +309,10 @@ inline constexpr ArrowValueKeys RotationValues{"Rotation.Magnitude",
 // properties the connection tool's gestures take from it.
 namespace connection {
 inline constexpr const char* Panel = "ConnectionGestureCmd";
+// The name the tool is filed under for the host's creation command, and that command, which the
+// tool's Apply runs.
+inline constexpr const char* CreateCommand = "CreateConnectionCmd";
+inline constexpr const char* Creator = "CreateConnectionCmd2";
 // The connector kinds the panel offers under `Type`, by their number: spring, rigid link, spring
 // damper, damping, bushing, flexible link.
 inline constexpr const char* Kinds[] = {"spring",  "rigid link", "spring damper",

@@ -12,6 +12,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/part.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -34,7 +35,7 @@ namespace {
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using RegionList = ZynIConnectionBizLogicInterface::RegionList;
 
-constexpr const char* createCommand = "CreateConnectionCmd2";
+constexpr const char* createCommand = host::panelkey::connection::Creator;
 constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* createdMessage = "CONNECTOR_MSG_CREATED";
 constexpr const char* createdLabel = "CONNECTOR_MSG_CREATED_UR";

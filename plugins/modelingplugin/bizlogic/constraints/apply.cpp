@@ -4,6 +4,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -15,7 +16,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* creationCommand = "CreateDisplacementConstraintCmd2";
+constexpr const char* creationCommand = host::panelkey::constraint::Creator;
 constexpr const char* creationFailedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
 constexpr const char* modifyFailedMessage = "MSG_MODIFY_CONSTRAINT_FAIL";
 constexpr const char* notReadyMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY";

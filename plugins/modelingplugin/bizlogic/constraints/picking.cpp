@@ -36,7 +36,7 @@ using Stage = ConstraintStage;
 namespace panelkey = host::panelkey::constraint;
 
 // The command name the panel data is filed under.
-constexpr const char* gestureCommand = "DisplacementConstraintGestureCmd";
+constexpr const char* gestureCommand = host::panelkey::constraint::Panel;
 constexpr const char* remoteHighlightColour = "#FFFF60B0";
 constexpr const char* regionHighlightColour = "#FF00FF00";
 constexpr int glyphHighlightSize = 8;

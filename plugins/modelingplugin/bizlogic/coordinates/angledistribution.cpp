@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
@@ -190,23 +191,23 @@ void ObjectOrientationBizLogic::pushAnglesToConnector(std::int32_t index, const 
             angle.value.value = 0.0;
         }
     }
-    pushToPanelData<IConnectionDataInterface>(orientationclient::Connector, "CreateConnectionCmd", index,
-                                              source);
+    pushToPanelData<IConnectionDataInterface>(orientationclient::Connector,
+                                              host::panelkey::connection::CreateCommand, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToConstraint(std::int32_t index, const std::string& source) {
     pushToPanelData<IDisplacementConstraintDataInterface>(orientationclient::Constraint,
-                                                          "DisplacementConstraintGestureCmd", index, source);
+                                                          host::panelkey::constraint::Panel, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToEnforcedMotion(std::int32_t index, const std::string& source) {
-    pushToPanelData<IEnforcedMotionDataInterface>(orientationclient::EnforcedMotion,
-                                                  "CreateEnforcedMotionCmd", index, source);
+    pushToPanelData<IEnforcedMotionDataInterface>(
+        orientationclient::EnforcedMotion, host::panelkey::enforcedmotion::CreateCommand, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToForceMoment(std::int32_t index, const std::string& source) {
-    pushToPanelData<IForceMomentParamInterface>(orientationclient::ForceMoment, "CreateForceMomentCmd", index,
-                                                source);
+    pushToPanelData<IForceMomentParamInterface>(orientationclient::ForceMoment,
+                                                host::panelkey::forcemoment::CreateCommand, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToInterfacePoint(std::int32_t index, const std::string& source) {

@@ -6,6 +6,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -19,8 +20,8 @@ using Stage = CoordinateToolStage;
 namespace key = host::coordinatekey;
 
 constexpr const char* pluginId = host::plugins::ModelingPlugin;
-constexpr const char* createCommand = "CreateCoordinateSystem";
-constexpr const char* editCommand = "EditCoordinateSystem";
+constexpr const char* createCommand = host::panelkey::coordinatesystem::CreateCommand;
+constexpr const char* editCommand = host::panelkey::coordinatesystem::EditCommand;
 constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
 constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
 constexpr std::uint16_t angleQuantity = 61;

@@ -25,7 +25,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* selectionClient = "drovek.vorla.plugin.modeling";
-constexpr const char* orientationCommand = "ObjectOrientationCmd";
+constexpr const char* orientationCommand = host::panelkey::objectorientation::Command;
 constexpr const char* originColour = "#FF00FF00";
 constexpr const char* pointColour = "#FFFF60B0";
 constexpr const char* palettePanel = "CoordinatePalettePM";

@@ -9,6 +9,7 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/orientation.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
@@ -131,10 +132,12 @@ void ObjectOrientationBizLogic::recoverPanelData() {
 bool ObjectOrientationBizLogic::referenceConstraintChosen(
     const host::ObjectOrientationPanelData& record) const {
     if (record.clientKey == orientationclient::EnforcedMotion) {
-        return panelHoldsReferenceConstraint<IEnforcedMotionDataInterface>("CreateEnforcedMotionCmd");
+        return panelHoldsReferenceConstraint<IEnforcedMotionDataInterface>(
+            host::panelkey::enforcedmotion::CreateCommand);
     }
     if (record.clientKey == orientationclient::ForceMoment) {
-        return panelHoldsReferenceConstraint<IForceMomentParamInterface>("CreateForceMomentCmd");
+        return panelHoldsReferenceConstraint<IForceMomentParamInterface>(
+            host::panelkey::forcemoment::CreateCommand);
     }
     return false;
 }

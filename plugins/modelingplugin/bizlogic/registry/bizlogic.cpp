@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
+#include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 BizLogic* currentRegistry = nullptr;
 
-const std::string objectOrientationCommand = "ObjectOrientationCmd";
+const std::string objectOrientationCommand = host::panelkey::objectorientation::Command;
 const std::string beamSectionCommand = "CreateBeamShape";
 
 // What one maker made: a plain feature object or a service.

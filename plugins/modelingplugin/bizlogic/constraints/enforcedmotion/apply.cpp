@@ -8,6 +8,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/editentityhelper.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"
@@ -27,7 +28,7 @@ namespace {
 
 using Stage = MotionStage;
 
-constexpr const char* creationCommand = "CreateEnforcedMotionCmd";
+constexpr const char* creationCommand = host::panelkey::enforcedmotion::CreateCommand;
 constexpr const char* bundleParameter = host::propertykey::EnforcedMotionEdit;
 constexpr const char* toolSender = "bizlogic";
 // The creator builds the enforced-motion definitions for this tool.

@@ -7,6 +7,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/editentityhelper.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace bundlekey = loadevents;
 
-constexpr const char* CreateCommand = "CreateForceMomentCmd";
+constexpr const char* CreateCommand = host::panelkey::forcemoment::CreateCommand;
 constexpr const char* PluginId = host::plugins::ModelingPlugin;
 constexpr const char* CreateParameter = forceMomentCreateKey;
 constexpr const char* EditProperty = forceMomentEditKey;

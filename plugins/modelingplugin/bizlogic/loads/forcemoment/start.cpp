@@ -28,7 +28,7 @@ constexpr const char* StageFilter = "ForceMoment.Initialize";
 // The rows and columns of the frame a generalized point keeps.
 constexpr std::size_t FrameSide = 4;
 constexpr const char* ParamCommand = host::panelkey::forcemoment::Panel;
-constexpr const char* OrientationCommand = "ObjectOrientationCmd";
+constexpr const char* OrientationCommand = host::panelkey::objectorientation::Command;
 constexpr int GlyphHighlightSize = 35;
 constexpr int Green[] = {0, 255, 0};
 constexpr int Pink[] = {255, 96, 176};
