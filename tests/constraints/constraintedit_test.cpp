@@ -12,6 +12,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/displaystate.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/messages/localstr.h"
@@ -20,13 +21,16 @@
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/ursequence.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
+#include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
@@ -166,6 +170,41 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     EXPECT_FALSE(
         model.c1->setProperty(host::propertykey::Components, Zyn::ZynAny_22_3(std::int32_t{1}), command)
             .isOk());
+}
+
+// A start of the tool after an edit shows the values of a new constraint again, not those of the
+// constraint that was edited.
+TEST(ConstraintEdit, TheToolStartsAgainWithTheValuesOfANewConstraint) {
+    ClampedPlate model;
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    ASSERT_TRUE(model.tool.set(key::Kind, "general").isOk());
+    const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
+    ASSERT_EQ(data->getConstraintType(), "general");
+    ASSERT_TRUE(model.tool.terminate().isOk());
+
+    auto again = model.bench.startTool(toolCommand);
+    EXPECT_EQ(data->getConstraintType(), "clamped");
+    EXPECT_FALSE(data->isAutoAppliedMode());
+    EXPECT_TRUE(again.terminate().isOk());
+}
+
+// While the tool runs the orientation panel serves the constraint: what the user chooses there
+// holds for the constraint, and the panel's session ends with the tool.
+TEST(ConstraintEdit, TheOrientationPanelServesTheToolWhileItRuns) {
+    ClampedPlate model;
+    auto& record = host::OrientationPanel::instance().getPanelData();
+    EXPECT_EQ(record.clientKey, modeling::orientationclient::Constraint);
+    // The panel, shown, asks for its data; the user switches the integrated system off.
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    auto* queries =
+        host::RegistryAccess::feature<modeling::IObjectOrientationQueries>("ObjectOrientationCmd");
+    ASSERT_NE(queries, nullptr);
+    EXPECT_TRUE(queries->isIntegCoordSysOff(modeling::orientationclient::Constraint));
+    const std::size_t painted = host::DisplayState::instance().attributeSets().count();
+    ASSERT_TRUE(model.tool.terminate().isOk());
+    EXPECT_LT(host::DisplayState::instance().attributeSets().count(), painted);
 }
 
 // An undo that takes the edited constraint out of the model ends the edit: Apply then has nothing

@@ -17,6 +17,7 @@
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -44,13 +45,6 @@ const std::array<const char16_t*, 6> observedTypes{
     host::entitytype::ConnectionRigidLink,    host::entitytype::ConnectionSpring,
     host::entitytype::ConnectionSpringDamper, host::entitytype::ConnectionDamping,
     host::entitytype::ConnectionBushing,      host::entitytype::ConnectionFlexibleLink};
-
-Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientationService() {
-    const auto registry = softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
-    return registry
-               ? softCast<ZynIObjectOrientationBizLogicInterface>(registry->getObjectOrientationBizLogic())
-               : Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface>();
-}
 
 std::uint32_t entryStage(std::uint32_t mode, std::uint32_t single, std::uint32_t region, std::uint32_t none,
                          std::uint32_t stay) {
@@ -88,7 +82,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
         firstEndMode_ = dataService_->getEnd1Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
         secondEndMode_ = dataService_->getEnd2Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
     }
-    if (const auto service = orientationService()) {
+    if (const auto service = objectOrientationService()) {
         service->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
     }
     auto& filter = host::SelectFilter::instance();
@@ -149,7 +143,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     host::ConnHighlight::inst()->Unregister();
     host::TieAssistantTool::exitTool();
     stageFilterNames_.clear();
-    if (const auto service = orientationService()) {
+    if (const auto service = objectOrientationService()) {
         service->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
     }
     setODMVisibility(false, connectionsCategory);

@@ -13,6 +13,7 @@
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/ursequence.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
@@ -139,6 +140,7 @@ void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference&
         host::ModelBrowserHelper(0).updateNode(entity);
         editedObservation.observe(this, entity);
     }
+    orientation::recoverOrientationData(orientationclient::Constraint, true, entity);
     if (dataService) {
         dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService(entity));
     }

@@ -26,6 +26,7 @@
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -73,6 +74,10 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
         registry
             ? softCast<IDisplacementConstraintDataInterface>(registry->getFeatureDataService(gestureCommand))
             : Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface>();
+    // A new start shows the values of a new constraint; a tool that resumes an edit keeps it.
+    if (dataService && !editedConstraint) {
+        dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService());
+    }
     propertyHolder.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
     // Nothing is picked until the stages set their filters.
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
@@ -80,6 +85,12 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     host::TieAssistantTool::enterTool();
     preview.build();
     restartPicking();
+    // The orientation panel shows the constraint's orientation and reaches the tool while it runs.
+    orientation::recoverOrientationData(orientationclient::Constraint, static_cast<bool>(editedConstraint),
+                                        editedConstraint);
+    if (const auto service = objectOrientationService()) {
+        service->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
+    }
     setODMVisibility(true, loadsAndConstraintsCategory);
     return {};
 }
@@ -101,6 +112,9 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
         ->setValue(host::panelkey::labc::DisplacementConstraint, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
     host::TieAssistantTool::exitTool();
+    if (const auto service = objectOrientationService()) {
+        service->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
+    }
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
     return {};
 }

@@ -1,0 +1,16 @@
+#include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
+
+#include "host/api/session/servicehelper.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> objectOrientationService() {
+    const auto registry = softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
+    return registry
+               ? softCast<ZynIObjectOrientationBizLogicInterface>(registry->getObjectOrientationBizLogic())
+               : Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface>();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

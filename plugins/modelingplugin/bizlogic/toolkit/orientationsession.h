@@ -1,0 +1,13 @@
+#pragma once
+// The object-orientation service a tool that places an oriented object hands itself to while it
+// runs, so that the orientation panel reaches the tool's manipulator and angles.
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// The service the registry keeps; empty without a registry.
+Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> objectOrientationService();
+
+}  // namespace drovek::vorla::plugin::modeling
