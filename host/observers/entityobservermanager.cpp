@@ -135,8 +135,17 @@ bool EntityObserverManager::isConstraintType(const icu::UnicodeString& typeKey) 
         }
         return aliases;
     }();
-    return std::any_of(prefixes.begin(), prefixes.end(),
-                       [&](const icu::UnicodeString& prefix) { return typeKey.startsWith(prefix); });
+    // Changes come in runs of one type (an undo of many objects of a kind), so the last answer is kept;
+    // the empty key it starts with is no constraint type either.
+    thread_local icu::UnicodeString lastKey;
+    thread_local bool lastAnswer = false;
+    if (typeKey == lastKey) {
+        return lastAnswer;
+    }
+    lastAnswer = std::any_of(prefixes.begin(), prefixes.end(),
+                             [&](const icu::UnicodeString& prefix) { return typeKey.startsWith(prefix); });
+    lastKey = typeKey;
+    return lastAnswer;
 }
 
 bool EntityObserverManager::stillRegistered(const EntityObserver* observer, const icu::UnicodeString& typeKey,
