@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 
@@ -15,9 +15,8 @@ namespace host::commands {
 namespace {
 
 // The commands by category, as the display menu numbers them.
-constexpr std::array<std::string_view, kDisplayCategoryCount> CategoryCommands{
-    "ShowInteraction", "Show2DBeamSpan", "Show3DBeamSpan",       "ShowConnection",
-    "ShowLBC",         "ShowSensors",    "ShowCoordinateSystem", "ShowJoint"};
+constexpr const auto& CategoryCommands = panelkey::displaycategory::Commands;
+static_assert(CategoryCommands.size() == kDisplayCategoryCount);
 
 // The interaction and sensor commands name their switch differently from the others.
 const char* switchOf(DisplayCategory category) {

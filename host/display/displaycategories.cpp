@@ -3,6 +3,7 @@
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/entity.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/commands/registryaccess.h"
 #include "host/display/displayids.h"
@@ -14,7 +15,7 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-const char* const ControlCommand = "ODMVisibilityControlCmd";
+const char* const ControlCommand = panelkey::displaycategory::ControlCommand;
 
 modeling::IODMVisibilityControl* control() {
     return RegistryAccess::feature<modeling::IODMVisibilityControl>(ControlCommand);

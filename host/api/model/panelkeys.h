@@ -2,6 +2,7 @@
 // The value keys of the tool panels that both the host's panels and the tools read: a key is
 // spelled here once, and the panel layouts and the tools use the constant.
 
+#include <array>
 #include <cstddef>
 
 #include "host/api/model/propertykeys.h"
@@ -395,5 +396,39 @@ inline constexpr const char* EditCommand = "EditBeamAssignmentsCmd";
 inline constexpr const char* UnassignCommand = "UnassignBeam";
 inline constexpr const char* PreselectedBeam = "pre-select shape or span";
 }  // namespace beamassignment
+
+// The display menu's commands, one for each category in the menu's order, and the plug-in's
+// object that keeps the menu in step with what is shown.
+namespace displaycategory {
+inline constexpr const char* ShowInteractions = "ShowInteraction";
+inline constexpr const char* Show2DBeamSpans = "Show2DBeamSpan";
+inline constexpr const char* Show3DBeamSpans = "Show3DBeamSpan";
+inline constexpr const char* ShowConnections = "ShowConnection";
+inline constexpr const char* ShowLoadsAndConstraints = "ShowLBC";
+inline constexpr const char* ShowSensors = "ShowSensors";
+inline constexpr const char* ShowCoordinateSystems = "ShowCoordinateSystem";
+inline constexpr const char* ShowJoints = "ShowJoint";
+inline constexpr std::array<const char*, 8> Commands{
+    ShowInteractions,        Show2DBeamSpans, Show3DBeamSpans,       ShowConnections,
+    ShowLoadsAndConstraints, ShowSensors,     ShowCoordinateSystems, ShowJoints};
+inline constexpr const char* ControlCommand = "ODMVisibilityControlCmd";
+}  // namespace displaycategory
+
+// The host's commands that make, change, remove and switch the frequency methods of a
+// frequency-response step's settings, as the settings panel's service runs them.
+namespace frequencymethod {
+inline constexpr const char* CreateDiscrete = "CreateDiscreteMethod";
+inline constexpr const char* CreateIncrement = "CreateIncrementMethod";
+inline constexpr const char* CreateModalIncrement = "CreateModalIncrementMethod";
+inline constexpr const char* CreateModalSpread = "CreateModalSpreadMethod";
+inline constexpr const char* CreateModalFraction = "CreateModalFractionMethod";
+inline constexpr const char* EditDiscrete = "EditDiscreteMethod";
+inline constexpr const char* EditIncrement = "EditIncrementMethod";
+inline constexpr const char* EditModalIncrement = "EditModalIncrementMethod";
+inline constexpr const char* EditModalSpread = "EditModalSpreadMethod";
+inline constexpr const char* EditModalFraction = "EditModalFractionMethod";
+inline constexpr const char* Delete = "DeleteFrequencyMethod";
+inline constexpr const char* SetActive = "SetFrequencyMethodActive";
+}  // namespace frequencymethod
 
 }  // namespace host::panelkey

@@ -6,6 +6,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
@@ -91,7 +92,7 @@ Result FreqRespSimSettingBizLogicSS::createDiscreteMethod(std::uint32_t settings
                                                           const DiscreteMethodData& data, Text& fullName,
                                                           Text& name) {
     clearNames(fullName, name);
-    return sendMethod("CreateDiscreteMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::CreateDiscrete, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t settingsId,
@@ -101,7 +102,7 @@ Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t setting
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod("CreateIncrementMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::CreateIncrement, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t settingsId,
@@ -111,7 +112,8 @@ Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t se
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod("CreateModalIncrementMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::CreateModalIncrement, settingsId, data, fullName,
+                      name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t settingsId,
@@ -121,7 +123,7 @@ Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t setti
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod("CreateModalSpreadMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::CreateModalSpread, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t settingsId,
@@ -131,7 +133,7 @@ Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t set
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod("CreateModalFractionMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::CreateModalFraction, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settingsId,
@@ -144,7 +146,7 @@ Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settings
 Result FreqRespSimSettingBizLogicSS::editDiscreteMethod(std::uint32_t settingsId,
                                                         const DiscreteMethodData& data, Text& fullName,
                                                         Text& name) {
-    return sendMethod("EditDiscreteMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::EditDiscrete, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsId,
@@ -153,7 +155,7 @@ Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsI
     if (!rangeHolds(startAndStepFault(data))) {
         return Result::failure();
     }
-    return sendMethod("EditIncrementMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::EditIncrement, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t settingsId,
@@ -162,7 +164,7 @@ Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t sett
     if (!rangeHolds(boundsFault(data))) {
         return Result::failure();
     }
-    return sendMethod("EditModalIncrementMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::EditModalIncrement, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t settingsId,
@@ -171,7 +173,7 @@ Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t setting
     if (!rangeHolds(boundsFault(data))) {
         return Result::failure();
     }
-    return sendMethod("EditModalSpreadMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::EditModalSpread, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t settingsId,
@@ -180,7 +182,7 @@ Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t setti
     if (!rangeHolds(boundsFault(data))) {
         return Result::failure();
     }
-    return sendMethod("EditModalFractionMethod", settingsId, data, fullName, name);
+    return sendMethod(host::panelkey::frequencymethod::EditModalFraction, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editLoadPeakMethod(std::uint32_t settingsId,
@@ -194,7 +196,7 @@ Result FreqRespSimSettingBizLogicSS::deleteFrequencyMethod(std::uint32_t setting
     if (!settings) {
         return Result::failure();
     }
-    host::CmdInvoker invoker("DeleteFrequencyMethod", host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::panelkey::frequencymethod::Delete, host::plugins::ModelingPlugin);
     DataBunch bundle = bundleFor(settings);
     bundle.setValue(host::frequencymethodkey::Name, name);
     return run(invoker, bundle);
@@ -206,7 +208,7 @@ Result FreqRespSimSettingBizLogicSS::setFrequencyMethodActive(std::uint32_t sett
     if (!settings) {
         return Result::failure();
     }
-    host::CmdInvoker invoker("SetFrequencyMethodActive", host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::panelkey::frequencymethod::SetActive, host::plugins::ModelingPlugin);
     DataBunch bundle = bundleFor(settings);
     bundle.setValue(host::frequencymethodkey::Name, name);
     bundle.setValue(host::frequencymethodkey::Active, active);

@@ -9,6 +9,7 @@
 #include "framework/bindings/namedvalue.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -17,9 +18,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const std::array<const char*, 8> CategoryNames{"ShowInteraction",      "Show2DBeamSpan", "Show3DBeamSpan",
-                                               "ShowConnection",       "ShowLBC",        "ShowSensors",
-                                               "ShowCoordinateSystem", "ShowJoint"};
+constexpr const auto& CategoryNames = host::panelkey::displaycategory::Commands;
 const char* const DisplayMenu = "OnDisplayMenuPM";
 const char* const ButtonStatus = "syncODMBtnStatus";
 

@@ -23,7 +23,7 @@ namespace {
 // Each feature adds the rows of its command names here, in the order of registration, with the
 // include of its public header above. A name filed twice in one table keeps its last row.
 const std::array rows{
-    featureObject("ODMVisibilityControlCmd", &newFeatureObject<ODMVisibilityControl>),
+    featureObject(host::panelkey::displaycategory::ControlCommand, &newFeatureObject<ODMVisibilityControl>),
     featureObject(host::panelkey::gravity::Panel, &newFeatureObject<GravityGestureHandler>),
     featureObject(host::panelkey::pressure::Panel, &newFeatureObject<PressureGestureHandler>),
     featureObject(host::panelkey::pressure::EditCommand, &newFeatureObject<EditPressureGestureHandler>),
