@@ -666,7 +666,7 @@ TEST(ConstraintJourney, ARegionPickAppliesOrGoesOnAsTheModeSays) {
 }
 
 // The palette's button that started the tool pops up again when the tool ends.
-TEST(ConstraintJourney, EndingTheToolReleasesItsPaletteButton) {
+TEST(ConstraintJourney, EndingTheToolReleasesItsPaletteButtonAndThePickMode) {
     host::Workbench bench;
     auto* palette = host::IPMAccessManager::instance().getPresentationModel(host::panelkey::labc::Palette);
     palette->setValue(host::panelkey::labc::DisplacementConstraint, Zyn::ZynAny_22_3(true));
@@ -674,9 +674,13 @@ TEST(ConstraintJourney, EndingTheToolReleasesItsPaletteButton) {
     bool pressed = false;
     ASSERT_TRUE(palette->getValue(host::panelkey::labc::DisplacementConstraint) >>= pressed);
     EXPECT_TRUE(pressed);
+    ASSERT_TRUE(host::SelectFilter::instance().isMultiple());
     ASSERT_TRUE(tool.terminate().isOk());
     ASSERT_TRUE(palette->getValue(host::panelkey::labc::DisplacementConstraint) >>= pressed);
     EXPECT_FALSE(pressed);
+    // The view picks as it did before the tool: one entity at a time, replacing the selection.
+    EXPECT_FALSE(host::SelectFilter::instance().isMultiple());
+    EXPECT_EQ(host::SelectFilter::instance().changeMode(), host::SelectionChangeMode::Replace);
 }
 
 // Another tool runs meanwhile and this one starts again where it was; once it ends, its panel data

@@ -99,6 +99,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     setStage(Stage::NotRunning);
     finishEditing();
     preview.tearDown();
+    // The view picks one entity at a time again, each pick replacing the selection.
+    host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Replace, false);
     auto& highlights = host::HighlightManager::instance();
     for (const std::uint32_t index : highlightIndices) {
         highlights.unregisterHighlightIndex(index);
