@@ -56,7 +56,7 @@ void ModelObject::rename(const icu::UnicodeString& name) {
     links_.change([&](ObjectLinks& l) { l.name = name; });
 }
 
-void ModelObject::setReferences(std::vector<ObjectId> references) {
+void ModelObject::setReferences(ObjectIds references) {
     if (links().references == references) {
         return;
     }
@@ -76,7 +76,7 @@ void ModelObject::removeReferenceTo(ObjectId target) {
     if (std::find(refs.begin(), refs.end(), target) == refs.end()) {
         return;
     }
-    links_.change([&](ObjectLinks& l) { std::erase(l.references, target); });
+    links_.change([&](ObjectLinks& l) { l.references.erase(target); });
 }
 
 void ModelObject::setRepresented(ObjectId target) {

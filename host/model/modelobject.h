@@ -17,6 +17,7 @@
 
 #include "host/api/journal/fingerprint.h"
 #include "host/api/journal/journal.h"
+#include "host/model/objectids.h"
 
 namespace Zyn {
 class ZynIServiceInterface;
@@ -25,7 +26,6 @@ struct ZynUUID;
 
 namespace host {
 
-using ObjectId = std::int64_t;
 inline constexpr ObjectId NoObject = 0;
 
 class ModelStore;
@@ -53,7 +53,7 @@ struct ObjectCore {
 struct ObjectLinks {
     icu::UnicodeString name;
     // The objects this one refers to, for the store's who-refers index.
-    std::vector<ObjectId> references;
+    ObjectIds references;
     // The object this one stands for: an entity's model object, a browser node's entity. The store
     // answers an object's stand-ins from it.
     ObjectId represents = NoObject;
@@ -79,7 +79,7 @@ class ModelObject : public JournalOwner {
     const ObjectCore& core() const { return core_.state(); }
     const ObjectLinks& links() const { return links_.state(); }
     const icu::UnicodeString& name() const { return links().name; }
-    const std::vector<ObjectId>& references() const { return links().references; }
+    const ObjectIds& references() const { return links().references; }
     ObjectId parentId() const { return core().parent; }
     // The object this one stands for, or NoObject.
     ObjectId represented() const { return links().represents; }
@@ -91,7 +91,7 @@ class ModelObject : public JournalOwner {
 
     // Journaled writes; the store's indexes follow.
     void rename(const icu::UnicodeString& name);
-    void setReferences(std::vector<ObjectId> references);
+    void setReferences(ObjectIds references);
     // Adds a reference; one already there is not added twice.
     void addReferenceTo(ObjectId target);
     void removeReferenceTo(ObjectId target);

@@ -304,11 +304,13 @@ void AssociationObject::write(AssociationState next) {
         countUnderProperty();
         return;
     }
-    std::vector<ObjectId> references;
+    ObjectIds references;
     if (next.property != NoObject) {
         references.push_back(next.property);
     }
-    references.insert(references.end(), next.wholes.begin(), next.wholes.end());
+    for (const ObjectId whole : next.wholes) {
+        references.push_back(whole);
+    }
     for (const auto& entry : next.pieces) {
         references.push_back(entry.first);
     }

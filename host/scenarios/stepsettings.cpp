@@ -73,7 +73,7 @@ void FrequencyResponseSettingsObject::changeResponse(const FrequencyResponseStat
         return;
     }
     response_.edit() = next;
-    std::vector<ObjectId> references;
+    ObjectIds references;
     for (const ObjectId id : {next.dampingTable, next.globalDamping}) {
         if (id != NoObject) {
             references.push_back(id);

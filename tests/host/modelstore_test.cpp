@@ -312,6 +312,47 @@ TEST(ModelStore, ObjectsThatComeBackInAnyOrderAreListedOnceInCreationOrder) {
     EXPECT_EQ(walked, expected);
 }
 
+// An object's references keep their order whether they fit in the object or not, and two lists are
+// equal exactly when they hold the same ids in the same order, however each came to hold them.
+TEST(ModelStore, ReferencesKeepTheirOrderOnEitherSideOfWhatFitsInTheObject) {
+    const auto made = [](const std::vector<ObjectId>& content) {
+        ObjectIds list;
+        for (const ObjectId id : content) {
+            list.push_back(id);
+        }
+        return list;
+    };
+    const auto content = [](const ObjectIds& list) {
+        return std::vector<ObjectId>(list.begin(), list.end());
+    };
+    struct Case {
+        std::vector<ObjectId> pushed;
+        ObjectId erased;
+        std::vector<ObjectId> left;
+    };
+    const std::vector<Case> cases{
+        {{1, 2, 3}, 2, {1, 3}},       {{1, 2, 3, 4}, 9, {1, 2, 3, 4}},          {{1, 2, 3, 4}, 1, {2, 3, 4}},
+        {{5, 1, 5, 2, 5}, 5, {1, 2}}, {{1, 2, 3, 4, 5, 6}, 4, {1, 2, 3, 5, 6}}, {{7}, 7, {}},
+    };
+    for (const Case& c : cases) {
+        ObjectIds list = made(c.pushed);
+        EXPECT_EQ(content(list), c.pushed);
+        EXPECT_EQ(list.size(), c.pushed.size());
+        list.erase(c.erased);
+        EXPECT_EQ(content(list), c.left);
+        EXPECT_EQ(list, made(c.left));
+        EXPECT_EQ(list.empty(), c.left.empty());
+        if (!c.left.empty()) {
+            EXPECT_EQ(list.front(), c.left.front());
+        }
+        ObjectIds longer = list;
+        longer.push_back(c.erased);
+        EXPECT_NE(longer, list);
+    }
+    EXPECT_NE(made({1, 2}), made({2, 1}));
+    EXPECT_EQ((ObjectIds{1, 2, 3, 4}), made({1, 2, 3, 4}));
+}
+
 // Every object filed under a name, a parent and a target leaves in one step, so that each of those
 // lists empties, short or long; undo files them again, in any order, and redo empties them again:
 // each answer lists every object once, in creation order, and none that left.
@@ -405,6 +446,9 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
     auto& groupA = host.add("A", "Test.Group");
     auto& groupB = host.add("B", "Test.Group");
     auto& target = host.add("T", "Test.Frame");
+    // Enough others that a load may refer to more targets than it keeps within itself.
+    const std::vector<ObjectId> others{groupA.id(), groupB.id(), host.add("U", "Test.Frame").id(),
+                                       host.add("V", "Test.Frame").id()};
     std::vector<Probe*> loads;
     constexpr int kLoads = 40;
     for (int i = 0; i < kLoads; ++i) {
@@ -435,7 +479,8 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
                 load.removeReferenceTo(target.id());
                 break;
             case 3:
-                load.addReferenceTo(next(2) == 0 ? target.id() : groupA.id());
+                load.addReferenceTo(next(2) == 0 ? target.id()
+                                                 : others[next(static_cast<std::uint32_t>(others.size()))]);
                 break;
             case 4:
                 host.store->trash(load);
