@@ -60,7 +60,10 @@ void ModelStore::Filed<Entry>::settle() {
     if (returned.empty()) {
         return;
     }
-    std::sort(returned.begin(), returned.end());
+    // Objects that come back together come back in creation order as a rule.
+    if (!std::is_sorted(returned.begin(), returned.end())) {
+        std::sort(returned.begin(), returned.end());
+    }
     std::vector<Entry> merged;
     merged.reserve(entries.size() + returned.size());
     std::merge(entries.begin(), entries.end(), returned.begin(), returned.end(), std::back_inserter(merged));
@@ -76,8 +79,11 @@ bool ModelStore::Filed<Entry>::drop(const Holds& holds) {
         return false;
     }
     if (entries.size() + returned.size() > 2 * live) {
+        // What holds no longer goes first, so that only the entries that stay are sorted and merged.
+        const auto gone = [&](const Entry& entry) { return !holds(entry); };
+        std::erase_if(entries, gone);
+        std::erase_if(returned, gone);
         settle();
-        std::erase_if(entries, [&](const Entry& entry) { return !holds(entry); });
     }
     return true;
 }
