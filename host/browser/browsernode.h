@@ -1,7 +1,6 @@
 #pragma once
 // One node of the model browser's tree. Nodes are model objects: the store holds them, the journal
-// keeps their state, and the fingerprint sees them. A node shows one entity, which it stands for
-// and refers to;
+// keeps their state, and the fingerprint sees them. A node shows one entity, which it stands for;
 // its parent is the node it hangs under, or the root node of its tab.
 
 #include <cstdint>

@@ -75,9 +75,10 @@ BrowserNode* BrowserTree::addNode(ObjectId entity, const icu::UnicodeString& nam
         const ModelObject* shown = store_->find(entity);
         const icu::UnicodeString text = name.isEmpty() && shown != nullptr ? shown->name() : name;
         node = new BrowserNode(parent->state().tab);
-        // Linked before it enters the store, so that the store files it once, with its links.
+        // Linked before it enters the store, so that the store files it once, with its link. The
+        // node stands for its entity and refers to nothing: nothing asks who refers to an entity
+        // for its node, and a reference would file every node once more.
         node->setRepresented(entity);
-        node->setReferences({entity});
         store_->add(*node, text, parent->id());
         return node;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The model browser's tree, over the nodes kept in the model store. Each tab has a root node made on
 // first use; a node hangs under the node of its parent entity, or under its tab's root. Every query
-// answers from the store's indexes (the node of an entity is the node that refers to it), and since
+// answers from the store's indexes (the node of an entity is the node that stands for it), and since
 // nodes are journaled model objects, undo and redo put the tree back with the model.
 
 #include <unicode/unistr.h>

@@ -332,38 +332,58 @@ const ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) const {
     return const_cast<ModelStore*>(this)->standInsOf(target);
 }
 
-void ModelStore::StandIns::insert(ObjectId id) {
-    std::size_t place = 0;
-    while (place < count && at(place) < id) {
-        ++place;
+void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
+    const auto place = static_cast<std::size_t>(target - 1);
+    if (standIns_.size() <= place) {
+        standIns_.resize(std::max(all_.size(), place + 1));
     }
-    if (place < count && at(place) == id) {
+    auto& [first, second] = standIns_[place].first;
+    const auto fileIn = [id](std::vector<ObjectId>& listed) {
+        const auto at = std::lower_bound(listed.begin(), listed.end(), id);
+        if (at == listed.end() || *at != id) {
+            listed.insert(at, id);
+        }
+    };
+    if (second == StandIns::kMore) {
+        std::vector<ObjectId>& listed = moreStandIns_.at(target);
+        fileIn(listed);
+        first = listed.front();
+    } else if (id == first || id == second) {
         return;
+    } else if (first == NoObject) {
+        first = id;
+    } else if (second == NoObject) {
+        second = std::max(first, id);
+        first = std::min(first, id);
+    } else {
+        std::vector<ObjectId> listed{first, second};
+        fileIn(listed);
+        first = listed.front();
+        second = StandIns::kMore;
+        moreStandIns_[target] = std::move(listed);
     }
-    if (count >= kInPlace) {
-        more.push_back(NoObject);
-    }
-    ++count;
-    for (std::size_t index = count - 1; index > place; --index) {
-        slot(index) = at(index - 1);
-    }
-    slot(place) = id;
 }
 
-void ModelStore::StandIns::erase(ObjectId id) {
-    std::size_t place = 0;
-    while (place < count && at(place) != id) {
-        ++place;
-    }
-    if (place == count) {
+void ModelStore::dropStandIn(ObjectId target, ObjectId id) {
+    StandIns* standIns = standInsOf(target);
+    if (standIns == nullptr) {
         return;
     }
-    for (std::size_t index = place; index + 1 < count; ++index) {
-        slot(index) = at(index + 1);
+    if (!standIns->more()) {
+        if (standIns->first[0] == id) {
+            standIns->first = {standIns->first[1], NoObject};
+        } else if (standIns->first[1] == id) {
+            standIns->first[1] = NoObject;
+        }
+        return;
     }
-    --count;
-    if (count >= kInPlace) {
-        more.pop_back();
+    const auto found = moreStandIns_.find(target);
+    std::erase(found->second, id);
+    if (found->second.size() <= standIns->first.size()) {
+        standIns->first = {found->second[0], found->second[1]};
+        moreStandIns_.erase(found);
+    } else {
+        standIns->first[0] = found->second.front();
     }
 }
 
@@ -457,11 +477,7 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
         }
     }
     if (links.represents != NoObject) {
-        const auto place = static_cast<std::size_t>(links.represents - 1);
-        if (standIns_.size() <= place) {
-            standIns_.resize(std::max(all_.size(), place + 1));
-        }
-        standIns_[place].insert(id);
+        fileStandIn(links.represents, id);
     }
 }
 
@@ -487,9 +503,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         dropFrom(referrers_, target, holdsEntry());
     }
     if (links.represents != NoObject) {
-        if (StandIns* standIns = standInsOf(links.represents)) {
-            standIns->erase(id);
-        }
+        dropStandIn(links.represents, id);
     }
 }
 

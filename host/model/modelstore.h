@@ -192,20 +192,19 @@ class ModelStore {
     }
     auto holdsEntry() const;
 
-    // The live stand-ins of one object, in creation order; one or two as a rule, kept in place.
+    // The live stand-ins of one object, in creation order: one or two as a rule, kept in place in
+    // two words (an empty place holds NoObject), so that the stand-ins of the objects made one
+    // after another share a cache line. An object with more keeps them all in `moreStandIns_`, and
+    // its second place says so.
     struct StandIns {
-        static constexpr std::size_t kInPlace = 2;
-        std::array<ObjectId, kInPlace> first{};
-        std::size_t count = 0;
-        std::vector<ObjectId> more;
+        static constexpr ObjectId kMore = -1;
+        std::array<ObjectId, 2> first{};
 
-        void insert(ObjectId id);
-        void erase(ObjectId id);
-        ObjectId at(std::size_t index) const {
-            return index < kInPlace ? first[index] : more[index - kInPlace];
-        }
-        ObjectId& slot(std::size_t index) { return index < kInPlace ? first[index] : more[index - kInPlace]; }
+        bool more() const { return first[1] == kMore; }
     };
+    // Files a stand-in of the target, or takes one out; the same stand-in is filed once.
+    void fileStandIn(ObjectId target, ObjectId id);
+    void dropStandIn(ObjectId target, ObjectId id);
     // By the type key's slot (`ModelObject::typeSlot`).
     using TypeIndex = std::vector<IdList>;
     static IdList* typeListAt(TypeIndex& index, std::uint32_t slot) {
@@ -239,6 +238,8 @@ class ModelStore {
     mutable std::vector<StampedList> referrers_;
     // By the target's place in `all_`, as `inLive_`.
     std::vector<StandIns> standIns_;
+    // By the target: the stand-ins of an object that has more than two.
+    std::unordered_map<ObjectId, std::vector<ObjectId>> moreStandIns_;
     // By the type key's slot: the patterns asked for so far, each with its numbers.
     std::vector<std::vector<NameNumbers>> nameNumbers_;
     std::map<std::type_index, std::unique_ptr<StoreIndex>> kindIndexes_;
@@ -260,8 +261,23 @@ ModelObject* ModelStore::findStandIn(ObjectId target, const Accepts& accepts) co
     if (found == nullptr) {
         return nullptr;
     }
-    for (std::size_t index = 0; index < found->count; ++index) {
-        if (ModelObject* standIn = findAny(found->at(index)); standIn != nullptr && accepts(*standIn)) {
+    const auto accepted = [&](ObjectId id) {
+        ModelObject* standIn = findAny(id);
+        return standIn != nullptr && accepts(*standIn) ? standIn : nullptr;
+    };
+    if (found->more()) {
+        for (const ObjectId id : moreStandIns_.at(target)) {
+            if (ModelObject* standIn = accepted(id)) {
+                return standIn;
+            }
+        }
+        return nullptr;
+    }
+    for (const ObjectId id : found->first) {
+        if (id == NoObject) {
+            break;
+        }
+        if (ModelObject* standIn = accepted(id)) {
             return standIn;
         }
     }

@@ -406,6 +406,7 @@ struct Scanned {
     std::vector<ObjectId> children;
     std::vector<ObjectId> referrers;
     std::vector<ObjectId> trashed;
+    std::vector<ObjectId> standIns;
 };
 
 Scanned scan(const ModelStore& store, const icu::UnicodeString& name, ObjectId parent, ObjectId target) {
@@ -430,6 +431,9 @@ Scanned scan(const ModelStore& store, const icu::UnicodeString& name, ObjectId p
         if (std::find(references.begin(), references.end(), target) != references.end()) {
             out.referrers.push_back(id);
         }
+        if (object->represented() == target) {
+            out.standIns.push_back(id);
+        }
     }
     std::sort(children.begin(), children.end());
     for (const auto& child : children) {
@@ -438,9 +442,10 @@ Scanned scan(const ModelStore& store, const icu::UnicodeString& name, ObjectId p
     return out;
 }
 
-// Many objects share a name, a parent and a target while they are renamed, moved, re-pointed,
-// trashed, removed, and brought back by undo and redo in whatever order the steps come: every
-// answer of the indexes is what a scan of the objects answers.
+// Many objects share a name, a parent and a target while they are renamed, moved, re-pointed, made
+// to stand for the target or for nothing, trashed, removed, and brought back by undo and redo in
+// whatever order the steps come: every answer of the indexes is what a scan of the objects answers.
+// Far more than two stand for the target at times, and then only one or none.
 TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
     Host host;
     auto& groupA = host.add("A", "Test.Group");
@@ -464,8 +469,10 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
         return (seed >> 16U) % bound;
     };
     constexpr int kRounds = 400;
-    constexpr std::uint32_t kWrites = 7;
+    constexpr std::uint32_t kWrites = 8;
     constexpr std::uint32_t kPerStep = 5;
+    bool manyStandIns = false;
+    bool fewAfterMany = false;
     for (int round = 0; round < kRounds; ++round) {
         Probe& load = *loads[next(kLoads)];
         switch (next(kWrites)) {
@@ -487,6 +494,10 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
                 break;
             case 5:
                 host.store->untrash(load);
+                break;
+            case 6:
+                // Loads come to stand for the target in the first half and leave it in the second.
+                load.setRepresented(round < kRounds / 2 ? target.id() : NoObject);
                 break;
             default:
                 host.store->remove(load);
@@ -517,8 +528,12 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
             ASSERT_EQ(host.store->childCount(parent), expected.children.size()) << "round " << round;
             ASSERT_EQ(ids(host.store->referrers(target.id())), expected.referrers) << "round " << round;
             ASSERT_EQ(ids(host.store->trashedOfType(u("Test.Load"))), expected.trashed) << "round " << round;
+            ASSERT_EQ(ids(host.store->standIns(target.id())), expected.standIns) << "round " << round;
+            fewAfterMany = fewAfterMany || (manyStandIns && expected.standIns.size() <= 1);
+            manyStandIns = manyStandIns || expected.standIns.size() > 2;
         }
     }
+    EXPECT_TRUE(manyStandIns && fewAfterMany);
 }
 
 }  // namespace
