@@ -246,6 +246,7 @@ const LoadDefinitionSetObject::Members& LoadDefinitionSetObject::members() const
             }
             members_.ids.push_back(definition);
             members_.states.push_back(child->getState());
+            members_.shown.emplace_back();
         }
     }
     membersCurrent_ = true;
@@ -269,15 +270,26 @@ Zyn::ZynSequence<std::int32_t> LoadDefinitionSetObject::getDefinitionStates() {
 
 bool LoadDefinitionSetObject::getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
                                                   EntityReference& reference) {
-    const std::vector<ObjectId>& ids = members().ids;
-    const ModelObject* definition = index < ids.size() ? store()->find(ids[index]) : nullptr;
-    const ModelObject* entity = definition == nullptr ? nullptr : entityOf(*definition);
-    if (entity == nullptr) {
+    const Members& kept = members();
+    if (index >= kept.ids.size()) {
         return false;
     }
-    name = entity->name();
-    // The entity stands for the definition, which is live: its reference names the definition.
-    reference = entityops::referenceNaming(*entity, definition->id());
+    Shown& shown = members_.shown[index];
+    if (!shown.known) {
+        // The definitions kept are live; the entity stands for its definition, so its reference
+        // names the definition.
+        const ModelObject* definition = store()->find(kept.ids[index]);
+        shown.entity = definition == nullptr ? nullptr : entityOf(*definition);
+        if (shown.entity != nullptr) {
+            shown.reference = entityops::referenceNaming(*shown.entity, kept.ids[index]);
+        }
+        shown.known = true;
+    }
+    if (shown.entity == nullptr) {
+        return false;
+    }
+    name = shown.entity->name();
+    reference = shown.reference;
     return true;
 }
 

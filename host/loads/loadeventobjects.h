@@ -76,7 +76,8 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
                                                                      const icu::UnicodeString& name) override;
 
     // What the set keeps of its definitions no longer holds: one of them changed its state, came
-    // or went, or moved to another parent. The next reading takes it again from the definitions.
+    // or went, moved to another parent, or got or lost its entity. The next reading takes it again
+    // from the definitions.
     void definitionsChanged() { membersCurrent_ = false; }
     // The ids and the states of `getDefinitions`, in its order, for the host's own readers.
     const std::vector<ObjectId>& definitionIds() const { return members().ids; }
@@ -93,9 +94,17 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     };
     // The live definitions that are still the set's children, in the order they were made, and
     // their states, each in an array of its own, so that reading the states reads them alone.
+    // Beside them, for each definition once asked for, the entity that stands for it (or none) and
+    // that entity's reference, so that listing the entities again looks up none of them.
+    struct Shown {
+        const ModelObject* entity = nullptr;
+        EntityReference reference;
+        bool known = false;
+    };
     struct Members {
         std::vector<ObjectId> ids;
         std::vector<std::int32_t> states;
+        std::vector<Shown> shown;
     };
     // The set's live definitions in the order they were made, with their states: taken from the
     // definitions when they last changed, so that a reading between changes reaches none of them.
@@ -153,6 +162,7 @@ class LoadDefinitionObject final
     void enteredModel() override { tellOwnSet(); }
     void leftModel() override { tellOwnSet(); }
     void parentChanged(ObjectId before) override;
+    void standInsChanged() override { tellSet(parentId()); }
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 

@@ -110,6 +110,10 @@ class ModelObject : public JournalOwner {
     // indexes have followed; `before` is the parent it had. For kinds whose parent keeps what it
     // knows of its children.
     virtual void parentChanged(ObjectId before) { (void)before; }
+    // Run when an object starts or stops standing for this one (its entity is made, removed,
+    // trashed or brought back, by a write or by undo or redo), after the store's indexes have
+    // followed; for kinds whose owner keeps what it knows of their stand-ins.
+    virtual void standInsChanged() {}
 
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
     // did it), for kinds whose observers must hear of it; `wasLive` is the state before.

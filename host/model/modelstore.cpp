@@ -572,6 +572,9 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     } else if (!wasLive && isLiveNow) {
         object.enteredModel();
     }
+    if (wasLive != isLiveNow) {
+        tellStandInsChanged(object.represented());
+    }
 }
 
 void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
@@ -591,5 +594,16 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
         forgetNameList(object);
     }
     enter(object, object.core(), object.links());
+    if (before.represents != object.represented()) {
+        tellStandInsChanged(before.represents);
+        tellStandInsChanged(object.represented());
+    }
 }
+
+void ModelStore::tellStandInsChanged(ObjectId target) const {
+    if (ModelObject* object = target == NoObject ? nullptr : findAny(target)) {
+        object->standInsChanged();
+    }
+}
+
 }  // namespace host

@@ -125,6 +125,8 @@ class ModelStore {
     // Sizes the arrays by id to every id given.
     void makeRoom();
     void leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
+    // Tells the object an object that stood for it, or stands for it now, came or went.
+    void tellStandInsChanged(ObjectId target) const;
     void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
 
     // The numbers that live objects of one type carry in names of one pattern.

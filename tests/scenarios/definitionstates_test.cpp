@@ -13,6 +13,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/journal/journal.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "tests/scenarios/scenariotestsupport.h"
@@ -160,6 +161,59 @@ TEST(DefinitionStates, WhatTheSetKeepsFollowsEveryChangeOfADefinitionAndItsUndoA
         EXPECT_EQ(sets.model.bench.fingerprint(), after);
         sets.expect(change.firstNames, change.firstStates, change.secondNames);
     }
+}
+
+// The set also keeps each definition's entity once asked for: an entity made later for a
+// definition that had none, one removed or put in the trash, and each of them undone and redone,
+// are answered as the definition's entity then is.
+TEST(DefinitionStates, WhatTheSetKeepsOfItsDefinitionsEntitiesFollowsTheirComingAndGoing) {
+    TwoSets sets;
+    SetPointer set;
+    sets.model.bench.act([&] {
+        set = sets.first;
+        (void)set->createDefinition(host::objectclass::ForceMoment, u"G");
+    });
+    const auto entityOfG = [&] {
+        return host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[3]);
+    };
+    struct Change {
+        const char* what;
+        void (*make)(TwoSets&);
+        std::vector<std::string> names;
+    };
+    const Change changes[] = {
+        {"an entity is made for the definition",
+         [](TwoSets& s) {
+             (void)host::ServiceHelper::getEntityFactory()->createEntityForObject(
+                 s.first->getDefinitions()[3], host::entitytype::LoadDefinition);
+         },
+         {"A", "B", "C", "G"}},
+        {"an entity is removed",
+         [](TwoSets& s) {
+             host::ModelStore::live()->remove(*host::modelObjectOf(
+                 host::ServiceHelper::getEntityFactory()->getEntityForObject(s.first->getDefinitions()[1])));
+         },
+         {"A", "-", "C", "-"}},
+        {"an entity goes to the trash",
+         [](TwoSets& s) {
+             (void)host::ModelStore::live()->trash(*host::modelObjectOf(
+                 host::ServiceHelper::getEntityFactory()->getEntityForObject(s.first->getDefinitions()[2])));
+         },
+         {"A", "B", "-", "-"}},
+    };
+    const std::vector<std::string> initial{"A", "B", "C", "-"};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        EXPECT_EQ(namesOf(set), initial);
+        sets.model.bench.act([&] { change.make(sets); });
+        EXPECT_EQ(namesOf(set), change.names);
+        ASSERT_TRUE(sets.model.bench.undo());
+        EXPECT_EQ(namesOf(set), initial);
+        ASSERT_TRUE(sets.model.bench.redo());
+        EXPECT_EQ(namesOf(set), change.names);
+        ASSERT_TRUE(sets.model.bench.undo());
+    }
+    EXPECT_FALSE(entityOfG());
 }
 
 TEST(DefinitionStates, AChangeThatIsRolledBackLeavesWhatTheSetKeepsAsItWas) {
