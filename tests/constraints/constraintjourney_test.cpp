@@ -1,16 +1,17 @@
 // The displacement-constraint tool in a workbench that has loaded the library: a pinned constraint
 // on a picked face through the panel, the picks and the confirming clicks, with its undo and redo;
-// a general one on faces of two instances; a remote point where the remote pick points; an Apply
-// before the picks are complete; the stage buttons taking picks back; the remote manipulator moving
-// the remote point; the palette button released when the tool ends; a tool that resumes letting go
-// of its panel data when it ends; the host's command refusing a bundle without the constraint's
-// values, and one whose region lies on no instance.
+// a general one on faces of two instances; a remote point where the remote pick points, and what
+// the pre-selection shows of it before an automatic Apply has run; an Apply before the picks are
+// complete; the stage buttons taking picks back; the remote manipulator moving the remote point; the palette
+// button released when the tool ends; a tool that resumes letting go of its panel data when it ends; the
+// host's command refusing a bundle without the constraint's values, and one whose region lies on no instance.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -520,6 +521,93 @@ TEST(ConstraintJourney, APickWithTheRemotePointPlacedMovesItThere) {
     ASSERT_TRUE(point);
     for (std::size_t axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(point->getLocation().array()[axis], vertex.array()[axis], 1e-9) << axis;
+    }
+}
+
+// The colour of the spider's legs as the view draws them, 0xRRGGBB; none when no spider is drawn.
+std::optional<std::uint32_t> spiderColour() {
+    const auto* spider = host::Scene::instance().find(u"Spider");
+    if (spider == nullptr || spider->pieces.empty()) {
+        return std::nullopt;
+    }
+    const auto& rgb = spider->pieces[0].lineStyle.color;
+    constexpr int byteBits = 8;
+    return (std::uint32_t{rgb[0]} << (2 * byteBits)) | (std::uint32_t{rgb[1]} << byteBits) | rgb[2];
+}
+
+// A tool that applies by itself holds the remote point it was given until its queued Apply runs;
+// what lies under the mouse meanwhile shows where the point stands: a vertex other than the picked
+// one carries the glyph, the picked vertex itself leaves the glyph without an anchor, and nothing
+// under the mouse puts the glyph, placed, back at a point picked on a face.
+TEST(ConstraintJourney, ThePreselectionBeforeAnAutomaticApplyShowsTheRemotePoint) {
+    constexpr std::uint32_t provisional = 0xFFFFFF;
+    constexpr std::uint32_t placed = 0xFF00FF;
+    struct Case {
+        const char* what;
+        bool onVertex;      // the remote point picked on vertex 1, else on the top face
+        int hoveredVertex;  // 0: nothing under the mouse
+        std::uint32_t colour;
+    };
+    for (const Case& c :
+         {Case{"the picked vertex", true, 1, provisional}, Case{"another vertex", true, 2, provisional},
+          Case{"nothing, a point on a face", false, 0, placed}}) {
+        SCOPED_TRACE(c.what);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        auto tool = bench.startTool(toolCommand);
+        ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
+        ASSERT_TRUE(tool.set(key::Kind, "general").isOk());
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        ASSERT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
+
+        const Zyn::ZynDouble3DPoint facePoint{20.0, 10.0, 2.0};
+        const auto facePixel = host::VirtualCamera::toScreen({facePoint.x, facePoint.y, facePoint.z});
+        const host::ViewPoint onFace{static_cast<int>(facePixel[0]), static_cast<int>(facePixel[1])};
+        const host::ViewPoint beside{40, 30};
+        host::EntityReferenceSequence under;
+        if (c.hoveredVertex != 0) {
+            under.push_back(plate.vertex(c.hoveredVertex));
+        }
+        std::vector<float> anchors;
+        std::optional<std::uint32_t> colour;
+        // The pick, the mouse moving on and the pre-selection all reach the tool before the
+        // queued Apply runs at the end of the action.
+        bench.act([&] {
+            auto& delivery = host::GestureDelivery::instance();
+            const auto send = [&](host::GestureEventType type, host::GestureKind kind,
+                                  const host::EntityReferenceSequence& entities, host::ViewPoint pixel) {
+                auto event = host::GestureDelivery::makeEvent(type, kind, entities);
+                event.x = pixel.x;
+                event.y = pixel.y;
+                EXPECT_TRUE(delivery.deliver(event).isOk());
+            };
+            const host::EntityReference remotePick = c.onVertex ? plate.vertex(1) : plate.topFace();
+            send(host::GestureEventType::Pick, host::GestureKind::Primary, {remotePick}, onFace);
+            send(host::GestureEventType::MouseMove, host::GestureKind::NoButton, under, beside);
+            send(host::GestureEventType::PreSelection, host::GestureKind::NoButton, under, beside);
+            (void)host::Scene::instance().draw();
+            anchors = anchorsOf(u"XYZGraph");
+            colour = spiderColour();
+        });
+        EXPECT_EQ(colour, c.colour);
+        if (c.hoveredVertex == 1) {
+            EXPECT_TRUE(anchors.empty());
+            continue;
+        }
+        Zyn::ZynDouble3DPoint expected = facePoint;
+        // A face point is known to within a pixel.
+        double tolerance = 0.5;
+        if (c.hoveredVertex != 0) {
+            const auto vertex = host::GeometryHelp::getLocation(plate.vertex(c.hoveredVertex));
+            ASSERT_TRUE(vertex.has_value());
+            expected = vertex.value_or(Zyn::ZynDouble3DPoint{});
+            tolerance = 1e-4;
+        }
+        ASSERT_EQ(anchors.size(), 3U);
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(anchors[axis], expected.array()[axis], tolerance) << axis;
+        }
     }
 }
 

@@ -140,6 +140,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     // directly, and the manipulator takes it while it is shown.
     Zyn::ZynResult_22_3 onMouseMove(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPreselection(const host::GestureEventParameter& event, const EntityList& picks);
+    void showRemotePreselection();
     Zyn::ZynResult_22_3 onPickSecondary(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onUndoRedo();
     // Loads an existing constraint into the panel and the picks for editing.

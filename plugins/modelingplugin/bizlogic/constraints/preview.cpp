@@ -220,7 +220,11 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     const host::GestureEventParameter& /*event*/, const EntityList& picks) {
     preselection = host::TieAssistantTool::filterPreTie(host::EntConvert::toEntRefSeq(picks));
     const Stage now = currentStage();
-    if (now != Stage::PickRegions && now != Stage::RegionsPicked && now != Stage::PickRemote) {
+    if (now == Stage::PickRemote) {
+        showRemotePreselection();
+        return {};
+    }
+    if (now != Stage::PickRegions && now != Stage::RegionsPicked) {
         return {};
     }
     if (preselection.empty()) {
@@ -229,18 +233,6 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     }
     const host::EntityReference& first = preselection[0];
     using Filter = host::SelectFilter;
-    if (now == Stage::PickRemote) {
-        if (!Filter::isNode(first) && !Filter::isVertex(first)) {
-            return {};
-        }
-        preview.setColor(provisionalColour);
-        if (const auto location = host::LocationHelper::getLocation(first)) {
-            anchorAt(*location);
-        }
-        preview.updateSpider(false, true);
-        preview.updateParts(false, true);
-        return {};
-    }
     const bool direct = !dataService || !dataService->isRemoteApproach();
     if (direct && Filter::isTieReferencePoint(first)) {
         // A node tie's reference point is a region of its own: the glyph sits on it alone.
@@ -276,6 +268,32 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     preview.updateMaker(false, true);
     preview.updateParts(false, true);
     return {};
+}
+
+// While the remote point is awaited, a node or a vertex under the mouse shows the glyph on it, white,
+// unless the remote point was already picked there; over nothing the glyph stands, placed, at a
+// remote point already known, and otherwise stays where the mouse took it.
+void DisplacementConstraintBizLogicSS::showRemotePreselection() {
+    if (preselection.empty()) {
+        if (!hasRemotePoint) {
+            return;
+        }
+        preview.setColor(anchoredColour);
+        anchorAt(remotePoint);
+    } else {
+        const host::EntityReference& first = preselection[0];
+        if (!host::SelectFilter::isNode(first) && !host::SelectFilter::isVertex(first)) {
+            return;
+        }
+        preview.setColor(provisionalColour);
+        if (!remoteRegions.empty() && remoteRegions[0] == first) {
+            preview.setPrimaryPoints({});
+        } else if (const auto location = host::LocationHelper::getLocation(first)) {
+            anchorAt(*location);
+        }
+    }
+    preview.updateSpider(false, true);
+    preview.updateParts(false, true);
 }
 
 // The pointer left the preview while the regions are awaited: its parts are drawn again.
