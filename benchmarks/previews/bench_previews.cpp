@@ -28,6 +28,9 @@ constexpr std::uint32_t showAtStart = 0;
 constexpr std::uint32_t returnToSaved = 3;
 // The legs pulled at each size, in as many pulls as that takes: some milliseconds of work.
 constexpr std::int64_t kLegsPulled = 2'000'000;
+// The entities shown and put back at each size, in as many cycles as that takes: some
+// milliseconds of work.
+constexpr std::int64_t kEntitiesCycled = 1'000'000;
 // What the allocator keeps of the blocks it was given rather than hand back to the system.
 constexpr int kKeptBytes = 256 << 20;
 
@@ -82,7 +85,16 @@ double showAndRestore(std::int64_t count) {
     };
     // One cycle first, for the allocator as above; it ends where it began.
     cycle();
-    return figures::secondsOf(cycle);
+    // A cycle of the smaller category takes a tenth of a millisecond or two, too short to be read
+    // on the thread's clock: it is repeated until the time is long enough to read, and every cycle
+    // starts from the state the one before ended in.
+    const std::int64_t cycles = std::max<std::int64_t>(1, kEntitiesCycled / count);
+    return figures::secondsOf([&] {
+               for (std::int64_t run = 0; run < cycles; ++run) {
+                   cycle();
+               }
+           }) /
+           static_cast<double>(cycles);
 }
 
 }  // namespace
