@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "host/api/geometry/geomentities.h"
 #include "host/api/mesh/meshentities.h"
@@ -44,6 +45,42 @@ std::vector<std::int64_t> withoutOrdered(const std::vector<std::int64_t>& held, 
     std::ranges::set_difference(held, taken, std::back_inserter(out), {}, {},
                                 [](auto id) { return static_cast<std::int64_t>(id); });
     return out;
+}
+
+// The held ids that `taken` does not name, in one walk over both lists, into `out`, when `taken`
+// comes in order: the walk checks the order as it goes, so that a million ids are read once and
+// not once more beforehand to see whether they are sorted. False, with `out` of no use, when an id
+// comes out of order, also after the last held id, since a later id could name an earlier one.
+bool withoutInOrder(const std::vector<std::int64_t>& held, std::span<const std::uint64_t> taken,
+                    std::vector<std::int64_t>& out) {
+    const auto idAt = [&](std::size_t index) { return static_cast<std::int64_t>(taken[index]); };
+    out.reserve(held.size());
+    std::size_t next = 0;
+    for (auto kept = held.begin(); kept != held.end();) {
+        if (next == taken.size()) {
+            out.insert(out.end(), kept, held.end());
+            return true;
+        }
+        const std::int64_t id = idAt(next);
+        if (next > 0 && id < idAt(next - 1)) {
+            return false;
+        }
+        if (*kept < id) {
+            out.push_back(*kept);
+            ++kept;
+        } else {
+            if (id == *kept) {
+                ++kept;
+            }
+            ++next;
+        }
+    }
+    for (; next < taken.size(); ++next) {
+        if (next > 0 && idAt(next) < idAt(next - 1)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::int64_t> merged(const std::vector<std::int64_t>& held,
@@ -198,9 +235,7 @@ void AssociationObject::removePieces(ObjectId owner, std::span<const std::uint64
     }
     // Ids mostly come in order and are walked as they lie; others are walked in a sorted copy.
     std::vector<std::int64_t> rest;
-    if (std::ranges::is_sorted(ids)) {
-        rest = withoutOrdered(held->second->ids, ids);
-    } else {
+    if (!withoutInOrder(held->second->ids, ids, rest)) {
         std::vector<std::int64_t> sorted(ids.begin(), ids.end());
         std::ranges::sort(sorted);
         rest = withoutOrdered(held->second->ids, sorted);

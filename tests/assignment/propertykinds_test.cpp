@@ -347,56 +347,68 @@ TEST(PropertyKinds, AMeshAttributionCoversPickedElementsAndThoseOnAnAssignedFace
 namespace {
 
 TEST(PropertyKinds, TakingElementsAwayLeavesEachSectionWhatTheListDoesNotName) {
-    host::Workbench bench;
-    const auto deck = bench.addPlate("Deck", {100, 50, 2});
-    host::MeshBodyObject* mesh = bench.meshQuads(deck, 1, 2, 2);
-    const auto meshBody = host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(mesh);
-    const auto element = [&](std::uint32_t index) {
-        return static_cast<std::uint64_t>(mesh->mesh()->elementId(index));
-    };
-    struct Held {
-        const char16_t* name;
-        std::vector<std::uint32_t> elements;
-    };
-    const std::vector<Held> held{{u"Both", {0, 1}}, {u"Taken", {2}}, {u"Untouched", {3}}};
-    std::vector<Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>> sections;
-    bench.act([&] {
-        for (const Held& each : held) {
-            sections.push_back(makeSection(each.name, 2.0));
+    // The same elements taken away out of order, and in order with one named twice: the walk over
+    // an ordered list and the sorted copy of another leave the same.
+    const std::vector<std::pair<const char*, std::vector<std::uint32_t>>> lists{{"out of order", {2, 1}},
+                                                                                {"in order", {1, 1, 2}}};
+    for (const auto& [label, taken] : lists) {
+        SCOPED_TRACE(label);
+        host::Workbench bench;
+        const auto deck = bench.addPlate("Deck", {100, 50, 2});
+        host::MeshBodyObject* mesh = bench.meshQuads(deck, 1, 2, 2);
+        const auto meshBody = host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(mesh);
+        const auto element = [&](std::uint32_t index) {
+            return static_cast<std::uint64_t>(mesh->mesh()->elementId(index));
+        };
+        ASSERT_LT(element(1), element(2));
+        struct Held {
+            const char16_t* name;
+            std::vector<std::uint32_t> elements;
+        };
+        const std::vector<Held> held{{u"Both", {0, 1}}, {u"Taken", {2}}, {u"Untouched", {3}}};
+        std::vector<Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>> sections;
+        bench.act([&] {
+            for (const Held& each : held) {
+                sections.push_back(makeSection(each.name, 2.0));
+                host::MeshBodyIdMap elements;
+                for (const std::uint32_t index : each.elements) {
+                    elements[meshBody].push_back(element(index));
+                }
+                host::URAssignRecords records;
+                host::AttributeAssigning::instance().assign(
+                    as<Zyn::EOM::ISectionPropertyInterface>(sections.back()), elements, records);
+            }
+        });
+
+        host::URAssignRecords records;
+        bench.act([&] {
             host::MeshBodyIdMap elements;
-            for (const std::uint32_t index : each.elements) {
+            for (const std::uint32_t index : taken) {
                 elements[meshBody].push_back(element(index));
             }
-            host::URAssignRecords records;
-            host::AttributeAssigning::instance().assign(
-                as<Zyn::EOM::ISectionPropertyInterface>(sections.back()), elements, records);
-        }
-    });
-
-    host::URAssignRecords records;
-    bench.act([&] {
-        host::AttributeAssigning::instance().unassignSections({{meshBody, {element(2), element(1)}}},
-                                                              records);
-    });
-    // One record per section that lost elements; the one the list does not name is not touched.
-    EXPECT_EQ(records.size(), 2U);
-    const auto attribution =
-        host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
-    const auto nameAt = [&](std::uint32_t index) -> std::string {
-        const std::int32_t entry = attribution->getEntryIndex(static_cast<std::int64_t>(element(index)), 0);
-        if (entry == NoAttributionEntry) {
-            return "none";
-        }
-        std::string name;
-        return attribution->getEntries()[static_cast<std::size_t>(entry)].object->getName().toUTF8String(
-            name);
-    };
-    EXPECT_EQ(nameAt(0), "Both");
-    EXPECT_EQ(nameAt(1), "none");
-    EXPECT_EQ(nameAt(2), "none");
-    EXPECT_EQ(nameAt(3), "Untouched");
-    EXPECT_FALSE(as<modeling::IAssignableInterface>(sections[1])->isAssigned());
-    EXPECT_TRUE(as<modeling::IAssignableInterface>(sections[2])->isAssigned());
+            host::AttributeAssigning::instance().unassignSections(elements, records);
+        });
+        // One record per section that lost elements; the one the list does not name is not touched.
+        EXPECT_EQ(records.size(), 2U);
+        const auto attribution =
+            host::pointerTo<Zyn::EOM::IEOMAttributedBodyInterface>(mesh)->getMeshAttribution(0);
+        const auto nameAt = [&](std::uint32_t index) -> std::string {
+            const std::int32_t entry =
+                attribution->getEntryIndex(static_cast<std::int64_t>(element(index)), 0);
+            if (entry == NoAttributionEntry) {
+                return "none";
+            }
+            std::string name;
+            return attribution->getEntries()[static_cast<std::size_t>(entry)].object->getName().toUTF8String(
+                name);
+        };
+        EXPECT_EQ(nameAt(0), "Both");
+        EXPECT_EQ(nameAt(1), "none");
+        EXPECT_EQ(nameAt(2), "none");
+        EXPECT_EQ(nameAt(3), "Untouched");
+        EXPECT_FALSE(as<modeling::IAssignableInterface>(sections[1])->isAssigned());
+        EXPECT_TRUE(as<modeling::IAssignableInterface>(sections[2])->isAssigned());
+    }
 }
 
 }  // namespace
