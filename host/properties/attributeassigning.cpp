@@ -46,10 +46,10 @@ class AssociationChange final : public IURAssign {
     AssociationChange(const AssociationObject& association, AssociationState before)
         : association_(association.id()),
           property_(association.propertyId()),
+          adds_(!coversAll(before, association.values())),
+          removes_(!coversAll(association.values(), before)),
           before_(std::move(before)),
-          after_(association.values()),
-          adds_(!coversAll(before_, after_)),
-          removes_(!coversAll(after_, before_)) {}
+          after_(association.values()) {}
 
     void redo() override { apply(after_, true); }
     void undo() override { apply(before_, false); }
@@ -92,14 +92,17 @@ class AssociationChange final : public IURAssign {
         }
     }
 
+    // What the walks over a command's records read (the association, its property and which way
+    // the change went) sits at the front, in the record's first cache line; the states it moves
+    // between come after, read only when it is undone or redone.
     ObjectId association_;
     ObjectId property_;
-    AssociationState before_;
-    AssociationState after_;
     bool adds_;
     bool removes_;
     bool done_ = true;
     bool removed_ = false;
+    AssociationState before_;
+    AssociationState after_;
 };
 
 // Takes an association that lost its last target out of the model with its entity.
