@@ -72,7 +72,11 @@ void JournalCell::noteWrite() {
     if (Journal* journal = Journal::live()) {
         journal->record(*this);
     }
+    // The image the state had is let go here, while the record above has just read it, rather than
+    // when the step closes and a new one takes its place, by when a large step has pushed it out
+    // of the cache.
     imageCurrent_ = false;
+    image_.reset();
 }
 
 std::shared_ptr<const JournalImage> JournalCell::snapshot(bool keep) {
@@ -264,9 +268,10 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
     }
     std::vector<JournalStep::Entry> entries;
     entries.reserve(levels_.front().records.count);
-    forEachRecord(levels_.front().records, [&](const Record& rec) {
+    // The step takes over each record's image of the state before; the records are let go next.
+    forEachRecord(levels_.front().records, [&](Record& rec) {
         if (!rec.cell->holds(*rec.before)) {
-            entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->snapshot(true)});
+            entries.push_back(JournalStep::Entry{rec.cell, std::move(rec.before), rec.cell->snapshot(true)});
         }
     });
     // The step takes its own holds before the pending records let theirs go.
