@@ -101,25 +101,31 @@ void ModelStore::Filed<Entry>::vacate() {
 }
 
 template <class List, class Holds>
-void ModelStore::dropFrom(std::vector<List>& index, ObjectId key, const Holds& holds) {
-    if (auto* list = filedAt(index, key); list != nullptr && !list->drop(holds)) {
+void ModelStore::dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key,
+                          const Holds& holds) {
+    if (auto* list = filedAt(lists, place, key); list != nullptr && !list->drop(holds)) {
         list->vacate();
     }
 }
 
 template <class List>
-List& ModelStore::listAt(std::vector<List>& index, ObjectId id) {
-    const auto place = static_cast<std::size_t>(id - 1);
-    if (index.size() <= place) {
-        index.resize(std::max(place + 1, index.size() * 2));
+List& ModelStore::listAt(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId id) {
+    makeRoomFor(id);
+    std::uint32_t& listed = slotOf(id).*place;
+    if (listed == 0) {
+        lists.emplace_back();
+        listed = static_cast<std::uint32_t>(lists.size());
     }
-    return index[place];
+    return lists[listed - 1];
 }
 
 template <class List>
-List* ModelStore::filedAt(std::vector<List>& index, ObjectId id) {
-    const auto place = static_cast<std::size_t>(id - 1);
-    return id >= 1 && place < index.size() && index[place].live > 0 ? &index[place] : nullptr;
+List* ModelStore::filedAt(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId id) const {
+    if (!hasSlot(id)) {
+        return nullptr;
+    }
+    const std::uint32_t listed = slotOf(id).*place;
+    return listed != 0 && lists[listed - 1].live > 0 ? &lists[listed - 1] : nullptr;
 }
 
 template <class Entry, class Holds>
@@ -165,7 +171,7 @@ ModelStore::~ModelStore() {
     }
     std::vector<ModelObject*> all;
     all.swap(all_);
-    inLive_.clear();
+    slots_.clear();
     liveCount_ = 0;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         (*it)->store_ = nullptr;
@@ -186,6 +192,9 @@ ModelStore& ModelStore::requireLive() {
 
 ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, ObjectId parent) {
     if (object.store_ == nullptr) {
+        if (all_.size() >= kMostIds) {
+            throw std::length_error("the model store holds as many objects as it can number");
+        }
         object.retainObject();
         all_.push_back(&object);
         object.id_ = static_cast<ObjectId>(all_.size());
@@ -210,7 +219,7 @@ void ModelStore::collectOwned(ModelObject& object, std::vector<ModelObject*>& ou
     out.push_back(&object);
     for (std::size_t next = out.size() - 1; next < out.size(); ++next) {
         const ObjectId parent = out[next]->id();
-        ChildList* list = filedAt(children_, parent);
+        ChildList* list = filedAt(childLists_, &Slot::children, parent);
         if (list == nullptr) {
             continue;
         }
@@ -267,8 +276,7 @@ void ModelStore::untrash(ModelObject& object) {
 }
 
 ModelObject* ModelStore::find(ObjectId id) const {
-    const auto place = static_cast<std::size_t>(id - 1);
-    return id >= 1 && place < inLive_.size() && inLive_[place] ? all_[place] : nullptr;
+    return hasSlot(id) && slotOf(id).live ? liveAt(id) : nullptr;
 }
 
 ModelObject* ModelStore::findAny(ObjectId id) const {
@@ -300,17 +308,17 @@ std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) cons
 }
 
 std::vector<ModelObject*> ModelStore::children(ObjectId parent) const {
-    ChildList* list = filedAt(children_, parent);
+    ChildList* list = filedAt(childLists_, &Slot::children, parent);
     return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
 }
 
 std::size_t ModelStore::childCount(ObjectId parent) const {
-    const ChildList* list = filedAt(children_, parent);
+    const ChildList* list = filedAt(childLists_, &Slot::children, parent);
     return list == nullptr ? 0 : list->live;
 }
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
-    StampedList* list = filedAt(referrers_, target);
+    StampedList* list = filedAt(referrerLists_, &Slot::referrers, target);
     return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
 }
 
@@ -324,8 +332,7 @@ std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
 }
 
 ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) {
-    const auto place = static_cast<std::size_t>(target - 1);
-    return target >= 1 && place < standIns_.size() ? &standIns_[place] : nullptr;
+    return hasSlot(target) ? &slotOf(target).standIns : nullptr;
 }
 
 const ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) const {
@@ -333,11 +340,10 @@ const ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) const {
 }
 
 void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
-    const auto place = static_cast<std::size_t>(target - 1);
-    if (standIns_.size() <= place) {
-        standIns_.resize(std::max(all_.size(), place + 1));
-    }
-    auto& [first, second] = standIns_[place].first;
+    makeRoomFor(target);
+    auto& [first, second] = slotOf(target).standIns.first;
+    // Every id the store gives fits a stand-in's place (`kMostIds`).
+    const auto placed = [](ObjectId listed) { return static_cast<StandIns::Id>(listed); };
     const auto fileIn = [id](std::vector<ObjectId>& listed) {
         const auto at = std::lower_bound(listed.begin(), listed.end(), id);
         if (at == listed.end() || *at != id) {
@@ -347,18 +353,18 @@ void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
     if (second == StandIns::kMore) {
         std::vector<ObjectId>& listed = moreStandIns_.at(target);
         fileIn(listed);
-        first = listed.front();
+        first = placed(listed.front());
     } else if (id == first || id == second) {
         return;
     } else if (first == NoObject) {
-        first = id;
+        first = placed(id);
     } else if (second == NoObject) {
-        second = std::max(first, id);
-        first = std::min(first, id);
+        second = placed(std::max<ObjectId>(first, id));
+        first = placed(std::min<ObjectId>(first, id));
     } else {
         std::vector<ObjectId> listed{first, second};
         fileIn(listed);
-        first = listed.front();
+        first = placed(listed.front());
         second = StandIns::kMore;
         moreStandIns_[target] = std::move(listed);
     }
@@ -380,10 +386,11 @@ void ModelStore::dropStandIn(ObjectId target, ObjectId id) {
     const auto found = moreStandIns_.find(target);
     std::erase(found->second, id);
     if (found->second.size() <= standIns->first.size()) {
-        standIns->first = {found->second[0], found->second[1]};
+        standIns->first = {static_cast<StandIns::Id>(found->second[0]),
+                           static_cast<StandIns::Id>(found->second[1])};
         moreStandIns_.erase(found);
     } else {
-        standIns->first[0] = found->second.front();
+        standIns->first[0] = static_cast<StandIns::Id>(found->second.front());
     }
 }
 
@@ -442,8 +449,8 @@ void ModelStore::countName(const ModelObject& object, const icu::UnicodeString& 
 }
 
 void ModelStore::forEach(const std::function<void(ModelObject&)>& visit) const {
-    for (std::size_t place = 0; place < inLive_.size(); ++place) {
-        if (inLive_[place]) {
+    for (std::size_t place = 0; place < all_.size() && place < slots_.size(); ++place) {
+        if (slots_[place].live) {
             visit(*all_[place]);
         }
     }
@@ -457,23 +464,23 @@ void ModelStore::fingerprint(Fingerprint& print) const {
 void ModelStore::enter(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
     const ObjectId id = object.id();
     makeRoom();
-    const auto at = static_cast<std::size_t>(id - 1);
+    Slot& slot = slotOf(id);
     // Counted on the change alone: a restore may enter an object whose write the store never saw.
-    if (auto place = inLive_[at]; !place) {
-        place = true;
+    if (!slot.live) {
+        slot.live = true;
         ++liveCount_;
     }
-    const Stamp stamp = ++stamps_[at];
+    const Stamp stamp = ++slot.stamp;
     fileByType(byType_, object);
     nameListOf(object, links.name).add({id, stamp});
     countName(object, links.name, true);
     // Links are ids the store gave; one that names no object (NoObject) is no one's child or referrer.
     if (core.parent >= 1) {
-        listAt(children_, core.parent).add({core.childOrder, id, stamp});
+        listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, stamp});
     }
     for (const ObjectId target : links.references) {
         if (target >= 1) {
-            listAt(referrers_, target).add({id, stamp});
+            listAt(referrerLists_, &Slot::referrers, target).add({id, stamp});
         }
     }
     if (links.represents != NoObject) {
@@ -483,8 +490,8 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
 
 void ModelStore::leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
     const ObjectId id = object.id();
-    if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; place) {
-        place = false;
+    if (Slot& slot = slotOf(id); slot.live) {
+        slot.live = false;
         --liveCount_;
     }
     // The entries stay until their lists drop them: an entry of an object that is not live holds
@@ -497,10 +504,10 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     }
     countName(object, links.name, false);
     if (core.parent >= 1) {
-        dropFrom(children_, core.parent, holdsEntry());
+        dropFrom(childLists_, &Slot::children, core.parent, holdsEntry());
     }
     for (const ObjectId target : links.references) {
-        dropFrom(referrers_, target, holdsEntry());
+        dropFrom(referrerLists_, &Slot::referrers, target, holdsEntry());
     }
     if (links.represents != NoObject) {
         dropStandIn(links.represents, id);
@@ -509,7 +516,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
 
 void ModelStore::followTrash(ModelObject& object, bool trashed) {
     makeRoom();
-    inTrash_[static_cast<std::size_t>(object.id() - 1)] = trashed;
+    slotOf(object.id()).trashed = trashed;
     if (trashed) {
         fileByType(trashedByType_, object);
     } else if (IdList* list = typeListAt(trashedByType_, object.typeSlot());
@@ -526,16 +533,20 @@ void ModelStore::fileByType(TypeIndex& index, const ModelObject& object) {
 }
 
 void ModelStore::makeRoom() {
-    if (inLive_.size() < all_.size()) {
-        inLive_.resize(all_.size(), false);
-        inTrash_.resize(all_.size(), false);
-        stamps_.resize(all_.size(), 0);
-        nameLists_.resize(all_.size(), nullptr);
+    if (slots_.size() < all_.size()) {
+        slots_.resize(all_.size());
+    }
+}
+
+void ModelStore::makeRoomFor(ObjectId id) {
+    makeRoom();
+    if (const auto place = static_cast<std::size_t>(id - 1); slots_.size() <= place) {
+        slots_.resize(std::max(place + 1, slots_.size() * 2));
     }
 }
 
 ModelStore::StampedList& ModelStore::nameListOf(const ModelObject& object, const icu::UnicodeString& name) {
-    StampedList*& list = nameLists_[static_cast<std::size_t>(object.id() - 1)];
+    StampedList*& list = slotOf(object.id()).nameList;
     if (list == nullptr) {
         list = &byName_[name];
     }
@@ -543,8 +554,8 @@ ModelStore::StampedList& ModelStore::nameListOf(const ModelObject& object, const
 }
 
 void ModelStore::forgetNameList(const ModelObject& object) {
-    if (const auto place = static_cast<std::size_t>(object.id() - 1); place < nameLists_.size()) {
-        nameLists_[place] = nullptr;
+    if (hasSlot(object.id())) {
+        slotOf(object.id()).nameList = nullptr;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -122,8 +123,9 @@ class ModelStore {
     void reindex(ModelObject& object, const ObjectLinks& before);
     void enter(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
     void followTrash(ModelObject& object, bool trashed);
-    // Sizes the arrays by id to every id given.
+    // Gives every id given a record; `makeRoomFor` also one an object names before it is given.
     void makeRoom();
+    void makeRoomFor(ObjectId id);
     void leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
     // Tells the object an object that stood for it, or stands for it now, came or went.
     void tellStandInsChanged(ObjectId target) const;
@@ -170,40 +172,64 @@ class ModelStore {
     // A child is filed by its place among the parent's children, then its id.
     using ChildList = Filed<std::tuple<std::uint64_t, ObjectId, Stamp>>;
 
+    // The live stand-ins of one object, in creation order: one or two as a rule, kept in place (an
+    // empty place holds NoObject), so that they lie in the object's own record. An object with more
+    // keeps them all in `moreStandIns_`, and its second place says so.
+    struct StandIns {
+        using Id = std::int32_t;
+        static constexpr Id kMore = -1;
+        std::array<Id, 2> first{};
+
+        bool more() const { return first[1] == kMore; }
+    };
+    // What the store keeps by id: whether the object is live or in the trash, the stamp of its last
+    // entering and the name list it was filed under, and for the object as a parent, a target or
+    // the object stood for, its lists of children and referrers and its stand-ins. All that filing
+    // an object, taking it out and asking whether an entry holds read of one id lies in one record
+    // of half a cache line, where arrays apart would cost a line each; lists that few ids have lie
+    // apart, each record naming its own by place.
+    struct alignas(32) Slot {
+        // The list of `byName_` the object was last filed under, while its name is the same, so
+        // that an object leaving or entering again reads and hashes no name.
+        StampedList* nameList = nullptr;
+        Stamp stamp = 0;
+        // One more than the place of the id's list in `childLists_` and `referrerLists_`; 0: none.
+        std::uint32_t children = 0;
+        std::uint32_t referrers = 0;
+        StandIns standIns;
+        bool live = false;
+        bool trashed = false;
+    };
+    static_assert(sizeof(Slot) == 32, "two records share a cache line");
+    // The highest id the store gives, so that a stand-in's id fits its record.
+    static constexpr std::size_t kMostIds = std::numeric_limits<StandIns::Id>::max();
+
     template <class List, class Holds>
-    void dropFrom(std::vector<List>& index, ObjectId key, const Holds& holds);
+    void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key, const Holds& holds);
     // The list of `byName_` the object is filed under by its name, found once while the name stays.
     StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
     // The object's name changed: it is looked up again when it next enters.
     void forgetNameList(const ModelObject& object);
-    // The list of an object's place in an index kept by id: `listAt` makes room for it, `filedAt`
-    // answers null when the object has none.
+    // The list an id has in one of the lists apart (children or referrers), named by `place` in
+    // its record: `listAt` makes one when it has none, `filedAt` answers null when it has none or
+    // the list holds nothing.
     template <class List>
-    static List& listAt(std::vector<List>& index, ObjectId id);
+    List& listAt(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId id);
     template <class List>
-    static List* filedAt(std::vector<List>& index, ObjectId id);
+    List* filedAt(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId id) const;
     // The objects of the entries that hold, in the list's order; the list is settled first.
     template <class Entry, class Holds>
     std::vector<ModelObject*> holding(Filed<Entry>& list, const Holds& holds) const;
     // Whether an entry holds: an id of a type while the object is live, one of the trash while it
     // is in the trash, a stamped one while its stamp is the object's.
-    bool liveId(ObjectId id) const { return inLive_[static_cast<std::size_t>(id - 1)]; }
-    bool trashedId(ObjectId id) const { return inTrash_[static_cast<std::size_t>(id - 1)]; }
+    bool liveId(ObjectId id) const { return slotOf(id).live; }
+    bool trashedId(ObjectId id) const { return slotOf(id).trashed; }
     bool current(ObjectId id, Stamp stamp) const {
-        return liveId(id) && stamps_[static_cast<std::size_t>(id - 1)] == stamp;
+        const Slot& slot = slotOf(id);
+        return slot.live && slot.stamp == stamp;
     }
     auto holdsEntry() const;
 
-    // The live stand-ins of one object, in creation order: one or two as a rule, kept in place in
-    // two words (an empty place holds NoObject), so that the stand-ins of the objects made one
-    // after another share a cache line. An object with more keeps them all in `moreStandIns_`, and
-    // its second place says so.
-    struct StandIns {
-        static constexpr ObjectId kMore = -1;
-        std::array<ObjectId, 2> first{};
-
-        bool more() const { return first[1] == kMore; }
-    };
     // Files a stand-in of the target, or takes one out; the same stand-in is filed once.
     void fileStandIn(ObjectId target, ObjectId id);
     void dropStandIn(ObjectId target, ObjectId id);
@@ -215,31 +241,29 @@ class ModelStore {
     void fileByType(TypeIndex& index, const ModelObject& object);
     StandIns* standInsOf(ObjectId target);
     const StandIns* standInsOf(ObjectId target) const;
+    // The record of an id the store gave (or made room for).
+    Slot& slotOf(ObjectId id) { return slots_[static_cast<std::size_t>(id - 1)]; }
+    const Slot& slotOf(ObjectId id) const { return slots_[static_cast<std::size_t>(id - 1)]; }
+    bool hasSlot(ObjectId id) const { return id >= 1 && static_cast<std::size_t>(id - 1) < slots_.size(); }
 
     // The object of an id that the indexes hold, which is live.
     ModelObject* liveAt(ObjectId id) const { return all_[static_cast<std::size_t>(id - 1)]; }
 
     std::vector<ModelObject*> all_;
-    // Whether the object at an id's place in `all_` is live; walks in creation order read it.
-    std::vector<bool> inLive_;
-    // By the same place: whether the object is in the trash bin, and the stamp of its last entering.
-    std::vector<bool> inTrash_;
-    std::vector<Stamp> stamps_;
+    // By the id's place in `all_`; at least as many as `all_` once an object entered, and more when
+    // an object names an id not given yet as its parent, target or the object it stands for.
+    std::vector<Slot> slots_;
     std::size_t liveCount_ = 0;
     // Reading a list settles the entries that came back since, so a const query may write it.
     mutable TypeIndex byType_;
     // A name keeps its list once it had one, empty or not, so that the list an object was filed
     // under stays where it is.
     mutable std::unordered_map<icu::UnicodeString, StampedList, UnicodeStringHash> byName_;
-    // By the object's place in `all_`: the list of `byName_` it was last filed under, while its name
-    // is the same, so that an object leaving or entering again reads and hashes no name.
-    std::vector<StampedList*> nameLists_;
     mutable TypeIndex trashedByType_;
-    // By the parent's and the target's place in `all_`, as `inLive_`; an empty list holds nothing.
-    mutable std::vector<ChildList> children_;
-    mutable std::vector<StampedList> referrers_;
-    // By the target's place in `all_`, as `inLive_`.
-    std::vector<StandIns> standIns_;
+    // The lists of the ids that ever had a child or a referrer, in the order they first had one; an
+    // empty list holds nothing.
+    mutable std::vector<ChildList> childLists_;
+    mutable std::vector<StampedList> referrerLists_;
     // By the target: the stand-ins of an object that has more than two.
     std::unordered_map<ObjectId, std::vector<ObjectId>> moreStandIns_;
     // By the type key's slot: the patterns asked for so far, each with its numbers.
@@ -260,7 +284,7 @@ Index& ModelStore::index() {
 template <class Accepts>
 ModelObject* ModelStore::findStandIn(ObjectId target, const Accepts& accepts) const {
     const StandIns* found = standInsOf(target);
-    if (found == nullptr) {
+    if (found == nullptr || found->first[0] == NoObject) {
         return nullptr;
     }
     const auto accepted = [&](ObjectId id) {

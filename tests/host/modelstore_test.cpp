@@ -194,6 +194,24 @@ TEST(ModelStore, RepeatsAreHarmless) {
     EXPECT_NE(host.store->find(part.id()), nullptr);
 }
 
+// An object may name an id the store has not given yet; the object that gets it then finds what
+// named it, and is not taken for live before it is added.
+TEST(ModelStore, LinksToAnIdNotGivenYetHoldOnceItIsGiven) {
+    Host host;
+    const ObjectId later = host.store->nextFreeId() + 2;
+    auto& load = host.add("g", "Test.Load");
+    load.addReferenceTo(later);
+    load.setRepresented(later);
+    EXPECT_EQ(host.store->find(later), nullptr);
+    auto& between = host.add("h", "Test.Load", later);
+    auto& frame = host.add("Frame", "Test.Frame");
+    ASSERT_EQ(frame.id(), later);
+    EXPECT_EQ(ids(host.store->referrers(later)), (std::vector<ObjectId>{load.id()}));
+    EXPECT_EQ(ids(host.store->standIns(later)), (std::vector<ObjectId>{load.id()}));
+    EXPECT_EQ(ids(host.store->children(later)), (std::vector<ObjectId>{between.id()}));
+    EXPECT_EQ(host.store->find(later), &frame);
+}
+
 TEST(ModelStore, NameCountersReadOnlyNamesOfTheTypeAndPattern) {
     Host host;
     for (const char* name :
@@ -402,6 +420,7 @@ TEST(ModelStore, ListsThatEmptyAndFillAgainAnswerOnlyWhatTheyHold) {
 
 // What a scan of the store's objects answers, for the indexes to be held to.
 struct Scanned {
+    std::vector<ObjectId> loads;
     std::vector<ObjectId> named;
     std::vector<ObjectId> children;
     std::vector<ObjectId> referrers;
@@ -420,6 +439,9 @@ Scanned scan(const ModelStore& store, const icu::UnicodeString& name, ObjectId p
         }
         if (!object->live()) {
             continue;
+        }
+        if (object->typeKey() == u("Test.Load")) {
+            out.loads.push_back(id);
         }
         if (object->name() == name) {
             out.named.push_back(id);
@@ -524,11 +546,16 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
         for (const ObjectId parent : {groupA.id(), groupB.id()}) {
             const Scanned expected = scan(*host.store, u("same"), parent, target.id());
             ASSERT_EQ(ids(host.store->named(u("same"))), expected.named) << "round " << round;
+            ASSERT_EQ(ids(host.store->ofType(u("Test.Load"))), expected.loads) << "round " << round;
+            ASSERT_EQ(host.store->countOfType(u("Test.Load")), expected.loads.size()) << "round " << round;
             ASSERT_EQ(ids(host.store->children(parent)), expected.children) << "round " << round;
             ASSERT_EQ(host.store->childCount(parent), expected.children.size()) << "round " << round;
             ASSERT_EQ(ids(host.store->referrers(target.id())), expected.referrers) << "round " << round;
             ASSERT_EQ(ids(host.store->trashedOfType(u("Test.Load"))), expected.trashed) << "round " << round;
             ASSERT_EQ(ids(host.store->standIns(target.id())), expected.standIns) << "round " << round;
+            for (const Probe* each : loads) {
+                ASSERT_EQ(host.store->find(each->id()) != nullptr, each->live()) << "round " << round;
+            }
             fewAfterMany = fewAfterMany || (manyStandIns && expected.standIns.size() <= 1);
             manyStandIns = manyStandIns || expected.standIns.size() > 2;
         }
