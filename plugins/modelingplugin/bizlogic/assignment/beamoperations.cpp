@@ -56,7 +56,9 @@ void appendAssociationsHolding(host::IEOMAssociationSequence& associations,
 
 void AssignBeamBizlogic::finishCommand(URAssignImp* command) {
     const URCommandPtr held(command);
-    command->updateModelBrowser();
+    // The span removal asks at once what the records left unassigned, which the browser update
+    // has just collected.
+    command->updateModelBrowser(true);
     command->setPostCommand(URCommandPtr(new URRemoveSpans(*command)));
     lastCommand_.keep(held);
 }

@@ -98,17 +98,28 @@ void URAssignImp::collect(Zyn::EOM::IEOMObjectSequence& assigned,
     }
 }
 
-void URAssignImp::updateModelBrowser() {
+void URAssignImp::updateModelBrowser(bool keepChanges) {
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
     collect(assigned, unassigned);
     host::DisplayNodeManager::instance().resumeAddRemoveAttributeNodeOnMB();
     updateAttributeNodes(assigned, unassigned);
+    if (keepChanges) {
+        collected_ = Collected{assigned, unassigned};
+    }
 }
 
 void URAssignImp::getAssignmentChanges(Zyn::EOM::IEOMObjectSequence& assigned,
                                        Zyn::EOM::IEOMObjectSequence& unassigned) {
-    collect(assigned, unassigned);
+    // The records stand as they stood when the browser update collected them, so its lists are
+    // what a walk would collect now.
+    if (collected_ && assigned.empty() && unassigned.empty()) {
+        assigned = collected_->assigned;
+        unassigned = collected_->unassigned;
+    } else {
+        collect(assigned, unassigned);
+    }
+    collected_.reset();
     const auto keep = [](Zyn::EOM::IEOMObjectSequence& objects, bool wantAssigned) {
         Zyn::EOM::IEOMObjectSequence kept;
         for (const auto& object : objects) {
@@ -125,6 +136,7 @@ void URAssignImp::getAssignmentChanges(Zyn::EOM::IEOMObjectSequence& assigned,
 }
 
 Zyn::ZynResult_22_3 URAssignImp::execute() {
+    collected_.reset();
     if (preCommand_) {
         (void)preCommand_->execute();
     }
@@ -147,6 +159,7 @@ Zyn::ZynResult_22_3 URAssignImp::execute() {
 }
 
 Zyn::ZynResult_22_3 URAssignImp::undo() {
+    collected_.reset();
     if (postCommand_) {
         (void)postCommand_->undo();
     }
@@ -166,6 +179,7 @@ Zyn::ZynResult_22_3 URAssignImp::undo() {
 }
 
 void URAssignImp::onRemove() {
+    collected_.reset();
     for (URCommandPtr* nested : {&preCommand_, &postCommand_}) {
         if (*nested) {
             forwardOnRemove(*nested);

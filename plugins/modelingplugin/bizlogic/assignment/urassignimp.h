@@ -7,6 +7,8 @@
 
 #include <unicode/unistr.h>
 
+#include <optional>
+
 #include "host/api/model/attributeassigning.h"
 #include "host/api/undo/urbase.h"
 #include "plugins/modelingplugin/bizlogic/undo/urcommandhandover.h"
@@ -18,8 +20,10 @@ class URAssignImp final : public URBase {
     URAssignImp(const host::URAssignRecords& assignments, const icu::UnicodeString& label);
     URAssignImp(const host::URAssignRecords& assignments, int labelId);
 
-    // Brings the browser to the state the records left; once, right after construction.
-    void updateModelBrowser();
+    // Brings the browser to the state the records left; once, right after construction. With
+    // `keepChanges`, what it collected from the records is kept for the next `getAssignmentChanges`,
+    // which then walks the records no second time (the span removal that follows a beam change).
+    void updateModelBrowser(bool keepChanges = false);
     void setPreCommand(const URCommandPtr& command) { preCommand_ = command; }
     void setPostCommand(const URCommandPtr& command) { postCommand_ = command; }
     // The properties the records leave assigned, and those they leave without any assignment.
@@ -37,9 +41,17 @@ class URAssignImp final : public URBase {
     void updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assigned,
                               const Zyn::EOM::IEOMObjectSequence& unassigned);
 
+    // What the records left assigned and unassigned, as the browser update collected it; held only
+    // until it is asked for, or the records are redone or undone.
+    struct Collected {
+        Zyn::EOM::IEOMObjectSequence assigned;
+        Zyn::EOM::IEOMObjectSequence unassigned;
+    };
+
     host::URAssignRecords assignments_;
     URCommandPtr preCommand_;
     URCommandPtr postCommand_;
+    std::optional<Collected> collected_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
