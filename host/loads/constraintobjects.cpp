@@ -190,7 +190,9 @@ Zyn::EOM::IEOMObjectSequence ConstraintApplicationObject::getEvents() {
     if (store() == nullptr) {
         return events;
     }
-    for (ModelObject* event : store()->referrers(id(), host::objectclass::ModelConstraintEvent)) {
+    // A removal asks this of every application it takes, so the key is made once.
+    static const icu::UnicodeString eventClass(host::objectclass::ModelConstraintEvent);
+    for (ModelObject* event : store()->referrers(id(), eventClass)) {
         events.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(event));
     }
     return events;

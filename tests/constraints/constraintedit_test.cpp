@@ -487,6 +487,11 @@ TEST(ConstraintRemoval, RemovingEveryConstraintTakesTheGroupAwayAndUndoBringsItB
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), removed);
     EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    // A second undo, after the redo took the group again, brings it back as the first did.
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(host::hasBrowserNode(constraintNamed("C1")));
+    EXPECT_TRUE(host::hasBrowserNode(constraintNamed("C2")));
 }
 
 TEST(ConstraintRemoval, RemovingOneConstraintLeavesTheGroupAndTheOther) {

@@ -102,21 +102,57 @@ RecordedObjects::Entry* RecordedObjects::find(std::uint64_t instance) const {
                                                                                             : &*found;
 }
 
+void ConstraintObjectsRecord::addEvent(const ObjectPointer& event, const EntityPointer& entity) {
+    if (!event) {
+        return;
+    }
+    events_.insert(event);
+    eventEntitiesFound_ = false;
+    if (entity) {
+        givenEntities_.emplace_back(event->getInstanceID(), entity);
+    } else {
+        everyEntityGiven_ = false;
+    }
+}
+
 // Found once, when the record first takes its constraints out of the browser: undo and redo find
 // the model as the removal found it or left it, so the events' entities are the same each time.
 const appfw::IEntities& ConstraintObjectsRecord::eventEntities() {
     if (!eventEntitiesFound_) {
-        const auto factory = host::ServiceHelper::getEntityFactory();
         eventEntities_ = {};
         eventEntities_.reserve(events_.size());
-        for (const auto& [instance, event] : events_.entries()) {
-            if (const auto entity = factory->getEntityForObject(event)) {
-                eventEntities_.push_back(entity);
+        if (!takeGivenEntities()) {
+            const auto factory = host::ServiceHelper::getEntityFactory();
+            for (const auto& [instance, event] : events_.entries()) {
+                if (const auto entity = factory->getEntityForObject(event)) {
+                    eventEntities_.push_back(entity);
+                }
             }
         }
+        givenEntities_ = {};
         eventEntitiesFound_ = true;
     }
     return eventEntities_;
+}
+
+// The entities the events came with, in the events' order; false unless every event came with
+// its entity, so that the entities are looked up.
+bool ConstraintObjectsRecord::takeGivenEntities() {
+    if (!everyEntityGiven_) {
+        return false;
+    }
+    std::stable_sort(givenEntities_.begin(), givenEntities_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto repeat = std::unique(givenEntities_.begin(), givenEntities_.end(),
+                                    [](const auto& a, const auto& b) { return a.first == b.first; });
+    givenEntities_.erase(repeat, givenEntities_.end());
+    if (givenEntities_.size() != events_.size()) {
+        return false;
+    }
+    for (const auto& [instance, entity] : givenEntities_) {
+        eventEntities_.push_back(entity);
+    }
+    return true;
 }
 
 // The events beyond the record that use the recorded applications; the same whenever the
@@ -156,7 +192,8 @@ void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
     host::ModelBrowserHelper browser(0);
     auto& groups = host::DisplayNodeManager::instance();
     const EntityPointer group = groups.getConstraintGroup(false, false);
-    if (group && group->getChildCount() == shown.size()) {
+    groupTakenWhole_ = group && group->getChildCount() == shown.size();
+    if (groupTakenWhole_) {
         browser.removeNode(group);
         groups.removeGroup(group);
     } else if (!shown.empty()) {
@@ -185,6 +222,12 @@ void ConstraintObjectsRecord::restoreConstraintObjects() {
         return;
     }
     const appfw::IEntities& events = eventEntities();
+    // The group the removal took whole came back shown, holding its events and their nodes: undo
+    // brings back all that the removal took away before this runs, so nothing is left to add.
+    if (groupTakenWhole_ && hasBrowserNode(group) && group->getChildCount() == events.size()) {
+        updateUsingEvents();
+        return;
+    }
     for (const auto& entity : events) {
         (void)group->addChild(entity);
         (void)entity->setParent(group);
@@ -210,7 +253,10 @@ ConstraintObjectsRecord::ConstraintObjectsRecord(ConstraintObjectsRecord&& other
       usingEvents_(std::move(other.usingEvents_)),
       eventEntities_(std::move(other.eventEntities_)),
       eventEntitiesFound_(other.eventEntitiesFound_),
+      givenEntities_(std::move(other.givenEntities_)),
+      everyEntityGiven_(other.everyEntityGiven_),
       groupShown_(other.groupShown_),
+      groupTakenWhole_(other.groupTakenWhole_),
       groupVisibility_(other.groupVisibility_),
       trashKey_(std::move(other.trashKey_)) {
     other.forget();
@@ -356,7 +402,10 @@ void ConstraintObjectsRecord::forget() {
     usingEvents_ = {};
     eventEntities_ = {};
     eventEntitiesFound_ = false;
+    givenEntities_ = {};
+    everyEntityGiven_ = true;
     groupShown_ = false;
+    groupTakenWhole_ = false;
     groupVisibility_ = false;
 }
 

@@ -52,6 +52,7 @@ class ConstraintObjectsRecord {
   public:
     using ObjectPointer = RecordedObjects::ObjectPointer;
     using ObjectSet = RecordedObjects;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
     explicit ConstraintObjectsRecord(bool creation) : creation_(creation) {}
     // The undo command takes the record over; the record left behind names nothing.
@@ -64,7 +65,11 @@ class ConstraintObjectsRecord {
     void addEvent(const ObjectPointer& event) {
         events_.insert(event);
         eventEntitiesFound_ = false;
+        everyEntityGiven_ = false;
     }
+    // An event with the entity that stands for it, as a removal is handed both: the record need not
+    // look the entity up again.
+    void addEvent(const ObjectPointer& event, const EntityPointer& entity);
     void addApplication(const ObjectPointer& application) { applications_.insert(application); }
     void addConstraint(const ObjectPointer& constraint) { constraints_.insert(constraint); }
     void addRegions(const Zyn::EOM::IEOMObjectSequence& regions);
@@ -103,6 +108,7 @@ class ConstraintObjectsRecord {
 
   private:
     const appfw::IEntities& eventEntities();
+    bool takeGivenEntities();
     void findUsingEvents();
     void updateUsingEvents() const;
     Zyn::EOM::IEOMObjectSequence allObjects() const;
@@ -116,7 +122,12 @@ class ConstraintObjectsRecord {
     appfw::IEntities usingEvents_;
     appfw::IEntities eventEntities_;
     bool eventEntitiesFound_ = false;
+    // The entities handed with the events, by the event's instance, while every event came with one.
+    std::vector<std::pair<std::uint64_t, EntityPointer>> givenEntities_;
+    bool everyEntityGiven_ = true;
     bool groupShown_ = false;
+    // The removal took the constraint group out with its node, since the constraints were all it held.
+    bool groupTakenWhole_ = false;
     bool groupVisibility_ = false;
     icu::UnicodeString trashKey_;
 };

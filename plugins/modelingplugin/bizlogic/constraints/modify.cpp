@@ -96,7 +96,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntit
     appfw::IEntities events;
     for (const auto& entity : entities) {
         if (softCast<IModelConstraintEventEntityInterface>(entity)) {
-            record.addEvent(softCast<Zyn::EOM::IEOMObjectInterface>(entity));
+            record.addEvent(softCast<Zyn::EOM::IEOMObjectInterface>(entity), entity);
             events.push_back(entity);
         } else if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(entity)) {
             record.addApplication(softCast<Zyn::EOM::IEOMObjectInterface>(applied));
