@@ -253,10 +253,10 @@ void AssociationObject::removePieces(ObjectId owner, std::span<const std::uint64
 }
 
 void AssociationObject::restoreTargets(const AssociationState& recorded) {
-    AssociationState next = state_.state();
-    next.wholes = recorded.wholes;
-    next.pieces = recorded.pieces;
-    write(std::move(next));
+    // The kind and the property stay the association's own; its targets of now are replaced
+    // whole, so they are not copied first.
+    const AssociationState& now = state_.state();
+    write({.type = now.type, .property = now.property, .wholes = recorded.wholes, .pieces = recorded.pieces});
 }
 
 bool holdsTargets(const AssociationState& state) {
