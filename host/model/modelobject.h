@@ -49,14 +49,17 @@ struct ObjectCore {
 };
 
 // What every model object is called and what it is linked to, for the store's indexes by name,
-// referrer and stand-in. Brought back whole by either pass of an undo or redo.
+// referrer and stand-in. Brought back whole by either pass of an undo or redo. The links the store
+// files every object by come first, next to the core before them, so that filing an object reads
+// them from the lines the core's write or restore already brought in; the name is read only where
+// a kind counts names or the object was renamed.
 struct ObjectLinks {
-    icu::UnicodeString name;
-    // The objects this one refers to, for the store's who-refers index.
-    ObjectIds references;
     // The object this one stands for: an entity's model object, a browser node's entity. The store
     // answers an object's stand-ins from it.
     ObjectId represents = NoObject;
+    // The objects this one refers to, for the store's who-refers index.
+    ObjectIds references;
+    icu::UnicodeString name;
 
     bool operator==(const ObjectLinks& other) const { return sameState(*this, other); }
 };
@@ -146,17 +149,17 @@ class ModelObject : public JournalOwner {
     void stateChanged(const ObjectCore& before);
     void stateChanged(const ObjectLinks& before);
 
-    // A part of the object's state that the store's indexes follow.
+    // A part of the object's state that the store's indexes follow; its owner is the object.
     template <class State>
     class IndexedCell final : public Journaled<State> {
       public:
-        explicit IndexedCell(ModelObject* owner) : Journaled<State>(owner), object_(owner) {}
+        explicit IndexedCell(ModelObject* owner) : Journaled<State>(owner) {}
         // A write that keeps the store's indexes in step.
         template <class Change>
         void change(Change&& apply) {
             const State before = this->state();
             apply(this->edit());
-            object_->stateChanged(before);
+            object().stateChanged(before);
         }
         // A field written on its own is a write like any other, so the indexes follow it too.
         void writeDifferentField(std::size_t index) override {
@@ -164,8 +167,8 @@ class ModelObject : public JournalOwner {
         }
 
       private:
-        void restored(const State& before) override { object_->stateChanged(before); }
-        ModelObject* object_;
+        void restored(const State& before) override { object().stateChanged(before); }
+        ModelObject& object() const { return *static_cast<ModelObject*>(this->owner()); }
     };
 
     // A type key with its numeric id, kept once for the process: the keys are few and every object
@@ -177,6 +180,7 @@ class ModelObject : public JournalOwner {
     };
     static const TypeKey& internedTypeKey(const icu::UnicodeString& key);
 
+    // In the order the store reads them when it files the object, which lie close together.
     ObjectId id_ = NoObject;
     const TypeKey* typeKey_;
     ModelStore* store_ = nullptr;
