@@ -35,19 +35,24 @@ void URRemoveSpans::removeAtOnce(URAssignImp& assignment) {
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
     assignment.getAssignmentChanges(assigned, unassigned);
-    // Only spans go with their last assignment; a beam shape left unassigned stays in the model.
-    for (const auto& object : unassigned) {
-        if (!softCast<Zyn::EOM::IEOMBeamSpanInterface>(object).isNull()) {
-            spans_.push_back(object);
-        }
-    }
-    bodiesAttached_.assign(spans_.size(), false);
+    spans_.reserve(unassigned.size());
+    bodiesAttached_.reserve(unassigned.size());
     const auto factory = host::ServiceHelper::getEntityFactory();
-    for (std::size_t i = 0; factory && i < spans_.size(); ++i) {
-        const SpanObject span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(spans_[i]);
-        (void)factory->removeEntity(factory->getEntityForObject(spans_[i]));
+    // Only spans go with their last assignment; a beam shape left unassigned stays in the model.
+    // Each span is taken away as the one walk over what the change left unassigned meets it.
+    for (const auto& object : unassigned) {
+        const SpanObject span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(object);
+        if (span.isNull()) {
+            continue;
+        }
+        spans_.push_back(object);
+        bodiesAttached_.push_back(false);
+        if (!factory) {
+            continue;
+        }
+        (void)factory->removeEntity(factory->getEntityForObject(object));
         if (const auto body = span->getBody(); !body.isNull()) {
-            bodiesAttached_[i] = body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached;
+            bodiesAttached_.back() = body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached;
             span->setBody({});
             body->switchOff();
             postBodyChange(body);
