@@ -19,6 +19,19 @@ constexpr std::int32_t RemoteElementMode = 1;
 using drovek::vorla::plugin::modeling::IModelConstraintEventEntityManagerInterface;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
+// The ids a state keeps in place, and the same as a list for the links they stand for.
+ObjectIds heldIds(const std::vector<ObjectId>& ids) {
+    ObjectIds held;
+    for (const ObjectId id : ids) {
+        held.push_back(id);
+    }
+    return held;
+}
+
+std::vector<ObjectId> listOf(const ObjectIds& ids) {
+    return {ids.begin(), ids.end()};
+}
+
 ModelObject* entityModelObject(const ModelObject* entity) {
     const auto* link = dynamic_cast<const EntityLink*>(entity);
     return link == nullptr ? nullptr : link->modelObject();
@@ -155,9 +168,9 @@ Zyn::EOM::IEOMRegionSequence ConstraintApplicationObject::getApplicationRegions(
 }
 
 void ConstraintApplicationObject::setApplicationRegions(const Zyn::EOM::IEOMRegionSequence& regions) {
-    const std::vector<ObjectId> before = state_.state().regions;
+    const std::vector<ObjectId> before = listOf(state_.state().regions);
     const std::vector<ObjectId> after = idsOf(regions);
-    change([&](AppliedConstraintState& s) { s.regions = after; });
+    change([&](AppliedConstraintState& s) { s.regions = heldIds(after); });
     relinkAll(*this, before, after);
 }
 
@@ -326,9 +339,9 @@ Zyn::EOM::IEOMBoundaryEventSequence ModelConstraintEventObject::getAppliedConstr
 
 void ModelConstraintEventObject::setAppliedConstraints(
     const Zyn::EOM::IEOMBoundaryEventSequence& applications) {
-    const std::vector<ObjectId> before = state_.state().applications;
+    const std::vector<ObjectId> before = listOf(state_.state().applications);
     const std::vector<ObjectId> after = idsOf(applications);
-    change([&](ModelConstraintEventState& s) { s.applications = after; });
+    change([&](ModelConstraintEventState& s) { s.applications = heldIds(after); });
     relinkAll(*this, before, after);
 }
 

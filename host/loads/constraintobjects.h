@@ -52,7 +52,9 @@ class FixedConstraintObject final : public EOMObjectImpl<Zyn::EOM::IEOMFixedCons
 
 struct AppliedConstraintState {
     ObjectId constraint = NoObject;
-    std::vector<ObjectId> regions;
+    // An application holds a region or two: they are kept in place, so that reading them reads
+    // no block of their own.
+    ObjectIds regions;
     bool rigid = false;
     ObjectId remoteRegion = NoObject;
     ObjectId instance = NoObject;
@@ -99,17 +101,19 @@ class ConstraintApplicationEntity final
 };
 
 struct ModelConstraintEventState {
-    icu::UnicodeString description;
+    // What an event is made of comes first, side by side, as a removal reads these alone; an event
+    // applies to an instance or two, whose applications are kept in place.
     ObjectId constraint = NoObject;
+    ObjectId remoteRegion = NoObject;
+    ObjectIds applications;
+    icu::UnicodeString description;
     ObjectId coordinateSystem = NoObject;
     bool orientationSet = false;
     Matrix3 orientation{};
     bool snapFrameSet = false;
     Matrix3 snapFrame{};
-    ObjectId remoteRegion = NoObject;
     bool rigid = false;
     bool nodeTieApplication = false;
-    std::vector<ObjectId> applications;
     std::vector<ObjectId> nodeTiePoints;
     std::vector<ObjectId> nodeTieInstances;
     std::int32_t elementMode = 0;

@@ -77,9 +77,8 @@ std::vector<ObjectId> idsOf(const Sequence& objects) {
 }
 
 // The live objects of the ids that answer I, in their order.
-template <class I>
-Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> liveSequence(const ModelObject& owner,
-                                                       const std::vector<ObjectId>& ids) {
+template <class I, class Ids = std::vector<ObjectId>>
+Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> liveSequence(const ModelObject& owner, const Ids& ids) {
     Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> out;
     if (owner.store() == nullptr) {
         return out;
