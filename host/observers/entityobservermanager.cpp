@@ -148,6 +148,18 @@ bool EntityObserverManager::isConstraintType(const icu::UnicodeString& typeKey) 
     return lastAnswer;
 }
 
+// Changes come in runs of one type (a removal or an undo of many objects of a kind), so the list
+// found last is kept with its key until a registration is added or removed.
+const EntityObserverManager::Observers* EntityObserverManager::observersOfType(
+    const icu::UnicodeString& typeKey) {
+    if (typeLookup_.valid && typeLookup_.changes == registrationChanges_ && typeLookup_.key == typeKey) {
+        return typeLookup_.observers;
+    }
+    const auto found = byType_.find(typeKey);
+    typeLookup_ = {typeKey, found == byType_.end() ? nullptr : &found->second, registrationChanges_, true};
+    return typeLookup_.observers;
+}
+
 bool EntityObserverManager::stillRegistered(const EntityObserver* observer, const icu::UnicodeString& typeKey,
                                             std::int64_t entityId, bool constraint) const {
     if (constraint) {
@@ -174,22 +186,27 @@ bool EntityObserverManager::deliver(const EntityPointer& entity, std::int32_t ki
         std::int64_t entityId;
         bool constraint;
     };
-    std::vector<Turn> turns;
-    if (const auto found = byType_.find(typeKey); found != byType_.end()) {
-        for (EntityObserver* observer : found->second) {
-            turns.push_back({observer, NoObject, false});
-        }
-    }
-    if (isConstraintType(typeKey)) {
-        for (EntityObserver* observer : constraintObservers_) {
-            turns.push_back({observer, NoObject, true});
-        }
-    }
+    const Observers* ofType = observersOfType(typeKey);
+    const Observers* ofConstraints = isConstraintType(typeKey) ? &constraintObservers_ : nullptr;
+    const Observers* ofEntity = nullptr;
     if (const auto found = byEntity_.find(entityId); entityId != NoObject && found != byEntity_.end()) {
-        for (EntityObserver* observer : found->second) {
-            turns.push_back({observer, entityId, false});
-        }
+        ofEntity = &found->second;
     }
+    const auto count = [](const Observers* observers) {
+        return observers == nullptr ? 0 : observers->size();
+    };
+    std::vector<Turn> turns;
+    turns.reserve(count(ofType) + count(ofConstraints) + count(ofEntity));
+    const auto take = [&turns](const Observers* observers, std::int64_t id, bool constraint) {
+        if (observers != nullptr) {
+            for (EntityObserver* observer : *observers) {
+                turns.push_back({observer, id, constraint});
+            }
+        }
+    };
+    take(ofType, NoObject, false);
+    take(ofConstraints, NoObject, true);
+    take(ofEntity, entityId, false);
     bool answered = false;
     const std::uint64_t changesWhenFixed = registrationChanges_;
     for (const Turn& turn : turns) {

@@ -277,6 +277,24 @@ TEST_F(EntitiesTest, ObserversAreCalledSynchronouslyAndReentrantly) {
     EXPECT_EQ(manager.registrationCount(), 0U);
 }
 
+// A run of changes of one type reaches the observers registered for it at each change.
+TEST_F(EntitiesTest, ChangesOfOneTypeReachWhoIsRegisteredAtEachChange) {
+    auto load = entity(host::entitytype::GravityLoad, "g");
+    const icu::UnicodeString type(host::entitytype::GravityLoad);
+    auto& manager = EntityObserverManager::instance();
+    Counter counter;
+    (void)manager.entityChanged(load, 1);
+    manager.addObserver(&counter, type);
+    (void)manager.entityChanged(load, 2);
+    manager.removeObserver(&counter, type);
+    (void)manager.entityChanged(load, 3);
+    manager.addObserver(&counter, type);
+    (void)manager.entityChanged(load, 4);
+    (void)manager.entityChanged(load, 5);
+    EXPECT_EQ(counter.seen, (std::vector<std::int32_t>{2, 4, 5}));
+    manager.removeObserver(&counter, type);
+}
+
 TEST_F(EntitiesTest, TheModelLockIsReentrantForItsThreadAndEmptyWithoutAModel) {
     using Zyn::PersistenceFW::CAEData::IScopedLockInterface;
     auto model = ServiceHelper::getCurrentModel();

@@ -80,6 +80,7 @@ class EntityObserverManager {
     bool stillRegistered(const EntityObserver* observer, const icu::UnicodeString& typeKey,
                          std::int64_t entityId, bool constraint) const;
     static bool isConstraintType(const icu::UnicodeString& typeKey);
+    const Observers* observersOfType(const icu::UnicodeString& typeKey);
 
     std::unordered_map<icu::UnicodeString, Observers, KeyHash> byType_;
     std::unordered_map<std::int64_t, Observers> byEntity_;
@@ -87,6 +88,14 @@ class EntityObserverManager {
     // Counts the calls that add or remove a registration, so that a delivery asks again whether an
     // observer is still registered only when one was added or removed during it.
     std::uint64_t registrationChanges_ = 0;
+    // The observers of the type key looked up last, as they were at that count of registration changes.
+    struct TypeLookup {
+        icu::UnicodeString key;
+        const Observers* observers = nullptr;
+        std::uint64_t changes = 0;
+        bool valid = false;
+    };
+    TypeLookup typeLookup_;
     std::size_t deliveries_ = 0;
 };
 
