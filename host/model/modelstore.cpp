@@ -172,6 +172,8 @@ ModelStore::~ModelStore() {
     std::vector<ModelObject*> all;
     all.swap(all_);
     slots_.clear();
+    inLive_.clear();
+    inTrash_.clear();
     liveCount_ = 0;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         (*it)->store_ = nullptr;
@@ -276,7 +278,7 @@ void ModelStore::untrash(ModelObject& object) {
 }
 
 ModelObject* ModelStore::find(ObjectId id) const {
-    return hasSlot(id) && slotOf(id).live ? liveAt(id) : nullptr;
+    return hasSlot(id) && liveId(id) ? liveAt(id) : nullptr;
 }
 
 ModelObject* ModelStore::findAny(ObjectId id) const {
@@ -450,7 +452,7 @@ void ModelStore::countName(const ModelObject& object, const icu::UnicodeString& 
 
 void ModelStore::forEach(const std::function<void(ModelObject&)>& visit) const {
     for (std::size_t place = 0; place < all_.size() && place < slots_.size(); ++place) {
-        if (slots_[place].live) {
+        if (inLive_[place]) {
             visit(*all_[place]);
         }
     }
@@ -464,13 +466,12 @@ void ModelStore::fingerprint(Fingerprint& print) const {
 void ModelStore::enter(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
     const ObjectId id = object.id();
     makeRoom();
-    Slot& slot = slotOf(id);
     // Counted on the change alone: a restore may enter an object whose write the store never saw.
-    if (!slot.live) {
-        slot.live = true;
+    if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; !place) {
+        place = true;
         ++liveCount_;
     }
-    const Stamp stamp = ++slot.stamp;
+    const Stamp stamp = ++slotOf(id).stamp;
     fileByType(byType_, object);
     nameListOf(object, links.name).add({id, stamp});
     countName(object, links.name, true);
@@ -490,8 +491,8 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
 
 void ModelStore::leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
     const ObjectId id = object.id();
-    if (Slot& slot = slotOf(id); slot.live) {
-        slot.live = false;
+    if (auto place = inLive_[static_cast<std::size_t>(id - 1)]; place) {
+        place = false;
         --liveCount_;
     }
     // The entries stay until their lists drop them: an entry of an object that is not live holds
@@ -516,7 +517,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
 
 void ModelStore::followTrash(ModelObject& object, bool trashed) {
     makeRoom();
-    slotOf(object.id()).trashed = trashed;
+    inTrash_[static_cast<std::size_t>(object.id() - 1)] = trashed;
     if (trashed) {
         fileByType(trashedByType_, object);
     } else if (IdList* list = typeListAt(trashedByType_, object.typeSlot());
@@ -532,16 +533,22 @@ void ModelStore::fileByType(TypeIndex& index, const ModelObject& object) {
     index[object.typeSlot()].add(object.id());
 }
 
+void ModelStore::giveRoom(std::size_t count) {
+    slots_.resize(count);
+    inLive_.resize(count, false);
+    inTrash_.resize(count, false);
+}
+
 void ModelStore::makeRoom() {
     if (slots_.size() < all_.size()) {
-        slots_.resize(all_.size());
+        giveRoom(all_.size());
     }
 }
 
 void ModelStore::makeRoomFor(ObjectId id) {
     makeRoom();
     if (const auto place = static_cast<std::size_t>(id - 1); slots_.size() <= place) {
-        slots_.resize(std::max(place + 1, slots_.size() * 2));
+        giveRoom(std::max(place + 1, slots_.size() * 2));
     }
 }
 

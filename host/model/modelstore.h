@@ -182,12 +182,12 @@ class ModelStore {
 
         bool more() const { return first[1] == kMore; }
     };
-    // What the store keeps by id: whether the object is live or in the trash, the stamp of its last
-    // entering and the name list it was filed under, and for the object as a parent, a target or
-    // the object stood for, its lists of children and referrers and its stand-ins. All that filing
-    // an object, taking it out and asking whether an entry holds read of one id lies in one record
-    // of half a cache line, where arrays apart would cost a line each; lists that few ids have lie
-    // apart, each record naming its own by place.
+    // What the store keeps by id besides whether the object is live or in the trash: the stamp of
+    // its last entering and the name list it was filed under, and for the object as a parent, a
+    // target or the object stood for, its lists of children and referrers and its stand-ins. All
+    // that filing an object and taking it out read of one id lies in one record of half a cache
+    // line, where arrays apart would cost a line each; lists that few ids have lie apart, each
+    // record naming its own by place.
     struct alignas(32) Slot {
         // The list of `byName_` the object was last filed under, while its name is the same, so
         // that an object leaving or entering again reads and hashes no name.
@@ -197,8 +197,6 @@ class ModelStore {
         std::uint32_t children = 0;
         std::uint32_t referrers = 0;
         StandIns standIns;
-        bool live = false;
-        bool trashed = false;
     };
     static_assert(sizeof(Slot) == 32, "two records share a cache line");
     // The highest id the store gives, so that a stand-in's id fits its record.
@@ -222,12 +220,9 @@ class ModelStore {
     std::vector<ModelObject*> holding(Filed<Entry>& list, const Holds& holds) const;
     // Whether an entry holds: an id of a type while the object is live, one of the trash while it
     // is in the trash, a stamped one while its stamp is the object's.
-    bool liveId(ObjectId id) const { return slotOf(id).live; }
-    bool trashedId(ObjectId id) const { return slotOf(id).trashed; }
-    bool current(ObjectId id, Stamp stamp) const {
-        const Slot& slot = slotOf(id);
-        return slot.live && slot.stamp == stamp;
-    }
+    bool liveId(ObjectId id) const { return inLive_[static_cast<std::size_t>(id - 1)]; }
+    bool trashedId(ObjectId id) const { return inTrash_[static_cast<std::size_t>(id - 1)]; }
+    bool current(ObjectId id, Stamp stamp) const { return liveId(id) && slotOf(id).stamp == stamp; }
     auto holdsEntry() const;
 
     // Files a stand-in of the target, or takes one out; the same stand-in is filed once.
@@ -245,6 +240,8 @@ class ModelStore {
     Slot& slotOf(ObjectId id) { return slots_[static_cast<std::size_t>(id - 1)]; }
     const Slot& slotOf(ObjectId id) const { return slots_[static_cast<std::size_t>(id - 1)]; }
     bool hasSlot(ObjectId id) const { return id >= 1 && static_cast<std::size_t>(id - 1) < slots_.size(); }
+    // Gives the first `count` ids their records and flags.
+    void giveRoom(std::size_t count);
 
     // The object of an id that the indexes hold, which is live.
     ModelObject* liveAt(ObjectId id) const { return all_[static_cast<std::size_t>(id - 1)]; }
@@ -253,6 +250,10 @@ class ModelStore {
     // By the id's place in `all_`; at least as many as `all_` once an object entered, and more when
     // an object names an id not given yet as its parent, target or the object it stands for.
     std::vector<Slot> slots_;
+    // By the same place, as many: whether the object is live, and whether it is in the trash bin,
+    // apart from the records, so that a walk that asks only that of many ids reads a bit of each.
+    std::vector<bool> inLive_;
+    std::vector<bool> inTrash_;
     std::size_t liveCount_ = 0;
     // Reading a list settles the entries that came back since, so a const query may write it.
     mutable TypeIndex byType_;
