@@ -203,10 +203,14 @@ Zyn::EOM::IEOMObjectSequence ConstraintApplicationObject::getEvents() {
     if (store() == nullptr) {
         return events;
     }
-    // A removal asks this of every application it takes, so the key is made once.
-    static const icu::UnicodeString eventClass(host::objectclass::ModelConstraintEvent);
-    for (ModelObject* event : store()->referrers(id(), eventClass)) {
-        events.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(event));
+    // A removal asks this of every application it takes, so the events' type is placed once and
+    // each referrer is told by its type's place.
+    static const std::uint32_t eventSlot =
+        ModelObject::typeSlotOf(icu::UnicodeString(host::objectclass::ModelConstraintEvent));
+    for (ModelObject* referrer : store()->referrers(id())) {
+        if (referrer->typeSlot() == eventSlot) {
+            events.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(referrer));
+        }
     }
     return events;
 }
