@@ -12,6 +12,7 @@
 #include "framework/kernel/zynany.h"
 #include "host/api/journal/fingerprint.h"
 #include "host/api/journal/journal.h"
+#include "host/api/journal/rarepart.h"
 
 namespace Zyn {
 
@@ -31,8 +32,13 @@ inline std::uint64_t contentHash(const ZynAny_22_3& value) {
 
 namespace host {
 
+struct AttributeValues {
+    std::map<std::string, std::shared_ptr<const Zyn::ZynAny_22_3>> byName;
+};
+
 struct AttributeState {
-    std::map<std::string, std::shared_ptr<const Zyn::ZynAny_22_3>> values;
+    // Apart while empty: most objects are given no attribute, and carry one pointer for them.
+    RarePart<AttributeValues> values;
 };
 
 class AttributeStore {
@@ -44,18 +50,19 @@ class AttributeStore {
         if (!value.hasValue()) {
             return false;
         }
-        const auto found = cell_.state().values.find(name);
-        if (found != cell_.state().values.end() &&
-            Zyn::contentHash(*found->second) == Zyn::contentHash(value)) {
+        const auto& values = byName();
+        const auto found = values.find(name);
+        if (found != values.end() && Zyn::contentHash(*found->second) == Zyn::contentHash(value)) {
             return true;
         }
-        cell_.edit().values[name] = std::make_shared<const Zyn::ZynAny_22_3>(value);
+        cell_.edit().values.edit().byName[name] = std::make_shared<const Zyn::ZynAny_22_3>(value);
         return true;
     }
     // False for a name that has no value.
     bool get(const std::string& name, Zyn::ZynAny_22_3& value) const {
-        const auto found = cell_.state().values.find(name);
-        if (found == cell_.state().values.end()) {
+        const auto& values = byName();
+        const auto found = values.find(name);
+        if (found == values.end()) {
             return false;
         }
         value = *found->second;
@@ -63,6 +70,10 @@ class AttributeStore {
     }
 
   private:
+    const std::map<std::string, std::shared_ptr<const Zyn::ZynAny_22_3>>& byName() const {
+        return cell_.state().values.get().byName;
+    }
+
     Journaled<AttributeState> cell_;
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/journal/rarepart.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
 #include "host/model/classcast.h"
@@ -22,15 +23,29 @@
 
 namespace host {
 
-struct EntityState {
-    std::int32_t status = 0;
+// What few entities have: children noted by the entity (groups and containers note them) and a
+// display name apart from the name.
+struct EntityExtras {
     // Sets, so that noting or finding one child of many costs O(log n).
     std::set<ObjectId> statusChildren;
     std::set<ObjectId> excludedChildren;
     icu::UnicodeString displayName;
+    bool blank() const { return statusChildren.empty() && excludedChildren.empty() && displayName.isEmpty(); }
+};
+
+struct EntityState {
+    std::int32_t status = 0;
+    // Apart while blank, as it is for most entities, which then carry one pointer for it.
+    RarePart<EntityExtras> extras;
     bool operator==(const EntityState& other) const { return sameState(*this, other); }
     // Values come back; noted children are added back, none taken away yet.
     void bringBack(const EntityState& target);
+    // Lets the extras go once nothing is left in them.
+    void dropBlankExtras() {
+        if (extras.held() && extras.get().blank()) {
+            extras.clear();
+        }
+    }
 };
 
 // What the entity operations share, written once for every kind.
@@ -173,31 +188,34 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     std::int32_t getStatus() override { return state_.state().status; }
     std::uint32_t getBrowserIndex() override { return entityops::browserIndexOf(*this); }
     void addStatusChild(const EntityPointer& child) override {
-        note(&EntityState::statusChildren, child, true);
+        note(&EntityExtras::statusChildren, child, true);
     }
     void removeStatusChild(const EntityPointer& child) override {
-        note(&EntityState::statusChildren, child, false);
+        note(&EntityExtras::statusChildren, child, false);
     }
-    std::uint64_t getStatusChildCount() override { return state_.state().statusChildren.size(); }
+    std::uint64_t getStatusChildCount() override { return extras().statusChildren.size(); }
     void setDisplayName(const icu::UnicodeString& name) override {
-        if (state_.state().displayName != name) {
-            state_.edit().displayName = name;
+        if (extras().displayName != name) {
+            EntityState& written = state_.edit();
+            written.extras.edit().displayName = name;
+            written.dropBlankExtras();
         }
     }
     icu::UnicodeString getDisplayName() override {
-        return state_.state().displayName.isEmpty() ? this->name() : state_.state().displayName;
+        const icu::UnicodeString& shown = extras().displayName;
+        return shown.isEmpty() ? this->name() : shown;
     }
     void setBeingEdited(bool editing) override { beingEdited_ = editing; }
     bool isBeingEdited() override { return beingEdited_; }
     void excludeChild(const EntityPointer& child) override {
-        note(&EntityState::excludedChildren, child, true);
+        note(&EntityExtras::excludedChildren, child, true);
     }
     void includeChild(const EntityPointer& child) override {
-        note(&EntityState::excludedChildren, child, false);
+        note(&EntityExtras::excludedChildren, child, false);
     }
     bool isChildExcluded(const EntityPointer& child) override {
         ModelObject* object = modelObjectOf(child);
-        return object != nullptr && state_.state().excludedChildren.contains(object->id());
+        return object != nullptr && extras().excludedChildren.contains(object->id());
     }
     std::uint32_t getId() override { return static_cast<std::uint32_t>(this->id()); }
 
@@ -274,25 +292,31 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
         return takes<ModelObject>(row, *this, value) ? row : nullptr;
     }
 
+    const EntityExtras& extras() const { return state_.state().extras.get(); }
+
     // Adds the child to the set of children, or takes it away; the journal sees only real changes.
-    void note(std::set<ObjectId> EntityState::*children, const EntityPointer& child, bool noted) {
+    void note(std::set<ObjectId> EntityExtras::*children, const EntityPointer& child, bool noted) {
         ModelObject* object = modelObjectOf(child);
         if (object == nullptr) {
             return;
         }
         const ObjectId id = object->id();
-        const std::set<ObjectId>& current = state_.state().*children;
+        const std::set<ObjectId>& current = extras().*children;
         const auto at = placeOf(current, id);
         const bool present = at != current.end() && *at == id;
         if (present == noted) {
             return;
         }
-        // Writing leaves the set where it is (the journal copies it), so the place found holds.
-        auto& written = state_.edit().*children;
+        // Writing leaves held extras where they are (the journal copies them), so the place found
+        // holds; extras made by this write start empty, and the child goes at their end.
+        EntityState& state = state_.edit();
+        const bool held = state.extras.held();
+        auto& written = state.extras.edit().*children;
         if (noted) {
-            written.emplace_hint(at, id);
+            written.emplace_hint(held ? at : written.end(), id);
         } else {
             written.erase(at);
+            state.dropBlankExtras();
         }
     }
 

@@ -141,9 +141,15 @@ namespace host {
 
 void EntityState::bringBack(const EntityState& target) {
     status = target.status;
-    displayName = target.displayName;
-    statusChildren.insert(target.statusChildren.begin(), target.statusChildren.end());
-    excludedChildren.insert(target.excludedChildren.begin(), target.excludedChildren.end());
+    if (!extras.held() && !target.extras.held()) {
+        return;
+    }
+    const EntityExtras& wanted = target.extras.get();
+    EntityExtras& kept = extras.edit();
+    kept.displayName = wanted.displayName;
+    kept.statusChildren.insert(wanted.statusChildren.begin(), wanted.statusChildren.end());
+    kept.excludedChildren.insert(wanted.excludedChildren.begin(), wanted.excludedChildren.end());
+    dropBlankExtras();
 }
 
 ModelObject* entityOf(const ModelObject& object) {

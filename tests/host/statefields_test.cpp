@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/journal/rarepart.h"
 #include "host/api/journal/statefields.h"
 
 namespace host::testing {
@@ -72,6 +74,61 @@ TEST(StateFields, AValuedNumberEqualsItselfNaNIncluded) {
     EXPECT_NE(SettedFloatValue(kNaN, kUnit), SettedFloatValue(kNaN, 1));
     EXPECT_NE(SettedFloatValue(kNaN, kUnit), SettedFloatValue(0.0, kUnit));
     EXPECT_EQ(SettedFloatValue(-0.0, kUnit), SettedFloatValue(0.0, kUnit));
+}
+
+// The same fields kept in place and kept apart while blank.
+struct Noted {
+    std::set<std::int64_t> children;
+    icu::UnicodeString label;
+};
+struct InPlace {
+    std::int32_t status = 0;
+    std::set<std::int64_t> children;
+    icu::UnicodeString label;
+};
+struct Apart {
+    std::int32_t status = 0;
+    RarePart<Noted> noted;
+};
+
+Apart apart(std::int32_t status, const Noted* noted) {
+    Apart state{status, {}};
+    if (noted != nullptr) {
+        state.noted.edit() = *noted;
+    }
+    return state;
+}
+
+template <class State>
+Fingerprint printOfState(const State& state) {
+    Fingerprint print;
+    feedState(print, state);
+    return print;
+}
+
+TEST(StateFields, APartKeptApartReadsAsItsContentOrABlankOne) {
+    const Noted blank;
+    const Noted some{{3, 7}, u"shown"};
+    // Held or not, a blank part is one state; a part reads as the same fields kept in place.
+    EXPECT_TRUE(sameState(apart(1, nullptr), apart(1, &blank)));
+    EXPECT_EQ(printOfState(apart(1, nullptr)), printOfState(apart(1, &blank)));
+    EXPECT_EQ(printOfState(apart(1, nullptr)), printOfState(InPlace{1, {}, {}}));
+    EXPECT_EQ(printOfState(apart(2, &some)), printOfState(InPlace{2, {3, 7}, u"shown"}));
+    EXPECT_FALSE(sameState(apart(2, &some), apart(2, nullptr)));
+    EXPECT_NE(printOfState(apart(2, &some)), printOfState(apart(2, nullptr)));
+
+    // A copy holds its own content, as an image of the state must.
+    Apart original = apart(2, &some);
+    const Apart copy = original;
+    original.noted.edit().children.insert(9);
+    EXPECT_FALSE(sameState(original, copy));
+    EXPECT_EQ(copy.noted.get().children, (std::set<std::int64_t>{3, 7}));
+
+    // Altering the part alters what it holds, so the contract check reaches it.
+    Apart altered = apart(2, nullptr);
+    statefields::alterField(altered, 1);
+    EXPECT_FALSE(sameState(altered, apart(2, nullptr)));
+    EXPECT_EQ(statefields::fieldCount<Apart>(), 2u);
 }
 
 }  // namespace

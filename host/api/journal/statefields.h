@@ -14,6 +14,7 @@
 //   - ICU and standard texts; sequences, sets and maps of any field type, with their size;
 //   - shared pointers to immutable content (a mesh, a shape): equal when they share the content,
 //     fingerprinted by the content's own hash (a member or free `contentHash`), null apart;
+//   - parts kept apart while blank (rarepart.h): as the content they hold, or a blank one;
 //   - aggregates and listed types nested in a state (points, valued numbers): field by field.
 // Any other type fails to compile, rather than being left out of the fingerprint unseen.
 
@@ -79,6 +80,13 @@ concept Range = requires(const T& range) {
     std::size(range);
 };
 
+// A part that holds its content apart, answering a blank one while it holds none (rarepart.h).
+template <class T>
+concept KeptApart = requires(const T& part) {
+    typename T::content_type;
+    part.get();
+};
+
 template <class T>
 concept Text = std::is_same_v<T, icu::UnicodeString> || std::is_same_v<T, std::string>;
 
@@ -141,6 +149,8 @@ bool same(const T& a, const T& b) {
         return a == b || (std::isnan(a) && std::isnan(b));
     } else if constexpr (Scalar<T> || Text<T> || IsSharedPointer<T>::value) {
         return a == b;
+    } else if constexpr (KeptApart<T>) {
+        return same(a.get(), b.get());
     } else if constexpr (Range<T>) {
         if (std::size(a) != std::size(b)) {
             return false;
@@ -176,6 +186,8 @@ void feed(Fingerprint& print, const T& value) {
         if (value != nullptr) {
             print.add(hashOfContent(*value));
         }
+    } else if constexpr (KeptApart<T>) {
+        feed(print, value.get());
     } else if constexpr (Range<T>) {
         print.add(static_cast<std::uint64_t>(std::size(value)));
         for (const auto& item : value) {
@@ -208,6 +220,8 @@ void alter(T& value) {
         value.push_back('+');
     } else if constexpr (IsSharedPointer<T>::value) {
         value = nullptr;
+    } else if constexpr (KeptApart<T>) {
+        alter(value.edit());
     } else if constexpr (requires { value.push_back(std::declval<typename T::value_type>()); }) {
         value.push_back(typename T::value_type{});
     } else if constexpr (requires { typename T::key_type; }) {
