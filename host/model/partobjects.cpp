@@ -256,8 +256,11 @@ ModelBuilder::BuiltAssembly ModelBuilder::addSubAssembly(const icu::UnicodeStrin
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
     const Zyn::ZynIService& handle) {
-    auto* instance = classCast<InstanceObject>(underlyingObject(modelObjectOf(handle.target())));
-    ModelObject* instanceEntity = instance == nullptr ? nullptr : entityOf(*instance);
+    ModelObject* picked = modelObjectOf(handle.target());
+    auto* instance = classCast<InstanceObject>(underlyingObject(picked));
+    // The pick is mostly the instance's entity itself, which the store is then not asked for again.
+    ModelObject* instanceEntity =
+        instance == nullptr ? nullptr : (picked != instance ? picked : entityOf(*instance));
     if (instanceEntity == nullptr || !instance->live() ||
         classCast<PartObject>(instance->placed()) == nullptr) {
         return {};
