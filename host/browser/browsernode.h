@@ -7,15 +7,23 @@
 #include <map>
 #include <string>
 
+#include "host/api/journal/rarepart.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/modelobject.h"
 
 namespace host {
 
+struct NodeAttributes {
+    std::map<std::string, std::string> byKey;
+};
+
 struct BrowserNodeState {
     int tab = 0;
-    // Attributes by key ("name", "EntityIcon", "EntityStatus", "Desc", "active"), as shown.
-    std::map<std::string, std::string> attributes;
+    // Attributes by key ("name", "EntityIcon", "EntityStatus", "Desc", "active"), as shown; apart
+    // while none is set, as for most nodes.
+    RarePart<NodeAttributes> attributes;
+
+    const std::map<std::string, std::string>& shownAttributes() const { return attributes.get().byKey; }
 
     bool operator==(const BrowserNodeState& other) const { return sameState(*this, other); }
 };

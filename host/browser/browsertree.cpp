@@ -115,11 +115,12 @@ void BrowserTree::setAttribute(ObjectId entity, const std::string& key, const st
         node->rename(icu::UnicodeString::fromUTF8(value));
         return;
     }
-    const auto found = node->state().attributes.find(key);
-    if (found != node->state().attributes.end() && found->second == value) {
+    const auto& shown = node->state().shownAttributes();
+    const auto found = shown.find(key);
+    if (found != shown.end() && found->second == value) {
         return;
     }
-    node->edit().attributes[key] = value;
+    node->edit().attributes.edit().byKey[key] = value;
 }
 
 std::optional<std::string> BrowserTree::attribute(ObjectId entity, const std::string& key) const {
@@ -130,8 +131,9 @@ std::optional<std::string> BrowserTree::attribute(ObjectId entity, const std::st
     if (key == host::propertykey::Name) {
         return utf8(node->name());
     }
-    const auto found = node->state().attributes.find(key);
-    if (found == node->state().attributes.end()) {
+    const auto& shown = node->state().shownAttributes();
+    const auto found = shown.find(key);
+    if (found == shown.end()) {
         return std::nullopt;
     }
     return found->second;
@@ -182,10 +184,10 @@ void BrowserTree::describeUnder(const BrowserNode& node, int depth, std::string&
         }
         out.append(static_cast<std::size_t>(depth) * 2, ' ');
         out += utf8(childNode->name());
-        if (!childNode->state().attributes.empty()) {
+        if (const auto& shown = childNode->state().shownAttributes(); !shown.empty()) {
             out += " [";
             bool first = true;
-            for (const auto& [key, value] : childNode->state().attributes) {
+            for (const auto& [key, value] : shown) {
                 out.append(first ? "" : ", ").append(key).append("=").append(value);
                 first = false;
             }
