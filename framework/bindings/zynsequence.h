@@ -290,6 +290,21 @@ class ZynSequence : public detail::SharedBlockHandle<detail::ElementLayout<T>> {
         ++block_->last;
     }
 
+    // Makes the new last element in its place from `args`, so that a record is written once.
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        detach();
+        if (block_->last == block_->endOfStorage) {
+            // The arguments may live in this very storage, so make the element before it moves.
+            T made(std::forward<Args>(args)...);
+            grow(size() + 1);
+            ::new (static_cast<void*>(block_->last)) T(std::move(made));
+        } else {
+            ::new (static_cast<void*>(block_->last)) T(std::forward<Args>(args)...);
+        }
+        ++block_->last;
+    }
+
     // Inserts copies of [first, last) before `position`, a position taken from this handle.
     template <class InputIt>
     T* insert(T* position, InputIt first, InputIt last) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -246,7 +247,7 @@ const LoadDefinitionSetObject::Members& LoadDefinitionSetObject::members() const
             }
             members_.ids.push_back(definition);
             members_.states.push_back(child->getState());
-            members_.shown.emplace_back();
+            members_.listedPlaces.push_back(list(*child, members_.states.back()));
         }
     }
     membersCurrent_ = true;
@@ -268,29 +269,37 @@ Zyn::ZynSequence<std::int32_t> LoadDefinitionSetObject::getDefinitionStates() {
     return {states.begin(), states.end()};
 }
 
-bool LoadDefinitionSetObject::getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
-                                                  EntityReference& reference) {
+std::int32_t LoadDefinitionSetObject::list(const ModelObject& definition, std::int32_t state) const {
+    if (state == static_cast<std::int32_t>(DefinitionState::LeftOut)) {
+        return NotListed;
+    }
+    const ModelObject* entity = entityOf(definition);
+    if (entity == nullptr) {
+        return NotListed;
+    }
+    // The entity stands for its definition, so its reference names the definition.
+    ListedDefinitions& listed = members_.listed;
+    const auto place = static_cast<std::int32_t>(std::as_const(listed.names).size());
+    listed.names.push_back(entity->name());
+    listed.references.push_back(entityops::referenceNaming(*entity, definition.id()));
+    return place;
+}
+
+ListedDefinitions LoadDefinitionSetObject::getListedDefinitions() {
     const Members& kept = members();
-    if (index >= kept.ids.size()) {
-        return false;
+    ListedDefinitions answer{kept.listed.names, kept.listed.references, {}};
+    if (std::as_const(answer.references).empty()) {
+        return answer;
     }
-    Shown& shown = members_.shown[index];
-    if (!shown.known) {
-        // The definitions kept are live; the entity stands for its definition, so its reference
-        // names the definition.
-        const ModelObject* definition = store()->find(kept.ids[index]);
-        shown.entity = definition == nullptr ? nullptr : entityOf(*definition);
-        if (shown.entity != nullptr) {
-            shown.reference = entityops::referenceNaming(*shown.entity, kept.ids[index]);
-        }
-        shown.known = true;
+    const std::uint64_t active = getActiveIndex();
+    const bool activeInUse =
+        active < kept.states.size() && kept.states[active] == static_cast<std::int32_t>(DefinitionState::InUse);
+    if (!activeInUse) {
+        answer.inUse = std::as_const(answer.references)[0];
+    } else if (const std::int32_t place = kept.listedPlaces[active]; place != NotListed) {
+        answer.inUse = std::as_const(answer.references)[static_cast<std::size_t>(place)];
     }
-    if (shown.entity == nullptr) {
-        return false;
-    }
-    name = shown.entity->name();
-    reference = shown.reference;
-    return true;
+    return answer;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::createDefinition(

@@ -60,8 +60,7 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
 
     Zyn::EOM::IEOMObjectSequence getDefinitions() override;
     Zyn::ZynSequence<std::int32_t> getDefinitionStates() override;
-    bool getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
-                             EntityReference& reference) override;
+    ListedDefinitions getListedDefinitions() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createDefinition(
         const icu::UnicodeString& className, const icu::UnicodeString& name) override;
     std::uint64_t getActiveIndex() override { return state_.state().activeIndex; }
@@ -76,8 +75,8 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
                                                                      const icu::UnicodeString& name) override;
 
     // What the set keeps of its definitions no longer holds: one of them changed its state, came
-    // or went, moved to another parent, or got or lost its entity. The next reading takes it again
-    // from the definitions.
+    // or went, moved to another parent, or got, lost or renamed its entity. The next reading takes
+    // it again from the definitions.
     void definitionsChanged() { membersCurrent_ = false; }
     // The ids and the states of `getDefinitions`, in its order, for the host's own readers.
     const std::vector<ObjectId>& definitionIds() const { return members().ids; }
@@ -94,23 +93,24 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     };
     // The live definitions that are still the set's children, in the order they were made, and
     // their states, each in an array of its own, so that reading the states reads them alone.
-    // Beside them, for each definition once asked for, the entity that stands for it (or none) and
-    // that entity's reference, so that listing the entities again looks up none of them.
-    struct Shown {
-        const ModelObject* entity = nullptr;
-        EntityReference reference;
-        bool known = false;
-    };
+    // Beside them what a scenario lists of them, taken in the same pass: the names and references
+    // of the entities of those not left out, in sequences that each listing shares rather than
+    // copies, and for each definition its place among them (`NotListed` for none).
+    static constexpr std::int32_t NotListed = -1;
     struct Members {
         std::vector<ObjectId> ids;
         std::vector<std::int32_t> states;
-        std::vector<Shown> shown;
+        std::vector<std::int32_t> listedPlaces;
+        ListedDefinitions listed;
     };
     // The set's live definitions in the order they were made, with their states: taken from the
     // definitions when they last changed, so that a reading between changes reaches none of them.
     // It is no model state (the journal keeps the definitions' own), so undo and redo only tell
     // the set that it no longer holds.
     const Members& members() const;
+    // Adds a definition of the given state to what a scenario lists, when it is listed; answers
+    // its place there, or `NotListed`.
+    std::int32_t list(const ModelObject& definition, std::int32_t state) const;
     // What undo or redo puts back may list other definitions.
     NotifyingCell<LoadDefinitionSetObject, State, &State::definitions,
                   &LoadDefinitionSetObject::definitionsChanged>

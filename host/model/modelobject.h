@@ -114,8 +114,9 @@ class ModelObject : public JournalOwner {
     // knows of its children.
     virtual void parentChanged(ObjectId before) { (void)before; }
     // Run when an object starts or stops standing for this one (its entity is made, removed,
-    // trashed or brought back, by a write or by undo or redo), after the store's indexes have
-    // followed; for kinds whose owner keeps what it knows of their stand-ins.
+    // trashed or brought back, by a write or by undo or redo) and when a live one is renamed,
+    // after the store's indexes have followed; for kinds whose owner keeps what it knows of their
+    // stand-ins.
     virtual void standInsChanged() {}
 
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool

@@ -615,6 +615,9 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
     if (before.represents != object.represented()) {
         tellStandInsChanged(before.represents);
         tellStandInsChanged(object.represented());
+    } else if (renamed) {
+        // What a stand-in shows of the object it stands for is its name.
+        tellStandInsChanged(object.represented());
     }
 }
 

@@ -45,21 +45,31 @@ States statesOfDefinitions(const SetPointer& set) {
     return states;
 }
 
-// The names of the definitions' entities as the set answers them ("-" for a definition without
-// one), each reference checked against what the entity in its place answers.
+// The names of the definitions' entities ("-" for a definition without one). On the way, what the
+// set lists is checked against the definitions: the entities of those not left out, in the set's
+// order, each with its name and reference as the entity answers them.
 std::vector<std::string> namesOf(const SetPointer& set) {
     std::vector<std::string> names;
-    const auto definitions = set->getDefinitions();
-    for (std::size_t index = 0; index < definitions.size(); ++index) {
-        icu::UnicodeString name;
-        host::EntityReference reference;
-        const auto entity = as<modeling::IBaseEntityInterface>(definitions[index]);
-        EXPECT_EQ(set->getDefinitionEntity(index, name, reference), static_cast<bool>(entity));
-        if (entity) {
-            EXPECT_EQ(reference, entity->getEntityReference());
-            EXPECT_EQ(reference.service().target(), entity->getEntityReference().service().target());
+    std::vector<std::string> listable;
+    std::vector<host::EntityReference> references;
+    for (const auto& definition : set->getDefinitions()) {
+        const auto entity = as<modeling::IBaseEntityInterface>(definition);
+        names.push_back(entity ? utf8(entity->getName()) : "-");
+        if (entity && as<Zyn::EOM::IEOMLoadDefinitionInterface>(definition)->getState() != LeftOut) {
+            listable.push_back(names.back());
+            references.push_back(entity->getEntityReference());
         }
-        names.push_back(entity ? utf8(name) : "-");
+    }
+    const host::ListedDefinitions listed = set->getListedDefinitions();
+    std::vector<std::string> listedNames;
+    for (const auto& name : listed.names) {
+        listedNames.push_back(utf8(name));
+    }
+    EXPECT_EQ(listedNames, listable);
+    EXPECT_EQ(std::vector<host::EntityReference>(listed.references.begin(), listed.references.end()),
+              references);
+    for (std::size_t index = 0; index < references.size() && index < listed.references.size(); ++index) {
+        EXPECT_EQ(listed.references[index].service().target(), references[index].service().target());
     }
     return names;
 }
@@ -98,9 +108,10 @@ struct TwoSets {
 TEST(DefinitionStates, TheSetKeepsItsDefinitionsStatesInTheirOrder) {
     TwoSets sets;
     sets.expect({"A", "B", "C"}, {LeftOut, InUse, 0}, {"D", "E", "F"});
-    icu::UnicodeString name;
-    host::EntityReference reference;
-    EXPECT_FALSE(sets.first->getDefinitionEntity(3, name, reference));
+    // The active index names A, which is left out, so the one in use is the first listed.
+    const host::ListedDefinitions listed = sets.first->getListedDefinitions();
+    ASSERT_EQ(listed.references.size(), 2U);
+    EXPECT_EQ(listed.inUse, listed.references[0]);
 }
 
 // Each change is made as one user action, then undone and redone: after each, the states the set
@@ -163,9 +174,9 @@ TEST(DefinitionStates, WhatTheSetKeepsFollowsEveryChangeOfADefinitionAndItsUndoA
     }
 }
 
-// The set also keeps each definition's entity once asked for: an entity made later for a
-// definition that had none, one removed or put in the trash, and each of them undone and redone,
-// are answered as the definition's entity then is.
+// The set also keeps what a scenario lists of its definitions' entities: an entity made later for
+// a definition that had none, one renamed, removed or put in the trash, and each of them undone
+// and redone, are listed as the definition's entity then is.
 TEST(DefinitionStates, WhatTheSetKeepsOfItsDefinitionsEntitiesFollowsTheirComingAndGoing) {
     TwoSets sets;
     SetPointer set;
@@ -194,6 +205,18 @@ TEST(DefinitionStates, WhatTheSetKeepsOfItsDefinitionsEntitiesFollowsTheirComing
                  host::ServiceHelper::getEntityFactory()->getEntityForObject(s.first->getDefinitions()[1])));
          },
          {"A", "-", "C", "-"}},
+        {"an entity is renamed",
+         [](TwoSets& s) {
+             host::modelObjectOf(
+                 host::ServiceHelper::getEntityFactory()->getEntityForObject(s.first->getDefinitions()[1]))
+                 ->rename(u"B2");
+         },
+         {"A", "B2", "C", "-"}},
+        {"a definition is renamed with its entity",
+         [](TwoSets& s) {
+             (void)as<Zyn::EOM::IEOMObjectInterface>(s.first->getDefinitions()[2])->setName(u"C2");
+         },
+         {"A", "B", "C2", "-"}},
         {"an entity goes to the trash",
          [](TwoSets& s) {
              (void)host::ModelStore::live()->trash(*host::modelObjectOf(

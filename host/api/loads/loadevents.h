@@ -18,6 +18,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/gravityload.h"
@@ -43,6 +44,17 @@ enum class DefinitionKind : std::int32_t { Static = 1, Dynamic = 2 };
 
 // Whether a load definition takes part in scenarios.
 enum class DefinitionState : std::int32_t { Undecided = 0, InUse = 1, LeftOut = 2 };
+
+// The definitions of a set that a scenario lists: those not left out that have an entity, in the
+// set's order, with their entities' names and references, and the reference of the one in use:
+// the definition at the set's active index when it is in use (none when that one has no entity),
+// otherwise the first listed. The sequences share the set's own copy until a holder writes to its
+// own; they are empty when the set lists none.
+struct ListedDefinitions {
+    Zyn::ZynSequence<icu::UnicodeString> names;
+    Zyn::ZynSequence<EntityReference> references;
+    EntityReference inUse;
+};
 
 // The orientation of a load event: its Euler angles (z-x-z, radians) and the x and z axes of the
 // frame they make.
@@ -86,10 +98,8 @@ class IEOMLoadDefinitionSetInterface : public IEOMObjectInterface {
     // The state of each of `getDefinitions`, in its order, as the set keeps them beside its list:
     // reading them reaches none of the definitions.
     virtual ZynSequence<std::int32_t> getDefinitionStates() = 0;
-    // The name and reference of the entity of the one of `getDefinitions` at `index`, as the
-    // entity answers them; false when it has none or `index` is past the last.
-    virtual bool getDefinitionEntity(std::uint64_t index, icu::UnicodeString& name,
-                                     host::EntityReference& reference) = 0;
+    // What a scenario lists of the set: its definitions that are not left out and have an entity.
+    virtual host::ListedDefinitions getListedDefinitions() = 0;
     // A new definition of the class in the set, named.
     virtual ZynSmartPointer<IEOMObjectInterface> createDefinition(const icu::UnicodeString& className,
                                                                   const icu::UnicodeString& name) = 0;

@@ -1,7 +1,6 @@
 // What the scenario panels read of a buckling or linear-static scenario: its name, steps, the
 // events of a step, the load and constraint events it may use, and what an event switches on.
 
-#include <algorithm>
 
 #include "host/api/loads/loadevents.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
@@ -9,9 +8,6 @@
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
-
-constexpr auto InUse = static_cast<std::int32_t>(host::DefinitionState::InUse);
-constexpr auto LeftOut = static_cast<std::int32_t>(host::DefinitionState::LeftOut);
 
 std::int32_t idOf(const EntityPointer& entity) {
     return static_cast<std::int32_t>(entity->getEntityReference().objectId());
@@ -32,52 +28,21 @@ void appendApplication(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
     loads.push_back(info);
 }
 
-// A model load event's record: the definitions that are not left out, with the one in use. An
-// active index outside the definitions counts as naming none in use. The states come from the
-// set, so a definition that is left out is not reached. The record is made in its place at the
-// end of `loads`, with room for every definition that is not left out, and each name and
-// reference is written there once.
+// A model load event's record: the definitions its set lists, those not left out, with the one in
+// use. The set keeps that listing, so the record shares its sequences and reaches no definition;
+// an event whose set lists none gives no record.
 void appendModelLoadEvent(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
                           Zyn::ZynSequence<ScenarioLoadEventInfo>& loads) {
     const auto set = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
     if (!set) {
         return;
     }
-    const Zyn::ZynSequence<std::int32_t> states = set->getDefinitionStates();
-    const auto kept = static_cast<std::size_t>(
-        std::count_if(states.begin(), states.end(), [](std::int32_t state) { return state != LeftOut; }));
-    if (kept == 0) {
+    const host::ListedDefinitions listed = set->getListedDefinitions();
+    if (listed.references.empty()) {
         return;
     }
-    const std::size_t place = loads.size();
-    loads.resize(place + 1);
-    ScenarioLoadEventInfo& info = loads[place];
-    info.definitionNames.resize(kept);
-    info.definitionRefs.resize(kept);
-    const std::uint64_t active = set->getActiveIndex();
-    std::size_t taken = 0;
-    for (std::size_t index = 0; index < states.size(); ++index) {
-        if (states[index] == LeftOut ||
-            !set->getDefinitionEntity(index, info.definitionNames[taken], info.definitionRefs[taken])) {
-            continue;
-        }
-        if (index == active && states[index] == InUse) {
-            info.activeDefinitionRef = info.definitionRefs[taken];
-        }
-        ++taken;
-    }
-    if (taken == 0) {
-        loads.resize(place);
-        return;
-    }
-    info.definitionNames.resize(taken);
-    info.definitionRefs.resize(taken);
-    info.name = event->getName();
-    info.entityRef = event->getEntityReference();
-    const bool activeInUse = active < states.size() && states[active] == InUse;
-    if (!activeInUse) {
-        info.activeDefinitionRef = info.definitionRefs[0];
-    }
+    loads.emplace_back(event->getName(), event->getEntityReference(), listed.names, listed.references,
+                       listed.inUse);
 }
 
 }  // namespace
