@@ -286,20 +286,19 @@ std::int32_t LoadDefinitionSetObject::list(const ModelObject& definition, std::i
 }
 
 ListedDefinitions LoadDefinitionSetObject::getListedDefinitions() {
-    const Members& kept = members();
-    ListedDefinitions answer{kept.listed.names, kept.listed.references, {}};
-    if (std::as_const(answer.references).empty()) {
-        return answer;
-    }
+    (void)members();
     const std::uint64_t active = getActiveIndex();
-    const bool activeInUse =
-        active < kept.states.size() && kept.states[active] == static_cast<std::int32_t>(DefinitionState::InUse);
-    if (!activeInUse) {
-        answer.inUse = std::as_const(answer.references)[0];
-    } else if (const std::int32_t place = kept.listedPlaces[active]; place != NotListed) {
-        answer.inUse = std::as_const(answer.references)[static_cast<std::size_t>(place)];
+    ListedDefinitions& listed = members_.listed;
+    if (members_.listedFor != active) {
+        members_.listedFor = active;
+        const Zyn::ZynSequence<EntityReference>& references = std::as_const(listed.references);
+        const bool activeInUse = active < members_.states.size() &&
+                                 members_.states[active] == static_cast<std::int32_t>(DefinitionState::InUse);
+        const std::int32_t place = activeInUse ? members_.listedPlaces[active] : 0;
+        listed.inUse = references.empty() || place == NotListed ? EntityReference()
+                                                                : references[static_cast<std::size_t>(place)];
     }
-    return answer;
+    return listed;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::createDefinition(

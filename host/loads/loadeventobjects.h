@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,16 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // their states, each in an array of its own, so that reading the states reads them alone.
     // Beside them what a scenario lists of them, taken in the same pass: the names and references
     // of the entities of those not left out, in sequences that each listing shares rather than
-    // copies, and for each definition its place among them (`NotListed` for none).
+    // copies, and for each definition its place among them (`NotListed` for none). The one in use
+    // follows the active index, which is told to nobody, so the listing keeps the index it found
+    // it for and a listing at the same index reads nothing else.
     static constexpr std::int32_t NotListed = -1;
     struct Members {
+        ListedDefinitions listed;
+        std::optional<std::uint64_t> listedFor;
         std::vector<ObjectId> ids;
         std::vector<std::int32_t> states;
         std::vector<std::int32_t> listedPlaces;
-        ListedDefinitions listed;
     };
     // The set's live definitions in the order they were made, with their states: taken from the
     // definitions when they last changed, so that a reading between changes reaches none of them.
@@ -115,8 +119,8 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     NotifyingCell<LoadDefinitionSetObject, State, &State::definitions,
                   &LoadDefinitionSetObject::definitionsChanged>
         state_{this};
-    mutable Members members_;
     mutable bool membersCurrent_ = false;
+    mutable Members members_;
 };
 
 // The frequency dependence of one dynamic component: the table it was given, kept as the type and

@@ -1,7 +1,6 @@
 // What the scenario panels read of a buckling or linear-static scenario: its name, steps, the
 // events of a step, the load and constraint events it may use, and what an event switches on.
 
-
 #include "host/api/loads/loadevents.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -32,8 +31,8 @@ void appendApplication(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
 // use. The set keeps that listing, so the record shares its sequences and reaches no definition;
 // an event whose set lists none gives no record.
 void appendModelLoadEvent(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
+                          const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>& set,
                           Zyn::ZynSequence<ScenarioLoadEventInfo>& loads) {
-    const auto set = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
     if (!set) {
         return;
     }
@@ -102,8 +101,9 @@ void BucklingScenarioBizLogicSS::getAvailableLoadsAndConstraints(
         if (!event) {
             continue;
         }
-        if (softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event)) {
-            appendModelLoadEvent(event, loads);
+        // The record names the event's model object, which answers its own face without its entity.
+        if (const auto modelEvent = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(record.event)) {
+            appendModelLoadEvent(event, modelEvent->getLoadDefinitionSet(), loads);
         } else if (softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(event)) {
             appendApplication(event, loads);
         }
