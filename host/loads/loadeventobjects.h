@@ -296,6 +296,9 @@ class ModelLoadEventObject final
     void setDistributionType(bool distributed) override;
     SetPointer getLoadDefinitionSet() override;
     void setLoadDefinitionSet(const SetPointer& set) override;
+    ListedLoadEvent getListing() override;
+    // The entity the event keeps for its listing came, went or was renamed.
+    void standInsChanged() override { shown_.current = false; }
     ConstraintPointer getReferenceConstraint() override;
     void setReferenceConstraint(const ConstraintPointer& constraint) override;
     Zyn::EOM::IEOMLoadEventSequence getApplications() override;
@@ -331,6 +334,16 @@ class ModelLoadEventObject final
     void change(Change&& apply);
     Journaled<ModelLoadEventState> state_{this};
     std::vector<Zyn::EOM::ChangeRecord> notices_;
+    // The name and reference of the event's entity as a listing shows them, taken when first asked
+    // after the entity came, went or was renamed, so that listing the event again looks it up no
+    // more. No model state: undo and redo tell the event through its stand-ins.
+    struct Shown {
+        bool current = false;
+        bool entity = false;
+        icu::UnicodeString name;
+        EntityReference reference;
+    };
+    Shown shown_;
 };
 
 class ModelLoadEventEntity final

@@ -17,6 +17,7 @@
 #include "host/entity/entitykinds.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/loads/regionobjects.h"
+#include "host/model/classcast.h"
 #include "host/session/livehost.h"
 
 namespace host {
@@ -190,6 +191,24 @@ void ModelLoadEventObject::setDistributionType(bool distributed) {
 
 ModelLoadEventObject::SetPointer ModelLoadEventObject::getLoadDefinitionSet() {
     return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, state_.state().definitionSet);
+}
+
+ListedLoadEvent ModelLoadEventObject::getListing() {
+    if (!shown_.current) {
+        const ModelObject* entity = entityOf(*this);
+        shown_.entity = entity != nullptr;
+        shown_.name = entity == nullptr ? icu::UnicodeString() : entity->name();
+        shown_.reference = entity == nullptr ? EntityReference() : entityops::referenceOf(*entity);
+        shown_.current = true;
+    }
+    const ObjectId setId = state_.state().definitionSet;
+    auto* set = !shown_.entity || setId == NoObject || store() == nullptr
+                    ? nullptr
+                    : classCast<LoadDefinitionSetObject>(store()->find(setId));
+    if (set == nullptr) {
+        return {};
+    }
+    return {shown_.name, shown_.reference, set->getListedDefinitions()};
 }
 
 void ModelLoadEventObject::setLoadDefinitionSet(const SetPointer& set) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -400,6 +401,52 @@ TEST(ScenarioListing, EachLoadEventListsItsDefinitionsNotLeftOutWithTheOneInUse)
     EXPECT_EQ(listed.count("Bare"), 0U);
     EXPECT_EQ(listed["Half bare"], std::make_pair(std::string("X"), std::string("X")));
     EXPECT_EQ(listed["Force 1"], std::make_pair(std::string("D1"), std::string("D1")));
+}
+
+// A load event's record carries its entity's name and reference as they are now: after the
+// entity is renamed, taken out of the model or put in the trash, and each of those undone and
+// redone.
+TEST(ScenarioListing, AnEventsRecordFollowsItsEntity) {
+    ScenarioBench model;
+    const auto scenario = model.staticScenario();
+    const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
+    const host::EntityReference reference = model.force->getEntityReference();
+    // The names of the records listed, each checked to name the event's entity.
+    const auto listedNames = [&] {
+        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+        model.service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+        std::vector<std::string> names;
+        for (const auto& info : std::as_const(loads)) {
+            EXPECT_EQ(info.entityRef, reference);
+            EXPECT_EQ(info.entityRef.service().target(), reference.service().target());
+            names.push_back(utf8(info.name));
+        }
+        return names;
+    };
+    host::ModelObject& entity = *host::modelObjectOf(model.force);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> names;
+    };
+    const Change changes[] = {
+        {"the entity is renamed", [&] { entity.rename(u"Force X"); }, {"Force X"}},
+        {"the entity is removed", [&] { host::ModelStore::live()->remove(entity); }, {}},
+        {"the entity goes to the trash", [&] { (void)host::ModelStore::live()->trash(entity); }, {}},
+    };
+    const std::vector<std::string> initial{"Force 1"};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        EXPECT_EQ(listedNames(), initial);
+        model.bench.act(change.make);
+        EXPECT_EQ(listedNames(), change.names);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(listedNames(), initial);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(listedNames(), change.names);
+        ASSERT_TRUE(model.bench.undo());
+    }
 }
 
 }  // namespace

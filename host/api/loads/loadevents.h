@@ -56,6 +56,14 @@ struct ListedDefinitions {
     EntityReference inUse;
 };
 
+// What a scenario lists of a model load event: its entity's name and reference, and what its set
+// lists.
+struct ListedLoadEvent {
+    icu::UnicodeString name;
+    EntityReference reference;
+    ListedDefinitions definitions;
+};
+
 // The orientation of a load event: its Euler angles (z-x-z, radians) and the x and z axes of the
 // frame they make.
 struct OrientationValue {
@@ -170,6 +178,9 @@ class IEOMModelLoadEventInterface : public IEOMLoadEventInterface {
     virtual void setDistributionType(bool distributed) = 0;
     virtual SetPointer getLoadDefinitionSet() = 0;
     virtual void setLoadDefinitionSet(const SetPointer& set) = 0;
+    // What a scenario lists of the event; it lists no definitions when the event has no entity or
+    // no live set, or when its set lists none.
+    virtual host::ListedLoadEvent getListing() = 0;
     virtual ConstraintPointer getReferenceConstraint() = 0;
     virtual void setReferenceConstraint(const ConstraintPointer& constraint) = 0;
     virtual IEOMLoadEventSequence getApplications() = 0;

@@ -1,6 +1,8 @@
 // What the scenario panels read of a buckling or linear-static scenario: its name, steps, the
 // events of a step, the load and constraint events it may use, and what an event switches on.
 
+#include <utility>
+
 #include "host/api/loads/loadevents.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -28,20 +30,16 @@ void appendApplication(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
 }
 
 // A model load event's record: the definitions its set lists, those not left out, with the one in
-// use. The set keeps that listing, so the record shares its sequences and reaches no definition;
-// an event whose set lists none gives no record.
-void appendModelLoadEvent(const Zyn::ZynSmartPointer<IBaseEntityInterface>& event,
-                          const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>& set,
+// use. The event and its set keep what they list, so the record shares the set's sequences and
+// reaches no definition; an event whose set lists none gives no record.
+void appendModelLoadEvent(const host::ListedLoadEvent& listed,
                           Zyn::ZynSequence<ScenarioLoadEventInfo>& loads) {
-    if (!set) {
+    const host::ListedDefinitions& definitions = listed.definitions;
+    if (definitions.references.empty()) {
         return;
     }
-    const host::ListedDefinitions listed = set->getListedDefinitions();
-    if (listed.references.empty()) {
-        return;
-    }
-    loads.emplace_back(event->getName(), event->getEntityReference(), listed.names, listed.references,
-                       listed.inUse);
+    loads.emplace_back(listed.name, listed.reference, definitions.names, definitions.references,
+                       definitions.inUse);
 }
 
 }  // namespace
@@ -96,15 +94,14 @@ void BucklingScenarioBizLogicSS::getAvailableLoadsAndConstraints(
     Zyn::EOM::ScenarioEventRecords loadEvents;
     object->getAvailableEvents(constraintEvents, loadEvents);
     loads.reserve(loads.size() + loadEvents.size());
-    for (const auto& record : loadEvents) {
-        const auto event = softCast<IBaseEntityInterface>(record.event);
-        if (!event) {
-            continue;
-        }
+    for (const auto& record : std::as_const(loadEvents)) {
         // The record names the event's model object, which answers its own face without its entity.
         if (const auto modelEvent = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(record.event)) {
-            appendModelLoadEvent(event, modelEvent->getLoadDefinitionSet(), loads);
-        } else if (softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(event)) {
+            appendModelLoadEvent(modelEvent->getListing(), loads);
+            continue;
+        }
+        const auto event = softCast<IBaseEntityInterface>(record.event);
+        if (event && softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(event)) {
             appendApplication(event, loads);
         }
     }
