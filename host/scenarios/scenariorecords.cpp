@@ -231,18 +231,27 @@ void ScenarioRecord::pruneLoadActivations() {
         return;
     }
     const ScenarioState& current = scenarioState();
+    const auto live = [&](std::size_t i) {
+        return store->find(current.loadEvents[i]) != nullptr && store->find(current.loads[i]) != nullptr;
+    };
+    // Most often every activation still holds: the state is copied only when one has to go.
+    std::size_t first = 0;
+    while (first < current.loadEvents.size() && live(first)) {
+        ++first;
+    }
+    if (first == current.loadEvents.size()) {
+        return;
+    }
     ScenarioState kept = current;
-    kept.loadEvents.clear();
-    kept.loads.clear();
-    for (std::size_t i = 0; i < current.loadEvents.size(); ++i) {
-        if (store->find(current.loadEvents[i]) != nullptr && store->find(current.loads[i]) != nullptr) {
+    kept.loadEvents.resize(first);
+    kept.loads.resize(first);
+    for (std::size_t i = first + 1; i < current.loadEvents.size(); ++i) {
+        if (live(i)) {
             kept.loadEvents.push_back(current.loadEvents[i]);
             kept.loads.push_back(current.loads[i]);
         }
     }
-    if (kept.loadEvents.size() != current.loadEvents.size()) {
-        changeScenario(kept);
-    }
+    changeScenario(kept);
 }
 
 void ScenarioRecord::pruneBoundaryEvents() {
@@ -250,10 +259,14 @@ void ScenarioRecord::pruneBoundaryEvents() {
     if (store == nullptr) {
         return;
     }
-    ScenarioState kept = scenarioState();
-    if (std::erase_if(kept.boundaryEvents, [&](ObjectId id) { return store->find(id) == nullptr; }) > 0) {
-        changeScenario(kept);
+    const auto gone = [&](ObjectId id) { return store->find(id) == nullptr; };
+    const std::vector<ObjectId>& events = scenarioState().boundaryEvents;
+    if (std::none_of(events.begin(), events.end(), gone)) {
+        return;
     }
+    ScenarioState kept = scenarioState();
+    std::erase_if(kept.boundaryEvents, gone);
+    changeScenario(kept);
 }
 
 ObjectId defaultLoadOf(ModelObject& loadEvent) {
