@@ -321,7 +321,7 @@ std::size_t ModelStore::childCount(ObjectId parent) const {
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
     StampedList* list = filedAt(referrerLists_, &Slot::referrers, target);
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
+    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsReferrer());
 }
 
 std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
@@ -471,7 +471,9 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
         place = true;
         ++liveCount_;
     }
-    const Stamp stamp = ++slotOf(id).stamp;
+    Slot& slot = slotOf(id);
+    const Stamp stamp = ++slot.stamp;
+    const Stamp referrerStamp = ++slot.referrerStamp;
     fileByType(byType_, object);
     nameListOf(object, links.name).add({id, stamp});
     countName(object, links.name, true);
@@ -479,11 +481,7 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
     if (core.parent >= 1) {
         listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, stamp});
     }
-    for (const ObjectId target : links.references) {
-        if (target >= 1) {
-            listAt(referrerLists_, &Slot::referrers, target).add({id, stamp});
-        }
-    }
+    fileAmongReferrers(id, links.references, referrerStamp);
     if (links.represents != NoObject) {
         fileStandIn(links.represents, id);
     }
@@ -508,10 +506,40 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         dropFrom(childLists_, &Slot::children, core.parent, holdsEntry());
     }
     for (const ObjectId target : links.references) {
-        dropFrom(referrerLists_, &Slot::referrers, target, holdsEntry());
+        dropFrom(referrerLists_, &Slot::referrers, target, holdsReferrer());
     }
     if (links.represents != NoObject) {
         dropStandIn(links.represents, id);
+    }
+}
+
+void ModelStore::fileAmongReferrers(ObjectId id, const ObjectIds& references, Stamp stamp) {
+    for (const ObjectId target : references) {
+        if (target >= 1) {
+            listAt(referrerLists_, &Slot::referrers, target).add({id, stamp});
+        }
+    }
+}
+
+void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {
+    const ObjectId id = object.id();
+    const ObjectLinks& after = object.links();
+    if (before.references != after.references) {
+        // The new stamp first, so that the entries under the old targets hold no longer while
+        // their lists count them out.
+        const Stamp stamp = ++slotOf(id).referrerStamp;
+        for (const ObjectId target : before.references) {
+            dropFrom(referrerLists_, &Slot::referrers, target, holdsReferrer());
+        }
+        fileAmongReferrers(id, after.references, stamp);
+    }
+    if (before.represents != after.represents) {
+        if (before.represents != NoObject) {
+            dropStandIn(before.represents, id);
+        }
+        if (after.represents != NoObject) {
+            fileStandIn(after.represents, id);
+        }
     }
 }
 
@@ -607,11 +635,13 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
     if (before == object.links()) {
         return;
     }
-    leave(object, object.core(), before);
     if (renamed) {
+        leave(object, object.core(), before);
         forgetNameList(object);
+        enter(object, object.core(), object.links());
+    } else {
+        refileLinks(object, before);
     }
-    enter(object, object.core(), object.links());
     if (before.represents != object.represented()) {
         tellStandInsChanged(before.represents);
         tellStandInsChanged(object.represented());

@@ -127,6 +127,10 @@ class ModelStore {
     void makeRoom();
     void makeRoomFor(ObjectId id);
     void leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
+    // A live object's references or the object it stands for changed, and its name did not: it is
+    // filed anew among its targets' referrers and as a stand-in, and stays where it is by type,
+    // name and parent.
+    void refileLinks(ModelObject& object, const ObjectLinks& before);
     // Tells the object an object that stood for it, or stands for it now, came or went.
     void tellStandInsChanged(ObjectId target) const;
     void collectOwned(ModelObject& object, std::vector<ModelObject*>& out) const;
@@ -197,6 +201,9 @@ class ModelStore {
         std::uint32_t children = 0;
         std::uint32_t referrers = 0;
         StandIns standIns;
+        // The stamp of the object's last filing among its targets' referrers: its last entering, or
+        // a change of its references since.
+        Stamp referrerStamp = 0;
     };
     static_assert(sizeof(Slot) == 32, "two records share a cache line");
     // The highest id the store gives, so that a stand-in's id fits its record.
@@ -208,6 +215,8 @@ class ModelStore {
     StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
     // The object's name changed: it is looked up again when it next enters.
     void forgetNameList(const ModelObject& object);
+    // Files the object among the referrers of each of its targets, with the stamp given.
+    void fileAmongReferrers(ObjectId id, const ObjectIds& references, Stamp stamp);
     // The list an id has in one of the lists apart (children or referrers), named by `place` in
     // its record: `listAt` makes one when it has none, `filedAt` answers null when it has none or
     // the list holds nothing.
@@ -224,6 +233,13 @@ class ModelStore {
     bool trashedId(ObjectId id) const { return inTrash_[static_cast<std::size_t>(id - 1)]; }
     bool current(ObjectId id, Stamp stamp) const { return liveId(id) && slotOf(id).stamp == stamp; }
     auto holdsEntry() const;
+    // Whether an entry of a referrer list holds: it carries the stamp of the object's last filing by
+    // its references, which a change of references alone renews.
+    auto holdsReferrer() const {
+        return [this](const std::pair<ObjectId, Stamp>& entry) {
+            return liveId(entry.first) && slotOf(entry.first).referrerStamp == entry.second;
+        };
+    }
 
     // Files a stand-in of the target, or takes one out; the same stand-in is filed once.
     void fileStandIn(ObjectId target, ObjectId id);
