@@ -80,22 +80,33 @@ const DeckSectionState& DirectTextInputObject::sectionOf(DeckSection section) co
     return state_.state().sections.at(static_cast<std::size_t>(section));
 }
 
-template <class Change>
-void DirectTextInputObject::change(DeckSection section, bool differs, Change&& apply) {
-    // Each setter compares the section where it stands and writes it only when a value differs, so
-    // that a deck of many lines is not copied for each of its values.
-    if (differs) {
-        apply(state_.edit().sections.at(static_cast<std::size_t>(section)));
+// Each setter compares the section where it stands and writes it only when a value differs, so
+// that a deck of many lines is not copied for each of its values.
+template <class Value>
+void DirectTextInputObject::setValue(DeckSection section, Value DeckSectionState::*value,
+                                     bool DeckSectionState::*held, const Value& wanted) {
+    const DeckSectionState& now = sectionOf(section);
+    // Equal line sequences compare by their shared block first, and element by element only when apart.
+    if (!(now.*held) || !(now.*value == wanted)) {
+        DeckSectionState& written = state_.edit().sections.at(static_cast<std::size_t>(section));
+        written.*value = wanted;
+        written.*held = true;
+    }
+}
+
+template <class Value>
+void DirectTextInputObject::clearValue(DeckSection section, Value DeckSectionState::*value,
+                                       bool DeckSectionState::*held) {
+    const DeckSectionState& now = sectionOf(section);
+    if (now.*held || !(now.*value == Value{})) {
+        DeckSectionState& written = state_.edit().sections.at(static_cast<std::size_t>(section));
+        written.*value = Value{};
+        written.*held = false;
     }
 }
 
 void DirectTextInputObject::setLines(DeckSection section, const Lines& lines) {
-    const DeckSectionState& now = sectionOf(section);
-    // Equal sequences compare by their shared block first, and element by element only when apart.
-    change(section, !now.hasLines || !(now.lines == lines), [&](DeckSectionState& s) {
-        s.lines = lines;
-        s.hasLines = true;
-    });
+    setValue(section, &DeckSectionState::lines, &DeckSectionState::hasLines, lines);
 }
 
 Zyn::EOM::IEOMDirectTextInputInterface::Lines DirectTextInputObject::getLines(DeckSection section) {
@@ -103,43 +114,23 @@ Zyn::EOM::IEOMDirectTextInputInterface::Lines DirectTextInputObject::getLines(De
 }
 
 void DirectTextInputObject::clearLines(DeckSection section) {
-    const DeckSectionState& now = sectionOf(section);
-    change(section, now.hasLines || !now.lines.empty(), [](DeckSectionState& s) {
-        s.lines.clear();
-        s.hasLines = false;
-    });
+    clearValue(section, &DeckSectionState::lines, &DeckSectionState::hasLines);
 }
 
 void DirectTextInputObject::setExportFlag(DeckSection section, bool exported) {
-    const DeckSectionState& now = sectionOf(section);
-    change(section, !now.hasExportFlag || now.exportFlag != exported, [&](DeckSectionState& s) {
-        s.exportFlag = exported;
-        s.hasExportFlag = true;
-    });
+    setValue(section, &DeckSectionState::exportFlag, &DeckSectionState::hasExportFlag, exported);
 }
 
 void DirectTextInputObject::clearExportFlag(DeckSection section) {
-    const DeckSectionState& now = sectionOf(section);
-    change(section, now.hasExportFlag || now.exportFlag, [](DeckSectionState& s) {
-        s.exportFlag = false;
-        s.hasExportFlag = false;
-    });
+    clearValue(section, &DeckSectionState::exportFlag, &DeckSectionState::hasExportFlag);
 }
 
 void DirectTextInputObject::setOption(DeckSection section, std::int32_t option) {
-    const DeckSectionState& now = sectionOf(section);
-    change(section, !now.hasOption || now.option != option, [&](DeckSectionState& s) {
-        s.option = option;
-        s.hasOption = true;
-    });
+    setValue(section, &DeckSectionState::option, &DeckSectionState::hasOption, option);
 }
 
 void DirectTextInputObject::clearOption(DeckSection section) {
-    const DeckSectionState& now = sectionOf(section);
-    change(section, now.hasOption || now.option != 0, [](DeckSectionState& s) {
-        s.option = 0;
-        s.hasOption = false;
-    });
+    clearValue(section, &DeckSectionState::option, &DeckSectionState::hasOption);
 }
 
 }  // namespace host

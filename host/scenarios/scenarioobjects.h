@@ -411,9 +411,13 @@ class DirectTextInputObject final : public EOMObjectImpl<Zyn::EOM::IEOMDirectTex
 
     // std::out_of_range for a section outside the deck.
     const DeckSectionState& sectionOf(DeckSection section) const;
-    // Writes the section through `apply` when `differs`.
-    template <class Change>
-    void change(DeckSection section, bool differs, Change&& apply);
+    // Holds `wanted` as the section's value, or lets the value go back to blank, writing the
+    // section only when that changes it; `held` says whether the section holds a value.
+    template <class Value>
+    void setValue(DeckSection section, Value DeckSectionState::*value, bool DeckSectionState::*held,
+                  const Value& wanted);
+    template <class Value>
+    void clearValue(DeckSection section, Value DeckSectionState::*value, bool DeckSectionState::*held);
 };
 
 // The class of the settings a step of the scenario class gets; empty for classes without.
