@@ -90,6 +90,21 @@ void appendPicks(const std::vector<ConnectorPick>& picks, EntityReferenceSequenc
     }
 }
 
+// How many picks the container's lookup takes at a time.
+constexpr std::size_t kPicksPerLookup = 256;
+
+// The batch lies on one instance, the one that `common` holds when it holds one already (else it
+// takes the batch's); the batch is emptied for the picks that follow.
+bool liesIn(EntityReferenceSequence& batch, ConnDataWrapper::InstancePointer& common) {
+    const ConnDataWrapper::InstancePointer found = PluginHelper::getCommonInstance(batch);
+    batch.resize(0);
+    if (!found || (common && found.target() != common.target())) {
+        return false;
+    }
+    common = found;
+    return true;
+}
+
 }  // namespace
 
 void ConnDataWrapper::setCompliant1(const drovek::vorla::plugin::modeling::SettedBoolValue& compliance) {
@@ -167,15 +182,23 @@ EntityReferenceSequence ConnDataWrapper::referencesOf(const std::vector<Connecto
     return references;
 }
 
+// The picks are looked up a batch at a time rather than copied out all together first: a batch's
+// references are still in the cache when the lookup reads them, where a copy of two large regions
+// would have left it before its first reference is read.
 ConnDataWrapper::InstancePointer ConnDataWrapper::getContainer() const {
-    EntityReferenceSequence all;
-    all.reserve(data_.first.region.size() + data_.first.entities.size() + data_.second.region.size() +
-                data_.second.entities.size());
-    for (const ConnectorEnd* end : {&data_.first, &data_.second}) {
-        appendPicks(end->region, all);
-        appendPicks(end->entities, all);
+    InstancePointer common;
+    EntityReferenceSequence batch;
+    batch.reserve(kPicksPerLookup);
+    for (const std::vector<ConnectorPick>* picks :
+         {&data_.first.region, &data_.first.entities, &data_.second.region, &data_.second.entities}) {
+        for (const auto& pick : *picks) {
+            batch.push_back(pick.reference());
+            if (batch.size() == kPicksPerLookup && !liesIn(batch, common)) {
+                return {};
+            }
+        }
     }
-    return all.empty() ? InstancePointer() : PluginHelper::getCommonInstance(all);
+    return batch.empty() || liesIn(batch, common) ? common : InstancePointer();
 }
 
 bool ConnDataWrapper::processAcornBody() const {
@@ -222,7 +245,13 @@ bool ConnDataWrapper::isDuplicateRegion(const EntityReferenceSequence& region,
         return false;
     }
     // The region repeats the list when every entity of it is listed and it holds as many different
-    // ones; a region that differs mostly shows it at its first entity, before its own set is made.
+    // ones. A region that differs mostly shows it at its first entity: a walk down the list finds
+    // that out before any set is made.
+    const ReferenceKey first = keyOf(region[0]);
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const EntityReference& each) { return keyOf(each) == first; })) {
+        return false;
+    }
     const ReferenceSet listed = setOf(list);
     const bool allListed = std::all_of(region.begin(), region.end(), [&](const EntityReference& each) {
         return listed.contains(keyOf(each));

@@ -67,6 +67,18 @@ TEST(ConnectionEnds, TheContainerIsTheInstanceOfTheOnePartBothEndsLieOn) {
     EXPECT_FALSE(ends.getContainer());
     EXPECT_FALSE(ends.setRegion1(listOf({host::EntityReference()})));
     EXPECT_TRUE(ends.getRegion1().empty());
+    // A region of many picks: one on another part anywhere among them, the first, the last or
+    // one in between, leaves the ends without a container.
+    ends.setEntPoint2(plate.vertex(2));
+    constexpr std::size_t manyPicks = 1000;
+    for (const std::size_t stray : {manyPicks, std::size_t{0}, manyPicks / 2, manyPicks - 1}) {
+        EntityReferenceSequence region;
+        for (std::size_t i = 0; i < manyPicks; ++i) {
+            region.push_back(i == stray ? other.vertex(1) : plate.vertex(3));
+        }
+        ASSERT_TRUE(ends.setRegion1(region));
+        EXPECT_EQ(static_cast<bool>(ends.getContainer()), stray == manyPicks) << stray;
+    }
 }
 
 TEST(ConnectorKinds, AConnectorTakesOnlyTheValuesOfItsElementsKind) {
