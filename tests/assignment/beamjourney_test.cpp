@@ -292,6 +292,40 @@ TEST(BeamJourney, ASpanGoesWithItsLastAssignmentAndUndoBringsItBack) {
     EXPECT_TRUE(beamTool().getURCommand().isNull());
 }
 
+// A change that takes a span's edges and gives it others keeps the span: the removal that follows
+// takes only spans left without any assignment.
+TEST(BeamJourney, ASpanMovedToAnotherEdgeStaysAndGoesWithItsLastOne) {
+    FrameModel model;
+    auto& bench = model.bench;
+    auto& span = objectOf<host::BeamSpanObject>(model.span);
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> beam;
+    beam.narrowFrom(model.span.target(), false);
+    bench.act([&] {
+        ASSERT_TRUE(beamTool()
+                        .reassignSpan(beam, host::EntConvert::toEntRefList({model.e1()}), EntityPointer())
+                        .isOk());
+    });
+    EXPECT_TRUE(span.live());
+    EXPECT_TRUE(isAssigned(model.span));
+    EXPECT_EQ(FrameModel::edgesOf(model.span), host::EntityReferenceSequence{model.e1()});
+    EXPECT_EQ(span.bodyId(), model.spanBody->id());
+    EXPECT_EQ(model.spanBody->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+
+    bench.act([&] {
+        ASSERT_TRUE(beamTool().unassignEntities(host::EntConvert::toEntRefList({model.e1()})).isOk());
+    });
+    EXPECT_FALSE(span.live());
+    EXPECT_EQ(span.bodyId(), host::NoObject);
+    EXPECT_EQ(model.spanBody->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
+    // The switch of the body is posted on the body's own change list.
+    const auto bodyChanges = [&] {
+        return host::EOMChangeListBaseImpl::changesOf(
+            host::pointerTo<Zyn::EOM::IEOMObjectInterface>(model.spanBody));
+    };
+    ASSERT_EQ(bodyChanges().size(), 1U);
+    EXPECT_EQ(bodyChanges().front().number, 3U);
+}
+
 // The mends: a beam that is no model object makes no command; a shape that loses its last edge
 // stays in the model, where a span goes.
 TEST(BeamJourney, OnlySpansGoWithTheirLastAssignmentAndABeamOfNoKindMakesNoCommand) {

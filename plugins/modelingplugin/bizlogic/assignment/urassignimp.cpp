@@ -103,23 +103,27 @@ void URAssignImp::updateModelBrowser(bool keepChanges) {
     Zyn::EOM::IEOMObjectSequence unassigned;
     collect(assigned, unassigned);
     host::DisplayNodeManager::instance().resumeAddRemoveAttributeNodeOnMB();
-    updateAttributeNodes(assigned, unassigned);
-    if (keepChanges) {
-        collected_ = Collected{assigned, unassigned};
+    if (!keepChanges) {
+        updateAttributeNodes(assigned, unassigned);
+        return;
     }
+    Collected found;
+    updateAttributeNodes(assigned, unassigned, &found);
+    collected_ = std::move(found);
 }
 
 void URAssignImp::getAssignmentChanges(Zyn::EOM::IEOMObjectSequence& assigned,
                                        Zyn::EOM::IEOMObjectSequence& unassigned) {
-    // The records stand as they stood when the browser update collected them, so its lists are
-    // what a walk would collect now.
+    // The records and the assignments stand as they stood when the browser update found which of
+    // the objects are assigned, so its lists are what a walk would keep now.
     if (collected_ && assigned.empty() && unassigned.empty()) {
-        assigned = collected_->assigned;
-        unassigned = collected_->unassigned;
-    } else {
-        collect(assigned, unassigned);
+        assigned = std::move(collected_->assigned);
+        unassigned = std::move(collected_->unassigned);
+        collected_.reset();
+        return;
     }
     collected_.reset();
+    collect(assigned, unassigned);
     const auto keep = [](Zyn::EOM::IEOMObjectSequence& objects, bool wantAssigned) {
         Zyn::EOM::IEOMObjectSequence kept;
         for (const auto& object : objects) {
@@ -192,7 +196,7 @@ void URAssignImp::onRemove() {
 }
 
 void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assigned,
-                                       const Zyn::EOM::IEOMObjectSequence& unassigned) {
+                                       const Zyn::EOM::IEOMObjectSequence& unassigned, Collected* found) {
     if (assignments_.empty()) {
         return;
     }
@@ -205,6 +209,9 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
         const auto assignable = strictCast<IAssignableInterface>(entity);
         if (entity.isNull() || !assignable->isAssigned()) {
             continue;
+        }
+        if (found != nullptr) {
+            found->assigned.push_back(object);
         }
         const auto asEntity = strictCast<appfw::IEntityInterface>(entity);
         const auto group = groups.of(entity);
@@ -231,6 +238,9 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
             assignable->setAssigned(true);
             browser.updateNode(strictCast<appfw::IEntityInterface>(entity));
         } else {
+            if (found != nullptr) {
+                found->unassigned.push_back(object);
+            }
             assignable->setAssigned(false);
             detach[groups.of(entity)].push_back(strictCast<appfw::IEntityInterface>(entity));
         }

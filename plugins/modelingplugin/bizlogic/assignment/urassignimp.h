@@ -21,8 +21,9 @@ class URAssignImp final : public URBase {
     URAssignImp(const host::URAssignRecords& assignments, int labelId);
 
     // Brings the browser to the state the records left; once, right after construction. With
-    // `keepChanges`, what it collected from the records is kept for the next `getAssignmentChanges`,
-    // which then walks the records no second time (the span removal that follows a beam change).
+    // `keepChanges`, the objects it found still assigned and those it found left without any
+    // assignment are kept for the next `getAssignmentChanges`, which then walks neither the records
+    // nor the objects a second time (the span removal that follows a beam change).
     void updateModelBrowser(bool keepChanges = false);
     void setPreCommand(const URCommandPtr& command) { preCommand_ = command; }
     void setPostCommand(const URCommandPtr& command) { postCommand_ = command; }
@@ -38,15 +39,16 @@ class URAssignImp final : public URBase {
 
   private:
     void collect(Zyn::EOM::IEOMObjectSequence& assigned, Zyn::EOM::IEOMObjectSequence& unassigned) const;
-    void updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assigned,
-                              const Zyn::EOM::IEOMObjectSequence& unassigned);
-
-    // What the records left assigned and unassigned, as the browser update collected it; held only
-    // until it is asked for, or the records are redone or undone.
+    // What the records left assigned and unassigned, as the browser update found it: the assignable
+    // objects that it found assigned, and those it found unassigned, in the records' order; held
+    // only until it is asked for, or the records are redone or undone.
     struct Collected {
         Zyn::EOM::IEOMObjectSequence assigned;
         Zyn::EOM::IEOMObjectSequence unassigned;
     };
+    // With `found`, the objects each walk finds assigned, and unassigned, are appended to it.
+    void updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assigned,
+                              const Zyn::EOM::IEOMObjectSequence& unassigned, Collected* found = nullptr);
 
     host::URAssignRecords assignments_;
     URCommandPtr preCommand_;
