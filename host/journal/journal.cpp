@@ -72,25 +72,6 @@ void JournalCell::noteWrite() {
     if (Journal* journal = Journal::live()) {
         journal->record(*this);
     }
-    // The image the state had is let go here, while the record above has just read it, rather than
-    // when the step closes and a new one takes its place, by when a large step has pushed it out
-    // of the cache.
-    imageCurrent_ = false;
-    image_.reset();
-}
-
-std::shared_ptr<const JournalImage> JournalCell::snapshot(bool keep) {
-    if (imageCurrent_) {
-        if (auto known = image_.lock()) {
-            return known;
-        }
-    }
-    auto made = capture();
-    if (keep) {
-        image_ = made;
-        imageCurrent_ = true;
-    }
-    return made;
 }
 
 void JournalCell::hold() {
@@ -106,11 +87,7 @@ void JournalCell::letGo() {
     }
 }
 
-JournalStep::JournalStep(std::vector<Entry> entries) : entries_(std::move(entries)) {
-    for (const auto& entry : entries_) {
-        entry.cell->hold();
-    }
-}
+JournalStep::JournalStep(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
 JournalStep::~JournalStep() {
     for (auto& entry : entries_) {
@@ -169,7 +146,7 @@ void Journal::record(JournalCell& cell) {
     }
     // The cell is unchanged since the outermost level that lacks it began, so one image serves
     // every level down to the nearest replay, which keeps its writes away from the levels below.
-    auto image = cell.snapshot(false);
+    auto image = cell.capture();
     for (std::size_t i = top + 1; i-- > 0;) {
         Level& level = levels_[i];
         if (cell.epoch_ >= level.epoch) {
@@ -215,16 +192,22 @@ void Journal::releaseRecords(Records& records) {
     // level holds none of these records by then.
     Records taken;
     std::swap(taken, records);
-    for (auto& block : taken.blocks) {
-        for (auto& rec : block) {
-            rec.before.reset();
-            rec.cell->letGo();
-        }
+    forEachRecord(taken, [](Record& rec) {
+        rec.before.reset();
+        rec.cell->letGo();
+    });
+    recycleBlocks(taken);
+}
+
+void Journal::recycleBlocks(Records& records) {
+    for (auto& block : records.blocks) {
         block.clear();
         if (spareBlocks_.size() < kSpareBlocksKept && block.capacity() == kRecordsPerBlock) {
             spareBlocks_.push_back(std::move(block));
         }
     }
+    records.blocks.clear();
+    records.count = 0;
 }
 
 void Journal::close(std::size_t level, bool undo) {
@@ -266,20 +249,27 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
     if (levels_.size() != 1) {
         throw std::logic_error("an undo step closes only when no command scope or replay is open");
     }
+    // One pass over the records, each cell visited once while it is in the cache: a changed cell
+    // hands its record's image of the state before, and its record's hold, to the step; an
+    // unchanged one is let go. The records leave the level first, since letting a cell go may free
+    // its owner, and with it whatever that owner still held.
+    Records taken;
+    std::swap(taken, levels_.front().records);
     std::vector<JournalStep::Entry> entries;
-    entries.reserve(levels_.front().records.count);
-    // The step takes over each record's image of the state before; the records are let go next.
-    forEachRecord(levels_.front().records, [&](Record& rec) {
-        if (!rec.cell->holds(*rec.before)) {
-            entries.push_back(JournalStep::Entry{rec.cell, std::move(rec.before), rec.cell->snapshot(true)});
+    entries.reserve(taken.count);
+    forEachRecord(taken, [&](Record& rec) {
+        if (rec.cell->holds(*rec.before)) {
+            rec.before.reset();
+            rec.cell->letGo();
+        } else {
+            entries.push_back(JournalStep::Entry{rec.cell, std::move(rec.before), rec.cell->capture()});
         }
     });
-    // The step takes its own holds before the pending records let theirs go.
     std::unique_ptr<JournalStep> step;
     if (!entries.empty()) {
         step = std::make_unique<JournalStep>(std::move(entries));
     }
-    releaseRecords(levels_.front().records);
+    recycleBlocks(taken);
     levels_.front().epoch = nextEpoch();
     return step;
 }

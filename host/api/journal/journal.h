@@ -113,8 +113,6 @@ class JournalCell {
     // Called before every write: records the current state when this is the cell's first write in
     // the open step (or scope). Costs one comparison otherwise.
     void noteWrite();
-    // A restore changed the state: the image the journal knew of it no longer holds.
-    void changed() { imageCurrent_ = false; }
 
   private:
     friend class Journal;
@@ -125,21 +123,15 @@ class JournalCell {
     virtual bool restore(const JournalImage& image, RestorePhase phase) = 0;
     virtual bool holds(const JournalImage& image) const = 0;
 
-    // An image of the current state: the one a closed step took when nothing changed since, else a
-    // new copy, which is then known when `keep`.
-    std::shared_ptr<const JournalImage> snapshot(bool keep);
-
     void hold();
     void letGo();
 
+    // Every cell carries these few words and no more: a first write copies the state from the
+    // cell it is writing, where a link to an image taken in an earlier step would be read from
+    // wherever that step left it.
     JournalOwner* owner_;
     std::uint64_t epoch_ = 0;
     std::uint32_t holders_ = 0;
-    // The image a step took of the state when it closed, current while no write or restore changed
-    // the state since: the next step's first write shares it instead of copying the state once
-    // more. Weak: an image lives no longer than the steps that hold it.
-    bool imageCurrent_ = false;
-    std::weak_ptr<const JournalImage> image_;
 };
 
 // A cell holding one state struct.
@@ -206,7 +198,6 @@ class Journaled : public JournalCell {
         } else {
             state_ = target;
         }
-        changed();
         restored(before);
         return reached;
     }
@@ -228,6 +219,7 @@ class JournalStep {
         std::shared_ptr<const JournalImage> after;
     };
 
+    // Takes over one hold of each entry's cell, which the journal's record of it had taken.
     explicit JournalStep(std::vector<Entry> entries);
     JournalStep(const JournalStep&) = delete;
     JournalStep& operator=(const JournalStep&) = delete;
@@ -357,6 +349,8 @@ class Journal {
     void close(std::size_t level, bool undo);
     void restoreLevel(Level& level);
     void releaseRecords(Records& records);
+    // Keeps the emptied blocks of records that were let go, for the levels that open next.
+    void recycleBlocks(Records& records);
 
     // Level 0 holds the pending changes of the user action; scopes and replays stack above it.
     std::vector<Level> levels_;
