@@ -137,8 +137,8 @@ class AssignBeamBizlogic final
                                              const PickedList& picks);
 
     // The model changes.
-    void handOver(const host::URAssignRecords& records, const icu::UnicodeString& label);
-    void handOver(const host::URAssignRecords& records, int labelId);
+    void handOver(host::URAssignRecords records, const icu::UnicodeString& label);
+    void handOver(host::URAssignRecords records, int labelId);
     void finishCommand(URAssignImp* command);
 
     std::int32_t stage_ = Inactive;

@@ -120,9 +120,8 @@ class AssignPropertyBizlogic : public GestureEventHandlerImpl,
     // The assignment operations.
     Zyn::ZynResult_22_3 assignToTargets(const Zyn::ZynSmartPointer<IBaseEntityInterface>& property,
                                         const EntityList& targets, host::URAssignRecords& records);
-    void handOver(const host::URAssignRecords& records, const icu::UnicodeString& label,
-                  const URCommandPtr& pre);
-    void handOver(const host::URAssignRecords& records, int labelId);
+    void handOver(host::URAssignRecords records, const icu::UnicodeString& label, const URCommandPtr& pre);
+    void handOver(host::URAssignRecords records, int labelId);
     URCommandPtr removeLayeredPanels(const EntityList& targets);
 };
 

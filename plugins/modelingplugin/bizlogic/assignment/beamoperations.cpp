@@ -2,6 +2,7 @@
 // `AttributeAssigning` and keeps one undo command, whose span removal runs after its records.
 
 #include <algorithm>
+#include <utility>
 
 #include "host/api/model/association.h"
 #include "host/api/model/eommodel.h"
@@ -63,12 +64,12 @@ void AssignBeamBizlogic::finishCommand(URAssignImp* command) {
     lastCommand_.keep(held);
 }
 
-void AssignBeamBizlogic::handOver(const host::URAssignRecords& records, const icu::UnicodeString& label) {
-    finishCommand(new URAssignImp(records, label));
+void AssignBeamBizlogic::handOver(host::URAssignRecords records, const icu::UnicodeString& label) {
+    finishCommand(new URAssignImp(std::move(records), label));
 }
 
-void AssignBeamBizlogic::handOver(const host::URAssignRecords& records, int labelId) {
-    finishCommand(new URAssignImp(records, labelId));
+void AssignBeamBizlogic::handOver(host::URAssignRecords records, int labelId) {
+    finishCommand(new URAssignImp(std::move(records), labelId));
 }
 
 Zyn::ZynResult_22_3 AssignBeamBizlogic::assignBeam(BeamPointer beam, EntityList selection) {
@@ -84,7 +85,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::assignBeam(BeamPointer beam, EntityList 
     }
     host::URAssignRecords records;
     host::AttributeAssigning::instance().assignBeam(object, divider.getGeometries(), records);
-    handOver(records,
+    handOver(std::move(records),
              host::AssignPropertyMessageHelper::getSuccessMessage(beam->getEntityReference(), selection));
     return {};
 }
@@ -118,7 +119,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::reassignSpan(BeamPointer span, EntityLis
     auto& assigning = host::AttributeAssigning::instance();
     assigning.unassign(leaving, records);
     assigning.assignBeam(spanObject, divider.getGeometries(), records);
-    handOver(records,
+    handOver(std::move(records),
              host::AssignPropertyMessageHelper::getSuccessMessage(span->getEntityReference(), selection));
     return {};
 }
@@ -144,7 +145,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignEntities(EntityList entities) {
     if (!associations.empty()) {
         host::AttributeAssigning::instance().unassign(associations, records);
     }
-    handOver(records, unassignLabel);
+    handOver(std::move(records), unassignLabel);
     return {};
 }
 
@@ -156,7 +157,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignBeams(const Zyn::ZynSequence<Bea
     }
     host::URAssignRecords records;
     host::AttributeAssigning::instance().unassignBeams(objects, records);
-    handOver(records, icu::UnicodeString());
+    handOver(std::move(records), icu::UnicodeString());
     return {};
 }
 

@@ -1,6 +1,8 @@
 // The assignment operations that change the model: each makes its change through the host's
 // `AttributeAssigning` and keeps one undo command for the caller.
 
+#include <utility>
+
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/association.h"
 #include "host/api/model/typekeys.h"
@@ -78,9 +80,9 @@ URCommandPtr AssignPropertyBizlogic::removeLayeredPanels(const EntityList& targe
     return removal;
 }
 
-void AssignPropertyBizlogic::handOver(const host::URAssignRecords& records, const icu::UnicodeString& label,
+void AssignPropertyBizlogic::handOver(host::URAssignRecords records, const icu::UnicodeString& label,
                                       const URCommandPtr& pre) {
-    auto* command = new URAssignImp(records, label);
+    auto* command = new URAssignImp(std::move(records), label);
     const URCommandPtr held(command);
     command->updateModelBrowser();
     if (pre) {
@@ -89,8 +91,8 @@ void AssignPropertyBizlogic::handOver(const host::URAssignRecords& records, cons
     lastCommand.keep(held);
 }
 
-void AssignPropertyBizlogic::handOver(const host::URAssignRecords& records, int labelId) {
-    auto* command = new URAssignImp(records, labelId);
+void AssignPropertyBizlogic::handOver(host::URAssignRecords records, int labelId) {
+    auto* command = new URAssignImp(std::move(records), labelId);
     const URCommandPtr held(command);
     command->updateModelBrowser();
     lastCommand.keep(held);
@@ -125,7 +127,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assign(const Zyn::ZynSmartPointer<IB
     const URCommandPtr removal = removeLayeredPanels(targets);
     host::URAssignRecords records;
     (void)assignToTargets(property, targets, records);
-    handOver(records,
+    handOver(std::move(records),
              host::AssignPropertyMessageHelper::getSuccessMessage(property->getEntityReference(), targets),
              removal);
     return {};
@@ -157,7 +159,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignToElements(const ObjectPointer
                !behavior.isNull()) {
         assigning.assign(behavior, elements, records);
     }
-    handOver(records, icu::UnicodeString(), removal);
+    handOver(std::move(records), icu::UnicodeString(), removal);
     return {};
 }
 
@@ -193,7 +195,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignSectionsToGeometry(
         const SuspendedRefresh refresh(shellSectionRefresh);
         host::AttributeAssigning::instance().assign(assigned, geometries, records);
     }
-    handOver(records, icu::UnicodeString(), removal);
+    handOver(std::move(records), icu::UnicodeString(), removal);
     return {};
 }
 
@@ -213,7 +215,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::unassign(const EntityList& targets) 
     if (!associations.empty()) {
         host::AttributeAssigning::instance().unassign(associations, records);
     }
-    handOver(records, unassignLabel);
+    handOver(std::move(records), unassignLabel);
     return {};
 }
 
@@ -246,7 +248,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::reassign(const EntityList& associati
     host::URAssignRecords records;
     host::AttributeAssigning::instance().unassign(moved, records);
     (void)assignToTargets(entity, targets, records);
-    handOver(records,
+    handOver(std::move(records),
              host::AssignPropertyMessageHelper::getSuccessMessage(entity->getEntityReference(), targets), {});
     return {};
 }
@@ -254,7 +256,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::reassign(const EntityList& associati
 Zyn::ZynResult_22_3 AssignPropertyBizlogic::unassignSections(const MeshBodyIdMap& elements) {
     host::URAssignRecords records;
     host::AttributeAssigning::instance().unassignSections(elements, records);
-    handOver(records, icu::UnicodeString(), {});
+    handOver(std::move(records), icu::UnicodeString(), {});
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
 
 #include <map>
+#include <utility>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -84,11 +85,11 @@ void attachAll(const GroupMap& attach, host::ModelBrowserHelper& browser) {
 
 }  // namespace
 
-URAssignImp::URAssignImp(const host::URAssignRecords& assignments, const icu::UnicodeString& label)
-    : URBase(label), assignments_(assignments) {}
+URAssignImp::URAssignImp(host::URAssignRecords assignments, const icu::UnicodeString& label)
+    : URBase(label), assignments_(std::move(assignments)) {}
 
-URAssignImp::URAssignImp(const host::URAssignRecords& assignments, int labelId)
-    : URBase(labelId), assignments_(assignments) {}
+URAssignImp::URAssignImp(host::URAssignRecords assignments, int labelId)
+    : URBase(labelId), assignments_(std::move(assignments)) {}
 
 void URAssignImp::collect(Zyn::EOM::IEOMObjectSequence& assigned,
                           Zyn::EOM::IEOMObjectSequence& unassigned) const {

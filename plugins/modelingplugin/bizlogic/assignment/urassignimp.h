@@ -17,8 +17,9 @@ namespace drovek::vorla::plugin::modeling {
 
 class URAssignImp final : public URBase {
   public:
-    URAssignImp(const host::URAssignRecords& assignments, const icu::UnicodeString& label);
-    URAssignImp(const host::URAssignRecords& assignments, int labelId);
+    // The command takes the records over: a builder that hands over its own vector moves it in.
+    URAssignImp(host::URAssignRecords assignments, const icu::UnicodeString& label);
+    URAssignImp(host::URAssignRecords assignments, int labelId);
 
     // Brings the browser to the state the records left; once, right after construction. With
     // `keepChanges`, the objects it found still assigned and those it found left without any
