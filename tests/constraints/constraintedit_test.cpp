@@ -508,6 +508,40 @@ TEST(ConstraintRemoval, RemovingOneConstraintLeavesTheGroupAndTheOther) {
     EXPECT_EQ(bench.fingerprint(), before);
 }
 
+// An application removed on its own goes with its regions and leaves its event, which no longer
+// lists it; undo and redo move exactly those.
+TEST(ConstraintRemoval, AnApplicationRemovedAloneGoesWithItsRegionsAndLeavesItsEvent) {
+    TwoConstraints model;
+    auto& bench = model.bench;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
+    ASSERT_TRUE(event);
+    const auto applied = event->getAppliedConstraints();
+    ASSERT_EQ(applied.size(), 1U);
+    const auto application = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applied[0]);
+    ASSERT_TRUE(application);
+    const auto regions = application->getApplicationRegions();
+    ASSERT_FALSE(regions.empty());
+    const EntityPointer applicationEntity = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+        as<Zyn::EOM::IEOMObjectInterface>(application));
+    ASSERT_TRUE(applicationEntity);
+    const std::string before = bench.fingerprint();
+
+    ASSERT_TRUE(model.remove({applicationEntity}));
+    EXPECT_TRUE(event->getAppliedConstraints().empty());
+    EXPECT_TRUE(regions[0]->isDeleted());
+    EXPECT_EQ(entitiesOf(host::entitytype::FCApply).size(), 1U);
+    EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 2U);
+    EXPECT_TRUE(host::hasBrowserNode(model.c1));
+    const std::string removed = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_FALSE(regions[0]->isDeleted());
+    EXPECT_EQ(event->getAppliedConstraints().size(), 1U);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), removed);
+}
+
 // A coordinate system made as the coordinate-system panel's Apply makes it.
 EntityPointer makeCoordinateSystem(host::Workbench& bench) {
     modeling::DataBunch system;
