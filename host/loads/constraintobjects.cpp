@@ -226,10 +226,27 @@ void ConstraintApplicationEntity::linkEnds(ModelObject* from, ModelObject* to) {
 
 // Model constraint events.
 
+namespace {
+
+template <class Content>
+void dropIfBlank(RarePart<Content>& part) {
+    if (part.held() && part.get() == Content{}) {
+        part.clear();
+    }
+}
+
+}  // namespace
+
+void ModelConstraintEventState::dropBlankParts() {
+    dropIfBlank(frame);
+    dropIfBlank(ties);
+}
+
 template <class Change>
 void ModelConstraintEventObject::change(Change&& apply) {
     ModelConstraintEventState next = state_.state();
     apply(next);
+    next.dropBlankParts();
     if (next != state_.state()) {
         state_.edit() = std::move(next);
     }
@@ -244,7 +261,7 @@ Zyn::ZynResult_22_3 ModelConstraintEventObject::setName(const icu::UnicodeString
 }
 
 void ModelConstraintEventObject::setDescription(const icu::UnicodeString& description) {
-    change([&](ModelConstraintEventState& s) { s.description = description; });
+    change([&](ModelConstraintEventState& s) { s.frame.edit().description = description; });
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>
@@ -268,48 +285,52 @@ void ModelConstraintEventObject::setConstraint(ObjectId constraint) {
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> ModelConstraintEventObject::getCoordinateSystem() {
-    return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().coordinateSystem);
+    return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().frameState().coordinateSystem);
 }
 
 void ModelConstraintEventObject::setCoordinateSystem(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) {
-    const ObjectId before = state_.state().coordinateSystem;
+    const ObjectId before = state_.state().frameState().coordinateSystem;
     const ObjectId after = idOf(system.target());
-    change([&](ModelConstraintEventState& s) { s.coordinateSystem = after; });
+    change([&](ModelConstraintEventState& s) { s.frame.edit().coordinateSystem = after; });
     relink(*this, before, after);
 }
 
 void ModelConstraintEventObject::setOrientationMatrix(const Matrix3& frame) {
     change([&](ModelConstraintEventState& s) {
-        s.orientationSet = true;
-        s.orientation = frame;
+        EventFrame& written = s.frame.edit();
+        written.orientationSet = true;
+        written.orientation = frame;
     });
 }
 
 void ModelConstraintEventObject::unsetOrientationMatrix() {
     change([](ModelConstraintEventState& s) {
-        s.orientationSet = false;
-        s.orientation = {};
+        EventFrame& written = s.frame.edit();
+        written.orientationSet = false;
+        written.orientation = {};
     });
 }
 
 void ModelConstraintEventObject::setSnapFrameMatrix(const Matrix3& frame) {
     change([&](ModelConstraintEventState& s) {
-        s.snapFrameSet = true;
-        s.snapFrame = frame;
+        EventFrame& written = s.frame.edit();
+        written.snapFrameSet = true;
+        written.snapFrame = frame;
     });
 }
 
 void ModelConstraintEventObject::clearSnapOrientation() {
-    if (state_.state().snapFrameSet) {
+    if (state_.state().frameState().snapFrameSet) {
         unsetOrientationMatrix();
     }
 }
 
 void ModelConstraintEventObject::clearSnapFrame() {
     change([](ModelConstraintEventState& s) {
-        s.snapFrameSet = false;
-        s.snapFrame = {};
+        EventFrame& written = s.frame.edit();
+        written.snapFrameSet = false;
+        written.snapFrame = {};
     });
 }
 
@@ -351,19 +372,20 @@ void ModelConstraintEventObject::setAppliedConstraints(
 
 void ModelConstraintEventObject::setNodeTiePoints(const Zyn::EOM::IEOMRegionSequence& points,
                                                   const Zyn::EOM::IEOMObjectSequence& instances) {
-    const ModelConstraintEventState before = state_.state();
+    const EventTies before = state_.state().tiesState();
     const std::vector<ObjectId> pointIds = idsOf(points);
     const std::vector<ObjectId> instanceIds = idsOf(instances);
     change([&](ModelConstraintEventState& s) {
-        s.nodeTiePoints = pointIds;
-        s.nodeTieInstances = instanceIds;
+        EventTies& written = s.ties.edit();
+        written.nodeTiePoints = pointIds;
+        written.nodeTieInstances = instanceIds;
     });
     relinkAll(*this, before.nodeTiePoints, pointIds);
     relinkAll(*this, before.nodeTieInstances, instanceIds);
 }
 
 Zyn::EOM::IEOMRegionSequence ModelConstraintEventObject::getNodeTiePoints() {
-    return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().nodeTiePoints);
+    return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().tiesState().nodeTiePoints);
 }
 
 bool ModelConstraintEventObject::hasElement() {
@@ -375,11 +397,11 @@ std::int32_t ModelConstraintEventObject::getElementMode() {
 }
 
 void ModelConstraintEventObject::setElementMode(std::int32_t mode) {
-    change([&](ModelConstraintEventState& s) { s.elementMode = mode; });
+    change([&](ModelConstraintEventState& s) { s.ties.edit().elementMode = mode; });
 }
 
 void ModelConstraintEventObject::setElementId(std::int64_t id) {
-    change([&](ModelConstraintEventState& s) { s.elementId = id; });
+    change([&](ModelConstraintEventState& s) { s.ties.edit().elementId = id; });
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/api/journal/rarepart.h"
 #include "host/api/loads/constraints.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
@@ -100,25 +101,42 @@ class ConstraintApplicationEntity final
     void linkEnds(ModelObject* from, ModelObject* to) override;
 };
 
-struct ModelConstraintEventState {
-    // What an event is made of comes first, side by side, as a removal reads these alone; an event
-    // applies to an instance or two, whose applications are kept in place.
-    ObjectId constraint = NoObject;
-    ObjectId remoteRegion = NoObject;
-    ObjectIds applications;
+// What few events have: a description, a coordinate system or an orientation of their own.
+struct EventFrame {
     icu::UnicodeString description;
     ObjectId coordinateSystem = NoObject;
     bool orientationSet = false;
     Matrix3 orientation{};
     bool snapFrameSet = false;
     Matrix3 snapFrame{};
-    bool rigid = false;
-    bool nodeTieApplication = false;
+    bool operator==(const EventFrame& other) const { return sameState(*this, other); }
+};
+
+// What only an event on a node tie, or one held through an element of its own, has.
+struct EventTies {
     std::vector<ObjectId> nodeTiePoints;
     std::vector<ObjectId> nodeTieInstances;
     std::int32_t elementMode = 0;
     std::int64_t elementId = 0;
+    bool operator==(const EventTies& other) const { return sameState(*this, other); }
+};
+
+struct ModelConstraintEventState {
+    // What an event is made of comes first, side by side, as a removal reads these alone; an event
+    // applies to an instance or two, whose applications are kept in place. What most events leave
+    // blank lies apart while it is blank, in the place its fields have among the others.
+    ObjectId constraint = NoObject;
+    ObjectId remoteRegion = NoObject;
+    ObjectIds applications;
+    RarePart<EventFrame> frame;
+    bool rigid = false;
+    bool nodeTieApplication = false;
+    RarePart<EventTies> ties;
     bool operator==(const ModelConstraintEventState& other) const { return sameState(*this, other); }
+    const EventFrame& frameState() const { return frame.get(); }
+    const EventTies& tiesState() const { return ties.get(); }
+    // Lets the parts go that a write left blank.
+    void dropBlankParts();
 };
 
 class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMModelConstraintEventInterface> {
@@ -128,7 +146,7 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
     // An event and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
-    icu::UnicodeString getDescription() override { return state_.state().description; }
+    icu::UnicodeString getDescription() override { return state_.state().frameState().description; }
     void setDescription(const icu::UnicodeString& description) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMConstraintInterface> getConstraint() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> getFixedConstraint() override;
@@ -139,12 +157,12 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> getCoordinateSystem() override;
     void setCoordinateSystem(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override;
     void unsetCoordinateSystem() override { setCoordinateSystem({}); }
-    bool hasOrientation() override { return state_.state().orientationSet; }
-    Matrix3 getOrientationMatrix() override { return state_.state().orientation; }
+    bool hasOrientation() override { return state_.state().frameState().orientationSet; }
+    Matrix3 getOrientationMatrix() override { return state_.state().frameState().orientation; }
     void setOrientationMatrix(const Matrix3& frame) override;
     void unsetOrientationMatrix() override;
-    bool hasSnapFrame() override { return state_.state().snapFrameSet; }
-    Matrix3 getSnapFrameMatrix() override { return state_.state().snapFrame; }
+    bool hasSnapFrame() override { return state_.state().frameState().snapFrameSet; }
+    Matrix3 getSnapFrameMatrix() override { return state_.state().frameState().snapFrame; }
     void setSnapFrameMatrix(const Matrix3& frame) override;
     void clearSnapOrientation() override;
     void clearSnapFrame() override;
@@ -165,7 +183,7 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
     bool hasElement() override;
     std::int32_t getElementMode() override;
     void setElementMode(std::int32_t mode) override;
-    std::int64_t getElementId() override { return state_.state().elementId; }
+    std::int64_t getElementId() override { return state_.state().tiesState().elementId; }
     void setElementId(std::int64_t id) override;
 
   private:
