@@ -87,12 +87,17 @@ class EntityLink {
 // The entity of a model object, or null.
 ModelObject* entityOf(const ModelObject& object);
 
-// The model object behind a handle: an entity's own model object, or the object itself.
+// The model object behind a handle: an entity's own model object, or the object itself. An entity's
+// model object is the one it stands for, read from the entity's links beside its core rather than
+// asked of its entity link, whose table lies a line further on; an object that stands for none is
+// no entity of a model object, and is not cast.
 inline ModelObject* underlyingObject(ModelObject* object) {
-    if (auto* link = classCast<EntityLink>(object); link != nullptr && link->modelObject() != nullptr) {
-        return link->modelObject();
+    if (object == nullptr || object->represented() == NoObject || object->store() == nullptr ||
+        classCast<EntityLink>(object) == nullptr) {
+        return object;
     }
-    return object;
+    ModelObject* own = object->store()->findAny(object->represented());
+    return own == nullptr ? object : own;
 }
 
 template <class Primary, class... Others>

@@ -59,18 +59,6 @@ ModelObject* entityFor(ModelObject& object, const icu::UnicodeString& typeKey, O
     return entity;
 }
 
-// What a picked entity stands for, else the pick itself, as `underlyingObject` answers it, but read
-// from the entity's links beside its core instead of through the entity link's own table, which
-// lies a line further on: for ten thousand picks that is ten thousand lines less to read.
-ModelObject* standsFor(ModelObject* picked) {
-    if (classCast<EntityLink>(picked) == nullptr || picked->represented() == NoObject ||
-        picked->store() == nullptr) {
-        return picked;
-    }
-    ModelObject* object = picked->store()->findAny(picked->represented());
-    return object == nullptr ? picked : object;
-}
-
 // The scope of a lookup that takes only the associations holding the whole part.
 constexpr std::int32_t WholePartScope = 1;
 
@@ -269,7 +257,7 @@ ModelBuilder::BuiltAssembly ModelBuilder::addSubAssembly(const icu::UnicodeStrin
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
     const Zyn::ZynIService& handle) {
     ModelObject* picked = modelObjectOf(handle.target());
-    auto* instance = classCast<InstanceObject>(standsFor(picked));
+    auto* instance = classCast<InstanceObject>(underlyingObject(picked));
     // The pick is mostly the instance's entity itself, which the store is then not asked for again.
     ModelObject* instanceEntity =
         instance == nullptr ? nullptr : (picked != instance ? picked : entityOf(*instance));
