@@ -263,23 +263,28 @@ class EntityFactory final
     Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) override {
         return TrashStore::restore(store(), key) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
+    // Each object goes with its entity as the walk meets it, so that it is read once. What was live
+    // when the walk began goes: an object already taken with one met before it (as what that one
+    // owns) still takes its entity.
     icu::UnicodeString recycleObjects(const Zyn::EOM::IEOMObjectSequence& objects) override {
-        std::vector<ModelObject*> held;
+        TrashStore::Filling filling(store());
+        bool any = false;
         for (const auto& each : objects) {
             ModelObject* object = modelObjectOf(each);
-            if (object == nullptr || !object->live()) {
+            if (object == nullptr || !(object->live() || (object->trashed() && filling.took(*object)))) {
                 continue;
             }
-            held.push_back(object);
+            any = true;
+            filling.add(*object);
             if (ModelObject* entity = entityOf(*object)) {
-                held.push_back(entity);
+                filling.add(*entity);
             }
         }
-        if (held.empty()) {
+        if (!any) {
             return {};
         }
         icu::UnicodeString key = TrashStore::newKey();
-        TrashStore::put(store(), key, held);
+        filling.file(key);
         return key;
     }
     Zyn::EOM::IEOMObjectSequence restoreObjects(const icu::UnicodeString& key) override {

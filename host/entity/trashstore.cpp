@@ -40,18 +40,33 @@ TrashEntry* newestEntry(const ModelStore& store, const icu::UnicodeString& key) 
 
 void TrashStore::put(ModelStore& store, const icu::UnicodeString& key,
                      const std::vector<ModelObject*>& objects) {
-    std::vector<ModelObject*> changed;
+    Filling filling(store);
     for (ModelObject* object : objects) {
-        for (ModelObject* taken : store.trash(*object)) {
-            changed.push_back(taken);
-        }
+        filling.add(*object);
     }
-    if (changed.empty()) {
+    filling.file(key);
+}
+
+void TrashStore::Filling::add(ModelObject& object) {
+    for (ModelObject* taken : store_.trash(object)) {
+        changed_.push_back(taken);
+    }
+}
+
+bool TrashStore::Filling::took(const ModelObject& object) {
+    for (; takenCounted_ < changed_.size(); ++takenCounted_) {
+        taken_.insert(changed_[takenCounted_]->id());
+    }
+    return taken_.contains(object.id());
+}
+
+void TrashStore::Filling::file(const icu::UnicodeString& key) {
+    if (changed_.empty()) {
         return;
     }
     auto* entry = new TrashEntry();
-    store.add(*entry, key);
-    for (ModelObject* taken : changed) {
+    store_.add(*entry, key);
+    for (ModelObject* taken : changed_) {
         entry->add(taken->id());
     }
 }

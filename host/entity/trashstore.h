@@ -4,6 +4,7 @@
 
 #include <unicode/unistr.h>
 
+#include <unordered_set>
 #include <vector>
 
 #include "host/api/model/typekeys.h"
@@ -18,6 +19,25 @@ class TrashStore {
     // trash are left where they are.
     static void put(ModelStore& store, const icu::UnicodeString& key,
                     const std::vector<ModelObject*>& objects);
+    // Trashes objects one after another under one key, each as it comes, so that a walk that
+    // finds what goes reads each object once; the key's entry is filed by `file`.
+    class Filling {
+      public:
+        explicit Filling(ModelStore& store) : store_(store) {}
+        // Trashes the object and what it owns; nothing for one already in the trash.
+        void add(ModelObject& object);
+        // Whether the object went to the trash through this filling.
+        bool took(const ModelObject& object);
+        // Files what went under `key`, in the order it went; nothing when nothing went.
+        void file(const icu::UnicodeString& key);
+
+      private:
+        ModelStore& store_;
+        std::vector<ModelObject*> changed_;
+        // The ids of what went, made when first asked and kept up with what goes after.
+        std::unordered_set<ObjectId> taken_;
+        std::size_t takenCounted_ = 0;
+    };
     // Brings back what the newest entry of `key` holds and drops the entry; false for an unknown key.
     static bool restore(ModelStore& store, const icu::UnicodeString& key);
     static void drop(ModelStore& store, const icu::UnicodeString& key);

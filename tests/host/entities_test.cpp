@@ -226,6 +226,36 @@ TEST_F(EntitiesTest, TheTrashBinRestoresByKeyAndRepeatsAreHarmless) {
     EXPECT_FALSE(part->isDeleted());
 }
 
+// Each object goes with its entity, also one that an object listed before it took along as what it
+// owns; undo and the trash bin bring all of them back.
+TEST_F(EntitiesTest, RecyclingObjectsTakesEachWithItsEntityAlsoOneItsOwnerTookBefore) {
+    auto part = modelObject(host::objectclass::Part, "Plate");
+    auto load = modelObject(host::objectclass::Gravity, "g");
+    LiveHost::store().setParent(*modelObjectOf(load), modelObjectOf(part)->id());
+    const auto loadEntity =
+        factory()->createEntityForObject(load, icu::UnicodeString(host::entitytype::GravityLoad));
+    ASSERT_FALSE(loadEntity.isNull());
+    settle();
+    const auto before = print();
+
+    Zyn::EOM::IEOMObjectSequence objects;
+    objects.push_back(part);
+    objects.push_back(load);
+    const auto key = factory()->recycleObjects(objects);
+    EXPECT_TRUE(part->isDeleted());
+    EXPECT_TRUE(load->isDeleted());
+    EXPECT_TRUE(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad)).empty());
+    EXPECT_TRUE(factory()->recycleObjects(objects).isEmpty());  // nothing left to take
+
+    settle();
+    LiveHost::undoStack().undo();
+    EXPECT_EQ(print(), before);
+    LiveHost::undoStack().redo();
+    EXPECT_EQ(factory()->restoreObjects(key).size(), 2U);
+    EXPECT_FALSE(load->isDeleted());
+    EXPECT_EQ(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad)).size(), 1U);
+}
+
 TEST_F(EntitiesTest, DeletingAnEntityTakesItsModelObjectAndWhatItOwns) {
     auto load = modelObject(host::objectclass::Gravity, "g");
     auto group = entity(host::entitytype::GravityLoadGroup, "Gravity");
