@@ -48,9 +48,7 @@ void TrashStore::put(ModelStore& store, const icu::UnicodeString& key,
 }
 
 void TrashStore::Filling::add(ModelObject& object) {
-    for (ModelObject* taken : store_.trash(object)) {
-        changed_.push_back(taken);
-    }
+    store_.trash(object, changed_);
 }
 
 bool TrashStore::Filling::took(const ModelObject& object) {

@@ -148,19 +148,6 @@ std::vector<ModelObject*> ModelStore::holding(Filed<Entry>& list, const Holds& h
     return out;
 }
 
-auto ModelStore::holdsEntry() const {
-    return [this](const auto& entry) {
-        using Entry = std::decay_t<decltype(entry)>;
-        if constexpr (std::is_same_v<Entry, ObjectId>) {
-            return liveId(entry);
-        } else if constexpr (std::is_same_v<Entry, std::pair<ObjectId, Stamp>>) {
-            return current(entry.first, entry.second);
-        } else {
-            return current(std::get<1>(entry), std::get<2>(entry));
-        }
-    };
-}
-
 ModelStore::ModelStore() {
     liveStore = this;
 }
@@ -225,7 +212,7 @@ void ModelStore::collectOwned(ModelObject& object, std::vector<ModelObject*>& ou
         if (list == nullptr) {
             continue;
         }
-        for (ModelObject* child : holding(*list, holdsEntry())) {
+        for (ModelObject* child : holding(*list, holdsChild())) {
             out.push_back(child);
         }
     }
@@ -260,14 +247,20 @@ void ModelStore::setParent(ModelObject& child, ObjectId parent) {
 
 std::vector<ModelObject*> ModelStore::trash(ModelObject& object) {
     std::vector<ModelObject*> changed;
-    if (object.store_ != this || !object.live()) {
-        return changed;
-    }
-    collectOwned(object, changed);
-    for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
-        (*it)->core_.change([](ObjectCore& c) { c.trashed = true; });
-    }
+    trash(object, changed);
     return changed;
+}
+
+void ModelStore::trash(ModelObject& object, std::vector<ModelObject*>& changed) {
+    if (object.store_ != this || !object.live()) {
+        return;
+    }
+    const std::size_t first = changed.size();
+    collectOwned(object, changed);
+    // Children first, as for a removal.
+    for (std::size_t place = changed.size(); place-- > first;) {
+        changed[place]->core_.change([](ObjectCore& c) { c.trashed = true; });
+    }
 }
 
 void ModelStore::untrash(ModelObject& object) {
@@ -290,7 +283,7 @@ ModelObject* ModelStore::findAny(ObjectId id) const {
 
 std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) const {
     IdList* list = typeListAt(byType_, ModelObject::typeSlotOf(typeKey));
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
+    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsType());
 }
 
 std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
@@ -306,12 +299,13 @@ std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& ty
 
 std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
     const auto found = byName_.find(name);
-    return found == byName_.end() ? std::vector<ModelObject*>{} : holding(found->second, holdsEntry());
+    return found == byName_.end() ? std::vector<ModelObject*>{}
+                                  : holding(nameLists_[found->second - 1], holdsName());
 }
 
 std::vector<ModelObject*> ModelStore::children(ObjectId parent) const {
     ChildList* list = filedAt(childLists_, &Slot::children, parent);
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsEntry());
+    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsChild());
 }
 
 std::size_t ModelStore::childCount(ObjectId parent) const {
@@ -472,14 +466,15 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
         ++liveCount_;
     }
     Slot& slot = slotOf(id);
-    const Stamp stamp = ++slot.stamp;
+    const Stamp nameStamp = ++slot.nameStamp;
+    const Stamp childStamp = ++slot.childStamp;
     const Stamp referrerStamp = ++slot.referrerStamp;
     fileByType(byType_, object);
-    nameListOf(object, links.name).add({id, stamp});
+    nameListOf(object, links.name).add({id, nameStamp});
     countName(object, links.name, true);
     // Links are ids the store gave; one that names no object (NoObject) is no one's child or referrer.
     if (core.parent >= 1) {
-        listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, stamp});
+        listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, childStamp});
     }
     fileAmongReferrers(id, links.references, referrerStamp);
     if (links.represents != NoObject) {
@@ -495,15 +490,12 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     }
     // The entries stay until their lists drop them: an entry of an object that is not live holds
     // no longer, and one that enters again is filed anew with a new stamp.
-    if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsEntry())) {
+    if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsType())) {
         list->vacate();
     }
-    if (StampedList& named = nameListOf(object, links.name); !named.drop(holdsEntry())) {
-        named.vacate();
-    }
-    countName(object, links.name, false);
+    dropName(object, links.name);
     if (core.parent >= 1) {
-        dropFrom(childLists_, &Slot::children, core.parent, holdsEntry());
+        dropFrom(childLists_, &Slot::children, core.parent, holdsChild());
     }
     for (const ObjectId target : links.references) {
         dropFrom(referrerLists_, &Slot::referrers, target, holdsReferrer());
@@ -519,6 +511,37 @@ void ModelStore::fileAmongReferrers(ObjectId id, const ObjectIds& references, St
             listAt(referrerLists_, &Slot::referrers, target).add({id, stamp});
         }
     }
+}
+
+void ModelStore::dropName(const ModelObject& object, const icu::UnicodeString& name) {
+    if (StampedList& named = nameListOf(object, name); !named.drop(holdsName())) {
+        named.vacate();
+    }
+    countName(object, name, false);
+}
+
+void ModelStore::refileChild(ModelObject& object, const ObjectCore& before) {
+    const ObjectId id = object.id();
+    const ObjectCore& after = object.core();
+    // The new stamp first, so that the entry under the old parent holds no longer while its list
+    // counts it out.
+    const Stamp stamp = ++slotOf(id).childStamp;
+    if (before.parent >= 1) {
+        dropFrom(childLists_, &Slot::children, before.parent, holdsChild());
+    }
+    if (after.parent >= 1) {
+        listAt(childLists_, &Slot::children, after.parent).add({after.childOrder, id, stamp});
+    }
+}
+
+void ModelStore::refileName(ModelObject& object, const icu::UnicodeString& before) {
+    const ObjectId id = object.id();
+    const Stamp stamp = ++slotOf(id).nameStamp;
+    dropName(object, before);
+    forgetNameList(object);
+    const icu::UnicodeString& after = object.name();
+    nameListOf(object, after).add({id, stamp});
+    countName(object, after, true);
 }
 
 void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {
@@ -581,16 +604,21 @@ void ModelStore::makeRoomFor(ObjectId id) {
 }
 
 ModelStore::StampedList& ModelStore::nameListOf(const ModelObject& object, const icu::UnicodeString& name) {
-    StampedList*& list = slotOf(object.id()).nameList;
-    if (list == nullptr) {
-        list = &byName_[name];
+    std::uint32_t& listed = slotOf(object.id()).nameList;
+    if (listed == 0) {
+        const auto [found, added] =
+            byName_.try_emplace(name, static_cast<std::uint32_t>(nameLists_.size() + 1));
+        if (added) {
+            nameLists_.emplace_back();
+        }
+        listed = found->second;
     }
-    return *list;
+    return nameLists_[listed - 1];
 }
 
 void ModelStore::forgetNameList(const ModelObject& object) {
     if (hasSlot(object.id())) {
-        slotOf(object.id()).nameList = nullptr;
+        slotOf(object.id()).nameList = 0;
     }
 }
 
@@ -605,13 +633,14 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     if (!wasLive && !isLiveNow) {
         return;
     }
-    if (wasLive != isLiveNow || before.parent != after.parent || before.childOrder != after.childOrder) {
+    if (wasLive != isLiveNow) {
         if (wasLive) {
             leave(object, before, object.links());
-        }
-        if (isLiveNow) {
+        } else {
             enter(object, after, object.links());
         }
+    } else if (before.parent != after.parent || before.childOrder != after.childOrder) {
+        refileChild(object, before);
     }
     if (wasLive && !isLiveNow) {
         object.leftModel();
@@ -636,12 +665,9 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
         return;
     }
     if (renamed) {
-        leave(object, object.core(), before);
-        forgetNameList(object);
-        enter(object, object.core(), object.links());
-    } else {
-        refileLinks(object, before);
+        refileName(object, before.name);
     }
+    refileLinks(object, before);
     if (before.represents != object.represented()) {
         tellStandInsChanged(before.represents);
         tellStandInsChanged(object.represented());

@@ -66,8 +66,10 @@ class ModelStore {
     // Places the child last under its new parent (NoObject: none). Its own parent again: nothing.
     void setParent(ModelObject& child, ObjectId parent);
     // Puts the object and what it owns into the trash or takes them out again; answers the objects
-    // whose state changed, so that the trash bin restores exactly those.
+    // whose state changed, so that the trash bin restores exactly those. The second form appends
+    // them to `changed`, so that trashing many objects makes one list for all.
     std::vector<ModelObject*> trash(ModelObject& object);
+    void trash(ModelObject& object, std::vector<ModelObject*>& changed);
     void untrash(ModelObject& object);
 
     // The live object with this id, or null.
@@ -127,9 +129,13 @@ class ModelStore {
     void makeRoom();
     void makeRoomFor(ObjectId id);
     void leave(ModelObject& object, const ObjectCore& core, const ObjectLinks& links);
-    // A live object's references or the object it stands for changed, and its name did not: it is
-    // filed anew among its targets' referrers and as a stand-in, and stays where it is by type,
-    // name and parent.
+    // A live object moved to another parent or place among its children: it is filed anew among
+    // its parent's children alone, and stays where it is by type, name and links.
+    void refileChild(ModelObject& object, const ObjectCore& before);
+    // A live object was renamed: it is filed anew by its name alone.
+    void refileName(ModelObject& object, const icu::UnicodeString& before);
+    // A live object's references or the object it stands for changed: it is filed anew among its
+    // targets' referrers and as a stand-in, and stays where it is by type, name and parent.
     void refileLinks(ModelObject& object, const ObjectLinks& before);
     // Tells the object an object that stood for it, or stands for it now, came or went.
     void tellStandInsChanged(ObjectId target) const;
@@ -168,9 +174,10 @@ class ModelStore {
         void vacate();
     };
     using IdList = Filed<ObjectId>;
-    // An entry under a key an object's core can change (its name, parent, references) carries the
-    // stamp of the entering that filed it: it holds while the object is live and has not entered
-    // again since, since every entering files the object anew under all its keys.
+    // An entry under a key an object's state can change (its name, parent, references) carries the
+    // stamp of the filing that made it: it holds while the object is live and has not been filed
+    // under that kind of key since. Every entering files the object anew under all its keys, and
+    // a change of one key files it anew under that key alone, so each kind keeps a stamp of its own.
     using Stamp = std::uint32_t;
     using StampedList = Filed<std::pair<ObjectId, Stamp>>;
     // A child is filed by its place among the parent's children, then its id.
@@ -186,24 +193,26 @@ class ModelStore {
 
         bool more() const { return first[1] == kMore; }
     };
-    // What the store keeps by id besides whether the object is live or in the trash: the stamp of
-    // its last entering and the name list it was filed under, and for the object as a parent, a
+    // What the store keeps by id besides whether the object is live or in the trash: the stamps of
+    // its last filings and the name list it was filed under, and for the object as a parent, a
     // target or the object stood for, its lists of children and referrers and its stand-ins. All
     // that filing an object and taking it out read of one id lies in one record of half a cache
     // line, where arrays apart would cost a line each; lists that few ids have lie apart, each
     // record naming its own by place.
     struct alignas(32) Slot {
-        // The list of `byName_` the object was last filed under, while its name is the same, so
-        // that an object leaving or entering again reads and hashes no name.
-        StampedList* nameList = nullptr;
-        Stamp stamp = 0;
+        // One more than the place in `nameLists_` of the list the object was last filed under,
+        // while its name is the same, so that an object leaving or entering again reads and hashes
+        // no name; 0: to be looked up.
+        std::uint32_t nameList = 0;
+        // The stamps of the object's last filing by its name, among its parent's children and
+        // among its targets' referrers.
+        Stamp nameStamp = 0;
+        Stamp childStamp = 0;
+        Stamp referrerStamp = 0;
         // One more than the place of the id's list in `childLists_` and `referrerLists_`; 0: none.
         std::uint32_t children = 0;
         std::uint32_t referrers = 0;
         StandIns standIns;
-        // The stamp of the object's last filing among its targets' referrers: its last entering, or
-        // a change of its references since.
-        Stamp referrerStamp = 0;
     };
     static_assert(sizeof(Slot) == 32, "two records share a cache line");
     // The highest id the store gives, so that a stand-in's id fits its record.
@@ -211,8 +220,10 @@ class ModelStore {
 
     template <class List, class Holds>
     void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key, const Holds& holds);
-    // The list of `byName_` the object is filed under by its name, found once while the name stays.
+    // The list of `nameLists_` the object is filed under by its name, found once while the name stays.
     StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
+    // Takes the object out of the name list it is filed under.
+    void dropName(const ModelObject& object, const icu::UnicodeString& name);
     // The object's name changed: it is looked up again when it next enters.
     void forgetNameList(const ModelObject& object);
     // Files the object among the referrers of each of its targets, with the stamp given.
@@ -228,13 +239,24 @@ class ModelStore {
     template <class Entry, class Holds>
     std::vector<ModelObject*> holding(Filed<Entry>& list, const Holds& holds) const;
     // Whether an entry holds: an id of a type while the object is live, one of the trash while it
-    // is in the trash, a stamped one while its stamp is the object's.
+    // is in the trash, a stamped one while the object is live and its stamp of that kind of key is
+    // the entry's.
     bool liveId(ObjectId id) const { return inLive_[static_cast<std::size_t>(id - 1)]; }
     bool trashedId(ObjectId id) const { return inTrash_[static_cast<std::size_t>(id - 1)]; }
-    bool current(ObjectId id, Stamp stamp) const { return liveId(id) && slotOf(id).stamp == stamp; }
-    auto holdsEntry() const;
-    // Whether an entry of a referrer list holds: it carries the stamp of the object's last filing by
-    // its references, which a change of references alone renews.
+    auto holdsType() const {
+        return [this](ObjectId id) { return liveId(id); };
+    }
+    auto holdsName() const {
+        return [this](const std::pair<ObjectId, Stamp>& entry) {
+            return liveId(entry.first) && slotOf(entry.first).nameStamp == entry.second;
+        };
+    }
+    auto holdsChild() const {
+        return [this](const std::tuple<std::uint64_t, ObjectId, Stamp>& entry) {
+            const ObjectId id = std::get<1>(entry);
+            return liveId(id) && slotOf(id).childStamp == std::get<2>(entry);
+        };
+    }
     auto holdsReferrer() const {
         return [this](const std::pair<ObjectId, Stamp>& entry) {
             return liveId(entry.first) && slotOf(entry.first).referrerStamp == entry.second;
@@ -274,8 +296,9 @@ class ModelStore {
     // Reading a list settles the entries that came back since, so a const query may write it.
     mutable TypeIndex byType_;
     // A name keeps its list once it had one, empty or not, so that the list an object was filed
-    // under stays where it is.
-    mutable std::unordered_map<icu::UnicodeString, StampedList, UnicodeStringHash> byName_;
+    // under stays where it is: `byName_` names one more than its place in `nameLists_`.
+    std::unordered_map<icu::UnicodeString, std::uint32_t, UnicodeStringHash> byName_;
+    mutable std::vector<StampedList> nameLists_;
     mutable TypeIndex trashedByType_;
     // The lists of the ids that ever had a child or a referrer, in the order they first had one; an
     // empty list holds nothing.

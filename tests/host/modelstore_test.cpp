@@ -546,6 +546,9 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
         for (const ObjectId parent : {groupA.id(), groupB.id()}) {
             const Scanned expected = scan(*host.store, u("same"), parent, target.id());
             ASSERT_EQ(ids(host.store->named(u("same"))), expected.named) << "round " << round;
+            ASSERT_EQ(ids(host.store->named(u("other"))),
+                      scan(*host.store, u("other"), parent, target.id()).named)
+                << "round " << round;
             ASSERT_EQ(ids(host.store->ofType(u("Test.Load"))), expected.loads) << "round " << round;
             ASSERT_EQ(host.store->countOfType(u("Test.Load")), expected.loads.size()) << "round " << round;
             ASSERT_EQ(ids(host.store->children(parent)), expected.children) << "round " << round;
