@@ -59,6 +59,16 @@ ModelObject* entityFor(ModelObject& object, const icu::UnicodeString& typeKey, O
     return entity;
 }
 
+// The object as the instance it is, or null, told by its class key instead of a cast: the key lies
+// beside the object's id and store, which are read anyway, where a cast reads the object's table a
+// line before them. Every object of the instance class is made as an `InstanceObject`.
+InstanceObject* asInstance(ModelObject* object) {
+    static const std::uint32_t instanceSlot =
+        ModelObject::typeSlotOf(icu::UnicodeString(host::objectclass::Instance));
+    return object != nullptr && object->typeSlot() == instanceSlot ? static_cast<InstanceObject*>(object)
+                                                                   : nullptr;
+}
+
 // The scope of a lookup that takes only the associations holding the whole part.
 constexpr std::int32_t WholePartScope = 1;
 
@@ -257,7 +267,7 @@ ModelBuilder::BuiltAssembly ModelBuilder::addSubAssembly(const icu::UnicodeStrin
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
     const Zyn::ZynIService& handle) {
     ModelObject* picked = modelObjectOf(handle.target());
-    auto* instance = classCast<InstanceObject>(underlyingObject(picked));
+    InstanceObject* instance = asInstance(underlyingObject(picked));
     // The pick is mostly the instance's entity itself, which the store is then not asked for again.
     ModelObject* instanceEntity =
         instance == nullptr ? nullptr : (picked != instance ? picked : entityOf(*instance));
