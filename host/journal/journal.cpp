@@ -1,27 +1,22 @@
 #include "host/api/journal/journal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "host/model/objectpool.h"
 
 namespace host {
 namespace {
 
-// Images larger than this are rare (a kind's large state is held by pointer) and come from the
-// general heap.
-constexpr std::size_t kLargestPooledImage = 512;
-
-// Never destroyed: a step that a static holds may let its images go after the pool's static would.
-ObjectPool& imagePool() {
-    static ObjectPool* const pool = new ObjectPool();
-    return *pool;
-}
-
-bool pooledImage(std::size_t size) {
-    return kPoolObjects && size <= kLargestPooledImage;
-}
+// An arena's first block holds a few images, as most levels record only a few cells; each block
+// after is twice the one before, up to the largest, so that a large step takes few blocks.
+constexpr std::size_t kFirstImageBlockBytes = 512;
+constexpr std::size_t kLargestImageBlockBytes = std::size_t{1} << 16;
+constexpr std::size_t kFirstDestroysKept = 16;
 
 Journal* liveJournal = nullptr;
 
@@ -56,15 +51,74 @@ void forEachRecordBackwards(Records& records, Visit&& visit) {
 
 }  // namespace
 
-void* takeImageBlock(std::size_t size) {
-    return pooledImage(size) ? imagePool().take(size) : ::operator new(size);
+ImageArena::ImageArena(ImageArena&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      next_(std::exchange(other.next_, nullptr)),
+      left_(std::exchange(other.left_, 0)),
+      nextBlockBytes_(std::exchange(other.nextBlockBytes_, 0)),
+      destroys_(std::move(other.destroys_)) {
+    other.blocks_.clear();
+    other.destroys_.clear();
 }
 
-void giveImageBlock(void* block, std::size_t size) noexcept {
-    if (pooledImage(size)) {
-        imagePool().give(block, size);
-    } else {
+ImageArena& ImageArena::operator=(ImageArena&& other) noexcept {
+    if (this != &other) {
+        letGo();
+        blocks_ = std::move(other.blocks_);
+        next_ = std::exchange(other.next_, nullptr);
+        left_ = std::exchange(other.left_, 0);
+        nextBlockBytes_ = std::exchange(other.nextBlockBytes_, 0);
+        destroys_ = std::move(other.destroys_);
+        other.blocks_.clear();
+        other.destroys_.clear();
+    }
+    return *this;
+}
+
+ImageArena::~ImageArena() {
+    letGo();
+}
+
+void ImageArena::letGo() noexcept {
+    for (auto it = destroys_.rbegin(); it != destroys_.rend(); ++it) {
+        it->destroy(it->image);
+    }
+    destroys_.clear();
+    for (void* block : blocks_) {
         ::operator delete(block);
+    }
+    blocks_.clear();
+    next_ = nullptr;
+    left_ = 0;
+    nextBlockBytes_ = 0;
+}
+
+void* ImageArena::take(std::size_t size, std::size_t alignment) {
+    // Under the sanitizers every image is a block of its own, so that they see each one.
+    if (kPoolObjects) {
+        const std::size_t skip =
+            (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
+        if (next_ != nullptr && skip + size <= left_) {
+            void* image = next_ + skip;
+            next_ += skip + size;
+            left_ -= skip + size;
+            return image;
+        }
+    }
+    nextBlockBytes_ =
+        nextBlockBytes_ == 0 ? kFirstImageBlockBytes : std::min(nextBlockBytes_ * 2, kLargestImageBlockBytes);
+    const std::size_t bytes = kPoolObjects ? std::max(nextBlockBytes_, size) : size;
+    blocks_.push_back(nullptr);
+    auto* block = static_cast<std::byte*>(::operator new(bytes));
+    blocks_.back() = block;
+    next_ = block + size;
+    left_ = bytes - size;
+    return block;
+}
+
+void ImageArena::roomToDestroyOneMore() {
+    if (destroys_.size() == destroys_.capacity()) {
+        destroys_.reserve(std::max(kFirstDestroysKept, destroys_.capacity() * 2));
     }
 }
 
@@ -87,12 +141,12 @@ void JournalCell::letGo() {
     }
 }
 
-JournalStep::JournalStep(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+JournalStep::JournalStep(std::vector<Entry> entries, ImageArena images)
+    : entries_(std::move(entries)), images_(std::move(images)) {}
 
 JournalStep::~JournalStep() {
-    for (auto& entry : entries_) {
-        entry.before.reset();
-        entry.after.reset();
+    // The images go with the arena, after the cells.
+    for (const auto& entry : entries_) {
         entry.cell->letGo();
     }
 }
@@ -122,7 +176,7 @@ void JournalStep::complete(bool toBefore, const Unfinished& unfinished) const {
 }
 
 Journal::Journal() {
-    levels_.push_back(Level{nextEpoch(), false, {}});
+    levels_.push_back(Level{nextEpoch(), false, {}, {}});
     liveJournal = this;
 }
 
@@ -146,17 +200,15 @@ void Journal::record(JournalCell& cell) {
     }
     // The cell is unchanged since the outermost level that lacks it began, so one image serves
     // every level down to the nearest replay, which keeps its writes away from the levels below.
-    auto image = cell.capture();
-    for (std::size_t i = top + 1; i-- > 0;) {
-        Level& level = levels_[i];
-        if (cell.epoch_ >= level.epoch) {
-            break;
-        }
+    // It lies with the lowest of them, which outlives the others.
+    std::size_t lowest = top;
+    while (lowest > 0 && !levels_[lowest].replay && cell.epoch_ < levels_[lowest - 1].epoch) {
+        --lowest;
+    }
+    const JournalImage* image = cell.capture(levels_[lowest].images);
+    for (std::size_t i = top + 1; i-- > lowest;) {
         cell.hold();
-        append(level.records, Record{&cell, image, cell.epoch_});
-        if (level.replay) {
-            break;
-        }
+        append(levels_[i].records, Record{&cell, image, cell.epoch_});
     }
     cell.epoch_ = levels_[top].epoch;
 }
@@ -172,13 +224,13 @@ void Journal::append(Records& records, Record record) {
         }
         records.blocks.push_back(std::move(block));
     }
-    records.blocks.back().push_back(std::move(record));
+    records.blocks.back().push_back(record);
     ++records.count;
     ++recordsMade_;
 }
 
 std::size_t Journal::open(bool replay) {
-    levels_.push_back(Level{nextEpoch(), replay, {}});
+    levels_.push_back(Level{nextEpoch(), replay, {}, {}});
     return levels_.size() - 1;
 }
 
@@ -192,10 +244,7 @@ void Journal::releaseRecords(Records& records) {
     // level holds none of these records by then.
     Records taken;
     std::swap(taken, records);
-    forEachRecord(taken, [](Record& rec) {
-        rec.before.reset();
-        rec.cell->letGo();
-    });
+    forEachRecord(taken, [](const Record& rec) { rec.cell->letGo(); });
     recycleBlocks(taken);
 }
 
@@ -255,19 +304,21 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
     // its owner, and with it whatever that owner still held.
     Records taken;
     std::swap(taken, levels_.front().records);
+    // The images of the states before lie in the pending level's arena; the step takes it over and
+    // adds the images of the states after.
+    ImageArena images = std::move(levels_.front().images);
     std::vector<JournalStep::Entry> entries;
     entries.reserve(taken.count);
-    forEachRecord(taken, [&](Record& rec) {
+    forEachRecord(taken, [&](const Record& rec) {
         if (rec.cell->holds(*rec.before)) {
-            rec.before.reset();
             rec.cell->letGo();
         } else {
-            entries.push_back(JournalStep::Entry{rec.cell, std::move(rec.before), rec.cell->capture()});
+            entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->capture(images)});
         }
     });
     std::unique_ptr<JournalStep> step;
     if (!entries.empty()) {
-        step = std::make_unique<JournalStep>(std::move(entries));
+        step = std::make_unique<JournalStep>(std::move(entries), std::move(images));
     }
     recycleBlocks(taken);
     levels_.front().epoch = nextEpoch();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -291,6 +292,46 @@ TEST(Journal, AStepsStateBeforeIsTheStateAtItsFirstWriteHoweverTheCellGotThere) 
         second->restore(false, RestorePhase::Complete);
         EXPECT_EQ(a->value(), 9) << each.what;
     }
+}
+
+// A state that holds content by pointer, so that its images hold it too.
+struct Content {
+    int value = 0;
+    std::uint64_t contentHash() const { return static_cast<std::uint64_t>(value); }
+};
+struct SharedState {
+    std::shared_ptr<const Content> content;
+};
+
+TEST(Journal, ImagesLetGoOfWhatTheyHoldWithTheScopeOrStepThatTookThem) {
+    const auto first = std::make_shared<const Content>(Content{1});
+    const auto second = std::make_shared<const Content>(Content{2});
+    const auto third = std::make_shared<const Content>(Content{3});
+    Journal journal;
+    Journaled<SharedState> cell(nullptr, SharedState{first});
+    journal.takeStep();
+
+    cell.edit().content = second;  // pending: the image of the state before holds the first
+    EXPECT_EQ(first.use_count(), 2);
+    {
+        // Recorded already below, so the scope takes an image of its own, and lets it go when it
+        // joins the pending changes.
+        Journal::Scope scope(journal);
+        cell.edit().content = third;
+        EXPECT_EQ(second.use_count(), 2);
+        scope.commit();
+    }
+    EXPECT_EQ(second.use_count(), 1);
+    auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(first.use_count(), 2);  // the state before
+    EXPECT_EQ(third.use_count(), 3);  // the cell and the state after
+
+    step->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(cell.state().content, first);
+    step.reset();
+    EXPECT_EQ(first.use_count(), 2);  // the cell alone besides this test
+    EXPECT_EQ(third.use_count(), 1);
 }
 
 TEST(Journal, WithoutALiveJournalWritesAreNotRecorded) {

@@ -91,8 +91,9 @@ class UnrestoredCell final : public host::JournalCell {
     void writeDifferentField(std::size_t) override { turn(); }
 
   private:
-    std::shared_ptr<const host::JournalImage> capture() const override {
-        return std::make_shared<host::JournalImage>();
+    const host::JournalImage* capture(host::ImageArena& /*images*/) const override {
+        static const host::JournalImage nothing;
+        return &nothing;
     }
     bool restore(const host::JournalImage&, host::RestorePhase) override { return false; }
     bool holds(const host::JournalImage&) const override { return false; }

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -58,11 +59,8 @@ class JournalOwner {
     std::vector<JournalCell*> cells_;
 };
 
-// A state kept by the journal; each kind of cell has its own.
-class JournalImage {
-  public:
-    virtual ~JournalImage() = default;
-};
+// A state kept by the journal; each kind of cell has its own. It lies in an `ImageArena`.
+struct JournalImage {};
 
 // The two passes of an undo or redo. `BringBack` returns the objects and values of the target
 // state but takes nothing away and leaves parent/child links alone, since the command's own undo
@@ -70,21 +68,50 @@ class JournalImage {
 // state in place.
 enum class RestorePhase : std::uint8_t { BringBack, Complete };
 
-// Blocks for the images the cells take of their states, from a pool of their own: the images a
-// step takes one after another lie side by side, where the general heap would scatter them among
-// whatever else was made meanwhile, and undo and redo read them in that order.
-void* takeImageBlock(std::size_t size);
-void giveImageBlock(void* block, std::size_t size) noexcept;
+// Where the images of one level of the journal, and then of the step it closes into, lie: side by
+// side in blocks, in the order they were taken, which is the order undo and redo read them. The
+// images go with their blocks; only those of states that need a destructor are visited for it, so
+// that a step of plain states is let go without reading one of its images.
+class ImageArena {
+  public:
+    ImageArena() = default;
+    ImageArena(ImageArena&& other) noexcept;
+    ImageArena& operator=(ImageArena&& other) noexcept;
+    ImageArena(const ImageArena&) = delete;
+    ImageArena& operator=(const ImageArena&) = delete;
+    ~ImageArena();
 
-template <class T>
-struct ImageAllocator {
-    using value_type = T;
-    ImageAllocator() = default;
-    template <class U>
-    explicit ImageAllocator(const ImageAllocator<U>& /*other*/) {}
-    T* allocate(std::size_t count) { return static_cast<T*>(takeImageBlock(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { giveImageBlock(block, count * sizeof(T)); }
-    friend bool operator==(const ImageAllocator& /*a*/, const ImageAllocator& /*b*/) { return true; }
+    // An image holding a copy of `state`.
+    template <class Image, class State>
+    const Image* make(const State& state) {
+        static_assert(alignof(Image) <= alignof(std::max_align_t),
+                      "an image of a state aligned beyond any object");
+        constexpr bool destroyed = !std::is_trivially_destructible_v<Image>;
+        if constexpr (destroyed) {
+            roomToDestroyOneMore();
+        }
+        auto* image = new (take(sizeof(Image), alignof(Image))) Image(state);
+        if constexpr (destroyed) {
+            destroys_.push_back(Destroy{image, [](void* made) { static_cast<Image*>(made)->~Image(); }});
+        }
+        return image;
+    }
+
+  private:
+    void* take(std::size_t size, std::size_t alignment);
+    // Makes sure that noting one more image to destroy cannot fail once it is made.
+    void roomToDestroyOneMore();
+    void letGo() noexcept;
+
+    struct Destroy {
+        void* image;
+        void (*destroy)(void*);
+    };
+    std::vector<void*> blocks_;
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t nextBlockBytes_ = 0;
+    std::vector<Destroy> destroys_;
 };
 
 // One unit of journaled state. Subclasses hold the state; the journal only captures and restores it.
@@ -118,7 +145,8 @@ class JournalCell {
     friend class Journal;
     friend class JournalStep;
 
-    virtual std::shared_ptr<const JournalImage> capture() const = 0;
+    // An image of the current state, made in `images` (or one shared by every cell of its kind).
+    virtual const JournalImage* capture(ImageArena& images) const = 0;
     // Puts the image's state in place, in the given pass; answers whether the cell now holds it.
     virtual bool restore(const JournalImage& image, RestorePhase phase) = 0;
     virtual bool holds(const JournalImage& image) const = 0;
@@ -162,21 +190,22 @@ class Journaled : public JournalCell {
         State state;
     };
 
-    std::shared_ptr<const JournalImage> capture() const override {
+    const JournalImage* capture(ImageArena& images) const override {
         if constexpr (std::is_default_constructible_v<State>) {
             // A cell still in its blank state, as the cells of an object made in the step are at
             // their first write, shares the one image of that state: a step that makes many objects
             // keeps no copy of each blank, and its undo reads the one that stays in the cache.
-            if (const auto& blank = blankImage(); sameState(state_, blank->state)) {
-                return blank;
+            if (const Image& blank = blankImage(); sameState(state_, blank.state)) {
+                return &blank;
             }
         }
-        return std::allocate_shared<Image>(ImageAllocator<Image>{}, state_);
+        return images.make<Image>(state_);
     }
 
-    static const std::shared_ptr<const Image>& blankImage() {
-        static const std::shared_ptr<const Image> blank = std::make_shared<const Image>(State{});
-        return blank;
+    // Never destroyed: a step that a static holds may read it after the image's static would go.
+    static const Image& blankImage() {
+        static const Image* const blank = new Image(State{});
+        return *blank;
     }
 
     bool restore(const JournalImage& image, RestorePhase phase) override {
@@ -215,12 +244,13 @@ class JournalStep {
   public:
     struct Entry {
         JournalCell* cell;
-        std::shared_ptr<const JournalImage> before;
-        std::shared_ptr<const JournalImage> after;
+        const JournalImage* before;
+        const JournalImage* after;
     };
 
-    // Takes over one hold of each entry's cell, which the journal's record of it had taken.
-    explicit JournalStep(std::vector<Entry> entries);
+    // Takes over one hold of each entry's cell, which the journal's record of it had taken, and
+    // the images the entries name.
+    JournalStep(std::vector<Entry> entries, ImageArena images);
     JournalStep(const JournalStep&) = delete;
     JournalStep& operator=(const JournalStep&) = delete;
     ~JournalStep();
@@ -240,6 +270,7 @@ class JournalStep {
 
   private:
     std::vector<Entry> entries_;
+    ImageArena images_;
 };
 
 class Journal {
@@ -325,9 +356,11 @@ class Journal {
   private:
     friend class JournalCell;
 
+    // The image of a record lies in the arena of the lowest level that recorded the cell along with
+    // it, which closes last.
     struct Record {
         JournalCell* cell;
-        std::shared_ptr<const JournalImage> before;
+        const JournalImage* before;
         std::uint64_t previousEpoch;
     };
     // The records of one level, in blocks that stay where they are once made: a level that records
@@ -341,6 +374,7 @@ class Journal {
         std::uint64_t epoch;
         bool replay;
         Records records;
+        ImageArena images;
     };
 
     void record(JournalCell& cell);
