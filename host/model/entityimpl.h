@@ -106,13 +106,14 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     using EntityPointer = entityops::EntityPointer;
 
   public:
-    // Answers the interfaces of the model object, when the entity has one, after its own.
+    // Answers the interfaces of the model object, when the entity has one, after its own. The model
+    // object is found here directly, not through the entity link's table a line further on.
     std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override {
         const std::int32_t status = Base::getInterface(id, out);
         if (status == Zyn::ZynInterfaceFound) {
             return status;
         }
-        ModelObject* object = modelObject();
+        ModelObject* object = EntityImpl::modelObject();
         return object == nullptr ? status : object->answerOwnInterface(id, out);
     }
 
