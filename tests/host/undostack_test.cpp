@@ -169,5 +169,32 @@ TEST_F(UndoStackTest, UndoOfTheHostsOwnStepTellsTheObservers) {
     EntityObserverManager::instance().removeObserver(&recorder, u("Test.Group"));
 }
 
+TEST_F(UndoStackTest, EachObjectOfTheHostsOwnStepIsToldOnceInTheOrderTheStepWroteIt) {
+    // The step writes the entities out of the order of their ids, each in several cells.
+    std::vector<EntityPointer> made;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+        made.push_back(entity(u("Test.Group"), name));
+    }
+    settle();
+    KindRecorder recorder;
+    EntityObserverManager::instance().addObserver(&recorder, u("Test.Group"));
+    for (const std::size_t gone : {5U, 1U, 3U}) {
+        ASSERT_TRUE(factory()->deleteEntity(made[gone]).isOk());
+    }
+    ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("Deleted")));
+    recorder.kinds.clear();
+    recorder.names.clear();
+
+    LiveHost::undoStack().undo();
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"F", "B", "D"}));
+    EXPECT_EQ(recorder.kinds, std::vector<std::int32_t>(3, ChangeKind::Created));
+    recorder.kinds.clear();
+    recorder.names.clear();
+    LiveHost::undoStack().redo();
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"F", "B", "D"}));
+    EXPECT_EQ(recorder.kinds, std::vector<std::int32_t>(3, ChangeKind::Removed));
+    EntityObserverManager::instance().removeObserver(&recorder, u("Test.Group"));
+}
+
 }  // namespace
 }  // namespace host::testing
