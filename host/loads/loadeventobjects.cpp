@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 
 #include "host/api/model/propertykeys.h"
@@ -234,6 +235,27 @@ Zyn::ZynAny_22_3 StoredValue::value() const {
 
 // Definition sets.
 
+namespace {
+
+// Moves on with every change of what a set lists, in any store: a holder of a copy only compares
+// it. Listings may be read on several threads, so it is counted atomically.
+std::atomic<std::uint64_t> setListings{1};
+
+}  // namespace
+
+std::uint64_t LoadDefinitionSetObject::listingsStamp() {
+    return setListings.load(std::memory_order_relaxed);
+}
+
+void LoadDefinitionSetObject::listingChanged() {
+    setListings.fetch_add(1, std::memory_order_relaxed);
+}
+
+void LoadDefinitionSetObject::definitionsChanged() {
+    membersCurrent_ = false;
+    listingChanged();
+}
+
 const LoadDefinitionSetObject::Members& LoadDefinitionSetObject::members() const {
     if (membersCurrent_) {
         return members_;
@@ -250,8 +272,21 @@ const LoadDefinitionSetObject::Members& LoadDefinitionSetObject::members() const
             members_.listedPlaces.push_back(list(*child, members_.states.back()));
         }
     }
+    // The one in use is found while the arrays it is found in were just written.
+    takeInUse(state_.state().activeIndex);
     membersCurrent_ = true;
     return members_;
+}
+
+void LoadDefinitionSetObject::takeInUse(std::uint64_t active) const {
+    ListedDefinitions& listed = members_.listed;
+    members_.listedFor = active;
+    const Zyn::ZynSequence<EntityReference>& references = std::as_const(listed.references);
+    const bool activeInUse = active < members_.states.size() &&
+                             members_.states[active] == static_cast<std::int32_t>(DefinitionState::InUse);
+    const std::int32_t place = activeInUse ? members_.listedPlaces[active] : 0;
+    listed.inUse = references.empty() || place == NotListed ? EntityReference()
+                                                            : references[static_cast<std::size_t>(place)];
 }
 
 Zyn::EOM::IEOMObjectSequence LoadDefinitionSetObject::getDefinitions() {
@@ -287,18 +322,10 @@ std::int32_t LoadDefinitionSetObject::list(const ModelObject& definition, std::i
 
 ListedDefinitions LoadDefinitionSetObject::getListedDefinitions() {
     (void)members();
-    const std::uint64_t active = getActiveIndex();
-    ListedDefinitions& listed = members_.listed;
-    if (members_.listedFor != active) {
-        members_.listedFor = active;
-        const Zyn::ZynSequence<EntityReference>& references = std::as_const(listed.references);
-        const bool activeInUse = active < members_.states.size() &&
-                                 members_.states[active] == static_cast<std::int32_t>(DefinitionState::InUse);
-        const std::int32_t place = activeInUse ? members_.listedPlaces[active] : 0;
-        listed.inUse = references.empty() || place == NotListed ? EntityReference()
-                                                                : references[static_cast<std::size_t>(place)];
+    if (const std::uint64_t active = getActiveIndex(); members_.listedFor != active) {
+        takeInUse(active);
     }
-    return listed;
+    return members_.listed;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::createDefinition(
@@ -321,6 +348,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> LoadDefinitionSetObject::cre
 void LoadDefinitionSetObject::setActiveIndex(std::uint64_t index) {
     if (state_.state().activeIndex != index) {
         state_.edit().activeIndex = index;
+        listingChanged();
     }
 }
 

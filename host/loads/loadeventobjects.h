@@ -20,6 +20,10 @@
 
 namespace host {
 
+// What a scenario lists of a load event that has no entity or no set: nothing. One for the
+// process, so that answering it or starting from it makes no blocks.
+const ListedLoadEvent& noListing();
+
 // A property value as a definition keeps it: the type it was written as and the bytes of its
 // stream form, from which the value is made again when it is read.
 struct StoredValue {
@@ -32,11 +36,11 @@ struct StoredValue {
     Zyn::ZynAny_22_3 value() const;
 };
 
-// A journaled cell that tells its owner, through `Notify`, that its `Watched` field may hold
-// another value: after each write of a single field, and after undo or redo put back a state
-// whose `Watched` field differs from the one it replaced. The owner's own writes tell it
-// themselves, where they know that the field changed.
-template <class Owner, class State, auto Watched, auto Notify>
+// A journaled cell that tells its owner, through `Notify`, that one of its `Watched` fields may
+// hold another value: after each write of a single field, and after undo or redo put back a state
+// in which one of them differs from the one it replaced. The owner's own writes tell it
+// themselves, where they know that such a field changed.
+template <class Owner, class State, auto Notify, auto... Watched>
 class NotifyingCell final : public Journaled<State> {
   public:
     explicit NotifyingCell(Owner* owner) : Journaled<State>(owner), owner_(owner) {}
@@ -47,7 +51,7 @@ class NotifyingCell final : public Journaled<State> {
 
   private:
     void restored(const State& before) override {
-        if (before.*Watched != this->state().*Watched) {
+        if (((before.*Watched != this->state().*Watched) || ...)) {
             (owner_->*Notify)();
         }
     }
@@ -78,7 +82,13 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // What the set keeps of its definitions no longer holds: one of them changed its state, came
     // or went, moved to another parent, or got, lost or renamed its entity. The next reading takes
     // it again from the definitions.
-    void definitionsChanged() { membersCurrent_ = false; }
+    void definitionsChanged();
+    // A count that moves on whenever what any set lists may have changed: its definitions, its
+    // active index, or whether the set is live. A holder of a copy of a set's listing keeps the
+    // count it took it at, and while the count stays there the copy holds without reading the set.
+    static std::uint64_t listingsStamp();
+    void enteredModel() override { listingChanged(); }
+    void leftModel() override { listingChanged(); }
     // The ids and the states of `getDefinitions`, in its order, for the host's own readers.
     const std::vector<ObjectId>& definitionIds() const { return members().ids; }
     const std::vector<std::int32_t>& definitionStates() const { return members().states; }
@@ -97,8 +107,8 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // Beside them what a scenario lists of them, taken in the same pass: the names and references
     // of the entities of those not left out, in sequences that each listing shares rather than
     // copies, and for each definition its place among them (`NotListed` for none). The one in use
-    // follows the active index, which is told to nobody, so the listing keeps the index it found
-    // it for and a listing at the same index reads nothing else.
+    // is found with them for the active index of the time; the listing keeps the index it found it
+    // for, and a listing at the same index reads nothing else.
     static constexpr std::int32_t NotListed = -1;
     struct Members {
         ListedDefinitions listed;
@@ -112,12 +122,16 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // It is no model state (the journal keeps the definitions' own), so undo and redo only tell
     // the set that it no longer holds.
     const Members& members() const;
+    // What the set lists may differ from what a holder took: the count moves on.
+    void listingChanged();
     // Adds a definition of the given state to what a scenario lists, when it is listed; answers
     // its place there, or `NotListed`.
     std::int32_t list(const ModelObject& definition, std::int32_t state) const;
-    // What undo or redo puts back may list other definitions.
-    NotifyingCell<LoadDefinitionSetObject, State, &State::definitions,
-                  &LoadDefinitionSetObject::definitionsChanged>
+    // Finds the one in use among those listed for the active index given.
+    void takeInUse(std::uint64_t active) const;
+    // What undo or redo puts back may list other definitions, or another one in use.
+    NotifyingCell<LoadDefinitionSetObject, State, &LoadDefinitionSetObject::definitionsChanged,
+                  &State::definitions, &State::activeIndex>
         state_{this};
     mutable bool membersCurrent_ = false;
     mutable Members members_;
@@ -210,7 +224,7 @@ class LoadDefinitionObject final
     void tellSet(ObjectId set) const;
     void tellOwnSet() const { tellSet(parentId()); }
     // A state that undo or redo puts back is told to the set.
-    NotifyingCell<LoadDefinitionObject, State, &State::state, &LoadDefinitionObject::tellOwnSet> state_{this};
+    NotifyingCell<LoadDefinitionObject, State, &LoadDefinitionObject::tellOwnSet, &State::state> state_{this};
 };
 
 // The entity of a load definition: its properties are the definition's values, its name is the
@@ -296,9 +310,13 @@ class ModelLoadEventObject final
     void setDistributionType(bool distributed) override;
     SetPointer getLoadDefinitionSet() override;
     void setLoadDefinitionSet(const SetPointer& set) override;
-    ListedLoadEvent getListing() override;
+    ListedLoadEvent getListing() override { return listing(); }
+    // What `getListing` answers, as the event keeps it.
+    const ListedLoadEvent& listing();
     // The entity the event keeps for its listing came, went or was renamed.
     void standInsChanged() override { shown_.current = false; }
+    // The event names another set, by a write or by undo or redo.
+    void definitionSetChanged() { shown_.definitionsCurrent = false; }
     ConstraintPointer getReferenceConstraint() override;
     void setReferenceConstraint(const ConstraintPointer& constraint) override;
     Zyn::EOM::IEOMLoadEventSequence getApplications() override;
@@ -332,16 +350,25 @@ class ModelLoadEventObject final
   private:
     template <class Change>
     void change(Change&& apply);
-    Journaled<ModelLoadEventState> state_{this};
+    NotifyingCell<ModelLoadEventObject, ModelLoadEventState, &ModelLoadEventObject::definitionSetChanged,
+                  &ModelLoadEventState::definitionSet>
+        state_{this};
     std::vector<Zyn::EOM::ChangeRecord> notices_;
-    // The name and reference of the event's entity as a listing shows them, taken when first asked
-    // after the entity came, went or was renamed, so that listing the event again looks it up no
-    // more. No model state: undo and redo tell the event through its stand-ins.
+    // What a listing shows of the event, kept together behind what says whether it holds: the name and
+    // reference of its entity, taken when first asked after the entity came, went or was renamed,
+    // and what its set lists, taken when first asked after the event named another set or the
+    // sets' count moved on (`LoadDefinitionSetObject::listingsStamp`), so that listing the event
+    // again looks up neither its entity nor its set. No model state: undo and redo tell the event
+    // through its stand-ins, its cell and the sets' count.
     struct Shown {
+        std::uint64_t definitionsStamp = 0;
         bool current = false;
         bool entity = false;
-        icu::UnicodeString name;
-        EntityReference reference;
+        bool definitionsCurrent = false;
+        bool set = false;
+        // Shares the sequences of the empty listing until first taken, so that an event that is
+        // never listed holds no blocks of its own.
+        ListedLoadEvent listing = noListing();
     };
     Shown shown_;
 };

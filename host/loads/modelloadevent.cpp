@@ -156,6 +156,9 @@ void ModelLoadEventObject::change(Change&& apply) {
     const ModelLoadEventState before = state_.state();
     state_.edit() = std::move(next);
     const auto& after = state_.state();
+    if (before.definitionSet != after.definitionSet) {
+        definitionSetChanged();
+    }
     // The store's who-refers index follows every object the event names.
     for (const ObjectId id :
          {before.definitionSet, before.referenceConstraint, before.remoteRegion, before.coordinateSystem}) {
@@ -193,22 +196,34 @@ ModelLoadEventObject::SetPointer ModelLoadEventObject::getLoadDefinitionSet() {
     return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, state_.state().definitionSet);
 }
 
-ListedLoadEvent ModelLoadEventObject::getListing() {
+const ListedLoadEvent& noListing() {
+    static const ListedLoadEvent none;
+    return none;
+}
+
+const ListedLoadEvent& ModelLoadEventObject::listing() {
     if (!shown_.current) {
         const ModelObject* entity = entityOf(*this);
         shown_.entity = entity != nullptr;
-        shown_.name = entity == nullptr ? icu::UnicodeString() : entity->name();
-        shown_.reference = entity == nullptr ? EntityReference() : entityops::referenceOf(*entity);
+        shown_.listing.name = entity == nullptr ? icu::UnicodeString() : entity->name();
+        shown_.listing.reference = entity == nullptr ? EntityReference() : entityops::referenceOf(*entity);
         shown_.current = true;
     }
-    const ObjectId setId = state_.state().definitionSet;
-    auto* set = !shown_.entity || setId == NoObject || store() == nullptr
-                    ? nullptr
-                    : classCast<LoadDefinitionSetObject>(store()->find(setId));
-    if (set == nullptr) {
-        return {};
+    if (!shown_.entity) {
+        return noListing();
     }
-    return {shown_.name, shown_.reference, set->getListedDefinitions()};
+    const std::uint64_t stamp = LoadDefinitionSetObject::listingsStamp();
+    if (!shown_.definitionsCurrent || shown_.definitionsStamp != stamp) {
+        const ObjectId setId = state_.state().definitionSet;
+        auto* set = setId == NoObject || store() == nullptr
+                        ? nullptr
+                        : classCast<LoadDefinitionSetObject>(store()->find(setId));
+        shown_.set = set != nullptr;
+        shown_.listing.definitions = set == nullptr ? noListing().definitions : set->getListedDefinitions();
+        shown_.definitionsStamp = stamp;
+        shown_.definitionsCurrent = true;
+    }
+    return shown_.set ? shown_.listing : noListing();
 }
 
 void ModelLoadEventObject::setLoadDefinitionSet(const SetPointer& set) {

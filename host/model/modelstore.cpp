@@ -643,6 +643,7 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
         refileChild(object, before);
     }
     if (wasLive && !isLiveNow) {
+        ++departures_;
         object.leftModel();
     } else if (!wasLive && isLiveNow) {
         object.enteredModel();

@@ -105,6 +105,9 @@ class ModelStore {
     ObjectId nextFreeId() const { return static_cast<ObjectId>(all_.size()) + 1; }
     // Number of live objects.
     std::size_t size() const { return liveCount_; }
+    // How many times an object stopped being live (removed, trashed, taken back by undo): while
+    // it stays the same, every object that was live is live still.
+    std::uint64_t departures() const { return departures_; }
 
     // The store's index of type Index, made on first use; `findIndex` answers null before.
     template <class Index>
@@ -293,6 +296,7 @@ class ModelStore {
     std::vector<bool> inLive_;
     std::vector<bool> inTrash_;
     std::size_t liveCount_ = 0;
+    std::uint64_t departures_ = 0;
     // Reading a list settles the entries that came back since, so a const query may write it.
     mutable TypeIndex byType_;
     // A name keeps its list once it had one, empty or not, so that the list an object was filed

@@ -135,8 +135,13 @@ bool isLoadEventClass(const icu::UnicodeString& className) {
 template <class Kind>
 void ScenarioObject<Kind>::changeScenario(const ScenarioState& next) {
     if (next != state_.state()) {
-        if (next.loadEvents != state_.state().loadEvents) {
+        const ScenarioState& now = state_.state();
+        if (next.loadEvents != now.loadEvents) {
             loadEventsChanged();
+        }
+        if (next.loadEvents != now.loadEvents || next.loads != now.loads ||
+            next.boundaryEvents != now.boundaryEvents) {
+            activationsWritten();
         }
         state_.edit() = next;
     }

@@ -221,8 +221,18 @@ bool ScenarioRecord::removeChild(ObjectId child) {
 }
 
 void ScenarioRecord::pruneActivations() {
+    const ModelStore* store = scenarioObject().store();
+    if (store == nullptr) {
+        return;
+    }
+    const std::uint64_t departures = store->departures();
+    if (activationsChecked_ && checkedAtDepartures_ == departures) {
+        return;
+    }
     pruneLoadActivations();
     pruneBoundaryEvents();
+    activationsChecked_ = true;
+    checkedAtDepartures_ = departures;
 }
 
 void ScenarioRecord::pruneLoadActivations() {

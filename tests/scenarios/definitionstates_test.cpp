@@ -79,6 +79,33 @@ host::ModelObject& objectOf(const SetPointer& set, std::size_t index) {
     return *host::modelObjectOf(set->getDefinitions()[index]);
 }
 
+// A change of the model, made as one user action, and what a listing answers after it.
+template <class Listed>
+struct ListingChange {
+    const char* what;
+    std::function<void()> make;
+    Listed listed;
+};
+
+// Each change is made, undone, redone and undone again: `listing` answers `initial` before it and
+// after each undo, and the change's own answer after it is made or redone.
+template <class Listed, class Listing>
+void expectEachFollowedThroughUndoAndRedo(host::Workbench& bench,
+                                          const std::vector<ListingChange<Listed>>& changes,
+                                          const Listed& initial, const Listing& listing) {
+    for (const ListingChange<Listed>& change : changes) {
+        SCOPED_TRACE(change.what);
+        EXPECT_EQ(listing(), initial);
+        bench.act(change.make);
+        EXPECT_EQ(listing(), change.listed);
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(listing(), initial);
+        ASSERT_TRUE(bench.redo());
+        EXPECT_EQ(listing(), change.listed);
+        ASSERT_TRUE(bench.undo());
+    }
+}
+
 // Two events of three definitions each: "Force 1" with A (left out), B (in use), C (undecided)
 // and "Force 2" with D, E, F, all in use.
 struct TwoSets {
@@ -403,6 +430,66 @@ TEST(ScenarioListing, EachLoadEventListsItsDefinitionsNotLeftOutWithTheOneInUse)
     EXPECT_EQ(listed["Force 1"], std::make_pair(std::string("D1"), std::string("D1")));
 }
 
+// A load event's record carries what its set lists as it is now, though the event keeps it from
+// the last listing: after the set's active index moves, a definition is left out or renamed, the
+// event takes another set, and the set is removed or put in the trash, each of those undone and
+// redone.
+TEST(ScenarioListing, AnEventsRecordFollowsItsSet) {
+    ScenarioBench model;
+    const auto event = model.bench.addLoadEvent(u"Force A", {{host::objectclass::ForceMoment, u"A", InUse},
+                                                             {host::objectclass::ForceMoment, u"B", InUse}});
+    const auto other =
+        setOf(model.bench.addLoadEvent(u"Force E", {{host::objectclass::ForceMoment, u"E", InUse}}));
+    const SetPointer set = setOf(event);
+    const auto scenario = model.staticScenario();
+    const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
+    // The event's record as "names|in use", each reference checked to name its definition's
+    // entity; "" when the event gives none.
+    const auto listedOfEvent = [&] {
+        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+        model.service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+        for (const auto& info : std::as_const(loads)) {
+            if (info.entityRef != event->getEntityReference()) {
+                continue;
+            }
+            std::string names;
+            std::string inUse;
+            for (std::size_t index = 0; index < info.definitionRefs.size(); ++index) {
+                const auto definition =
+                    host::ServiceHelper::getRootManager()->getEntity(info.definitionRefs[index]);
+                EXPECT_TRUE(definition && utf8(definition->getName()) == utf8(info.definitionNames[index]));
+                if (!names.empty()) {
+                    names += ",";
+                }
+                names += utf8(info.definitionNames[index]);
+                if (info.definitionRefs[index] == info.activeDefinitionRef) {
+                    inUse = utf8(info.definitionNames[index]);
+                }
+            }
+            names += "|";
+            names += inUse;
+            return names;
+        }
+        return std::string();
+    };
+    host::ModelStore& store = *host::ModelStore::live();
+    const std::vector<ListingChange<std::string>> changes = {
+        {"the active index moves", [&] { set->setActiveIndex(1); }, "A,B|B"},
+        {"the one in use is left out",
+         [&] { as<Zyn::EOM::IEOMLoadDefinitionInterface>(set->getDefinitions()[0])->setState(LeftOut); },
+         "B|B"},
+        {"a definition is renamed with its entity",
+         [&] { (void)as<Zyn::EOM::IEOMObjectInterface>(set->getDefinitions()[1])->setName(u"B2"); },
+         "A,B2|A"},
+        {"the event takes another set",
+         [&] { as<Zyn::EOM::IEOMModelLoadEventInterface>(event)->setLoadDefinitionSet(other); }, "E|E"},
+        {"the set is removed", [&] { store.remove(*host::modelObjectOf(set)); }, ""},
+        {"the set goes to the trash", [&] { (void)store.trash(*host::modelObjectOf(set)); }, ""},
+    };
+    expectEachFollowedThroughUndoAndRedo(model.bench, changes, std::string("A,B|A"), listedOfEvent);
+}
+
 // A load event's record carries its entity's name and reference as they are now: after the
 // entity is renamed, taken out of the model or put in the trash, and each of those undone and
 // redone.
@@ -425,28 +512,13 @@ TEST(ScenarioListing, AnEventsRecordFollowsItsEntity) {
         return names;
     };
     host::ModelObject& entity = *host::modelObjectOf(model.force);
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-        std::vector<std::string> names;
-    };
-    const Change changes[] = {
+    const std::vector<ListingChange<std::vector<std::string>>> changes = {
         {"the entity is renamed", [&] { entity.rename(u"Force X"); }, {"Force X"}},
         {"the entity is removed", [&] { host::ModelStore::live()->remove(entity); }, {}},
         {"the entity goes to the trash", [&] { (void)host::ModelStore::live()->trash(entity); }, {}},
     };
-    const std::vector<std::string> initial{"Force 1"};
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        EXPECT_EQ(listedNames(), initial);
-        model.bench.act(change.make);
-        EXPECT_EQ(listedNames(), change.names);
-        ASSERT_TRUE(model.bench.undo());
-        EXPECT_EQ(listedNames(), initial);
-        ASSERT_TRUE(model.bench.redo());
-        EXPECT_EQ(listedNames(), change.names);
-        ASSERT_TRUE(model.bench.undo());
-    }
+    expectEachFollowedThroughUndoAndRedo(model.bench, changes, std::vector<std::string>{"Force 1"},
+                                         listedNames);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
@@ -17,7 +19,12 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/commands/registryaccess.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
+#include "host/scenarios/scenarioobjects.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
 namespace {
@@ -302,6 +309,81 @@ TEST(ScenarioModel, ALoadEventSwitchedOnAgainAfterUndoRedoRollbackOrSwitchingOff
     EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 1;");
     model.bench.act(switchOn);
     EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 1;");
+}
+
+// Before a listing a scenario drops the activations of load and constraint events that left the
+// model. It passes the check over while nothing left since the last one held, so it must see an
+// event that goes, comes back by undo or leaves again by redo, and activations that undo or redo
+// put back while the event they name is gone.
+TEST(ScenarioModel, AListingLeavesOnlyActivationsOfEventsInTheModelThroughUndoAndRedo) {
+    StaticModel model;
+    const auto second = model.bench.addLoadEvent(u"Force 2", {{host::objectclass::ForceMoment, u"Other", 1}});
+    model.bench.act([&] {
+        ASSERT_TRUE(model.first->addLoadEvent(as<Zyn::EOM::IEOMLoadEventInterface>(model.force)).isOk());
+        ASSERT_TRUE(model.first->addLoadEvent(as<Zyn::EOM::IEOMLoadEventInterface>(second)).isOk());
+        ASSERT_TRUE(
+            model.first->addBoundaryEvent(as<Zyn::EOM::IEOMBoundaryEventInterface>(model.fixed)).isOk());
+    });
+    const auto service = as<modeling::ZynIBucklingScenarioBizLogicInterface>(
+        host::RegistryAccess::featureService("CreateLinearStaticScenario"));
+    const auto scenarioId = static_cast<std::int32_t>(model.scenarioEntity->getEntityReference().objectId());
+    host::ModelStore& store = *host::ModelStore::live();
+    const host::ScenarioRecord& event = *host::scenarioRecordOf(host::modelObjectOf(model.first));
+    const host::ObjectId forceId = host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.force))->id();
+    const host::ObjectId secondId = host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(second))->id();
+    const host::ObjectId fixedId = host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.fixed))->id();
+    // After a listing the event holds, in their order, those of its activations whose event is live.
+    const auto expectLiveAfterListing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+        service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+        std::vector<host::ObjectId> loadEvents;
+        for (const host::ObjectId id : {forceId, secondId}) {
+            if (store.find(id) != nullptr) {
+                loadEvents.push_back(id);
+            }
+        }
+        const std::vector<host::ObjectId> boundary = store.find(fixedId) != nullptr
+                                                         ? std::vector<host::ObjectId>{fixedId}
+                                                         : std::vector<host::ObjectId>{};
+        EXPECT_EQ(event.scenarioState().loadEvents, loadEvents);
+        EXPECT_EQ(event.scenarioState().loads.size(), loadEvents.size());
+        EXPECT_EQ(event.scenarioState().boundaryEvents, boundary);
+    };
+    expectLiveAfterListing("all in the model");
+    expectLiveAfterListing("listed again");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a load event is removed",
+         [&] { store.remove(*host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(second))); }},
+        {"a load event goes to the trash",
+         [&] { (void)store.trash(*host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.force))); }},
+        {"a constraint event is removed",
+         [&] { store.remove(*host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.fixed))); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        model.bench.act(change.make);
+        expectLiveAfterListing("made");
+        // Each undo and redo may take back the listing's own drop as well as the change.
+        for (int turn = 0; turn < 2; ++turn) {
+            ASSERT_TRUE(model.bench.undo());
+            expectLiveAfterListing("undone");
+        }
+        for (int turn = 0; turn < 2; ++turn) {
+            if (model.bench.redo()) {
+                expectLiveAfterListing("redone");
+            }
+        }
+        while (store.find(forceId) == nullptr || store.find(secondId) == nullptr ||
+               store.find(fixedId) == nullptr) {
+            ASSERT_TRUE(model.bench.undo());
+        }
+    }
 }
 
 TEST(ScenarioModel, ASequentialScenarioKeepsADefinitionPerStepAndItsSwitches) {
