@@ -249,6 +249,9 @@ typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getResultsS
 template <class Kind>
 void ScenarioObject<Kind>::getAvailableEvents(Zyn::EOM::ScenarioEventRecords& constraintEvents,
                                               Zyn::EOM::ScenarioEventRecords& loadEvents) {
+    // Room for every record at once, so that a long listing copies no handle it has written.
+    constraintEvents.reserve(constraintEvents.size() + availableEventCount(EventSide::Constraints));
+    loadEvents.reserve(loadEvents.size() + availableEventCount(EventSide::Loads));
     forEachAvailableEvent(EventSide::Constraints, [&](ModelObject& event, bool inUse) {
         appendRecord(event, inUse, constraintEvents);
     });
