@@ -100,6 +100,39 @@ void ModelStore::Filed<Entry>::vacate() {
     live = 0;
 }
 
+template <class Holds>
+void ModelStore::ReferrerList::file(const std::pair<ObjectId, Stamp>& entry, const Holds& holds) {
+    if (!entries.empty() && entries.back().first == entry.first) {
+        entries.back() = entry;
+        return;
+    }
+    // The referrers of a target tend to leave together and come back together: a short list
+    // whose last entry holds no longer is swept before the first of them is filed again, so that
+    // it is filed in the storage they left.
+    if (!entries.empty() && live <= kKeptEntries && !holds(entries.back())) {
+        sweep(holds);
+    }
+    add(entry);
+    if (live > std::max(sweepAt, kKeptEntries)) {
+        sweep(holds);
+    }
+}
+
+template <class Holds>
+void ModelStore::ReferrerList::sweep(const Holds& holds) {
+    const auto gone = [&](const std::pair<ObjectId, Stamp>& entry) { return !holds(entry); };
+    if (std::all_of(entries.begin(), entries.end(), gone) &&
+        std::all_of(returned.begin(), returned.end(), gone)) {
+        vacate();
+    } else {
+        std::erase_if(entries, gone);
+        std::erase_if(returned, gone);
+        settle();
+    }
+    live = entries.size();
+    sweepAt = 2 * live;
+}
+
 template <class List, class Holds>
 void ModelStore::dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key,
                           const Holds& holds) {
@@ -314,8 +347,15 @@ std::size_t ModelStore::childCount(ObjectId parent) const {
 }
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
-    StampedList* list = filedAt(referrerLists_, &Slot::referrers, target);
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsReferrer());
+    ReferrerList* list = filedAt(referrerLists_, &Slot::referrers, target);
+    if (list == nullptr) {
+        return {};
+    }
+    std::vector<ModelObject*> out = holding(*list, holdsReferrer());
+    if (2 * out.size() < list->entries.size()) {
+        list->sweep(holdsReferrer());
+    }
+    return out;
 }
 
 std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
@@ -497,9 +537,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     if (core.parent >= 1) {
         dropFrom(childLists_, &Slot::children, core.parent, holdsChild());
     }
-    for (const ObjectId target : links.references) {
-        dropFrom(referrerLists_, &Slot::referrers, target, holdsReferrer());
-    }
+    // Its entries among its targets' referrers hold no longer, since it is not live.
     if (links.represents != NoObject) {
         dropStandIn(links.represents, id);
     }
@@ -508,7 +546,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
 void ModelStore::fileAmongReferrers(ObjectId id, const ObjectIds& references, Stamp stamp) {
     for (const ObjectId target : references) {
         if (target >= 1) {
-            listAt(referrerLists_, &Slot::referrers, target).add({id, stamp});
+            listAt(referrerLists_, &Slot::referrers, target).file({id, stamp}, holdsReferrer());
         }
     }
 }
@@ -548,13 +586,8 @@ void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {
     const ObjectId id = object.id();
     const ObjectLinks& after = object.links();
     if (before.references != after.references) {
-        // The new stamp first, so that the entries under the old targets hold no longer while
-        // their lists count them out.
-        const Stamp stamp = ++slotOf(id).referrerStamp;
-        for (const ObjectId target : before.references) {
-            dropFrom(referrerLists_, &Slot::referrers, target, holdsReferrer());
-        }
-        fileAmongReferrers(id, after.references, stamp);
+        // The new stamp is all the entries under the old targets need to hold no longer.
+        fileAmongReferrers(id, after.references, ++slotOf(id).referrerStamp);
     }
     if (before.represents != after.represents) {
         if (before.represents != NoObject) {

@@ -185,6 +185,22 @@ class ModelStore {
     using StampedList = Filed<std::pair<ObjectId, Stamp>>;
     // A child is filed by its place among the parent's children, then its id.
     using ChildList = Filed<std::tuple<std::uint64_t, ObjectId, Stamp>>;
+    // The referrers of one target. Nothing is counted out of it when a referrer leaves or points
+    // elsewhere: whether an entry holds is told by the referrer's own stamp, so that taking an
+    // object out or re-pointing it reads none of its targets. Its count is that of the entries
+    // filed, and those that no longer hold are swept when a read meets more of them than of the
+    // others, or when the list has doubled since it was last swept.
+    struct ReferrerList : StampedList {
+        std::size_t sweepAt = 0;
+
+        // Files the entry. An entry of the same referrer last in the list is an earlier filing of
+        // it, which no longer holds: the new one takes its place.
+        template <class Holds>
+        void file(const std::pair<ObjectId, Stamp>& entry, const Holds& holds);
+        // Drops what no longer holds.
+        template <class Holds>
+        void sweep(const Holds& holds);
+    };
 
     // The live stand-ins of one object, in creation order: one or two as a rule, kept in place (an
     // empty place holds NoObject), so that they lie in the object's own record. An object with more
@@ -307,7 +323,7 @@ class ModelStore {
     // The lists of the ids that ever had a child or a referrer, in the order they first had one; an
     // empty list holds nothing.
     mutable std::vector<ChildList> childLists_;
-    mutable std::vector<StampedList> referrerLists_;
+    mutable std::vector<ReferrerList> referrerLists_;
     // By the target: the stand-ins of an object that has more than two.
     std::unordered_map<ObjectId, std::vector<ObjectId>> moreStandIns_;
     // By the type key's slot: the patterns asked for so far, each with its numbers.
