@@ -331,6 +331,9 @@ std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& ty
 }
 
 std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
+    if (!renamed_.empty()) {
+        const_cast<ModelStore*>(this)->fileRenamed();
+    }
     const auto found = byName_.find(name);
     return found == byName_.end() ? std::vector<ModelObject*>{}
                                   : holding(nameLists_[found->second - 1], holdsName());
@@ -447,6 +450,8 @@ std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
     }
     const icu::UnicodeString prefix(pattern, 0, slot);
     const icu::UnicodeString suffix(pattern, slot + placeholder.length());
+    // The numbers count the names of the objects filed by name.
+    fileRenamed();
     const std::uint32_t typeSlot = ModelObject::typeSlotOf(typeKey);
     if (nameNumbers_.size() <= typeSlot) {
         nameNumbers_.resize(typeSlot + 1);
@@ -533,7 +538,10 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsType())) {
         list->vacate();
     }
-    dropName(object, links.name);
+    // One renamed since it was last filed by name is in no name list and counted under no name.
+    if (slotOf(id).nameList != 0) {
+        dropName(object, links.name);
+    }
     if (core.parent >= 1) {
         dropFrom(childLists_, &Slot::children, core.parent, holdsChild());
     }
@@ -574,12 +582,30 @@ void ModelStore::refileChild(ModelObject& object, const ObjectCore& before) {
 
 void ModelStore::refileName(ModelObject& object, const icu::UnicodeString& before) {
     const ObjectId id = object.id();
-    const Stamp stamp = ++slotOf(id).nameStamp;
+    if (waitsForName(id)) {
+        return;
+    }
+    ++slotOf(id).nameStamp;
     dropName(object, before);
     forgetNameList(object);
-    const icu::UnicodeString& after = object.name();
-    nameListOf(object, after).add({id, stamp});
-    countName(object, after, true);
+    renamed_.push_back(id);
+    // Ids of objects that left or were filed since stay in the list until the next question by
+    // name; a list far longer than the model is worked off at once.
+    if (renamed_.size() > kKeptEntries && renamed_.size() > 2 * liveCount_) {
+        fileRenamed();
+    }
+}
+
+void ModelStore::fileRenamed() {
+    for (const ObjectId id : renamed_) {
+        if (!waitsForName(id)) {
+            continue;
+        }
+        const ModelObject& object = *liveAt(id);
+        nameListOf(object, object.name()).add({id, slotOf(id).nameStamp});
+        countName(object, object.name(), true);
+    }
+    renamed_.clear();
 }
 
 void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {

@@ -135,8 +135,14 @@ class ModelStore {
     // A live object moved to another parent or place among its children: it is filed anew among
     // its parent's children alone, and stays where it is by type, name and links.
     void refileChild(ModelObject& object, const ObjectCore& before);
-    // A live object was renamed: it is filed anew by its name alone.
+    // A live object was renamed: it leaves the list of its former name, and is filed by its new
+    // one when a question by name comes (`fileRenamed`), unless it leaves first. An object that
+    // passes through a name, as undo's first pass takes objects made by the step through the
+    // blank name before they go, is never filed under it.
     void refileName(ModelObject& object, const icu::UnicodeString& before);
+    void fileRenamed();
+    // Whether the object is live and not yet filed under its name since it was renamed.
+    bool waitsForName(ObjectId id) const { return liveId(id) && slotOf(id).nameList == 0; }
     // A live object's references or the object it stands for changed: it is filed anew among its
     // targets' referrers and as a stand-in, and stays where it is by type, name and parent.
     void refileLinks(ModelObject& object, const ObjectLinks& before);
@@ -319,6 +325,9 @@ class ModelStore {
     // under stays where it is: `byName_` names one more than its place in `nameLists_`.
     std::unordered_map<icu::UnicodeString, std::uint32_t, UnicodeStringHash> byName_;
     mutable std::vector<StampedList> nameLists_;
+    // The objects renamed while live since the last question by name, some of which wait to be
+    // filed under their names.
+    std::vector<ObjectId> renamed_;
     mutable TypeIndex trashedByType_;
     // The lists of the ids that ever had a child or a referrer, in the order they first had one; an
     // empty list holds nothing.
