@@ -8,10 +8,13 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
 #include "host/api/geometry/bodybuilders.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/transformservice.h"
@@ -360,6 +363,90 @@ TEST(BeamJourney, OnlySpansGoWithTheirLastAssignmentAndABeamOfNoKindMakesNoComma
         EXPECT_FALSE(beamTool().assignBeam(notABeam, edges).isOk());
         EXPECT_TRUE(beamTool().getURCommand().isNull());
     });
+}
+
+// Several hundred spans, each on an edge of its own and shown under the spans' group, lose their
+// assignments in one call: they all go, in one command, with their bodies switched off and their
+// group, whose last child goes with the last of them; a span listed twice goes once. Undo brings
+// every one back as it was, redo takes them again.
+TEST(BeamJourney, ManySpansGoInOneCommandWithTheirGroupAndUndoBringsThemAllBack) {
+    constexpr std::size_t spanCount = 700;
+    host::Workbench bench;
+    std::vector<host::EntityReference> edges;
+    host::BodyGeometryPtr sweep;
+    for (int block = 0; edges.size() < spanCount; ++block) {
+        const host::BenchPart part = bench.addBlock("Block " + std::to_string(block), {100, 10, 10});
+        sweep = host::builders::translated(*part.body->geometry(), {0, 0, 20});
+        for (std::uint32_t index = 0; index <= part.body->geometry()->count(host::TopoKind::Edge); ++index) {
+            if (host::GeomTopo(part.edge(index)).isEdge()) {
+                edges.push_back(part.edge(index));
+            }
+        }
+    }
+    Zyn::ZynSequence<modeling::IAssignBeamBizLogic::BeamPointer> beams;
+    std::vector<host::BeamSpanObject*> spans;
+    std::vector<host::GeomBodyObject*> bodies;
+    bench.act([&] {
+        const auto factory = host::ServiceHelper::getEntityFactory();
+        const auto shape =
+            factory->createEntity(icu::UnicodeString(host::entitytype::BeamShapeStandard), u"I100", {}, true);
+        for (std::size_t k = 0; k < spanCount; ++k) {
+            const auto entity =
+                factory->createEntity(icu::UnicodeString(host::entitytype::BeamSpan), u"S", {}, true);
+            auto& span = objectOf<host::BeamSpanObject>(entity);
+            span.setShape(objectOf<host::BeamShapeObject>(shape).id());
+            const auto* edgeBody = host::LiveHost::store().find(edges[k].objectId());
+            auto& body = host::GeomBodyObject::add(host::LiveHost::store(), sweep, u"S sweep",
+                                                   edgeBody->parentId(), span.id());
+            span.setBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(&body));
+            Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> beam;
+            beam.narrowFrom(entity.target(), false);
+            ASSERT_TRUE(beamTool().assignBeam(beam, host::EntConvert::toEntRefList({edges[k]})).isOk());
+            beams.push_back(beam);
+            spans.push_back(&span);
+            bodies.push_back(&body);
+        }
+    });
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const auto spanGroups = [&] {
+        return factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::BeamSpanGroup));
+    };
+    ASSERT_EQ(spanGroups().size(), 1U);
+    ASSERT_EQ(host::browserChildrenOf(spanGroups()[0]).size(), spanCount);
+    beams.push_back(beams[0]);
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    bench.act([&] { ASSERT_TRUE(beamTool().unassignBeams(beams).isOk()); });
+    ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+    for (std::size_t k = 0; k < spanCount; ++k) {
+        EXPECT_FALSE(spans[k]->live()) << k;
+        EXPECT_EQ(spans[k]->bodyId(), host::NoObject) << k;
+        EXPECT_EQ(bodies[k]->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone) << k;
+    }
+    EXPECT_TRUE(factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::BeamSpan)).empty());
+    EXPECT_TRUE(spanGroups().empty());
+    std::vector<host::ObjectId> trashed;
+    for (const auto& object :
+         host::EOMTrashbin::instance().contents(icu::UnicodeString(host::EOMTrashbin::SoftDeleteKey))) {
+        trashed.push_back(host::modelObjectOf(object)->id());
+    }
+    std::vector<host::ObjectId> spanIds;
+    spanIds.reserve(spans.size());
+    for (const auto* span : spans) {
+        spanIds.push_back(span->id());
+    }
+    EXPECT_EQ(trashed, spanIds);
+    const auto after = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    for (std::size_t k = 0; k < spanCount; ++k) {
+        EXPECT_TRUE(spans[k]->live()) << k;
+        EXPECT_EQ(bodies[k]->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached) << k;
+    }
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), after);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr int unassignLabel = 110009;
+// The beams whose assignments go in one batch: few enough that all a batch reads of its spans, their
+// associations and entities (some four kilobytes a span) stays in the cache from one pass to the next.
+constexpr std::size_t beamsPerBatch = 256;
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using AssociationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>;
@@ -151,13 +154,28 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignEntities(EntityList entities) {
 
 Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignBeams(const Zyn::ZynSequence<BeamPointer>& beams) {
     lastCommand_.clear();
-    Zyn::EOM::IEOMObjectSequence objects;
-    for (const auto& beam : beams) {
-        objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(beam));
-    }
-    host::URAssignRecords records;
-    host::AttributeAssigning::instance().unassignBeams(objects, records);
-    handOver(std::move(records), icu::UnicodeString());
+    auto* command = new URAssignImp({}, icu::UnicodeString());
+    const URCommandPtr held(command);
+    auto* removal = new URRemoveSpans();
+    command->setPostCommand(URCommandPtr(removal));
+    // Each batch of beams goes through the assignment change, the browser update and the span
+    // removal before the next one starts, so that every pass meets a span while what the pass
+    // before it read of the span is still in the cache. No beams still make one (empty) batch.
+    std::size_t first = 0;
+    do {
+        const std::size_t last = std::min(beams.size(), first + beamsPerBatch);
+        Zyn::EOM::IEOMObjectSequence objects;
+        objects.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i) {
+            objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(beams[i]));
+        }
+        host::URAssignRecords records;
+        host::AttributeAssigning::instance().unassignBeams(objects, records);
+        command->addRecords(std::move(records));
+        removal->removeBatch(*command);
+        first = last;
+    } while (first < beams.size());
+    lastCommand_.keep(held);
     return {};
 }
 

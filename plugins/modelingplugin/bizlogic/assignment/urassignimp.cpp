@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
 
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -91,19 +92,34 @@ URAssignImp::URAssignImp(host::URAssignRecords assignments, const icu::UnicodeSt
 URAssignImp::URAssignImp(host::URAssignRecords assignments, int labelId)
     : URBase(labelId), assignments_(std::move(assignments)) {}
 
-void URAssignImp::collect(Zyn::EOM::IEOMObjectSequence& assigned,
-                          Zyn::EOM::IEOMObjectSequence& unassigned) const {
-    for (const auto& record : assignments_) {
-        record->collectAssigned(assigned);
-        record->collectUnassigned(unassigned);
+void URAssignImp::collect(Zyn::EOM::IEOMObjectSequence& assigned, Zyn::EOM::IEOMObjectSequence& unassigned,
+                          std::size_t first) const {
+    for (auto record = assignments_.begin() + static_cast<std::ptrdiff_t>(first);
+         record != assignments_.end(); ++record) {
+        (*record)->collectAssigned(assigned);
+        (*record)->collectUnassigned(unassigned);
     }
 }
 
 void URAssignImp::updateModelBrowser(bool keepChanges) {
+    showRecords(0, keepChanges, true);
+}
+
+void URAssignImp::addRecords(host::URAssignRecords records) {
+    const std::size_t first = assignments_.size();
+    assignments_.insert(assignments_.end(), std::make_move_iterator(records.begin()),
+                        std::make_move_iterator(records.end()));
+    showRecords(first, true, !browserResumed_);
+    browserResumed_ = true;
+}
+
+void URAssignImp::showRecords(std::size_t first, bool keepChanges, bool resumeBrowser) {
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
-    collect(assigned, unassigned);
-    host::DisplayNodeManager::instance().resumeAddRemoveAttributeNodeOnMB();
+    collect(assigned, unassigned, first);
+    if (resumeBrowser) {
+        host::DisplayNodeManager::instance().resumeAddRemoveAttributeNodeOnMB();
+    }
     if (!keepChanges) {
         updateAttributeNodes(assigned, unassigned);
         return;

@@ -7,6 +7,7 @@
 
 #include <unicode/unistr.h>
 
+#include <cstddef>
 #include <optional>
 
 #include "host/api/model/attributeassigning.h"
@@ -26,6 +27,11 @@ class URAssignImp final : public URBase {
     // assignment are kept for the next `getAssignmentChanges`, which then walks neither the records
     // nor the objects a second time (the span removal that follows a beam change).
     void updateModelBrowser(bool keepChanges = false);
+    // A change made a batch at a time: takes the batch's records over after those it holds and
+    // brings the browser to the state they left, keeping what it found as `updateModelBrowser(true)`
+    // does, for the span removal that follows each batch. The first batch stands for the one
+    // update after construction.
+    void addRecords(host::URAssignRecords records);
     void setPreCommand(const URCommandPtr& command) { preCommand_ = command; }
     void setPostCommand(const URCommandPtr& command) { postCommand_ = command; }
     // The properties the records leave assigned, and those they leave without any assignment.
@@ -39,7 +45,12 @@ class URAssignImp final : public URBase {
     const host::URAssignRecords& records() const { return assignments_; }
 
   private:
-    void collect(Zyn::EOM::IEOMObjectSequence& assigned, Zyn::EOM::IEOMObjectSequence& unassigned) const;
+    // What the records from `first` on leave assigned and unassigned.
+    void collect(Zyn::EOM::IEOMObjectSequence& assigned, Zyn::EOM::IEOMObjectSequence& unassigned,
+                 std::size_t first = 0) const;
+    // The browser update of the records from `first` on; the first update of the command resumes
+    // the browser's attribute nodes.
+    void showRecords(std::size_t first, bool keepChanges, bool resumeBrowser);
     // What the records left assigned and unassigned, as the browser update found it: the assignable
     // objects that it found assigned, and those it found unassigned, in the records' order; held
     // only until it is asked for, or the records are redone or undone.
@@ -55,6 +66,8 @@ class URAssignImp final : public URBase {
     URCommandPtr preCommand_;
     URCommandPtr postCommand_;
     std::optional<Collected> collected_;
+    // The first batch resumed the browser's attribute nodes.
+    bool browserResumed_ = false;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -26,17 +26,37 @@ void postBodyChange(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>&
 
 URRemoveSpans::URRemoveSpans(URAssignImp& assignment) : URBase(icu::UnicodeString()) {
     (void)guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::URRemoveSpans", false, [&] {
-        removeAtOnce(assignment);
+        removeUnassigned(assignment);
+        (void)host::EOMTrashbin::instance().softDelete(spans_);
         return true;
     });
 }
 
-void URRemoveSpans::removeAtOnce(URAssignImp& assignment) {
+URRemoveSpans::URRemoveSpans() : URBase(icu::UnicodeString()) {}
+
+void URRemoveSpans::removeBatch(URAssignImp& assignment) {
+    (void)guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::removeBatch", false, [&] {
+        const std::size_t first = spans_.size();
+        removeUnassigned(assignment);
+        Zyn::EOM::IEOMObjectSequence batch;
+        batch.reserve(spans_.size() - first);
+        for (std::size_t i = first; i < spans_.size(); ++i) {
+            batch.push_back(spans_[i]);
+        }
+        (void)host::EOMTrashbin::instance().softDelete(batch);
+        return true;
+    });
+}
+
+void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
     assignment.getAssignmentChanges(assigned, unassigned);
-    spans_.reserve(unassigned.size());
-    bodiesAttached_.reserve(unassigned.size());
+    // A removal made a batch at a time lets the lists grow as they do.
+    if (spans_.empty()) {
+        spans_.reserve(unassigned.size());
+        bodiesAttached_.reserve(unassigned.size());
+    }
     const auto factory = host::ServiceHelper::getEntityFactory();
     // Only spans go with their last assignment; a beam shape left unassigned stays in the model.
     // Each span is taken away as the one walk over what the change left unassigned meets it.
@@ -58,7 +78,6 @@ void URRemoveSpans::removeAtOnce(URAssignImp& assignment) {
             postBodyChange(body);
         }
     }
-    (void)host::EOMTrashbin::instance().softDelete(spans_);
 }
 
 Zyn::ZynResult_22_3 URRemoveSpans::execute() {

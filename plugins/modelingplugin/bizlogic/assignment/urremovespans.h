@@ -18,6 +18,11 @@ class URAssignImp;
 class URRemoveSpans final : public URBase {
   public:
     explicit URRemoveSpans(URAssignImp& assignment);
+    // A removal made a batch at a time, for a change made so: each `removeBatch` takes the spans
+    // that the assignment's latest batch left unassigned away, and puts them into the trash bin, as
+    // construction from the whole change does with all of them.
+    URRemoveSpans();
+    void removeBatch(URAssignImp& assignment);
 
     Zyn::ZynResult_22_3 execute() override;
     Zyn::ZynResult_22_3 undo() override;
@@ -26,7 +31,7 @@ class URRemoveSpans final : public URBase {
     const Zyn::EOM::IEOMObjectSequence& spans() const { return spans_; }
 
   private:
-    void removeAtOnce(URAssignImp& assignment);
+    void removeUnassigned(URAssignImp& assignment);
 
     Zyn::EOM::IEOMObjectSequence spans_;
     // Per span: its body was attached to it when the command was made.
