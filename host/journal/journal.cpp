@@ -141,13 +141,29 @@ void JournalCell::letGo() {
     }
 }
 
-JournalStep::JournalStep(std::vector<Entry> entries, ImageArena images)
-    : entries_(std::move(entries)), images_(std::move(images)) {}
+JournalOwner* JournalCell::handHoldToStep() {
+    if (owner_ == nullptr) {
+        --holders_;
+        return nullptr;
+    }
+    // The owner stays retained for the step: by the retain of the cell's first hold when this was
+    // its last, or by one of the step's own.
+    if (--holders_ > 0) {
+        owner_->retainForJournal();
+    }
+    return owner_;
+}
+
+JournalStep::JournalStep(std::vector<Entry> entries, std::vector<JournalOwner*> owners, ImageArena images)
+    : entries_(std::move(entries)), owners_(std::move(owners)), images_(std::move(images)) {}
 
 JournalStep::~JournalStep() {
-    // The images go with the arena, after the cells.
-    for (const auto& entry : entries_) {
-        entry.cell->letGo();
+    // A release may free its owner and with it the entry's cell, which is not read again; the
+    // images go with the arena, after the owners.
+    for (JournalOwner* owner : owners_) {
+        if (owner != nullptr) {
+            owner->releaseForJournal();
+        }
     }
 }
 
@@ -299,26 +315,29 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
         throw std::logic_error("an undo step closes only when no command scope or replay is open");
     }
     // One pass over the records, each cell visited once while it is in the cache: a changed cell
-    // hands its record's image of the state before, and its record's hold, to the step; an
-    // unchanged one is let go. The records leave the level first, since letting a cell go may free
-    // its owner, and with it whatever that owner still held.
+    // hands its record's image of the state before, and the owner its record kept alive, to the
+    // step; an unchanged one is let go. The records leave the level first, since letting a cell go
+    // may free its owner, and with it whatever that owner still held.
     Records taken;
     std::swap(taken, levels_.front().records);
     // The images of the states before lie in the pending level's arena; the step takes it over and
     // adds the images of the states after.
     ImageArena images = std::move(levels_.front().images);
     std::vector<JournalStep::Entry> entries;
+    std::vector<JournalOwner*> owners;
     entries.reserve(taken.count);
+    owners.reserve(taken.count);
     forEachRecord(taken, [&](const Record& rec) {
         if (rec.cell->holds(*rec.before)) {
             rec.cell->letGo();
         } else {
             entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->capture(images)});
+            owners.push_back(rec.cell->handHoldToStep());
         }
     });
     std::unique_ptr<JournalStep> step;
     if (!entries.empty()) {
-        step = std::make_unique<JournalStep>(std::move(entries), std::move(images));
+        step = std::make_unique<JournalStep>(std::move(entries), std::move(owners), std::move(images));
     }
     recycleBlocks(taken);
     levels_.front().epoch = nextEpoch();

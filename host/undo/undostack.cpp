@@ -49,11 +49,11 @@ class FirstMeetings {
 // was live before the step is put back.
 std::vector<std::pair<ModelObject*, bool>> objectsWrittenBy(const JournalStep& step) {
     std::vector<ModelObject*> written;
-    written.reserve(step.entries().size());
+    written.reserve(step.owners().size());
     ObjectId lowest = std::numeric_limits<ObjectId>::max();
     ObjectId highest = NoObject;
-    for (const auto& change : step.entries()) {
-        if (auto* object = classCast<ModelObject>(change.cell->owner()); object != nullptr) {
+    for (JournalOwner* owner : step.owners()) {
+        if (auto* object = classCast<ModelObject>(owner); object != nullptr) {
             written.push_back(object);
             if (object->id() != NoObject) {
                 lowest = std::min(lowest, object->id());

@@ -237,6 +237,36 @@ TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST(Journal, AnObjectLivesUntilTheLastStepOrRecordThatNamesItGoes) {
+    int destroyed = 0;
+    Journal journal;
+    auto* probe = Probe::make(&destroyed);
+    probe->setValue(1);
+    auto first = journal.takeStep();
+    probe->setValue(2);
+    auto second = journal.takeStep();
+    EXPECT_EQ(probe->references(), 3);
+    probe->releaseObject();
+
+    first.reset();
+    EXPECT_EQ(destroyed, 0);
+    {
+        // A pending record and a scope's record of the same cell keep it too.
+        Journal::Scope scope(journal);
+        probe->setValue(3);
+        second.reset();
+        EXPECT_EQ(destroyed, 0);
+        scope.commit();
+    }
+    auto third = journal.takeStep();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(probe->references(), 1);
+    third->restore(true, RestorePhase::Complete);
+    EXPECT_EQ(probe->value(), 2);
+    third.reset();
+    EXPECT_EQ(destroyed, 1);
+}
+
 TEST(Journal, CostFollowsTheChangeNotTheModel) {
     Journal journal;
     constexpr int kObjects = 10000;

@@ -151,8 +151,14 @@ class JournalCell {
     virtual bool restore(const JournalImage& image, RestorePhase phase) = 0;
     virtual bool holds(const JournalImage& image) const = 0;
 
+    // Holds of the records that name the cell in the journal's open levels; the first keeps the
+    // owner alive until the last is let go.
     void hold();
     void letGo();
+    // Lets go of one record's hold on behalf of a step, which keeps the owner alive in its stead:
+    // answers the owner the step now holds (null: the cell has none). A step let go then releases
+    // the owner and never reads the cell.
+    JournalOwner* handHoldToStep();
 
     // Every cell carries these few words and no more: a first write copies the state from the
     // cell it is writing, where a link to an image taken in an earlier step would be read from
@@ -248,9 +254,10 @@ class JournalStep {
         const JournalImage* after;
     };
 
-    // Takes over one hold of each entry's cell, which the journal's record of it had taken, and
-    // the images the entries name.
-    JournalStep(std::vector<Entry> entries, ImageArena images);
+    // Takes over the images the entries name and, from the journal's records of the entries'
+    // cells, the owners they kept alive: one for each entry, in its place (null for a cell
+    // without an owner).
+    JournalStep(std::vector<Entry> entries, std::vector<JournalOwner*> owners, ImageArena images);
     JournalStep(const JournalStep&) = delete;
     JournalStep& operator=(const JournalStep&) = delete;
     ~JournalStep();
@@ -266,10 +273,14 @@ class JournalStep {
     void complete(bool toBefore, const Unfinished& unfinished) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // The owner of each entry's cell, in the entry's place: read here, a walk over the step's
+    // objects reads none of its cells.
+    const std::vector<JournalOwner*>& owners() const { return owners_; }
     std::size_t size() const { return entries_.size(); }
 
   private:
     std::vector<Entry> entries_;
+    std::vector<JournalOwner*> owners_;
     ImageArena images_;
 };
 
