@@ -100,8 +100,8 @@ void ModelStore::Filed<Entry>::vacate() {
     live = 0;
 }
 
-template <class Holds>
-void ModelStore::ReferrerList::file(const std::pair<ObjectId, Stamp>& entry, const Holds& holds) {
+template <class Keeps>
+void ModelStore::ReferrerList::file(const std::pair<ObjectId, Stamp>& entry, const Keeps& keeps) {
     if (!entries.empty() && entries.back().first == entry.first) {
         entries.back() = entry;
         return;
@@ -109,18 +109,18 @@ void ModelStore::ReferrerList::file(const std::pair<ObjectId, Stamp>& entry, con
     // The referrers of a target tend to leave together and come back together: a short list
     // whose last entry holds no longer is swept before the first of them is filed again, so that
     // it is filed in the storage they left.
-    if (!entries.empty() && live <= kKeptEntries && !holds(entries.back())) {
-        sweep(holds);
+    if (!entries.empty() && live <= kKeptEntries && !keeps(entries.back())) {
+        sweep(keeps);
     }
     add(entry);
     if (live > std::max(sweepAt, kKeptEntries)) {
-        sweep(holds);
+        sweep(keeps);
     }
 }
 
-template <class Holds>
-void ModelStore::ReferrerList::sweep(const Holds& holds) {
-    const auto gone = [&](const std::pair<ObjectId, Stamp>& entry) { return !holds(entry); };
+template <class Keeps>
+void ModelStore::ReferrerList::sweep(const Keeps& keeps) {
+    const auto gone = [&](const std::pair<ObjectId, Stamp>& entry) { return !keeps(entry); };
     if (std::all_of(entries.begin(), entries.end(), gone) &&
         std::all_of(returned.begin(), returned.end(), gone)) {
         vacate();
@@ -356,7 +356,7 @@ std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
     }
     std::vector<ModelObject*> out = holding(*list, holdsReferrer());
     if (2 * out.size() < list->entries.size()) {
-        list->sweep(holdsReferrer());
+        list->sweep(keepsReferrer());
     }
     return out;
 }
@@ -513,7 +513,12 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
     Slot& slot = slotOf(id);
     const Stamp nameStamp = ++slot.nameStamp;
     const Stamp childStamp = ++slot.childStamp;
-    const Stamp referrerStamp = ++slot.referrerStamp;
+    // One that comes back with the references it left with holds again by the entries it left.
+    const bool fileReferrers = !filedAmongReferrers(slot.referrerStamp);
+    if (fileReferrers) {
+        slot.referrerStamp = nextReferrerFiling(slot.referrerStamp);
+    }
+    const Stamp referrerStamp = slot.referrerStamp;
     fileByType(byType_, object);
     nameListOf(object, links.name).add({id, nameStamp});
     countName(object, links.name, true);
@@ -521,7 +526,9 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
     if (core.parent >= 1) {
         listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, childStamp});
     }
-    fileAmongReferrers(id, links.references, referrerStamp);
+    if (fileReferrers) {
+        fileAmongReferrers(id, links.references, referrerStamp);
+    }
     if (links.represents != NoObject) {
         fileStandIn(links.represents, id);
     }
@@ -554,7 +561,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
 void ModelStore::fileAmongReferrers(ObjectId id, const ObjectIds& references, Stamp stamp) {
     for (const ObjectId target : references) {
         if (target >= 1) {
-            listAt(referrerLists_, &Slot::referrers, target).file({id, stamp}, holdsReferrer());
+            listAt(referrerLists_, &Slot::referrers, target).file({id, stamp}, keepsReferrer());
         }
     }
 }
@@ -613,7 +620,9 @@ void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {
     const ObjectLinks& after = object.links();
     if (before.references != after.references) {
         // The new stamp is all the entries under the old targets need to hold no longer.
-        fileAmongReferrers(id, after.references, ++slotOf(id).referrerStamp);
+        Stamp& stamp = slotOf(id).referrerStamp;
+        stamp = nextReferrerFiling(stamp);
+        fileAmongReferrers(id, after.references, stamp);
     }
     if (before.represents != after.represents) {
         if (before.represents != NoObject) {
@@ -718,6 +727,11 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
     if (!isLive(object.core())) {
         if (renamed) {
             forgetNameList(object);
+        }
+        if (before.references != object.links().references && hasSlot(object.id())) {
+            // What it was filed by among referrers is not what it refers to when it comes back.
+            Stamp& stamp = slotOf(object.id()).referrerStamp;
+            stamp = unfiledReferrer(stamp);
         }
         return;
     }

@@ -195,17 +195,19 @@ class ModelStore {
     // elsewhere: whether an entry holds is told by the referrer's own stamp, so that taking an
     // object out or re-pointing it reads none of its targets. Its count is that of the entries
     // filed, and those that no longer hold are swept when a read meets more of them than of the
-    // others, or when the list has doubled since it was last swept.
+    // others, or when the list has doubled since it was last swept. A referrer that comes back
+    // with the references it left with holds again by the entries it left (see `Slot`), so that
+    // bringing an object back reads none of its targets either.
     struct ReferrerList : StampedList {
         std::size_t sweepAt = 0;
 
         // Files the entry. An entry of the same referrer last in the list is an earlier filing of
-        // it, which no longer holds: the new one takes its place.
-        template <class Holds>
-        void file(const std::pair<ObjectId, Stamp>& entry, const Holds& holds);
-        // Drops what no longer holds.
-        template <class Holds>
-        void sweep(const Holds& holds);
+        // it, which no longer holds: the new one takes its place. `keeps` is as for `sweep`.
+        template <class Keeps>
+        void file(const std::pair<ObjectId, Stamp>& entry, const Keeps& keeps);
+        // Drops the entries that `keeps` lets go, which are those that no longer hold.
+        template <class Keeps>
+        void sweep(const Keeps& keeps);
     };
 
     // The live stand-ins of one object, in creation order: one or two as a rule, kept in place (an
@@ -230,7 +232,11 @@ class ModelStore {
         // no name; 0: to be looked up.
         std::uint32_t nameList = 0;
         // The stamps of the object's last filing by its name, among its parent's children and
-        // among its targets' referrers.
+        // among its targets' referrers. A filing among referrers has an odd stamp, which stays
+        // while the object is away as long as every entry of that filing is in its list and the
+        // references are those it was filed by: it is then not filed anew when it enters again.
+        // Otherwise (never filed, an entry swept while the object was away, its references
+        // written meanwhile) the stamp is even.
         Stamp nameStamp = 0;
         Stamp childStamp = 0;
         Stamp referrerStamp = 0;
@@ -287,6 +293,25 @@ class ModelStore {
             return liveId(entry.first) && slotOf(entry.first).referrerStamp == entry.second;
         };
     }
+    // Whether a sweep keeps a referrer's entry: while it holds. One of the last filing of a
+    // referrer that is away goes as well, and the referrer is then filed anew when it enters again.
+    auto keepsReferrer() const {
+        return [this](const std::pair<ObjectId, Stamp>& entry) {
+            if (liveId(entry.first)) {
+                return slotOf(entry.first).referrerStamp == entry.second;
+            }
+            if (Stamp& stamp = slots_[static_cast<std::size_t>(entry.first - 1)].referrerStamp;
+                stamp == entry.second) {
+                stamp = unfiledReferrer(stamp);
+            }
+            return false;
+        };
+    }
+    // The stamps of a referrer's filings (odd), and of a referrer whose last filing no longer
+    // stands whole (even).
+    static Stamp nextReferrerFiling(Stamp stamp) { return (stamp + 1U) | 1U; }
+    static Stamp unfiledReferrer(Stamp stamp) { return stamp + (stamp & 1U); }
+    static bool filedAmongReferrers(Stamp stamp) { return (stamp & 1U) != 0; }
 
     // Files a stand-in of the target, or takes one out; the same stand-in is filed once.
     void fileStandIn(ObjectId target, ObjectId id);
@@ -311,8 +336,9 @@ class ModelStore {
 
     std::vector<ModelObject*> all_;
     // By the id's place in `all_`; at least as many as `all_` once an object entered, and more when
-    // an object names an id not given yet as its parent, target or the object it stands for.
-    std::vector<Slot> slots_;
+    // an object names an id not given yet as its parent, target or the object it stands for. A
+    // query that sweeps a list of referrers notes there which of those away are to be filed anew.
+    mutable std::vector<Slot> slots_;
     // By the same place, as many: whether the object is live, and whether it is in the trash bin,
     // apart from the records, so that a walk that asks only that of many ids reads a bit of each.
     std::vector<bool> inLive_;

@@ -554,6 +554,12 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
             ASSERT_EQ(ids(host.store->children(parent)), expected.children) << "round " << round;
             ASSERT_EQ(host.store->childCount(parent), expected.children.size()) << "round " << round;
             ASSERT_EQ(ids(host.store->referrers(target.id())), expected.referrers) << "round " << round;
+            // The lists of the other targets are read at other times, so that they are swept with
+            // other referrers away.
+            const ObjectId other = others[static_cast<std::size_t>(round) % others.size()];
+            ASSERT_EQ(ids(host.store->referrers(other)),
+                      scan(*host.store, u("same"), parent, other).referrers)
+                << "round " << round;
             ASSERT_EQ(ids(host.store->trashedOfType(u("Test.Load"))), expected.trashed) << "round " << round;
             ASSERT_EQ(ids(host.store->standIns(target.id())), expected.standIns) << "round " << round;
             for (const Probe* each : loads) {
