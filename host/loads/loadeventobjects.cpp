@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <utility>
 
 #include "host/api/model/propertykeys.h"
@@ -235,20 +234,16 @@ Zyn::ZynAny_22_3 StoredValue::value() const {
 
 // Definition sets.
 
-namespace {
-
-// Moves on with every change of what a set lists, in any store: a holder of a copy only compares
-// it. Listings may be read on several threads, so it is counted atomically.
-std::atomic<std::uint64_t> setListings{1};
-
-}  // namespace
-
-std::uint64_t LoadDefinitionSetObject::listingsStamp() {
-    return setListings.load(std::memory_order_relaxed);
-}
-
 void LoadDefinitionSetObject::listingChanged() {
-    setListings.fetch_add(1, std::memory_order_relaxed);
+    const ModelStore* here = store();
+    if (here == nullptr) {
+        return;
+    }
+    for (ModelObject* referrer : here->referrers(id())) {
+        if (auto* event = classCast<ModelLoadEventObject>(referrer)) {
+            event->definitionSetChanged();
+        }
+    }
 }
 
 void LoadDefinitionSetObject::definitionsChanged() {

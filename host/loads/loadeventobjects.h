@@ -83,10 +83,7 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // or went, moved to another parent, or got, lost or renamed its entity. The next reading takes
     // it again from the definitions.
     void definitionsChanged();
-    // A count that moves on whenever what any set lists may have changed: its definitions, its
-    // active index, or whether the set is live. A holder of a copy of a set's listing keeps the
-    // count it took it at, and while the count stays there the copy holds without reading the set.
-    static std::uint64_t listingsStamp();
+    // Whatever the set lists may have changed when it comes into the model or leaves it.
     void enteredModel() override { listingChanged(); }
     void leftModel() override { listingChanged(); }
     // The ids and the states of `getDefinitions`, in its order, for the host's own readers.
@@ -122,7 +119,9 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // It is no model state (the journal keeps the definitions' own), so undo and redo only tell
     // the set that it no longer holds.
     const Members& members() const;
-    // What the set lists may differ from what a holder took: the count moves on.
+    // What the set lists may differ from what the load events naming it keep of it (its
+    // definitions, its active index, whether it is live): each live one is told. An event that is
+    // not live is not told, and takes the listing again when it comes back.
     void listingChanged();
     // Adds a definition of the given state to what a scenario lists, when it is listed; answers
     // its place there, or `NotListed`.
@@ -315,8 +314,11 @@ class ModelLoadEventObject final
     const ListedLoadEvent& listing();
     // The entity the event keeps for its listing came, went or was renamed.
     void standInsChanged() override { shown_.current = false; }
-    // The event names another set, by a write or by undo or redo.
+    // The event names another set, by a write or by undo or redo, or what its set lists changed.
     void definitionSetChanged() { shown_.definitionsCurrent = false; }
+    // Its set may have changed while the event was out of the model or in the trash bin, when the
+    // set tells no one.
+    void enteredModel() override { definitionSetChanged(); }
     ConstraintPointer getReferenceConstraint() override;
     void setReferenceConstraint(const ConstraintPointer& constraint) override;
     Zyn::EOM::IEOMLoadEventSequence getApplications() override;
@@ -350,18 +352,14 @@ class ModelLoadEventObject final
   private:
     template <class Change>
     void change(Change&& apply);
-    NotifyingCell<ModelLoadEventObject, ModelLoadEventState, &ModelLoadEventObject::definitionSetChanged,
-                  &ModelLoadEventState::definitionSet>
-        state_{this};
-    std::vector<Zyn::EOM::ChangeRecord> notices_;
     // What a listing shows of the event, kept together behind what says whether it holds: the name and
     // reference of its entity, taken when first asked after the entity came, went or was renamed,
-    // and what its set lists, taken when first asked after the event named another set or the
-    // sets' count moved on (`LoadDefinitionSetObject::listingsStamp`), so that listing the event
-    // again looks up neither its entity nor its set. No model state: undo and redo tell the event
-    // through its stand-ins, its cell and the sets' count.
+    // and what its set lists, taken when first asked after the event named another set or the set
+    // told it that what it lists changed, so that listing the event again looks up neither its
+    // entity nor its set. No model state: undo and redo tell the event through its stand-ins, its
+    // cell and its set. It comes first of the event's own fields, where it takes three cache lines
+    // rather than four, since a long listing reads it for every event.
     struct Shown {
-        std::uint64_t definitionsStamp = 0;
         bool current = false;
         bool entity = false;
         bool definitionsCurrent = false;
@@ -371,6 +369,10 @@ class ModelLoadEventObject final
         ListedLoadEvent listing = noListing();
     };
     Shown shown_;
+    NotifyingCell<ModelLoadEventObject, ModelLoadEventState, &ModelLoadEventObject::definitionSetChanged,
+                  &ModelLoadEventState::definitionSet>
+        state_{this};
+    std::vector<Zyn::EOM::ChangeRecord> notices_;
 };
 
 class ModelLoadEventEntity final

@@ -18,6 +18,7 @@
 #include "host/loads/loadeventobjects.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/classcast.h"
+#include "host/model/frameworkobject.h"
 #include "host/session/livehost.h"
 
 namespace host {
@@ -82,6 +83,12 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventManager::createModelLoa
     }
     event->setLoadDefinitionSet(set);
     event->setApplications(applications);
+    // The event takes what a scenario lists of it now, while its entity and its set were just
+    // written, rather than at the first listing, which would read them again from a model that
+    // has grown around them since.
+    if (auto* object = classCast<ModelLoadEventObject>(modelObjectOf(event))) {
+        (void)object->listing();
+    }
     Zyn::ZynSmartPointer<IBaseEntityInterface> base;
     base.narrowFrom(entity.target(), false);
     return base;
@@ -212,15 +219,13 @@ const ListedLoadEvent& ModelLoadEventObject::listing() {
     if (!shown_.entity) {
         return noListing();
     }
-    const std::uint64_t stamp = LoadDefinitionSetObject::listingsStamp();
-    if (!shown_.definitionsCurrent || shown_.definitionsStamp != stamp) {
+    if (!shown_.definitionsCurrent) {
         const ObjectId setId = state_.state().definitionSet;
         auto* set = setId == NoObject || store() == nullptr
                         ? nullptr
                         : classCast<LoadDefinitionSetObject>(store()->find(setId));
         shown_.set = set != nullptr;
         shown_.listing.definitions = set == nullptr ? noListing().definitions : set->getListedDefinitions();
-        shown_.definitionsStamp = stamp;
         shown_.definitionsCurrent = true;
     }
     return shown_.set ? shown_.listing : noListing();

@@ -432,62 +432,84 @@ TEST(ScenarioListing, EachLoadEventListsItsDefinitionsNotLeftOutWithTheOneInUse)
 
 // A load event's record carries what its set lists as it is now, though the event keeps it from
 // the last listing: after the set's active index moves, a definition is left out or renamed, the
-// event takes another set, and the set is removed or put in the trash, each of those undone and
-// redone.
+// event takes another set, the set is removed or put in the trash, the set changes while the event
+// is in the trash, and a second event comes to name the set, each of those undone and redone.
 TEST(ScenarioListing, AnEventsRecordFollowsItsSet) {
     ScenarioBench model;
     const auto event = model.bench.addLoadEvent(u"Force A", {{host::objectclass::ForceMoment, u"A", InUse},
                                                              {host::objectclass::ForceMoment, u"B", InUse}});
-    const auto other =
-        setOf(model.bench.addLoadEvent(u"Force E", {{host::objectclass::ForceMoment, u"E", InUse}}));
+    const auto otherEvent =
+        model.bench.addLoadEvent(u"Force E", {{host::objectclass::ForceMoment, u"E", InUse}});
     const SetPointer set = setOf(event);
+    const SetPointer other = setOf(otherEvent);
     const auto scenario = model.staticScenario();
     const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
-    // The event's record as "names|in use", each reference checked to name its definition's
+    // An event's record as "names|in use", each reference checked to name its definition's
     // entity; "" when the event gives none.
-    const auto listedOfEvent = [&] {
+    const auto recordOf = [](const modeling::ScenarioLoadEventInfo& info) {
+        std::string names;
+        std::string inUse;
+        for (std::size_t index = 0; index < info.definitionRefs.size(); ++index) {
+            const auto definition =
+                host::ServiceHelper::getRootManager()->getEntity(info.definitionRefs[index]);
+            EXPECT_TRUE(definition && utf8(definition->getName()) == utf8(info.definitionNames[index]));
+            if (!names.empty()) {
+                names += ",";
+            }
+            names += utf8(info.definitionNames[index]);
+            if (info.definitionRefs[index] == info.activeDefinitionRef) {
+                inUse = utf8(info.definitionNames[index]);
+            }
+        }
+        return names + "|" + inUse;
+    };
+    // The records of both events, the first one's and the other's, as "first / other".
+    const auto listedOfEvents = [&] {
         Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
         Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
         model.service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+        std::string first;
+        std::string second;
         for (const auto& info : std::as_const(loads)) {
-            if (info.entityRef != event->getEntityReference()) {
-                continue;
+            if (info.entityRef == event->getEntityReference()) {
+                first = recordOf(info);
+            } else if (info.entityRef == otherEvent->getEntityReference()) {
+                second = recordOf(info);
             }
-            std::string names;
-            std::string inUse;
-            for (std::size_t index = 0; index < info.definitionRefs.size(); ++index) {
-                const auto definition =
-                    host::ServiceHelper::getRootManager()->getEntity(info.definitionRefs[index]);
-                EXPECT_TRUE(definition && utf8(definition->getName()) == utf8(info.definitionNames[index]));
-                if (!names.empty()) {
-                    names += ",";
-                }
-                names += utf8(info.definitionNames[index]);
-                if (info.definitionRefs[index] == info.activeDefinitionRef) {
-                    inUse = utf8(info.definitionNames[index]);
-                }
-            }
-            names += "|";
-            names += inUse;
-            return names;
         }
-        return std::string();
+        return first + " / " + second;
     };
     host::ModelStore& store = *host::ModelStore::live();
+    host::ModelObject& eventObject = *host::modelObjectOf(as<Zyn::EOM::IEOMModelLoadEventInterface>(event));
     const std::vector<ListingChange<std::string>> changes = {
-        {"the active index moves", [&] { set->setActiveIndex(1); }, "A,B|B"},
+        {"the active index moves", [&] { set->setActiveIndex(1); }, "A,B|B / E|E"},
         {"the one in use is left out",
          [&] { as<Zyn::EOM::IEOMLoadDefinitionInterface>(set->getDefinitions()[0])->setState(LeftOut); },
-         "B|B"},
+         "B|B / E|E"},
         {"a definition is renamed with its entity",
          [&] { (void)as<Zyn::EOM::IEOMObjectInterface>(set->getDefinitions()[1])->setName(u"B2"); },
-         "A,B2|A"},
+         "A,B2|A / E|E"},
         {"the event takes another set",
-         [&] { as<Zyn::EOM::IEOMModelLoadEventInterface>(event)->setLoadDefinitionSet(other); }, "E|E"},
-        {"the set is removed", [&] { store.remove(*host::modelObjectOf(set)); }, ""},
-        {"the set goes to the trash", [&] { (void)store.trash(*host::modelObjectOf(set)); }, ""},
+         [&] { as<Zyn::EOM::IEOMModelLoadEventInterface>(event)->setLoadDefinitionSet(other); }, "E|E / E|E"},
+        {"the set is removed", [&] { store.remove(*host::modelObjectOf(set)); }, " / E|E"},
+        {"the set goes to the trash", [&] { (void)store.trash(*host::modelObjectOf(set)); }, " / E|E"},
+        {"the active index moves while the event is in the trash",
+         [&] {
+             (void)store.trash(eventObject);
+             set->setActiveIndex(1);
+             store.untrash(eventObject);
+         },
+         "A,B|B / E|E"},
+        {"the other event takes the set, whose active index then moves",
+         [&] {
+             as<Zyn::EOM::IEOMModelLoadEventInterface>(otherEvent)->setLoadDefinitionSet(set);
+             // Both events keep the set's listing before it changes.
+             (void)listedOfEvents();
+             set->setActiveIndex(1);
+         },
+         "A,B|B / A,B|B"},
     };
-    expectEachFollowedThroughUndoAndRedo(model.bench, changes, std::string("A,B|A"), listedOfEvent);
+    expectEachFollowedThroughUndoAndRedo(model.bench, changes, std::string("A,B|A / E|E"), listedOfEvents);
 }
 
 // A load event's record carries its entity's name and reference as they are now: after the
