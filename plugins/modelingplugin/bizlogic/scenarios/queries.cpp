@@ -94,13 +94,17 @@ void BucklingScenarioBizLogicSS::getAvailableLoadsAndConstraints(
     Zyn::EOM::ScenarioEventRecords loadEvents;
     object->getAvailableEvents(constraintEvents, loadEvents);
     loads.reserve(loads.size() + loadEvents.size());
-    for (const auto& record : std::as_const(loadEvents)) {
+    // The records are this call's own, so walking them through a writable handle copies none. Each
+    // one lets its event go once read, while the event is at hand, so that letting the records go
+    // at the end reaches no event a second time.
+    for (auto& record : loadEvents) {
+        const auto listed = std::move(record.event);
         // The record names the event's model object, which answers its own face without its entity.
-        if (const auto modelEvent = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(record.event)) {
+        if (const auto modelEvent = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(listed)) {
             appendModelLoadEvent(modelEvent->getListing(), loads);
             continue;
         }
-        const auto event = softCast<IBaseEntityInterface>(record.event);
+        const auto event = softCast<IBaseEntityInterface>(listed);
         if (event && softCast<Zyn::EOM::IEOMApplyModelLoadInterface>(event)) {
             appendApplication(event, loads);
         }
