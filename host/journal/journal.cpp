@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -120,6 +122,38 @@ void ImageArena::roomToDestroyOneMore() {
     if (destroys_.size() == destroys_.capacity()) {
         destroys_.reserve(std::max(kFirstDestroysKept, destroys_.capacity() * 2));
     }
+}
+
+std::vector<JournalCell*> JournalOwner::journalCells() const {
+    std::vector<JournalCell*> cells;
+    forEachJournalCell([&](JournalCell& cell) { cells.push_back(&cell); });
+    return cells;
+}
+
+void JournalCell::joinOwnersCells() {
+    JournalCell* last = owner_->firstCell_;
+    if (last == nullptr) {
+        owner_->firstCell_ = this;
+        return;
+    }
+    while (last->toNextOfOwner_ != 0) {
+        last = last->nextOfOwner();
+    }
+    const std::ptrdiff_t distance = reinterpret_cast<std::byte*>(this) - reinterpret_cast<std::byte*>(last);
+    if (distance < std::numeric_limits<std::int32_t>::min() ||
+        distance > std::numeric_limits<std::int32_t>::max()) {
+        throw std::length_error("a journaled cell lies apart from its owner's other cells");
+    }
+    last->toNextOfOwner_ = static_cast<std::int32_t>(distance);
+}
+
+JournalCell* JournalCell::nextOfOwner() const {
+    if (toNextOfOwner_ == 0) {
+        return nullptr;
+    }
+    // The cells of one owner are members of the one object, so the step stays within it.
+    auto* self = const_cast<JournalCell*>(this);
+    return reinterpret_cast<JournalCell*>(reinterpret_cast<std::byte*>(self) + toNextOfOwner_);
 }
 
 void JournalCell::noteWrite() {

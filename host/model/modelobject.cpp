@@ -89,9 +89,7 @@ void ModelObject::setRepresented(ObjectId target) {
 void ModelObject::fingerprint(Fingerprint& print) const {
     const icu::UnicodeString& key = typeKey();
     print.add(id_).addUtf16(key.getBuffer(), static_cast<std::size_t>(key.length()));
-    for (const JournalCell* cell : journalCells()) {
-        cell->feedFields(print);
-    }
+    forEachJournalCell([&](const JournalCell& cell) { cell.feedFields(print); });
 }
 
 }  // namespace host

@@ -42,7 +42,8 @@ class JournalStep;
 
 // What the journal calls to keep the owner of a cell alive while one of its steps refers to it.
 // The owner also knows its cells, in the order they were made, so that whatever walks the owner's
-// state (its fingerprint) sees every cell without a list kept by hand.
+// state (its fingerprint) sees every cell without a list kept by hand. The list lies in the cells,
+// which are members of their owner: the owner names the first, and each cell the next.
 class JournalOwner {
   public:
     JournalOwner() = default;
@@ -52,11 +53,14 @@ class JournalOwner {
     virtual void retainForJournal() = 0;
     virtual void releaseForJournal() = 0;
 
-    const std::vector<JournalCell*>& journalCells() const { return cells_; }
+    // Calls `visit(JournalCell&)` for each of the owner's cells, in the order they were made.
+    template <class Visit>
+    void forEachJournalCell(Visit&& visit) const;
+    std::vector<JournalCell*> journalCells() const;
 
   private:
     friend class JournalCell;
-    std::vector<JournalCell*> cells_;
+    JournalCell* firstCell_ = nullptr;
 };
 
 // A state kept by the journal; each kind of cell has its own. It lies in an `ImageArena`.
@@ -133,7 +137,7 @@ class JournalCell {
   protected:
     explicit JournalCell(JournalOwner* owner) : owner_(owner) {
         if (owner_ != nullptr) {
-            owner_->cells_.push_back(this);
+            joinOwnersCells();
         }
     }
 
@@ -144,6 +148,12 @@ class JournalCell {
   private:
     friend class Journal;
     friend class JournalStep;
+    friend class JournalOwner;
+
+    // Puts the cell last in its owner's list of cells.
+    void joinOwnersCells();
+    // The owner's next cell, or null after the last.
+    JournalCell* nextOfOwner() const;
 
     // An image of the current state, made in `images` (or one shared by every cell of its kind).
     virtual const JournalImage* capture(ImageArena& images) const = 0;
@@ -166,7 +176,16 @@ class JournalCell {
     JournalOwner* owner_;
     std::uint64_t epoch_ = 0;
     std::uint32_t holders_ = 0;
+    // Bytes from this cell to the owner's next one, which lies in the same object; 0 after the last.
+    std::int32_t toNextOfOwner_ = 0;
 };
+
+template <class Visit>
+void JournalOwner::forEachJournalCell(Visit&& visit) const {
+    for (JournalCell* cell = firstCell_; cell != nullptr; cell = cell->nextOfOwner()) {
+        visit(*cell);
+    }
+}
 
 // A cell holding one state struct.
 template <class State>
