@@ -108,8 +108,12 @@ ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const E
 }
 
 EntityReferenceSequence ApplicationRegionObject::getEntities() {
+    const auto& held = state_.state().picks;
     EntityReferenceSequence picks;
-    for (const auto& pick : state_.state().picks) {
+    // Room for every pick at once: a region over a whole mesh hands out its elements without
+    // moving the references it has written.
+    picks.reserve(held.size());
+    for (const auto& pick : held) {
         picks.push_back(EntityReference(pick.typeId, pick.objectId, pick.subId));
     }
     return picks;
