@@ -79,7 +79,8 @@ class EntityLink {
   public:
     virtual ~EntityLink() = default;
     virtual ModelObject* modelObject() const = 0;
-    // Links the entity to its model object (which it refers to, for the store's index).
+    // Links the entity to its model object, which it stands for: the store finds the entity of an
+    // object among the object's stand-ins, so the entity files no reference to it as well.
     virtual void setModelObject(ModelObject* object) = 0;
     virtual void setStatus(std::int32_t status) = 0;
 };
@@ -237,11 +238,7 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
         if (previous == id) {
             return;
         }
-        if (previous != NoObject) {
-            this->removeReferenceTo(previous);
-        }
         this->setRepresented(id);
-        this->addReferenceTo(id);
     }
     void setStatus(std::int32_t status) override {
         if (state_.state().status != status) {

@@ -56,6 +56,8 @@ TEST_F(EntitiesTest, AnEntityAnswersForItsModelObjectAndIsFoundFromIt) {
     EXPECT_EQ(factory()->createEntityForObject(load, icu::UnicodeString(host::entitytype::GravityLoad)),
               entity);
     EXPECT_EQ(factory()->getEntityForObject(load), entity);
+    // The entity stands for its object and files no reference to it: nothing refers to the load.
+    EXPECT_TRUE(load->getReferencingObjects(icu::UnicodeString()).empty());
     EXPECT_EQ(factory()->getEntitiesOfType(icu::UnicodeString(host::entitytype::GravityLoad)).size(), 1U);
     EXPECT_EQ(ServiceHelper::getRootManager()->getEntity(entity->getEntityReference()), entity);
 }
