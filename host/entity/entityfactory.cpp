@@ -268,6 +268,8 @@ class EntityFactory final
     // owns) still takes its entity.
     icu::UnicodeString recycleObjects(const Zyn::EOM::IEOMObjectSequence& objects) override {
         TrashStore::Filling filling(store());
+        // Each object with its entity.
+        filling.reserve(2 * objects.size());
         bool any = false;
         for (const auto& each : objects) {
             ModelObject* object = modelObjectOf(each);

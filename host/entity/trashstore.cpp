@@ -20,7 +20,14 @@ class TrashEntry final : public CountedModelObject {
     TrashEntry() : CountedModelObject(icu::UnicodeString(host::hostkind::TrashEntry)) {}
 
     const std::vector<ObjectId>& objects() const { return state_.state().objects; }
-    void add(ObjectId id) { state_.edit().objects.push_back(id); }
+    // Takes the objects in the order given, after any it holds.
+    void add(const std::vector<ModelObject*>& taken) {
+        std::vector<ObjectId>& objects = state_.edit().objects;
+        objects.reserve(objects.size() + taken.size());
+        for (const ModelObject* object : taken) {
+            objects.push_back(object->id());
+        }
+    }
 
   private:
     Journaled<TrashState> state_{this};
@@ -41,6 +48,7 @@ TrashEntry* newestEntry(const ModelStore& store, const icu::UnicodeString& key) 
 void TrashStore::put(ModelStore& store, const icu::UnicodeString& key,
                      const std::vector<ModelObject*>& objects) {
     Filling filling(store);
+    filling.reserve(objects.size());
     for (ModelObject* object : objects) {
         filling.add(*object);
     }
@@ -64,9 +72,7 @@ void TrashStore::Filling::file(const icu::UnicodeString& key) {
     }
     auto* entry = new TrashEntry();
     store_.add(*entry, key);
-    for (ModelObject* taken : changed_) {
-        entry->add(taken->id());
-    }
+    entry->add(changed_);
 }
 
 bool TrashStore::restore(ModelStore& store, const icu::UnicodeString& key) {

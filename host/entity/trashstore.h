@@ -24,6 +24,8 @@ class TrashStore {
     class Filling {
       public:
         explicit Filling(ModelStore& store) : store_(store) {}
+        // Room for `count` objects, so that a filling of many grows once.
+        void reserve(std::size_t count) { changed_.reserve(count); }
         // Trashes the object and what it owns; nothing for one already in the trash.
         void add(ModelObject& object);
         // Whether the object went to the trash through this filling.

@@ -115,6 +115,11 @@ void ConstraintObjectsRecord::addEvent(const ObjectPointer& event, const EntityP
     }
 }
 
+void ConstraintObjectsRecord::reserveEvents(std::size_t count) {
+    events_.reserve(count);
+    givenEntities_.reserve(givenEntities_.size() + count);
+}
+
 // Found once, when the record first takes its constraints out of the browser: undo and redo find
 // the model as the removal found it or left it, so the events' entities are the same each time.
 const appfw::IEntities& ConstraintObjectsRecord::eventEntities() {
@@ -184,6 +189,7 @@ void ConstraintObjectsRecord::updateUsingEvents() const {
 
 void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
     appfw::IEntities shown;
+    shown.reserve(eventEntities().size());
     for (const auto& entity : eventEntities()) {
         if (hasBrowserNode(entity)) {
             shown.push_back(entity);
@@ -369,6 +375,11 @@ void ConstraintObjectsRecord::restore() {
 }
 
 void ConstraintObjectsRecord::collectOwnedObjects() {
+    // An event owns a fixed constraint and mostly one application with one region.
+    const std::size_t events = events_.size();
+    constraints_.reserve(events);
+    applications_.reserve(events);
+    regions_.reserve(events);
     for (const auto& [instance, object] : events_.entries()) {
         const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(object);
         if (!event) {

@@ -32,6 +32,8 @@ class RecordedObjects {
     void erase(const ObjectPointer& object);
     bool contains(const ObjectPointer& object) const;
     bool contains(std::uint64_t instance) const;
+    // Room for `count` more objects, so that a set built of many grows once.
+    void reserve(std::size_t count) { entries_.reserve(entries_.size() + count); }
     bool empty() const { return entries().empty(); }
     std::size_t size() const { return entries().size(); }
     void clear();
@@ -70,6 +72,8 @@ class ConstraintObjectsRecord {
     // An event with the entity that stands for it, as a removal is handed both: the record need not
     // look the entity up again.
     void addEvent(const ObjectPointer& event, const EntityPointer& entity);
+    // Room for `count` more events and their entities, for a removal handed many.
+    void reserveEvents(std::size_t count);
     void addApplication(const ObjectPointer& application) { applications_.insert(application); }
     void addConstraint(const ObjectPointer& constraint) { constraints_.insert(constraint); }
     void addRegions(const Zyn::EOM::IEOMObjectSequence& regions);

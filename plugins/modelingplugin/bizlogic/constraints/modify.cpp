@@ -94,6 +94,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntit
     const Zyn::EOM::IEOMObjectSequence systems =
         host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
     appfw::IEntities events;
+    events.reserve(entities.size());
+    record.reserveEvents(entities.size());
     for (const auto& entity : entities) {
         if (softCast<IModelConstraintEventEntityInterface>(entity)) {
             record.addEvent(softCast<Zyn::EOM::IEOMObjectInterface>(entity), entity);
