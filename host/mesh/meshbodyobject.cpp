@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "host/mesh/meshidindex.h"
 #include "host/properties/attributionviews.h"
@@ -134,42 +134,127 @@ struct ReservedBlock {
     }
 };
 
-struct Reservations {
-    NodeId lastNode = 0;  // the highest node id given to a point
-    // element ids given to objects that are no mesh's elements, by block
-    std::map<ElementId, std::shared_ptr<const ReservedBlock>> elements;
-    bool operator==(const Reservations& other) const { return sameState(*this, other); }
+// The element ids reserved beyond the meshes, by block. Never changed once a state holds it: a
+// reservation makes a new one that shares every block but the one it touches. The block written
+// last lies apart from the others, whose table it shares too, so that a run of reservations in one
+// block (new ids come after the highest, as a rule) costs the same however many blocks lie below.
+class ElementReservations {
+  public:
+    using Pointer = std::shared_ptr<const ElementReservations>;
 
     static ElementId blockOf(ElementId id) { return id - (id % ReservedBlockSpan); }
+
     bool holds(ElementId id) const {
-        const auto found = elements.find(blockOf(id));
-        return found != elements.end() && found->second != nullptr && found->second->holds(id);
+        const ReservedBlock* block = find(blockOf(id));
+        return block != nullptr && block->holds(id);
     }
     ElementId highest() const {
-        for (auto block = elements.rbegin(); block != elements.rend(); ++block) {
-            if (block->second != nullptr && !block->second->empty()) {
-                return block->second->highest();
+        const ElementId settledTop = settled_->empty() ? 0 : settled_->back()->highest();
+        return latest_ == nullptr ? settledTop : std::max(settledTop, latest_->highest());
+    }
+    // The reservations with `id` too; `from` may be null (none yet).
+    static Pointer inserted(const Pointer& from, ElementId id) {
+        return written(from, id, [&](ReservedBlock& block) { block.insert(id); });
+    }
+    // The reservations without `id`, which `from` holds; null once none are left.
+    static Pointer erased(const Pointer& from, ElementId id) {
+        return written(from, id, [&](ReservedBlock& block) { block.erase(id); });
+    }
+    // The count of blocks, then each block's first id and ids, in rising order, however the blocks
+    // lie: two states that reserve the same ids hash alike.
+    std::uint64_t contentHash() const {
+        Fingerprint print;
+        print.add(static_cast<std::uint64_t>(settled_->size() + (latest_ == nullptr ? 0 : 1)));
+        const auto feed = [&](const ReservedBlock& block) {
+            print.add(block.first).add(block.contentHash());
+        };
+        bool latestFed = latest_ == nullptr;
+        for (const auto& block : *settled_) {
+            if (!latestFed && latest_->first < block->first) {
+                feed(*latest_);
+                latestFed = true;
             }
+            feed(*block);
         }
-        return 0;
-    }
-    void insert(ElementId id) {
-        auto& slot = elements[blockOf(id)];
-        auto block = slot == nullptr ? std::make_shared<ReservedBlock>(ReservedBlock{blockOf(id), {}})
-                                     : std::make_shared<ReservedBlock>(*slot);
-        block->insert(id);
-        slot = std::move(block);
-    }
-    void erase(ElementId id) {
-        const auto found = elements.find(blockOf(id));
-        auto block = std::make_shared<ReservedBlock>(*found->second);
-        block->erase(id);
-        if (block->empty()) {
-            elements.erase(found);
-        } else {
-            found->second = std::move(block);
+        if (!latestFed) {
+            feed(*latest_);
         }
+        return print.word();
     }
+
+  private:
+    using Blocks = std::vector<std::shared_ptr<const ReservedBlock>>;
+
+    ElementReservations(std::shared_ptr<const Blocks> settled, std::shared_ptr<const ReservedBlock> latest)
+        : settled_(std::move(settled)), latest_(std::move(latest)) {}
+
+    const ReservedBlock* find(ElementId first) const {
+        if (latest_ != nullptr && latest_->first == first) {
+            return latest_.get();
+        }
+        const auto found = lowerBound(*settled_, first);
+        return found != settled_->end() && (*found)->first == first ? found->get() : nullptr;
+    }
+    static Blocks::const_iterator lowerBound(const Blocks& blocks, ElementId first) {
+        return std::lower_bound(blocks.begin(), blocks.end(), first,
+                                [](const auto& block, ElementId key) { return block->first < key; });
+    }
+
+    // The reservations with the block of `id` changed by `change`. That block becomes the one
+    // written last; an empty block is dropped.
+    template <class Change>
+    static Pointer written(const Pointer& from, ElementId id, const Change& change) {
+        const ElementId first = blockOf(id);
+        std::shared_ptr<const Blocks> settled = from == nullptr ? emptyBlocks() : from->settled_;
+        std::shared_ptr<const ReservedBlock> before = from == nullptr ? nullptr : from->latest_;
+        if (before == nullptr || before->first != first) {
+            // Another block than the last one written: the table takes that one back and gives
+            // this one up, a copy made once for each run of reservations in one block.
+            auto table = std::make_shared<Blocks>(*settled);
+            if (before != nullptr) {
+                table->insert(lowerBound(*table, before->first), before);
+            }
+            const auto found = lowerBound(*table, first);
+            before = nullptr;
+            if (found != table->end() && (*found)->first == first) {
+                before = *found;
+                table->erase(found);
+            }
+            settled = std::move(table);
+        }
+        auto block = before == nullptr ? std::make_shared<ReservedBlock>(ReservedBlock{first, {}})
+                                       : std::make_shared<ReservedBlock>(*before);
+        change(*block);
+        std::shared_ptr<const ReservedBlock> latest;
+        if (!block->empty()) {
+            latest = std::move(block);
+        }
+        if (latest == nullptr && settled->empty()) {
+            return nullptr;
+        }
+        return Pointer(new ElementReservations(std::move(settled), std::move(latest)));
+    }
+    static const std::shared_ptr<const Blocks>& emptyBlocks() {
+        static const std::shared_ptr<const Blocks> none = std::make_shared<const Blocks>();
+        return none;
+    }
+
+    // Every block but `latest_`, in rising order; none of them is empty.
+    std::shared_ptr<const Blocks> settled_;
+    // The block written last, or null; never empty.
+    std::shared_ptr<const ReservedBlock> latest_;
+};
+
+struct Reservations {
+    NodeId lastNode = 0;  // the highest node id given to a point
+    // element ids given to objects that are no mesh's elements; null while there are none
+    ElementReservations::Pointer elements;
+    bool operator==(const Reservations& other) const { return sameState(*this, other); }
+
+    bool holds(ElementId id) const { return elements != nullptr && elements->holds(id); }
+    ElementId highest() const { return elements == nullptr ? 0 : elements->highest(); }
+    void insert(ElementId id) { elements = ElementReservations::inserted(elements, id); }
+    void erase(ElementId id) { elements = ElementReservations::erased(elements, id); }
 };
 
 // The ids the model has handed out beyond its meshes, one object per model, made on first use.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "host/api/geometry/bodymeasures.h"
 #include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/shapebuilder.h"
+#include "host/api/journal/fingerprint.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/mesh/meshbodyobject.h"
@@ -214,6 +217,68 @@ TEST_F(MeshHelperTest, ElementIdsForObjectsOutsideMeshes) {
     ASSERT_TRUE(LiveHost::undoStack().undo());
     ASSERT_TRUE(LiveHost::undoStack().undo());
     EXPECT_EQ(MeshHelper::getNextAvailableElementId(), 3);
+}
+
+// The model's fingerprint, as a word.
+std::uint64_t modelPrint() {
+    Fingerprint print;
+    LiveHost::store().fingerprint(print);
+    return print.word();
+}
+
+TEST_F(MeshHelperTest, ElementIdsReservedInSeveralSpansComeBackStepByStepAndHashAlikeInAnyOrder) {
+    // The model keeps its reservations from the first one on, then none.
+    MeshHelper::releaseElementId(MeshHelper::reserveElementId());
+    LiveHost::undoStack().closeLeftovers(u"set-up");
+    const std::uint64_t none = modelPrint();
+    // Each step reserves (positive) or releases (negative) one id; ids 10 and 20 lie in the first
+    // span, 3000 and 3001 in the third, 9000 in the ninth. The steps go back and forth between the
+    // spans, so that each span is written again after another one was.
+    struct Step {
+        std::int32_t id;
+        std::int32_t nextFree;
+    };
+    const std::vector<Step> steps{{3000, 3001},  {10, 3001},  {3001, 3002},  {9000, 9001}, {20, 9001},
+                                  {-9000, 3002}, {-10, 3002}, {-3000, 3002}, {-3001, 21}};
+    std::vector<std::uint64_t> prints{none};
+    for (const Step& step : steps) {
+        if (step.id > 0) {
+            ASSERT_EQ(MeshHelper::reserveElementId(step.id), step.id);
+        } else {
+            MeshHelper::releaseElementId(-step.id);
+        }
+        EXPECT_EQ(MeshHelper::getNextAvailableElementId(), step.nextFree) << step.id;
+        LiveHost::undoStack().closeLeftovers(u"id");
+        prints.push_back(modelPrint());
+    }
+    // Only 20 is left: the model hashes as one that reserved 20 alone.
+    for (std::size_t back = steps.size(); back-- > 0;) {
+        ASSERT_TRUE(LiveHost::undoStack().undo());
+        EXPECT_EQ(modelPrint(), prints[back]) << "undo of step " << back;
+        EXPECT_EQ(MeshHelper::getNextAvailableElementId(), back == 0 ? 3 : steps[back - 1].nextFree);
+    }
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        ASSERT_TRUE(LiveHost::undoStack().redo());
+        EXPECT_EQ(modelPrint(), prints[step + 1]) << "redo of step " << step;
+    }
+    const std::uint64_t onlyTwenty = modelPrint();
+    for (std::size_t back = steps.size(); back-- > 0;) {
+        ASSERT_TRUE(LiveHost::undoStack().undo());
+    }
+    EXPECT_EQ(MeshHelper::reserveElementId(20), 20);
+    LiveHost::undoStack().closeLeftovers(u"20");
+    EXPECT_EQ(modelPrint(), onlyTwenty);
+    // The same ids reserved in the other order hash alike.
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(MeshHelper::reserveElementId(3000), 3000);
+    EXPECT_EQ(MeshHelper::reserveElementId(10), 10);
+    const std::uint64_t oneOrder = modelPrint();
+    LiveHost::undoStack().closeLeftovers(u"two");
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(MeshHelper::reserveElementId(10), 10);
+    EXPECT_EQ(MeshHelper::reserveElementId(3000), 3000);
+    EXPECT_EQ(modelPrint(), oneOrder);
+    EXPECT_NE(oneOrder, none);
 }
 
 // Bars with the given element ids, each between two new nodes numbered from `firstNode`.
