@@ -15,6 +15,7 @@
 #include "host/api/session/pluginhelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/entityimpl.h"
 #include "host/model/partobjects.h"
 #include "host/session/livehost.h"
 
@@ -117,6 +118,17 @@ EntityReferenceSequence ApplicationRegionObject::getEntities() {
         picks.push_back(EntityReference(pick.typeId, pick.objectId, pick.subId));
     }
     return picks;
+}
+
+std::optional<EntityReference> ApplicationRegionObject::findPick(
+    const std::function<bool(const EntityReference&)>& accepts) const {
+    for (const auto& pick : state_.state().picks) {
+        const EntityReference reference(pick.typeId, pick.objectId, pick.subId);
+        if (accepts(reference)) {
+            return reference;
+        }
+    }
+    return std::nullopt;
 }
 
 void ApplicationRegionObject::setBooleanSetting(bool value) {
@@ -265,17 +277,38 @@ std::optional<Zyn::ZynDouble3DPoint> RegionHelper::getPointLocation(
     if (point) {
         return point->getLocation();
     }
+    const auto pick = findPick(region, [](const EntityReference& each) {
+        if (SelectFilter::isNode(each)) {
+            return true;
+        }
+        const GeomTopo piece(each);
+        return piece.isVertex() || piece.isAcornBody();
+    });
+    if (!pick) {
+        return std::nullopt;
+    }
+    if (SelectFilter::isNode(*pick)) {
+        return MeshHelper::getNodeLocation(*pick);
+    }
+    return GeomTopo(*pick).getMidPoint();
+}
+
+std::optional<EntityReference> RegionHelper::findPick(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,
+    const std::function<bool(const EntityReference&)>& accepts) {
+    if (const auto* own =
+            dynamic_cast<const ApplicationRegionObject*>(underlyingObject(modelObjectOf(region)))) {
+        return own->findPick(accepts);
+    }
+    // A region of another making answers its picks as a list.
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
     application.narrowFrom(region.target(), false);
     if (!application) {
         return std::nullopt;
     }
     for (const EntityReference& pick : application->getEntities()) {
-        if (SelectFilter::isNode(pick)) {
-            return MeshHelper::getNodeLocation(pick);
-        }
-        if (const GeomTopo piece(pick); piece.isVertex() || piece.isAcornBody()) {
-            return piece.getMidPoint();
+        if (accepts(pick)) {
+            return pick;
         }
     }
     return std::nullopt;

@@ -3,6 +3,8 @@
 // cells.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "host/api/loads/regions.h"
@@ -33,6 +35,8 @@ class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplica
                                         ObjectId owner);
 
     EntityReferenceSequence getEntities() override;
+    // The first pick, in the order they were picked, that `accepts` takes.
+    std::optional<EntityReference> findPick(const std::function<bool(const EntityReference&)>& accepts) const;
     bool getBooleanSetting() override { return state_.state().setting; }
     void setBooleanSetting(bool value) override;
 

@@ -1,6 +1,7 @@
 // References in a part's own context and as its instances show them, the picks an application
-// region refers to, the place of a region that stands for a point, the tie assistant that lets a
-// tool pick node ties by their reference points, and the distribution points of pure geometry.
+// region refers to, the place of a region that stands for a point, the first pick a question takes,
+// the tie assistant that lets a tool pick node ties by their reference points, and the distribution
+// points of pure geometry.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,32 @@ TEST(PointLocation, IsWhereThePointARegionStandsForLies) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RegionHelper::getPointLocation(c.region), c.expected);
     }
+}
+
+// A region answers the first pick a question takes in the order they were picked, asking no
+// further; another kind of region, or none, answers nothing.
+TEST(FindPick, IsTheFirstPickTakenInTheOrderPicked) {
+    Plate model;
+    const auto region =
+        regionOver(model.bench, listOf({model.plate.topFace(), model.plate.edge(1), model.plate.edge(2)}));
+    ASSERT_TRUE(region);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
+    application.narrowFrom(region.target(), false);
+    const auto picks = vectorOf(application->getEntities());
+    ASSERT_EQ(picks.size(), 3U);
+
+    std::vector<EntityReference> asked;
+    const auto firstEdge = RegionHelper::findPick(region, [&](const EntityReference& pick) {
+        asked.push_back(pick);
+        return host::GeomTopo(pick).isEdge();
+    });
+    EXPECT_EQ(firstEdge, picks[1]);
+    EXPECT_EQ(asked, (std::vector<EntityReference>{picks[0], picks[1]}));
+    const auto takesAll = [](const EntityReference&) { return true; };
+    EXPECT_EQ(RegionHelper::findPick(region, takesAll), picks[0]);
+    EXPECT_EQ(RegionHelper::findPick(region, [](const EntityReference&) { return false; }), std::nullopt);
+    EXPECT_EQ(RegionHelper::findPick(pointRegion(model.bench, {1, 2, 3}), takesAll), std::nullopt);
+    EXPECT_EQ(RegionHelper::findPick(RegionPointer(), takesAll), std::nullopt);
 }
 
 TEST(RegionPoints, AreThePlacesOfThePicksInOrderLeavingOutWhatHasNone) {

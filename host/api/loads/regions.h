@@ -7,6 +7,7 @@
 // set of picks come from `PluginHelper::getEomRegionByRefs`. All state is journaled.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -83,6 +84,12 @@ class RegionHelper {
     // a point region.
     static std::optional<Zyn::ZynDouble3DPoint> getPointLocation(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region);
+    // The first of an application region's picks, in the order they were picked, that `accepts`
+    // takes, read where the region keeps them: a region over a whole mesh answers its first element
+    // without a list of all of them. Nothing for another kind of region, or when it takes none.
+    static std::optional<EntityReference> findPick(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,
+        const std::function<bool(const EntityReference&)>& accepts);
     // The places of the picked pieces the regions are made of, in order: a vertex's point, a node's
     // location, the middle of anything else; a piece with no place is left out.
     static Zyn::ZynDouble3DPointSequence getRegionPoints(const EntityReferenceSequence& references);

@@ -7,6 +7,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/loads/loaddefinitions.h"
+#include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/editentityhelper.h"
@@ -75,13 +76,14 @@ std::optional<Zyn::ZynDouble3DPoint> locationOf(
         return std::nullopt;
     }
     for (const auto& region : applied->getRegions()) {
-        const auto picked = softCast<Zyn::EOM::IEOMApplicationRegionInterface>(region);
-        for (const auto& pick : picked ? picked->getEntities() : host::EntityReferenceSequence()) {
-            Zyn::ZynDouble3DPoint location;
-            Zyn::ZynDouble3DPoint normal;
-            if (placeOnEntity(pick, location, normal)) {
-                return location;
-            }
+        Zyn::ZynDouble3DPoint location;
+        Zyn::ZynDouble3DPoint normal;
+        // The region is asked for its first placed pick where it keeps them: a region over a whole
+        // mesh is not copied out to place the box on its first element.
+        if (host::RegionHelper::findPick(region, [&](const host::EntityReference& pick) {
+                return placeOnEntity(pick, location, normal);
+            })) {
+            return location;
         }
     }
     return std::nullopt;
