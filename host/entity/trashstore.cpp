@@ -1,5 +1,6 @@
 #include "host/entity/trashstore.h"
 
+#include <memory>
 #include <string>
 
 #include "host/api/entity/trashbin.h"
@@ -9,8 +10,24 @@
 namespace host {
 namespace {
 
+// The objects a key took, in the order they went in. A key takes many objects at once and keeps
+// them unchanged, so the states of its entry share one list: the journal's images of the state
+// hold the list, not copies of it.
+struct TrashedObjects {
+    std::vector<ObjectId> ids;
+    // The count and then every id, as the list itself would feed them.
+    std::uint64_t contentHash() const {
+        Fingerprint print;
+        print.add(static_cast<std::uint64_t>(ids.size()));
+        for (const ObjectId id : ids) {
+            print.add(id);
+        }
+        return print.word();
+    }
+};
+
 struct TrashState {
-    std::vector<ObjectId> objects;
+    std::shared_ptr<const TrashedObjects> objects;
     bool operator==(const TrashState& other) const { return sameState(*this, other); }
 };
 
@@ -19,14 +36,21 @@ class TrashEntry final : public CountedModelObject {
   public:
     TrashEntry() : CountedModelObject(icu::UnicodeString(host::hostkind::TrashEntry)) {}
 
-    const std::vector<ObjectId>& objects() const { return state_.state().objects; }
+    const std::vector<ObjectId>& objects() const {
+        static const std::vector<ObjectId> none;
+        const auto& taken = state_.state().objects;
+        return taken == nullptr ? none : taken->ids;
+    }
     // Takes the objects in the order given, after any it holds.
     void add(const std::vector<ModelObject*>& taken) {
-        std::vector<ObjectId>& objects = state_.edit().objects;
-        objects.reserve(objects.size() + taken.size());
+        auto objects = std::make_shared<TrashedObjects>();
+        const std::vector<ObjectId>& held = this->objects();
+        objects->ids.reserve(held.size() + taken.size());
+        objects->ids.assign(held.begin(), held.end());
         for (const ModelObject* object : taken) {
-            objects.push_back(object->id());
+            objects->ids.push_back(object->id());
         }
+        state_.edit().objects = std::move(objects);
     }
 
   private:
