@@ -357,8 +357,7 @@ class ModelLoadEventObject final
     // and what its set lists, taken when first asked after the event named another set or the set
     // told it that what it lists changed, so that listing the event again looks up neither its
     // entity nor its set. No model state: undo and redo tell the event through its stand-ins, its
-    // cell and its set. It comes first of the event's own fields, where it takes three cache lines
-    // rather than four, since a long listing reads it for every event.
+    // cell and its set.
     struct Shown {
         bool current = false;
         bool entity = false;
