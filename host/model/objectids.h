@@ -69,6 +69,9 @@ class ObjectIds {
 
     friend bool operator==(const ObjectIds& a, const ObjectIds& b) = default;
 
+    // True while the ids lie in place: a copy takes no block of the heap, nor needs to give one back.
+    bool keepsNothingApart() const { return heap_.capacity() == 0; }
+
   private:
     bool spilled() const { return size_ > kInPlace; }
 

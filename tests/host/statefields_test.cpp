@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/journal/rarepart.h"
 #include "host/api/journal/statefields.h"
+#include "host/model/objectids.h"
 
 namespace host::testing {
 namespace {
@@ -129,6 +131,45 @@ TEST(StateFields, APartKeptApartReadsAsItsContentOrABlankOne) {
     statefields::alterField(altered, 1);
     EXPECT_FALSE(sameState(altered, apart(2, nullptr)));
     EXPECT_EQ(statefields::fieldCount<Apart>(), 2u);
+}
+
+// What an image of a state may be let go without: a copy of a value that keeps nothing apart keeps
+// nothing apart either, and any value that holds a block of the heap or a share is visited.
+TEST(StateFields, AValueKeepsNothingApartOnlyWhileItHoldsNoBlockOrShare) {
+    const icu::UnicodeString longText(u"a name longer than any string keeps within itself");
+    icu::UnicodeString bogus;
+    bogus.setToBogus();
+    ObjectIds few{1, 2, 3};
+    ObjectIds many{1, 2, 3, 4};
+    const struct {
+        const char* what;
+        bool nothingApart;
+        bool answered;
+    } cases[] = {
+        {"short text", true, statefields::keepsNothingApart(icu::UnicodeString(u"Rep"))},
+        {"long text", false, statefields::keepsNothingApart(longText)},
+        {"bogus text", true, statefields::keepsNothingApart(bogus)},
+        {"short string", true, statefields::keepsNothingApart(std::string("id"))},
+        {"long string", false, statefields::keepsNothingApart(std::string(64, 'x'))},
+        {"empty list", true, statefields::keepsNothingApart(std::vector<int>{})},
+        {"list", false, statefields::keepsNothingApart(std::vector<int>{1})},
+        {"no share", true, statefields::keepsNothingApart(std::shared_ptr<const int>())},
+        {"share", false, statefields::keepsNothingApart(std::make_shared<const int>(1))},
+        {"blank part", true, statefields::keepsNothingApart(apart(1, nullptr))},
+        {"ids in place", true, statefields::keepsNothingApart(few)},
+        {"ids on the heap", false, statefields::keepsNothingApart(many)},
+        {"state of short fields", true, statefields::keepsNothingApart(Sample{})},
+        {"state with a list", false, statefields::keepsNothingApart(Sample{0.0, {}, {}, {1.0}, {}})},
+        {"state with a long text", false, statefields::keepsNothingApart(Sample{0.0, {}, {}, {}, longText})},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.answered, each.nothingApart) << each.what;
+    }
+    // Ids back within their place give their block back.
+    many.erase(4);
+    EXPECT_TRUE(statefields::keepsNothingApart(many));
+    const Noted some{{3}, u"shown"};
+    EXPECT_FALSE(statefields::keepsNothingApart(apart(1, &some)));
 }
 
 }  // namespace

@@ -90,12 +90,15 @@ class ImageArena {
     const Image* make(const State& state) {
         static_assert(alignof(Image) <= alignof(std::max_align_t),
                       "an image of a state aligned beyond any object");
-        constexpr bool destroyed = !std::is_trivially_destructible_v<Image>;
-        if constexpr (destroyed) {
+        // Most states that can hold a block of the heap (a long name, a spilled list) hold none, and
+        // their images go with the arena's blocks unvisited, as those of plain states do.
+        const bool destroyed =
+            !std::is_trivially_destructible_v<Image> && !statefields::keepsNothingApart(state);
+        if (destroyed) {
             roomToDestroyOneMore();
         }
         auto* image = new (take(sizeof(Image), alignof(Image))) Image(state);
-        if constexpr (destroyed) {
+        if (destroyed) {
             destroys_.push_back(Destroy{image, [](void* made) { static_cast<Image*>(made)->~Image(); }});
         }
         return image;

@@ -266,6 +266,44 @@ constexpr std::size_t fieldCount() {
     }
 }
 
+// Whether `pointer` points into `value` itself.
+template <class T, class Pointee>
+bool liesWithin(const Pointee* pointer, const T& value) {
+    const auto* at = reinterpret_cast<const std::byte*>(pointer);
+    const auto* begin = reinterpret_cast<const std::byte*>(&value);
+    return at >= begin && at < begin + sizeof(T);
+}
+
+// Whether a value keeps nothing apart from itself (no block of the heap, no share of content), so
+// that a copy of it, which keeps nothing apart either, may go with its storage and no destructor:
+// a state does no more when it goes than its fields do. False wherever it cannot tell.
+template <class T>
+bool keepsNothingApart(const T& value) {
+    if constexpr (std::is_trivially_destructible_v<T>) {
+        return true;
+    } else if constexpr (requires { value.keepsNothingApart(); }) {
+        return value.keepsNothingApart();
+    } else if constexpr (std::is_same_v<T, icu::UnicodeString>) {
+        // A short text lies in the string itself; a bogus one holds none.
+        return value.isBogus() || (value.getBuffer() != nullptr && liesWithin(value.getBuffer(), value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return liesWithin(value.data(), value);
+    } else if constexpr (IsSharedPointer<T>::value) {
+        return value == nullptr;
+    } else if constexpr (requires { value.held(); }) {
+        return !value.held();
+    } else if constexpr (Range<T> && requires { value.capacity(); }) {
+        return value.capacity() == 0;
+    } else if constexpr (Walked<T>) {
+        bool nothing = true;
+        forEachField(value,
+                     [&](std::size_t, const auto& field) { nothing = nothing && keepsNothingApart(field); });
+        return nothing;
+    } else {
+        return false;
+    }
+}
+
 }  // namespace statefields
 
 // Equal field by field, NaN equal to itself: the equality every journaled state has.
