@@ -1,6 +1,7 @@
 #include "host/api/panels/guiexecutive.h"
 
 #include <memory>
+#include <utility>
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/messages/anytext.h"
@@ -99,8 +100,8 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
             WorkItemManager::instance().push([] { (void)RunningTools::instance().endActive(); });
         }
     }
-    notifications_.push_back(note);
-    return note.answer;
+    notifications_.push_back(std::move(note));
+    return notifications_.back().answer;
 }
 
 bool GuiExecutive::question(const icu::UnicodeString& message) {

@@ -66,7 +66,7 @@ class GuiExecutive {
     // true for a scripted yes, false for no or no answer.
     bool question(const icu::UnicodeString& message);
 
-    const std::vector<Notification>& notifications() const { return notifications_; }
+    const std::deque<Notification>& notifications() const { return notifications_; }
     // Notifications of one name, in order.
     std::vector<Notification> notificationsNamed(const std::string& name) const;
     // The coordinate-input panel of a tool ("ForceMomentLoad") and the dimension box.
@@ -86,7 +86,9 @@ class GuiExecutive {
     Zyn::ZynAny_22_3 answerDimensionBox(const Zyn::ZynAny_22_3& value);
     bool takeScripted(const std::string& name, Zyn::ZynAny_22_3& answer);
 
-    std::vector<Notification> notifications_;
+    // Every notification of the session, in order; kept in a deque, so that a long session of picks
+    // appends to it without copying the ones before.
+    std::deque<Notification> notifications_;
     std::set<std::string> coordPanels_;
     bool dimensionBoxShown_ = false;
     std::map<std::string, std::deque<Zyn::ZynAny_22_3>> script_;
