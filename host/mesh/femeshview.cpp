@@ -208,6 +208,8 @@ Zyn::ZynResult_22_3 MeshBodyObject::getNodeRecords(Zyn::ZynSequence<cae::NodeRec
                                                    std::int32_t /*flags*/) {
     nodes.clear();
     const Mesh& arrays = *mesh();
+    // Room for every node at once: a large mesh's records are written once, never moved.
+    nodes.reserve(arrays.nodeCount());
     for (std::uint32_t n = 0; n < arrays.nodeCount(); ++n) {
         nodes.push_back(nodeRecord(arrays, n));
     }
