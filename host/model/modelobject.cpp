@@ -1,6 +1,7 @@
 #include "host/model/modelobject.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -44,6 +45,9 @@ void ModelObject::stateChanged(const ObjectCore& before) {
 }
 
 void ModelObject::stateChanged(const ObjectLinks& before) {
+    const ObjectId represents = links().represents;
+    const bool fits = represents >= 0 && represents <= std::numeric_limits<SmallId>::max();
+    standsFor_ = fits ? static_cast<SmallId>(represents) : kStandsForFar;
     if (store_ != nullptr) {
         store_->reindex(*this, before);
     }
@@ -88,7 +92,7 @@ void ModelObject::setRepresented(ObjectId target) {
 
 void ModelObject::fingerprint(Fingerprint& print) const {
     const icu::UnicodeString& key = typeKey();
-    print.add(id_).addUtf16(key.getBuffer(), static_cast<std::size_t>(key.length()));
+    print.add(id()).addUtf16(key.getBuffer(), static_cast<std::size_t>(key.length()));
     forEachJournalCell([&](const JournalCell& cell) { cell.feedFields(print); });
 }
 

@@ -219,7 +219,8 @@ ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, Ob
         }
         object.retainObject();
         all_.push_back(&object);
-        object.id_ = static_cast<ObjectId>(all_.size());
+        // `kMostIds` keeps every id within what an object keeps of it.
+        object.id_ = static_cast<ModelObject::SmallId>(all_.size());
         object.store_ = this;
     }
     if (object.core().present) {
@@ -529,8 +530,8 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
     if (fileReferrers) {
         fileAmongReferrers(id, links.references, referrerStamp);
     }
-    if (links.represents != NoObject) {
-        fileStandIn(links.represents, id);
+    if (const ObjectId represents = object.represented(); represents != NoObject) {
+        fileStandIn(represents, id);
     }
 }
 
@@ -541,7 +542,8 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         --liveCount_;
     }
     // The entries stay until their lists drop them: an entry of an object that is not live holds
-    // no longer, and one that enters again is filed anew with a new stamp.
+    // no longer, and one that enters again is filed anew with a new stamp (among its targets'
+    // referrers only when its filing there did not stay whole).
     if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsType())) {
         list->vacate();
     }
@@ -553,8 +555,8 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         dropFrom(childLists_, &Slot::children, core.parent, holdsChild());
     }
     // Its entries among its targets' referrers hold no longer, since it is not live.
-    if (links.represents != NoObject) {
-        dropStandIn(links.represents, id);
+    if (const ObjectId represents = object.represented(); represents != NoObject) {
+        dropStandIn(represents, id);
     }
 }
 

@@ -246,7 +246,8 @@ class ModelStore {
         StandIns standIns;
     };
     static_assert(sizeof(Slot) == 32, "two records share a cache line");
-    // The highest id the store gives, so that a stand-in's id fits its record.
+    // The highest id the store gives, so that a stand-in's id fits its record and an object's id
+    // the object.
     static constexpr std::size_t kMostIds = std::numeric_limits<StandIns::Id>::max();
 
     template <class List, class Holds>
