@@ -400,7 +400,7 @@ void Workbench::answerDialogs(std::initializer_list<DialogAnswer> answers) {
     }
 }
 
-const std::vector<ShownMessage>& Workbench::messages() const {
+const std::deque<ShownMessage>& Workbench::messages() const {
     return MessageArea::instance().messages();
 }
 

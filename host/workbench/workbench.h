@@ -185,7 +185,7 @@ class Workbench {
 
     // The next dialogs are answered in this order; the messages shown so far.
     void answerDialogs(std::initializer_list<DialogAnswer> answers);
-    const std::vector<ShownMessage>& messages() const;
+    const std::deque<ShownMessage>& messages() const;
     std::string describeMessages() const;
     // What the user sees, as text: the browser tree alone, or everything (browser, scene,
     // selection, panels, messages, log).

@@ -86,7 +86,7 @@ class MessageArea {
     MessageArea* operator->() { return this; }
     static void startFresh();
 
-    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::deque<ShownMessage>& messages() const { return messages_; }
     // Messages of one kind, in order.
     std::vector<ShownMessage> messagesOf(MessageKind kind) const;
     // The keys of the messages shown so far, in order.
@@ -110,7 +110,9 @@ class MessageArea {
     DialogAnswer takeAnswer(bool& scripted);
 
   private:
-    std::vector<ShownMessage> messages_;
+    // Every message of the session, in order; kept in a deque, so that a long session appends to it
+    // without copying the messages before.
+    std::deque<ShownMessage> messages_;
     std::deque<DialogAnswer> script_;
 };
 
