@@ -29,7 +29,7 @@ std::uint64_t nextEpoch() {
     return ++counter;
 }
 
-// A block of records fills 128 KiB; the journal keeps a few emptied ones for the levels after.
+// A block of records fills 64 KiB; the journal keeps a few emptied ones for the levels after.
 constexpr std::size_t kRecordsPerBlock = 4096;
 constexpr std::size_t kSpareBlocksKept = 16;
 
@@ -226,7 +226,7 @@ void JournalStep::complete(bool toBefore, const Unfinished& unfinished) const {
 }
 
 Journal::Journal() {
-    levels_.push_back(Level{nextEpoch(), false, {}, {}});
+    levels_.push_back(Level{nextEpoch(), false, {}, {}, {}});
     liveJournal = this;
 }
 
@@ -257,8 +257,11 @@ void Journal::record(JournalCell& cell) {
     }
     const JournalImage* image = cell.capture(levels_[lowest].images);
     for (std::size_t i = top + 1; i-- > lowest;) {
+        if (levels_[i].replay) {
+            levels_[i].previousEpochs.push_back(cell.epoch_);
+        }
         cell.hold();
-        append(levels_[i].records, Record{&cell, image, cell.epoch_});
+        append(levels_[i].records, Record{&cell, image});
     }
     cell.epoch_ = levels_[top].epoch;
 }
@@ -280,7 +283,7 @@ void Journal::append(Records& records, Record record) {
 }
 
 std::size_t Journal::open(bool replay) {
-    levels_.push_back(Level{nextEpoch(), replay, {}, {}});
+    levels_.push_back(Level{nextEpoch(), replay, {}, {}, {}});
     return levels_.size() - 1;
 }
 
@@ -317,14 +320,15 @@ void Journal::close(std::size_t level, bool undo) {
     if (undo) {
         restoreLevel(closing);
     }
-    forEachRecord(closing.records, [&](const Record& rec) {
-        if (closing.replay) {
-            rec.cell->epoch_ = rec.previousEpoch;
-        } else if (undo) {
-            // Still recorded in the enclosing level, with its state from before this scope.
-            rec.cell->epoch_ = levels_[level - 1].epoch;
-        }
-    });
+    if (closing.replay) {
+        std::size_t place = 0;
+        forEachRecord(closing.records,
+                      [&](const Record& rec) { rec.cell->epoch_ = closing.previousEpochs[place++]; });
+    } else if (undo) {
+        // Still recorded in the enclosing level, with its state from before this scope.
+        forEachRecord(closing.records,
+                      [&](const Record& rec) { rec.cell->epoch_ = levels_[level - 1].epoch; });
+    }
     releaseRecords(closing.records);
     levels_.pop_back();
 }

@@ -394,7 +394,6 @@ class Journal {
     struct Record {
         JournalCell* cell;
         const JournalImage* before;
-        std::uint64_t previousEpoch;
     };
     // The records of one level, in blocks that stay where they are once made: a level that records
     // many cells grows a block at a time, where one array would copy all it held into another twice
@@ -408,6 +407,9 @@ class Journal {
         bool replay;
         Records records;
         ImageArena images;
+        // A replay's only: the epoch each recorded cell had before, in the order of the records,
+        // given back when the replay closes, as if it had never written the cell.
+        std::vector<std::uint64_t> previousEpochs;
     };
 
     void record(JournalCell& cell);
