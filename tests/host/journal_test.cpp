@@ -225,11 +225,17 @@ TEST(Journal, DefaultsAQueryCreatesAreKeptAndMakeNoStep) {
     EXPECT_EQ(defaults->value(), 7);
 }
 
+// A probe written once, in the step the journal takes next.
+Probe* probeWrittenOnce(int* destroyed) {
+    auto* probe = Probe::make(destroyed);
+    probe->setValue(1);
+    return probe;
+}
+
 TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
     int destroyed = 0;
     Journal journal;
-    auto* probe = Probe::make(&destroyed);
-    probe->setValue(1);
+    auto* probe = probeWrittenOnce(&destroyed);
     auto step = journal.takeStep();
     probe->releaseObject();
     EXPECT_EQ(destroyed, 0);
@@ -240,8 +246,7 @@ TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
 TEST(Journal, AnObjectLivesUntilTheLastStepOrRecordThatNamesItGoes) {
     int destroyed = 0;
     Journal journal;
-    auto* probe = Probe::make(&destroyed);
-    probe->setValue(1);
+    auto* probe = probeWrittenOnce(&destroyed);
     auto first = journal.takeStep();
     probe->setValue(2);
     auto second = journal.takeStep();
