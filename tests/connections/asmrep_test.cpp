@@ -227,6 +227,54 @@ TEST(AssemblyRepresentation, APickedRepresentationOfASubAssemblyIsTakenInsteadOf
               (std::vector<std::string>{"P4 [Simulation.Modeling.FEPartRep]", nested(u"SubA")}));
 }
 
+// Whether a sub-assembly's picked representation is taken wherever it stands among the
+// sub-assembly's picks, and not once an assembly-instance pick after it has emptied the list. P4,
+// a pick of the top instance, makes the sub-assembly's list fold into the top one.
+TEST(AssemblyRepresentation, APickedRepresentationIsTakenFromAnyPlaceUntilTheListIsEmptied) {
+    enum class Pick { P1, P2, P4, NestedA, SubA };
+    struct Case {
+        const char* name;
+        std::vector<Pick> picks;
+        bool taken;
+        std::vector<std::string> held;
+    };
+    const std::string p1 = "P1 [Simulation.Modeling.FEPartRep]";
+    const std::vector<Case> cases = {
+        {"after a part of its own", {Pick::P1, Pick::NestedA, Pick::P4}, true, {p1}},
+        {"between parts", {Pick::P2, Pick::NestedA, Pick::P1, Pick::P4}, true, {p1}},
+        {"emptied after it",
+         {Pick::NestedA, Pick::SubA, Pick::P2, Pick::P4},
+         false,
+         {"P2 [Simulation.Modeling.FEPartRep]"}},
+        {"emptied, nothing after", {Pick::P1, Pick::NestedA, Pick::SubA, Pick::P4}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssemblyBench model;
+        ASSERT_TRUE(model.add("AddAsmRep", {model.instanceOf(model.p1)}).isOk());
+        const auto nestedA = model.named(nestedName(u"SubA").getTerminatedBuffer());
+        ASSERT_TRUE(nestedA);
+        host::EntityReferenceSequence picks;
+        for (const Pick pick : c.picks) {
+            picks.push_back(pick == Pick::P1        ? model.instanceOf(model.p1)
+                            : pick == Pick::P2      ? model.instanceOf(model.p2)
+                            : pick == Pick::P4      ? model.instanceOf(model.p4)
+                            : pick == Pick::NestedA ? nestedA->getEntityReference()
+                                                    : model.subA.instanceRef());
+        }
+        ASSERT_TRUE(model.add("AddAsmRep", picks).isOk());
+        const auto reps = model.representations();
+        EXPECT_EQ(reps.size(), c.taken ? 3u : 4u);
+        const auto members = reps.back()->getMembers();
+        ASSERT_EQ(members.size(), 2u);
+        const auto carried = as<drovek::vorla::appfw::IAssemblyRepEntityInterface>(members[1]);
+        ASSERT_TRUE(carried);
+        EXPECT_EQ(sameEntity(members[1], as<drovek::vorla::appfw::IEntityInterface>(nestedA)), c.taken);
+        // The one taken keeps what it held; a new one holds what is left after the emptying pick.
+        EXPECT_EQ(memberNames(carried), c.held);
+    }
+}
+
 // A model read in without its browser tree: the assembly gets its node with the representation,
 // and what is made for the members stays out of the browser as it does in a model shown before.
 TEST(AssemblyRepresentation, AnAssemblyNotYetShownIsShownWithoutTheRepresentationsMadeForTheMembers) {

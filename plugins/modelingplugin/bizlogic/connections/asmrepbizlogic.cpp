@@ -22,7 +22,7 @@ constexpr int ModelTab = 0;
 IAssemblyRepBizLogic::Representation AsmRepBizLogic::addAsmRep(const host::EntityReference& assembly,
                                                                const icu::UnicodeString& name,
                                                                std::int32_t option, const EntityList& picks) {
-    return addRepresentation(assembly, name, option, host::EntConvert::toEntities(picks), appfw::IEntities());
+    return addRepresentation(assembly, name, option, picks, EntityList());
 }
 
 IAssemblyRepBizLogic::Representation AsmRepBizLogic::addAsmRepWithTie(const host::EntityReference& assembly,
@@ -30,8 +30,7 @@ IAssemblyRepBizLogic::Representation AsmRepBizLogic::addAsmRepWithTie(const host
                                                                       std::int32_t option,
                                                                       const EntityList& picks,
                                                                       const EntityList& owners) {
-    return addRepresentation(assembly, name, option, host::EntConvert::toEntities(picks),
-                             host::EntConvert::toEntities(owners));
+    return addRepresentation(assembly, name, option, picks, owners);
 }
 
 appfw::IEntities AsmRepBizLogic::collectRepMembers(const EntityPointer& top, const appfw::IEntities& picks,
@@ -45,8 +44,8 @@ appfw::IEntities AsmRepBizLogic::collectRepMembers(const EntityPointer& top, con
 IAssemblyRepBizLogic::Representation AsmRepBizLogic::addRepresentation(const host::EntityReference& assembly,
                                                                        const icu::UnicodeString& name,
                                                                        std::int32_t option,
-                                                                       const appfw::IEntities& picks,
-                                                                       const appfw::IEntities& owners) {
+                                                                       const EntityList& picks,
+                                                                       const EntityList& owners) {
     const auto object = softCast<Zyn::EOM::IEOMAssemblyInterface>(
         host::ServiceHelper::getRootManager()->findObject(assembly.objectId()));
     const auto instances = object ? object->getInstances() : Zyn::EOM::IEOMObjectSequence();
@@ -62,7 +61,10 @@ IAssemblyRepBizLogic::Representation AsmRepBizLogic::addRepresentation(const hos
     if (assemblyEntity && !host::hasBrowserNode(assemblyEntity)) {
         browser.addNode(assemblyEntity);
     }
-    const auto members = gatherRepMembers(top, picks, owners);
+    // The picks are taken only now, after the show has walked every entity of the assembly, so
+    // that sorting them finds what taking them read still at hand.
+    const auto members =
+        gatherRepMembers(top, host::EntConvert::toEntities(picks), host::EntConvert::toEntities(owners));
     if (!members) {
         return {};
     }

@@ -25,8 +25,7 @@ class AsmRepBizLogic final : public IBizlogic, public IAssemblyRepBizLogic {
 
   private:
     Representation addRepresentation(const host::EntityReference& assembly, const icu::UnicodeString& name,
-                                     std::int32_t option, const appfw::IEntities& picks,
-                                     const appfw::IEntities& owners);
+                                     std::int32_t option, const EntityList& picks, const EntityList& owners);
 };
 
 // The members under `top`, or nothing when a tie edge among the picks has no owner or the picks
@@ -34,5 +33,8 @@ class AsmRepBizLogic final : public IBizlogic, public IAssemblyRepBizLogic {
 std::optional<appfw::IEntities> gatherRepMembers(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& top,
                                                  const appfw::IEntities& picks,
                                                  const appfw::IEntities& owners);
+// The same for picks handed over, each let go once it is filed.
+std::optional<appfw::IEntities> gatherRepMembers(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& top,
+                                                 appfw::IEntities&& picks, const appfw::IEntities& owners);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,41 @@ const PickTypes& pickTypes() {
     return types;
 }
 
+// What a pick is to the sorting, told from its type name.
+enum class PickKind : std::uint8_t {
+    Other,
+    PartInstance,
+    FEPartRep,
+    GlueInteraction,
+    GlueContact,
+    Joint,
+    AssemblyRep,
+    TieEdge,
+    DiscreteTieRep,
+    AssemblyInstance,
+};
+
+PickKind kindOf(const icu::UnicodeString& type) {
+    const PickTypes& types = pickTypes();
+    const std::pair<const icu::UnicodeString*, PickKind> kinds[] = {
+        {&types.partInstance, PickKind::PartInstance},
+        {&types.feRep, PickKind::FEPartRep},
+        {&types.glueInteraction, PickKind::GlueInteraction},
+        {&types.glueContact, PickKind::GlueContact},
+        {&types.joint, PickKind::Joint},
+        {&types.assemblyRep, PickKind::AssemblyRep},
+        {&types.tieEdge, PickKind::TieEdge},
+        {&types.discreteTieRep, PickKind::DiscreteTieRep},
+        {&types.assemblyInstance, PickKind::AssemblyInstance},
+    };
+    for (const auto& [key, kind] : kinds) {
+        if (type == *key) {
+            return kind;
+        }
+    }
+    return PickKind::Other;
+}
+
 bool isAssemblyInstance(const EntityPointer& entity) {
     return entity && entity->getTypeName() == pickTypes().assemblyInstance;
 }
@@ -65,63 +101,66 @@ EntityPointer glueOwner(const EntityPointer& glue) {
     return typed ? assemblyInstanceOr(typed->getOwnerInstance()) : EntityPointer();
 }
 
-// Where one pick goes: the owner whose list takes it and the member it adds, if any.
+// Where one pick goes: the owner whose list takes it and the member it adds, if any. Only a member
+// that is an assembly representation, or may be one, is looked at again when the owner's list is
+// searched for a representation to reuse; the others are of a type already known.
 struct Filing {
     EntityPointer owner;
     EntityPointer member;
     bool emptiesOwner = false;
+    bool mayBeReused = false;
 };
 
-Filing fileRepresentationPick(const EntityPointer& pick, const icu::UnicodeString& type) {
-    const PickTypes& types = pickTypes();
-    if (type == types.feRep) {
+Filing fileRepresentationPick(const EntityPointer& pick, PickKind kind) {
+    if (kind == PickKind::FEPartRep) {
         const auto rep = softCast<appfw::IFEPartRepEntityInterface>(pick);
         return {rep ? parentOf(rep->getPart()) : EntityPointer(), pick};
     }
-    if (type == types.assemblyRep) {
+    if (kind == PickKind::AssemblyRep) {
         const auto rep = softCast<appfw::IAssemblyRepEntityInterface>(pick);
-        return {rep ? rep->getOwnerInstance() : EntityPointer(), pick};
+        return {rep ? rep->getOwnerInstance() : EntityPointer(), pick, false, true};
     }
-    if (type == types.discreteTieRep) {
+    if (kind == PickKind::DiscreteTieRep) {
         const auto rep = softCast<appfw::IDiscreteTieRepEntityInterface>(pick);
         return {rep ? rep->getGroupOwner() : EntityPointer(), pick};
     }
     return {};
 }
 
-Filing filePick(const EntityPointer& pick, const EntityPointer& tieOwner) {
-    const PickTypes& types = pickTypes();
-    const icu::UnicodeString type = pick->getTypeName();
-    if (type == types.partInstance) {
-        return {parentOf(pick), host::RepUtility::getRep(Zyn::ZynIService(pick))};
+Filing filePick(const EntityPointer& pick, PickKind kind, const EntityPointer& tieOwner) {
+    switch (kind) {
+        case PickKind::PartInstance:
+            return {parentOf(pick), host::RepUtility::getRep(Zyn::ZynIService(pick))};
+        case PickKind::GlueInteraction: {
+            const auto glue = softCast<appfw::IGlueEntityInterface>(pick);
+            return {glueOwner(pick), glue ? glue->getMemberEntity() : EntityPointer(), false, true};
+        }
+        case PickKind::GlueContact:
+            return {glueOwner(parentOf(pick)), pick};
+        case PickKind::Joint:
+            return {assemblyInstanceOr(parentOf(parentOf(pick))), pick};
+        case PickKind::TieEdge:
+            return {tieOwner, pick};
+        case PickKind::AssemblyInstance:
+            return {pick, EntityPointer(), true};
+        default:
+            return fileRepresentationPick(pick, kind);
     }
-    if (type == types.glueInteraction) {
-        const auto glue = softCast<appfw::IGlueEntityInterface>(pick);
-        return {glueOwner(pick), glue ? glue->getMemberEntity() : EntityPointer()};
-    }
-    if (type == types.glueContact) {
-        return {glueOwner(parentOf(pick)), pick};
-    }
-    if (type == types.joint) {
-        return {assemblyInstanceOr(parentOf(parentOf(pick))), pick};
-    }
-    if (type == types.tieEdge) {
-        return {tieOwner, pick};
-    }
-    if (type == types.assemblyInstance) {
-        return {pick, EntityPointer(), true};
-    }
-    return fileRepresentationPick(pick, type);
 }
 
-bool tieEdgesHaveOwners(const appfw::IEntities& picks, const appfw::IEntities& owners) {
-    const icu::UnicodeString& tieEdge = pickTypes().tieEdge;
+// The kind of every pick, an empty one's `Other`; nothing when a tie edge has no owner at its
+// place in `owners`. Each pick's type is read here and not again: the sorting goes by the kinds.
+std::optional<std::vector<PickKind>> kindsOf(const appfw::IEntities& picks, const appfw::IEntities& owners) {
+    std::vector<PickKind> kinds;
+    kinds.reserve(picks.size());
     for (std::size_t i = 0; i < picks.size(); ++i) {
-        if (picks[i] && picks[i]->getTypeName() == tieEdge && (i >= owners.size() || !owners[i])) {
-            return false;
+        const PickKind kind = picks[i] ? kindOf(picks[i]->getTypeName()) : PickKind::Other;
+        if (kind == PickKind::TieEdge && (i >= owners.size() || !owners[i])) {
+            return std::nullopt;
         }
+        kinds.push_back(kind);
     }
-    return true;
+    return kinds;
 }
 
 // How many assembly instances stand in an unbroken line from `owner` upwards, `owner` included.
@@ -138,10 +177,24 @@ std::int32_t depthOf(EntityPointer owner) {
 constexpr std::int32_t UnknownDepth = -1;
 
 // An owner with what it has gathered. Its depth is worked out once, when it enters the map.
+// `reusable` holds, in order, the places in `members` of those that may be representations to
+// reuse, so that the search for one reads none of the part representations the list holds.
 struct Owner {
     EntityPointer entity;
     std::int32_t depth = 0;
     appfw::IEntities members;
+    std::vector<std::size_t> reusable;
+
+    void add(const EntityPointer& member, bool mayBeReused) {
+        if (mayBeReused) {
+            reusable.push_back(members.size());
+        }
+        members.push_back(member);
+    }
+    void clear() {
+        members = appfw::IEntities();
+        reusable.clear();
+    }
 };
 
 // The owners by the instance ids of their entities, the order of `EntityHashCompare`. Picks of one
@@ -199,21 +252,29 @@ class OwnerMap {
     Owner* last_ = nullptr;
 };
 
-OwnerMap sortPicks(const appfw::IEntities& picks, const appfw::IEntities& owners) {
+void file(OwnerMap& members, const Filing& filing) {
+    if (!filing.owner) {
+        return;
+    }
+    Owner& owner = members.at(filing.owner);
+    if (filing.emptiesOwner) {
+        owner.clear();
+    } else if (filing.member) {
+        owner.add(filing.member, filing.mayBeReused);
+    }
+}
+
+// Files every pick with its owner. Picks handed over (`Picks` not const) are let go one by one as
+// they are filed, while each is at hand, rather than all together when the list goes.
+template <class Picks>
+OwnerMap sortPicks(Picks& picks, const std::vector<PickKind>& kinds, const appfw::IEntities& owners) {
     OwnerMap members;
     for (std::size_t i = 0; i < picks.size(); ++i) {
-        if (!picks[i]) {
-            continue;
+        if (kinds[i] != PickKind::Other) {
+            file(members, filePick(picks[i], kinds[i], i < owners.size() ? owners[i] : EntityPointer()));
         }
-        const Filing filing = filePick(picks[i], i < owners.size() ? owners[i] : EntityPointer());
-        if (!filing.owner) {
-            continue;
-        }
-        Owner& owner = members.at(filing.owner);
-        if (filing.emptiesOwner) {
-            owner.members = appfw::IEntities();
-        } else if (filing.member) {
-            owner.members.push_back(filing.member);
+        if constexpr (!std::is_const_v<Picks>) {
+            picks[i] = EntityPointer();
         }
     }
     return members;
@@ -254,9 +315,12 @@ class NestedMaker {
 };
 
 // A representation of the owner's own among its members; one that a deeper sub-assembly handed up
-// belongs to that sub-assembly, and taking it would drop the owner's own picks.
-EntityPointer reusableRepresentation(const EntityPointer& owner, const appfw::IEntities& list) {
-    for (const auto& member : list) {
+// belongs to that sub-assembly, and taking it would drop the owner's own picks. Only the members
+// at the places `reusable` names are looked at.
+EntityPointer reusableRepresentation(const EntityPointer& owner, const appfw::IEntities& list,
+                                     const std::vector<std::size_t>& reusable) {
+    for (const std::size_t place : reusable) {
+        const EntityPointer& member = list[place];
         const auto representation = softCast<appfw::IAssemblyRepEntityInterface>(member);
         if (representation && member->getTypeName() == pickTypes().assemblyRep &&
             !representation->isLinked() && !representation->isDetached() &&
@@ -276,14 +340,15 @@ void foldDeepest(OwnerMap& members, const NestedMaker& nested) {
         const EntityPointer entity = owner->entity;
         const std::int32_t depth = owner->depth;
         const appfw::IEntities list = std::move(owner->members);
+        const std::vector<std::size_t> reusable = std::move(owner->reusable);
         members.erase(id);
-        EntityPointer carried = reusableRepresentation(entity, list);
+        EntityPointer carried = reusableRepresentation(entity, list, reusable);
         if (!carried) {
             carried = nested.make(entity, list);
         }
         if (const EntityPointer parent = entity->getParent(); carried && parent) {
             // Above an assembly instance the line of instances is one shorter.
-            members.at(parent, depth > 0 ? depth - 1 : UnknownDepth).members.push_back(carried);
+            members.at(parent, depth > 0 ? depth - 1 : UnknownDepth).add(carried, true);
         }
     }
 }
@@ -303,14 +368,14 @@ std::optional<appfw::IEntities> carryToTop(const EntityPointer& top, EntityPoint
     return list;
 }
 
-}  // namespace
-
-std::optional<appfw::IEntities> gatherRepMembers(const EntityPointer& top, const appfw::IEntities& picks,
-                                                 const appfw::IEntities& owners) {
-    if (!tieEdgesHaveOwners(picks, owners)) {
+template <class Picks>
+std::optional<appfw::IEntities> gather(const EntityPointer& top, Picks& picks,
+                                       const appfw::IEntities& owners) {
+    const auto kinds = kindsOf(picks, owners);
+    if (!kinds) {
         return std::nullopt;
     }
-    OwnerMap members = sortPicks(picks, owners);
+    OwnerMap members = sortPicks(picks, *kinds, owners);
     const NestedMaker nested;
     while (members.size() >= 2) {
         foldDeepest(members, nested);
@@ -320,6 +385,18 @@ std::optional<appfw::IEntities> gatherRepMembers(const EntityPointer& top, const
     }
     Owner& last = members.first();
     return carryToTop(top, last.entity, std::move(last.members), nested);
+}
+
+}  // namespace
+
+std::optional<appfw::IEntities> gatherRepMembers(const EntityPointer& top, const appfw::IEntities& picks,
+                                                 const appfw::IEntities& owners) {
+    return gather(top, picks, owners);
+}
+
+std::optional<appfw::IEntities> gatherRepMembers(const EntityPointer& top, appfw::IEntities&& picks,
+                                                 const appfw::IEntities& owners) {
+    return gather(top, picks, owners);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
