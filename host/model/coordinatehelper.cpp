@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/kernel/zynstringutility.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/displayentities.h"
@@ -433,10 +434,10 @@ ObjectId groupOf(const ModelStore& store, const ModelObject& entity) {
     return parent == nullptr ? NoObject : parent->id();
 }
 
-}  // namespace
-
-drovek::vorla::appfw::IEntities CoordinateHelper::getStandBaseCoordsFromMB(
-    StandCoordinateSystemRefFLag which) {
+// Hands `visit` each system entity filed in the groups `which` names, in the order the systems
+// were made, so that what a caller reads of a system is read while the walk has its lines at hand.
+template <class Visit>
+void visitFiledSystems(StandCoordinateSystemRefFLag which, Visit&& visit) {
     using Flag = StandCoordinateSystemRefFLag;
     auto& nodes = DisplayNodeManager::instance();
     std::vector<ObjectId> groups;
@@ -452,18 +453,38 @@ drovek::vorla::appfw::IEntities CoordinateHelper::getStandBaseCoordsFromMB(
     std::vector<ModelObject*> systems;
     for (const auto type :
          {CoordinateType::Rectangular, CoordinateType::Cylindrical, CoordinateType::Spherical}) {
-        const auto ofKind = store.ofType(entityTypeOf(static_cast<std::int32_t>(type)));
+        const auto ofKind = store.ofType(CoordinateHelper::entityTypeOf(static_cast<std::int32_t>(type)));
         const auto middle = systems.insert(systems.end(), ofKind.begin(), ofKind.end());
         std::inplace_merge(systems.begin(), middle, systems.end(),
                            [](const ModelObject* a, const ModelObject* b) { return a->id() < b->id(); });
     }
-    drovek::vorla::appfw::IEntities entities;
     for (ModelObject* system : systems) {
         if (std::find(groups.begin(), groups.end(), groupOf(store, *system)) != groups.end()) {
-            entities.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(system));
+            visit(*system);
         }
     }
+}
+
+}  // namespace
+
+drovek::vorla::appfw::IEntities CoordinateHelper::getStandBaseCoordsFromMB(
+    StandCoordinateSystemRefFLag which) {
+    drovek::vorla::appfw::IEntities entities;
+    visitFiledSystems(which, [&](ModelObject& system) {
+        entities.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(&system));
+    });
     return entities;
+}
+
+std::vector<ListedCoordinateSystem> CoordinateHelper::listStandBaseCoords(
+    StandCoordinateSystemRefFLag which) {
+    std::vector<ListedCoordinateSystem> listed;
+    visitFiledSystems(which, [&](const ModelObject& system) {
+        // The entity's reference holds the entity's own id.
+        listed.push_back({Zyn::StringUtilityInstance_22_3::wstringFromUString(system.name()),
+                          static_cast<std::uint32_t>(system.id())});
+    });
+    return listed;
 }
 
 Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObjects(

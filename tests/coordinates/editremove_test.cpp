@@ -1,10 +1,13 @@
-// Coordinate systems changed through the host's "EditCoordinateSystem" command and removed by the
-// tool's service with the browser groups they leave empty, each with undo and redo.
+// Coordinate systems changed through the host's "EditCoordinateSystem" command, listed by the group
+// they are filed in, and removed by the tool's service with the browser groups they leave empty,
+// each with undo and redo.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "framework/kernel/zynstringutility.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/displaystate.h"
@@ -116,6 +119,44 @@ TEST(CoordinateSystemEditing, RefusesWhatIsNoSystemAndChangesNothing) {
 
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().undoLabels().size(), steps);
+}
+
+// What a list of systems shows of each group: the names and ids of the entities that group holds,
+// in the order the systems were made.
+TEST(CoordinateSystemListing, NamesAndIdsAreThoseOfTheEntitiesEachGroupHolds) {
+    host::Workbench bench;
+    (void)createSystem(bench, u"CS 3");
+    const auto moved = createSystem(bench, u"CS 1");
+    (void)createSystem(bench, u"CS 2");
+    bench.act([&] {
+        const auto referenced =
+            host::DisplayNodeManager::instance().getCoordinateSystemRefGroup(false, false);
+        const auto node = moved->getParent();
+        (void)node->getParent()->removeChild(node);
+        (void)referenced->addChild(node);
+        (void)node->setParent(referenced);
+    });
+    using Flag = host::StandCoordinateSystemRefFLag;
+    const auto namesOf = [](Flag which) {
+        std::vector<std::wstring> names;
+        for (const auto& system : host::CoordinateHelper::listStandBaseCoords(which)) {
+            names.push_back(system.name);
+        }
+        return names;
+    };
+    EXPECT_EQ(namesOf(Flag::All), (std::vector<std::wstring>{L"CS 3", L"CS 1", L"CS 2"}));
+    EXPECT_EQ(namesOf(Flag::Referenced), std::vector<std::wstring>{L"CS 1"});
+    EXPECT_EQ(namesOf(Flag::Unreferenced), (std::vector<std::wstring>{L"CS 3", L"CS 2"}));
+    for (const Flag which : {Flag::All, Flag::Referenced, Flag::Unreferenced}) {
+        const auto entities = host::CoordinateHelper::getStandBaseCoordsFromMB(which);
+        const auto listed = host::CoordinateHelper::listStandBaseCoords(which);
+        ASSERT_EQ(listed.size(), entities.size());
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            EXPECT_EQ(listed[index].name,
+                      Zyn::StringUtilityInstance_22_3::wstringFromUString(entities[index]->getName()));
+            EXPECT_EQ(listed[index].id, entities[index]->getEntityReference().objectId());
+        }
+    }
 }
 
 TEST(CoordinateSystemRemoval, TakesTheGroupItEmptiesAlongWithUndoAndRedo) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
@@ -80,6 +81,13 @@ enum class StandCoordinateSystemRefFLag : std::int32_t { Referenced = 0, Unrefer
 // Alpha, beta and gamma, each with the flag that says whether it was given.
 using EulerAngleSet = std::array<drovek::vorla::plugin::modeling::SettedFloatValueWraper, 3>;
 
+// A system as a list of systems shows it: the name of its entity and the id that the entity's
+// reference holds.
+struct ListedCoordinateSystem {
+    std::wstring name;
+    std::uint32_t id = 0;
+};
+
 class CoordinateHelper {
   public:
     using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
@@ -144,6 +152,9 @@ class CoordinateHelper {
     // The entities of the systems the browser files among the referenced or unreferenced systems
     // (integrated systems are never filed there), in the order they were made.
     static drovek::vorla::appfw::IEntities getStandBaseCoordsFromMB(StandCoordinateSystemRefFLag which);
+    // The name and id of each system that `getStandBaseCoordsFromMB` lists, in the same order,
+    // read while the walk that finds a system has it at hand.
+    static std::vector<ListedCoordinateSystem> listStandBaseCoords(StandCoordinateSystemRefFLag which);
 
     // The coordinate systems that the model objects of the entities, or the objects they own,
     // refer to; each once, in the order found.

@@ -2,6 +2,7 @@
 // the model's coordinate systems and the highlight of the one in use or under the mouse.
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/display/displayentities.h"
@@ -279,20 +280,17 @@ void ObjectOrientationBizLogic::rebuildCoordSysList() {
     auto& record = panel->getPanelData();
     auto& list = record.coordSysList;
     list.clear();
-    const auto systems =
-        host::CoordinateHelper::getStandBaseCoordsFromMB(host::StandCoordinateSystemRefFLag::All);
+    auto systems = host::CoordinateHelper::listStandBaseCoords(host::StandCoordinateSystemRefFLag::All);
     list.reserve(systems.size() + 1);
-    for (const auto& entity : systems) {
-        Zyn::ZynSmartPointer<IBaseCoordSysInterface> system;
-        system.narrowFrom(entity.target(), false);
-        if (system) {
-            list.push_back({Zyn::StringUtilityInstance_22_3::wstringFromUString(system->getName()),
-                            entityIdOf(system->getEntityReference())});
-        }
+    for (auto& system : systems) {
+        list.push_back({std::move(system.name), system.id});
     }
-    // Systems of one name keep their order of making.
+    // Systems of one name keep their order of making. The names are compared once per pair: most
+    // names of a long list have the same length, and a second comparison for equality would read
+    // both again.
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a.name < b.name || (a.name == b.name && a.id < b.id);
+        const int order = a.name.compare(b.name);
+        return order < 0 || (order == 0 && a.id < b.id);
     });
     list.insert(
         list.begin(),
