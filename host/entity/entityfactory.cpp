@@ -263,31 +263,14 @@ class EntityFactory final
     Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) override {
         return TrashStore::restore(store(), key) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
-    // Each object goes with its entity as the walk meets it, so that it is read once. What was live
-    // when the walk began goes: an object already taken with one met before it (as what that one
-    // owns) still takes its entity.
+    // Each object goes with its entity as the walk meets it, so that it is read once.
     icu::UnicodeString recycleObjects(const Zyn::EOM::IEOMObjectSequence& objects) override {
-        TrashStore::Filling filling(store());
-        // Each object with its entity.
-        filling.reserve(2 * objects.size());
-        bool any = false;
+        EOMTrashbin::Recycling recycling;
+        recycling.reserve(objects.size());
         for (const auto& each : objects) {
-            ModelObject* object = modelObjectOf(each);
-            if (object == nullptr || !(object->live() || (object->trashed() && filling.took(*object)))) {
-                continue;
-            }
-            any = true;
-            filling.add(*object);
-            if (ModelObject* entity = entityOf(*object)) {
-                filling.add(*entity);
-            }
+            recycling.add(each);
         }
-        if (!any) {
-            return {};
-        }
-        icu::UnicodeString key = TrashStore::newKey();
-        filling.file(key);
-        return key;
+        return recycling.file();
     }
     Zyn::EOM::IEOMObjectSequence restoreObjects(const icu::UnicodeString& key) override {
         std::vector<ModelObject*> restored;

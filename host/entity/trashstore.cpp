@@ -5,6 +5,7 @@
 
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/typekeys.h"
+#include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {
@@ -42,14 +43,12 @@ class TrashEntry final : public CountedModelObject {
         return taken == nullptr ? none : taken->ids;
     }
     // Takes the objects in the order given, after any it holds.
-    void add(const std::vector<ModelObject*>& taken) {
+    void add(const std::vector<ObjectId>& taken) {
         auto objects = std::make_shared<TrashedObjects>();
         const std::vector<ObjectId>& held = this->objects();
         objects->ids.reserve(held.size() + taken.size());
         objects->ids.assign(held.begin(), held.end());
-        for (const ModelObject* object : taken) {
-            objects->ids.push_back(object->id());
-        }
+        objects->ids.insert(objects->ids.end(), taken.begin(), taken.end());
         state_.edit().objects = std::move(objects);
     }
 
@@ -80,23 +79,27 @@ void TrashStore::put(ModelStore& store, const icu::UnicodeString& key,
 }
 
 void TrashStore::Filling::add(ModelObject& object) {
+    changed_.clear();
     store_.trash(object, changed_);
+    for (const ModelObject* changed : changed_) {
+        taken_.push_back(changed->id());
+    }
 }
 
 bool TrashStore::Filling::took(const ModelObject& object) {
-    for (; takenCounted_ < changed_.size(); ++takenCounted_) {
-        taken_.insert(changed_[takenCounted_]->id());
+    for (; takenCounted_ < taken_.size(); ++takenCounted_) {
+        takenSet_.insert(taken_[takenCounted_]);
     }
-    return taken_.contains(object.id());
+    return takenSet_.contains(object.id());
 }
 
 void TrashStore::Filling::file(const icu::UnicodeString& key) {
-    if (changed_.empty()) {
+    if (taken_.empty()) {
         return;
     }
     auto* entry = new TrashEntry();
     store_.add(*entry, key);
-    entry->add(changed_);
+    entry->add(taken_);
 }
 
 bool TrashStore::restore(ModelStore& store, const icu::UnicodeString& key) {
@@ -209,6 +212,41 @@ Zyn::EOM::IEOMObjectSequence EOMTrashbin::contents(const icu::UnicodeString& key
 
 std::vector<icu::UnicodeString> EOMTrashbin::keys() const {
     return TrashStore::keys(ModelStore::requireLive());
+}
+
+struct EOMTrashbin::Recycling::Filling {
+    TrashStore::Filling objects{ModelStore::requireLive()};
+};
+
+EOMTrashbin::Recycling::Recycling() : filling_(std::make_unique<Filling>()) {}
+
+EOMTrashbin::Recycling::~Recycling() = default;
+
+void EOMTrashbin::Recycling::reserve(std::size_t count) {
+    // Each object with its entity.
+    filling_->objects.reserve(2 * count);
+}
+
+void EOMTrashbin::Recycling::add(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    ModelObject* found = modelObjectOf(object);
+    TrashStore::Filling& filling = filling_->objects;
+    if (found == nullptr || !(found->live() || (found->trashed() && filling.took(*found)))) {
+        return;
+    }
+    any_ = true;
+    filling.add(*found);
+    if (ModelObject* entity = entityOf(*found)) {
+        filling.add(*entity);
+    }
+}
+
+icu::UnicodeString EOMTrashbin::Recycling::file() {
+    if (!any_) {
+        return {};
+    }
+    icu::UnicodeString key = TrashStore::newKey();
+    filling_->objects.file(key);
+    return key;
 }
 
 }  // namespace host

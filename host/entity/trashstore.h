@@ -25,7 +25,7 @@ class TrashStore {
       public:
         explicit Filling(ModelStore& store) : store_(store) {}
         // Room for `count` objects, so that a filling of many grows once.
-        void reserve(std::size_t count) { changed_.reserve(count); }
+        void reserve(std::size_t count) { taken_.reserve(count); }
         // Trashes the object and what it owns; nothing for one already in the trash.
         void add(ModelObject& object);
         // Whether the object went to the trash through this filling.
@@ -35,9 +35,13 @@ class TrashStore {
 
       private:
         ModelStore& store_;
+        // The ids of what went, in order, read as each object goes: the entry is filed from
+        // them without reading the objects again.
+        std::vector<ObjectId> taken_;
+        // What one trash of the store changed; kept for its room.
         std::vector<ModelObject*> changed_;
         // The ids of what went, made when first asked and kept up with what goes after.
-        std::unordered_set<ObjectId> taken_;
+        std::unordered_set<ObjectId> takenSet_;
         std::size_t takenCounted_ = 0;
     };
     // Brings back what the newest entry of `key` holds and drops the entry; false for an unknown key.

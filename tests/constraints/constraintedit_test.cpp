@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/displaystate.h"
+#include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/messages/localstr.h"
@@ -541,6 +543,122 @@ TEST(ConstraintRemoval, AnApplicationRemovedAloneGoesWithItsRegionsAndLeavesItsE
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), removed);
 }
+
+// Many pinned constraints on one face, each made by the tool's creation as one step.
+struct ManyConstraints {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    Zyn::ZynSmartPointer<modeling::ZynIDisplacementConstraintBizLogicInterface> tool =
+        toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
+    drovek::vorla::appfw::IEntities made;
+
+    explicit ManyConstraints(int count) {
+        host::EntityReferenceSequence face;
+        face.push_back(plate.topFace());
+        const modeling::RegionParam regions{host::EntConvert::toEntRefList(face)};
+        bench.act([&] {
+            for (int i = 0; i < count; ++i) {
+                modeling::ConstraintParam values;
+                values.name = icu::UnicodeString::fromUTF8("C" + std::to_string(i));
+                EntityPointer entity;
+                modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+                ASSERT_TRUE(tool->create("pinned", values, regions, {}, {}, entity, command).isOk());
+                made.push_back(entity);
+            }
+        });
+    }
+
+    // Removes the constraints, handed last first, as one step.
+    void remove(const drovek::vorla::appfw::IEntities& which) {
+        drovek::vorla::appfw::IEntities handed;
+        for (std::size_t i = which.size(); i-- > 0;) {
+            handed.push_back(which[i]);
+        }
+        bench.act([&] {
+            modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
+            ASSERT_TRUE(tool->remove(handed, command).isOk());
+            host::CommandProcessor::instance().handBack(command);
+        });
+    }
+};
+
+// A removal of many constraints goes through them a batch at a time; counts of one, a batch, one
+// past it and several batches (with a part batch at the end) must all look the same to a user.
+class ManyConstraintsRemoval : public testing::TestWithParam<int> {};
+
+TEST_P(ManyConstraintsRemoval, EveryConstraintGoesWithItsGroupAsOneStepAndComesBack) {
+    const int count = GetParam();
+    ManyConstraints model(count);
+    auto& bench = model.bench;
+    const EntityPointer group = host::DisplayNodeManager::instance().getConstraintGroup(false, false);
+    ASSERT_TRUE(host::hasBrowserNode(group));
+    const std::string before = bench.fingerprint();
+    const std::string messages = bench.describeMessages();
+    const std::size_t keys = host::EOMTrashbin::instance().keys().size();
+
+    model.remove(model.made);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::FixedConstraint).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::FCApply).empty());
+    EXPECT_FALSE(host::hasBrowserNode(group));
+    EXPECT_EQ(bench.describeBrowser().find("C0"), std::string::npos);
+    EXPECT_EQ(bench.describeMessages(), messages);
+    // Every object went under one key: each constraint's event, fixed constraint, application
+    // and region.
+    const auto keysNow = host::EOMTrashbin::instance().keys();
+    ASSERT_EQ(keysNow.size(), keys + 1);
+    std::set<const void*> trashed;
+    for (const auto& object : host::EOMTrashbin::instance().contents(keysNow.back())) {
+        EXPECT_TRUE(object->isDeleted());
+        trashed.insert(object.target());
+    }
+    EXPECT_EQ(trashed.size(), 4U * static_cast<std::size_t>(count));
+    const std::string removed = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    for (const auto& entity : model.made) {
+        EXPECT_TRUE(host::hasBrowserNode(entity));
+    }
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), removed);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+TEST_P(ManyConstraintsRemoval, TheConstraintLeftOutStaysShownInItsGroup) {
+    const int count = GetParam();
+    ManyConstraints model(count + 1);
+    auto& bench = model.bench;
+    const auto kept = model.made[static_cast<std::size_t>(count) / 2];
+    drovek::vorla::appfw::IEntities taken;
+    for (const auto& entity : model.made) {
+        if (entity != kept) {
+            taken.push_back(entity);
+        }
+    }
+    const std::string before = bench.fingerprint();
+
+    model.remove(taken);
+    const auto left = entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(left[0]->getName(), kept->getName());
+    EXPECT_TRUE(host::hasBrowserNode(kept));
+    EXPECT_TRUE(host::hasBrowserNode(host::DisplayNodeManager::instance().getConstraintGroup(false, false)));
+    EXPECT_EQ(entitiesOf(host::entitytype::FixedConstraint).size(), 1U);
+    EXPECT_EQ(entitiesOf(host::entitytype::FCApply).size(), 1U);
+    for (const auto& entity : taken) {
+        EXPECT_FALSE(host::hasBrowserNode(entity));
+    }
+    const std::string removed = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ManyConstraintsRemoval, testing::Values(1, 128, 129, 300));
 
 // A coordinate system made as the coordinate-system panel's Apply makes it.
 EntityPointer makeCoordinateSystem(host::Workbench& bench) {

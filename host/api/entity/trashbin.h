@@ -6,6 +6,7 @@
 
 #include <unicode/unistr.h>
 
+#include <memory>
 #include <vector>
 
 #include "host/api/model/eomobject.h"
@@ -33,6 +34,30 @@ class EOMTrashbin {
     Zyn::EOM::IEOMObjectSequence contents(const icu::UnicodeString& key) const;
     // Every key in use, oldest first.
     std::vector<icu::UnicodeString> keys() const;
+
+    // Trashes model objects one at a time under one new key, each with its entity, as the entity
+    // factory's `recycleObjects` does for a whole sequence: a caller that takes many objects
+    // through several steps takes a batch of them through all its steps while the batch is at hand.
+    class Recycling {
+      public:
+        Recycling();
+        ~Recycling();
+        Recycling(const Recycling&) = delete;
+        Recycling& operator=(const Recycling&) = delete;
+
+        // Room for `count` more objects.
+        void reserve(std::size_t count);
+        // A live object goes with what it owns and its entity; one that an object handed before
+        // took along (as what it owns) still takes its entity; anything else stays.
+        void add(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);
+        // Files what went under a new key, which it answers; empty when no object handed was live.
+        icu::UnicodeString file();
+
+      private:
+        struct Filling;
+        std::unique_ptr<Filling> filling_;
+        bool any_ = false;
+    };
 
   private:
     EOMTrashbin() = default;

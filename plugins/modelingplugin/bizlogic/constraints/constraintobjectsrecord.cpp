@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
+#include <span>
+#include <unordered_set>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -24,6 +27,89 @@ ConstraintObjectsRecord::ObjectPointer objectOf(const Pointer& pointer) {
 }
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+using Entry = RecordedObjects::Entry;
+// Entries of one set that lie together, in instance order.
+using EntryRun = std::span<const Entry>;
+// The record's four sets, each as a run.
+using SetRuns = std::array<EntryRun, 4>;
+
+// A removal takes its constraints through every step a batch of events at a time, so that the
+// objects of a batch are still in the processor's caches when the next step meets them again.
+constexpr std::size_t kRemovalBatch = 128;
+constexpr std::uint64_t kNoBound = std::numeric_limits<std::uint64_t>::max();
+// An event with its fixed constraint, application and region.
+constexpr std::size_t kObjectsPerEvent = 4;
+
+// Cuts off the front of `rest` the entries below `bound`.
+EntryRun takeBelow(EntryRun& rest, std::uint64_t bound) {
+    const auto end =
+        std::lower_bound(rest.begin(), rest.end(), bound,
+                         [](const Entry& entry, std::uint64_t id) { return entry.instance < id; });
+    const EntryRun run(rest.begin(), end);
+    rest = EntryRun(end, rest.end());
+    return run;
+}
+
+// Cuts off the front of each run the entries below `bound`.
+SetRuns cutBelow(SetRuns& rest, std::uint64_t bound) {
+    SetRuns runs;
+    for (std::size_t set = 0; set < runs.size(); ++set) {
+        runs[set] = takeBelow(rest[set], bound);
+    }
+    return runs;
+}
+
+std::size_t sizeOf(const SetRuns& runs) {
+    std::size_t size = 0;
+    for (const EntryRun& run : runs) {
+        size += run.size();
+    }
+    return size;
+}
+
+// Hands the objects of the runs to `take` in instance order: each run is in that order already,
+// so they are merged.
+template <class Take>
+void inInstanceOrder(SetRuns runs, Take&& take) {
+    for (;;) {
+        EntryRun* first = nullptr;
+        for (EntryRun& run : runs) {
+            if (!run.empty() && (first == nullptr || run.front().instance < first->front().instance)) {
+                first = &run;
+            }
+        }
+        if (first == nullptr) {
+            return;
+        }
+        take(first->front().object);
+        *first = first->subspan(1);
+    }
+}
+
+// Puts the entries in instance order, each once.
+void inOrderOnce(std::vector<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.instance < b.instance; });
+    const auto repeat = std::unique(entries.begin(), entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.instance == b.instance; });
+    entries.erase(repeat, entries.end());
+}
+
+// Keeps the first of each entity.
+void dropRepeats(appfw::IEntities& entities) {
+    if (entities.size() < 2) {
+        return;
+    }
+    std::unordered_set<const void*> seen;
+    appfw::IEntities once;
+    once.reserve(entities.size());
+    for (const auto& entity : entities) {
+        if (seen.insert(entity.target()).second) {
+            once.push_back(entity);
+        }
+    }
+    entities = std::move(once);
+}
 
 bool hasBrowserNode(const EntityPointer& entity) {
     const auto base = softCast<IBaseEntityInterface>(entity);
@@ -84,11 +170,7 @@ void RecordedObjects::sort() const {
     }
     std::erase_if(entries_, [](const Entry& entry) { return entry.object.isNull(); });
     holes_ = false;
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.instance < b.instance; });
-    const auto repeat = std::unique(entries_.begin(), entries_.end(),
-                                    [](const Entry& a, const Entry& b) { return a.instance == b.instance; });
-    entries_.erase(repeat, entries_.end());
+    inOrderOnce(entries_);
     sorted_ = true;
 }
 
@@ -160,12 +242,11 @@ bool ConstraintObjectsRecord::takeGivenEntities() {
     return true;
 }
 
-// The events beyond the record that use the recorded applications; the same whenever the
-// removal is done or undone, since each finds the model as the other left it.
-void ConstraintObjectsRecord::findUsingEvents() {
+// The events beyond the record that use the applications, after those found before; the same
+// whenever the removal is done or undone, since each finds the model as the other left it.
+void ConstraintObjectsRecord::findUsingEvents(EntryRun applications) {
     const auto factory = host::ServiceHelper::getEntityFactory();
-    usingEvents_ = {};
-    for (const auto& [instance, object] : applications_.entries()) {
+    for (const auto& [instance, object] : applications) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(object)) {
             for (const auto& event : applied->getEvents()) {
                 // The recorded events' nodes come and go whole, showing what they hold.
@@ -187,28 +268,88 @@ void ConstraintObjectsRecord::updateUsingEvents() const {
     }
 }
 
-void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
+// The record's event entities that have a node in the browser; the group goes whole when they
+// are all it holds.
+appfw::IEntities ConstraintObjectsRecord::shownEvents(const EntityPointer& group) {
+    const appfw::IEntities& entities = eventEntities();
     appfw::IEntities shown;
-    shown.reserve(eventEntities().size());
-    for (const auto& entity : eventEntities()) {
+    shown.reserve(entities.size());
+    for (const auto& entity : entities) {
         if (hasBrowserNode(entity)) {
             shown.push_back(entity);
         }
     }
-    host::ModelBrowserHelper browser(0);
+    groupTakenWhole_ = group && group->getChildCount() == shown.size();
+    return shown;
+}
+
+// Each batch of events goes through every step (what the events own collected, out of the
+// browser, the events that use the batch's applications found, into the trash) before the next
+// batch starts; the steps find each object as they would if each went through them all at once,
+// since no step of one batch touches another batch's objects.
+void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
     auto& groups = host::DisplayNodeManager::instance();
     const EntityPointer group = groups.getConstraintGroup(false, false);
-    groupTakenWhole_ = group && group->getChildCount() == shown.size();
-    if (groupTakenWhole_) {
-        browser.removeNode(group);
-        groups.removeGroup(group);
-    } else if (!shown.empty()) {
-        browser.removeNodes(shown);
+    const appfw::IEntities shown = shownEvents(group);
+    const bool collecting = !closed_;
+    const auto& events = events_.entries();
+    // A closed record's batches are cut from its sets; one still collecting takes the handed
+    // applications with its first batch.
+    SetRuns rest{};
+    std::vector<Entry> handed;
+    if (collecting) {
+        handed = applications_.entries();
+        reserveOwned(events.size());
+    } else {
+        rest = {events, applications_.entries(), constraints_.entries(), regions_.entries()};
     }
-    findUsingEvents();
+    host::EOMTrashbin::Recycling recycling;
+    if (trash) {
+        recycling.reserve(collecting ? kObjectsPerEvent * events.size() + handed.size() : sizeOf(rest));
+    }
+    usingEvents_ = {};
+    OwnedObjects owned;
+    const std::size_t batches = std::max<std::size_t>(1, (events.size() + kRemovalBatch - 1) / kRemovalBatch);
+    for (std::size_t batch = 0; batch < batches; ++batch) {
+        const std::size_t first = std::min(batch * kRemovalBatch, events.size());
+        const std::size_t end = std::min(first + kRemovalBatch, events.size());
+        // Of a closed record, the objects made before the next batch's first event go with this one.
+        const SetRuns runs = collecting
+                                 ? collectOwned(EntryRun(events).subspan(first, end - first),
+                                                batch == 0 ? EntryRun(handed) : EntryRun(), owned)
+                                 : cutBelow(rest, end < events.size() ? events[end].instance : kNoBound);
+        // The shown events in the same places as the batch's events: the same ones whenever every
+        // event is shown, and each once in any case.
+        const std::size_t shownEnd = batch + 1 == batches ? shown.size() : std::min(end, shown.size());
+        takeOutOfBrowser(shown, std::min(first, shownEnd), shownEnd);
+        findUsingEvents(runs[1]);
+        if (trash) {
+            inInstanceOrder(runs, [&](const ObjectPointer& object) { recycling.add(object); });
+        }
+    }
+    closed_ = true;
+    if (groupTakenWhole_) {
+        host::ModelBrowserHelper(0).removeNode(group);
+        groups.removeGroup(group);
+    }
+    dropRepeats(usingEvents_);
     updateUsingEvents();
     if (trash) {
-        moveToTrash(false);
+        trashKey_ = recycling.file();
+    }
+}
+
+// The nodes of the shown events from `first` to `end`; with the group taken whole the events'
+// entities go as well, as the group's removal would take them with it.
+void ConstraintObjectsRecord::takeOutOfBrowser(const appfw::IEntities& shown, std::size_t first,
+                                               std::size_t end) const {
+    host::ModelBrowserHelper browser(0);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (std::size_t place = first; place < end; ++place) {
+        browser.removeNode(shown[place]);
+        if (groupTakenWhole_) {
+            (void)factory->removeEntity(shown[place]);
+        }
     }
 }
 
@@ -327,29 +468,17 @@ void ConstraintObjectsRecord::close() {
 }
 
 // In creation order across the sets: the objects one constraint was made of lie together, in the
-// model and in memory, so the trash and the journal meet them one constraint after another. Each
-// set is in that order already; they are merged.
+// model and in memory, so the trash and the journal meet them one constraint after another.
 Zyn::EOM::IEOMObjectSequence ConstraintObjectsRecord::allObjects() const {
-    const std::vector<RecordedObjects::Entry>* sets[] = {&events_.entries(), &applications_.entries(),
-                                                         &constraints_.entries(), &regions_.entries()};
+    const SetRuns sets{events_.entries(), applications_.entries(), constraints_.entries(),
+                       regions_.entries()};
     std::size_t total = 0;
-    for (const auto* set : sets) {
-        total += set->size();
+    for (const EntryRun& set : sets) {
+        total += set.size();
     }
     Zyn::EOM::IEOMObjectSequence objects;
     objects.reserve(total);
-    std::array<std::size_t, std::size(sets)> next{};
-    while (objects.size() < total) {
-        std::size_t first = std::size(sets);
-        for (std::size_t set = 0; set < std::size(sets); ++set) {
-            if (next[set] < sets[set]->size() &&
-                (first == std::size(sets) ||
-                 (*sets[set])[next[set]].instance < (*sets[first])[next[first]].instance)) {
-                first = set;
-            }
-        }
-        objects.push_back((*sets[first])[next[first]++].object);
-    }
+    inInstanceOrder(sets, [&](const ObjectPointer& object) { objects.push_back(object); });
     return objects;
 }
 
@@ -374,35 +503,59 @@ void ConstraintObjectsRecord::restore() {
     }
 }
 
-void ConstraintObjectsRecord::collectOwnedObjects() {
+void ConstraintObjectsRecord::reserveOwned(std::size_t events) {
     // An event owns a fixed constraint and mostly one application with one region.
-    const std::size_t events = events_.size();
     constraints_.reserve(events);
     applications_.reserve(events);
     regions_.reserve(events);
-    for (const auto& [instance, object] : events_.entries()) {
+}
+
+// What the events own (fixed constraint, applications, remote region, the applications' regions),
+// with the regions of the applications handed apart, joins the record and, each in instance order
+// and once, `owned`; answers the events with what they own, as the batch's runs.
+SetRuns ConstraintObjectsRecord::collectOwned(EntryRun events, EntryRun handed, OwnedObjects& owned) {
+    owned.applications.clear();
+    owned.constraints.clear();
+    owned.regions.clear();
+    const auto add = [](std::vector<Entry>& into, const ObjectPointer& object) {
+        if (object) {
+            into.push_back({object->getInstanceID(), object});
+        }
+    };
+    for (const auto& [instance, object] : events) {
         const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(object);
         if (!event) {
             continue;
         }
-        constraints_.insert(objectOf(event->getFixedConstraint()));
+        add(owned.constraints, objectOf(event->getFixedConstraint()));
         for (const auto& entry : event->getAppliedConstraints()) {
-            applications_.insert(objectOf(entry));
+            add(owned.applications, objectOf(entry));
         }
         const auto remote = event->getRegion();
-        regions_.insert(objectOf(remote));
+        add(owned.regions, objectOf(remote));
         if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(remote)) {
-            regions_.insert(objectOf(point->getRegion()));
+            add(owned.regions, objectOf(point->getRegion()));
         }
     }
-    for (const auto& [instance, object] : applications_.entries()) {
+    owned.applications.insert(owned.applications.end(), handed.begin(), handed.end());
+    for (const auto& [instance, object] : owned.applications) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(object)) {
             for (const auto& region : applied->getApplicationRegions()) {
-                regions_.insert(objectOf(region));
+                add(owned.regions, objectOf(region));
             }
         }
     }
-    closed_ = true;
+    const std::array<std::pair<std::vector<Entry>*, ObjectSet*>, 3> sets{
+        {{&owned.applications, &applications_},
+         {&owned.constraints, &constraints_},
+         {&owned.regions, &regions_}}};
+    for (const auto& [objects, set] : sets) {
+        inOrderOnce(*objects);
+        for (const Entry& entry : *objects) {
+            set->insert(entry.object);
+        }
+    }
+    return {events, owned.applications, owned.constraints, owned.regions};
 }
 
 void ConstraintObjectsRecord::forget() {

@@ -5,7 +5,9 @@
 
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -83,10 +85,6 @@ class ConstraintObjectsRecord {
     // sets, since it goes with its event.
     void close();
     bool isClosed() const { return closed_; }
-    // For a removal: whatever the recorded events and applications own (fixed constraints,
-    // applications, their regions, remote regions) joins the record, which is then closed.
-    void collectOwnedObjects();
-
     // Moves the recorded objects to the trash bin, for good or so that `restore` brings them back.
     void moveToTrash(bool finalDelete);
     void restore();
@@ -102,7 +100,9 @@ class ConstraintObjectsRecord {
 
     // Takes the recorded constraints out of the browser (with the constraint group when they are
     // all it holds) and, with `trash`, the objects into the trash bin; `restoreConstraintObjects`
-    // brings the objects back under the constraint group and shows them again.
+    // brings the objects back under the constraint group and shows them again. A removal's record
+    // not yet closed first takes in, as it goes, whatever its events and applications own (fixed
+    // constraints, applications, their regions, remote regions), and is closed then.
     void removeConstraintObjects(bool trash);
     void restoreConstraintObjects();
     const ObjectSet& events() const { return events_; }
@@ -111,9 +111,21 @@ class ConstraintObjectsRecord {
     const ObjectSet& regions() const { return regions_; }
 
   private:
+    using EntryRun = std::span<const RecordedObjects::Entry>;
+    // What one batch of a removal's events owns, each set in instance order.
+    struct OwnedObjects {
+        std::vector<RecordedObjects::Entry> applications;
+        std::vector<RecordedObjects::Entry> constraints;
+        std::vector<RecordedObjects::Entry> regions;
+    };
+
+    void reserveOwned(std::size_t events);
+    appfw::IEntities shownEvents(const EntityPointer& group);
+    std::array<EntryRun, 4> collectOwned(EntryRun events, EntryRun handed, OwnedObjects& owned);
+    void takeOutOfBrowser(const appfw::IEntities& shown, std::size_t first, std::size_t end) const;
     const appfw::IEntities& eventEntities();
     bool takeGivenEntities();
-    void findUsingEvents();
+    void findUsingEvents(EntryRun applications);
     void updateUsingEvents() const;
     Zyn::EOM::IEOMObjectSequence allObjects() const;
 

@@ -110,7 +110,6 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntit
             record.saveGroupVisibility(host::PluginHelper::getShellVisibleCell(parent->getEntityReference()));
         }
     }
-    record.collectOwnedObjects();
     record.removeConstraintObjects(true);
     // Whoever offers the model's constraints (a load's reference constraint) lists them anew.
     for (const auto& event : events) {
