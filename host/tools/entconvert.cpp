@@ -47,6 +47,9 @@ drovek::vorla::appfw::IEntities EntConvert::toEntities(const EntityReferenceSequ
     if (references.empty()) {
         return entities;
     }
+    // Room for every reference at once: a list of ten thousand picks is then written once, not
+    // moved each time it fills. References that name nothing only leave room unused.
+    entities.reserve(references.size());
     const auto roots = ServiceHelper::getRootManager();
     for (const EntityReference& reference : references) {
         if (auto entity = roots->getEntity(reference)) {
@@ -58,6 +61,7 @@ drovek::vorla::appfw::IEntities EntConvert::toEntities(const EntityReferenceSequ
 
 EntityReferenceSequence EntConvert::toEntRefSeq(const drovek::vorla::appfw::IEntities& entities) {
     EntityReferenceSequence references;
+    references.reserve(entities.size());
     for (const auto& entity : entities) {
         if (entity) {
             references.push_back(entity->getEntityReference());
