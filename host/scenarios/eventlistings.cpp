@@ -48,6 +48,22 @@ bool hasDynamicDefinition(ModelObject& loadEvent) {
 
 }  // namespace
 
+void visitShownEvents(ModelObject* scenarioObject, EventSide side,
+                      const std::function<void(std::size_t)>& expect,
+                      const std::function<void(const EntityPointer&, bool)>& visit) {
+    ScenarioRecord* scenario = scenarioRecordOf(scenarioObject);
+    if (scenario == nullptr) {
+        expect(0);
+        return;
+    }
+    expect(scenario->availableEventCount(side));
+    scenario->forEachAvailableEvent(side, [&](ModelObject& event, bool used) {
+        if (ModelObject* entity = shownBy(&event)) {
+            visit(entityPointer(entity), used);
+        }
+    });
+}
+
 void appendShownEvents(ModelObject* scenarioObject, EventSide side, IEntities& events,
                        Zyn::ZynSequence<bool>& inUse, Zyn::ZynSequence<std::int64_t>* ids) {
     ScenarioRecord* scenario = scenarioRecordOf(scenarioObject);

@@ -4,6 +4,7 @@
 // each as the entities that show them.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "host/model/entityimpl.h"
@@ -16,6 +17,12 @@ namespace host {
 // when given, takes each entity's id.
 void appendShownEvents(ModelObject* scenarioObject, EventSide side, drovek::vorla::appfw::IEntities& events,
                        Zyn::ZynSequence<bool>& inUse, Zyn::ZynSequence<std::int64_t>* ids);
+
+// The same events, each handed to `visit` with its flag as the walk meets it, after `expect` heard
+// how many the scenario offers (the most it may hand).
+void visitShownEvents(
+    ModelObject* scenarioObject, EventSide side, const std::function<void(std::size_t)>& expect,
+    const std::function<void(const drovek::vorla::plugin::modeling::EntityPointer&, bool)>& visit);
 
 // The entities that show the records' scenario objects, in the records' order.
 drovek::vorla::appfw::IEntities shownRecords(const std::vector<ScenarioRecord*>& records);

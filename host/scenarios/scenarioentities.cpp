@@ -223,6 +223,13 @@ void ScenarioEntity<Kind>::getConstraintEvents(IEntities& events, Zyn::ZynSequen
 }
 
 template <class Kind>
+void ScenarioEntity<Kind>::visitConstraintEvents(
+    const std::function<void(std::size_t count)>& expect,
+    const std::function<void(const EntityPointer& event, bool inUse)>& visit) {
+    visitShownEvents(this->modelObject(), EventSide::Constraints, expect, visit);
+}
+
+template <class Kind>
 EntityPointer ScenarioEntity<Kind>::getLoadDefinition(const EntityPointer& loadEvent) {
     ScenarioRecord* scenario = record();
     ModelObject* event = liveModelObjectOf(loadEvent);

@@ -58,6 +58,9 @@ class ScenarioEntity
     void getLoadEvents(IEntities& events, Zyn::ZynSequence<std::int64_t>& ids,
                        Zyn::ZynSequence<bool>& inUse) override;
     void getConstraintEvents(IEntities& events, Zyn::ZynSequence<bool>& inUse) override;
+    void visitConstraintEvents(
+        const std::function<void(std::size_t count)>& expect,
+        const std::function<void(const EntityPointer& event, bool inUse)>& visit) override;
     EntityPointer getLoadDefinition(const EntityPointer& loadEvent) override;
     Zyn::ZynResult_22_3 assignEntities(const IEntities& entities) override;
     Zyn::ZynResult_22_3 assignEntitiesWithResultList(const IEntities& entities, IEntities& refused) override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,47 @@ TEST(LoadSequence, ListsTheLoadsAndSetsTheDynamicAndModesStepsInOneUndoStep) {
     EXPECT_EQ(utf8(constraintNames[0]), "Fix 1");
     EXPECT_EQ(kinds[0], 5U);
     EXPECT_TRUE(active[0]);
+}
+
+// The panel lists the constraint events the scenario offers, each as the scenario's own listing
+// has it, with its kind and whether it is active; a listing appends to what the lists held.
+TEST(LoadSequence, TheConstraintsAreTheScenariosEventsInItsOrderWithKindAndActivity) {
+    SequenceModel model;
+    const std::vector<EntityPointer> made{model.bench.addConstraintEvent(u"Fix 1", 5),
+                                          model.bench.addConstraintEvent(u"Fix 2", 3),
+                                          model.bench.addConstraintEvent(u"Fix 3", 5)};
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    model.bench.act([&] {
+        model.service->setConstraintActive(idOf(made[0]), true);
+        model.service->setConstraintActive(idOf(made[2]), true);
+    });
+    Names names{u"kept"};
+    Ids ids{7};
+    Ids kinds{9};
+    Flags active{false};
+    model.service->getConstraints(names, ids, kinds, active);
+    ASSERT_EQ(names.size(), 4U);
+    ASSERT_EQ(ids.size(), 4U);
+    ASSERT_EQ(kinds.size(), 4U);
+    ASSERT_EQ(active.size(), 4U);
+    EXPECT_EQ(utf8(names[0]), "kept");
+
+    drovek::vorla::appfw::IEntities events;
+    Zyn::ZynSequence<bool> inUse;
+    as<modeling::IScenarioEntityInterface>(model.scenario)->getConstraintEvents(events, inUse);
+    ASSERT_EQ(events.size(), 3U);
+    const std::vector<std::uint32_t> kindsMade{5, 3, 5};
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        EXPECT_EQ(utf8(names[index + 1]), utf8(events[index]->getName()));
+        EXPECT_EQ(ids[index + 1], idOf(events[index]));
+        EXPECT_EQ(active[index + 1], inUse[index]);
+        const auto found = std::find_if(made.begin(), made.end(), [&](const EntityPointer& event) {
+            return idOf(event) == ids[index + 1];
+        });
+        ASSERT_NE(found, made.end());
+        EXPECT_EQ(kinds[index + 1], kindsMade[static_cast<std::size_t>(found - made.begin())]);
+        EXPECT_EQ(active[index + 1], found != made.begin() + 1);
+    }
 }
 
 TEST(LoadSequence, AConstraintIsActiveOnlyWhenEveryStepHoldsIt) {

@@ -16,7 +16,9 @@
 
 #include <unicode/unistr.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/bindings/variantmarshalling.h"
@@ -460,6 +462,13 @@ class IScenarioEntityInterface : public IBaseEntityInterface {
     virtual void getLoadEvents(appfw::IEntities& events, Zyn::ZynSequence<std::int64_t>& ids,
                                Zyn::ZynSequence<bool>& inUse) = 0;
     virtual void getConstraintEvents(appfw::IEntities& events, Zyn::ZynSequence<bool>& inUse) = 0;
+    // Hands `visit` each constraint event that `getConstraintEvents` lists, in its order and with
+    // whether it is in use, as the scenario's walk meets it, so that what the caller reads of an
+    // event is read while the event is at hand rather than in a second walk over them all;
+    // `expect` hears first how many it may hand at most.
+    virtual void visitConstraintEvents(
+        const std::function<void(std::size_t count)>& expect,
+        const std::function<void(const EntityPointer& event, bool inUse)>& visit) = 0;
     // The definition (or applied load) the scenario uses for a load event, or empty.
     virtual EntityPointer getLoadDefinition(const EntityPointer& loadEvent) = 0;
     // Hands the scenario entities to take: constraint events and load events of the model are

@@ -167,29 +167,27 @@ void LoadConstraintSequenceBizLogicSS::getConstraints(Names& names, Ids& ids, Id
     if (!scenario) {
         return;
     }
-    appfw::IEntities events;
-    Zyn::ZynSequence<bool> inUse;
-    scenario->getConstraintEvents(events, inUse);
-    // Room for every event up front: a long listing then moves no name or id it has written.
-    names.reserve(names.size() + events.size());
-    ids.reserve(ids.size() + events.size());
-    kindCodes.reserve(kindCodes.size() + events.size());
-    for (std::size_t index = 0; index < events.size(); ++index) {
-        // Each event is let go as soon as it is listed, while it is still at hand, rather than in
-        // one more walk over them all when the list goes.
-        const auto event = std::move(events[index]);
-        if (!event) {
-            continue;
-        }
-        const auto entity = strictCast<IModelConstraintEventEntityInterface>(event);
-        names.push_back(entity->getName());
-        // The entity's own id is the one its manager finds it by; reading it leaves the entity's
-        // reference, and the model object behind it, unmade.
-        ids.push_back(entity->getId());
-        kindCodes.push_back(kindCodeOf(event));
-        // A flag the host left out counts as not in use.
-        active.push_back(index < inUse.size() && inUse[index]);
-    }
+    // Each event is listed as the scenario's walk meets it, while its lines are at hand, rather
+    // than in a second walk over them all. Room for every event comes first: a long listing then
+    // moves no name or id it has written.
+    scenario->visitConstraintEvents(
+        [&](std::size_t count) {
+            names.reserve(names.size() + count);
+            ids.reserve(ids.size() + count);
+            kindCodes.reserve(kindCodes.size() + count);
+        },
+        [&](const EntityPointer& event, bool inUse) {
+            if (!event) {
+                return;
+            }
+            const auto entity = strictCast<IModelConstraintEventEntityInterface>(event);
+            names.push_back(entity->getName());
+            // The entity's own id is the one its manager finds it by; reading it leaves the
+            // entity's reference, and the model object behind it, unmade.
+            ids.push_back(entity->getId());
+            kindCodes.push_back(kindCodeOf(event));
+            active.push_back(inUse);
+        });
 }
 
 bool LoadConstraintSequenceBizLogicSS::getLoadConstraint(std::uint32_t loadId, icu::UnicodeString& name,
