@@ -42,13 +42,18 @@ class TrashEntry final : public CountedModelObject {
         const auto& taken = state_.state().objects;
         return taken == nullptr ? none : taken->ids;
     }
-    // Takes the objects in the order given, after any it holds.
-    void add(const std::vector<ObjectId>& taken) {
+    // Takes the objects in the order given, after any it holds; the list given becomes the
+    // entry's own when it holds none, so that a key of many objects copies none of them.
+    void add(std::vector<ObjectId>&& taken) {
         auto objects = std::make_shared<TrashedObjects>();
         const std::vector<ObjectId>& held = this->objects();
-        objects->ids.reserve(held.size() + taken.size());
-        objects->ids.assign(held.begin(), held.end());
-        objects->ids.insert(objects->ids.end(), taken.begin(), taken.end());
+        if (held.empty()) {
+            objects->ids = std::move(taken);
+        } else {
+            objects->ids.reserve(held.size() + taken.size());
+            objects->ids.assign(held.begin(), held.end());
+            objects->ids.insert(objects->ids.end(), taken.begin(), taken.end());
+        }
         state_.edit().objects = std::move(objects);
     }
 
@@ -99,7 +104,10 @@ void TrashStore::Filling::file(const icu::UnicodeString& key) {
     }
     auto* entry = new TrashEntry();
     store_.add(*entry, key);
-    entry->add(taken_);
+    entry->add(std::move(taken_));
+    taken_.clear();
+    takenSet_.clear();
+    takenCounted_ = 0;
 }
 
 bool TrashStore::restore(ModelStore& store, const icu::UnicodeString& key) {

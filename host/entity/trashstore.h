@@ -30,7 +30,8 @@ class TrashStore {
         void add(ModelObject& object);
         // Whether the object went to the trash through this filling.
         bool took(const ModelObject& object);
-        // Files what went under `key`, in the order it went; nothing when nothing went.
+        // Files what went under `key`, in the order it went; nothing when nothing went. The
+        // filling is empty after.
         void file(const icu::UnicodeString& key);
 
       private:
