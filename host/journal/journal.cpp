@@ -188,8 +188,12 @@ JournalOwner* JournalCell::handHoldToStep() {
     return owner_;
 }
 
-JournalStep::JournalStep(std::vector<Entry> entries, std::vector<JournalOwner*> owners, ImageArena images)
-    : entries_(std::move(entries)), owners_(std::move(owners)), images_(std::move(images)) {}
+JournalStep::JournalStep(std::vector<Entry> entries, std::vector<const JournalImage*> afters,
+                         std::vector<JournalOwner*> owners, ImageArena images)
+    : entries_(std::move(entries)),
+      afters_(std::move(afters)),
+      owners_(std::move(owners)),
+      images_(std::move(images)) {}
 
 JournalStep::~JournalStep() {
     // A release may free its owner and with it the entry's cell, which is not read again; the
@@ -202,26 +206,31 @@ JournalStep::~JournalStep() {
 }
 
 void JournalStep::restore(bool toBefore, RestorePhase phase) const {
-    for (const auto& entry : entries_) {
-        (void)entry.cell->restore(toBefore ? *entry.before : *entry.after, phase);
+    for (std::size_t place = 0; place < entries_.size(); ++place) {
+        (void)entries_[place].cell->restore(target(place, toBefore), phase);
     }
 }
 
 JournalStep::Unfinished JournalStep::bringBack(bool toBefore) const {
     Unfinished unfinished;
     for (std::size_t place = 0; place < entries_.size(); ++place) {
-        const Entry& entry = entries_[place];
-        if (!entry.cell->restore(toBefore ? *entry.before : *entry.after, RestorePhase::BringBack)) {
-            unfinished.push_back(static_cast<std::uint32_t>(place));
+        JournalCell* cell = entries_[place].cell;
+        const JournalImage& state = target(place, toBefore);
+        if (!cell->restore(state, RestorePhase::BringBack)) {
+            // Room for the rest at once: what is left unfinished is often a large part of the
+            // step, and a list grown by doubling would copy it over and over.
+            if (unfinished.empty()) {
+                unfinished.reserve(entries_.size() - place);
+            }
+            unfinished.push_back(Short{cell, &state});
         }
     }
     return unfinished;
 }
 
-void JournalStep::complete(bool toBefore, const Unfinished& unfinished) const {
-    for (const std::uint32_t place : unfinished) {
-        const Entry& entry = entries_[place];
-        (void)entry.cell->restore(toBefore ? *entry.before : *entry.after, RestorePhase::Complete);
+void JournalStep::complete(const Unfinished& unfinished) {
+    for (const Short& left : unfinished) {
+        (void)left.cell->restore(*left.target, RestorePhase::Complete);
     }
 }
 
@@ -362,20 +371,24 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
     // adds the images of the states after.
     ImageArena images = std::move(levels_.front().images);
     std::vector<JournalStep::Entry> entries;
+    std::vector<const JournalImage*> afters;
     std::vector<JournalOwner*> owners;
     entries.reserve(taken.count);
+    afters.reserve(taken.count);
     owners.reserve(taken.count);
     forEachRecord(taken, [&](const Record& rec) {
         if (rec.cell->holds(*rec.before)) {
             rec.cell->letGo();
         } else {
-            entries.push_back(JournalStep::Entry{rec.cell, rec.before, rec.cell->capture(images)});
+            entries.push_back(JournalStep::Entry{rec.cell, rec.before});
+            afters.push_back(rec.cell->capture(images));
             owners.push_back(rec.cell->handHoldToStep());
         }
     });
     std::unique_ptr<JournalStep> step;
     if (!entries.empty()) {
-        step = std::make_unique<JournalStep>(std::move(entries), std::move(owners), std::move(images));
+        step = std::make_unique<JournalStep>(std::move(entries), std::move(afters), std::move(owners),
+                                             std::move(images));
     }
     recycleBlocks(taken);
     levels_.front().epoch = nextEpoch();
@@ -438,7 +451,7 @@ void Journal::Replay::finish(const JournalStep* step, bool toBefore,
     journal_->restoreLevel(journal_->levels_[level_]);
     if (step != nullptr) {
         if (unfinished != nullptr && !written) {
-            step->complete(toBefore, *unfinished);
+            JournalStep::complete(*unfinished);
         } else {
             step->restore(toBefore, RestorePhase::Complete);
         }

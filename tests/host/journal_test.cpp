@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,63 @@ struct Held {
     Probe* operator->() const { return probe; }
     Probe* probe;
 };
+
+// A level that the bring-back pass may raise and never lower, as an object's presence comes back
+// before what takes objects away; the cell counts the restores that replaced its state.
+struct LevelState {
+    int level = 0;
+    void bringBack(const LevelState& target) { level = std::max(level, target.level); }
+};
+
+class CountedLevel final : public Journaled<LevelState> {
+  public:
+    CountedLevel() = default;
+    int level() const { return state().level; }
+    void setLevel(int level) { edit().level = level; }
+    int restores() const { return restores_; }
+
+  private:
+    void restored(const LevelState& before) override {
+        EXPECT_NE(before.level, level());
+        ++restores_;
+    }
+    int restores_ = 0;
+};
+
+TEST(Journal, TheBringBackPassLeavesWhatItCannotReachToTheCompletePassAlone) {
+    Journal journal;
+    CountedLevel rises;
+    CountedLevel falls;
+    falls.setLevel(5);
+    journal.takeStep();
+    rises.setLevel(5);
+    falls.setLevel(0);
+    const auto step = journal.takeStep();
+    ASSERT_NE(step, nullptr);
+
+    // Undo: the level that fell comes back at once; the one that rose waits, and until then its
+    // state was never replaced, so nothing is told.
+    for (const bool toBefore : {true, false}) {
+        SCOPED_TRACE(toBefore ? "undo" : "redo");
+        CountedLevel& reachedAtOnce = toBefore ? falls : rises;
+        CountedLevel& waits = toBefore ? rises : falls;
+        const int toldAtOnce = reachedAtOnce.restores();
+        const int toldLater = waits.restores();
+        Journal::Replay replay(journal);
+        const auto unfinished = step->bringBack(toBefore);
+        ASSERT_EQ(unfinished.size(), 1U);
+        EXPECT_EQ(reachedAtOnce.level(), 5);
+        EXPECT_EQ(reachedAtOnce.restores(), toldAtOnce + 1);
+        EXPECT_EQ(waits.level(), 5);
+        EXPECT_EQ(waits.restores(), toldLater);
+        replay.finish(step.get(), toBefore, &unfinished);
+        EXPECT_EQ(waits.level(), 0);
+        EXPECT_EQ(waits.restores(), toldLater + 1);
+        EXPECT_EQ(reachedAtOnce.restores(), toldAtOnce + 1);
+    }
+    EXPECT_EQ(rises.level(), 5);
+    EXPECT_EQ(falls.level(), 0);
+}
 
 TEST(Journal, KeepsTheStateBeforeTheFirstWriteAndAfterTheStep) {
     Journal journal;

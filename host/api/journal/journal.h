@@ -244,19 +244,21 @@ class Journaled : public JournalCell {
             return true;
         }
         State before = state_;
-        bool reached = true;
         if constexpr (requires(State & s, const State& t) { s.bringBack(t); }) {
             if (phase == RestorePhase::BringBack) {
                 state_.bringBack(target);
-                reached = sameState(state_, target);
-            } else {
-                state_ = target;
+                const bool reached = sameState(state_, target);
+                // What the pass may not bring back yet can leave the cell as it was, and then
+                // nothing was replaced.
+                if (reached || !sameState(state_, before)) {
+                    restored(before);
+                }
+                return reached;
             }
-        } else {
-            state_ = target;
         }
+        state_ = target;
         restored(before);
-        return reached;
+        return true;
     }
 
     bool holds(const JournalImage& image) const override {
@@ -267,32 +269,38 @@ class Journaled : public JournalCell {
 };
 
 // A closed undo step: for each cell written in it, its state before and after, in the order of
-// first writes.
+// first writes. The states after lie in a list of their own, in the entries' order, so that an
+// undo reads two words per entry and a redo the third beside them.
 class JournalStep {
   public:
     struct Entry {
         JournalCell* cell;
         const JournalImage* before;
-        const JournalImage* after;
     };
 
     // Takes over the images the entries name and, from the journal's records of the entries'
     // cells, the owners they kept alive: one for each entry, in its place (null for a cell
-    // without an owner).
-    JournalStep(std::vector<Entry> entries, std::vector<JournalOwner*> owners, ImageArena images);
+    // without an owner). `afters` holds the state after of each entry, in its place.
+    JournalStep(std::vector<Entry> entries, std::vector<const JournalImage*> afters,
+                std::vector<JournalOwner*> owners, ImageArena images);
     JournalStep(const JournalStep&) = delete;
     JournalStep& operator=(const JournalStep&) = delete;
     ~JournalStep();
 
     // Puts the state from before (undo) or after (redo) in place, in the given pass.
     void restore(bool toBefore, RestorePhase phase) const;
-    // The places of the entries whose cells a bring-back pass left short of their target state.
-    using Unfinished = std::vector<std::uint32_t>;
+    // A cell that a bring-back pass left short of its target state, with that state: the complete
+    // pass reads these alone, and none of the entries the bring-back pass read before.
+    struct Short {
+        JournalCell* cell;
+        const JournalImage* target;
+    };
+    using Unfinished = std::vector<Short>;
     // The bring-back pass, answering what it left unfinished: all that the complete pass has to
     // visit, as long as nothing else writes a cell of the step in between.
     Unfinished bringBack(bool toBefore) const;
-    // The complete pass over the entries a bring-back pass left unfinished.
-    void complete(bool toBefore, const Unfinished& unfinished) const;
+    // The complete pass over what a bring-back pass of a step left unfinished, while the step is kept.
+    static void complete(const Unfinished& unfinished);
 
     const std::vector<Entry>& entries() const { return entries_; }
     // The owner of each entry's cell, in the entry's place: read here, a walk over the step's
@@ -301,7 +309,12 @@ class JournalStep {
     std::size_t size() const { return entries_.size(); }
 
   private:
+    const JournalImage& target(std::size_t place, bool toBefore) const {
+        return toBefore ? *entries_[place].before : *afters_[place];
+    }
+
     std::vector<Entry> entries_;
+    std::vector<const JournalImage*> afters_;
     std::vector<JournalOwner*> owners_;
     ImageArena images_;
 };
