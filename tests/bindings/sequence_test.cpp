@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,20 @@ void expectSubscriptError(const auto& call) {
         EXPECT_STREQ(error.what(), "invalid vector<T> subscript");
     }
 }
+
+// Under the address sanitizer the kernel takes every block from the general heap instead of
+// cutting them from chunks of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool blocksCutFromChunks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool blocksCutFromChunks = false;
+#else
+constexpr bool blocksCutFromChunks = true;
+#endif
+#else
+constexpr bool blocksCutFromChunks = true;
+#endif
 
 // An element whose copy can be made to fail.
 struct Fragile {
@@ -250,6 +265,32 @@ TEST(Sequence, TooManyElementsRaiseTheLengthError) {
         EXPECT_STREQ(error.what(), "vector<T> too long");
     }
     EXPECT_TRUE(values.empty());
+}
+
+TEST(SequenceBlocks, BlocksTakenInARowLieSideBySideAndOneGivenBackServesTheNext) {
+    if (!blocksCutFromChunks) {
+        GTEST_SKIP() << "every block comes from the general heap under the address sanitizer";
+    }
+    constexpr std::size_t alignment = alignof(std::max_align_t);
+    constexpr std::size_t stride = (Zyn::Sequence::SeqDataSize + alignment - 1) / alignment * alignment;
+    // Far more than the earlier tests gave back, so that most come straight from a chunk.
+    constexpr std::size_t count = 8192;
+    std::vector<std::byte*> blocks;
+    for (std::size_t i = 0; i < count; ++i) {
+        blocks.push_back(static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3()));
+    }
+    std::size_t besideTheLast = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        besideTheLast += blocks[i] == blocks[i - 1] + stride ? 1 : 0;
+    }
+    EXPECT_GE(besideTheLast, count * 9 / 10);
+    std::byte* const last = blocks.back();
+    Zyn::Sequence::freeSeqData_22_3(last);
+    blocks.back() = static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3());
+    EXPECT_EQ(blocks.back(), last);
+    for (std::byte* block : blocks) {
+        Zyn::Sequence::freeSeqData_22_3(block);
+    }
 }
 
 TEST(BoolSequence, PacksBitsAndCopiesBeforeWrite) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
@@ -74,6 +75,34 @@ TEST(SharedSequences, TwoWritersOfOneBlockEachGetTheirOwnCopy) {
             EXPECT_EQ(theirs[0], 1);
             EXPECT_EQ(theirs[Elements], 3);
         }
+    }
+    EXPECT_EQ(Zyn::Sequence::seqBlocksInUse(), live);
+}
+
+TEST(SharedSequences, BlocksTakenAndGivenBackOnTwoThreadsAtOnceServeOneHolderEach) {
+    const std::int64_t live = Zyn::Sequence::seqBlocksInUse();
+    {
+        // Each write makes a new block and gives back the one it replaces, on both threads at once.
+        std::vector<Zyn::ZynSequence<std::int32_t>> left(Rounds);
+        std::vector<Zyn::ZynSequence<std::int32_t>> right(Rounds);
+        runTogether(
+            Rounds,
+            [&](std::size_t round) {
+                left[round] = Zyn::ZynSequence<std::int32_t>(1, static_cast<std::int32_t>(round));
+            },
+            [&](std::size_t round) {
+                right[round] = Zyn::ZynSequence<std::int32_t>(1, -static_cast<std::int32_t>(round));
+            });
+        std::set<const void*> blocks;
+        for (std::size_t i = 0; i < Rounds; ++i) {
+            const auto& mine = left[i];
+            const auto& theirs = right[i];
+            EXPECT_EQ(mine[0], static_cast<std::int32_t>(i));
+            EXPECT_EQ(theirs[0], -static_cast<std::int32_t>(i));
+            blocks.insert(mine.block());
+            blocks.insert(theirs.block());
+        }
+        EXPECT_EQ(blocks.size(), 2 * Rounds);
     }
     EXPECT_EQ(Zyn::Sequence::seqBlocksInUse(), live);
 }
