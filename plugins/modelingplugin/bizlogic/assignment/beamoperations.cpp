@@ -156,7 +156,9 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignBeams(const Zyn::ZynSequence<Bea
     lastCommand_.clear();
     auto* command = new URAssignImp({}, icu::UnicodeString());
     const URCommandPtr held(command);
-    auto* removal = new URRemoveSpans();
+    // Each beam's span has one association to lose and may go itself: room for one of each.
+    command->reserveRecords(beams.size());
+    auto* removal = new URRemoveSpans(beams.size());
     command->setPostCommand(URCommandPtr(removal));
     // Each batch of beams goes through the assignment change, the browser update and the span
     // removal before the next one starts, so that every pass meets a span while what the pass

@@ -32,6 +32,9 @@ class URAssignImp final : public URBase {
     // does, for the span removal that follows each batch. The first batch stands for the one
     // update after construction.
     void addRecords(host::URAssignRecords records);
+    // Room for `count` records in all, made before the first batch, so that a long change moves no
+    // record it has taken over.
+    void reserveRecords(std::size_t count) { assignments_.reserve(count); }
     void setPreCommand(const URCommandPtr& command) { preCommand_ = command; }
     void setPostCommand(const URCommandPtr& command) { postCommand_ = command; }
     // The properties the records leave assigned, and those they leave without any assignment.

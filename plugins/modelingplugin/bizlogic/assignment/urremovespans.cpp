@@ -32,7 +32,10 @@ URRemoveSpans::URRemoveSpans(URAssignImp& assignment) : URBase(icu::UnicodeStrin
     });
 }
 
-URRemoveSpans::URRemoveSpans() : URBase(icu::UnicodeString()) {}
+URRemoveSpans::URRemoveSpans(std::size_t expected) : URBase(icu::UnicodeString()) {
+    spans_.reserve(expected);
+    bodiesAttached_.reserve(expected);
+}
 
 void URRemoveSpans::removeBatch(URAssignImp& assignment) {
     (void)guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::removeBatch", false, [&] {
@@ -52,8 +55,8 @@ void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
     assignment.getAssignmentChanges(assigned, unassigned);
-    // A removal made a batch at a time lets the lists grow as they do.
-    if (spans_.empty()) {
+    // A removal made a batch at a time made its room when it was made.
+    if (spans_.capacity() == 0) {
         spans_.reserve(unassigned.size());
         bodiesAttached_.reserve(unassigned.size());
     }

@@ -6,6 +6,7 @@
 // bodies detached and switched off, the spans into the trash bin); redo removes the entities and
 // switches the bodies off again, undo brings the entities back and each body's recorded state.
 
+#include <cstddef>
 #include <vector>
 
 #include "host/api/model/eomobject.h"
@@ -20,8 +21,9 @@ class URRemoveSpans final : public URBase {
     explicit URRemoveSpans(URAssignImp& assignment);
     // A removal made a batch at a time, for a change made so: each `removeBatch` takes the spans
     // that the assignment's latest batch left unassigned away, and puts them into the trash bin, as
-    // construction from the whole change does with all of them.
-    URRemoveSpans();
+    // construction from the whole change does with all of them. Room for `expected` spans, the most
+    // the batches may take, is made at once, so that a long removal moves no span it has taken.
+    explicit URRemoveSpans(std::size_t expected);
     void removeBatch(URAssignImp& assignment);
 
     Zyn::ZynResult_22_3 execute() override;
