@@ -658,6 +658,31 @@ TEST_P(ManyConstraintsRemoval, TheConstraintLeftOutStaysShownInItsGroup) {
     EXPECT_EQ(bench.fingerprint(), removed);
 }
 
+// The application of the last constraint, in the last batch, handed beside all the events (and
+// before them): it goes once, with the first batch, and undo and redo put the model back.
+TEST_P(ManyConstraintsRemoval, AnApplicationHandedBesideItsEventGoesOnce) {
+    const int count = GetParam();
+    ManyConstraints model(count);
+    auto& bench = model.bench;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.made[model.made.size() - 1]);
+    ASSERT_TRUE(event);
+    const auto applied = event->getAppliedConstraints();
+    ASSERT_EQ(applied.size(), 1U);
+    drovek::vorla::appfw::IEntities taken = model.made;
+    taken.push_back(host::ServiceHelper::getEntityFactory()->getEntityForObject(
+        as<Zyn::EOM::IEOMObjectInterface>(applied[0])));
+    ASSERT_TRUE(taken[taken.size() - 1]);
+    const std::string before = bench.fingerprint();
+
+    model.remove(taken);
+    EXPECT_TRUE(entitiesOf(host::entitytype::FCApply).empty());
+    const std::string removed = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), removed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Counts, ManyConstraintsRemoval, testing::Values(1, 128, 129, 300));
 
 // A coordinate system made as the coordinate-system panel's Apply makes it.
