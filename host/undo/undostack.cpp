@@ -23,15 +23,15 @@ class FirstMeetings {
     FirstMeetings(ObjectId lowest, ObjectId highest)
         : lowest_(lowest), seen_(highest >= lowest ? static_cast<std::size_t>(highest - lowest) + 1 : 0) {}
 
-    bool firstTime(ModelObject* object) {
-        if (object->id() == NoObject) {
+    bool firstTime(ModelObject* object, ObjectId id) {
+        if (id == NoObject) {
             if (std::find(unnumbered_.begin(), unnumbered_.end(), object) != unnumbered_.end()) {
                 return false;
             }
             unnumbered_.push_back(object);
             return true;
         }
-        auto mark = seen_[static_cast<std::size_t>(object->id() - lowest_)];
+        auto mark = seen_[static_cast<std::size_t>(id - lowest_)];
         if (mark) {
             return false;
         }
@@ -46,26 +46,29 @@ class FirstMeetings {
 };
 
 // The model objects a step wrote, each once, in the order it first wrote them, with whether each
-// was live before the step is put back.
+// was live before the step is put back. An object the step wrote many times is read once for its
+// id; the second walk reads the ids from the list the first one made, and an object only when it
+// is met the first time.
 std::vector<std::pair<ModelObject*, bool>> objectsWrittenBy(const JournalStep& step) {
-    std::vector<ModelObject*> written;
+    std::vector<std::pair<ModelObject*, ObjectId>> written;
     written.reserve(step.owners().size());
     ObjectId lowest = std::numeric_limits<ObjectId>::max();
     ObjectId highest = NoObject;
     for (JournalOwner* owner : step.owners()) {
         if (auto* object = classCast<ModelObject>(owner); object != nullptr) {
-            written.push_back(object);
-            if (object->id() != NoObject) {
-                lowest = std::min(lowest, object->id());
-                highest = std::max(highest, object->id());
+            const ObjectId id = object->id();
+            written.emplace_back(object, id);
+            if (id != NoObject) {
+                lowest = std::min(lowest, id);
+                highest = std::max(highest, id);
             }
         }
     }
     FirstMeetings meetings(lowest, highest);
     std::vector<std::pair<ModelObject*, bool>> objects;
     objects.reserve(written.size());
-    for (ModelObject* object : written) {
-        if (meetings.firstTime(object)) {
+    for (const auto& [object, id] : written) {
+        if (meetings.firstTime(object, id)) {
             objects.emplace_back(object, object->live());
         }
     }
