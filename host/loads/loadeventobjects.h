@@ -89,6 +89,7 @@ class LoadDefinitionSetObject final : public EOMObjectImpl<Zyn::EOM::IEOMLoadDef
     // The ids and the states of `getDefinitions`, in its order, for the host's own readers.
     const std::vector<ObjectId>& definitionIds() const { return members().ids; }
     const std::vector<std::int32_t>& definitionStates() const { return members().states; }
+    std::uint64_t activeIndex() const { return state_.state().activeIndex; }
 
   private:
     struct State {
@@ -310,6 +311,8 @@ class ModelLoadEventObject final
     SetPointer getLoadDefinitionSet() override;
     void setLoadDefinitionSet(const SetPointer& set) override;
     ListedLoadEvent getListing() override { return listing(); }
+    // The live set the event names, or null, read from the event itself for the host's own readers.
+    LoadDefinitionSetObject* definitionSet() const;
     // What `getListing` answers, as the event keeps it.
     const ListedLoadEvent& listing();
     // The entity the event keeps for its listing came, went or was renamed.

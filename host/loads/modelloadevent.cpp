@@ -199,6 +199,12 @@ void ModelLoadEventObject::setDistributionType(bool distributed) {
     change([&](ModelLoadEventState& s) { s.distributed = distributed; });
 }
 
+LoadDefinitionSetObject* ModelLoadEventObject::definitionSet() const {
+    const ObjectId id = state_.state().definitionSet;
+    return id == NoObject || store() == nullptr ? nullptr
+                                                : classCast<LoadDefinitionSetObject>(store()->find(id));
+}
+
 ModelLoadEventObject::SetPointer ModelLoadEventObject::getLoadDefinitionSet() {
     return liveAs<Zyn::EOM::IEOMLoadDefinitionSetInterface>(*this, state_.state().definitionSet);
 }
@@ -220,10 +226,7 @@ const ListedLoadEvent& ModelLoadEventObject::listing() {
         return noListing();
     }
     if (!shown_.definitionsCurrent) {
-        const ObjectId setId = state_.state().definitionSet;
-        auto* set = setId == NoObject || store() == nullptr
-                        ? nullptr
-                        : classCast<LoadDefinitionSetObject>(store()->find(setId));
+        LoadDefinitionSetObject* set = definitionSet();
         shown_.set = set != nullptr;
         shown_.listing.definitions = set == nullptr ? noListing().definitions : set->getListedDefinitions();
         shown_.definitionsCurrent = true;

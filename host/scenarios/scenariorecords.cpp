@@ -279,21 +279,15 @@ void ScenarioRecord::pruneBoundaryEvents() {
     changeScenario(kept);
 }
 
-ObjectId defaultLoadOf(ModelObject& loadEvent) {
-    if (auto apply = pointerTo<Zyn::EOM::IEOMApplyModelLoadInterface>(&loadEvent)) {
-        return idOf(apply->getLoad().target());
-    }
-    const auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
-    auto* set =
-        event ? classCast<LoadDefinitionSetObject>(modelObjectOf(event->getLoadDefinitionSet())) : nullptr;
-    if (set == nullptr) {
-        return NoObject;
-    }
-    // The set keeps its definitions' states, so that choosing reaches none of the definitions.
-    const std::vector<ObjectId>& definitions = set->definitionIds();
-    const std::vector<std::int32_t>& states = set->definitionStates();
+namespace {
+
+// The set's definition at its active index when that one is in use, else the first in use, else
+// the first. The set keeps its definitions' states, so that choosing reaches none of them.
+ObjectId defaultDefinitionOf(const LoadDefinitionSetObject& set) {
+    const std::vector<ObjectId>& definitions = set.definitionIds();
+    const std::vector<std::int32_t>& states = set.definitionStates();
     constexpr auto InUse = static_cast<std::int32_t>(DefinitionState::InUse);
-    const std::uint64_t active = set->getActiveIndex();
+    const std::uint64_t active = set.activeIndex();
     if (active < definitions.size() && states[active] == InUse) {
         return definitions[active];
     }
@@ -303,19 +297,35 @@ ObjectId defaultLoadOf(ModelObject& loadEvent) {
     return definitions.empty() ? NoObject : definitions[0];
 }
 
+}  // namespace
+
+ObjectId defaultLoadOf(ModelObject& loadEvent) {
+    // A model load event is read as the host's own object: asked for the face of an application,
+    // which it does not have, it would ask its entity too.
+    if (const auto* event = classCast<ModelLoadEventObject>(&loadEvent)) {
+        const LoadDefinitionSetObject* set = event->definitionSet();
+        return set == nullptr ? NoObject : defaultDefinitionOf(*set);
+    }
+    if (auto apply = pointerTo<Zyn::EOM::IEOMApplyModelLoadInterface>(&loadEvent)) {
+        return idOf(apply->getLoad().target());
+    }
+    return NoObject;
+}
+
 bool loadBelongsTo(ModelObject& loadEvent, ObjectId load) {
     if (load == NoObject) {
         return false;
     }
+    if (const auto* event = classCast<ModelLoadEventObject>(&loadEvent)) {
+        const LoadDefinitionSetObject* set = event->definitionSet();
+        const ModelObject* definition =
+            loadEvent.store() == nullptr ? nullptr : loadEvent.store()->find(load);
+        return set != nullptr && definition != nullptr && definition->parentId() == set->id();
+    }
     if (auto apply = pointerTo<Zyn::EOM::IEOMApplyModelLoadInterface>(&loadEvent)) {
         return idOf(apply->getLoad().target()) == load;
     }
-    auto event = pointerTo<Zyn::EOM::IEOMModelLoadEventInterface>(&loadEvent);
-    const auto set =
-        event ? event->getLoadDefinitionSet() : Zyn::EOM::IEOMModelLoadEventInterface::SetPointer();
-    const ModelStore* store = loadEvent.store();
-    const ModelObject* definition = store == nullptr ? nullptr : store->find(load);
-    return set && definition != nullptr && definition->parentId() == idOf(set.target());
+    return false;
 }
 
 }  // namespace host
