@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "framework/kernel/zynsanitizers.h"
+
 namespace Zyn {
 
 namespace {
@@ -14,17 +16,7 @@ namespace {
 // Under the address sanitizer every block comes from the general heap, so that it sees each one
 // made, freed and leaked. Under the thread sanitizer blocks are still cut from chunks, so that it
 // sees the lock that hands a block given back on one thread to another.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCutFromChunks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kCutFromChunks = false;
-#else
-constexpr bool kCutFromChunks = true;
-#endif
-#else
-constexpr bool kCutFromChunks = true;
-#endif
+constexpr bool kCutFromChunks = !kAddressSanitizer;
 
 // Blocks are cut in order from chunks of this size, which start on a cache line.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 18;

@@ -14,19 +14,11 @@
 #include <new>
 #include <vector>
 
+#include "framework/kernel/zynsanitizers.h"
+
 namespace host {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kPoolObjects = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr bool kPoolObjects = false;
-#else
-inline constexpr bool kPoolObjects = true;
-#endif
-#else
-inline constexpr bool kPoolObjects = true;
-#endif
+inline constexpr bool kPoolObjects = !Zyn::kAddressSanitizer && !Zyn::kThreadSanitizer;
 
 class ObjectPool {
   public:

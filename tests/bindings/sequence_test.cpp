@@ -8,6 +8,7 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynblocks.h"
+#include "framework/kernel/zynsanitizers.h"
 
 using Zyn::ZynSequence;
 
@@ -37,17 +38,7 @@ void expectSubscriptError(const auto& call) {
 
 // Under the address sanitizer the kernel takes every block from the general heap instead of
 // cutting them from chunks of their own.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool blocksCutFromChunks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool blocksCutFromChunks = false;
-#else
-constexpr bool blocksCutFromChunks = true;
-#endif
-#else
-constexpr bool blocksCutFromChunks = true;
-#endif
+constexpr bool blocksCutFromChunks = !Zyn::kAddressSanitizer;
 
 // An element whose copy can be made to fail.
 struct Fragile {
