@@ -142,6 +142,61 @@ TEST(DeckInput, SectionTextsSurviveALoadAndAnApply) {
     }
 }
 
+// An apply compares each section's text with the lines it holds: a text shown and applied as it
+// stands changes nothing, and any edit, however small, gives the lines the edited text splits into.
+TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
+    struct Case {
+        const char* what;
+        Lines stored;
+        std::wstring typed;
+        std::vector<std::string> applied;
+    };
+    const std::vector<Case> cases{
+        {"a character changed", lines({u"a", u"b"}), L"a\r\nc", {"a", "c"}},
+        {"a line added", lines({u"a", u"b"}), L"a\r\nb\r\n", {"a", "b", ""}},
+        {"a line taken away", lines({u"a", u"b"}), L"a", {"a"}},
+        {"a line made longer", lines({u"a", u"b"}), L"a\r\nbb", {"a", "bb"}},
+        {"a line emptied", lines({u"a", u"b"}), L"a\r\n", {"a", ""}},
+        {"the one empty line removed", lines({u""}), L"", {}},
+        {"a character beyond the basic plane", lines({u"\U0001F600"}), L"\U0001F601", {"\U0001F601"}},
+    };
+    for (const auto& sample : cases) {
+        DeckBench deck;
+        deck.model.bench.act([&] { deck.deck->setLines(DeckSection::Bulk, sample.stored); });
+        ASSERT_TRUE(deck.open());
+        deck.panel.items()[4].sectionText = sample.typed;
+        deck.apply();
+        EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), sample.applied) << sample.what;
+    }
+
+    // A wide character that is no Unicode character is replaced in the line made of it, so it is
+    // never the same as a line that holds it.
+    DeckBench surrogate;
+    surrogate.model.bench.act([&] {
+        surrogate.deck->setLines(DeckSection::Bulk, Lines{icu::UnicodeString(static_cast<UChar>(0xD800))});
+    });
+    ASSERT_TRUE(surrogate.open());
+    surrogate.panel.items()[4].sectionText = std::wstring(1, static_cast<wchar_t>(0xD800));
+    surrogate.apply();
+    EXPECT_EQ(surrogate.deck->getLines(DeckSection::Bulk), Lines{icu::UnicodeString(u"\uFFFD")});
+
+    DeckBench unchanged;
+    unchanged.model.bench.act([&] {
+        for (std::int32_t index = 0; index < host::DeckSectionCount; ++index) {
+            const auto section = static_cast<DeckSection>(index);
+            unchanged.deck->setLines(section, lines({u"GRID,1,,0.,0.,0.", u"", u"\u00e9\U0001D11E"}));
+            unchanged.deck->setExportFlag(section, true);
+            unchanged.deck->setOption(section, 1);
+        }
+    });
+    const std::string before = unchanged.model.bench.fingerprint();
+    ASSERT_TRUE(unchanged.open());
+    unchanged.apply();
+    EXPECT_EQ(unchanged.model.bench.fingerprint(), before);
+    EXPECT_EQ(utf8Lines(unchanged.deck->getLines(DeckSection::Bulk)),
+              (std::vector<std::string>{"GRID,1,,0.,0.,0.", "", "\u00e9\U0001D11E"}));
+}
+
 // The deck keeps the lines it is given and hands out without copying them: a later write on either
 // side's sequence leaves the other as it was, and an undo gives back the lines from before.
 TEST(DeckInput, LinesSetOrReadStayApartFromTheCallersSequence) {

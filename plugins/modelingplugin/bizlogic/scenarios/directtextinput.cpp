@@ -1,6 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/directtextinput.h"
 
+#include <unicode/utf16.h>
+
 #include <array>
+#include <cstdint>
 
 namespace drovek::vorla::plugin::modeling::directtextinput {
 namespace {
@@ -15,6 +18,37 @@ constexpr std::array<SectionLabels, host::DeckSectionCount> sectionLabels{{
     {"LABEL_DIRECTTEXTINPUT_CASE_NAME", "LABEL_DIRECTTEXTINPUT_CASE_EXPORT"},
     {"LABEL_DIRECTTEXTINPUT_BULK_NAME", "LABEL_DIRECTTEXTINPUT_BULK_EXPORT"},
 }};
+
+// Whether the wide piece, made a line, is the line: each of its characters is the line's next code
+// point. A piece character that is no Unicode scalar value would be replaced in the line made of
+// it, so it is never taken as equal.
+bool pieceIsLine(const UChar32* piece, std::size_t length, const icu::UnicodeString& line) {
+    const UChar* units = line.getBuffer();
+    const std::int32_t count = line.length();
+    std::size_t at = 0;
+    for (std::int32_t unit = 0; unit < count; ++at) {
+        if (at == length) {
+            return false;
+        }
+        const UChar32 wanted = piece[at];
+        // A unit outside the surrogates is a whole character, and a piece character equal to it is
+        // a scalar value too.
+        if (!U16_IS_SURROGATE(units[unit])) {
+            if (wanted != units[unit]) {
+                return false;
+            }
+            ++unit;
+            continue;
+        }
+        // A pair gives a character beyond the basic plane, a lone surrogate itself.
+        UChar32 point = 0;
+        U16_NEXT(units, unit, count, point);
+        if (point != wanted || U_IS_SURROGATE(wanted)) {
+            return false;
+        }
+    }
+    return at == length;
+}
 
 }  // namespace
 
@@ -74,6 +108,27 @@ Zyn::ZynSequence<icu::UnicodeString> splitLines(const std::wstring& text) {
         start = found + SeparatorLength;
     }
     return lines;
+}
+
+bool splitsInto(const std::wstring& text, const Zyn::ZynSequence<icu::UnicodeString>& lines) {
+    if (text.empty()) {
+        return lines.empty();
+    }
+    std::size_t index = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t found = text.find(WideSeparator, start);
+        const std::size_t stop = found == std::wstring::npos ? text.size() : found;
+        if (index == lines.size() ||
+            !pieceIsLine(reinterpret_cast<const UChar32*>(text.data() + start), stop - start, lines[index])) {
+            return false;
+        }
+        ++index;
+        if (found == std::wstring::npos) {
+            return index == lines.size();
+        }
+        start = found + SeparatorLength;
+    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling::directtextinput

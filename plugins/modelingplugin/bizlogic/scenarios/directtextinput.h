@@ -23,5 +23,8 @@ SectionLabels labelsOf(host::DeckSection section);
 std::wstring joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines);
 // The pieces of the text between "\r\n", empty ones kept; no lines for an empty text.
 Zyn::ZynSequence<icu::UnicodeString> splitLines(const std::wstring& text);
+// Whether `splitLines` of the text gives these lines: the pieces are compared with the lines as
+// they are met, without making any.
+bool splitsInto(const std::wstring& text, const Zyn::ZynSequence<icu::UnicodeString>& lines);
 
 }  // namespace drovek::vorla::plugin::modeling::directtextinput

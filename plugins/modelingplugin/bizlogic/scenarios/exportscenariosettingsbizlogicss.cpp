@@ -57,7 +57,11 @@ DirectTextInputItem itemOf(IEOMDirectTextInputInterface& input, host::DeckSectio
 
 void writeSection(IEOMDirectTextInputInterface& input, host::DeckSection section,
                   const DirectTextInputItem& item) {
-    input.setLines(section, directtextinput::splitLines(item.sectionText));
+    // A section shown and applied unchanged keeps its lines: the text is only compared with them,
+    // and a long deck's lines are not made again to be found equal.
+    if (!input.hasLines(section) || !directtextinput::splitsInto(item.sectionText, input.getLines(section))) {
+        input.setLines(section, directtextinput::splitLines(item.sectionText));
+    }
     input.setExportFlag(section, item.exportFlag);
     input.setOption(section, item.optionValue);
 }
