@@ -240,8 +240,8 @@ Journal::Journal() {
 }
 
 Journal::~Journal() {
-    for (auto it = levels_.rbegin(); it != levels_.rend(); ++it) {
-        releaseRecords(it->records);
+    for (std::size_t level = levels_.size(); level-- > 0;) {
+        releaseRecords(levels_[level].records, holdsItsCells(level));
     }
     if (liveJournal == this) {
         liveJournal = nullptr;
@@ -269,7 +269,9 @@ void Journal::record(JournalCell& cell) {
         if (levels_[i].replay) {
             levels_[i].previousEpochs.push_back(cell.epoch_);
         }
-        cell.hold();
+        if (holdsItsCells(i)) {
+            cell.hold();
+        }
         append(levels_[i].records, Record{&cell, image});
     }
     cell.epoch_ = levels_[top].epoch;
@@ -301,12 +303,22 @@ void Journal::restoreLevel(Level& level) {
                            [](const Record& rec) { rec.cell->restore(*rec.before, RestorePhase::Complete); });
 }
 
-void Journal::releaseRecords(Records& records) {
+bool Journal::holdsItsCells(std::size_t level) const {
+    // A command scope records a cell only where the level below it has recorded the cell too, in
+    // the same write or before (the pending changes, a replay, or a scope that in turn has one of
+    // them below it), and that level closes after the scope; so a scope keeps no owner alive, and
+    // closing it reads none of its cells.
+    return level == 0 || levels_[level].replay;
+}
+
+void Journal::releaseRecords(Records& records, bool held) {
     // Letting a cell go may free its owner, and with it whatever that owner still held, so the
     // level holds none of these records by then.
     Records taken;
     std::swap(taken, records);
-    forEachRecord(taken, [](const Record& rec) { rec.cell->letGo(); });
+    if (held) {
+        forEachRecord(taken, [](const Record& rec) { rec.cell->letGo(); });
+    }
     recycleBlocks(taken);
 }
 
@@ -338,7 +350,7 @@ void Journal::close(std::size_t level, bool undo) {
         forEachRecord(closing.records,
                       [&](const Record& rec) { rec.cell->epoch_ = levels_[level - 1].epoch; });
     }
-    releaseRecords(closing.records);
+    releaseRecords(closing.records, holdsItsCells(level));
     levels_.pop_back();
 }
 

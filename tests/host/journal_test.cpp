@@ -330,6 +330,45 @@ TEST(Journal, AnObjectLivesUntilTheLastStepOrRecordThatNamesItGoes) {
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST(Journal, WhatOnlyCommandScopesRecordLivesAsLongAsTheLevelBelowThemThatRecordedItToo) {
+    // Let go by its maker while scopes that wrote it are open: the pending changes, or a replay
+    // beneath the scopes, keep it until the scopes close and the level below them goes.
+    for (const bool inReplay : {false, true}) {
+        SCOPED_TRACE(inReplay ? "scopes in a replay" : "scopes over the pending changes");
+        int destroyed = 0;
+        Journal journal;
+        auto* probe = probeWrittenOnce(&destroyed);
+        journal.takeStep().reset();
+        {
+            std::unique_ptr<Journal::Unrecorded> replay;
+            if (inReplay) {
+                replay = std::make_unique<Journal::Unrecorded>(journal);
+            }
+            probe->setValue(2);
+            {
+                Journal::Scope outer(journal);
+                probe->setValue(3);  // recorded by the outer scope alone
+                {
+                    Journal::Scope inner(journal);
+                    probe->setValue(4);
+                    probe->releaseObject();
+                    inner.rollback();
+                }
+                EXPECT_EQ(destroyed, 0);
+                EXPECT_EQ(probe->value(), 3);
+                outer.rollback();
+            }
+            EXPECT_EQ(destroyed, 0);
+            EXPECT_EQ(probe->value(), 2);
+            EXPECT_EQ(probe->references(), 1);
+        }
+        // Kept by the replay, the object goes with it; kept by the pending changes, with them.
+        EXPECT_EQ(destroyed, inReplay ? 1 : 0);
+        journal.takeStep().reset();
+        EXPECT_EQ(destroyed, 1);
+    }
+}
+
 TEST(Journal, CostFollowsTheChangeNotTheModel) {
     Journal journal;
     constexpr int kObjects = 10000;

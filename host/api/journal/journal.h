@@ -164,8 +164,8 @@ class JournalCell {
     virtual bool restore(const JournalImage& image, RestorePhase phase) = 0;
     virtual bool holds(const JournalImage& image) const = 0;
 
-    // Holds of the records that name the cell in the journal's open levels; the first keeps the
-    // owner alive until the last is let go.
+    // Holds of the records that name the cell in the pending changes and in open replays (a command
+    // scope's records need none); the first keeps the owner alive until the last is let go.
     void hold();
     void letGo();
     // Lets go of one record's hold on behalf of a step, which keeps the owner alive in its stead:
@@ -430,7 +430,10 @@ class Journal {
     std::size_t open(bool replay);
     void close(std::size_t level, bool undo);
     void restoreLevel(Level& level);
-    void releaseRecords(Records& records);
+    // Whether the records of a level hold their cells' owners.
+    bool holdsItsCells(std::size_t level) const;
+    // Empties a level's records, letting go of their holds where they took them.
+    void releaseRecords(Records& records, bool held);
     // Keeps the emptied blocks of records that were let go, for the levels that open next.
     void recycleBlocks(Records& records);
 
