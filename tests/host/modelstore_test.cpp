@@ -293,6 +293,75 @@ TEST(ModelStore, StandInsFollowTheCoreThroughUndoAndRedo) {
     EXPECT_TRUE(host.store->standIns(other.id()).empty());
 }
 
+// A kind that keeps the store's hooks, counting each call.
+class Listener final : public ModelObject {
+  public:
+    explicit Listener(const char* type) : ModelObject(u(type)) {}
+
+    void retainObject() override { ++references_; }
+    void releaseObject() override {
+        if (--references_ == 0) {
+            delete this;
+        }
+    }
+
+    int entered = 0;
+    int left = 0;
+    int standInsChanges = 0;
+
+  private:
+    void enteredModel() override { ++entered; }
+    void leftModel() override { ++left; }
+    void standInsChanged() override { ++standInsChanges; }
+
+    int references_ = 0;
+};
+
+// Objects of a kind that keeps the hooks hear every one, also where objects of another kind that
+// shares their type key, and does nothing on them, came before or come after.
+TEST(ModelStore, KindsThatKeepTheHooksHearEachOneBesideKindsThatDoNot) {
+    for (const bool listenerFirst : {false, true}) {
+        SCOPED_TRACE(listenerFirst ? "the listener first" : "probes first");
+        const char* type = listenerFirst ? "Test.SharedAfter" : "Test.SharedBefore";
+        Host host;
+        const auto probes = [&] {
+            for (int i = 0; i < 3; ++i) {
+                auto& probe = host.add("p", type);
+                auto& entity = host.add("e", "Test.Entity");
+                entity.setRepresented(probe.id());
+                host.store->remove(probe);
+                host.store->remove(entity);
+            }
+        };
+        if (!listenerFirst) {
+            probes();
+        }
+        auto* listener = new Listener(type);
+        host.store->add(*listener, u("l"));
+        if (listenerFirst) {
+            probes();
+        }
+        auto& entity = host.add("e", "Test.Entity");
+        entity.setRepresented(listener->id());
+        host.journal->takeStep();
+        EXPECT_EQ(listener->entered, 1);
+        EXPECT_EQ(listener->standInsChanges, 1);
+
+        host.store->trash(*listener);
+        EXPECT_EQ(listener->left, 1);
+        host.store->remove(entity);
+        EXPECT_EQ(listener->standInsChanges, 2);
+        const auto step = host.journal->takeStep();
+        step->restore(true, RestorePhase::BringBack);
+        step->restore(true, RestorePhase::Complete);
+        EXPECT_EQ(listener->entered, 2);
+        EXPECT_EQ(listener->standInsChanges, 3);
+        step->restore(false, RestorePhase::Complete);
+        EXPECT_EQ(listener->left, 2);
+        EXPECT_EQ(listener->standInsChanges, 4);
+    }
+}
+
 TEST(ModelStore, ObjectsThatComeBackInAnyOrderAreListedOnceInCreationOrder) {
     Host host;
     auto& part = host.add("Plate", "Test.Part");
