@@ -112,8 +112,8 @@ void ModelStore::Filed<Entry>::vacate() {
 }
 
 template <class Keeps>
-void ModelStore::ReferrerList::file(const std::pair<ObjectId, Stamp>& entry, const Keeps& keeps) {
-    if (!entries.empty() && entries.back().first == entry.first) {
+void ModelStore::ReferrerList::file(const Referral& entry, const Keeps& keeps) {
+    if (!entries.empty() && entries.back().id == entry.id) {
         entries.back() = entry;
         return;
     }
@@ -131,7 +131,7 @@ void ModelStore::ReferrerList::file(const std::pair<ObjectId, Stamp>& entry, con
 
 template <class Keeps>
 void ModelStore::ReferrerList::sweep(const Keeps& keeps) {
-    const auto gone = [&](const std::pair<ObjectId, Stamp>& entry) { return !keeps(entry); };
+    const auto gone = [&](const Referral& entry) { return !keeps(entry); };
     if (std::all_of(entries.begin(), entries.end(), gone) &&
         std::all_of(returned.begin(), returned.end(), gone)) {
         vacate();
@@ -185,6 +185,8 @@ std::vector<ModelObject*> ModelStore::holding(Filed<Entry>& list, const Holds& h
             out.push_back(liveAt(entry));
         } else if constexpr (std::is_same_v<Entry, std::pair<ObjectId, Stamp>>) {
             out.push_back(liveAt(entry.first));
+        } else if constexpr (std::is_same_v<Entry, Referral>) {
+            out.push_back(liveAt(entry.id));
         } else {
             out.push_back(liveAt(std::get<1>(entry)));
         }
@@ -447,9 +449,23 @@ void ModelStore::dropStandIn(ObjectId target, ObjectId id) {
 }
 
 std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
-    std::vector<ModelObject*> out = referrers(target);
+    ReferrerList* list = filedAt(referrerLists_, &Slot::referrers, target);
+    if (list == nullptr) {
+        return {};
+    }
     const std::uint32_t slot = ModelObject::typeSlotOf(typeKey);
-    std::erase_if(out, [&](const ModelObject* object) { return object->typeSlot() != slot; });
+    std::size_t ofType = 0;
+    std::vector<ModelObject*> out = holding(*list, [&, holds = holdsReferrer()](const Referral& entry) {
+        if (entry.typeSlot != slot) {
+            return false;
+        }
+        ++ofType;
+        return holds(entry);
+    });
+    // Only the entries of the type were read: a sweep when those that no longer hold outnumber the others.
+    if (2 * out.size() < ofType) {
+        list->sweep(keepsReferrer());
+    }
     return out;
 }
 
@@ -541,7 +557,7 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
         listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, childStamp});
     }
     if (fileReferrers) {
-        fileAmongReferrers(id, links.references, referrerStamp);
+        fileAmongReferrers(object, links.references, referrerStamp);
     }
     if (const ObjectId represents = object.represented(); represents != NoObject) {
         fileStandIn(represents, id);
@@ -574,10 +590,11 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     }
 }
 
-void ModelStore::fileAmongReferrers(ObjectId id, const ObjectIds& references, Stamp stamp) {
+void ModelStore::fileAmongReferrers(const ModelObject& object, const ObjectIds& references, Stamp stamp) {
+    const Referral entry{object.id(), stamp, object.typeSlot()};
     for (const ObjectId target : references) {
         if (target >= 1) {
-            listAt(referrerLists_, &Slot::referrers, target).file({id, stamp}, keepsReferrer());
+            listAt(referrerLists_, &Slot::referrers, target).file(entry, keepsReferrer());
         }
     }
 }
@@ -638,7 +655,7 @@ void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {
         // The new stamp is all the entries under the old targets need to hold no longer.
         Stamp& stamp = slotOf(id).referrerStamp;
         stamp = nextReferrerFiling(stamp);
-        fileAmongReferrers(id, after.references, stamp);
+        fileAmongReferrers(object, after.references, stamp);
     }
     if (before.represents != after.represents) {
         if (before.represents != NoObject) {

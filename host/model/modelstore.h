@@ -10,6 +10,7 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -196,6 +197,15 @@ class ModelStore {
     using StampedList = Filed<std::pair<ObjectId, Stamp>>;
     // A child is filed by its place among the parent's children, then its id.
     using ChildList = Filed<std::tuple<std::uint64_t, ObjectId, Stamp>>;
+    // A referrer is filed with its stamp and the slot of its type key, which fits where the pair
+    // of the two would leave room, so that a question for the referrers of one type reads no other.
+    struct Referral {
+        ObjectId id = NoObject;
+        Stamp stamp = 0;
+        std::uint32_t typeSlot = 0;
+
+        auto operator<=>(const Referral& other) const = default;
+    };
     // The referrers of one target. Nothing is counted out of it when a referrer leaves or points
     // elsewhere: whether an entry holds is told by the referrer's own stamp, so that taking an
     // object out or re-pointing it reads none of its targets. Its count is that of the entries
@@ -203,13 +213,13 @@ class ModelStore {
     // others, or when the list has doubled since it was last swept. A referrer that comes back
     // with the references it left with holds again by the entries it left (see `Slot`), so that
     // bringing an object back reads none of its targets either.
-    struct ReferrerList : StampedList {
+    struct ReferrerList : Filed<Referral> {
         std::size_t sweepAt = 0;
 
         // Files the entry. An entry of the same referrer last in the list is an earlier filing of
         // it, which no longer holds: the new one takes its place. `keeps` is as for `sweep`.
         template <class Keeps>
-        void file(const std::pair<ObjectId, Stamp>& entry, const Keeps& keeps);
+        void file(const Referral& entry, const Keeps& keeps);
         // Drops the entries that `keeps` lets go, which are those that no longer hold.
         template <class Keeps>
         void sweep(const Keeps& keeps);
@@ -265,7 +275,7 @@ class ModelStore {
     // The object's name changed: it is looked up again when it next enters.
     void forgetNameList(const ModelObject& object);
     // Files the object among the referrers of each of its targets, with the stamp given.
-    void fileAmongReferrers(ObjectId id, const ObjectIds& references, Stamp stamp);
+    void fileAmongReferrers(const ModelObject& object, const ObjectIds& references, Stamp stamp);
     // The list an id has in one of the lists apart (children or referrers), named by `place` in
     // its record: `listAt` makes one when it has none, `filedAt` answers null when it has none or
     // the list holds nothing.
@@ -308,19 +318,19 @@ class ModelStore {
         };
     }
     auto holdsReferrer() const {
-        return [this](const std::pair<ObjectId, Stamp>& entry) {
-            return liveId(entry.first) && slotOf(entry.first).referrerStamp == entry.second;
+        return [this](const Referral& entry) {
+            return liveId(entry.id) && slotOf(entry.id).referrerStamp == entry.stamp;
         };
     }
     // Whether a sweep keeps a referrer's entry: while it holds. One of the last filing of a
     // referrer that is away goes as well, and the referrer is then filed anew when it enters again.
     auto keepsReferrer() const {
-        return [this](const std::pair<ObjectId, Stamp>& entry) {
-            if (liveId(entry.first)) {
-                return slotOf(entry.first).referrerStamp == entry.second;
+        return [this](const Referral& entry) {
+            if (liveId(entry.id)) {
+                return slotOf(entry.id).referrerStamp == entry.stamp;
             }
-            if (Stamp& stamp = slots_[static_cast<std::size_t>(entry.first - 1)].referrerStamp;
-                stamp == entry.second) {
+            if (Stamp& stamp = slots_[static_cast<std::size_t>(entry.id - 1)].referrerStamp;
+                stamp == entry.stamp) {
                 stamp = unfiledReferrer(stamp);
             }
             return false;

@@ -545,6 +545,13 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
     // Enough others that a load may refer to more targets than it keeps within itself.
     const std::vector<ObjectId> others{groupA.id(), groupB.id(), host.add("U", "Test.Frame").id(),
                                        host.add("V", "Test.Frame").id()};
+    // A referrer of the target of another type, which the question for the loads among them leaves out.
+    host.store->findAny(others[2])->addReferenceTo(target.id());
+    const auto loadsAmong = [&](std::vector<ObjectId> referrers) {
+        std::erase_if(referrers,
+                      [&](ObjectId id) { return host.store->findAny(id)->typeKey() != u("Test.Load"); });
+        return referrers;
+    };
     std::vector<Probe*> loads;
     constexpr int kLoads = 40;
     for (int i = 0; i < kLoads; ++i) {
@@ -622,6 +629,9 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
             ASSERT_EQ(host.store->countOfType(u("Test.Load")), expected.loads.size()) << "round " << round;
             ASSERT_EQ(ids(host.store->children(parent)), expected.children) << "round " << round;
             ASSERT_EQ(host.store->childCount(parent), expected.children.size()) << "round " << round;
+            // The loads first, so that it is their question that meets the entries that no longer hold.
+            ASSERT_EQ(ids(host.store->referrers(target.id(), u("Test.Load"))), loadsAmong(expected.referrers))
+                << "round " << round;
             ASSERT_EQ(ids(host.store->referrers(target.id())), expected.referrers) << "round " << round;
             // The lists of the other targets are read at other times, so that they are swept with
             // other referrers away.
