@@ -29,37 +29,10 @@ const ModelObject::TypeKey& ModelObject::internedTypeKey(const icu::UnicodeStrin
     const std::lock_guard<std::mutex> lock(guard);
     auto& slot = (*keys)[key];
     if (slot == nullptr) {
-        slot = std::make_unique<TypeKey>(key, EntityTypeID(key).typeID(),
-                                         static_cast<std::uint32_t>(keys->size() - 1));
+        slot = std::make_unique<TypeKey>(
+            TypeKey{key, EntityTypeID(key).typeID(), static_cast<std::uint32_t>(keys->size() - 1)});
     }
     return *slot;
-}
-
-void ModelObject::noteKind() const {
-    const std::type_info* noted = nullptr;
-    const std::type_info& mine = typeid(*this);
-    if (!typeKey_->kind.compare_exchange_strong(noted, &mine, std::memory_order_acq_rel) && *noted != mine) {
-        typeKey_->mixed.store(true, std::memory_order_release);
-    }
-}
-
-void ModelObject::ranIdleHook(Hook hook) const {
-    const std::type_info* noted = typeKey_->kind.load(std::memory_order_acquire);
-    if (noted != nullptr && *noted == typeid(*this)) {
-        typeKey_->idleHooks.fetch_or(hook, std::memory_order_acq_rel);
-    }
-}
-
-void ModelObject::enteredModel() {
-    ranIdleHook(kEntered);
-}
-
-void ModelObject::leftModel() {
-    ranIdleHook(kLeft);
-}
-
-void ModelObject::standInsChanged() {
-    ranIdleHook(kStandIns);
 }
 
 void ModelObject::stateChanged(const ObjectCore& before) {

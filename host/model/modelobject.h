@@ -13,8 +13,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "host/api/journal/fingerprint.h"
@@ -106,10 +104,21 @@ class ModelObject : public JournalOwner {
     // Feeds what a user can tell apart: id, type key and every journaled cell of the object.
     void fingerprint(Fingerprint& print) const;
 
+    // Run when the object becomes live (added, taken out of the trash, brought back by undo) and
+    // when it stops being live, after the store's indexes have followed; for kinds that keep an
+    // index of their own in the store.
+    virtual void enteredModel() {}
+    virtual void leftModel() {}
     // Run when the object's parent changes, by a write or by undo or redo, after the store's
     // indexes have followed; `before` is the parent it had. For kinds whose parent keeps what it
     // knows of its children.
     virtual void parentChanged(ObjectId before) { (void)before; }
+    // Run when an object starts or stops standing for this one (its entity is made, removed,
+    // trashed or brought back, by a write or by undo or redo) and when a live one is renamed,
+    // after the store's indexes have followed; for kinds whose owner keeps what it knows of their
+    // stand-ins.
+    virtual void standInsChanged() {}
+
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
     // did it), for kinds whose observers must hear of it; `wasLive` is the state before.
     virtual void changedByHostUndo(bool wasLive) { (void)wasLive; }
@@ -136,34 +145,6 @@ class ModelObject : public JournalOwner {
 
   private:
     friend class ModelStore;
-
-    // Run by the store when the object becomes live (added, taken out of the trash, brought back
-    // by undo) and when it stops being live, after its indexes have followed; for kinds that keep
-    // an index of their own in the store.
-    virtual void enteredModel();
-    virtual void leftModel();
-    // Run by the store when an object starts or stops standing for this one (its entity is made,
-    // removed, trashed or brought back, by a write or by undo or redo) and when a live one is
-    // renamed, after its indexes have followed; for kinds whose owner keeps what it knows of their
-    // stand-ins.
-    virtual void standInsChanged();
-
-    // The three hooks above, each as a bit. Most kinds keep them as they are here, where they do
-    // nothing, and the store asks first whether the kind of an object hears of one (`hears`), so
-    // that bringing many objects back or taking them out calls none and reads no line of theirs
-    // the call alone would read. The hooks are private here, so that no kind runs these ones from
-    // its own: that one of them ran says its kind keeps it.
-    enum Hook : std::uint8_t { kEntered = 1U << 0U, kLeft = 1U << 1U, kStandIns = 1U << 2U };
-    // Whether the object's kind may do something on the hook: false once the hook of this base
-    // ran for an object of its type key, while every object of that key is of one class.
-    bool hears(Hook hook) const {
-        return (typeKey_->idleHooks.load(std::memory_order_relaxed) & hook) == 0 ||
-               typeKey_->mixed.load(std::memory_order_acquire);
-    }
-    // The store saw the object first: its class is noted with its type key.
-    void noteKind() const;
-    // The hook of this base ran for this object.
-    void ranIdleHook(Hook hook) const;
 
     // The store's indexes follow a write or a restore of either part of the object's state.
     void stateChanged(const ObjectCore& before);
@@ -193,20 +174,10 @@ class ModelObject : public JournalOwner {
 
     // A type key with its numeric id, kept once for the process: the keys are few and every object
     // of a type points at the same one, so that an object carries a pointer and not a text.
-    //
-    // It also learns which hooks the objects of the key keep as they are: objects may be made
-    // and released on any thread, so what it learns is atomic, and a key whose objects are of
-    // more than one class (`mixed`) learns nothing.
     struct TypeKey {
-        TypeKey(icu::UnicodeString text, std::uint64_t id, std::uint32_t place)
-            : key(std::move(text)), typeId(id), slot(place) {}
-
         icu::UnicodeString key;
         std::uint64_t typeId = 0;
         std::uint32_t slot = 0;
-        mutable std::atomic<std::uint8_t> idleHooks{0};
-        mutable std::atomic<bool> mixed{false};
-        mutable std::atomic<const std::type_info*> kind{nullptr};
     };
     static const TypeKey& internedTypeKey(const icu::UnicodeString& key);
 

@@ -73,30 +73,19 @@ void ModelStore::Filed<Entry>::settle() {
 }
 
 template <class Entry>
-template <class Present, class Holds>
-bool ModelStore::Filed<Entry>::drop(const Present& present, const Holds& holds) {
+template <class Holds>
+bool ModelStore::Filed<Entry>::drop(const Holds& holds) {
     if (live == 0 || --live == 0) {
         return false;
     }
-    if (filed() > 2 * live) {
+    if (entries.size() + returned.size() > 2 * live) {
         // What holds no longer goes first, so that only the entries that stay are sorted and merged.
-        // The entries of objects that left go by their flags alone; the records of the others are
-        // read only when many of those stay that were filed anew while live.
-        sweepOut(present);
-        if (filed() > live + live / 2) {
-            sweepOut(holds);
-        }
+        const auto gone = [&](const Entry& entry) { return !holds(entry); };
+        std::erase_if(entries, gone);
+        std::erase_if(returned, gone);
         settle();
     }
     return true;
-}
-
-template <class Entry>
-template <class Holds>
-void ModelStore::Filed<Entry>::sweepOut(const Holds& holds) {
-    const auto gone = [&](const Entry& entry) { return !holds(entry); };
-    std::erase_if(entries, gone);
-    std::erase_if(returned, gone);
 }
 
 template <class Entry>
@@ -144,10 +133,10 @@ void ModelStore::ReferrerList::sweep(const Keeps& keeps) {
     sweepAt = 2 * live;
 }
 
-template <class List, class Present, class Holds>
+template <class List, class Holds>
 void ModelStore::dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key,
-                          const Present& present, const Holds& holds) {
-    if (auto* list = filedAt(lists, place, key); list != nullptr && !list->drop(present, holds)) {
+                          const Holds& holds) {
+    if (auto* list = filedAt(lists, place, key); list != nullptr && !list->drop(holds)) {
         list->vacate();
     }
 }
@@ -207,7 +196,6 @@ ModelStore::~ModelStore() {
     slots_.clear();
     inLive_.clear();
     inTrash_.clear();
-    hearsStandIns_.clear();
     liveCount_ = 0;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         (*it)->store_ = nullptr;
@@ -232,7 +220,6 @@ ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, Ob
             throw std::length_error("the model store holds as many objects as it can number");
         }
         object.retainObject();
-        object.noteKind();
         all_.push_back(&object);
         // `kMostIds` keeps every id within what an object keeps of it.
         object.id_ = static_cast<ModelObject::SmallId>(all_.size());
@@ -342,7 +329,8 @@ std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
 
 std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& typeKey) const {
     IdList* list = typeListAt(trashedByType_, ModelObject::typeSlotOf(typeKey));
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsTrashed());
+    return list == nullptr ? std::vector<ModelObject*>{}
+                           : holding(*list, [this](ObjectId id) { return trashedId(id); });
 }
 
 std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
@@ -539,7 +527,6 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
         place = true;
         ++liveCount_;
     }
-    hearsStandIns_[static_cast<std::size_t>(id - 1)] = object.hears(ModelObject::kStandIns) ? 1 : 0;
     Slot& slot = slotOf(id);
     const Stamp nameStamp = ++slot.nameStamp;
     const Stamp childStamp = ++slot.childStamp;
@@ -573,8 +560,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     // The entries stay until their lists drop them: an entry of an object that is not live holds
     // no longer, and one that enters again is filed anew with a new stamp (among its targets'
     // referrers only when its filing there did not stay whole).
-    if (IdList* list = typeListAt(byType_, object.typeSlot());
-        list != nullptr && !list->drop(holdsType(), holdsType())) {
+    if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsType())) {
         list->vacate();
     }
     // One renamed since it was last filed by name is in no name list and counted under no name.
@@ -582,7 +568,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         dropName(object, links.name);
     }
     if (core.parent >= 1) {
-        dropFrom(childLists_, &Slot::children, core.parent, presentChild(), holdsChild());
+        dropFrom(childLists_, &Slot::children, core.parent, holdsChild());
     }
     // Its entries among its targets' referrers hold no longer, since it is not live.
     if (const ObjectId represents = object.represented(); represents != NoObject) {
@@ -600,7 +586,7 @@ void ModelStore::fileAmongReferrers(const ModelObject& object, const ObjectIds& 
 }
 
 void ModelStore::dropName(const ModelObject& object, const icu::UnicodeString& name) {
-    if (StampedList& named = nameListOf(object, name); !named.drop(presentFiled(), holdsName())) {
+    if (StampedList& named = nameListOf(object, name); !named.drop(holdsName())) {
         named.vacate();
     }
     countName(object, name, false);
@@ -613,7 +599,7 @@ void ModelStore::refileChild(ModelObject& object, const ObjectCore& before) {
     // counts it out.
     const Stamp stamp = ++slotOf(id).childStamp;
     if (before.parent >= 1) {
-        dropFrom(childLists_, &Slot::children, before.parent, presentChild(), holdsChild());
+        dropFrom(childLists_, &Slot::children, before.parent, holdsChild());
     }
     if (after.parent >= 1) {
         listAt(childLists_, &Slot::children, after.parent).add({after.childOrder, id, stamp});
@@ -673,7 +659,7 @@ void ModelStore::followTrash(ModelObject& object, bool trashed) {
     if (trashed) {
         fileByType(trashedByType_, object);
     } else if (IdList* list = typeListAt(trashedByType_, object.typeSlot());
-               list != nullptr && !list->drop(holdsTrashed(), holdsTrashed())) {
+               list != nullptr && !list->drop([this](ObjectId id) { return trashedId(id); })) {
         list->vacate();
     }
 }
@@ -689,7 +675,6 @@ void ModelStore::giveRoom(std::size_t count) {
     slots_.resize(count);
     inLive_.resize(count, false);
     inTrash_.resize(count, false);
-    hearsStandIns_.resize(count, 1);
 }
 
 void ModelStore::makeRoom() {
@@ -746,10 +731,8 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     }
     if (wasLive && !isLiveNow) {
         ++departures_;
-        if (object.hears(ModelObject::kLeft)) {
-            object.leftModel();
-        }
-    } else if (!wasLive && isLiveNow && object.hears(ModelObject::kEntered)) {
+        object.leftModel();
+    } else if (!wasLive && isLiveNow) {
         object.enteredModel();
     }
     if (wasLive != isLiveNow) {
@@ -788,11 +771,7 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
 }
 
 void ModelStore::tellStandInsChanged(ObjectId target) const {
-    if (target == NoObject ||
-        (hasSlot(target) && hearsStandIns_[static_cast<std::size_t>(target - 1)] == 0)) {
-        return;
-    }
-    if (ModelObject* object = findAny(target)) {
+    if (ModelObject* object = target == NoObject ? nullptr : findAny(target)) {
         object->standInsChanged();
     }
 }

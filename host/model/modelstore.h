@@ -175,14 +175,9 @@ class ModelStore {
         void add(const Entry& entry);
         // Puts the returned entries in their places, each once.
         void settle();
-        // Counts one out; false when none is left and the key can go. `present` is a first look
-        // at an entry that tells only whether its object is live, `holds` the whole answer.
-        template <class Present, class Holds>
-        bool drop(const Present& present, const Holds& holds);
-        // Drops the entries that do not hold.
+        // Counts one out; false when none is left and the key can go.
         template <class Holds>
-        void sweepOut(const Holds& holds);
-        std::size_t filed() const { return entries.size() + returned.size(); }
+        bool drop(const Holds& holds);
         // Empties a list whose last entry went. A short one keeps its storage: the objects that left
         // it together come back together as a rule (an undo), and are then filed without taking
         // memory anew, where giving it back and taking it again costs a heap block each way.
@@ -265,9 +260,8 @@ class ModelStore {
     // the object.
     static constexpr std::size_t kMostIds = std::numeric_limits<StandIns::Id>::max();
 
-    template <class List, class Present, class Holds>
-    void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key, const Present& present,
-                  const Holds& holds);
+    template <class List, class Holds>
+    void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key, const Holds& holds);
     // The list of `nameLists_` the object is filed under by its name, found once while the name stays.
     StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
     // Takes the object out of the name list it is filed under.
@@ -293,18 +287,6 @@ class ModelStore {
     bool trashedId(ObjectId id) const { return inTrash_[static_cast<std::size_t>(id - 1)]; }
     auto holdsType() const {
         return [this](ObjectId id) { return liveId(id); };
-    }
-    auto holdsTrashed() const {
-        return [this](ObjectId id) { return trashedId(id); };
-    }
-    // Whether the object of a stamped entry is live, which an entry needs to hold.
-    auto presentFiled() const {
-        return [this](const std::pair<ObjectId, Stamp>& entry) { return liveId(entry.first); };
-    }
-    auto presentChild() const {
-        return [this](const std::tuple<std::uint64_t, ObjectId, Stamp>& entry) {
-            return liveId(std::get<1>(entry));
-        };
     }
     auto holdsName() const {
         return [this](const std::pair<ObjectId, Stamp>& entry) {
@@ -372,10 +354,6 @@ class ModelStore {
     // apart from the records, so that a walk that asks only that of many ids reads a bit of each.
     std::vector<bool> inLive_;
     std::vector<bool> inTrash_;
-    // By the same place: whether the object's kind may hear that its stand-ins changed, as it was
-    // when the object last entered (1 before), so that telling a kind that does not reads none of
-    // its lines. A byte each, since every entering writes it.
-    std::vector<std::uint8_t> hearsStandIns_;
     std::size_t liveCount_ = 0;
     std::uint64_t departures_ = 0;
     // Reading a list settles the entries that came back since, so a const query may write it.
