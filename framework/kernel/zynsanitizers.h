@@ -3,30 +3,27 @@
 // chunks cut in order) hands its blocks to the general heap instead where a sanitizer must see each
 // one made, freed and leaked.
 
+// One compiler names a sanitizer by a macro, the other answers for it as a feature.
+#if defined(__has_feature)
+#define ZYN_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#define ZYN_HAS_FEATURE(feature) 0
+#endif
+
 namespace Zyn {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || ZYN_HAS_FEATURE(address_sanitizer)
 inline constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kAddressSanitizer = true;
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
 #else
 inline constexpr bool kAddressSanitizer = false;
 #endif
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__) || ZYN_HAS_FEATURE(thread_sanitizer)
 inline constexpr bool kThreadSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-inline constexpr bool kThreadSanitizer = true;
-#else
-inline constexpr bool kThreadSanitizer = false;
-#endif
 #else
 inline constexpr bool kThreadSanitizer = false;
 #endif
 
 }  // namespace Zyn
+
+#undef ZYN_HAS_FEATURE

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -258,30 +260,38 @@ TEST(Sequence, TooManyElementsRaiseTheLengthError) {
     EXPECT_TRUE(values.empty());
 }
 
-TEST(SequenceBlocks, BlocksTakenInARowLieSideBySideAndOneGivenBackServesTheNext) {
-    if (!blocksCutFromChunks) {
-        GTEST_SKIP() << "every block comes from the general heap under the address sanitizer";
-    }
+// Blocks taken in a row are counted while held and all come back. Cut from chunks, they lie side
+// by side and one given back serves the next; under the address sanitizer each is a block of the
+// general heap of its own, so that the sanitizer sees it.
+TEST(SequenceBlocks, BlocksTakenInARowAreCountedAndLieSideBySideWhenCutFromChunks) {
     constexpr std::size_t alignment = alignof(std::max_align_t);
     constexpr std::size_t stride = (Zyn::Sequence::SeqDataSize + alignment - 1) / alignment * alignment;
     // Far more than the earlier tests gave back, so that most come straight from a chunk.
     constexpr std::size_t count = 8192;
+    const std::int64_t held = Zyn::Sequence::seqBlocksInUse();
     std::vector<std::byte*> blocks;
     for (std::size_t i = 0; i < count; ++i) {
         blocks.push_back(static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3()));
     }
-    std::size_t besideTheLast = 0;
-    for (std::size_t i = 1; i < count; ++i) {
-        besideTheLast += blocks[i] == blocks[i - 1] + stride ? 1 : 0;
+    EXPECT_EQ(Zyn::Sequence::seqBlocksInUse(), held + static_cast<std::int64_t>(count));
+    std::vector<std::byte*> distinct = blocks;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::adjacent_find(distinct.begin(), distinct.end()), distinct.end());
+    if (blocksCutFromChunks) {
+        std::size_t besideTheLast = 0;
+        for (std::size_t i = 1; i < count; ++i) {
+            besideTheLast += blocks[i] == blocks[i - 1] + stride ? 1 : 0;
+        }
+        EXPECT_GE(besideTheLast, count * 9 / 10);
+        std::byte* const last = blocks.back();
+        Zyn::Sequence::freeSeqData_22_3(last);
+        blocks.back() = static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3());
+        EXPECT_EQ(blocks.back(), last);
     }
-    EXPECT_GE(besideTheLast, count * 9 / 10);
-    std::byte* const last = blocks.back();
-    Zyn::Sequence::freeSeqData_22_3(last);
-    blocks.back() = static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3());
-    EXPECT_EQ(blocks.back(), last);
     for (std::byte* block : blocks) {
         Zyn::Sequence::freeSeqData_22_3(block);
     }
+    EXPECT_EQ(Zyn::Sequence::seqBlocksInUse(), held);
 }
 
 TEST(BoolSequence, PacksBitsAndCopiesBeforeWrite) {
