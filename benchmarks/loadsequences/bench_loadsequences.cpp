@@ -69,16 +69,13 @@ double listingSeconds(std::int64_t events) {
         host::EntityTypeID(icu::UnicodeString(host::entitytype::SeqScenarioLoadsConstraints)).typeID(),
         static_cast<std::uint32_t>(node->getEntityReference().objectId()));
     const std::int64_t repeats = std::max<std::int64_t>(1, listingWork / events);
-    return figures::secondsOf([&] {
-               for (std::int64_t run = 0; run < repeats; ++run) {
-                   Sequence::Names names;
-                   Sequence::Ids ids;
-                   Sequence::Ids kinds;
-                   Sequence::Flags active;
-                   service->getConstraints(names, ids, kinds, active);
-               }
-           }) /
-           static_cast<double>(repeats);
+    return figures::meanSecondsOf(repeats, [&] {
+        Sequence::Names names;
+        Sequence::Ids ids;
+        Sequence::Ids kinds;
+        Sequence::Flags active;
+        service->getConstraints(names, ids, kinds, active);
+    });
 }
 
 }  // namespace

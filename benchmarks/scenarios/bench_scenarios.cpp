@@ -169,18 +169,16 @@ double availableSeconds(std::int64_t events) {
     const auto id = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
     const std::int64_t repeats = repeatsFor(events);
     std::size_t listed = 0;
-    const double seconds = figures::secondsOf([&] {
-        for (std::int64_t run = 0; run < repeats; ++run) {
-            Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
-            Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
-            model.service->getAvailableLoadsAndConstraints(id, loads, constraints);
-            listed += loads.size();
-        }
+    const double seconds = figures::meanSecondsOf(repeats, [&] {
+        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+        model.service->getAvailableLoadsAndConstraints(id, loads, constraints);
+        listed += loads.size();
     });
     if (listed != static_cast<std::size_t>(repeats * events)) {
         std::fprintf(stderr, "a scenario did not list every load event\n");
     }
-    return seconds / static_cast<double>(repeats);
+    return seconds;
 }
 
 // The seconds of making a buckling scenario with every load event in it; each one made is taken

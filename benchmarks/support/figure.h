@@ -8,10 +8,17 @@
 // two times of a pair are taken back to back, in alternating order, so that a load that slows the
 // machine slows both; the figure is the median of at least five such pairs, so that a pair that a
 // burst of load split does not decide.
+//
+// Every timed piece of work starts with caches that hold none of its model. The set-up of a figure
+// builds its model just before the work, and a model of the smaller size still sits in the cache
+// after it while one ten times larger cannot; a user meets neither so, since the model was built
+// long before and the machine's other work has filled the cache since. Starting both sizes cold
+// makes the growth that of the work, not of how much of the set-up the cache kept.
 
 #include <time.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -40,6 +47,27 @@ inline constexpr double lookupGrowth = 4.0;
 // The growth factor every growth figure measures.
 inline constexpr std::int64_t growthFactor = 10;
 
+// Twice the largest last-level cache a processor of the machines measured reports: reading this
+// much of something else leaves none of the model in any cache.
+inline constexpr std::size_t cacheSweepBytes = std::size_t{64} << 20;
+inline constexpr std::size_t cacheLineBytes = 64;
+
+// Where the sweep leaves what it read, so that the reads are not left out.
+inline volatile std::uint64_t sweptSum = 0;
+
+// Reads one word of every line of a buffer the size of `cacheSweepBytes`, so that the caches hold
+// it and nothing of what ran before. The lines are only read: none waits to be written back while
+// the work runs.
+inline void sweepCaches() {
+    static const std::vector<std::uint64_t> lines(cacheSweepBytes / sizeof(std::uint64_t), 1);
+    constexpr std::size_t wordsPerLine = cacheLineBytes / sizeof(std::uint64_t);
+    std::uint64_t sum = 0;
+    for (std::size_t word = 0; word < lines.size(); word += wordsPerLine) {
+        sum += lines[word];
+    }
+    sweptSum = sum;
+}
+
 // The processor time this thread spent on the work. A busy machine takes the processor away from a
 // figure program now and then, for a whole time slice; that time is not the work's, and the
 // thread's own clock leaves it out where a wall clock would count it.
@@ -49,9 +77,21 @@ inline double secondsOf(const std::function<void()>& work) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * nanosecond;
     };
+    sweepCaches();
     const double start = now();
     work();
     return now() - start;
+}
+
+// The mean seconds of `runs` runs of the work, each timed as `secondsOf` times it, from caches that
+// hold none of it: work too short to read once is repeated so, never in one warm loop whose later
+// runs find what the first one read.
+inline double meanSecondsOf(std::int64_t runs, const std::function<void()>& work) {
+    double seconds = 0.0;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        seconds += secondsOf(work);
+    }
+    return runs > 0 ? seconds / static_cast<double>(runs) : 0.0;
 }
 
 inline double median(std::vector<double> values) {
