@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/kernel/zynstringutility.h"
@@ -130,6 +132,13 @@ TEST(DeckInput, SectionTextsSurviveALoadAndAnApply) {
         {"only a separator", lines({u"", u""}), "\r\n"},
         {"characters beyond the basic plane", lines({u"\U0001D11E clef", u"\u00e9\U0001F600"}),
          "\U0001D11E clef\r\n\u00e9\U0001F600"},
+        {"a character beyond the basic plane late in a long line",
+         lines({u"GRID,1,,\U0001D11E,0.", u"GRID,2"}), "GRID,1,,\U0001D11E,0.\r\nGRID,2"},
+        {"a lone surrogate late in a long line",
+         Lines{icu::UnicodeString(u"GRID,1,,")
+                   .append(static_cast<UChar>(0xDC00))
+                   .append(icu::UnicodeString(u",0."))},
+         "GRID,1,,\uFFFD,0."},
     };
     for (const auto& sample : cases) {
         DeckBench deck;
@@ -148,7 +157,8 @@ TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
     struct Case {
         const char* what;
         Lines stored;
-        std::wstring typed;
+        // Empty: the text is applied as the panel shows it.
+        std::optional<std::wstring> typed;
         std::vector<std::string> applied;
     };
     const std::vector<Case> cases{
@@ -159,32 +169,89 @@ TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
         {"a line emptied", lines({u"a", u"b"}), L"a\r\n", {"a", ""}},
         {"the one empty line removed", lines({u""}), L"", {}},
         {"a character beyond the basic plane", lines({u"\U0001F600"}), L"\U0001F601", {"\U0001F601"}},
+        {"a character changed late in a long line",
+         lines({u"GRID,1,,0.,0.,0.", u"GRID,2"}),
+         L"GRID,1,,0.,0.,1.\r\nGRID,2",
+         {"GRID,1,,0.,0.,1.", "GRID,2"}},
+        {"a long line cut short",
+         lines({u"GRID,1,,0.,0.,0.", u"GRID,2"}),
+         L"GRID,1,,0.,0.\r\nGRID,2",
+         {"GRID,1,,0.,0.", "GRID,2"}},
+        {"a long line made longer", lines({u"GRID,12345678"}), L"GRID,123456789", {"GRID,123456789"}},
+        {"a long last line ending early",
+         lines({u"GRID,1", u"GRID,12345678"}),
+         L"GRID,1\r\nGRID,1234",
+         {"GRID,1", "GRID,1234"}},
+        {"a separator typed inside a long line",
+         lines({u"GRID,12345678"}),
+         L"GRID,1234\r\n5678",
+         {"GRID,1234", "5678"}},
+        {"a carriage return typed before a separator",
+         lines({u"GRID,1234", u"GRID,2"}),
+         L"GRID,1234\r\r\nGRID,2",
+         {"GRID,1234\r", "GRID,2"}},
+        {"a character beyond the basic plane changed in a long line",
+         lines({u"GRID,1,\U0001F600,0."}),
+         L"GRID,1,\U0001F601,0.",
+         {"GRID,1,\U0001F601,0."}},
+        {"a carriage return and another character after a long line",
+         lines({u"GRID,1234", u"X"}),
+         L"GRID,1234\rxX",
+         {"GRID,1234\rxX"}},
+        {"a long line made longer by a separator's length",
+         lines({u"GRID,1234", u"X"}),
+         L"GRID,1234abX",
+         {"GRID,1234abX"}},
+        // Lines the deck was handed as they stand, shown and applied unchanged.
+        {"a stored line holding a separator",
+         lines({u"GRID,1,\r\n,0.,0."}),
+         std::nullopt,
+         {"GRID,1,", ",0.,0."}},
+        {"a stored line holding a carriage return",
+         lines({u"GRID,1,\r,0.,0.", u"GRID,2\r"}),
+         std::nullopt,
+         {"GRID,1,\r,0.,0.", "GRID,2\r"}},
+        {"a stored line holding a line feed", lines({u"GRID,1,\n,0.,0."}), std::nullopt, {"GRID,1,\n,0.,0."}},
     };
     for (const auto& sample : cases) {
         DeckBench deck;
         deck.model.bench.act([&] { deck.deck->setLines(DeckSection::Bulk, sample.stored); });
         ASSERT_TRUE(deck.open());
-        deck.panel.items()[4].sectionText = sample.typed;
+        if (sample.typed) {
+            deck.panel.items()[4].sectionText = *sample.typed;
+        }
         deck.apply();
         EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), sample.applied) << sample.what;
     }
 
     // A wide character that is no Unicode character is replaced in the line made of it, so it is
-    // never the same as a line that holds it.
-    DeckBench surrogate;
-    surrogate.model.bench.act([&] {
-        surrogate.deck->setLines(DeckSection::Bulk, Lines{icu::UnicodeString(static_cast<UChar>(0xD800))});
-    });
-    ASSERT_TRUE(surrogate.open());
-    surrogate.panel.items()[4].sectionText = std::wstring(1, static_cast<wchar_t>(0xD800));
-    surrogate.apply();
-    EXPECT_EQ(surrogate.deck->getLines(DeckSection::Bulk), Lines{icu::UnicodeString(u"\uFFFD")});
+    // never the same as a line that holds it, alone or inside a long line.
+    const auto withUnit = [](const char16_t* before, UChar unit, const char16_t* after) {
+        return icu::UnicodeString(before).append(unit).append(icu::UnicodeString(after));
+    };
+    const std::vector<std::pair<icu::UnicodeString, icu::UnicodeString>> surrogates{
+        {withUnit(u"", 0xD800, u""), icu::UnicodeString(u"\uFFFD")},
+        {withUnit(u"GRID,1,,", 0xD800, u",0."), icu::UnicodeString(u"GRID,1,,\uFFFD,0.")},
+    };
+    for (const auto& [stored, applied] : surrogates) {
+        DeckBench surrogate;
+        surrogate.model.bench.act([&] { surrogate.deck->setLines(DeckSection::Bulk, Lines{stored}); });
+        ASSERT_TRUE(surrogate.open());
+        std::wstring typed;
+        for (std::int32_t unit = 0; unit < stored.length(); ++unit) {
+            typed.push_back(static_cast<wchar_t>(stored.charAt(unit)));
+        }
+        surrogate.panel.items()[4].sectionText = typed;
+        surrogate.apply();
+        EXPECT_EQ(surrogate.deck->getLines(DeckSection::Bulk), Lines{applied}) << utf8(applied);
+    }
 
     DeckBench unchanged;
     unchanged.model.bench.act([&] {
         for (std::int32_t index = 0; index < host::DeckSectionCount; ++index) {
             const auto section = static_cast<DeckSection>(index);
-            unchanged.deck->setLines(section, lines({u"GRID,1,,0.,0.,0.", u"", u"\u00e9\U0001D11E"}));
+            unchanged.deck->setLines(section, lines({u"GRID,1,,0.,0.,0.", u"", u"\u00e9\U0001D11E",
+                                                     u"GRID,2,,\U0001D11E,0.,0.", u"GRID,3,\r,0.,0.,0."}));
             unchanged.deck->setExportFlag(section, true);
             unchanged.deck->setOption(section, 1);
         }
@@ -194,7 +261,8 @@ TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
     unchanged.apply();
     EXPECT_EQ(unchanged.model.bench.fingerprint(), before);
     EXPECT_EQ(utf8Lines(unchanged.deck->getLines(DeckSection::Bulk)),
-              (std::vector<std::string>{"GRID,1,,0.,0.,0.", "", "\u00e9\U0001D11E"}));
+              (std::vector<std::string>{"GRID,1,,0.,0.,0.", "", "\u00e9\U0001D11E",
+                                        "GRID,2,,\U0001D11E,0.,0.", "GRID,3,\r,0.,0.,0."}));
 }
 
 // The deck keeps the lines it is given and hands out without copying them: a later write on either
