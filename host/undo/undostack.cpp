@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,14 +14,33 @@ namespace {
 
 UndoStack* liveStack = nullptr;
 
-// Whether an object is met for the first time: numbered objects are marked in one array over the
-// span of ids the step wrote, which reads memory in order where a tree of pointers would scatter
-// over the heap; the rare object without an id yet is looked for among the others like it.
-class FirstMeetings {
+// The model objects a host step wrote, each once, in the order it first wrote them, with whether
+// each was live before the step was put back. The pass that puts the step back hands over each
+// entry's owner just before it puts the entry's cell back, so that an object is read for its id and
+// state while that pass reads its lines anyway, and not in a walk of its own. No cell of an object
+// is put back before its first entry, so its state then is its state before the step.
+class WrittenObjects {
   public:
-    FirstMeetings(ObjectId lowest, ObjectId highest)
-        : lowest_(lowest), seen_(highest >= lowest ? static_cast<std::size_t>(highest - lowest) + 1 : 0) {}
+    explicit WrittenObjects(std::size_t entries) { objects_.reserve(entries); }
 
+    void meet(JournalOwner* owner) {
+        // The cells of one owner mostly come one after another.
+        if (owner == last_) {
+            return;
+        }
+        last_ = owner;
+        auto* object = classCast<ModelObject>(owner);
+        if (object != nullptr && firstTime(object, object->id())) {
+            objects_.emplace_back(object, object->live());
+        }
+    }
+
+    const std::vector<std::pair<ModelObject*, bool>>& objects() const { return objects_; }
+
+  private:
+    // Numbered objects are marked in one array by id, which reads memory in order where a tree of
+    // pointers would scatter over the heap; the rare object without an id yet is looked for among
+    // the others like it.
     bool firstTime(ModelObject* object, ObjectId id) {
         if (id == NoObject) {
             if (std::find(unnumbered_.begin(), unnumbered_.end(), object) != unnumbered_.end()) {
@@ -31,7 +49,11 @@ class FirstMeetings {
             unnumbered_.push_back(object);
             return true;
         }
-        auto mark = seen_[static_cast<std::size_t>(id - lowest_)];
+        const auto place = static_cast<std::size_t>(id);
+        if (place >= seen_.size()) {
+            seen_.resize(std::max(place + 1, seen_.size() * 2));
+        }
+        auto mark = seen_[place];
         if (mark) {
             return false;
         }
@@ -39,41 +61,11 @@ class FirstMeetings {
         return true;
     }
 
-  private:
-    ObjectId lowest_;
+    JournalOwner* last_ = nullptr;
     std::vector<bool> seen_;
     std::vector<ModelObject*> unnumbered_;
+    std::vector<std::pair<ModelObject*, bool>> objects_;
 };
-
-// The model objects a step wrote, each once, in the order it first wrote them, with whether each
-// was live before the step is put back. An object the step wrote many times is read once for its
-// id; the second walk reads the ids from the list the first one made, and an object only when it
-// is met the first time.
-std::vector<std::pair<ModelObject*, bool>> objectsWrittenBy(const JournalStep& step) {
-    std::vector<std::pair<ModelObject*, ObjectId>> written;
-    written.reserve(step.owners().size());
-    ObjectId lowest = std::numeric_limits<ObjectId>::max();
-    ObjectId highest = NoObject;
-    for (JournalOwner* owner : step.owners()) {
-        if (auto* object = classCast<ModelObject>(owner); object != nullptr) {
-            const ObjectId id = object->id();
-            written.emplace_back(object, id);
-            if (id != NoObject) {
-                lowest = std::min(lowest, id);
-                highest = std::max(highest, id);
-            }
-        }
-    }
-    FirstMeetings meetings(lowest, highest);
-    std::vector<std::pair<ModelObject*, bool>> objects;
-    objects.reserve(written.size());
-    for (const auto& [object, id] : written) {
-        if (meetings.firstTime(object, id)) {
-            objects.emplace_back(object, object->live());
-        }
-    }
-    return objects;
-}
 
 }  // namespace
 
@@ -179,15 +171,15 @@ void UndoStack::runCommand(Entry& entry, bool undo) {
 }
 
 void UndoStack::restore(Entry& entry, bool undo) {
-    // Host entries tell the observers of their objects; note who was live before.
-    std::vector<std::pair<ModelObject*, bool>> objects;
-    if (entry.command.isNull() && entry.step != nullptr) {
-        objects = objectsWrittenBy(*entry.step);
-    }
+    // Host entries tell the observers of their objects, noting who was live before. With no command
+    // to run between the passes, a host entry is put back in one.
+    WrittenObjects written(entry.command.isNull() && entry.step != nullptr ? entry.step->size() : 0);
     {
         Journal::Replay replay(*journal_);
         JournalStep::Unfinished unfinished;
-        if (entry.step != nullptr) {
+        if (entry.step != nullptr && entry.command.isNull()) {
+            entry.step->restoreWhole(undo, [&](JournalOwner* owner) { written.meet(owner); });
+        } else if (entry.step != nullptr) {
             unfinished = entry.step->bringBack(undo);
         }
         runCommand(entry, undo);
@@ -198,7 +190,7 @@ void UndoStack::restore(Entry& entry, bool undo) {
         base->afterRestore(undo);
         extra.keep();
     }
-    for (const auto& [object, wasLive] : objects) {
+    for (const auto& [object, wasLive] : written.objects()) {
         object->changedByHostUndo(wasLive);
     }
 }

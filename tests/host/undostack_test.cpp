@@ -196,5 +196,85 @@ TEST_F(UndoStackTest, EachObjectOfTheHostsOwnStepIsToldOnceInTheOrderTheStepWrot
     EntityObserverManager::instance().removeObserver(&recorder, u("Test.Group"));
 }
 
+// A step of the host's own is put back in one pass. Whatever order the step wrote its objects in,
+// parents before or after their children, undo gives the model and its indexes back as they were
+// and redo as they were after.
+TEST_F(UndoStackTest, TheHostsOwnStepOfAnyShapeIsPutBackWhole) {
+    struct Shape {
+        const char* name;
+        void (*change)(const std::vector<EntityPointer>& made);
+    };
+    const auto idOf = [](const EntityPointer& entity) { return modelObjectOf(entity)->id(); };
+    // P holds C1 and C2, C1 holds D; Q stands apart.
+    const Shape shapes[] = {
+        {"a parent removed with what it holds",
+         [](const std::vector<EntityPointer>& made) {
+             ASSERT_TRUE(factory()->deleteEntity(made[0]).isOk());
+         }},
+        {"children written before their parent goes",
+         [](const std::vector<EntityPointer>& made) {
+             LiveHost::store().setParent(*modelObjectOf(made[3]), modelObjectOf(made[4])->id());
+             modelObjectOf(made[2])->rename(u("C2'"));
+             ASSERT_TRUE(factory()->deleteEntity(made[0]).isOk());
+         }},
+        {"objects made, moved and renamed, and their parent gone in the same step",
+         [](const std::vector<EntityPointer>& made) {
+             const auto x = entity(u("Test.Group"), "X", made[1]);
+             const auto y = entity(u("Test.Group"), "Y", x);
+             LiveHost::store().setParent(*modelObjectOf(made[2]), modelObjectOf(y)->id());
+             modelObjectOf(x)->rename(u("X'"));
+             ASSERT_TRUE(factory()->deleteEntity(made[1]).isOk());
+         }},
+        {"a parent and its children into the trash",
+         [](const std::vector<EntityPointer>& made) {
+             drovek::vorla::appfw::IEntities taken;
+             taken.push_back(made[1]);
+             taken.push_back(made[0]);
+             EXPECT_FALSE(factory()->recycleEntities(taken).isEmpty());
+         }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        LiveHost::startFresh();
+        std::vector<EntityPointer> made;
+        made.push_back(entity(u("Test.Group"), "P"));
+        made.push_back(entity(u("Test.Group"), "C1", made[0]));
+        made.push_back(entity(u("Test.Group"), "C2", made[0]));
+        made.push_back(entity(u("Test.Group"), "D", made[1]));
+        made.push_back(entity(u("Test.Group"), "Q"));
+        settle();
+        const auto listing = [&] {
+            std::vector<std::vector<ObjectId>> lists;
+            for (const auto& one : made) {
+                std::vector<ObjectId> ids;
+                for (const ModelObject* child : LiveHost::store().children(idOf(one))) {
+                    ids.push_back(child->id());
+                }
+                lists.push_back(ids);
+            }
+            lists.push_back({static_cast<ObjectId>(LiveHost::store().named(u("C2")).size()),
+                             static_cast<ObjectId>(LiveHost::store().size())});
+            return lists;
+        };
+        const auto before = print();
+        const auto listedBefore = listing();
+        shape.change(made);
+        ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("Changed")));
+        const auto after = print();
+        const auto listedAfter = listing();
+        ASSERT_NE(after, before);
+
+        ASSERT_TRUE(LiveHost::undoStack().undo());
+        EXPECT_EQ(print(), before);
+        EXPECT_EQ(listing(), listedBefore);
+        ASSERT_TRUE(LiveHost::undoStack().redo());
+        EXPECT_EQ(print(), after);
+        EXPECT_EQ(listing(), listedAfter);
+        ASSERT_TRUE(LiveHost::undoStack().undo());
+        EXPECT_EQ(print(), before);
+        EXPECT_EQ(listing(), listedBefore);
+    }
+}
+
 }  // namespace
 }  // namespace host::testing

@@ -69,7 +69,8 @@ struct JournalImage {};
 // The two passes of an undo or redo. `BringBack` returns the objects and values of the target
 // state but takes nothing away and leaves parent/child links alone, since the command's own undo
 // or execute, which runs between the passes, may count children. `Complete` puts the whole target
-// state in place.
+// state in place. A step without a command has nothing to run between them, and is put back by
+// one pass of `Complete`.
 enum class RestorePhase : std::uint8_t { BringBack, Complete };
 
 // Where the images of one level of the journal, and then of the step it closes into, lie: side by
@@ -301,6 +302,17 @@ class JournalStep {
     Unfinished bringBack(bool toBefore) const;
     // The complete pass over what a bring-back pass of a step left unfinished, while the step is kept.
     static void complete(const Unfinished& unfinished);
+    // Puts every cell wholly in its state from before (undo) or after (redo) in one pass, for a step
+    // that no command's own undo or execute has to meet half brought back: each entry's owner is
+    // handed to `meet` just before its cell is put back, so that a walk over the step's objects can
+    // read what it needs of each while the pass has its lines at hand.
+    template <class Meet>
+    void restoreWhole(bool toBefore, Meet&& meet) const {
+        for (std::size_t place = 0; place < entries_.size(); ++place) {
+            meet(owners_[place]);
+            (void)entries_[place].cell->restore(target(place, toBefore), RestorePhase::Complete);
+        }
+    }
 
     const std::vector<Entry>& entries() const { return entries_; }
     // The owner of each entry's cell, in the entry's place: read here, a walk over the step's
