@@ -248,6 +248,7 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     const EntityState& entityState() const { return state_.state(); }
 
     void changedByHostUndo(bool wasLive) override { entityops::notifyHostUndo(*this, wasLive); }
+    bool hearsOfHostUndo() const override { return true; }
 
   protected:
     explicit EntityImpl(icu::UnicodeString typeKey) : Base(std::move(typeKey)) {}

@@ -120,8 +120,10 @@ class ModelObject : public JournalOwner {
     virtual void standInsChanged() {}
 
     // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
-    // did it), for kinds whose observers must hear of it; `wasLive` is the state before.
+    // did it), for kinds whose observers must hear of it; `wasLive` is the state before. A kind that
+    // does something there says so in `hearsOfHostUndo`, so that the undo calls it for those alone.
     virtual void changedByHostUndo(bool wasLive) { (void)wasLive; }
+    virtual bool hearsOfHostUndo() const { return false; }
 
     // The reference count behind the object, kept by the store and the journal. Kinds built on a
     // framework object forward to its own counting.

@@ -14,8 +14,9 @@ namespace {
 
 UndoStack* liveStack = nullptr;
 
-// The model objects a host step wrote, each once, in the order it first wrote them, with whether
-// each was live before the step was put back. The pass that puts the step back hands over each
+// The model objects a host step wrote whose kinds hear of its undo and redo, each once, in the
+// order it first wrote them, with whether each was live before the step was put back; the others
+// are not read again once the step is back. The pass that puts the step back hands over each
 // entry's owner just before it puts the entry's cell back, so that an object is read for its id and
 // state while that pass reads its lines anyway, and not in a walk of its own. No cell of an object
 // is put back before its first entry, so its state then is its state before the step.
@@ -30,7 +31,7 @@ class WrittenObjects {
         }
         last_ = owner;
         auto* object = classCast<ModelObject>(owner);
-        if (object != nullptr && firstTime(object, object->id())) {
+        if (object != nullptr && firstTime(object, object->id()) && object->hearsOfHostUndo()) {
             objects_.emplace_back(object, object->live());
         }
     }
