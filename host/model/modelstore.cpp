@@ -672,7 +672,7 @@ void ModelStore::fileByType(TypeIndex& index, const ModelObject& object) {
 }
 
 void ModelStore::giveRoom(std::size_t count) {
-    slots_.resize(count);
+    slots_.growTo(count);
     inLive_.resize(count, false);
     inTrash_.resize(count, false);
 }

@@ -9,6 +9,7 @@
 
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -42,6 +43,34 @@ struct UnicodeStringHash {
 class StoreIndex {
   public:
     virtual ~StoreIndex() = default;
+};
+
+// An array that grows a page at a time and never moves what it holds: growing it past what it
+// holds allocates one more page and copies nothing, where a vector twice its size would copy every
+// element from memory the cache no longer holds. Elements start value-initialised.
+template <class T, std::size_t kPageBits = 10>
+class PagedArray {
+  public:
+    T& operator[](std::size_t place) { return pages_[place >> kPageBits][place & kMask]; }
+    const T& operator[](std::size_t place) const { return pages_[place >> kPageBits][place & kMask]; }
+    std::size_t size() const { return size_; }
+    // Holds `count` elements from then on, none fewer than it did.
+    void growTo(std::size_t count) {
+        while (pages_.size() << kPageBits < count) {
+            pages_.push_back(std::make_unique<T[]>(kPage));
+        }
+        size_ = std::max(size_, count);
+    }
+    void clear() {
+        pages_.clear();
+        size_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kPage = std::size_t{1} << kPageBits;
+    static constexpr std::size_t kMask = kPage - 1;
+    std::vector<std::unique_ptr<T[]>> pages_;
+    std::size_t size_ = 0;
 };
 
 class ModelStore {
@@ -349,7 +378,7 @@ class ModelStore {
     // By the id's place in `all_`; at least as many as `all_` once an object entered, and more when
     // an object names an id not given yet as its parent, target or the object it stands for. A
     // query that sweeps a list of referrers notes there which of those away are to be filed anew.
-    mutable std::vector<Slot> slots_;
+    mutable PagedArray<Slot> slots_;
     // By the same place, as many: whether the object is live, and whether it is in the trash bin,
     // apart from the records, so that a walk that asks only that of many ids reads a bit of each.
     std::vector<bool> inLive_;

@@ -582,5 +582,30 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
     EXPECT_TRUE(manyStandIns && fewAfterMany);
 }
 
+// The store's records by id grow a page at a time: what they hold stays where it is, and every
+// record given starts blank, on the first page and on those after it.
+TEST(PagedArrayTest, GrowingKeepsWhatItHoldsInPlaceAndStartsEachElementBlank) {
+    PagedArray<std::pair<std::int64_t, std::int32_t>, 2> records;
+    EXPECT_EQ(records.size(), 0U);
+    records.growTo(3);
+    records[0] = {7, 1};
+    records[2] = {9, 3};
+    const auto* held = &records[2];
+    records.growTo(11);
+    EXPECT_EQ(records.size(), 11U);
+    records.growTo(5);  // never fewer
+    EXPECT_EQ(records.size(), 11U);
+    EXPECT_EQ(&records[2], held);
+    EXPECT_EQ(records[0], (std::pair<std::int64_t, std::int32_t>{7, 1}));
+    EXPECT_EQ(records[2], (std::pair<std::int64_t, std::int32_t>{9, 3}));
+    for (const std::size_t place : {1U, 3U, 4U, 8U, 10U}) {
+        EXPECT_EQ(records[place], (std::pair<std::int64_t, std::int32_t>{})) << place;
+    }
+    records.clear();
+    EXPECT_EQ(records.size(), 0U);
+    records.growTo(1);
+    EXPECT_EQ(records[0], (std::pair<std::int64_t, std::int32_t>{}));
+}
+
 }  // namespace
 }  // namespace host::testing
