@@ -191,15 +191,15 @@ ModelStore::~ModelStore() {
     if (liveStore == this) {
         liveStore = nullptr;
     }
-    std::vector<ModelObject*> all;
-    all.swap(all_);
+    PagedArray<ModelObject*> all = std::move(all_);
+    all_.clear();
     slots_.clear();
     inLive_.clear();
     inTrash_.clear();
     liveCount_ = 0;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        (*it)->store_ = nullptr;
-        (*it)->releaseObject();
+    for (std::size_t place = all.size(); place-- > 0;) {
+        all[place]->store_ = nullptr;
+        all[place]->releaseObject();
     }
 }
 

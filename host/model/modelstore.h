@@ -54,6 +54,10 @@ class PagedArray {
     T& operator[](std::size_t place) { return pages_[place >> kPageBits][place & kMask]; }
     const T& operator[](std::size_t place) const { return pages_[place >> kPageBits][place & kMask]; }
     std::size_t size() const { return size_; }
+    void push_back(const T& value) {
+        growTo(size_ + 1);
+        (*this)[size_ - 1] = value;
+    }
     // Holds `count` elements from then on, none fewer than it did.
     void growTo(std::size_t count) {
         while (pages_.size() << kPageBits < count) {
@@ -374,7 +378,8 @@ class ModelStore {
     // The object of an id that the indexes hold, which is live.
     ModelObject* liveAt(ObjectId id) const { return all_[static_cast<std::size_t>(id - 1)]; }
 
-    std::vector<ModelObject*> all_;
+    // By the id's place; paged, so that a model growing by thousands of objects copies none of them.
+    PagedArray<ModelObject*> all_;
     // By the id's place in `all_`; at least as many as `all_` once an object entered, and more when
     // an object names an id not given yet as its parent, target or the object it stands for. A
     // query that sweeps a list of referrers notes there which of those away are to be filed anew.

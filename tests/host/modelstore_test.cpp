@@ -70,6 +70,26 @@ TEST(ModelStore, AnswersByIdTypeNameParentAndReferrerInCreationOrder) {
     EXPECT_EQ(ids(host.store->named(u("h"))), std::vector<ObjectId>{load.id()});
 }
 
+// Ids past the first thousand or so land on the store's later pages of objects; each still finds
+// its own object, and every live one is walked once, in creation order.
+TEST(ModelStore, ManyObjectsAreFoundByIdAndWalkedInCreationOrder) {
+    Host host;
+    constexpr int kObjects = 2500;
+    std::vector<ModelObject*> made;
+    made.reserve(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+        made.push_back(&host.add("p"));
+    }
+    EXPECT_EQ(host.store->nextFreeId(), static_cast<ObjectId>(made.size()) + 1);
+    for (const ModelObject* object : made) {
+        ASSERT_EQ(host.store->findAny(object->id()), object);
+    }
+    EXPECT_EQ(host.store->findAny(static_cast<ObjectId>(made.size()) + 1), nullptr);
+    std::vector<ModelObject*> walked;
+    host.store->forEach([&](ModelObject& object) { walked.push_back(&object); });
+    EXPECT_EQ(walked, made);
+}
+
 TEST(ModelStore, UndoAndRedoOfCreationAndRemovalKeepTheIndexesInStep) {
     Host host;
     auto& part = host.add("Plate", "Test.Part");
@@ -605,6 +625,27 @@ TEST(PagedArrayTest, GrowingKeepsWhatItHoldsInPlaceAndStartsEachElementBlank) {
     EXPECT_EQ(records.size(), 0U);
     records.growTo(1);
     EXPECT_EQ(records[0], (std::pair<std::int64_t, std::int32_t>{}));
+}
+
+// The store's objects by id are appended one by one: each lands last, on a new page when the last
+// is full, and what was appended before stays where it was.
+TEST(PagedArrayTest, AppendingFillsEachPageBeforeTheNext) {
+    PagedArray<int, 2> objects;
+    objects.push_back(10);
+    const int* first = &objects[0];
+    for (int value = 11; value < 19; ++value) {
+        objects.push_back(value);
+    }
+    EXPECT_EQ(objects.size(), 9U);
+    EXPECT_EQ(&objects[0], first);
+    for (std::size_t place = 0; place < objects.size(); ++place) {
+        EXPECT_EQ(objects[place], 10 + static_cast<int>(place)) << place;
+    }
+    objects.growTo(12);
+    objects.push_back(30);
+    EXPECT_EQ(objects.size(), 13U);
+    EXPECT_EQ(objects[11], 0);
+    EXPECT_EQ(objects[12], 30);
 }
 
 }  // namespace
