@@ -74,18 +74,26 @@ void ModelStore::Filed<Entry>::settle() {
 
 template <class Entry>
 template <class Holds>
-bool ModelStore::Filed<Entry>::drop(const Holds& holds) {
-    if (live == 0 || --live == 0) {
-        return false;
+inline void ModelStore::Filed<Entry>::add(const Entry& entry, const Holds& holds) {
+    if (sparse()) {
+        sweep(holds);
     }
-    if (entries.size() + returned.size() > 2 * live) {
-        // What holds no longer goes first, so that only the entries that stay are sorted and merged.
-        const auto gone = [&](const Entry& entry) { return !holds(entry); };
-        std::erase_if(entries, gone);
-        std::erase_if(returned, gone);
-        settle();
-    }
-    return true;
+    add(entry);
+}
+
+template <class Entry>
+template <class Holds>
+void ModelStore::Filed<Entry>::sweep(const Holds& holds) {
+    // What holds no longer goes first, so that only the entries that stay are sorted and merged.
+    const auto gone = [&](const Entry& entry) { return !holds(entry); };
+    std::erase_if(entries, gone);
+    std::erase_if(returned, gone);
+    settle();
+}
+
+template <class Entry>
+bool ModelStore::Filed<Entry>::drop() {
+    return live != 0 && --live != 0;
 }
 
 template <class Entry>
@@ -133,10 +141,9 @@ void ModelStore::ReferrerList::sweep(const Keeps& keeps) {
     sweepAt = 2 * live;
 }
 
-template <class List, class Holds>
-void ModelStore::dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key,
-                          const Holds& holds) {
-    if (auto* list = filedAt(lists, place, key); list != nullptr && !list->drop(holds)) {
+template <class List>
+void ModelStore::dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key) {
+    if (auto* list = filedAt(lists, place, key); list != nullptr && !list->drop()) {
         list->vacate();
     }
 }
@@ -163,6 +170,12 @@ List* ModelStore::filedAt(std::vector<List>& lists, std::uint32_t Slot::*place, 
 
 template <class Entry, class Holds>
 std::vector<ModelObject*> ModelStore::holding(Filed<Entry>& list, const Holds& holds) const {
+    // A referrer list counts none out (it sweeps on its own), and `holds` may pick some of its entries.
+    if constexpr (!std::is_same_v<Entry, Referral>) {
+        if (list.sparse()) {
+            list.sweep(holds);
+        }
+    }
     list.settle();
     std::vector<ModelObject*> out;
     out.reserve(list.live);
@@ -536,12 +549,13 @@ void ModelStore::enter(ModelObject& object, const ObjectCore& core, const Object
         slot.referrerStamp = nextReferrerFiling(slot.referrerStamp);
     }
     const Stamp referrerStamp = slot.referrerStamp;
-    fileByType(byType_, object);
-    nameListOf(object, links.name).add({id, nameStamp});
+    fileByType(byType_, object, holdsType());
+    nameListOf(object, links.name).add({id, nameStamp}, holdsName());
     countName(object, links.name, true);
     // Links are ids the store gave; one that names no object (NoObject) is no one's child or referrer.
     if (core.parent >= 1) {
-        listAt(childLists_, &Slot::children, core.parent).add({core.childOrder, id, childStamp});
+        listAt(childLists_, &Slot::children, core.parent)
+            .add({core.childOrder, id, childStamp}, holdsChild());
     }
     if (fileReferrers) {
         fileAmongReferrers(object, links.references, referrerStamp);
@@ -560,7 +574,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
     // The entries stay until their lists drop them: an entry of an object that is not live holds
     // no longer, and one that enters again is filed anew with a new stamp (among its targets'
     // referrers only when its filing there did not stay whole).
-    if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop(holdsType())) {
+    if (IdList* list = typeListAt(byType_, object.typeSlot()); list != nullptr && !list->drop()) {
         list->vacate();
     }
     // One renamed since it was last filed by name is in no name list and counted under no name.
@@ -568,7 +582,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         dropName(object, links.name);
     }
     if (core.parent >= 1) {
-        dropFrom(childLists_, &Slot::children, core.parent, holdsChild());
+        dropFrom(childLists_, &Slot::children, core.parent);
     }
     // Its entries among its targets' referrers hold no longer, since it is not live.
     if (const ObjectId represents = object.represented(); represents != NoObject) {
@@ -586,7 +600,7 @@ void ModelStore::fileAmongReferrers(const ModelObject& object, const ObjectIds& 
 }
 
 void ModelStore::dropName(const ModelObject& object, const icu::UnicodeString& name) {
-    if (StampedList& named = nameListOf(object, name); !named.drop(holdsName())) {
+    if (StampedList& named = nameListOf(object, name); !named.drop()) {
         named.vacate();
     }
     countName(object, name, false);
@@ -599,10 +613,10 @@ void ModelStore::refileChild(ModelObject& object, const ObjectCore& before) {
     // counts it out.
     const Stamp stamp = ++slotOf(id).childStamp;
     if (before.parent >= 1) {
-        dropFrom(childLists_, &Slot::children, before.parent, holdsChild());
+        dropFrom(childLists_, &Slot::children, before.parent);
     }
     if (after.parent >= 1) {
-        listAt(childLists_, &Slot::children, after.parent).add({after.childOrder, id, stamp});
+        listAt(childLists_, &Slot::children, after.parent).add({after.childOrder, id, stamp}, holdsChild());
     }
 }
 
@@ -628,7 +642,7 @@ void ModelStore::fileRenamed() {
             continue;
         }
         const ModelObject& object = *liveAt(id);
-        nameListOf(object, object.name()).add({id, slotOf(id).nameStamp});
+        nameListOf(object, object.name()).add({id, slotOf(id).nameStamp}, holdsName());
         countName(object, object.name(), true);
     }
     renamed_.clear();
@@ -657,18 +671,19 @@ void ModelStore::followTrash(ModelObject& object, bool trashed) {
     makeRoom();
     inTrash_[static_cast<std::size_t>(object.id() - 1)] = trashed;
     if (trashed) {
-        fileByType(trashedByType_, object);
+        fileByType(trashedByType_, object, [this](ObjectId id) { return trashedId(id); });
     } else if (IdList* list = typeListAt(trashedByType_, object.typeSlot());
-               list != nullptr && !list->drop([this](ObjectId id) { return trashedId(id); })) {
+               list != nullptr && !list->drop()) {
         list->vacate();
     }
 }
 
-void ModelStore::fileByType(TypeIndex& index, const ModelObject& object) {
+template <class Holds>
+void ModelStore::fileByType(TypeIndex& index, const ModelObject& object, const Holds& holds) {
     if (index.size() <= object.typeSlot()) {
         index.resize(object.typeSlot() + 1);
     }
-    index[object.typeSlot()].add(object.id());
+    index[object.typeSlot()].add(object.id(), holds);
 }
 
 void ModelStore::giveRoom(std::size_t count) {

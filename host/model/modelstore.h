@@ -197,8 +197,12 @@ class ModelStore {
     // comes back below the last entry (an undo brings objects back in any order) until the list is
     // next read. One that leaves is only counted out: whether an entry still holds is told by the
     // store's flags and entry stamps by id, and the entries that no longer hold are dropped once
-    // they outnumber the live ones. So a removal shifts nothing, frees nothing and reads no object,
-    // and a walk costs what the list holds.
+    // they outnumber the live ones, when the list is next read or filed in. So a removal shifts
+    // nothing, frees nothing and reads no entry, not even of the objects that left before it (a
+    // list that all its objects leave is emptied without a look), and a walk costs what the list
+    // holds.
+    // A list is swept only when it holds more entries than this beyond twice the live ones.
+    static constexpr std::size_t kSweptFrom = 8;
     template <class Entry>
     struct Filed {
         std::vector<Entry> entries;
@@ -206,11 +210,18 @@ class ModelStore {
         std::size_t live = 0;
 
         void add(const Entry& entry);
+        // Files an entry that holds, after dropping those that do not when they outnumber the others.
+        template <class Holds>
+        void add(const Entry& entry, const Holds& holds);
+        // Whether the entries that no longer hold outnumber those that do, and the list is long.
+        bool sparse() const { return entries.size() + returned.size() > 2 * live + kSweptFrom; }
+        // Drops the entries that do not hold and settles the list.
+        template <class Holds>
+        void sweep(const Holds& holds);
         // Puts the returned entries in their places, each once.
         void settle();
         // Counts one out; false when none is left and the key can go.
-        template <class Holds>
-        bool drop(const Holds& holds);
+        bool drop();
         // Empties a list whose last entry went. A short one keeps its storage: the objects that left
         // it together come back together as a rule (an undo), and are then filed without taking
         // memory anew, where giving it back and taking it again costs a heap block each way.
@@ -293,8 +304,8 @@ class ModelStore {
     // the object.
     static constexpr std::size_t kMostIds = std::numeric_limits<StandIns::Id>::max();
 
-    template <class List, class Holds>
-    void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key, const Holds& holds);
+    template <class List>
+    void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key);
     // The list of `nameLists_` the object is filed under by its name, found once while the name stays.
     StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
     // Takes the object out of the name list it is filed under.
@@ -365,7 +376,8 @@ class ModelStore {
     static IdList* typeListAt(TypeIndex& index, std::uint32_t slot) {
         return slot < index.size() ? &index[slot] : nullptr;
     }
-    void fileByType(TypeIndex& index, const ModelObject& object);
+    template <class Holds>
+    void fileByType(TypeIndex& index, const ModelObject& object, const Holds& holds);
     StandIns* standInsOf(ObjectId target);
     const StandIns* standInsOf(ObjectId target) const;
     // The record of an id the store gave (or made room for).

@@ -438,6 +438,54 @@ TEST(ModelStore, ListsThatEmptyAndFillAgainAnswerOnlyWhatTheyHold) {
     }
 }
 
+// Lists that keep some of their objects while the others leave and come back, over and over, and
+// are read only now and then: each answers what it holds, each object once, in its order.
+TEST(ModelStore, ListsThatOthersLeaveAndReenterAgainAndAgainAnswerEachObjectOnce) {
+    Host host;
+    auto& group = host.add("G", "Test.Group");
+    auto& target = host.add("T", "Test.Frame");
+    std::vector<Probe*> loads;
+    for (int i = 0; i < 30; ++i) {
+        loads.push_back(&host.add("same", "Test.Load", group.id()));
+        loads.back()->addReferenceTo(target.id());
+    }
+    host.journal->takeStep();
+    std::vector<ObjectId> all;
+    std::vector<ObjectId> kept;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        all.push_back(loads[i]->id());
+        if (i % 3 == 0) {
+            kept.push_back(loads[i]->id());
+        }
+    }
+    const auto expectListed = [&](const std::vector<ObjectId>& listed, int round) {
+        EXPECT_EQ(ids(host.store->named(u("same"))), listed) << round;
+        EXPECT_EQ(ids(host.store->children(group.id())), listed) << round;
+        EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), listed) << round;
+        EXPECT_EQ(ids(host.store->referrers(target.id())), listed) << round;
+        EXPECT_EQ(host.store->childCount(group.id()), listed.size()) << round;
+        EXPECT_EQ(host.store->countOfType(u("Test.Load")), listed.size()) << round;
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            if (i % 3 != 0) {
+                host.store->remove(*loads[i]);
+            }
+        }
+        const auto removed = host.journal->takeStep();
+        ASSERT_NE(removed, nullptr);
+        // Read only every other round, so that what left stays filed in between.
+        if (round % 2 == 0) {
+            expectListed(kept, round);
+        }
+        removed->restore(true, RestorePhase::Complete);
+        if (round % 2 == 1) {
+            expectListed(all, round);
+        }
+    }
+    expectListed(all, -1);
+}
+
 // What a scan of the store's objects answers, for the indexes to be held to.
 struct Scanned {
     std::vector<ObjectId> loads;
