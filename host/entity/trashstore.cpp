@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/api/entity/trashbin.h"
+#include "host/api/journal/journal.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
@@ -226,6 +227,22 @@ struct EOMTrashbin::Recycling::Filling {
     TrashStore::Filling objects{ModelStore::requireLive()};
 };
 
+namespace {
+
+// A caller that recycles many objects takes a batch of them through all its steps at a time; the
+// pending changes of the journal are settled every so many cells, while the cells the last ones
+// wrote are still in the cache, rather than all at once when the step closes.
+constexpr std::size_t kSettleEveryCells = 1024;
+
+void settleJournal() {
+    if (Journal* journal = Journal::live();
+        journal != nullptr && journal->unsettledCells() >= kSettleEveryCells) {
+        journal->settle();
+    }
+}
+
+}  // namespace
+
 EOMTrashbin::Recycling::Recycling() : filling_(std::make_unique<Filling>()) {}
 
 EOMTrashbin::Recycling::~Recycling() = default;
@@ -246,6 +263,7 @@ void EOMTrashbin::Recycling::add(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObject
     if (ModelObject* entity = entityOf(*found)) {
         filling.add(*entity);
     }
+    settleJournal();
 }
 
 icu::UnicodeString EOMTrashbin::Recycling::file() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "host/model/objectpool.h"
@@ -188,41 +189,48 @@ JournalOwner* JournalCell::handHoldToStep() {
     return owner_;
 }
 
-JournalStep::JournalStep(std::vector<Entry> entries, std::vector<const JournalImage*> afters,
-                         std::vector<JournalOwner*> owners, ImageArena images)
-    : entries_(std::move(entries)),
-      afters_(std::move(afters)),
-      owners_(std::move(owners)),
-      images_(std::move(images)) {}
+JournalStep::JournalStep(std::vector<Part> parts, ImageArena images)
+    : parts_(std::move(parts)), images_(std::move(images)) {
+    std::erase_if(parts_, [](const Part& part) { return part.entries.empty(); });
+    for (const Part& part : parts_) {
+        size_ += part.entries.size();
+    }
+}
 
 JournalStep::~JournalStep() {
     // A release may free its owner and with it the entry's cell, which is not read again; the
     // images go with the arena, after the owners.
-    for (JournalOwner* owner : owners_) {
+    forEachOwner([](JournalOwner* owner) {
         if (owner != nullptr) {
             owner->releaseForJournal();
         }
-    }
+    });
 }
 
 void JournalStep::restore(bool toBefore, RestorePhase phase) const {
-    for (std::size_t place = 0; place < entries_.size(); ++place) {
-        (void)entries_[place].cell->restore(target(place, toBefore), phase);
+    for (const Part& part : parts_) {
+        for (std::size_t place = 0; place < part.entries.size(); ++place) {
+            const JournalImage& state = toBefore ? *part.entries[place].before : *part.afters[place];
+            (void)part.entries[place].cell->restore(state, phase);
+        }
     }
 }
 
 JournalStep::Unfinished JournalStep::bringBack(bool toBefore) const {
     Unfinished unfinished;
-    for (std::size_t place = 0; place < entries_.size(); ++place) {
-        JournalCell* cell = entries_[place].cell;
-        const JournalImage& state = target(place, toBefore);
-        if (!cell->restore(state, RestorePhase::BringBack)) {
-            // Room for the rest at once: what is left unfinished is often a large part of the
-            // step, and a list grown by doubling would copy it over and over.
-            if (unfinished.empty()) {
-                unfinished.reserve(entries_.size() - place);
+    std::size_t passed = 0;
+    for (const Part& part : parts_) {
+        for (std::size_t place = 0; place < part.entries.size(); ++place, ++passed) {
+            JournalCell* cell = part.entries[place].cell;
+            const JournalImage& state = toBefore ? *part.entries[place].before : *part.afters[place];
+            if (!cell->restore(state, RestorePhase::BringBack)) {
+                // Room for the rest at once: what is left unfinished is often a large part of the
+                // step, and a list grown by doubling would copy it over and over.
+                if (unfinished.empty()) {
+                    unfinished.reserve(size_ - passed);
+                }
+                unfinished.push_back(Short{cell, &state});
             }
-            unfinished.push_back(Short{cell, &state});
         }
     }
     return unfinished;
@@ -236,12 +244,20 @@ void JournalStep::complete(const Unfinished& unfinished) {
 
 Journal::Journal() {
     levels_.push_back(Level{nextEpoch(), false, {}, {}, {}});
+    stepEpoch_ = levels_.front().epoch;
     liveJournal = this;
 }
 
 Journal::~Journal() {
     for (std::size_t level = levels_.size(); level-- > 0;) {
         releaseRecords(levels_[level].records, holdsItsCells(level));
+    }
+    for (const JournalStep::Part& part : std::exchange(settled_, {})) {
+        for (JournalOwner* owner : part.owners) {
+            if (owner != nullptr) {
+                owner->releaseForJournal();
+            }
+        }
     }
     if (liveJournal == this) {
         liveJournal = nullptr;
@@ -257,6 +273,12 @@ void Journal::record(JournalCell& cell) {
     if (cell.epoch_ >= levels_[top].epoch) {
         return;
     }
+    // A settled cell keeps its entry among the pending changes: it is written again, at whatever
+    // level, and the step reads it once more when it closes.
+    const bool settled = cell.epoch_ >= stepEpoch_ && cell.epoch_ < levels_.front().epoch;
+    if (settled) {
+        writtenAgain_.push_back(&cell);
+    }
     // The cell is unchanged since the outermost level that lacks it began, so one image serves
     // every level down to the nearest replay, which keeps its writes away from the levels below.
     // It lies with the lowest of them, which outlives the others.
@@ -266,6 +288,9 @@ void Journal::record(JournalCell& cell) {
     }
     const JournalImage* image = cell.capture(levels_[lowest].images);
     for (std::size_t i = top + 1; i-- > lowest;) {
+        if (i == 0 && settled) {
+            continue;
+        }
         if (levels_[i].replay) {
             levels_[i].previousEpochs.push_back(cell.epoch_);
         }
@@ -355,6 +380,20 @@ void Journal::close(std::size_t level, bool undo) {
 }
 
 bool Journal::hasPendingChanges() const {
+    // A settled entry is a change unless its cell was written again, back to where it was.
+    if (!settled_.empty() && writtenAgain_.empty()) {
+        return true;
+    }
+    if (!settled_.empty()) {
+        const std::unordered_set<const JournalCell*> again(writtenAgain_.begin(), writtenAgain_.end());
+        for (const JournalStep::Part& part : settled_) {
+            for (const JournalStep::Entry& entry : part.entries) {
+                if (!again.contains(entry.cell) || !entry.cell->holds(*entry.before)) {
+                    return true;
+                }
+            }
+        }
+    }
     for (const auto& block : levels_.front().records.blocks) {
         for (const auto& rec : block) {
             if (!rec.cell->holds(*rec.before)) {
@@ -366,7 +405,71 @@ bool Journal::hasPendingChanges() const {
 }
 
 std::size_t Journal::pendingCells() const {
-    return levels_.front().records.count;
+    std::size_t cells = levels_.front().records.count;
+    for (const JournalStep::Part& part : settled_) {
+        cells += part.entries.size();
+    }
+    return cells;
+}
+
+void Journal::settle() {
+    Level& pending = levels_.front();
+    if (levels_.size() != 1 || pending.records.count == 0) {
+        return;
+    }
+    Records taken;
+    std::swap(taken, pending.records);
+    JournalStep::Part part;
+    part.entries.reserve(taken.count);
+    part.afters.reserve(taken.count);
+    part.owners.reserve(taken.count);
+    forEachRecord(taken, [&](const Record& rec) {
+        if (rec.cell->holds(*rec.before)) {
+            // As if never written: a later write records it anew, from the state it has. The
+            // release may free the owner, and with it the cell, so it comes last.
+            rec.cell->epoch_ = 0;
+            rec.cell->letGo();
+        } else {
+            part.entries.push_back(JournalStep::Entry{rec.cell, rec.before});
+            part.afters.push_back(rec.cell->capture(pending.images));
+            part.owners.push_back(rec.cell->handHoldToStep());
+        }
+    });
+    if (!part.entries.empty()) {
+        settled_.push_back(std::move(part));
+    }
+    recycleBlocks(taken);
+    // The cells settled keep the epoch they have, which the pending level leaves behind.
+    pending.epoch = nextEpoch();
+}
+
+void Journal::resettle(std::vector<JournalStep::Part>& parts, ImageArena& images) {
+    const std::unordered_set<const JournalCell*> again(writtenAgain_.begin(), writtenAgain_.end());
+    writtenAgain_.clear();
+    for (JournalStep::Part& part : parts) {
+        std::size_t kept = 0;
+        for (std::size_t place = 0; place < part.entries.size(); ++place) {
+            JournalCell* cell = part.entries[place].cell;
+            if (again.contains(cell)) {
+                if (cell->holds(*part.entries[place].before)) {
+                    // Its entry's hold on the owner goes, as the record's would have; the owner's
+                    // other entries keep it alive while they are read.
+                    if (part.owners[place] != nullptr) {
+                        part.owners[place]->releaseForJournal();
+                    }
+                    continue;
+                }
+                part.afters[place] = cell->capture(images);
+            }
+            part.entries[kept] = part.entries[place];
+            part.afters[kept] = part.afters[place];
+            part.owners[kept] = part.owners[place];
+            ++kept;
+        }
+        part.entries.resize(kept);
+        part.afters.resize(kept);
+        part.owners.resize(kept);
+    }
 }
 
 std::unique_ptr<JournalStep> Journal::takeStep() {
@@ -382,6 +485,11 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
     // The images of the states before lie in the pending level's arena; the step takes it over and
     // adds the images of the states after.
     ImageArena images = std::move(levels_.front().images);
+    // What was settled comes first, in the order it was recorded, as it would have.
+    std::vector<JournalStep::Part> parts = std::exchange(settled_, {});
+    if (!writtenAgain_.empty()) {
+        resettle(parts, images);
+    }
     std::vector<JournalStep::Entry> entries;
     std::vector<const JournalImage*> afters;
     std::vector<JournalOwner*> owners;
@@ -397,13 +505,15 @@ std::unique_ptr<JournalStep> Journal::takeStep() {
             owners.push_back(rec.cell->handHoldToStep());
         }
     });
+    parts.push_back(JournalStep::Part{std::move(entries), std::move(afters), std::move(owners)});
     std::unique_ptr<JournalStep> step;
-    if (!entries.empty()) {
-        step = std::make_unique<JournalStep>(std::move(entries), std::move(afters), std::move(owners),
-                                             std::move(images));
+    if (std::any_of(parts.begin(), parts.end(),
+                    [](const JournalStep::Part& part) { return !part.entries.empty(); })) {
+        step = std::make_unique<JournalStep>(std::move(parts), std::move(images));
     }
     recycleBlocks(taken);
     levels_.front().epoch = nextEpoch();
+    stepEpoch_ = levels_.front().epoch;
     return step;
 }
 

@@ -301,6 +301,118 @@ TEST(Journal, AStepKeepsItsObjectsAliveUntilItGoes) {
     EXPECT_EQ(destroyed, 1);
 }
 
+// What happens to a cell after the pending changes were settled, and the value it ends with; the
+// step a journal closes after settling is the one it closes without.
+struct AfterSettling {
+    const char* what;
+    int before;    // the value before the step
+    int atSettle;  // the value written before the settling
+    void (*then)(Journal& journal, Probe& probe);
+    int after;  // the value the step ends with
+    bool inStep;
+};
+
+TEST(Journal, SettledChangesCloseIntoTheStepTheyWouldHaveClosedIntoAnyway) {
+    const AfterSettling cases[] = {
+        {"left as settled", 1, 2, [](Journal&, Probe&) {}, 2, true},
+        {"changed again", 1, 2, [](Journal&, Probe& p) { p.setValue(3); }, 3, true},
+        {"written back to where it was", 1, 2, [](Journal&, Probe& p) { p.setValue(1); }, 1, false},
+        {"unchanged when settled, changed after", 1, 1, [](Journal&, Probe& p) { p.setValue(4); }, 4, true},
+        {"changed in a committed scope", 1, 2,
+         [](Journal& j, Probe& p) {
+             Journal::Scope scope(j);
+             p.setValue(5);
+             scope.commit();
+         },
+         5, true},
+        {"changed in a scope that rolls back", 1, 2,
+         [](Journal& j, Probe& p) {
+             Journal::Scope scope(j);
+             p.setValue(6);
+         },
+         2, true},
+        {"changed unrecorded", 1, 2,
+         [](Journal& j, Probe& p) {
+             Journal::Unrecorded query(j);
+             p.setValue(7);
+         },
+         7, true},
+    };
+    for (const AfterSettling& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool settling : {false, true}) {
+            SCOPED_TRACE(settling ? "settled" : "not settled");
+            Journal journal;
+            Held probe;
+            Held bystander;
+            probe->setValue(c.before);
+            journal.takeStep();
+            probe->setValue(c.atSettle);
+            bystander->setValue(10);
+            if (settling) {
+                journal.settle();
+                EXPECT_EQ(journal.unsettledCells(), 0U);
+            }
+            c.then(journal, *probe.probe);
+            bystander->setValue(11);
+            EXPECT_TRUE(journal.hasPendingChanges());
+            const auto step = journal.takeStep();
+            ASSERT_NE(step, nullptr);
+            EXPECT_EQ(step->size(), c.inStep ? 2U : 1U);
+            EXPECT_EQ(journal.pendingCells(), 0U);
+            EXPECT_EQ(probe->value(), c.after);
+            step->restore(true, RestorePhase::Complete);
+            EXPECT_EQ(probe->value(), c.inStep ? c.before : c.after);
+            EXPECT_EQ(bystander->value(), 0);
+            step->restore(false, RestorePhase::Complete);
+            EXPECT_EQ(probe->value(), c.after);
+            EXPECT_EQ(bystander->value(), 11);
+        }
+    }
+}
+
+TEST(Journal, SettledCellsWrittenBackLeaveNoPendingChange) {
+    Journal journal;
+    Held probe;
+    probe->setValue(1);
+    journal.takeStep();
+    probe->setValue(2);
+    journal.settle();
+    EXPECT_EQ(journal.pendingCells(), 1U);
+    EXPECT_TRUE(journal.hasPendingChanges());
+    probe->setValue(1);
+    EXPECT_FALSE(journal.hasPendingChanges());
+    EXPECT_EQ(journal.takeStep(), nullptr);
+}
+
+TEST(Journal, SettlingWaitsForOpenScopesAndKeepsTheObjectsItsEntriesName) {
+    int destroyed = 0;
+    {
+        Journal journal;
+        auto* kept = probeWrittenOnce(&destroyed);
+        {
+            Journal::Scope scope(journal);
+            journal.settle();
+            EXPECT_EQ(journal.unsettledCells(), 1U);
+            scope.commit();
+        }
+        journal.settle();
+        EXPECT_EQ(journal.unsettledCells(), 0U);
+        kept->releaseObject();
+        EXPECT_EQ(destroyed, 0);
+        // An object written back to where it was goes as soon as it is settled and nothing holds it.
+        auto* unchanged = Probe::make(&destroyed);
+        unchanged->setValue(1);
+        unchanged->setValue(0);
+        unchanged->releaseObject();
+        EXPECT_EQ(destroyed, 0);
+        journal.settle();
+        EXPECT_EQ(destroyed, 1);
+    }
+    // The journal lets go of the settled entries' objects with the rest.
+    EXPECT_EQ(destroyed, 2);
+}
+
 TEST(Journal, AnObjectLivesUntilTheLastStepOrRecordThatNamesItGoes) {
     int destroyed = 0;
     Journal journal;

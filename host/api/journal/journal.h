@@ -271,19 +271,26 @@ class Journaled : public JournalCell {
 
 // A closed undo step: for each cell written in it, its state before and after, in the order of
 // first writes. The states after lie in a list of their own, in the entries' order, so that an
-// undo reads two words per entry and a redo the third beside them.
+// undo reads two words per entry and a redo the third beside them. The entries come in parts, one
+// for each time the pending changes were settled and one for what was left, each made at its own
+// size, so that a step of many settlings never copies the entries it already holds.
 class JournalStep {
   public:
     struct Entry {
         JournalCell* cell;
         const JournalImage* before;
     };
+    // Entries in order, with the state after and the owner the entry keeps alive (null for a cell
+    // without an owner) of each in its place.
+    struct Part {
+        std::vector<Entry> entries;
+        std::vector<const JournalImage*> afters;
+        std::vector<JournalOwner*> owners;
+    };
 
     // Takes over the images the entries name and, from the journal's records of the entries'
-    // cells, the owners they kept alive: one for each entry, in its place (null for a cell
-    // without an owner). `afters` holds the state after of each entry, in its place.
-    JournalStep(std::vector<Entry> entries, std::vector<const JournalImage*> afters,
-                std::vector<JournalOwner*> owners, ImageArena images);
+    // cells, the owners they kept alive.
+    JournalStep(std::vector<Part> parts, ImageArena images);
     JournalStep(const JournalStep&) = delete;
     JournalStep& operator=(const JournalStep&) = delete;
     ~JournalStep();
@@ -308,26 +315,30 @@ class JournalStep {
     // read what it needs of each while the pass has its lines at hand.
     template <class Meet>
     void restoreWhole(bool toBefore, Meet&& meet) const {
-        for (std::size_t place = 0; place < entries_.size(); ++place) {
-            meet(owners_[place]);
-            (void)entries_[place].cell->restore(target(place, toBefore), RestorePhase::Complete);
+        for (const Part& part : parts_) {
+            for (std::size_t place = 0; place < part.entries.size(); ++place) {
+                meet(part.owners[place]);
+                const JournalImage& state = toBefore ? *part.entries[place].before : *part.afters[place];
+                (void)part.entries[place].cell->restore(state, RestorePhase::Complete);
+            }
         }
     }
 
-    const std::vector<Entry>& entries() const { return entries_; }
-    // The owner of each entry's cell, in the entry's place: read here, a walk over the step's
-    // objects reads none of its cells.
-    const std::vector<JournalOwner*>& owners() const { return owners_; }
-    std::size_t size() const { return entries_.size(); }
+    // Calls `visit(JournalOwner*)` with the owner of each entry's cell, in the entries' order:
+    // read here, a walk over the step's objects reads none of its cells.
+    template <class Visit>
+    void forEachOwner(Visit&& visit) const {
+        for (const Part& part : parts_) {
+            for (JournalOwner* owner : part.owners) {
+                visit(owner);
+            }
+        }
+    }
+    std::size_t size() const { return size_; }
 
   private:
-    const JournalImage& target(std::size_t place, bool toBefore) const {
-        return toBefore ? *entries_[place].before : *afters_[place];
-    }
-
-    std::vector<Entry> entries_;
-    std::vector<const JournalImage*> afters_;
-    std::vector<JournalOwner*> owners_;
+    std::vector<Part> parts_;
+    std::size_t size_ = 0;
     ImageArena images_;
 };
 
@@ -408,6 +419,15 @@ class Journal {
     // Closes the pending changes into a step; null when no cell changed. Must not be called with
     // open scopes or during a replay.
     std::unique_ptr<JournalStep> takeStep();
+    // Does now, for the pending changes recorded so far, what closing them into a step does: each
+    // changed cell's state after is taken and an unchanged one is let go, while the cells are
+    // likely still in the cache that writing them brought them into. The step then reads only the
+    // cells written again since, and holds the same changes with the same states before and after
+    // (a cell unchanged when settled and changed later comes among the entries where it was
+    // written again). Nothing while a command scope or a replay is open.
+    void settle();
+    // Cells recorded in the pending changes and not settled since.
+    std::size_t unsettledCells() const { return levels_.front().records.count; }
     // Cells recorded in the pending changes (changed or not), for tests and figures.
     std::size_t pendingCells() const;
 
@@ -449,8 +469,20 @@ class Journal {
     // Keeps the emptied blocks of records that were let go, for the levels that open next.
     void recycleBlocks(Records& records);
 
+    // Of each settled cell written again since, puts its state after anew, or drops its entry
+    // when it is back where it was.
+    void resettle(std::vector<JournalStep::Part>& parts, ImageArena& images);
+
     // Level 0 holds the pending changes of the user action; scopes and replays stack above it.
     std::vector<Level> levels_;
+    // The pending changes settled so far, as the step takes them: each changed cell with its
+    // state before, its state after and the owner the entry keeps alive. A cell whose epoch lies
+    // from `stepEpoch_` up to the pending level's epoch (which each settling moves on) has one
+    // of these entries.
+    std::vector<JournalStep::Part> settled_;
+    std::uint64_t stepEpoch_ = 0;
+    // The settled cells written again since they were settled (one may be listed more than once).
+    std::vector<JournalCell*> writtenAgain_;
     // Emptied blocks of records, kept for the levels that open next.
     std::vector<std::vector<Record>> spareBlocks_;
     std::size_t scopeCount_ = 0;
