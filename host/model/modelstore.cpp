@@ -1,7 +1,6 @@
 #include "host/model/modelstore.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -21,7 +20,7 @@ bool isLive(const ObjectCore& core) {
 constexpr std::u16string_view kNumberPlaceholder = u"%d";
 // Numbers of more digits than this are no counter's.
 constexpr std::uint32_t kLargestCounter = 100000000;
-// A list that empties keeps its storage up to this many entries.
+// A list of this many entries or fewer is short.
 constexpr std::size_t kKeptEntries = 8;
 
 // The number `name` carries between `prefix` and `suffix`, when all between them is decimal digits.
@@ -98,13 +97,8 @@ bool ModelStore::Filed<Entry>::drop() {
 
 template <class Entry>
 void ModelStore::Filed<Entry>::vacate() {
-    for (std::vector<Entry>* part : {&entries, &returned}) {
-        if (part->capacity() > kKeptEntries) {
-            std::vector<Entry>().swap(*part);
-        } else {
-            part->clear();
-        }
-    }
+    entries.clear();
+    returned.clear();
     live = 0;
 }
 

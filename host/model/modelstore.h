@@ -222,9 +222,10 @@ class ModelStore {
         void settle();
         // Counts one out; false when none is left and the key can go.
         bool drop();
-        // Empties a list whose last entry went. A short one keeps its storage: the objects that left
-        // it together come back together as a rule (an undo), and are then filed without taking
-        // memory anew, where giving it back and taking it again costs a heap block each way.
+        // Empties a list whose last entry went, keeping its storage: the objects that left it
+        // together come back together as a rule (an undo), and are then filed in place, where
+        // giving it back and taking it again would cost a heap block and every growth to the
+        // size it had. The store holds the objects that left, which take far more than their entries.
         void vacate();
     };
     using IdList = Filed<ObjectId>;
