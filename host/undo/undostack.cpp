@@ -1,6 +1,7 @@
 #include "host/api/undo/undostack.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -236,7 +237,10 @@ void UndoStack::removed(Entry& entry) {
 }
 
 void UndoStack::dropRedo() {
-    std::vector<Entry> dropped;
+    if (undone_.empty()) {
+        return;
+    }
+    std::deque<Entry> dropped;
     dropped.swap(undone_);
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
         removed(*it);
@@ -245,7 +249,7 @@ void UndoStack::dropRedo() {
 
 void UndoStack::clear() {
     dropRedo();
-    std::vector<Entry> dropped;
+    std::deque<Entry> dropped;
     dropped.swap(done_);
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
         removed(*it);

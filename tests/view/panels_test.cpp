@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ TEST_F(PanelsTest, TheInstructionShowsTextsOfTheTableAndClosesInTwoWays) {
     mouse.resetCursor();
     mouse.terminate();
     EXPECT_EQ(mouse.describe(), "instruction: none | cursor default");
-    EXPECT_EQ(mouse.history(), (std::vector<std::string>{"10675", "10675"}));
+    EXPECT_EQ(mouse.history(), (std::deque<std::string>{"10675", "10675"}));
 }
 
 // The gravity panel's layout is known to the host: a value is taken only for one of its fields and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST_F(SelectionTest, AStageFilterAcceptsOnlyItsTypes) {
                            true, "Modeling.Region");
     EXPECT_TRUE(filter.accepts(face));
     EXPECT_TRUE(filter.accepts(ref(u"EDGELAMINAR", 3, 4)));
-    EXPECT_EQ(filter.history(), (std::vector<std::string>{"Gesture.Initialize", "", "Modeling.Region"}));
+    EXPECT_EQ(filter.history(), (std::deque<std::string>{"Gesture.Initialize", "", "Modeling.Region"}));
     EXPECT_EQ(filter.describe(),
               "filter Modeling.Region (8 types) | pick single, mode 4 | nodes off | vertices off");
 }

@@ -6,6 +6,7 @@
 
 #include <unicode/unistr.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ class AtMouseInstruction {
     bool isViewBlocked() const { return viewBlocks_ > 0; }
     bool arePanelsBlocked() const { return panelBlocks_ > 0; }
     // Every instruction key shown since the host started, in order.
-    const std::vector<std::string>& history() const { return history_; }
+    const std::deque<std::string>& history() const { return history_; }
 
     // "instruction 50033: <text> | result 50034: <text> | icon ... | cursor ...", or "instruction: none".
     std::string describe() const;
@@ -90,7 +91,8 @@ class AtMouseInstruction {
     int waits_ = 0;
     int viewBlocks_ = 0;
     int panelBlocks_ = 0;
-    std::vector<std::string> history_;
+    // Kept in a deque, so that a long session appends each key without moving the ones before.
+    std::deque<std::string> history_;
 };
 
 // Shows the wait cursor for its own lifetime. The two flags say what the host blocks meanwhile:

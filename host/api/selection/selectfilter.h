@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,7 +188,7 @@ class SelectFilter {
     bool nodesShown() const { return nodesShown_; }
     bool verticesShown() const { return verticesShown_; }
     // Filter names in the order the tools set them, since the host started.
-    const std::vector<std::string>& history() const { return history_; }
+    const std::deque<std::string>& history() const { return history_; }
     // "filter <name> (<n> types) | pick single|multiple, mode <m> | nodes on|off | vertices on|off"
     std::string describe() const;
 
@@ -202,7 +203,8 @@ class SelectFilter {
     bool pickFlag_ = false;
     bool nodesShown_ = false;
     bool verticesShown_ = false;
-    std::vector<std::string> history_;
+    // Kept in a deque, so that a long session appends each name without moving the ones before.
+    std::deque<std::string> history_;
 };
 
 }  // namespace host

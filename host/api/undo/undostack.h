@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,8 +85,9 @@ class UndoStack {
     void dropRedo();
 
     Journal* journal_;
-    std::vector<Entry> done_;
-    std::vector<Entry> undone_;
+    // Kept in deques, so that a long session of steps appends each without moving the ones before.
+    std::deque<Entry> done_;
+    std::deque<Entry> undone_;
     std::vector<Listener> listeners_;
     std::string lastFailure_;
 };
