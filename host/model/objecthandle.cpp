@@ -1,7 +1,5 @@
 #include "host/model/objecthandle.h"
 
-#include <vector>
-
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -22,12 +20,12 @@ Zyn::ZynIService ObjectHandle::make(ObjectId object) {
     if (object <= NoObject) {
         return {};
     }
-    // Ids are dense, so the handles stand at their ids and a lookup reads one place.
-    static std::vector<Zyn::ZynIService> handles;
+    // Ids are dense, so the handles stand at their ids and a lookup reads one place. They lie in
+    // pages that never move: a model that grows past the handles made so far adds a page rather
+    // than copying every handle into a list twice the size.
+    static PagedArray<Zyn::ZynIService, 10> handles;
     const auto place = static_cast<std::size_t>(object - 1);
-    if (handles.size() <= place) {
-        handles.resize(place + 1);
-    }
+    handles.growTo(place + 1);
     auto& handle = handles[place];
     if (handle.isNull()) {
         handle = Zyn::ZynIService(new ObjectHandle(object));

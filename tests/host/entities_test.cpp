@@ -12,6 +12,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/objecthandle.h"
 #include "host/model/propertytable.h"
 #include "tests/host/hostfixture.h"
 
@@ -353,6 +354,26 @@ TEST_F(EntitiesTest, TheModelLockIsReentrantForItsThreadAndEmptyWithoutAModel) {
 
     LiveHost::closeModel();
     EXPECT_TRUE(ServiceHelper::getCurrentModel().isNull());
+}
+
+// A reference's handle stands for its id for the whole process: asking again for an id, also one
+// asked for before many higher ids were, gives the same handle, on either side of where one page
+// of handles ends and the next begins; no id names no handle.
+TEST(ObjectHandles, EachIdKeepsItsOneHandleWhateverIdsComeAfter) {
+    const auto objectOf = [](const Zyn::ZynIService& handle) {
+        const auto* named = dynamic_cast<const ObjectHandle*>(handle.target());
+        return named == nullptr ? NoObject : named->object();
+    };
+    const Zyn::ZynIService early = ObjectHandle::make(3);
+    for (const ObjectId id : {ObjectId{1}, ObjectId{1023}, ObjectId{1024}, ObjectId{1025}, ObjectId{2048},
+                              ObjectId{2049}, ObjectId{9000}}) {
+        const Zyn::ZynIService handle = ObjectHandle::make(id);
+        EXPECT_EQ(objectOf(handle), id);
+        EXPECT_EQ(ObjectHandle::make(id).target(), handle.target()) << id;
+    }
+    EXPECT_EQ(ObjectHandle::make(3).target(), early.target());
+    EXPECT_NE(ObjectHandle::make(1024).target(), ObjectHandle::make(1025).target());
+    EXPECT_TRUE(ObjectHandle::make(NoObject).isNull());
 }
 
 // A kind's table finds each key it declares and no other; a key declared twice is a mistake of
