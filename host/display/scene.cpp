@@ -53,6 +53,7 @@ void pull(ManipulatorMarker& provider, DrawnEntity& out) {
     Zyn::ZynSequence<GlyphTessRecord> records;
     provider.tessellate(references, records);
     const std::size_t count = std::min(references.size(), records.size());
+    out.pieces.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         DrawnPiece piece;
         piece.entity = references[i];
