@@ -1,7 +1,8 @@
 // The rows of a variable pressure's table as they travel in values, the keys of their items, and
 // which tables are well formed. Nothing here needs a model: the fuzz frame reads tables with it.
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "framework/bindings/typecodecacheslot.h"
@@ -26,22 +27,20 @@ bool namesKind(std::int32_t kind) {
 }  // namespace
 
 std::string meshItemKey(MeshPressureItemKind kind, const std::int64_t* numbers) {
-    std::string key;
-    key.reserve(static_cast<std::size_t>(mostNumbers + 1) * (digitsOfNumber + 1));
-    char digits[digitsOfNumber + 1];
+    // The key is written in place and copied once: a key of small ids stays within the string's own
+    // few bytes, with no block of its own to allocate, to free, or to read apart from the string.
+    std::array<char, static_cast<std::size_t>(mostNumbers + 1) * (digitsOfNumber + 1)> text{};
+    char* const end = text.data() + text.size();
+    char* at = text.data();
     const int count = meshItemNumberCount(kind);
     for (int i = 0, written = 0; written <= count; ++written) {
         if (written > 0) {
-            key += '_';
+            *at++ = '_';
         }
-        if (written == kindPlace) {
-            std::snprintf(digits, sizeof digits, "%d", static_cast<int>(kind));
-        } else {
-            std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(numbers[i++]));
-        }
-        key += digits;
+        at = written == kindPlace ? std::to_chars(at, end, static_cast<int>(kind)).ptr
+                                  : std::to_chars(at, end, numbers[i++]).ptr;
     }
-    return key;
+    return {text.data(), at};
 }
 
 bool isWellFormed(const MeshPressureSequence& table) {

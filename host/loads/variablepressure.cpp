@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/api/mesh/meshentities.h"
@@ -119,52 +121,60 @@ MeshPressureTable::MeshPressureTable(Rows rows) : rows_(std::move(rows)), hash_(
 
 namespace {
 
-std::size_t slotOf(const std::string& key, std::size_t mask) {
-    return std::hash<std::string>{}(key)&mask;
+std::size_t slotOf(std::string_view key, std::size_t mask) {
+    return std::hash<std::string_view>{}(key)&mask;
 }
 
 }  // namespace
 
-const EntityReference* MeshPressureTable::Index::find(const std::string& key) const {
-    const std::size_t hint = next.load(std::memory_order_relaxed);
-    if (hint < keys.size() && keys[hint] == key) {
-        next.store(hint + 1, std::memory_order_relaxed);
-        return &items[hint];
-    }
-    const std::size_t at = positionOf(key);
-    if (at == keys.size()) {
-        return nullptr;
-    }
-    next.store(at + 1, std::memory_order_relaxed);
-    return &items[at];
+std::string_view MeshPressureTable::Index::keyAt(std::size_t at) const {
+    const std::size_t start = at == 0 ? 0 : ends[at - 1];
+    return std::string_view(text).substr(start, ends[at] - start);
 }
 
-std::size_t MeshPressureTable::Index::positionOf(const std::string& key) const {
+std::size_t MeshPressureTable::Index::find(std::string_view key) const {
+    const std::size_t hint = next.load(std::memory_order_relaxed);
+    if (hint < items.size() && keyAt(hint) == key) {
+        next.store(hint + 1, std::memory_order_relaxed);
+        return hint;
+    }
+    const std::size_t at = positionOf(key);
+    if (at != items.size()) {
+        next.store(at + 1, std::memory_order_relaxed);
+    }
+    return at;
+}
+
+std::size_t MeshPressureTable::Index::positionOf(std::string_view key) const {
     if (slots.empty()) {
-        return keys.size();
+        return items.size();
     }
     const std::size_t mask = slots.size() - 1;
     for (std::size_t slot = slotOf(key, mask); slots[slot] != 0; slot = (slot + 1) & mask) {
         const std::size_t at = slots[slot] - 1;
-        if (keys[at] == key) {
+        if (keyAt(at) == key) {
             return at;
         }
     }
-    return keys.size();
+    return items.size();
 }
 
-bool MeshPressureTable::Index::add(std::string key, const EntityReference& item) {
-    if (positionOf(key) != keys.size()) {
+bool MeshPressureTable::Index::add(std::string_view key, const EntityReference& item) {
+    if (positionOf(key) != items.size()) {
         return false;
+    }
+    if (text.size() + key.size() > UINT32_MAX || items.size() >= UINT32_MAX) {
+        throw std::length_error("a table of pressures too large to index");
     }
     const std::size_t mask = slots.size() - 1;
     std::size_t slot = slotOf(key, mask);
     while (slots[slot] != 0) {
         slot = (slot + 1) & mask;
     }
-    keys.push_back(std::move(key));
-    items.push_back(item);
-    slots[slot] = static_cast<std::uint32_t>(keys.size());
+    text.append(key);
+    ends.push_back(static_cast<std::uint32_t>(text.size()));
+    items.push_back({item.typeId(), item.objectId(), item.subId()});
+    slots[slot] = static_cast<std::uint32_t>(items.size());
     return true;
 }
 
@@ -176,7 +186,8 @@ const MeshPressureTable::Index& MeshPressureTable::index() const {
         }
         // At most half the slots are taken, so that a probe ends soon.
         index_.slots.assign(std::bit_ceil(2 * count + 1), 0);
-        index_.keys.reserve(count);
+        index_.ends.reserve(count);
+        index_.items.reserve(count);
         for (const MeshPressureRecord& row : rows_) {
             const auto kind = static_cast<MeshPressureItemKind>(row.field2);
             for (std::size_t i = 0; i < row.values.size(); ++i) {
@@ -190,12 +201,25 @@ const MeshPressureTable::Index& MeshPressureTable::index() const {
     return index_;
 }
 
-const EntityReference* MeshPressureTable::find(const std::string& key) const {
-    return index().find(key);
+bool MeshPressureTable::find(std::string_view key, EntityReference& item) const {
+    const Index& filed = index();
+    const std::size_t at = filed.find(key);
+    if (at == filed.items.size()) {
+        return false;
+    }
+    const Index::Item& found = filed.items[at];
+    item = EntityReference(found.typeId, found.objectId, found.subId);
+    return true;
 }
 
-const EntityReferenceSequence& MeshPressureTable::items() const {
-    return index().items;
+EntityReferenceSequence MeshPressureTable::items() const {
+    const Index& filed = index();
+    EntityReferenceSequence items;
+    items.reserve(filed.items.size());
+    for (const Index::Item& item : filed.items) {
+        items.emplace_back(item.typeId, item.objectId, item.subId);
+    }
+    return items;
 }
 
 VariablePressureEntity::Rows VariablePressureEntity::getMeshPressures() {
@@ -211,12 +235,7 @@ bool VariablePressureEntity::setMeshPressures(const Rows& table) {
 }
 
 bool VariablePressureEntity::findItem(const std::string& key, EntityReference& item) {
-    const EntityReference* found = tableOf(state_.state().table).find(key);
-    if (found == nullptr) {
-        return false;
-    }
-    item = *found;
-    return true;
+    return tableOf(state_.state().table).find(key, item);
 }
 
 EntityReferenceSequence VariablePressureEntity::allItems() {

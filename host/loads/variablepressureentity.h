@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/api/loads/variablepressure.h"
@@ -24,24 +25,35 @@ class MeshPressureTable {
     explicit MeshPressureTable(Rows rows);
     const Rows& rows() const { return rows_; }
     std::uint64_t contentHash() const { return hash_; }
-    // The item a key names; null for a key the table does not name.
-    const EntityReference* find(const std::string& key) const;
+    // The item a key names, written to `item`; false for a key the table does not name.
+    bool find(std::string_view key, EntityReference& item) const;
     // Every item, row by row, each once.
-    const EntityReferenceSequence& items() const;
+    EntityReferenceSequence items() const;
 
   private:
     // The items with their keys in table order, and an open-addressed table of positions by key:
     // the panel asks for items in table order, so a lookup reads the keys where they lie in turn.
+    // The keys lie back to back in one text and an item is kept as its numbers (no item of a table
+    // names a resolving service), so that a lookup in table order reads about half the memory that
+    // a string and a reference for each item took.
     struct Index {
-        std::vector<std::string> keys;
-        EntityReferenceSequence items;
+        struct Item {
+            std::uint64_t typeId = 0;
+            std::int64_t objectId = 0;
+            std::int64_t subId = 0;
+        };
+        std::string text;
+        std::vector<std::uint32_t> ends;  // where each key ends in `text`
+        std::vector<Item> items;
         std::vector<std::uint32_t> slots;  // an item's position plus one; 0 for a free slot
         // Where the last lookup found its item: the next one is tried first.
         mutable std::atomic<std::size_t> next{0};
-        const EntityReference* find(const std::string& key) const;
+        std::string_view keyAt(std::size_t at) const;
+        // The item's position; the count of items when none has the key.
+        std::size_t find(std::string_view key) const;
         // The item's position by its hash slot; the count of items when none has the key.
-        std::size_t positionOf(const std::string& key) const;
-        bool add(std::string key, const EntityReference& item);
+        std::size_t positionOf(std::string_view key) const;
+        bool add(std::string_view key, const EntityReference& item);
     };
     const Index& index() const;
 

@@ -25,6 +25,10 @@ TEST(MeshPressureTable, ItemKeysJoinTheNumbersWithTheKindInThirdPlace) {
         {MeshPressureItemKind::ElementSide, {7, 8, 9, 0}, "7_8_3_9_0"},
         {MeshPressureItemKind::SideNode, {1, 2, 3, 4, 5}, "1_2_4_3_4_5"},
         {MeshPressureItemKind::Node, {-1, 9223372036854775807, 0}, "-1_9223372036854775807_1_0"},
+        {MeshPressureItemKind::SideNode,
+         {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN},
+         "-9223372036854775808_-9223372036854775808_4_-9223372036854775808_-9223372036854775808_"
+         "-9223372036854775808"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(modeling::meshItemKey(c.kind, c.numbers.data()), c.key);
