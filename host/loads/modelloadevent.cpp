@@ -372,10 +372,20 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> ModelLoadEventEntity
 }
 
 Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventEntity::getLoadDefinitionEntity() {
-    const auto event = getModelLoadEvent();
-    const auto set = event ? event->getLoadDefinitionSet() : ModelLoadEventObject::SetPointer();
-    const auto definitions = set ? set->getDefinitions() : Zyn::EOM::IEOMObjectSequence();
-    ModelObject* definition = definitions.empty() ? nullptr : modelObjectOf(definitions[0]);
+    // The set's first live definition, read from the ids the set keeps: a tool asks for it once for
+    // every item of a table, and a sequence of all the definitions made for each question was most
+    // of the work.
+    const auto* event = classCast<ModelLoadEventObject>(modelObject());
+    const LoadDefinitionSetObject* set = event == nullptr ? nullptr : event->definitionSet();
+    ModelObject* definition = nullptr;
+    if (set != nullptr && set->store() != nullptr) {
+        for (const ObjectId id : set->definitionIds()) {
+            definition = set->store()->find(id);
+            if (definition != nullptr) {
+                break;
+            }
+        }
+    }
     return pointerTo<IBaseEntityInterface>(definition == nullptr ? nullptr : entityOf(*definition));
 }
 
