@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_set>
 #include <utility>
 
 namespace host {
@@ -26,23 +25,6 @@ HighlightManager::HighlightManager() {
     for (const char* color : kViewColors) {
         add({color, false, 0});
     }
-}
-
-void HighlightManager::Lit::add(const EntityReference& entity) {
-    if (members.insert(entity).second) {
-        order.push_back(entity);
-    }
-}
-
-bool HighlightManager::Lit::remove(const std::unordered_set<EntityReference, EntityReferenceHash>& gone) {
-    std::size_t taken = 0;
-    for (const auto& entity : gone) {
-        taken += members.erase(entity);
-    }
-    if (taken != 0) {
-        std::erase_if(order, [&](const EntityReference& e) { return gone.contains(e); });
-    }
-    return taken != 0;
 }
 
 std::uint32_t HighlightManager::add(HighlightStyle style) {
@@ -85,36 +67,23 @@ void HighlightManager::highlight(std::uint32_t index, HighlightMode mode,
     if (!isRegistered(index)) {
         return;
     }
-    using Set = std::unordered_set<EntityReference, EntityReferenceHash>;
     auto& lit = lit_[index];
     switch (mode) {
-        case HighlightMode::Exclusive: {
-            // Only the indices that light something need the given entities as a set.
-            const bool othersLit = std::any_of(lit_.begin(), lit_.end(), [&](const auto& entry) {
-                return entry.first != index && !entry.second.order.empty();
-            });
-            if (othersLit) {
-                const Set given(entities.begin(), entities.end());
-                for (auto& [other, otherLit] : lit_) {
-                    if (other != index) {
-                        (void)otherLit.remove(given);
-                    }
+        case HighlightMode::Exclusive:
+            for (auto& [other, otherLit] : lit_) {
+                if (other != index) {
+                    (void)otherLit.remove(entities);
                 }
             }
             [[fallthrough]];
-        }
         case HighlightMode::Replace:
-            lit = Lit();
+            lit.reset();
             [[fallthrough]];
         case HighlightMode::Add:
-            lit.members.reserve(lit.members.size() + entities.size());
-            lit.order.reserve(lit.order.size() + entities.size());
-            for (const auto& entity : entities) {
-                lit.add(entity);
-            }
+            (void)lit.add(entities);
             break;
         case HighlightMode::Remove:
-            (void)lit.remove(Set(entities.begin(), entities.end()));
+            (void)lit.remove(entities);
             break;
     }
 }
@@ -129,14 +98,12 @@ void HighlightManager::clearAllHighlights() {
 
 EntityReferenceSequence HighlightManager::highlighted(std::uint32_t index) const {
     const auto found = lit_.find(index);
-    return found == lit_.end()
-               ? EntityReferenceSequence()
-               : EntityReferenceSequence(found->second.order.begin(), found->second.order.end());
+    return found == lit_.end() ? EntityReferenceSequence() : found->second.references();
 }
 
 bool HighlightManager::isHighlighted(const EntityReference& entity) const {
     return std::any_of(lit_.begin(), lit_.end(),
-                       [&](const auto& entry) { return entry.second.members.contains(entity); });
+                       [&](const auto& entry) { return entry.second.contains(entity); });
 }
 
 double HighlightManager::highlightNodeSize(const icu::UnicodeString& typeKey) const {
@@ -148,7 +115,7 @@ std::string HighlightManager::describe() const {
     std::string out;
     for (const auto& [index, style] : styles_) {
         const auto found = lit_.find(index);
-        const std::size_t count = found == lit_.end() ? 0 : found->second.order.size();
+        const std::size_t count = found == lit_.end() ? 0 : found->second.size();
         out += std::to_string(index) + " " + style.color;
         if (style.glyph) {
             out += " glyph " + std::to_string(style.size);

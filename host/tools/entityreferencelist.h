@@ -2,10 +2,10 @@
 // The host's entity-reference list object.
 
 #include <cstddef>
-#include <unordered_set>
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/entity/indexedreferences.h"
 
 namespace host {
 
@@ -18,22 +18,17 @@ class EntityReferenceList : public Zyn::Framework::ZynObjectImpl<IEntityReferenc
     explicit EntityReferenceList(const Sequence& references) : references_(references) {}
 
     std::size_t count() const override { return references_.size(); }
-    const Reference& at(std::size_t index) const override { return references_[index]; }
-    const Sequence& references() const override { return references_; }
+    const Reference& at(std::size_t index) const override { return references_.references()[index]; }
+    const Sequence& references() const override { return references_.references(); }
 
-    void reset() override;
-    void append(const Reference& reference) override;
-    void assign(const Sequence& references) override;
-    Sequence addReferences(const Sequence& references) override;
-    Sequence removeReferences(const Sequence& references) override;
+    void reset() override { references_.reset(); }
+    void append(const Reference& reference) override { references_.append(reference); }
+    void assign(const Sequence& references) override { references_.assign(references); }
+    Sequence addReferences(const Sequence& references) override { return references_.add(references); }
+    Sequence removeReferences(const Sequence& references) override { return references_.remove(references); }
 
   private:
-    // The members as a set, made at the first bulk update and kept from then on.
-    const std::unordered_set<Reference, EntityReferenceHash>& members();
-
-    Sequence references_;
-    std::unordered_set<Reference, EntityReferenceHash> members_;
-    bool indexed_ = false;
+    IndexedReferences references_;
 };
 
 }  // namespace host

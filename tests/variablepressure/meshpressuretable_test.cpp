@@ -1,9 +1,14 @@
 // The host's table of a variable pressure: the keys of its items, which tables it takes, how a
-// table travels in a value, and the reference lists with bulk updates the tool keeps.
+// table travels in a value, and the reference lists with bulk updates the tool keeps and lights.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "host/api/loads/variablepressure.h"
+#include "host/api/selection/highlightmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
 #include "tests/support/texts.h"
@@ -95,6 +100,135 @@ TEST(MeshPressureTable, BulkUpdatesAnswerWhatChanged) {
     list->reset();
     EXPECT_EQ(list->count(), 0U);
     EXPECT_EQ(list->addReferences({b}).size(), 1U);
+}
+
+TEST(MeshPressureTable, LitItemsStayAsLitWhateverTheirHoldersDoAfter) {
+    auto& highlights = host::HighlightManager::instance();
+    const std::uint32_t index = highlights.registerHighlightByColor(0, 128, 255);
+    const host::EntityReference a(1, 10, 1);
+    const host::EntityReference b(1, 10, 2);
+    const host::EntityReference c(1, 10, 3);
+    const host::EntityReference d(1, 10, 4);
+    for (const host::EntityReferenceSequence& lit :
+         {host::EntityReferenceSequence{a, b, c}, host::EntityReferenceSequence{a, b, a, c, b}}) {
+        host::EntityReferenceSequence given = lit;
+        highlights.highlight(index, host::HighlightMode::Replace, given);
+        given[0] = d;
+        given.push_back(d);
+        EXPECT_EQ(highlights.highlighted(index), (host::EntityReferenceSequence{a, b, c}));
+        host::EntityReferenceSequence answered = highlights.highlighted(index);
+        answered.push_back(d);
+        EXPECT_EQ(highlights.highlighted(index), (host::EntityReferenceSequence{a, b, c}));
+        EXPECT_TRUE(highlights.isHighlighted(c));
+        EXPECT_FALSE(highlights.isHighlighted(d));
+    }
+    highlights.highlight(index, host::HighlightMode::Remove, {b, d});
+    EXPECT_EQ(highlights.highlighted(index), (host::EntityReferenceSequence{a, c}));
+    highlights.unregisterHighlightIndex(index);
+}
+
+// What a list answers and holds, worked out on a plain vector: an addition appends each reference
+// it does not hold yet, a removal takes every copy of each reference it holds away.
+struct PlainList {
+    std::vector<host::EntityReference> held;
+
+    bool holds(const host::EntityReference& reference) const {
+        return std::find(held.begin(), held.end(), reference) != held.end();
+    }
+    host::EntityReferenceSequence add(const host::EntityReferenceSequence& given) {
+        host::EntityReferenceSequence added;
+        for (const auto& reference : given) {
+            if (!holds(reference)) {
+                held.push_back(reference);
+                added.push_back(reference);
+            }
+        }
+        return added;
+    }
+    host::EntityReferenceSequence remove(const host::EntityReferenceSequence& given) {
+        host::EntityReferenceSequence removed;
+        for (const auto& reference : given) {
+            if (holds(reference) && std::find(removed.begin(), removed.end(), reference) == removed.end()) {
+                removed.push_back(reference);
+            }
+        }
+        std::erase_if(held, [&](const auto& reference) {
+            return std::find(removed.begin(), removed.end(), reference) != removed.end();
+        });
+        return removed;
+    }
+};
+
+TEST(MeshPressureTable, BulkUpdatesAnswerWhatAPlainListAnswersThroughRandomChanges) {
+    Zyn::ZynSmartPointer<host::IEntityReferenceListFactoryInterface> factory;
+    factory.narrowFrom(host::ServiceHelper::getEntityRefListFactory().target(), false);
+    ASSERT_TRUE(factory);
+    const auto list = factory->createList();
+    PlainList plain;
+    std::mt19937 random(20261230);
+    // Few objects and pieces, so that references repeat within a call and across calls; long enough
+    // runs that the list's table grows several times.
+    const auto pick = [&] {
+        return host::EntityReference(1 + random() % 2, 10 + random() % 3, random() % 60);
+    };
+    const auto some = [&] {
+        host::EntityReferenceSequence given;
+        const std::size_t count = random() % 4 == 0 ? random() % 150 : random() % 8;
+        for (std::size_t i = 0; i < count; ++i) {
+            given.push_back(pick());
+        }
+        return given;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        host::EntityReferenceSequence given = some();
+        if (random() % 8 == 0) {
+            // Every reference the list holds, in another order.
+            given = host::EntityReferenceSequence(plain.held.rbegin(), plain.held.rend());
+        }
+        const std::vector<host::EntityReference> asGiven(given.begin(), given.end());
+        const host::EntityReferenceSequence copy(asGiven.begin(), asGiven.end());
+        switch (random() % 10) {
+            case 0: {
+                const host::EntityReference one = pick();
+                list->append(one);
+                plain.held.push_back(one);
+                break;
+            }
+            case 1:
+                list->assign(given);
+                plain.held = asGiven;
+                break;
+            case 2:
+                list->reset();
+                plain.held.clear();
+                break;
+            case 3:
+            case 4:
+            case 5:
+                EXPECT_EQ(list->addReferences(given), plain.add(copy)) << "step " << step;
+                break;
+            case 6: {
+                // The list's own references, handed back to it.
+                const host::EntityReferenceSequence own(plain.held.begin(), plain.held.end());
+                if (random() % 2 == 0) {
+                    EXPECT_TRUE(list->addReferences(list->references()).empty()) << "step " << step;
+                } else {
+                    EXPECT_EQ(list->removeReferences(list->references()), plain.remove(own))
+                        << "step " << step;
+                }
+                break;
+            }
+            default:
+                EXPECT_EQ(list->removeReferences(given), plain.remove(copy)) << "step " << step;
+                break;
+        }
+        // The caller's sequence is its own: the call left it as it was, and a change to it after
+        // the call does not reach the list.
+        EXPECT_EQ(std::vector<host::EntityReference>(given.begin(), given.end()), asGiven) << "step " << step;
+        given.push_back(host::EntityReference(9, 99, 9));
+        ASSERT_EQ(list->references(), host::EntityReferenceSequence(plain.held.begin(), plain.held.end()))
+            << "step " << step;
+    }
 }
 
 }  // namespace

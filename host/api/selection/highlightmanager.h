@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_set>
-#include <vector>
 
 #include "host/api/entity/entityreference.h"
+#include "host/api/entity/indexedreferences.h"
 
 namespace host {
 
@@ -80,17 +79,10 @@ class HighlightManager {
   private:
     std::uint32_t add(HighlightStyle style);
 
-    // What one index lights: in the order lit, and as a set to find one among many at once.
-    struct Lit {
-        std::vector<EntityReference> order;
-        std::unordered_set<EntityReference, EntityReferenceHash> members;
-        void add(const EntityReference& entity);
-        // Takes away those of `gone`; answers whether any was lit.
-        bool remove(const std::unordered_set<EntityReference, EntityReferenceHash>& gone);
-    };
-
     std::map<std::uint32_t, HighlightStyle> styles_;
-    std::map<std::uint32_t, Lit> lit_;
+    // What each index lights, in the order lit, found by value; the entities lit by one call share
+    // the caller's sequence.
+    std::map<std::uint32_t, IndexedReferences> lit_;
     std::uint32_t next_ = 0;
     int nodeSize_ = 0;
     std::map<icu::UnicodeString, double> typeNodeSizes_;

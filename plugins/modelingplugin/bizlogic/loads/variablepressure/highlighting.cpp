@@ -57,6 +57,8 @@ bool sameLengths(MeshPressureItemKind kind, const Numbers* const* columns) {
 host::EntityReferenceSequence VariablePressureLoadBizLogicSS::itemsOf(MeshPressureItemKind kind,
                                                                       const Numbers* const* columns) const {
     host::EntityReferenceSequence items;
+    // Most keys of a row name an item: the items are filed in one block, never copied as it grows.
+    items.reserve(columns[0]->size());
     const auto count = static_cast<std::size_t>(meshItemNumberCount(kind));
     std::array<std::int64_t, mostColumns> numbers{};
     for (std::size_t item = 0; item < columns[0]->size(); ++item) {
