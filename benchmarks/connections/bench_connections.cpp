@@ -148,13 +148,16 @@ int main() {
     constexpr std::int64_t kConnectors = 1'000;
     constexpr std::int64_t kRegion = 5'000;
     constexpr std::int64_t kSubAssemblies = 100;
-    const double made = figures::growth(kConnectors, connectorsOneAfterAnother);
+    // The making of connectors and of a representation each take long enough, and vary enough with
+    // what else the machine runs, that their median is taken over more pairs than the fewest.
+    constexpr int kRuns = 9;
+    const double made = figures::growth(kConnectors, connectorsOneAfterAnother, kRuns);
     const bool madeOk =
         report("connectors made one after another, 10k / 1k", made, figures::tenfoldGrowth, "x");
     const double checked = figures::growth(kRegion, endChecks);
     const bool checkedOk = report("connector end checks on two regions, 50k entities / 5k", checked,
                                   figures::tenfoldGrowth, "x");
-    const double represented = figures::growth(kSubAssemblies, representationOfNested);
+    const double represented = figures::growth(kSubAssemblies, representationOfNested, kRuns);
     const bool representedOk = report("assembly representation, 1000 sub-assemblies 5 deep, 10k picks / 1k",
                                       represented, figures::tenfoldGrowth, "x");
     return madeOk && checkedOk && representedOk ? 0 : 1;
