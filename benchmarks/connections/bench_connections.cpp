@@ -151,6 +151,10 @@ int main() {
     // The making of connectors and of a representation each take long enough, and vary enough with
     // what else the machine runs, that their median is taken over more pairs than the fewest.
     constexpr int kRuns = 9;
+    // One unmeasured run at the larger size first: the process's heap has never been that large
+    // before it, so the first pair's larger run alone would fault in fresh pages that every later
+    // run, of either size, finds already there.
+    (void)connectorsOneAfterAnother(figures::growthFactor * kConnectors);
     const double made = figures::growth(kConnectors, connectorsOneAfterAnother, kRuns);
     const bool madeOk =
         report("connectors made one after another, 10k / 1k", made, figures::tenfoldGrowth, "x");
