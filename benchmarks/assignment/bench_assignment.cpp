@@ -203,8 +203,10 @@ int main() {
                 figures::tenfoldGrowth, "x") &&
          ok;
     constexpr std::int64_t kSpans = 5'000;
+    // More pairs than the least, as the figure lies close to its target.
+    constexpr int spanRuns = 9;
     ok = report("unassignBeams: assignment changes and span removal, 50k spans / 5k",
-                figures::growth(kSpans, spanRemoval), figures::tenfoldGrowth, "x") &&
+                figures::growth(kSpans, spanRemoval, spanRuns), figures::tenfoldGrowth, "x") &&
          ok;
     return ok ? 0 : 1;
 }

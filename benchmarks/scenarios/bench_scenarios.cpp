@@ -199,7 +199,9 @@ double autoCreateSeconds(std::int64_t events) {
 
 int main() {
     constexpr std::int64_t kLines = 50'000;
-    const double deck = figures::growth(kLines, deckSeconds);
+    // More pairs than the least, as the figure lies close to its target.
+    constexpr int deckRuns = 9;
+    const double deck = figures::growth(kLines, deckSeconds, deckRuns);
     const bool deckOk = figures::report("deck text shown and applied, 500k bulk lines / 50k", deck,
                                         figures::tenfoldGrowth, "x");
     const double lookups = figures::medianRatio([] { return lookupSeconds(manyScenarios); },
