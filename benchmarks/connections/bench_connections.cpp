@@ -26,13 +26,17 @@ namespace {
 
 using figures::report;
 
+constexpr std::int64_t kConnectors = 1'000;
+constexpr std::int64_t kRegion = 5'000;
+constexpr std::int64_t kSubAssemblies = 100;
+
 std::size_t entitiesOfType(const char16_t* type) {
     return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type)).size();
 }
 
 // Seconds to make n springs one after another between two vertices of a plate, each picked as a
 // user picks it, the tool applying each spring at once.
-double connectorsOneAfterAnother(std::int64_t count) {
+double connectorsMadeOnce(std::int64_t count) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
     auto tool = bench.startTool(host::panelkey::connection::Panel);
@@ -47,6 +51,12 @@ double connectorsOneAfterAnother(std::int64_t count) {
         throw std::runtime_error("the connectors were not made");
     }
     return seconds;
+}
+
+// Those seconds at either size of the figure, each run in a model of its own.
+double connectorsOneAfterAnother(std::int64_t count) {
+    return figures::meanOf(figures::runsToMatch(count, kConnectors),
+                           [count] { return connectorsMadeOnce(count); });
 }
 
 // Seconds to check two ends whose regions hold n nodes each of one meshed plate: each region taken
@@ -81,7 +91,7 @@ double endChecks(std::int64_t entities) {
         }
     };
     check();
-    return figures::secondsOf(check);
+    return figures::meanSecondsOf(figures::runsToMatch(entities, kRegion), check);
 }
 
 // An assembly whose n sub-assemblies stand in chains five deep under it, each sub-assembly holding
@@ -139,22 +149,19 @@ double representationOfNested(std::int64_t subAssemblies) {
         bench.undo();
     };
     addAndUndo();
-    return figures::secondsOf(addAndUndo);
+    return figures::meanSecondsOf(figures::runsToMatch(subAssemblies, kSubAssemblies), addAndUndo);
 }
 
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kConnectors = 1'000;
-    constexpr std::int64_t kRegion = 5'000;
-    constexpr std::int64_t kSubAssemblies = 100;
     // The making of connectors and of a representation each take long enough, and vary enough with
     // what else the machine runs, that their median is taken over more pairs than the fewest.
     constexpr int kRuns = 9;
     // One unmeasured run at the larger size first: the process's heap has never been that large
     // before it, so the first pair's larger run alone would fault in fresh pages that every later
     // run, of either size, finds already there.
-    (void)connectorsOneAfterAnother(figures::growthFactor * kConnectors);
+    (void)connectorsMadeOnce(figures::growthFactor * kConnectors);
     const double made = figures::growth(kConnectors, connectorsOneAfterAnother, kRuns);
     const bool madeOk =
         report("connectors made one after another, 10k / 1k", made, figures::tenfoldGrowth, "x");

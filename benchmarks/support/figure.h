@@ -94,6 +94,24 @@ inline double meanSecondsOf(std::int64_t runs, const std::function<void()>& work
     return runs > 0 ? seconds / static_cast<double>(runs) : 0.0;
 }
 
+// How many runs at `size` do the work of one run at ten times `smaller`, the larger size of a
+// growth figure. The smaller size repeats its work so, each run timed alone from cold caches, and
+// its time is the mean of those runs: a burst of load on the machine then falls on as long a
+// stretch of work at either size, where it would otherwise weigh ten times as much on the shorter.
+inline std::int64_t runsToMatch(std::int64_t size, std::int64_t smaller) {
+    return std::max<std::int64_t>(1, growthFactor * smaller / size);
+}
+
+// The mean of `runs` runs of work that times itself, such as work that needs a model of its own
+// for every run and leaves its making out of the time.
+inline double meanOf(std::int64_t runs, const std::function<double()>& seconds) {
+    double total = 0.0;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        total += seconds();
+    }
+    return runs > 0 ? total / static_cast<double>(runs) : 0.0;
+}
+
 inline double median(std::vector<double> values) {
     if (values.empty()) {
         return 0.0;
