@@ -158,10 +158,17 @@ int main() {
     const double picked = figures::growth(kPicks, constraintOfPicks);
     const bool pickedOk = report("one constraint from picks over 100 instances, 50k picks / 5k", picked,
                                  figures::tenfoldGrowth, "x");
-    const double removed = figures::growth(kConstraints, [](std::int64_t n) { return removalOf(n).remove; });
+    // The smaller size's time is the mean of as many removals, each from a model of its own, as
+    // remove as many constraints as one removal at the larger size.
+    const auto removalsOf = [](std::int64_t n, double RemovalTimes::*time) {
+        return figures::meanOf(figures::runsToMatch(n, kConstraints), [&] { return removalOf(n).*time; });
+    };
+    const double removed =
+        figures::growth(kConstraints, [&](std::int64_t n) { return removalsOf(n, &RemovalTimes::remove); });
     const bool removedOk =
         report("removing constraints in one step, 10k / 1k", removed, figures::tenfoldGrowth, "x");
-    const double undone = figures::growth(kConstraints, [](std::int64_t n) { return removalOf(n).undo; });
+    const double undone =
+        figures::growth(kConstraints, [&](std::int64_t n) { return removalsOf(n, &RemovalTimes::undo); });
     const bool undoneOk =
         report("undoing the removal of constraints, 10k / 1k", undone, figures::tenfoldGrowth, "x");
     return pickedOk && removedOk && undoneOk ? 0 : 1;
