@@ -18,6 +18,9 @@ namespace key = host::panelkey::coordinatesystem;
 constexpr std::int64_t smallModel = 1'000;
 constexpr std::int64_t largeModel = 1'000'000;
 constexpr int cycles = 50;
+// The cycles take a few milliseconds: they are timed this many times, each from cold caches, so
+// that a burst of load on the machine is spread over a readable stretch of work.
+constexpr int timings = 10;
 constexpr int createLabel = 110022;
 
 Zyn::ZynAny_22_3 pointAt(int i) {
@@ -36,9 +39,10 @@ double applyUndoRedo(std::int64_t elements) {
     figures::meshPlate(bench, figures::sideFor(elements));
     auto tool = bench.startTool(host::panelkey::coordinatesystem::Panel);
     tool.set(key::AutoApplied, false);
-    const double seconds = figures::secondsOf([&] {
-        for (int i = 0; i < cycles; ++i) {
-            tool.set(key::Point, pointAt(i));
+    int applied = 0;
+    const double seconds = figures::meanSecondsOf(timings, [&] {
+        for (int i = 0; i < cycles; ++i, ++applied) {
+            tool.set(key::Point, pointAt(applied));
             tool.apply();
             bench.undo();
             bench.redo();
@@ -53,8 +57,11 @@ double applyUndoRedo(std::int64_t elements) {
 }  // namespace
 
 int main() {
+    // A burst of load that falls on one pair moves it far: the median is taken over more pairs than
+    // the fewest.
+    constexpr int runs = 9;
     const double growth = figures::medianRatio([] { return applyUndoRedo(largeModel); },
-                                               [] { return applyUndoRedo(smallModel); });
+                                               [] { return applyUndoRedo(smallModel); }, runs);
     const bool ok = report("apply+undo+redo of a coordinate system, 1M-element model / 1k", growth,
                            figures::flatGrowth, "x");
     return ok ? 0 : 1;
