@@ -24,6 +24,12 @@ using figures::report;
 namespace modeling = drovek::vorla::plugin::modeling;
 namespace cae = Zyn::PersistenceFW::CAEData;
 
+// The smaller sizes of the figures; each repeats its work, every run from cold caches, as often as
+// makes the work of one run at ten times the size (`figures::runsToMatch`).
+constexpr std::int64_t kNodes = 25'000;
+constexpr std::int64_t kTriangles = 5'000;
+constexpr std::int64_t kElements = 100'000;
+
 std::uint32_t topFaceIndex(const host::BenchPart& part) {
     const auto key = host::topoKeyOf(part.topFace());
     return key ? key->id.index : 0;
@@ -65,8 +71,10 @@ double contour(std::int64_t elements) {
     // The first contour maps the memory its lists take; the figure is the work, timed on the second.
     modeling::ValueRange range = shown;
     display.showThickness(range, false);
-    range = shown;
-    return figures::secondsOf([&] { display.showThickness(range, false); });
+    return figures::meanSecondsOf(figures::runsToMatch(elements, kElements), [&] {
+        range = shown;
+        display.showThickness(range, false);
+    });
 }
 
 // Seconds the averaged node normals of a grid of about `nodes` nodes take.
@@ -75,10 +83,13 @@ double nodeNormals(std::int64_t nodes) {
     const std::uint32_t side = gridSide(nodes) - 1;
     const auto plate = bench.addPlate("Plate", {1, 1, 1});
     host::MeshBodyObject* body = bench.meshQuads(plate, topFaceIndex(plate), side, side);
-    modeling::AutoThickData record;
-    record.mesh = host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(body));
-    record.readMesh();
-    return figures::secondsOf([&] { record.buildInverseRelationship(); });
+    // Each run builds the normals of a record of its own, read from the mesh before it is timed.
+    return figures::meanOf(figures::runsToMatch(nodes, kNodes), [&] {
+        modeling::AutoThickData record;
+        record.mesh = host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(body));
+        record.readMesh();
+        return figures::secondsOf([&] { record.buildInverseRelationship(); });
+    });
 }
 
 // A face of about `triangles` triangles: a grid of squares cut along one diagonal.
@@ -106,7 +117,7 @@ modeling::FaceTessellation triangulatedFace(std::int64_t triangles) {
 // Seconds the slab of a face of about `triangles` triangles takes, edge uses counted first.
 double faceSlab(std::int64_t triangles) {
     const modeling::FaceTessellation face = triangulatedFace(triangles);
-    return figures::secondsOf([&] {
+    return figures::meanSecondsOf(figures::runsToMatch(triangles, kTriangles), [&] {
         modeling::EdgeUses edges;
         edges.countTriangles(face.triangles);
         modeling::SlabGeometry slab;
@@ -117,9 +128,6 @@ double faceSlab(std::int64_t triangles) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kNodes = 25'000;
-    constexpr std::int64_t kTriangles = 5'000;
-    constexpr std::int64_t kElements = 100'000;
     bool ok = true;
     ok &= report("thickness display: contour of quadrilaterals, 1M elements / 100k",
                  figures::growth(kElements, contour), figures::tenfoldGrowth, "x");
