@@ -41,6 +41,9 @@ using figures::report;
 using testsupport::beamTool;
 using testsupport::objectOf;
 
+// The smaller size of the figure of the spans' removal.
+constexpr std::int64_t kSpans = 5'000;
+
 modeling::IAssignPropertyBizlogic& assigner() {
     auto* tool = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
         host::panelkey::assignment::AssignCommand);
@@ -177,7 +180,7 @@ struct SpanModel {
 
 // Seconds of the removal of every span from its edge: each change leaves its span unassigned, and
 // the spans go with their last edge.
-double spanRemoval(std::int64_t spans) {
+double spanRemovalOnce(std::int64_t spans) {
     SpanModel model(spans);
     double seconds = 0.0;
     model.bench.act([&] {
@@ -185,6 +188,12 @@ double spanRemoval(std::int64_t spans) {
         (void)beamTool().getURCommand();
     });
     return seconds;
+}
+
+// Those seconds at either size of the figure, the smaller one the mean of as many removals, each
+// from a model of its own, as remove the spans of one larger run.
+double spanRemoval(std::int64_t spans) {
+    return figures::meanOf(figures::runsToMatch(spans, kSpans), [spans] { return spanRemovalOnce(spans); });
 }
 
 }  // namespace
@@ -202,7 +211,6 @@ int main() {
                 figures::growth(kElements, [](std::int64_t n) { return elementWork(n, true); }),
                 figures::tenfoldGrowth, "x") &&
          ok;
-    constexpr std::int64_t kSpans = 5'000;
     // More pairs than the least, as the figure lies close to its target.
     constexpr int spanRuns = 9;
     ok = report("unassignBeams: assignment changes and span removal, 50k spans / 5k",

@@ -23,6 +23,8 @@ using figures::report;
 using Numbers = Zyn::ZynSequence<std::int64_t>;
 
 constexpr double pressure = 2.0;
+// The figure's smaller size.
+constexpr std::int64_t kItems = 10'000;
 
 // The columns that name n nodes of a mesh as the panel passes them: part, mesh, node.
 struct NodeColumns {
@@ -85,7 +87,8 @@ double itemsLitAndCleared(std::int64_t n) {
     };
     // The first run builds the table's index of keys; the figure is the lighting, timed on the second.
     lightAndClear();
-    return figures::secondsOf(lightAndClear);
+    // The smaller size lights and clears as many times as makes the work of one larger run.
+    return figures::meanSecondsOf(figures::runsToMatch(n, kItems), lightAndClear);
 }
 
 }  // namespace
@@ -96,7 +99,6 @@ int main() {
     constexpr int keepMapped = 1 << 30;
     (void)mallopt(M_MMAP_THRESHOLD, keepMapped);
     (void)mallopt(M_TRIM_THRESHOLD, keepMapped);
-    constexpr std::int64_t kItems = 10'000;
     constexpr int runs = 9;
     const double lit = figures::growth(kItems, itemsLitAndCleared, runs);
     const bool litOk =
