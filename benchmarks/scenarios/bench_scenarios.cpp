@@ -34,9 +34,12 @@ Zyn::ZynSmartPointer<I> as(const From& pointer) {
     return out;
 }
 
+// The smaller deck of the figure.
+constexpr std::int64_t kLines = 50'000;
+
 // A linear-static scenario whose deck holds `lines` bulk-data lines, with its export settings
 // under it; answers the seconds of opening the panel on them and applying it.
-double deckSeconds(std::int64_t lines) {
+double deckSecondsOnce(std::int64_t lines) {
     host::Workbench bench;
     modeling::EntityPointer settings;
     bench.act([&] {
@@ -59,6 +62,12 @@ double deckSeconds(std::int64_t lines) {
             (void)panel.apply();
         });
     });
+}
+
+// Those seconds at either size of the figure, the smaller one the mean of as many decks, each in a
+// model of its own, as hold the lines of one larger deck.
+double deckSeconds(std::int64_t lines) {
+    return figures::meanOf(figures::runsToMatch(lines, kLines), [lines] { return deckSecondsOnce(lines); });
 }
 
 using ScenarioService = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
@@ -198,7 +207,6 @@ double autoCreateSeconds(std::int64_t events) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kLines = 50'000;
     // More pairs than the least, as the figure lies close to its target.
     constexpr int deckRuns = 9;
     const double deck = figures::growth(kLines, deckSeconds, deckRuns);
