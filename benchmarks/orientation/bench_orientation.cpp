@@ -47,12 +47,9 @@ double listChange(std::int64_t count) {
     host::OrientationPanel::instance().getPanelData().clientKey = modeling::orientationclient::ForceMoment;
     service->coordSysListChanged();
     const std::int64_t calls = std::max<std::int64_t>(1, kCallsPerSystem / count);
-    const double seconds = figures::secondsOf([&] {
-        for (std::int64_t i = 0; i < calls; ++i) {
-            service->coordSysListChanged();
-        }
-    });
-    return seconds / static_cast<double>(calls);
+    // Each call is timed from cold caches, as a user's change meets the list: in one warm loop the
+    // smaller list's later calls would find it all still cached where the larger one's could not.
+    return figures::meanSecondsOf(calls, [&] { service->coordSysListChanged(); });
 }
 
 }  // namespace
