@@ -85,16 +85,11 @@ double showAndRestore(std::int64_t count) {
     };
     // One cycle first, for the allocator as above; it ends where it began.
     cycle();
-    // A cycle of the smaller category takes a tenth of a millisecond or two, too short to be read
-    // on the thread's clock: it is repeated until the time is long enough to read, and every cycle
-    // starts from the state the one before ended in.
+    // A cycle of the smaller category takes a tenth of a millisecond or two: it is repeated until
+    // the time is long enough to read, each cycle from cold caches as a user's tool start meets the
+    // category, and every cycle starts from the state the one before ended in.
     const std::int64_t cycles = std::max<std::int64_t>(1, kEntitiesCycled / count);
-    return figures::secondsOf([&] {
-               for (std::int64_t run = 0; run < cycles; ++run) {
-                   cycle();
-               }
-           }) /
-           static_cast<double>(cycles);
+    return figures::meanSecondsOf(cycles, cycle);
 }
 
 }  // namespace
