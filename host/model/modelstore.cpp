@@ -45,13 +45,26 @@ std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu:
 }  // namespace
 
 template <class Entry>
-void ModelStore::Filed<Entry>::add(const Entry& entry) {
+inline void ModelStore::Filed<Entry>::add(const Entry& entry) {
     if (entries.empty() || entries.back() < entry) {
         entries.push_back(entry);
     } else {
-        returned.push_back(entry);
+        keepReturned(entry);
     }
     ++live;
+}
+
+template <class Entry>
+void ModelStore::Filed<Entry>::keepReturned(const Entry& entry) {
+    if (returned.size() == returned.capacity()) {
+        // Objects that left together come back together as a rule, in as many entries as the list
+        // held before, which its storage still counts; an undo that puts back one kind of object
+        // of many before another brings many of them back below the last entry. Room for as many
+        // at once, where a list grown by doubling would copy what it holds from memory the cache
+        // no longer holds.
+        returned.reserve(std::max(2 * returned.size(), entries.capacity() - entries.size()));
+    }
+    returned.push_back(entry);
 }
 
 template <class Entry>

@@ -210,6 +210,8 @@ class ModelStore {
         std::size_t live = 0;
 
         void add(const Entry& entry);
+        // Keeps an entry that comes below the last one until the list is next read.
+        void keepReturned(const Entry& entry);
         // Files an entry that holds, after dropping those that do not when they outnumber the others.
         template <class Holds>
         void add(const Entry& entry, const Holds& holds);

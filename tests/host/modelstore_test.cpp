@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -435,6 +437,86 @@ TEST(ModelStore, ListsThatEmptyAndFillAgainAnswerOnlyWhatTheyHold) {
         std::vector<ObjectId> after(created.begin() + 1, created.end());
         after.push_back(late.id());
         expectListed(after);
+    }
+}
+
+// Objects that leave one by one and come back in one order or another, some of them leaving and
+// coming back again before a list is read, while others that share their lists stay or all of
+// them leave: each list answers each object once, in its order, whether an object came back above
+// the last one, just below it, far below it, or below an object that stayed.
+TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
+    constexpr std::size_t kLoads = 60;
+    struct Case {
+        const char* what;
+        // The places of the loads, in the order they come back.
+        std::vector<std::size_t> order;
+    };
+    std::vector<Case> cases;
+    const auto withOrder = [&](const char* what, const std::function<std::size_t(std::size_t)>& placeAt) {
+        Case c{what, {}};
+        for (std::size_t i = 0; i < kLoads; ++i) {
+            c.order.push_back(placeAt(i));
+        }
+        cases.push_back(std::move(c));
+    };
+    withOrder("in creation order", [](std::size_t i) { return i; });
+    withOrder("each pair the later first", [](std::size_t i) { return i ^ 1U; });
+    withOrder("runs of five backwards", [](std::size_t i) { return i / 5 * 5 + 4 - i % 5; });
+    withOrder("runs of thirty backwards", [](std::size_t i) { return i / 30 * 30 + 29 - i % 30; });
+    withOrder("all backwards", [](std::size_t i) { return kLoads - 1 - i; });
+    withOrder("odd ones, then even ones",
+              [](std::size_t i) { return i < kLoads / 2 ? 2 * i + 1 : 2 * (i - kLoads / 2); });
+    withOrder("scattered", [](std::size_t i) { return i * 37 % kLoads; });
+
+    for (const Case& c : cases) {
+        for (const bool someStay : {false, true}) {
+            Host host;
+            auto& group = host.add("G", "Test.Group");
+            auto& target = host.add("T", "Test.Frame");
+            std::vector<Probe*> loads;
+            for (std::size_t i = 0; i < kLoads; ++i) {
+                loads.push_back(&host.add("same", "Test.Load", group.id()));
+                loads.back()->addReferenceTo(target.id());
+            }
+            host.journal->takeStep();
+            const auto stays = [&](std::size_t place) { return someStay && place % 7 == 3; };
+            std::vector<ObjectId> stayed;
+            std::vector<ObjectId> all;
+            for (std::size_t place = 0; place < kLoads; ++place) {
+                all.push_back(loads[place]->id());
+                if (stays(place)) {
+                    stayed.push_back(loads[place]->id());
+                }
+            }
+            const auto expectListed = [&](const std::vector<ObjectId>& listed, const char* when) {
+                const std::string label = std::string(c.what) + (someStay ? ", some stay, " : ", ") + when;
+                EXPECT_EQ(ids(host.store->named(u("same"))), listed) << label;
+                EXPECT_EQ(ids(host.store->children(group.id())), listed) << label;
+                EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), listed) << label;
+                EXPECT_EQ(ids(host.store->referrers(target.id())), listed) << label;
+                EXPECT_EQ(host.store->childCount(group.id()), listed.size()) << label;
+                EXPECT_EQ(host.store->countOfType(u("Test.Load")), listed.size()) << label;
+            };
+            for (std::size_t place = 0; place < kLoads; ++place) {
+                if (!stays(place)) {
+                    host.store->trash(*loads[place]);
+                }
+            }
+            expectListed(stayed, "trashed");
+            for (std::size_t i = 0; i < kLoads; ++i) {
+                const std::size_t place = c.order[i];
+                if (stays(place)) {
+                    continue;
+                }
+                host.store->untrash(*loads[place]);
+                // Every fourth one leaves and comes back once more while its first entry is filed.
+                if (i % 4 == 2) {
+                    host.store->trash(*loads[place]);
+                    host.store->untrash(*loads[place]);
+                }
+            }
+            expectListed(all, "back");
+        }
     }
 }
 
