@@ -51,19 +51,35 @@ inline constexpr std::int64_t growthFactor = 10;
 // much of something else leaves none of the model in any cache.
 inline constexpr std::size_t cacheSweepBytes = std::size_t{64} << 20;
 inline constexpr std::size_t cacheLineBytes = 64;
+// The sweep reads its buffer a stretch at a time, each stretch twice. A last-level cache that
+// resists scans keeps the lines the work read more than once through one pass over any amount of
+// other data: on the machines measured, a model of one to eight MiB that had just been read a few
+// times was still mostly cached after one pass over the whole buffer, and took from two to four
+// times as long to read after it had been flushed. A stretch larger than the second-level cache
+// and far smaller than the last-level one has left the second level when it is read again, so
+// the second read finds it in the last level as the model's lines were found, and the sweep's
+// lines are then kept as the model's are, until the buffer's end has pushed the model's out.
+inline constexpr std::size_t sweepStretchBytes = std::size_t{4} << 20;
+inline constexpr int readsPerStretch = 2;
 
 // Where the sweep leaves what it read, so that the reads are not left out.
 inline volatile std::uint64_t sweptSum = 0;
 
-// Reads one word of every line of a buffer the size of `cacheSweepBytes`, so that the caches hold
-// it and nothing of what ran before. The lines are only read: none waits to be written back while
-// the work runs.
+// Reads one word of every line of a buffer the size of `cacheSweepBytes`, each stretch of it twice,
+// so that the caches hold it and nothing of what ran before. The lines are only read: none waits
+// to be written back while the work runs.
 inline void sweepCaches() {
     static const std::vector<std::uint64_t> lines(cacheSweepBytes / sizeof(std::uint64_t), 1);
     constexpr std::size_t wordsPerLine = cacheLineBytes / sizeof(std::uint64_t);
+    constexpr std::size_t wordsPerStretch = sweepStretchBytes / sizeof(std::uint64_t);
     std::uint64_t sum = 0;
-    for (std::size_t word = 0; word < lines.size(); word += wordsPerLine) {
-        sum += lines[word];
+    for (std::size_t stretch = 0; stretch < lines.size(); stretch += wordsPerStretch) {
+        const std::size_t end = std::min(lines.size(), stretch + wordsPerStretch);
+        for (int read = 0; read < readsPerStretch; ++read) {
+            for (std::size_t word = stretch; word < end; word += wordsPerLine) {
+                sum += lines[word];
+            }
+        }
     }
     sweptSum = sum;
 }
