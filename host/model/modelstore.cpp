@@ -1,11 +1,9 @@
 #include "host/model/modelstore.h"
 
 #include <algorithm>
-#include <iterator>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
-#include <type_traits>
+
+#include "host/model/storelists.h"
 
 namespace host {
 namespace {
@@ -16,192 +14,7 @@ bool isLive(const ObjectCore& core) {
     return core.present && !core.trashed;
 }
 
-// The placeholder of the number in a default name's pattern.
-constexpr std::u16string_view kNumberPlaceholder = u"%d";
-// Numbers of more digits than this are no counter's.
-constexpr std::uint32_t kLargestCounter = 100000000;
-// A list of this many entries or fewer is short.
-constexpr std::size_t kKeptEntries = 8;
-
-// The number `name` carries between `prefix` and `suffix`, when all between them is decimal digits.
-std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu::UnicodeString& prefix,
-                                      const icu::UnicodeString& suffix) {
-    if (!name.startsWith(prefix) || !name.endsWith(suffix) ||
-        name.length() <= prefix.length() + suffix.length()) {
-        return std::nullopt;
-    }
-    constexpr std::uint32_t kDecimal = 10;
-    std::uint32_t number = 0;
-    for (std::int32_t i = prefix.length(); i < name.length() - suffix.length(); ++i) {
-        const char16_t c = name.charAt(i);
-        if (c < u'0' || c > u'9' || number >= kLargestCounter) {
-            return std::nullopt;
-        }
-        number = number * kDecimal + static_cast<std::uint32_t>(c - u'0');
-    }
-    return number;
-}
-
 }  // namespace
-
-template <class Entry>
-inline void ModelStore::Filed<Entry>::add(const Entry& entry) {
-    if (entries.empty() || entries.back() < entry) {
-        entries.push_back(entry);
-    } else {
-        keepReturned(entry);
-    }
-    ++live;
-}
-
-template <class Entry>
-void ModelStore::Filed<Entry>::keepReturned(const Entry& entry) {
-    if (returned.size() == returned.capacity()) {
-        // Objects that left together come back together as a rule, in as many entries as the list
-        // held before, which its storage still counts; an undo that puts back one kind of object
-        // of many before another brings many of them back below the last entry. Room for as many
-        // at once, where a list grown by doubling would copy what it holds from memory the cache
-        // no longer holds.
-        returned.reserve(std::max(2 * returned.size(), entries.capacity() - entries.size()));
-    }
-    returned.push_back(entry);
-}
-
-template <class Entry>
-void ModelStore::Filed<Entry>::settle() {
-    if (returned.empty()) {
-        return;
-    }
-    // Objects that come back together come back in creation order as a rule.
-    if (!std::is_sorted(returned.begin(), returned.end())) {
-        std::sort(returned.begin(), returned.end());
-    }
-    std::vector<Entry> merged;
-    merged.reserve(entries.size() + returned.size());
-    std::merge(entries.begin(), entries.end(), returned.begin(), returned.end(), std::back_inserter(merged));
-    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-    entries.swap(merged);
-    returned.clear();
-}
-
-template <class Entry>
-template <class Holds>
-inline void ModelStore::Filed<Entry>::add(const Entry& entry, const Holds& holds) {
-    if (sparse()) {
-        sweep(holds);
-    }
-    add(entry);
-}
-
-template <class Entry>
-template <class Holds>
-void ModelStore::Filed<Entry>::sweep(const Holds& holds) {
-    // What holds no longer goes first, so that only the entries that stay are sorted and merged.
-    const auto gone = [&](const Entry& entry) { return !holds(entry); };
-    std::erase_if(entries, gone);
-    std::erase_if(returned, gone);
-    settle();
-}
-
-template <class Entry>
-bool ModelStore::Filed<Entry>::drop() {
-    return live != 0 && --live != 0;
-}
-
-template <class Entry>
-void ModelStore::Filed<Entry>::vacate() {
-    entries.clear();
-    returned.clear();
-    live = 0;
-}
-
-template <class Keeps>
-void ModelStore::ReferrerList::file(const Referral& entry, const Keeps& keeps) {
-    if (!entries.empty() && entries.back().id == entry.id) {
-        entries.back() = entry;
-        return;
-    }
-    // The referrers of a target tend to leave together and come back together: a short list
-    // whose last entry holds no longer is swept before the first of them is filed again, so that
-    // it is filed in the storage they left.
-    if (!entries.empty() && live <= kKeptEntries && !keeps(entries.back())) {
-        sweep(keeps);
-    }
-    add(entry);
-    if (live > std::max(sweepAt, kKeptEntries)) {
-        sweep(keeps);
-    }
-}
-
-template <class Keeps>
-void ModelStore::ReferrerList::sweep(const Keeps& keeps) {
-    const auto gone = [&](const Referral& entry) { return !keeps(entry); };
-    if (std::all_of(entries.begin(), entries.end(), gone) &&
-        std::all_of(returned.begin(), returned.end(), gone)) {
-        vacate();
-    } else {
-        std::erase_if(entries, gone);
-        std::erase_if(returned, gone);
-        settle();
-    }
-    live = entries.size();
-    sweepAt = 2 * live;
-}
-
-template <class List>
-void ModelStore::dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key) {
-    if (auto* list = filedAt(lists, place, key); list != nullptr && !list->drop()) {
-        list->vacate();
-    }
-}
-
-template <class List>
-List& ModelStore::listAt(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId id) {
-    makeRoomFor(id);
-    std::uint32_t& listed = slotOf(id).*place;
-    if (listed == 0) {
-        lists.emplace_back();
-        listed = static_cast<std::uint32_t>(lists.size());
-    }
-    return lists[listed - 1];
-}
-
-template <class List>
-List* ModelStore::filedAt(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId id) const {
-    if (!hasSlot(id)) {
-        return nullptr;
-    }
-    const std::uint32_t listed = slotOf(id).*place;
-    return listed != 0 && lists[listed - 1].live > 0 ? &lists[listed - 1] : nullptr;
-}
-
-template <class Entry, class Holds>
-std::vector<ModelObject*> ModelStore::holding(Filed<Entry>& list, const Holds& holds) const {
-    // A referrer list counts none out (it sweeps on its own), and `holds` may pick some of its entries.
-    if constexpr (!std::is_same_v<Entry, Referral>) {
-        if (list.sparse()) {
-            list.sweep(holds);
-        }
-    }
-    list.settle();
-    std::vector<ModelObject*> out;
-    out.reserve(list.live);
-    for (const Entry& entry : list.entries) {
-        if (!holds(entry)) {
-            continue;
-        }
-        if constexpr (std::is_same_v<Entry, ObjectId>) {
-            out.push_back(liveAt(entry));
-        } else if constexpr (std::is_same_v<Entry, std::pair<ObjectId, Stamp>>) {
-            out.push_back(liveAt(entry.first));
-        } else if constexpr (std::is_same_v<Entry, Referral>) {
-            out.push_back(liveAt(entry.id));
-        } else {
-            out.push_back(liveAt(std::get<1>(entry)));
-        }
-    }
-    return out;
-}
 
 ModelStore::ModelStore() {
     liveStore = this;
@@ -326,81 +139,6 @@ void ModelStore::untrash(ModelObject& object) {
     object.core_.change([](ObjectCore& c) { c.trashed = false; });
 }
 
-ModelObject* ModelStore::find(ObjectId id) const {
-    return hasSlot(id) && liveId(id) ? liveAt(id) : nullptr;
-}
-
-ModelObject* ModelStore::findAny(ObjectId id) const {
-    if (id < 1 || id > static_cast<ObjectId>(all_.size())) {
-        return nullptr;
-    }
-    return all_[static_cast<std::size_t>(id - 1)];
-}
-
-std::vector<ModelObject*> ModelStore::ofType(const icu::UnicodeString& typeKey) const {
-    IdList* list = typeListAt(byType_, ModelObject::typeSlotOf(typeKey));
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsType());
-}
-
-std::size_t ModelStore::countOfType(const icu::UnicodeString& typeKey) const {
-    const IdList* list = typeListAt(byType_, ModelObject::typeSlotOf(typeKey));
-    return list == nullptr ? 0 : list->live;
-}
-
-std::vector<ModelObject*> ModelStore::trashedOfType(const icu::UnicodeString& typeKey) const {
-    IdList* list = typeListAt(trashedByType_, ModelObject::typeSlotOf(typeKey));
-    return list == nullptr ? std::vector<ModelObject*>{}
-                           : holding(*list, [this](ObjectId id) { return trashedId(id); });
-}
-
-std::vector<ModelObject*> ModelStore::named(const icu::UnicodeString& name) const {
-    if (!renamed_.empty()) {
-        const_cast<ModelStore*>(this)->fileRenamed();
-    }
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? std::vector<ModelObject*>{}
-                                  : holding(nameLists_[found->second - 1], holdsName());
-}
-
-std::vector<ModelObject*> ModelStore::children(ObjectId parent) const {
-    ChildList* list = filedAt(childLists_, &Slot::children, parent);
-    return list == nullptr ? std::vector<ModelObject*>{} : holding(*list, holdsChild());
-}
-
-std::size_t ModelStore::childCount(ObjectId parent) const {
-    const ChildList* list = filedAt(childLists_, &Slot::children, parent);
-    return list == nullptr ? 0 : list->live;
-}
-
-std::vector<ModelObject*> ModelStore::referrers(ObjectId target) const {
-    ReferrerList* list = filedAt(referrerLists_, &Slot::referrers, target);
-    if (list == nullptr) {
-        return {};
-    }
-    std::vector<ModelObject*> out = holding(*list, holdsReferrer());
-    if (2 * out.size() < list->entries.size()) {
-        list->sweep(keepsReferrer());
-    }
-    return out;
-}
-
-std::vector<ModelObject*> ModelStore::standIns(ObjectId target) const {
-    std::vector<ModelObject*> out;
-    (void)findStandIn(target, [&](ModelObject& standIn) {
-        out.push_back(&standIn);
-        return false;
-    });
-    return out;
-}
-
-ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) {
-    return hasSlot(target) ? &slotOf(target).standIns : nullptr;
-}
-
-const ModelStore::StandIns* ModelStore::standInsOf(ObjectId target) const {
-    return const_cast<ModelStore*>(this)->standInsOf(target);
-}
-
 void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
     makeRoomFor(target);
     auto& [first, second] = slotOf(target).standIns.first;
@@ -454,89 +192,6 @@ void ModelStore::dropStandIn(ObjectId target, ObjectId id) {
     } else {
         standIns->first[0] = static_cast<StandIns::Id>(found->second.front());
     }
-}
-
-std::vector<ModelObject*> ModelStore::referrers(ObjectId target, const icu::UnicodeString& typeKey) const {
-    ReferrerList* list = filedAt(referrerLists_, &Slot::referrers, target);
-    if (list == nullptr) {
-        return {};
-    }
-    const std::uint32_t slot = ModelObject::typeSlotOf(typeKey);
-    std::size_t ofType = 0;
-    std::vector<ModelObject*> out = holding(*list, [&, holds = holdsReferrer()](const Referral& entry) {
-        if (entry.typeSlot != slot) {
-            return false;
-        }
-        ++ofType;
-        return holds(entry);
-    });
-    // Only the entries of the type were read: a sweep when those that no longer hold outnumber the others.
-    if (2 * out.size() < ofType) {
-        list->sweep(keepsReferrer());
-    }
-    return out;
-}
-
-std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
-                                          const icu::UnicodeString& pattern) {
-    const icu::UnicodeString placeholder(kNumberPlaceholder.data(),
-                                         static_cast<std::int32_t>(kNumberPlaceholder.size()));
-    const std::int32_t slot = pattern.indexOf(placeholder);
-    if (slot < 0) {
-        return 1;
-    }
-    const icu::UnicodeString prefix(pattern, 0, slot);
-    const icu::UnicodeString suffix(pattern, slot + placeholder.length());
-    // The numbers count the names of the objects filed by name.
-    fileRenamed();
-    const std::uint32_t typeSlot = ModelObject::typeSlotOf(typeKey);
-    if (nameNumbers_.size() <= typeSlot) {
-        nameNumbers_.resize(typeSlot + 1);
-    }
-    auto& patterns = nameNumbers_[typeSlot];
-    auto known = std::find_if(patterns.begin(), patterns.end(),
-                              [&](const NameNumbers& n) { return n.prefix == prefix && n.suffix == suffix; });
-    if (known == patterns.end()) {
-        NameNumbers counted{prefix, suffix, {}};
-        for (const ModelObject* object : ofType(typeKey)) {
-            if (const auto number = numberIn(object->name(), prefix, suffix)) {
-                counted.numbers.insert(*number);
-            }
-        }
-        patterns.push_back(std::move(counted));
-        known = std::prev(patterns.end());
-    }
-    return known->numbers.empty() ? 1 : *known->numbers.rbegin() + 1;
-}
-
-void ModelStore::countName(const ModelObject& object, const icu::UnicodeString& name, bool entering) {
-    if (object.typeSlot() >= nameNumbers_.size()) {
-        return;
-    }
-    for (NameNumbers& counted : nameNumbers_[object.typeSlot()]) {
-        const auto number = numberIn(name, counted.prefix, counted.suffix);
-        if (!number) {
-            continue;
-        }
-        if (entering) {
-            counted.numbers.insert(*number);
-        } else if (const auto at = counted.numbers.find(*number); at != counted.numbers.end()) {
-            counted.numbers.erase(at);
-        }
-    }
-}
-
-void ModelStore::forEach(const std::function<void(ModelObject&)>& visit) const {
-    for (std::size_t place = 0; place < all_.size() && place < slots_.size(); ++place) {
-        if (inLive_[place]) {
-            visit(*all_[place]);
-        }
-    }
-}
-
-void ModelStore::fingerprint(Fingerprint& print) const {
-    print.add(static_cast<std::uint64_t>(liveCount_));
-    forEach([&](ModelObject& object) { object.fingerprint(print); });
 }
 
 void ModelStore::enter(ModelObject& object, const ObjectCore& core, const ObjectLinks& links) {
@@ -606,13 +261,6 @@ void ModelStore::fileAmongReferrers(const ModelObject& object, const ObjectIds& 
     }
 }
 
-void ModelStore::dropName(const ModelObject& object, const icu::UnicodeString& name) {
-    if (StampedList& named = nameListOf(object, name); !named.drop()) {
-        named.vacate();
-    }
-    countName(object, name, false);
-}
-
 void ModelStore::refileChild(ModelObject& object, const ObjectCore& before) {
     const ObjectId id = object.id();
     const ObjectCore& after = object.core();
@@ -625,34 +273,6 @@ void ModelStore::refileChild(ModelObject& object, const ObjectCore& before) {
     if (after.parent >= 1) {
         listAt(childLists_, &Slot::children, after.parent).add({after.childOrder, id, stamp}, holdsChild());
     }
-}
-
-void ModelStore::refileName(ModelObject& object, const icu::UnicodeString& before) {
-    const ObjectId id = object.id();
-    if (waitsForName(id)) {
-        return;
-    }
-    ++slotOf(id).nameStamp;
-    dropName(object, before);
-    forgetNameList(object);
-    renamed_.push_back(id);
-    // Ids of objects that left or were filed since stay in the list until the next question by
-    // name; a list far longer than the model is worked off at once.
-    if (renamed_.size() > kKeptEntries && renamed_.size() > 2 * liveCount_) {
-        fileRenamed();
-    }
-}
-
-void ModelStore::fileRenamed() {
-    for (const ObjectId id : renamed_) {
-        if (!waitsForName(id)) {
-            continue;
-        }
-        const ModelObject& object = *liveAt(id);
-        nameListOf(object, object.name()).add({id, slotOf(id).nameStamp}, holdsName());
-        countName(object, object.name(), true);
-    }
-    renamed_.clear();
 }
 
 void ModelStore::refileLinks(ModelObject& object, const ObjectLinks& before) {
@@ -709,25 +329,6 @@ void ModelStore::makeRoomFor(ObjectId id) {
     makeRoom();
     if (const auto place = static_cast<std::size_t>(id - 1); slots_.size() <= place) {
         giveRoom(std::max(place + 1, slots_.size() * 2));
-    }
-}
-
-ModelStore::StampedList& ModelStore::nameListOf(const ModelObject& object, const icu::UnicodeString& name) {
-    std::uint32_t& listed = slotOf(object.id()).nameList;
-    if (listed == 0) {
-        const auto [found, added] =
-            byName_.try_emplace(name, static_cast<std::uint32_t>(nameLists_.size() + 1));
-        if (added) {
-            nameLists_.emplace_back();
-        }
-        listed = found->second;
-    }
-    return nameLists_[listed - 1];
-}
-
-void ModelStore::forgetNameList(const ModelObject& object) {
-    if (hasSlot(object.id())) {
-        slotOf(object.id()).nameList = 0;
     }
 }
 

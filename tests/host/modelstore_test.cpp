@@ -440,6 +440,33 @@ TEST(ModelStore, ListsThatEmptyAndFillAgainAnswerOnlyWhatTheyHold) {
     }
 }
 
+// Loads that bear one name, sit under one group and refer to one target, made in one step: every
+// list the store keeps of them is shared.
+struct SharedLists {
+    Probe& group;
+    Probe& target;
+    std::vector<Probe*> loads;
+
+    SharedLists(Host& host, std::size_t count)
+        : group(host.add("G", "Test.Group")), target(host.add("T", "Test.Frame")) {
+        for (std::size_t i = 0; i < count; ++i) {
+            loads.push_back(&host.add("same", "Test.Load", group.id()));
+            loads.back()->addReferenceTo(target.id());
+        }
+        host.journal->takeStep();
+    }
+
+    // Each list by name, parent, type and target answers `listed`, each object once, in order.
+    void expectListed(Host& host, const std::vector<ObjectId>& listed, const std::string& label) const {
+        EXPECT_EQ(ids(host.store->named(u("same"))), listed) << label;
+        EXPECT_EQ(ids(host.store->children(group.id())), listed) << label;
+        EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), listed) << label;
+        EXPECT_EQ(ids(host.store->referrers(target.id())), listed) << label;
+        EXPECT_EQ(host.store->childCount(group.id()), listed.size()) << label;
+        EXPECT_EQ(host.store->countOfType(u("Test.Load")), listed.size()) << label;
+    }
+};
+
 // Objects that leave one by one and come back in one order or another, some of them leaving and
 // coming back again before a list is read, while others that share their lists stay or all of
 // them leave: each list answers each object once, in its order, whether an object came back above
@@ -471,14 +498,8 @@ TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
     for (const Case& c : cases) {
         for (const bool someStay : {false, true}) {
             Host host;
-            auto& group = host.add("G", "Test.Group");
-            auto& target = host.add("T", "Test.Frame");
-            std::vector<Probe*> loads;
-            for (std::size_t i = 0; i < kLoads; ++i) {
-                loads.push_back(&host.add("same", "Test.Load", group.id()));
-                loads.back()->addReferenceTo(target.id());
-            }
-            host.journal->takeStep();
+            const SharedLists shared(host, kLoads);
+            const std::vector<Probe*>& loads = shared.loads;
             const auto stays = [&](std::size_t place) { return someStay && place % 7 == 3; };
             std::vector<ObjectId> stayed;
             std::vector<ObjectId> all;
@@ -489,13 +510,8 @@ TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
                 }
             }
             const auto expectListed = [&](const std::vector<ObjectId>& listed, const char* when) {
-                const std::string label = std::string(c.what) + (someStay ? ", some stay, " : ", ") + when;
-                EXPECT_EQ(ids(host.store->named(u("same"))), listed) << label;
-                EXPECT_EQ(ids(host.store->children(group.id())), listed) << label;
-                EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), listed) << label;
-                EXPECT_EQ(ids(host.store->referrers(target.id())), listed) << label;
-                EXPECT_EQ(host.store->childCount(group.id()), listed.size()) << label;
-                EXPECT_EQ(host.store->countOfType(u("Test.Load")), listed.size()) << label;
+                shared.expectListed(host, listed,
+                                    std::string(c.what) + (someStay ? ", some stay, " : ", ") + when);
             };
             for (std::size_t place = 0; place < kLoads; ++place) {
                 if (!stays(place)) {
@@ -524,14 +540,8 @@ TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
 // are read only now and then: each answers what it holds, each object once, in its order.
 TEST(ModelStore, ListsThatOthersLeaveAndReenterAgainAndAgainAnswerEachObjectOnce) {
     Host host;
-    auto& group = host.add("G", "Test.Group");
-    auto& target = host.add("T", "Test.Frame");
-    std::vector<Probe*> loads;
-    for (int i = 0; i < 30; ++i) {
-        loads.push_back(&host.add("same", "Test.Load", group.id()));
-        loads.back()->addReferenceTo(target.id());
-    }
-    host.journal->takeStep();
+    const SharedLists shared(host, 30);
+    const std::vector<Probe*>& loads = shared.loads;
     std::vector<ObjectId> all;
     std::vector<ObjectId> kept;
     for (std::size_t i = 0; i < loads.size(); ++i) {
@@ -541,12 +551,7 @@ TEST(ModelStore, ListsThatOthersLeaveAndReenterAgainAndAgainAnswerEachObjectOnce
         }
     }
     const auto expectListed = [&](const std::vector<ObjectId>& listed, int round) {
-        EXPECT_EQ(ids(host.store->named(u("same"))), listed) << round;
-        EXPECT_EQ(ids(host.store->children(group.id())), listed) << round;
-        EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), listed) << round;
-        EXPECT_EQ(ids(host.store->referrers(target.id())), listed) << round;
-        EXPECT_EQ(host.store->childCount(group.id()), listed.size()) << round;
-        EXPECT_EQ(host.store->countOfType(u("Test.Load")), listed.size()) << round;
+        shared.expectListed(host, listed, "round " + std::to_string(round));
     };
     for (int round = 0; round < 6; ++round) {
         for (std::size_t i = 0; i < loads.size(); ++i) {
