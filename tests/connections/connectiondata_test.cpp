@@ -17,6 +17,7 @@
 #include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
@@ -275,6 +276,20 @@ TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRest
     panel.data->setEditEntity("bizlogic", {});
     EXPECT_EQ(panel.data->getSpringStiffness().value.value, 10.0);
     EXPECT_TRUE(panel.data->isAutoAppliedMode());
+}
+
+// The panel data keeps its material list fresh through the host's refresh of materials while it
+// lives, and withdraws that refresh when the component lets it go: no later switch reaches it.
+TEST(ConnectionData, ItsMaterialRefreshGoesWithIt) {
+    PanelData panel;
+    ASSERT_TRUE(panel.data);
+    auto& updates = host::UIUpdateManager::instance();
+    EXPECT_TRUE(updates.isRegistered("Material"));
+    panel.data.release();
+    panel.bench.releaseComponent();
+    EXPECT_FALSE(updates.isRegistered("Material"));
+    updates.disableRefresh("Material");
+    updates.enableRefresh("Material", true);
 }
 
 }  // namespace
