@@ -181,16 +181,18 @@ EntityReferenceSequence AssociationObject::getTargets() {
     return out;
 }
 
-void AssociationObject::setAssociationType(std::int32_t type) {
+void AssociationObject::setAssociationType(Zyn::EOM::AssociationType type) {
     AssociationState next = state_.state();
     next.type = type;
     write(std::move(next));
 }
 
-void AssociationObject::setProperty(ObjectId property, std::int32_t kind) {
+void AssociationObject::setProperty(ObjectId property, std::int32_t attribution,
+                                    Zyn::EOM::AssociationPlacement placement) {
     AssociationState next = state_.state();
     next.property = property;
-    next.type = kind;
+    next.attribution = attribution;
+    next.placement = placement;
     write(std::move(next));
 }
 
@@ -253,10 +255,15 @@ void AssociationObject::removePieces(ObjectId owner, std::span<const std::uint64
 }
 
 void AssociationObject::restoreTargets(const AssociationState& recorded) {
-    // The kind and the property stay the association's own; its targets of now are replaced
+    // Type, kind, class and property stay the association's own; its targets of now are replaced
     // whole, so they are not copied first.
     const AssociationState& now = state_.state();
-    write({.type = now.type, .property = now.property, .wholes = recorded.wholes, .pieces = recorded.pieces});
+    write({.type = now.type,
+           .placement = now.placement,
+           .attribution = now.attribution,
+           .property = now.property,
+           .wholes = recorded.wholes,
+           .pieces = recorded.pieces});
 }
 
 bool holdsTargets(const AssociationState& state) {
@@ -334,7 +341,9 @@ void AssociationObject::write(AssociationState next) {
     }
     // An association left without targets leaves the model at once, and its links with it (the
     // assignment takes it out): filing it anew under its property alone first would only be undone.
-    if (!holdsTargets(next) && next.property == propertyId() && next.type == state_.state().type) {
+    const AssociationState& now = state_.state();
+    if (!holdsTargets(next) && next.property == propertyId() && next.type == now.type &&
+        next.placement == now.placement && next.attribution == now.attribution) {
         state_.edit() = std::move(next);
         countUnderProperty();
         return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/api/model/association.h"
+#include "host/api/model/associationkinds.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {
@@ -37,7 +38,11 @@ struct AssociationTargets {
 };
 
 struct AssociationState {
-    std::int32_t type = 0;
+    Zyn::EOM::AssociationType type = Zyn::EOM::AssociationType::Assignment;
+    Zyn::EOM::AssociationPlacement placement;
+    // The class of the assigned property (`AttributionKind`, or the beams' own number), by which
+    // the associations of a part that compete for one target are found.
+    std::int32_t attribution = 0;
     ObjectId property = NoObject;
     std::set<ObjectId> wholes;
     std::map<ObjectId, std::shared_ptr<const PieceIds>> pieces;
@@ -67,16 +72,21 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     explicit AssociationObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     void enteredModel() override { countUnderProperty(); }
     void leftModel() override { countUnderProperty(); }
-    std::int32_t getAssociationType() override { return state_.state().type; }
+    std::int32_t getAssociationType() override { return static_cast<std::int32_t>(state_.state().type); }
+    std::int32_t getKind() override { return static_cast<std::int32_t>(state_.state().placement.kind); }
+    std::int32_t getSubKind() override { return static_cast<std::int32_t>(state_.state().placement.subKind); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getProperty() override;
     EntityReferenceSequence getTargets() override;
 
     // Host side.
-    void setAssociationType(std::int32_t type);
-    // The property the association assigns, with its kind (`AttributionKind`).
-    void setProperty(ObjectId property, std::int32_t kind);
+    void setAssociationType(Zyn::EOM::AssociationType type);
+    // The property the association assigns, with its class (`AttributionKind`), and what its
+    // targets are.
+    void setProperty(ObjectId property, std::int32_t attribution, Zyn::EOM::AssociationPlacement placement);
     ObjectId propertyId() const { return state_.state().property; }
+    std::int32_t attribution() const { return state_.state().attribution; }
+    const Zyn::EOM::AssociationPlacement& placement() const { return state_.state().placement; }
     const AssociationState& values() const { return state_.state(); }
     // Adds targets (those held stay once) and takes them away; a body or mesh left without pieces
     // is no target any more. An association these leave without any target keeps its links until

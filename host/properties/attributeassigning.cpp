@@ -7,8 +7,11 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/model/attributions.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/mesh/meshbodyobject.h"
 #include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/associationobject.h"
@@ -18,8 +21,18 @@
 namespace host {
 namespace {
 
+using Zyn::EOM::AssociationKind;
+using Zyn::EOM::AssociationPlacement;
+using Zyn::EOM::AssociationSubKind;
 using Zyn::EOM::AttributionKind;
-using PartTargets = std::map<ObjectId, AssociationTargets>;
+
+// Where targets go: the part whose association holds them, and what sort of target they are.
+struct Spot {
+    ObjectId part = NoObject;
+    AssociationPlacement placement;
+    auto operator<=>(const Spot&) const = default;
+};
+using PlacedTargets = std::map<Spot, AssociationTargets>;
 
 // An association's entity comes with its model object.
 const bool registered =
@@ -39,6 +52,41 @@ ModelObject* objectOf(Zyn::ZynIServiceInterface* service) {
 // The part a target belongs to: a part is its own, a body or mesh its parent's.
 ObjectId partOf(const ModelObject& target) {
     return target.typeKey() == host::objectclass::Part ? target.id() : target.parentId();
+}
+
+AssociationSubKind dimensionOf(std::int32_t dimension) {
+    constexpr auto Lowest = static_cast<std::int32_t>(AssociationSubKind::Lines);
+    constexpr auto Highest = static_cast<std::int32_t>(AssociationSubKind::Solids);
+    return dimension >= Lowest && dimension <= Highest ? static_cast<AssociationSubKind>(dimension)
+                                                       : AssociationSubKind::Mixed;
+}
+
+AssociationSubKind dimensionOf(const BodyGeometryPtr& geometry) {
+    if (geometry == nullptr) {
+        return AssociationSubKind::Mixed;
+    }
+    switch (geometry->kind()) {
+        case BodyKind::Solid:
+            return AssociationSubKind::Solids;
+        case BodyKind::Sheet:
+            return AssociationSubKind::Surfaces;
+        case BodyKind::Wire:
+            return AssociationSubKind::Lines;
+        case BodyKind::Point:
+            break;
+    }
+    return AssociationSubKind::Mixed;
+}
+
+// What a whole target is: a part, a geometry body or a mesh body, with its dimension.
+AssociationPlacement wholePlacement(ModelObject& target) {
+    if (auto* body = classCast<GeomBodyObject>(&target)) {
+        return {AssociationKind::GeomBody, dimensionOf(body->geometry())};
+    }
+    if (auto* mesh = classCast<MeshBodyObject>(&target)) {
+        return {AssociationKind::MeshBody, dimensionOf(mesh->getMeshDimension())};
+    }
+    return {AssociationKind::Part, AssociationSubKind::Mixed};
 }
 
 class AssociationChange final : public IURAssign {
@@ -65,7 +113,7 @@ class AssociationChange final : public IURAssign {
     }
     Zyn::EOM::IEOMObjectSequence getObjectsToGenerate() override {
         Zyn::EOM::IEOMObjectSequence objects;
-        if (after_.type == BeamKind && after_.property != NoObject) {
+        if (after_.attribution == BeamKind && after_.property != NoObject) {
             appendProperty(objects);
         }
         return objects;
@@ -141,39 +189,46 @@ void subtract(AssociationTargets& targets, const AssociationTargets& taken) {
     }
 }
 
-AssociationObject* newAssociation(ModelObject& property, std::int32_t kind, ObjectId part) {
+AssociationObject* newAssociation(ModelObject& property, std::int32_t attribution, const Spot& spot) {
     const auto entity = ServiceHelper::getEntityFactory()->createEntity(
-        icu::UnicodeString(host::entitytype::Association), property.name(), {}, true);
+        icu::UnicodeString(host::entitytype::Association), property.name(), {}, false);
     auto* link = dynamic_cast<EntityLink*>(modelObjectOf(entity));
     auto* association = link == nullptr ? nullptr : dynamic_cast<AssociationObject*>(link->modelObject());
     if (association == nullptr) {
         return nullptr;
     }
     association->rename(property.name());
-    LiveHost::store().setParent(*association, part);
-    association->setProperty(property.id(), kind);
+    LiveHost::store().setParent(*association, spot.part);
+    association->setProperty(property.id(), attribution, spot.placement);
+    // Observers hear of the association once it stands in its part: the readiness checks record
+    // the change on the list of the part that owns it.
+    EntityObserverManager::instance().entityAdded(entity);
     return association;
 }
 
-std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t kind) {
+// The associations of a part that assign properties of one class, whatever their targets.
+std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t attribution) {
     std::vector<AssociationObject*> found;
     for (ModelObject* child : LiveHost::store().children(part)) {
         auto* association = classCast<AssociationObject>(child);
-        if (association != nullptr && association->getAssociationType() == kind) {
+        if (association != nullptr && association->attribution() == attribution) {
             found.push_back(association);
         }
     }
     return found;
 }
 
-// Gives the property the targets of one part: they leave the other properties of the kind there
-// (or, with `keep`, those that hold one keep it), and join the property's association of the part.
-void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, AssociationTargets targets,
-                  bool keep, URAssignRecords& records) {
+// Gives the property targets of one sort in one part: they leave the other properties of the class
+// there (or, with `keep`, those that hold one keep it), and join the property's association of that
+// part and sort.
+void assignInPart(ModelObject& property, std::int32_t attribution, const Spot& spot,
+                  AssociationTargets targets, bool keep, URAssignRecords& records) {
     AssociationObject* own = nullptr;
-    for (AssociationObject* other : associationsIn(part, kind)) {
+    for (AssociationObject* other : associationsIn(spot.part, attribution)) {
         if (other->propertyId() == property.id()) {
-            own = other;
+            if (other->placement() == spot.placement) {
+                own = other;
+            }
             continue;
         }
         const AssociationTargets taken = other->overlap(targets);
@@ -190,7 +245,7 @@ void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, Assoc
         return;
     }
     if (own == nullptr) {
-        own = newAssociation(property, kind, part);
+        own = newAssociation(property, attribution, spot);
         if (own == nullptr) {
             return;
         }
@@ -202,61 +257,67 @@ void assignInPart(ModelObject& property, std::int32_t kind, ObjectId part, Assoc
     change(*own, records, [&](AssociationObject& a) { a.addTargets(std::move(targets)); });
 }
 
-void assignAll(Zyn::ZynIServiceInterface* propertyService, PartTargets byPart, bool keep,
+void assignAll(Zyn::ZynIServiceInterface* propertyService, PlacedTargets placed, bool keep,
                URAssignRecords& records) {
     ModelObject* property = objectOf(propertyService);
     if (property == nullptr) {
         return;
     }
-    const auto kind = static_cast<std::int32_t>(attributionKindOf(*property));
-    if (kind == static_cast<std::int32_t>(AttributionKind::None)) {
+    const auto attribution = static_cast<std::int32_t>(attributionKindOf(*property));
+    if (attribution == static_cast<std::int32_t>(AttributionKind::None)) {
         return;
     }
-    for (auto& entry : byPart) {
-        assignInPart(*property, kind, entry.first, std::move(entry.second), keep, records);
+    for (auto& entry : placed) {
+        assignInPart(*property, attribution, entry.first, std::move(entry.second), keep, records);
     }
 }
 
 template <class Sequence>
-PartTargets wholesOf(const Sequence& objects) {
-    PartTargets byPart;
+PlacedTargets wholesOf(const Sequence& objects) {
+    PlacedTargets placed;
     for (const auto& each : objects) {
         if (ModelObject* object = objectOf(each.target())) {
-            byPart[partOf(*object)].wholes.insert(object->id());
+            placed[{partOf(*object), wholePlacement(*object)}].wholes.insert(object->id());
         }
     }
-    return byPart;
+    return placed;
 }
 
-// Faces, and edges where the kind takes them.
-PartTargets piecesOf(const IGeometrySequence& geometries, bool faces, bool edges) {
-    PartTargets byPart;
+// Faces, and edges where the class takes them.
+PlacedTargets piecesOf(const IGeometrySequence& geometries, bool faces, bool edges) {
+    PlacedTargets placed;
     for (const GeomTopo& piece : geometries) {
-        if (!piece.isValid() || !((faces && piece.isFace()) || (edges && piece.isEdge()))) {
+        const bool face = piece.isValid() && piece.isFace();
+        const bool edge = piece.isValid() && piece.isEdge();
+        if (!((faces && face) || (edges && edge))) {
             continue;
         }
         ModelObject* body = LiveHost::store().find(piece.key().body);
         if (body != nullptr) {
-            byPart[partOf(*body)].pieces[body->id()].push_back(piece.key().packedPiece());
+            const AssociationPlacement placement{
+                AssociationKind::Pieces, face ? AssociationSubKind::Surfaces : AssociationSubKind::Lines};
+            placed[{partOf(*body), placement}].pieces[body->id()].push_back(piece.key().packedPiece());
         }
     }
-    return byPart;
+    return placed;
 }
 
-PartTargets elementsOf(const MeshBodyIdMap& elements) {
-    PartTargets byPart;
+PlacedTargets elementsOf(const MeshBodyIdMap& elements) {
+    PlacedTargets placed;
     for (const auto& [mesh, ids] : elements) {
-        ModelObject* object = objectOf(mesh.target());
+        auto* object = classCast<MeshBodyObject>(objectOf(mesh.target()));
         if (object == nullptr || ids.empty()) {
             continue;
         }
-        auto& pieces = byPart[partOf(*object)].pieces[object->id()];
+        const AssociationPlacement placement{AssociationKind::Elements,
+                                             dimensionOf(object->getMeshDimension())};
+        auto& pieces = placed[{partOf(*object), placement}].pieces[object->id()];
         pieces.reserve(pieces.size() + ids.size());
         for (const std::uint64_t id : ids) {
             pieces.push_back(static_cast<std::int64_t>(id));
         }
     }
-    return byPart;
+    return placed;
 }
 
 bool takesEdges(Zyn::ZynIServiceInterface* property) {
@@ -359,8 +420,8 @@ void AttributeAssigning::assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObj
     if (property == nullptr) {
         return;
     }
-    for (const auto& [part, targets] : piecesOf(edges, false, true)) {
-        assignInPart(*property, BeamKind, part, targets, false, records);
+    for (const auto& [spot, targets] : piecesOf(edges, false, true)) {
+        assignInPart(*property, BeamKind, spot, targets, false, records);
     }
 }
 

@@ -125,7 +125,8 @@ TEST_F(Representations, ANewAssociationOfTypeOneIsRecordedForTheReadinessChecks)
         auto ownerEntity = makeEntity(host::entitytype::ShellSectionProperty, "Shell(1)", {}, &owner);
         for (const std::int32_t type : {2, 1}) {
             auto& object = makeObject(host::objectclass::Association, "Assign", owner.id());
-            static_cast<host::AssociationObject*>(&object)->setAssociationType(type);
+            static_cast<host::AssociationObject*>(&object)->setAssociationType(
+                static_cast<Zyn::EOM::AssociationType>(type));
             (void)makeEntity(host::entitytype::Association, "Assign", {}, &object, true);
         }
         const Zyn::ZynSmartPointer<drovek::vorla::appfw::IARCheckEntityManagerInterface> checks(

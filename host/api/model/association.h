@@ -6,6 +6,7 @@
 // An association ties one property to targets of one part (the association's owner): whole parts,
 // bodies and meshes, or faces, edges and elements of them. An object's associations are its
 // referencing objects of class `objectclass::Association`: the property's, and its targets'.
+// Type, kind and sub-kind are numbered as `associationkinds.h` says.
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/geometry/eomgeombody.h"
+#include "host/api/model/associationkinds.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/utilities/databunch.h"
@@ -25,7 +27,11 @@ class IEOMAssociationInterface : public IEOMObjectInterface {
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMAssociation",
                                                    {0x0919f989e0c395ea, 0x66d01dde46a738da}};
+    // Who made the association (`AssociationType`).
     virtual std::int32_t getAssociationType() = 0;
+    // What its targets are (`AssociationKind`) and their dimension (`AssociationSubKind`).
+    virtual std::int32_t getKind() = 0;
+    virtual std::int32_t getSubKind() = 0;
     // The model object that owns the association.
     virtual ZynSmartPointer<IEOMObjectInterface> getParentObject() = 0;
     // The assigned property (its model object), or empty.
