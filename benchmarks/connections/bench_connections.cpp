@@ -21,6 +21,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/model/partobjects.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr std::int64_t kRegion = 5'000;
 constexpr std::int64_t kSubAssemblies = 100;
 
 std::size_t entitiesOfType(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type)).size();
+    return testsupport::entitiesOf(type).size();
 }
 
 // Seconds to make n springs one after another between two vertices of a plate, each picked as a

@@ -18,6 +18,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
+#include "tests/support/plates.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ host::EntityReferenceSequence elementsOfPlates(host::Workbench& bench, std::int6
     for (std::int64_t i = 0; i < instances; ++i) {
         const auto plate = bench.addPlate("Plate" + std::to_string(i), {plateSide, plateSide, plateThickness},
                                           {0.0, plateSide * 2.0 * static_cast<double>(i), 0.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
+        const host::MeshBodyObject* mesh =
+            bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
         if (mesh == nullptr) {
             throw std::runtime_error("the plate is not meshed");
         }

@@ -12,6 +12,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
+#include "tests/support/plates.h"
 
 namespace {
 
@@ -22,25 +23,11 @@ constexpr int shellDimension = 2;
 // Loads made and undone per timing, so that one timing is long enough to measure.
 constexpr int cycles = 20;
 
-// A plate meshed by side x side quadrilaterals; the mesh body it answers.
-const host::MeshBodyObject* meshedPlate(host::Workbench& bench, std::uint32_t side, host::BenchPart& plate) {
-    constexpr double plateSide = 1000.0;
-    constexpr double plateThickness = 2.0;
-    plate = bench.addPlate("Plate", {plateSide, plateSide, plateThickness});
-    const auto top =
-        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
-    if (mesh == nullptr || mesh->mesh()->elementCount() != static_cast<std::size_t>(side) * side) {
-        throw std::runtime_error("the plate is not meshed as asked");
-    }
-    return mesh;
-}
-
 // Seconds to build the regions and applications of every element of the plate's mesh.
 double applicationsOfElements(std::int64_t elements) {
     host::Workbench bench;
     host::BenchPart plate;
-    const auto* mesh = meshedPlate(bench, figures::sideFor(elements), plate);
+    const auto* mesh = figures::meshPlate(bench, figures::sideFor(elements), &plate);
     host::EntityReferenceSequence picks;
     for (const auto id : mesh->mesh()->elementIds()) {
         picks.push_back(host::elementReference(mesh->id(), id, shellDimension));
@@ -66,7 +53,7 @@ double applicationsOfElements(std::int64_t elements) {
 double forceMomentMadeAndUndone(std::int64_t elements) {
     host::Workbench bench;
     host::BenchPart plate;
-    (void)meshedPlate(bench, figures::sideFor(elements), plate);
+    (void)figures::meshPlate(bench, figures::sideFor(elements), &plate);
     host::EntityReferenceSequence top;
     top.push_back(plate.topFace());
     const auto list =

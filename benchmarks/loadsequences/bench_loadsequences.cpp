@@ -12,18 +12,14 @@
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zyniloadconstraintsequencebizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using Sequence = modeling::ZynILoadConstraintSequenceBizLogicInterface;
 
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
+using testsupport::as;
 
 // Listings of the smaller model repeat, so that its time is long enough to be read.
 constexpr std::int64_t listingWork = 200'000;

@@ -13,6 +13,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/plates.h"
 
 namespace {
 
@@ -24,16 +25,7 @@ constexpr int viewWidth = 1600;
 
 // A plate meshed by about n quadrilaterals, and the reference of its mesh as a user picks it.
 host::EntityReference meshedPlate(host::Workbench& bench, std::int64_t elements) {
-    constexpr double plateSide = 1000.0;
-    constexpr double plateThickness = 2.0;
-    const std::uint32_t side = figures::sideFor(elements);
-    const auto plate = bench.addPlate("Plate", {plateSide, plateSide, plateThickness});
-    const auto top =
-        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
-    if (mesh == nullptr || mesh->mesh()->elementCount() != static_cast<std::size_t>(side) * side) {
-        throw std::runtime_error("the plate is not meshed as asked");
-    }
+    const host::MeshBodyObject* mesh = figures::meshPlate(bench, figures::sideFor(elements));
     return {host::EntityTypeID(icu::UnicodeString(host::entitytype::FEM2DContinuousMesh)).typeID(),
             mesh->id()};
 }

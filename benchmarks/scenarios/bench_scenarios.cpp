@@ -22,17 +22,13 @@
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
+using testsupport::as;
 
 // The smaller deck of the figure.
 constexpr std::int64_t kLines = 50'000;

@@ -17,6 +17,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/faceslab.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
+#include "tests/support/plates.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ constexpr std::int64_t kNodes = 25'000;
 constexpr std::int64_t kTriangles = 5'000;
 constexpr std::int64_t kElements = 100'000;
 
-std::uint32_t topFaceIndex(const host::BenchPart& part) {
-    const auto key = host::topoKeyOf(part.topFace());
-    return key ? key->id.index : 0;
-}
-
 // The side of a square grid of about `cells` cells.
 std::uint32_t gridSide(std::int64_t cells) {
     return static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(cells))));
@@ -46,7 +42,7 @@ double contour(std::int64_t elements) {
     host::Workbench bench;
     const std::uint32_t side = gridSide(elements);
     const auto plate = bench.addPlate("Plate", {1, 1, 1});
-    host::MeshBodyObject* body = bench.meshQuads(plate, topFaceIndex(plate), side, side);
+    host::MeshBodyObject* body = bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
     bench.act([&] {
         auto entity = host::ServiceHelper::getEntityFactory()->createEntity(
             icu::UnicodeString(host::entitytype::ShellSectionProperty), u"Shell", {}, false);
@@ -82,7 +78,7 @@ double nodeNormals(std::int64_t nodes) {
     host::Workbench bench;
     const std::uint32_t side = gridSide(nodes) - 1;
     const auto plate = bench.addPlate("Plate", {1, 1, 1});
-    host::MeshBodyObject* body = bench.meshQuads(plate, topFaceIndex(plate), side, side);
+    host::MeshBodyObject* body = bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
     // Each run builds the normals of a record of its own, read from the mesh before it is timed.
     return figures::meanOf(figures::runsToMatch(nodes, kNodes), [&] {
         modeling::AutoThickData record;

@@ -15,6 +15,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynivariablepressureloadbizlogicinterface.h"
+#include "tests/support/plates.h"
 
 namespace {
 
@@ -52,10 +53,8 @@ double itemsLitAndCleared(std::int64_t n) {
     host::Workbench bench;
     constexpr double plateSide = 1000.0;
     const auto plate = bench.addPlate("Plate", {plateSide, plateSide, 2.0});
-    const auto top =
-        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
     const std::uint32_t side = figures::sideFor(n);
-    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, side, side);
+    const host::MeshBodyObject* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
     const NodeColumns columns = nodesOf(plate, *mesh, n);
     modeling::MeshPressureRecord row;
     row.field1 = static_cast<std::int64_t>(plate.partId);

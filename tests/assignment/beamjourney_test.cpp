@@ -41,19 +41,16 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "tests/support/beamlookups.h"
+#include "tests/support/texts.h"
 
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using testsupport::beamTool;
 using testsupport::objectOf;
+using testsupport::utf8;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 host::PresentationModel& beamPanel() {
     return *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::beamassignment::Panel);

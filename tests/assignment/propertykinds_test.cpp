@@ -25,6 +25,7 @@
 #include "host/properties/propertyobjects.h"
 #include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ using Zyn::EOM::NoAttributionEntry;
 
 constexpr auto SectionKind = static_cast<std::uint8_t>(AttributionKind::Section);
 
-template <class I>
-Zyn::ZynSmartPointer<I> as(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(entity.target(), false);
-    return out;
-}
+using testsupport::as;
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> make(const char16_t* type,
                                                                   const char16_t* name) {

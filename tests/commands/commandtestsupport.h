@@ -14,17 +14,12 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urbase.h"
 #include "host/session/livehost.h"
+#include "tests/support/texts.h"
 
 namespace host::testing {
 
-inline icu::UnicodeString u(const char* text) {
-    return icu::UnicodeString::fromUTF8(text);
-}
-
-inline std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
+using testsupport::u;
+using testsupport::utf8;
 
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using CommandPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>;

@@ -26,6 +26,7 @@
 #include "host/model/modelstore.h"
 #include "host/model/partobjects.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ using RepPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IAssemblyRepEntity
 
 constexpr const char* ModelingPlugin = "Drovek.ModelingPlugin";
 
-template <class I, class Pointer>
-Zyn::ZynSmartPointer<I> as(const Pointer& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
+using testsupport::as;
 
 // "Asm" holds "SubA" (P1, P2) and "SubB" (P3), and P4 directly.
 struct AssemblyBench {

@@ -24,6 +24,7 @@
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/support/recordinghandler.h"
 
 namespace {
 
@@ -38,15 +39,7 @@ std::string heardAs(const std::string& source, const char* name) {
     return source + ":" + name;
 }
 
-class RecordingHandler final
-    : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
-  public:
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        heard.push_back(source + ":" + key);
-        return {};
-    }
-    std::vector<std::string> heard;
-};
+using testsupport::RecordingHandler;
 
 struct PanelData {
     host::Workbench bench;

@@ -10,6 +10,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/model/coordinatesystems.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
@@ -24,7 +25,7 @@ using modeling::DataBunch;
 using modeling::SettedFloatValueWraper;
 
 constexpr std::uint16_t angleQuantity = 61;
-constexpr const char* cartesianType = "Simulation.CoordSystem.Cartesian";
+constexpr const char16_t* cartesianType = host::entitytype::CoordSystemCartesian;
 
 DataBunch systemBundle(std::int32_t type, const Zyn::ZynDouble3DPoint& origin) {
     DataBunch bundle;
@@ -54,15 +55,9 @@ Zyn::ZynResult_22_3 runCreate(host::Workbench& bench, const DataBunch& parameter
     return toolResult;
 }
 
-drovek::vorla::appfw::IEntities systemsOfType(const char* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
-
 host::CoordinateHelper::SystemPointer systemOf(
     const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
-    host::CoordinateHelper::SystemPointer system;
-    system.narrowFrom(entity.target(), false);
-    return system;
+    return testsupport::as<Zyn::EOM::IEOMCoordSystemInterface>(entity);
 }
 
 TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo) {
@@ -71,7 +66,7 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
 
     ASSERT_TRUE(runCreate(bench, systemBundle(0, {10.0, 20.0, 30.0})).isOk());
 
-    const auto systems = systemsOfType(cartesianType);
+    const auto systems = testsupport::entitiesOf(cartesianType);
     ASSERT_EQ(systems.size(), 1U);
     const auto system = systemOf(systems[0]);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{10.0, 20.0, 30.0}));
@@ -104,18 +99,18 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
     const std::string after = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_TRUE(systemsOfType(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
 }
 
 TEST(CoordinateSystemCreation, EachTypeMakesItsKindOfEntity) {
     host::Workbench bench;
-    const char* kinds[] = {cartesianType, "Simulation.CoordSystem.Cylindrical",
-                           "Simulation.CoordSystem.Spherical"};
+    const char16_t* kinds[] = {cartesianType, host::entitytype::CoordSystemCylindrical,
+                               u"Simulation.CoordSystem.Spherical"};
     for (std::int32_t type = 0; type < 3; ++type) {
         ASSERT_TRUE(runCreate(bench, systemBundle(type, {1.0, 2.0, 3.0})).isOk()) << type;
-        EXPECT_EQ(systemsOfType(kinds[type]).size(), 1U) << type;
+        EXPECT_EQ(testsupport::entitiesOf(kinds[type]).size(), 1U) << type;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
@@ -40,7 +41,7 @@ namespace key = host::panelkey::coordinatesystem;
 using modeling::SettedFloatValueWraper;
 
 constexpr const char* toolCommand = "InitCoordinateSystem";
-constexpr const char* cartesianType = "Simulation.CoordSystem.Cartesian";
+constexpr const char16_t* cartesianType = host::entitytype::CoordSystemCartesian;
 constexpr std::uint16_t angleQuantity = 61;
 
 Zyn::ZynAny_22_3 pointValue(double x, double y, double z) {
@@ -59,15 +60,9 @@ const ModelingServiceModule::CoordinateSystemPanelRecord& record() {
     return *host::CoordinateSystemPanel::dataService()->getPanelData();
 }
 
-drovek::vorla::appfw::IEntities systemsOfType(const char* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
-
 host::CoordinateHelper::SystemPointer systemOf(
-    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& e) {
-    host::CoordinateHelper::SystemPointer system;
-    system.narrowFrom(e.target(), false);
-    return system;
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    return testsupport::as<Zyn::EOM::IEOMCoordSystemInterface>(entity);
 }
 
 const host::UTMHelper* toolManipulator() {
@@ -138,7 +133,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
     EXPECT_TRUE(host::DisplayState::instance().coordinateSystemLabels());
     ASSERT_TRUE(tool.apply().isOk());
-    const auto systems = systemsOfType(cartesianType);
+    const auto systems = testsupport::entitiesOf(cartesianType);
     ASSERT_EQ(systems.size(), 1U);
     EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
     const auto system = systemOf(systems[0]);
@@ -190,7 +185,7 @@ TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
 
     ASSERT_TRUE(tool.pick(corner).isOk());
 
-    const auto systems = systemsOfType(cartesianType);
+    const auto systems = testsupport::entitiesOf(cartesianType);
     ASSERT_EQ(systems.size(), 1U);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(systemOf(systems[0])), (Zyn::ZynDouble3DPoint{100, 50, 2}));
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");
@@ -209,7 +204,7 @@ TEST(CoordinateSystemTool, AFacePickInManualModeTakesThePointAndShowsTheManipula
     ASSERT_NE(manipulator, nullptr);
     EXPECT_NEAR(manipulator->getPosition().getLocation().z, 2.0, 1e-9);
     EXPECT_NEAR(manipulator->getPosition().getAxialZ().z, 1.0, 1e-9);
-    EXPECT_TRUE(systemsOfType(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
 }
 
 TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {
@@ -259,7 +254,7 @@ TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
 
     // Next applies at the dragged origin.
     ASSERT_TRUE(tool.confirm().isOk());
-    const auto systems = systemsOfType(cartesianType);
+    const auto systems = testsupport::entitiesOf(cartesianType);
     ASSERT_EQ(systems.size(), 1U);
     EXPECT_NEAR((host::CoordinateHelper::getOrigin(systemOf(systems[0])) - moved).length(), 0.0, 1e-9);
 
@@ -318,7 +313,7 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSystemWithTool(
     (void)tool.set(key::Name, name);
     (void)tool.set(key::Point, pointValue(1, 2, 3));
     (void)tool.apply();
-    const auto systems = systemsOfType(cartesianType);
+    const auto systems = testsupport::entitiesOf(cartesianType);
     return systems.empty() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>()
                            : systems[systems.size() - 1];
 }
@@ -412,7 +407,7 @@ TEST(CoordinateSystemTool, AFrameworkExceptionWhileMakingLeavesNothingAndIsLogge
 
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_FALSE(bench.undoStack().canUndo());
-    EXPECT_TRUE(systemsOfType(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
     EXPECT_NE(host::LogHelper::instance().describe().find("CoordinateSystemBizLogicSS::create"),
               std::string::npos);
 }

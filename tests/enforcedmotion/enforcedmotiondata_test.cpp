@@ -26,6 +26,7 @@
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
 #include "tests/enforcedmotion/motiontool.h"
+#include "tests/support/recordinghandler.h"
 
 namespace motiontest {
 namespace {
@@ -33,15 +34,7 @@ namespace {
 using modeling::DataBunch;
 using modeling::DynamicComponentTable;
 
-class RecordingHandler final
-    : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
-  public:
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        heard.push_back(source + ":" + key);
-        return {};
-    }
-    std::vector<std::string> heard;
-};
+using testsupport::RecordingHandler;
 
 // Gives a constraint event's fixed constraint the components it holds.
 void holdComponents(host::Workbench& bench, const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& event,

@@ -14,6 +14,7 @@
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynienforcedmotionbizlogicinterface.h"
+#include "tests/support/texts.h"
 
 namespace motiontest {
 
@@ -26,21 +27,9 @@ inline constexpr const char* toolCommand = host::panelkey::enforcedmotion::Panel
 inline constexpr std::uint16_t translationCode = 41;
 inline constexpr std::uint16_t rotationCode = 201;
 
-inline std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
-
-template <class I, class From>
-Zyn::ZynSmartPointer<I> as(const From& pointer) {
-    Zyn::ZynSmartPointer<I> out;
-    out.narrowFrom(pointer.target(), false);
-    return out;
-}
-
-inline drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-}
+using testsupport::as;
+using testsupport::entitiesOf;
+using testsupport::utf8;
 
 inline Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registryOf(const host::Workbench& bench) {
     return as<modeling::ZynIBizLogicInterface>(bench.registry());

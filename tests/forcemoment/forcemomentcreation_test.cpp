@@ -10,7 +10,6 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
@@ -20,6 +19,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -56,14 +56,8 @@ Zyn::ZynAny_22_3 referenceList(const host::EntityReferenceSequence& references) 
     return Zyn::ZynAny_22_3(kept.back());
 }
 
-// A workbench with a meshed plate, as the engineer has it before loading it.
-struct MeshedPlate {
-    MeshedPlate() {
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        (void)bench.meshQuads(plate, top.id.index, 4, 2);
-    }
+// The meshed plate, and the host's command that makes the load.
+struct MeshedPlate : testsupport::MeshedPlate {
     // The tool's Apply hands the bundle to the host's command, wrapped as the tool wraps it.
     Zyn::ZynResult_22_3 apply(const DataBunch& bundle) {
         DataBunch outer;
@@ -71,13 +65,8 @@ struct MeshedPlate {
         return run(outer);
     }
     Zyn::ZynResult_22_3 run(const DataBunch& outer) {
-        Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
-        bench.act(
-            [&] { result = host::CmdInvoker(CreateCommand, host::plugins::ModelingPlugin).invoke(outer); });
-        return result;
+        return testsupport::runCommand(bench, CreateCommand, outer);
     }
-    host::Workbench bench;
-    host::BenchPart plate;
 };
 
 // "Tip": FX 100 on the plate's first vertex, as the panel's one static definition holds it.

@@ -27,7 +27,7 @@ using Service = Zyn::ZynSmartPointer<modeling::ZynIForceMomentBizLogicInterface>
 using BaseEntityPointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
 
 std::size_t countOf(const char16_t* type) {
-    return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type)).size();
+    return testsupport::entitiesOf(type).size();
 }
 
 struct ForceMomentService {

@@ -9,7 +9,6 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -23,6 +22,7 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace fmtest {
@@ -73,15 +73,11 @@ inline const host::ShownMessage* lastMessage(host::Workbench& bench) {
 }
 
 // A meshed plate and the force/moment tool started on it.
-struct ForceMomentTool {
+struct ForceMomentTool : testsupport::MeshedPlate {
     ForceMomentTool() : tool(start({})) {}
     // `prepare` adds to the model what must be there before the tool starts.
     explicit ForceMomentTool(const std::function<void(host::Workbench&)>& prepare) : tool(start(prepare)) {}
     host::ToolDriver start(const std::function<void(host::Workbench&)>& prepare) {
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        (void)bench.meshQuads(plate, top.id.index, 4, 2);
         if (prepare) {
             prepare(bench);
         }
@@ -104,8 +100,6 @@ struct ForceMomentTool {
         ASSERT_TRUE(tool.apply().isOk());
     }
 
-    host::Workbench bench;
-    host::BenchPart plate;
     host::ToolDriver tool;
 };
 

@@ -14,7 +14,6 @@
 #include "host/api/display/virtualcamera.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
@@ -32,6 +31,7 @@
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesturelock.h"
 #include "tests/gesture/gesturefixture.h"
+#include "tests/support/plates.h"
 
 namespace {
 
@@ -486,9 +486,7 @@ TEST(GestureJourney, APickedNodeOrElementPointsAtItsPlace) {
     host::Workbench bench;
     constexpr double onIt = 1e-6;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0}, {0.0, 0.0, 50.0});
-    const auto top =
-        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-    const auto* mesh = bench.meshQuads(plate, top.id.index, 2, 1);
+    const auto* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), 2, 1);
     const auto& arrays = *mesh->mesh();
     const Zyn::ZynDouble3DPoint element =
         host::ViewPicking::placeOf(host::elementReference(mesh->id(), arrays.elementId(0), 2))

@@ -13,7 +13,6 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
@@ -34,6 +33,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/igravityloadbizlogic.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -57,16 +57,7 @@ Gravity onlyGravityLoad() {
     return load;
 }
 
-// A workbench with a meshed plate, as the engineer has it before applying gravity.
-struct MeshedPlate {
-    MeshedPlate() {
-        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        bench.meshQuads(plate, top.id.index, 4, 2);
-    }
-    host::Workbench bench;
-};
+using testsupport::MeshedPlate;
 
 std::vector<std::string> keysFrom(const host::Workbench& bench, std::size_t first) {
     std::vector<std::string> keys;

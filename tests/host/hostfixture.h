@@ -11,8 +11,12 @@
 #include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
 #include "host/session/livehost.h"
+#include "tests/support/texts.h"
 
 namespace host::testing {
+
+using testsupport::u;
+using testsupport::utf8;
 
 class HostTest : public ::testing::Test {
   public:
@@ -23,11 +27,6 @@ class HostTest : public ::testing::Test {
     void TearDown() override { LiveHost::shutDown(); }
 
   public:
-    static icu::UnicodeString u(const char* text) { return icu::UnicodeString::fromUTF8(text); }
-    static std::string utf8(const icu::UnicodeString& text) {
-        std::string out;
-        return text.toUTF8String(out);
-    }
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> factory() {
         return ServiceHelper::getEntityFactory();
     }

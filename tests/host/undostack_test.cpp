@@ -147,7 +147,7 @@ class KindRecorder final : public EntityObserver {
     bool entityChanged(std::int32_t kind,
                        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& e) override {
         kinds.push_back(kind);
-        names.push_back(HostTest::utf8(e->getName()));
+        names.push_back(utf8(e->getName()));
         return false;
     }
     std::vector<std::int32_t> kinds;

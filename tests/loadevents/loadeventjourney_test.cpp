@@ -12,7 +12,6 @@
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/association.h"
@@ -26,6 +25,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
 #include "tests/loadevents/loadeventprobe.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -66,23 +66,12 @@ T propertyOf(const EntityPointer& entity, const char* key, T fallback) {
     return fallback;
 }
 
-// A workbench with a meshed plate, as the engineer has it before loading it.
-struct MeshedPlate {
-    MeshedPlate() {
-        loadeventprobe::fileProbeCommands();
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        mesh = bench.meshQuads(plate, top.id.index, 4, 2);
-    }
+// The meshed plate, with the probe's commands filed.
+struct MeshedPlate : testsupport::MeshedPlate {
+    MeshedPlate() { loadeventprobe::fileProbeCommands(); }
     Zyn::ZynResult_22_3 run(const char* command, const DataBunch& bundle) {
-        Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
-        bench.act([&] { result = host::CmdInvoker(command, loadeventprobe::PluginId).invoke(bundle); });
-        return result;
+        return testsupport::runCommand(bench, command, bundle, loadeventprobe::PluginId);
     }
-    host::Workbench bench;
-    host::BenchPart plate;
-    host::MeshBodyObject* mesh = nullptr;
 };
 
 SetPointer onlySet() {

@@ -23,6 +23,8 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zyniloadconstraintsequencebizlogicinterface.h"
+#include "tests/support/recordinghandler.h"
+#include "tests/support/sequencemodel.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -46,45 +48,21 @@ std::uint64_t typeIdOf(const char16_t* typeKey) {
     return host::EntityTypeID(icu::UnicodeString(typeKey)).typeID();
 }
 
-// The panel's handler: writes down every item it is told to read again.
-class RecordingHandler final
-    : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
-  public:
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        heard.push_back(source + ":" + key);
-        return {};
-    }
-    std::vector<std::string> heard;
-};
+using testsupport::RecordingHandler;
 
-// A sequential scenario with a static, a modes and a dynamic step, each with one event, and its
-// loads-and-constraints and status nodes.
-struct SequenceModel {
-    host::Workbench bench;
-    EntityPointer scenario;
+// The sequential scenario with its loads-and-constraints and status nodes, and the panel's service.
+struct SequenceModel : testsupport::SequenceModel {
     EntityPointer loadsNode;
     EntityPointer statusNode;
     Service service;
 
-    explicit SequenceModel(bool withStaticStep = true) {
-        std::vector<const char16_t*> steps;
-        if (withStaticStep) {
-            steps.push_back(host::objectclass::LinearStaticsScenario);
-        }
-        steps.push_back(host::objectclass::ModesScenario);
-        steps.push_back(host::objectclass::FrequencyResponseScenario);
+    explicit SequenceModel(bool withStaticStep = true)
+        : testsupport::SequenceModel(
+              withStaticStep ? everyStep()
+                             : std::vector<const char16_t*>{host::objectclass::ModesScenario,
+                                                            host::objectclass::FrequencyResponseScenario}) {
         bench.act([&] {
             const auto factory = host::ServiceHelper::getEntityFactory();
-            scenario = factory->createEntity(host::entitytype::SeqDynamicScenario, u"Seq", {}, false);
-            const auto tree = as<Zyn::EOM::IEOMDynamicScenarioInterface>(scenario);
-            tree->setLevel(static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
-            for (const auto* cls : steps) {
-                const auto step = tree->addStep(cls, u"Step");
-                (void)step->addEvent(u"Event");
-                const auto entity =
-                    factory->createEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(step), {});
-                (void)as<modeling::IScenarioEntityInterface>(entity)->getSimulationStatusEntity();
-            }
             loadsNode = factory->createEntity(host::entitytype::SeqScenarioLoadsConstraints, u"Loads",
                                               scenario, false);
             statusNode =

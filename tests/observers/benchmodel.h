@@ -20,20 +20,15 @@
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/session/livehost.h"
+#include "tests/support/texts.h"
 
 namespace observers_test {
 
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using drovek::vorla::appfw::IEntities;
 
-inline icu::UnicodeString u(const char* text) {
-    return icu::UnicodeString::fromUTF8(text);
-}
-
-inline std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
+using testsupport::u;
+using testsupport::utf8;
 
 inline host::ModelObject& makeObject(const icu::UnicodeString& className, const char* name,
                                      host::ObjectId parent = host::NoObject) {

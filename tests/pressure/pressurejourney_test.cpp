@@ -13,7 +13,6 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/display/pluginmath.h"
 #include "host/api/display/previewglyph.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/mesh/meshentities.h"
@@ -33,6 +32,7 @@
 #include "plugins/modelingplugin/api/ipressurebizlogic.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -85,17 +85,7 @@ modeling::PressureGestureHandler& creationTool(host::Workbench& bench) {
     return *tool;
 }
 
-// A workbench with a meshed plate, as the engineer has it before loading it.
-struct MeshedPlate {
-    MeshedPlate() {
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        bench.meshQuads(plate, top.id.index, 4, 2);
-    }
-    host::Workbench bench;
-    host::BenchPart plate;
-};
+using testsupport::MeshedPlate;
 
 // Picks the top face with "Lid" and 2.5 in the panel, as journey 5 does.
 EntityPointer makeLid(MeshedPlate& model) {

@@ -21,7 +21,7 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using host::DeckSection;
 using scenariotest::as;
-using scenariotest::PanelHandler;
+using scenariotest::RecordingHandler;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 using Lines = Zyn::EOM::IEOMDirectTextInputInterface::Lines;
@@ -344,8 +344,8 @@ TEST(SimulationSettingsData, EveryWriteOfTheModesIsAnnouncedToTheHandlersInOrder
     const auto settings = settingsPanelData();
     ASSERT_TRUE(settings);
     const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(settings);
-    const auto first = Zyn::Framework::makeObject<PanelHandler>();
-    const auto second = Zyn::Framework::makeObject<PanelHandler>();
+    const auto first = Zyn::Framework::makeObject<RecordingHandler>();
+    const auto second = Zyn::Framework::makeObject<RecordingHandler>();
     const modeling::IW2PropertyChangeHolderInterface::Handler firstHandler(first);
     const modeling::IW2PropertyChangeHolderInterface::Handler secondHandler(second);
     ASSERT_TRUE(holder->addPropertyChangeHandler(firstHandler).isOk());
@@ -359,7 +359,7 @@ TEST(SimulationSettingsData, EveryWriteOfTheModesIsAnnouncedToTheHandlersInOrder
     settings->setModes("", 25);
     EXPECT_EQ(settings->getModes(), 25);
     const std::string modes = host::panelkey::scenariosettings::Modes;
-    const std::vector<std::string> heard{"panel/" + modes, "bizLogic/" + modes};
+    const std::vector<std::string> heard{"panel:" + modes, "bizLogic:" + modes};
     EXPECT_EQ(first->heard, heard);
     EXPECT_EQ(second->heard, heard);
 

@@ -20,6 +20,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
 #include "tests/scenarios/scenariotestsupport.h"
+#include "tests/support/sequencemodel.h"
 
 namespace {
 
@@ -66,22 +67,11 @@ void removeFromModel(host::Workbench& bench, const Zyn::ZynSmartPointer<IEOMObje
     bench.act([&] { bench.model().remove(*host::modelObjectOf(object)); });
 }
 
-// A sequential scenario with a linear-statics, a modes and a frequency-response step.
-struct SequenceModel {
-    host::Workbench bench;
-    ScenarioPointer scenario;
-    ScenarioPointer statics;
-    ScenarioPointer modes;
-    ScenarioPointer response;
-
-    SequenceModel() {
-        bench.act([&] {
-            scenario = as<IEOMScenarioInterface>(newObject(host::objectclass::DynamicScenario, u"Sequence"));
-            statics = scenario->addStep(host::objectclass::LinearStaticsScenario, u"Statics");
-            modes = scenario->addStep(host::objectclass::ModesScenario, u"Modes");
-            response = scenario->addStep(host::objectclass::FrequencyResponseScenario, u"Response");
-        });
-    }
+// The sequential scenario, its three steps by their kind.
+struct SequenceModel : testsupport::SequenceModel {
+    ScenarioPointer statics = step(host::objectclass::LinearStaticsScenario);
+    ScenarioPointer modes = step(host::objectclass::ModesScenario);
+    ScenarioPointer response = step(host::objectclass::FrequencyResponseScenario);
 
     Zyn::ZynSmartPointer<IEOMFrequencyResponseSimulationSettingsInterface> responseSettings() const {
         return as<IEOMFrequencyResponseSimulationSettingsInterface>(response->getSimulationSettings());

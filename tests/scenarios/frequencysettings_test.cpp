@@ -113,7 +113,7 @@ TEST(FrequencySettings, TheServiceIsFiledForThePanelAndHoldsItsHandlers) {
     EXPECT_EQ(model.service->getSettingsCount(), 0U);
 
     const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(model.service);
-    const auto made = Zyn::Framework::makeObject<scenariotest::PanelHandler>();
+    const auto made = Zyn::Framework::makeObject<scenariotest::RecordingHandler>();
     const modeling::IW2PropertyChangeHolderInterface::Handler handler(made);
     EXPECT_EQ(holder->addPropertyChangeHandler({}).status(), Refused);
     ASSERT_TRUE(holder->addPropertyChangeHandler(handler).isOk());
@@ -122,7 +122,7 @@ TEST(FrequencySettings, TheServiceIsFiledForThePanelAndHoldsItsHandlers) {
     EXPECT_TRUE(made->heard.empty());
     ASSERT_TRUE(holder->removePropertyChangeHandler(handler).isOk());
     EXPECT_TRUE(holder->notifyPropertyChanged("panel", "FRLower").isOk());
-    EXPECT_EQ(made->heard, std::vector<std::string>{"panel/FRLower"});
+    EXPECT_EQ(made->heard, std::vector<std::string>{"panel:FRLower"});
     ASSERT_TRUE(holder->removePropertyChangeHandler(handler).isOk());
     EXPECT_EQ(holder->removePropertyChangeHandler(handler).status(), Refused);
 }

@@ -37,7 +37,7 @@ using scenariotest::Refused;
 
 using scenariotest::as;
 using scenariotest::childNames;
-using scenariotest::PanelHandler;
+using scenariotest::RecordingHandler;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 
@@ -90,14 +90,14 @@ TEST(ScenarioJourney, AStudyAndALinearStaticScenarioAppearWithTheirTreeAndUndoWh
 TEST(ScenarioJourney, EventsAreAddedSwitchedOnAndDuplicatedWithNotices) {
     ScenarioBench model;
     const auto scenario = model.staticScenario();
-    const auto handler = Zyn::Framework::makeObject<PanelHandler>();
+    const auto handler = Zyn::Framework::makeObject<RecordingHandler>();
     const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(model.service);
     ASSERT_TRUE(holder->addPropertyChangeHandler(handler).isOk());
     const auto step = scenario->getSteps()[0];
     EntityPointer event;
     model.bench.act([&] { event = model.service->createEvent(step); });
     ASSERT_TRUE(event);
-    EXPECT_EQ(handler->heard, (std::vector<std::string>{"panel/StaticEventList"}));
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"panel:StaticEventList"}));
 
     const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
     const auto eventId = static_cast<std::int32_t>(event->getEntityReference().objectId());

@@ -24,6 +24,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2propertychangehandlerinterface.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
+#include "tests/support/recordinghandler.h"
 #include "tests/support/texts.h"
 
 namespace scenariotest {
@@ -54,14 +55,7 @@ inline std::vector<std::string> childNames(const EntityPointer& entity) {
     return names;
 }
 
-class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
-  public:
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        heard.push_back(source + "/" + key);
-        return {};
-    }
-    std::vector<std::string> heard;
-};
+using testsupport::RecordingHandler;
 
 struct ScenarioBench {
     host::Workbench bench;

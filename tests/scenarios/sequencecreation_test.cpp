@@ -32,14 +32,14 @@ using Sequence = modeling::ISequentialScenariosBizLogic::SequenceEntity;
 
 // A model with a study and the part "Frame", and the sequential-scenario logic; load and constraint
 // events are added by each test.
-struct SequenceModel {
+struct FrameStudy {
     host::Workbench bench;
     modeling::ISequentialScenariosBizLogic* logic =
         host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("CreateSequentialScenarios");
     EntityPointer study;
     EntityPointer frame;
 
-    explicit SequenceModel(bool withStudy = true) {
+    explicit FrameStudy(bool withStudy = true) {
         const auto part = bench.addPlate("Frame", {100.0, 50.0, 2.0});
         frame = host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, part.partEntityId));
         if (!withStudy) {
@@ -131,7 +131,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>
 }
 
 TEST(SequenceCreation, AScenarioForAFramesLoadsSortsThemIntoItsThreeStepsAndRuns) {
-    SequenceModel model;
+    FrameStudy model;
     (void)model.bench.addLoadEvent(u"Pressure 1", {{host::objectclass::UniformDistributedLoad, u"P1", 1}});
     (void)model.bench.addLoadEvent(u"Harmonic 1", {{host::objectclass::DynamicForceMoment, u"H1", 1, false}});
     (void)model.bench.addConstraintEvent(u"Fix 1", 5);
@@ -245,7 +245,7 @@ TEST(SequenceCreation, DynamicLoadsAreTakenAsTheyStandBeforeThoseAppliedAsTransf
         {{true, true}, {"H1", "H2"}, true},
     };
     for (const auto& one : cases) {
-        SequenceModel model;
+        FrameStudy model;
         for (std::size_t index = 0; index < one.approaches.size(); ++index) {
             const auto name = icu::UnicodeString::fromUTF8("H" + std::to_string(index + 1));
             (void)model.bench.addLoadEvent(u"Harmonic " + name, {{host::objectclass::DynamicForceMoment, name,
@@ -265,7 +265,7 @@ TEST(SequenceCreation, DynamicLoadsAreTakenAsTheyStandBeforeThoseAppliedAsTransf
 }
 
 TEST(SequenceCreation, AnEventOfBothKindsFeedsBothSides) {
-    SequenceModel model;
+    FrameStudy model;
     (void)model.bench.addLoadEvent(u"Mixed", {{host::objectclass::ForceMoment, u"Static part", 1},
                                               {host::objectclass::DynamicForceMoment, u"Dynamic part", 1}});
     Sequence scenario;
@@ -279,14 +279,14 @@ TEST(SequenceCreation, AnEventOfBothKindsFeedsBothSides) {
 }
 
 TEST(SequenceCreation, WithoutAStudyOrARepresentationNothingIsMade) {
-    SequenceModel model(false);
+    FrameStudy model(false);
     const std::string before = model.bench.fingerprint();
     Sequence scenario;
     EXPECT_EQ(model.autoCreate(scenario).status(), Refused);
     EXPECT_FALSE(scenario);
     EXPECT_EQ(model.bench.fingerprint(), before);
 
-    SequenceModel withStudy;
+    FrameStudy withStudy;
     const std::string start = withStudy.bench.fingerprint();
     Zyn::ZynResult_22_3 result;
     withStudy.bench.act([&] { withStudy.logic->autoCreate(result, host::EntityReference(), scenario); });
@@ -296,7 +296,7 @@ TEST(SequenceCreation, WithoutAStudyOrARepresentationNothingIsMade) {
 }
 
 TEST(SequenceCreation, ADescribedScenarioHasTheStepsAskedForWithTheirDefaults) {
-    SequenceModel model;
+    FrameStudy model;
     const auto table = model.useDampingTable();
     Sequence scenario;
     ASSERT_TRUE(model.describe({u"Seq A", u"Three steps", true, true, true}, scenario, model.study).isOk());
@@ -352,7 +352,7 @@ TEST(SequenceCreation, TheStepFlagsChooseTheStepsAndTheirNames) {
         {false, false, false, {}},
     };
     for (const auto& one : cases) {
-        SequenceModel model;
+        FrameStudy model;
         Sequence scenario;
         ASSERT_TRUE(
             model.describe({u"Seq", u"", one.statics, one.modes, one.frequency}, scenario, model.study)
@@ -366,7 +366,7 @@ TEST(SequenceCreation, TheStepFlagsChooseTheStepsAndTheirNames) {
 }
 
 TEST(SequenceCreation, AParentThatNamesNothingIsRefused) {
-    SequenceModel model;
+    FrameStudy model;
     const std::string before = model.bench.fingerprint();
     Sequence scenario;
     EXPECT_EQ(model.describe({u"Seq", u"", true, true, true}, scenario, {}).status(), Refused);

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "host/api/display/virtualcamera.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/session/servicehelper.h"
+#include "tests/support/plates.h"
 
 namespace soak {
 
@@ -143,9 +143,7 @@ Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, set
     }
     // The model the engineer starts from: one meshed plate and one block.
     const auto plate = bench_.addPlate("Plate", {100.0, 50.0, 2.0});
-    const auto top =
-        host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-    bench_.meshQuads(plate, top.id.index, plateMeshColumns, plateMeshRows);
+    bench_.meshQuads(plate, testsupport::topFaceIndex(plate), plateMeshColumns, plateMeshRows);
     context_.addPart(plate);
     context_.addPart(bench_.addBlock("Block", {20.0, 20.0, 20.0}, {0.0, 0.0, 10.0}));
     report_.seed = settings.seed;

@@ -1,5 +1,5 @@
 #pragma once
-// Small conveniences the tests share: texts in UTF-8, a message's text by its key, the soft
+// Small conveniences the tests share: texts from and to UTF-8, a message's text by its key, the soft
 // interface cast of a smart pointer, and the entities of one type in the live model.
 
 #include <unicode/unistr.h>
@@ -12,6 +12,10 @@
 
 namespace testsupport {
 
+inline icu::UnicodeString u(const char* text) {
+    return icu::UnicodeString::fromUTF8(text);
+}
+
 inline std::string utf8(const icu::UnicodeString& text) {
     std::string out;
     return text.toUTF8String(out);
@@ -21,6 +25,7 @@ inline std::string text(const char* key) {
     return utf8(host::LocalStr(key).getUStr());
 }
 
+// The interface I of what `pointer` holds; empty when it answers none.
 template <class I, class From>
 Zyn::ZynSmartPointer<I> as(const From& pointer) {
     Zyn::ZynSmartPointer<I> out;
@@ -28,6 +33,7 @@ Zyn::ZynSmartPointer<I> as(const From& pointer) {
     return out;
 }
 
+// The entities of `type` in the live model, in the order the entity factory lists them.
 inline drovek::vorla::appfw::IEntities entitiesOf(const char16_t* type) {
     return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
 }

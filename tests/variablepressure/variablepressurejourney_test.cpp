@@ -42,7 +42,7 @@ TEST(VariablePressureJourney, AnEditedLoadIsRenamedAndEmptiedAwayWithUndo) {
     ASSERT_TRUE(service);
     const auto holder = testsupport::as<modeling::IW2PropertyChangeHolderInterface>(service);
     ASSERT_TRUE(holder);
-    const auto panel = Zyn::Framework::makeObject<PanelHandler>();
+    const auto panel = Zyn::Framework::makeObject<RecordingHandler>();
     ASSERT_TRUE(
         holder->addPropertyChangeHandler(testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel))
             .isOk());
@@ -130,7 +130,7 @@ TEST(VariablePressureJourney, NothingIsEditedBeforeALoadIsTakenAndAfterTheToolEn
     auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
     // A reference to an object the model does not hold edits nothing, and the panel still hears of it.
     const auto holder = testsupport::as<modeling::IW2PropertyChangeHolderInterface>(service);
-    const auto panel = Zyn::Framework::makeObject<PanelHandler>();
+    const auto panel = Zyn::Framework::makeObject<RecordingHandler>();
     (void)holder->addPropertyChangeHandler(
         testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel));
     const host::EntityReference loadReference = model.load->getEntityReference();

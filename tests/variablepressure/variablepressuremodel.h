@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -16,6 +15,8 @@
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynivariablepressureloadbizlogicinterface.h"
+#include "tests/support/plates.h"
+#include "tests/support/recordinghandler.h"
 #include "tests/support/texts.h"
 
 namespace vptest {
@@ -25,15 +26,7 @@ using Service = Zyn::ZynSmartPointer<modeling::ZynIVariablePressureLoadBizLogicI
 using EventPointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
 using Numbers = Zyn::ZynSequence<std::int64_t>;
 
-// The panel's handler: writes down every value it is told to read again.
-class PanelHandler final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
-  public:
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        heard.push_back(source + ":" + key);
-        return {};
-    }
-    std::vector<std::string> heard;
-};
+using testsupport::RecordingHandler;
 
 // A row of one pressure over nodes (with no side) or over sides 0 of elements.
 inline modeling::MeshPressureRecord row(modeling::MeshPressureItemKind kind, std::int64_t part,
@@ -53,12 +46,8 @@ inline modeling::MeshPressureRecord row(modeling::MeshPressureItemKind kind, std
     return made;
 }
 
-struct VariablePressureModel {
+struct VariablePressureModel : testsupport::MeshedPlate {
     VariablePressureModel() {
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        mesh = bench.meshQuads(plate, top.id.index, 4, 2);
         const auto& arrays = mesh->mesh()->arrays();
         table.push_back(row(modeling::MeshPressureItemKind::Node, part(), meshId(),
                             {arrays.nodeIds[0], arrays.nodeIds[1]}, 1.5));
@@ -85,9 +74,6 @@ struct VariablePressureModel {
         (void)tool.editFromBrowser(entity);
     }
 
-    host::Workbench bench;
-    host::BenchPart plate;
-    host::MeshBodyObject* mesh = nullptr;
     modeling::MeshPressureSequence table;
     EventPointer load;
 };

@@ -7,14 +7,12 @@
 #include <set>
 #include <string>
 
+#include "tests/support/texts.h"
+
 namespace host {
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
+using testsupport::utf8;
 
 class MessagesTest : public ::testing::Test {
   protected:

@@ -1,0 +1,49 @@
+#pragma once
+// The meshed plate most tool tests start from, the index of a part's top face as the mesher takes
+// it, and a named command run as one user action.
+
+#include <cstdint>
+
+#include "framework/kernel/zynresult.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/geometry/topokey.h"
+#include "host/api/utilities/databunch.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/workbench/workbench.h"
+
+namespace testsupport {
+
+// The index among its body's faces of the face whose outward normal is +Z.
+inline std::uint32_t topFaceIndex(const host::BenchPart& part) {
+    return host::TopoKey::fromPacked(part.bodyId, static_cast<std::uint32_t>(part.topFace().subId()))
+        .id.index;
+}
+
+// Runs the named command with `bundle` as the user's one action; answers its result.
+inline Zyn::ZynResult_22_3 runCommand(host::Workbench& bench, const char* command,
+                                      const drovek::vorla::plugin::modeling::DataBunch& bundle,
+                                      const char* pluginId = host::plugins::ModelingPlugin) {
+    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+    bench.act([&] { result = host::CmdInvoker(command, pluginId).invoke(bundle); });
+    return result;
+}
+
+// A workbench whose model holds the plate "Plate", 100 by 50 by 2 with its corner at the origin,
+// its top face meshed by 4 by 2 quadrilaterals: the model as the engineer has it before loading it.
+struct MeshedPlate {
+    static constexpr double Length = 100.0;
+    static constexpr double Width = 50.0;
+    static constexpr double Thickness = 2.0;
+    static constexpr std::uint32_t Columns = 4;
+    static constexpr std::uint32_t Rows = 2;
+
+    MeshedPlate()
+        : plate(bench.addPlate("Plate", {Length, Width, Thickness})),
+          mesh(bench.meshQuads(plate, topFaceIndex(plate), Columns, Rows)) {}
+
+    host::Workbench bench;
+    host::BenchPart plate;
+    host::MeshBodyObject* mesh = nullptr;
+};
+
+}  // namespace testsupport
