@@ -11,6 +11,7 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/bodybuilders.h"
 #include "host/api/geometry/geomtopo.h"
@@ -18,7 +19,6 @@
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/beams.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
@@ -45,8 +45,8 @@ using testsupport::objectOf;
 constexpr std::int64_t kSpans = 5'000;
 
 modeling::IAssignPropertyBizlogic& assigner() {
-    auto* tool = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
-        host::panelkey::assignment::AssignCommand);
+    auto* tool =
+        host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(host::commandname::AssignProperty);
     if (tool == nullptr) {
         throw std::runtime_error("the library files no assignment");
     }

@@ -9,6 +9,7 @@
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/conndatawrapper.h"
@@ -139,7 +140,9 @@ double representationOfNested(std::int64_t subAssemblies) {
     const std::size_t expected = static_cast<std::size_t>(subAssemblies) + 1;
     const auto addAndUndo = [&] {
         bench.act([&] {
-            if (!host::CmdInvoker("AddAsmRep", host::plugins::ModelingPlugin).invoke(bundle).isOk()) {
+            if (!host::CmdInvoker(host::commandname::AddAsmRep, host::plugins::ModelingPlugin)
+                     .invoke(bundle)
+                     .isOk()) {
                 throw std::runtime_error("the representation was not made");
             }
         });

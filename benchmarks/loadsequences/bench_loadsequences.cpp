@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
@@ -59,8 +60,9 @@ double listingSeconds(std::int64_t events) {
         }
     });
     Zyn::ZynSmartPointer<Sequence> service;
-    service.narrowFrom(host::RegistryAccess::featureService("AssociateLoadConstraintSequence").target(),
-                       false);
+    service.narrowFrom(
+        host::RegistryAccess::featureService(host::commandname::AssociateLoadConstraintSequence).target(),
+        false);
     (void)service->attachScenario(
         host::EntityTypeID(icu::UnicodeString(host::entitytype::SeqScenarioLoadsConstraints)).typeID(),
         static_cast<std::uint32_t>(node->getEntityReference().objectId()));

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/coordinatesystems.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/utilities/databunch.h"
 #include "host/commands/registryaccess.h"
@@ -42,8 +42,8 @@ double listChange(std::int64_t count) {
         }
     });
     Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> service;
-    service.narrowFrom(
-        host::RegistryAccess::featureService(host::panelkey::objectorientation::Command).target(), true);
+    service.narrowFrom(host::RegistryAccess::featureService(host::commandname::ObjectOrientationCmd).target(),
+                       true);
     host::OrientationPanel::instance().getPanelData().clientKey = modeling::orientationclient::ForceMoment;
     service->coordSysListChanged();
     const std::int64_t calls = std::max<std::int64_t>(1, kCallsPerSystem / count);

@@ -12,6 +12,7 @@
 #include "benchmarks/support/figure.h"
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/scenario.h"
@@ -70,7 +71,7 @@ using ScenarioService = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLo
 
 ScenarioService scenarioService() {
     return as<modeling::ZynIBucklingScenarioBizLogicInterface>(
-        host::RegistryAccess::featureService("CreateLinearStaticScenario"));
+        host::RegistryAccess::featureService(host::commandname::CreateLinearStaticScenario));
 }
 
 // The lookups of one pass, spread evenly over the model's scenarios; every pass asks for the same
@@ -147,8 +148,10 @@ struct EventModel {
         (void)bench.addConstraintEvent(u"Fixed");
         modeling::DataBunch bundle;
         bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study"));
-        bench.act(
-            [&] { (void)host::CmdInvoker("CreateStudy", host::plugins::ModelingPlugin).invoke(bundle); });
+        bench.act([&] {
+            (void)host::CmdInvoker(host::commandname::CreateStudy, host::plugins::ModelingPlugin)
+                .invoke(bundle);
+        });
         part = host::EntityReference(0, bench.addPlate("Plate", {100.0, 50.0, 2.0}).partEntityId);
     }
 

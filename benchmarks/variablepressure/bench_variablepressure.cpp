@@ -7,8 +7,8 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/highlightmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -67,9 +67,9 @@ double itemsLitAndCleared(std::int64_t n) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(bench.registry().target(), false);
     Zyn::ZynSmartPointer<modeling::ZynIVariablePressureLoadBizLogicInterface> service;
-    service.narrowFrom(registry->getFeatureService(host::panelkey::variablepressure::EditCommand).target(),
-                       false);
-    auto tool = bench.startTool(host::panelkey::variablepressure::EditCommand);
+    service.narrowFrom(
+        registry->getFeatureService(host::commandname::VariablePressureLoadEditGesture).target(), false);
+    auto tool = bench.startTool(host::commandname::VariablePressureLoadEditGesture);
     Zyn::CmdParameters edit;
     Zyn::ZynAny_22_3 reference;
     reference <<= load->getEntityReference();

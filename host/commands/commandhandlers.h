@@ -3,6 +3,7 @@
 // feature's commands; the rows of commandtable.cpp name them.
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/commands/commandcall.h"
 
@@ -119,13 +120,13 @@ Zyn::ZynResult_22_3 editModelConstraint(const EditEntityHelper::EntityPointer& e
                                         const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
 // The property assignment commands of the modeling plug-in (assignmentcommands.cpp): the tool filed
-// under `panelkey::assignment::AssignCommand` assigns the property under
+// under `commandname::AssignProperty` assigns the property under
 // `parameterkey::AssignedProperty` to the targets under `parameterkey::AssignTargets`.
 Zyn::ZynResult_22_3 assignProperty(CommandCall& call);
-// `panelkey::assignment::EditCommand`: the associations under `parameterkey::EditedAssociations`
+// `commandname::EditProperty`: the associations under `parameterkey::EditedAssociations`
 // move to the targets under `parameterkey::EditedTargets`.
 Zyn::ZynResult_22_3 editProperty(CommandCall& call);
-// `panelkey::assignment::ShowMeshFaceCommand`: the mesh faces are shown or hidden
+// `commandname::ShowMeshFace`: the mesh faces are shown or hidden
 // (`parameterkey::ShowFlag`, `parameterkey::MeshFaceEvent`).
 Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
 

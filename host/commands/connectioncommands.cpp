@@ -3,7 +3,7 @@
 // connector and hands back its creation command. A record that is missing or of another type
 // fails the command before the tool hears of it.
 
-#include "host/api/model/panelkeys.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -15,9 +15,6 @@ namespace {
 using drovek::vorla::plugin::modeling::ConnectionValues;
 using drovek::vorla::plugin::modeling::RemotePointParam;
 using drovek::vorla::plugin::modeling::ZynIConnectionBizLogicInterface;
-
-// The name the connection tool is filed under.
-constexpr const char* connectionToolName = panelkey::connection::CreateCommand;
 
 struct ConnectionBundle {
     std::string type;
@@ -63,7 +60,7 @@ Zyn::ZynResult_22_3 commands::editConnection(const EditEntityHelper::EntityPoint
                                              const Zyn::ZynAny_22_3& value,
                                              EditEntityHelper::Command& command) {
     Zyn::ZynSmartPointer<ZynIConnectionBizLogicInterface> tool;
-    tool.narrowFrom(RegistryAccess::featureService(connectionToolName).target(), false);
+    tool.narrowFrom(RegistryAccess::featureService(commandname::CreateConnectionCmd).target(), false);
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IConnectionEntityInterface> connector;
     connector.narrowFrom(entity.target(), false);
     Zyn::CmdParameters edit;

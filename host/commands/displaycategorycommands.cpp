@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/displaystate.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 
@@ -15,8 +15,7 @@ namespace host::commands {
 namespace {
 
 // The commands by category, as the display menu numbers them.
-constexpr const auto& CategoryCommands = panelkey::displaycategory::Commands;
-static_assert(CategoryCommands.size() == kDisplayCategoryCount);
+static_assert(commandname::ShowCategoryCommands.size() == kDisplayCategoryCount);
 
 // The interaction and sensor commands name their switch differently from the others.
 const char* switchOf(DisplayCategory category) {
@@ -28,11 +27,12 @@ const char* switchOf(DisplayCategory category) {
 }  // namespace
 
 Zyn::ZynResult_22_3 showCategory(CommandCall& call) {
-    const auto found = std::find(CategoryCommands.begin(), CategoryCommands.end(), call.name());
-    if (found == CategoryCommands.end()) {
+    const auto& commands = commandname::ShowCategoryCommands;
+    const auto found = std::find(commands.begin(), commands.end(), call.name());
+    if (found == commands.end()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const auto category = static_cast<std::uint32_t>(found - CategoryCommands.begin());
+    const auto category = static_cast<std::uint32_t>(found - commands.begin());
     bool shown = false;
     if (!call.parameters().getValue(switchOf(static_cast<DisplayCategory>(category)), shown)) {
         return Zyn::ZynResult_22_3::failure();

@@ -3,7 +3,7 @@
 // hands back its creation command. An edited load's bundle comes as its property
 // `forceMomentEditKey`, which the same service applies to the load.
 
-#include "host/api/model/panelkeys.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/registryaccess.h"
@@ -13,7 +13,6 @@ namespace host {
 namespace {
 
 constexpr const char* parametersKey = drovek::vorla::plugin::modeling::forceMomentCreateKey;
-constexpr const char* commandName = panelkey::forcemoment::CreateCommand;
 
 using drovek::vorla::plugin::modeling::ZynIForceMomentBizLogicInterface;
 
@@ -35,7 +34,7 @@ Zyn::ZynResult_22_3 commands::editForceMoment(const EditEntityHelper::EntityPoin
                                               const Zyn::ZynAny_22_3& value,
                                               EditEntityHelper::Command& command) {
     Zyn::ZynSmartPointer<ZynIForceMomentBizLogicInterface> tool;
-    tool.narrowFrom(RegistryAccess::featureService(commandName).target(), false);
+    tool.narrowFrom(RegistryAccess::featureService(commandname::CreateForceMomentCmd).target(), false);
     Zyn::CmdParameters parameters;
     if (!tool || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventForceMoment ||
         !(value >>= parameters)) {

@@ -1,6 +1,7 @@
 // The properties of loads that their tools own: writing one hands its parameters to the tool
 // filed for the load's kind, which changes the load and hands back the undo command.
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
@@ -27,7 +28,8 @@ Zyn::ZynResult_22_3 commands::editVariablePressure(const EditEntityHelper::Entit
                                                    const Zyn::ZynAny_22_3& value,
                                                    EditEntityHelper::Command& command) {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIVariablePressureLoadBizLogicInterface> tool;
-    tool.narrowFrom(RegistryAccess::featureService(panelkey::variablepressure::EditCommand).target(), false);
+    tool.narrowFrom(RegistryAccess::featureService(commandname::VariablePressureLoadEditGesture).target(),
+                    false);
     Zyn::CmdParameters parameters;
     if (!tool || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventVariablePressure ||
         !(value >>= parameters)) {

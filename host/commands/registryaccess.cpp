@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "host/api/commands/bizlogicservice.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
@@ -26,17 +26,17 @@ Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> reg
 // Command names that the tools invoke under another name than the one the registry files them
 // under.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> UnfiledNames{{
-    {panelkey::constraint::Creator, panelkey::constraint::CreateCommand},
-    {panelkey::connection::Creator, panelkey::connection::CreateCommand},
-    {"CreatePointMassAndInertia2", "CreatePointMassAndInertia"},
-    {"PointSensorCreateCmd2", "CreatePointSensor"},
-    {"ModifyPointSensor", "CreatePointSensor"},
-    {"EditDiscreteTie", "CreateDiscreteTie"},
-    {"CreateGlueEx", "CreateGlueGestureCmd"},
-    {"EditCompositePly", "CreateCompositePly"},
+    {commandname::CreateDisplacementConstraintCmd2, commandname::CreateDisplacementConstraintCmd},
+    {commandname::CreateConnectionCmd2, commandname::CreateConnectionCmd},
+    {commandname::CreatePointMassAndInertia2, commandname::CreatePointMassAndInertia},
+    {commandname::PointSensorCreateCmd2, commandname::CreatePointSensor},
+    {commandname::ModifyPointSensor, commandname::CreatePointSensor},
+    {commandname::EditDiscreteTie, commandname::CreateDiscreteTie},
+    {commandname::CreateGlueEx, commandname::CreateGlueGestureCmd},
+    {commandname::EditCompositePly, commandname::CreateCompositePly},
     // The entity creators reach the tools that make their entities.
-    {panelkey::gravity::Creator, panelkey::gravity::Panel},
-    {panelkey::pressure::Creator, panelkey::pressure::Panel},
+    {commandname::CreateGravityLoad, commandname::GravityLoadCommand},
+    {commandname::CreatePressureLoad, commandname::PressureLoadCommand},
 }};
 
 }  // namespace

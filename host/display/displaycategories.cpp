@@ -1,9 +1,9 @@
 #include "host/api/display/displaycategories.h"
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/entity.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/commands/registryaccess.h"
 #include "host/display/displayids.h"
@@ -15,10 +15,8 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-const char* const ControlCommand = panelkey::displaycategory::ControlCommand;
-
 modeling::IODMVisibilityControl* control() {
-    return RegistryAccess::feature<modeling::IODMVisibilityControl>(ControlCommand);
+    return RegistryAccess::feature<modeling::IODMVisibilityControl>(commandname::ODMVisibilityControlCmd);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "host/api/panels/objectorientationdataservice.h"
 
-#include "host/api/model/panelkeys.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/commands/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
@@ -8,15 +8,14 @@
 namespace host {
 namespace {
 
-constexpr const char* OrientationCommand = panelkey::objectorientation::Command;
-
 std::shared_ptr<OrientationPanel>& livePanel() {
     static std::shared_ptr<OrientationPanel> panel = std::make_shared<OrientationPanel>();
     return panel;
 }
 
 DataServiceWrapper<IObjectOrientationDataService>* serviceHold() {
-    return RegistryAccess::feature<DataServiceWrapper<IObjectOrientationDataService>>(OrientationCommand);
+    return RegistryAccess::feature<DataServiceWrapper<IObjectOrientationDataService>>(
+        commandname::ObjectOrientationCmd);
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ void OrientationPanel::detachFromService() {
 
 bool OrientationPanel::invoke(const std::string& method) {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIObjectOrientationBizLogicInterface> service;
-    service.narrowFrom(RegistryAccess::featureService(OrientationCommand).target(), false);
+    service.narrowFrom(RegistryAccess::featureService(commandname::ObjectOrientationCmd).target(), false);
     if (!service) {
         return false;
     }

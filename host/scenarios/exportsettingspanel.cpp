@@ -1,6 +1,7 @@
 // The host's export-settings panel: it lends itself to the service filed as
 // "ShowExportScenarioSettings" while it is open and runs the service as its buttons do.
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/exportscenariosettingsdataservice.h"
 #include "host/commands/registryaccess.h"
@@ -8,8 +9,6 @@
 
 namespace host {
 namespace {
-
-constexpr const char* ExportSettingsCommand = "ShowExportScenarioSettings";
 
 using ExportService = drovek::vorla::plugin::modeling::ZynIExportScenarioSettingsBizLogicInterface;
 
@@ -20,12 +19,13 @@ std::shared_ptr<ExportSettingsPanel>& livePanel() {
 
 DataServiceWrapper<ModelingServiceModule::IExportScenarioSettingsDataService>* serviceHold() {
     return RegistryAccess::feature<
-        DataServiceWrapper<ModelingServiceModule::IExportScenarioSettingsDataService>>(ExportSettingsCommand);
+        DataServiceWrapper<ModelingServiceModule::IExportScenarioSettingsDataService>>(
+        commandname::ShowExportScenarioSettings);
 }
 
 Zyn::ZynSmartPointer<ExportService> service() {
     Zyn::ZynSmartPointer<ExportService> typed;
-    typed.narrowFrom(RegistryAccess::featureService(ExportSettingsCommand).target(), false);
+    typed.narrowFrom(RegistryAccess::featureService(commandname::ShowExportScenarioSettings).target(), false);
     return typed;
 }
 

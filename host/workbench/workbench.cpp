@@ -8,6 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/bizlogicservice.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/displaycategories.h"
 #include "host/api/display/scene.h"
 #include "host/api/display/viewreport.h"
@@ -375,7 +376,7 @@ Zyn::ZynResult_22_3 Workbench::deleteEntities(const EntityReferenceSequence& ent
             EntConvert::toEntRefList(entities));
         drovek::vorla::plugin::modeling::DataBunch bunch;
         bunch.setValue(host::parameterkey::Entities, list);
-        result = CmdInvoker("DeleteEntities", true, true, plugins::BasePlugin).invoke(bunch);
+        result = CmdInvoker(commandname::DeleteEntities, true, true, plugins::BasePlugin).invoke(bunch);
     });
     return result;
 }

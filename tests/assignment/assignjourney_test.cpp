@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/messagehandler.h"
@@ -239,7 +240,7 @@ TEST(AssignJourney, AnAssignmentMovesToAnotherFaceThroughTheEditingTool) {
     auto& bench = model.bench;
     assignSteelToTopFace(model);
     leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
-    auto tool = bench.startTool(keys::EditCommand);
+    auto tool = bench.startTool(host::commandname::EditProperty);
 
     const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
     ASSERT_NE(channel, nullptr);
@@ -309,7 +310,7 @@ TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
             ASSERT_TRUE(assign.terminate().isOk());
         }
         leaveEditContext(property, {target});
-        auto tool = model.bench.startTool(keys::EditCommand);
+        auto tool = model.bench.startTool(host::commandname::EditProperty);
         const auto& filter = host::SelectFilter::instance();
         EXPECT_EQ(filter.accepts(model.deck.bottomFace()), c.takesFace);
         EXPECT_EQ(filter.accepts(model.deck.edge(1)), c.takesEdge);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entitymanagers.h"
 #include "host/api/mesh/meshentities.h"
@@ -109,7 +110,7 @@ TEST(AssociationKinds, EachSortOfTargetLandsInAnAssociationOfItsOwnKindAndSubKin
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
             host::EntConvert::toEntRefList({entityWithId(frame.partEntityId)->getEntityReference()}));
         parameters.setValue(host::parameterkey::AssignTargets, part);
-        host::CmdInvoker invoker(keys::AssignCommand, host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin);
         EXPECT_TRUE(invoker.invoke(parameters).isOk());
     });
 

@@ -12,6 +12,7 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
@@ -263,8 +264,7 @@ TEST(BeamJourney, ASpanGoesWithItsLastAssignmentAndUndoBringsItBack) {
     bench.act([&] {
         modeling::DataBunch parameters;
         parameters.setValue(host::parameterkey::Entities, edges);
-        host::CmdInvoker invoker(host::panelkey::beamassignment::UnassignCommand,
-                                 host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::commandname::UnassignBeam, host::plugins::ModelingPlugin);
         answer = invoker.invoke(parameters);
     });
     ASSERT_TRUE(answer.isOk());

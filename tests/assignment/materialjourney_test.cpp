@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/messages/messagehandler.h"
@@ -75,8 +76,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     host::Workbench bench;
     modeling::DataBunch create;
     create.setValue(host::propertykey::Name, icu::UnicodeString(u"Steel"));
-    const auto steelRef =
-        runMaterialCommand(bench, host::panelkey::assignment::CreateMaterialCommand, create);
+    const auto steelRef = runMaterialCommand(bench, host::commandname::CreateMaterial, create);
     const auto steel = materialAt(steelRef);
     ASSERT_FALSE(steel.isNull());
     EXPECT_EQ(bench.messages().back().key, "10346");
@@ -95,7 +95,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     });
     modeling::DataBunch clone;
     clone.setValue(host::parameterkey::MaterialSource, steelRef);
-    const auto copyRef = runMaterialCommand(bench, host::panelkey::assignment::CloneMaterialCommand, clone);
+    const auto copyRef = runMaterialCommand(bench, host::commandname::CloneMaterial, clone);
     const auto copy = materialAt(copyRef);
     ASSERT_FALSE(copy.isNull());
     EXPECT_NE(copyRef, steelRef);
@@ -119,7 +119,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     modeling::DataBunch remove;
     remove.setValue(host::parameterkey::Entities, copies);
     bool removed = false;
-    (void)runMaterialCommand(bench, host::panelkey::assignment::RemoveMaterialCommand, remove, &removed);
+    (void)runMaterialCommand(bench, host::commandname::RemoveMaterial, remove, &removed);
     ASSERT_TRUE(removed);
     EXPECT_EQ(materialCount(), 1U);
     EXPECT_TRUE(groupPanelEntity().isNull());
@@ -141,14 +141,14 @@ TEST(MaterialJourney, ACloneOfWhatIsNoMaterialAndARemovalOfNothingChangeNothing)
     modeling::DataBunch clone;
     clone.setValue(host::parameterkey::MaterialSource, deck.topFace());
     bool cloned = true;
-    (void)runMaterialCommand(bench, host::panelkey::assignment::CloneMaterialCommand, clone, &cloned);
+    (void)runMaterialCommand(bench, host::commandname::CloneMaterial, clone, &cloned);
     EXPECT_FALSE(cloned);
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> faces(
         host::EntConvert::toEntRefList({deck.topFace()}));
     modeling::DataBunch remove;
     remove.setValue(host::parameterkey::Entities, faces);
     bool removed = true;
-    (void)runMaterialCommand(bench, host::panelkey::assignment::RemoveMaterialCommand, remove, &removed);
+    (void)runMaterialCommand(bench, host::commandname::RemoveMaterial, remove, &removed);
     EXPECT_FALSE(removed);
     EXPECT_EQ(bench.fingerprint(), before);
 }

@@ -6,8 +6,8 @@
 
 #include <stdexcept>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/servicehelper.h"
@@ -24,7 +24,7 @@ using EntityList = modeling::IAssignPropertyBizlogic::EntityList;
 
 modeling::IAssignPropertyBizlogic& assigner() {
     return *host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
-        host::panelkey::assignment::AssignCommand);
+        host::commandname::AssignProperty);
 }
 
 Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> makeEntity(const char16_t* type, const char16_t* name) {

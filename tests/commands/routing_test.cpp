@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/undo/urfactory.h"
@@ -30,7 +31,7 @@ class Routing : public WithProbeRegistry {
 TEST_F(Routing, AnEntityCreatorReachesTheToolFiledUnderItsMappedName) {
     DataBunch bundle;
     bundle.setValue("name", std::string("g"));
-    const auto made = CreateEntityHelper(host::panelkey::gravity::Creator).create(bundle);
+    const auto made = CreateEntityHelper(host::commandname::CreateGravityLoad).create(bundle);
     EXPECT_FALSE(made.isNull());
     EXPECT_EQ(maker_.calls, 1);
     EXPECT_EQ(registry_.asked, (std::vector<std::string>{host::panelkey::gravity::Panel}));
@@ -42,7 +43,7 @@ TEST_F(Routing, AnEntityCreatorReachesTheToolFiledUnderItsMappedName) {
 
 TEST_F(Routing, ACreatorWhoseToolIsNotFiledFailsAndChangesNothing) {
     const auto before = print();
-    EXPECT_TRUE(CreateEntityHelper(panelkey::pressure::Creator).create(DataBunch()).isNull());
+    EXPECT_TRUE(CreateEntityHelper(commandname::CreatePressureLoad).create(DataBunch()).isNull());
     EXPECT_EQ(registry_.asked, (std::vector<std::string>{panelkey::pressure::Panel}));
     EXPECT_EQ(print(), before);
     EXPECT_EQ(LiveHost::undoStack().undoCount(), 0u);
@@ -80,11 +81,11 @@ TEST_F(Routing, ACreationRecordHandedBackByACreatorIsOneStepThatUndoAndRedoPutBa
     const auto before = print();
     DataBunch first;
     first.setValue("name", std::string("p1"));
-    ASSERT_FALSE(CreateEntityHelper(panelkey::pressure::Creator).create(first).isNull());
+    ASSERT_FALSE(CreateEntityHelper(commandname::CreatePressureLoad).create(first).isNull());
     const auto afterFirst = print();
     DataBunch second;
     second.setValue("name", std::string("p2"));
-    ASSERT_FALSE(CreateEntityHelper(panelkey::pressure::Creator).create(second).isNull());
+    ASSERT_FALSE(CreateEntityHelper(commandname::CreatePressureLoad).create(second).isNull());
     EXPECT_EQ(countOf("Test.LoadGroup"), 1u);
     EXPECT_EQ(countOf("Test.Load"), 2u);
 
@@ -114,7 +115,7 @@ TEST(CommandNames, UnfiledNamesMapToTheNamesTheRegistryFiles) {
         EXPECT_EQ(RegistryAccess::bizlogic(invoked), registry->getBizlogic(std::string(filed))) << invoked;
     }
     // The library files gravity's tool, which its entity creator reaches.
-    EXPECT_NE(RegistryAccess::bizlogic(host::panelkey::gravity::Creator), nullptr);
+    EXPECT_NE(RegistryAccess::bizlogic(host::commandname::CreateGravityLoad), nullptr);
     EXPECT_EQ(RegistryAccess::filedName(host::panelkey::gravity::Panel), host::panelkey::gravity::Panel);
 }
 

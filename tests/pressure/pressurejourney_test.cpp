@@ -11,6 +11,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/pluginmath.h"
 #include "host/api/display/previewglyph.h"
 #include "host/api/gesture/gesturedelivery.h"
@@ -210,7 +211,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
     const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
     const std::string made = bench.fingerprint();
 
-    auto tool = bench.startTool(pressurekey::EditCommand);
+    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
     // The load the user chose in the browser before starting the tool is its first pick.
     ASSERT_TRUE(
         tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
@@ -233,7 +234,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
         Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
         registry.narrowFrom(bench.registry().target(), false);
         dynamic_cast<modeling::IPressureBizlogic*>(
-            registry->getBizlogicFactory()->getBizlogic(pressurekey::EditCommand))
+            registry->getBizlogicFactory()->getBizlogic(host::commandname::PressureLoadEditGesture))
             ->edit();
     });
     EXPECT_EQ(utf8(eventEntity->getName()), "Lid2");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -31,7 +32,7 @@ soak::Outcome createMaterial(Context& context) {
     drovek::vorla::plugin::modeling::DataBunch parameters;
     parameters.setValue(host::propertykey::Name,
                         icu::UnicodeString::fromUTF8("Material " + std::to_string(context.integer(1, 99))));
-    return materialCommand(context, host::panelkey::assignment::CreateMaterialCommand, parameters);
+    return materialCommand(context, host::commandname::CreateMaterial, parameters);
 }
 
 soak::Outcome removeMaterial(Context& context) {
@@ -43,7 +44,7 @@ soak::Outcome removeMaterial(Context& context) {
         host::EntConvert::toEntRefList({context.oneOf(materials)}));
     drovek::vorla::plugin::modeling::DataBunch parameters;
     parameters.setValue(host::parameterkey::Entities, chosen);
-    return materialCommand(context, host::panelkey::assignment::RemoveMaterialCommand, parameters);
+    return materialCommand(context, host::commandname::RemoveMaterial, parameters);
 }
 
 soak::Outcome chooseMaterial(Context& context) {

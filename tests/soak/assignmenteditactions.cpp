@@ -2,6 +2,7 @@
 // model's assignments for it, as the browser does when the user asks to edit one, and while it runs
 // faces are picked, which it takes only when the assignment lies on faces.
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/association.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
@@ -47,7 +48,7 @@ soak::Outcome pickBottomFace(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "assignment editing",
-    .command = host::panelkey::assignment::EditCommand,
+    .command = host::commandname::EditProperty,
     .panel = {},
     .actions = {{"leave an assignment for editing", false, leaveAssignmentForEditing},
                 {"pick a top face", true, pickTopFace},

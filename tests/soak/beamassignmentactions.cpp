@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
@@ -61,8 +62,7 @@ soak::Outcome unassignEdge(Context& context) {
     context.bench().act([&] {
         modeling::DataBunch parameters;
         parameters.setValue(host::parameterkey::Entities, edges);
-        host::CmdInvoker invoker(host::panelkey::beamassignment::UnassignCommand,
-                                 host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::commandname::UnassignBeam, host::plugins::ModelingPlugin);
         answer = invoker.invoke(parameters);
     });
     return soak::answered(answer);

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
@@ -29,8 +29,8 @@ Service service(Context& context) {
     registry.narrowFrom(context.bench().registry().target(), false);
     Service found;
     if (registry) {
-        found.narrowFrom(registry->getFeatureService(host::panelkey::variablepressure::EditCommand).target(),
-                         false);
+        found.narrowFrom(
+            registry->getFeatureService(host::commandname::VariablePressureLoadEditGesture).target(), false);
     }
     return found;
 }
@@ -126,7 +126,7 @@ soak::Outcome showOrHideItems(Context& context) {
 
 const bool registered = soak::registerTool({
     .name = "variable pressure",
-    .command = host::panelkey::variablepressure::EditCommand,
+    .command = host::commandname::VariablePressureLoadEditGesture,
     .panel = {},
     .actions = {{"make a variable pressure load", false, makeALoad},
                 {"edit a variable pressure load", true, editALoad, 2},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
@@ -24,7 +25,7 @@ double arrowSize() {
 }
 
 struct EditedLoad : VariablePressureModel {
-    EditedLoad() : tool(bench.startTool(host::panelkey::variablepressure::EditCommand)) {
+    EditedLoad() : tool(bench.startTool(host::commandname::VariablePressureLoadEditGesture)) {
         editRequest(tool, load);
         const auto& arrays = mesh->mesh()->arrays();
         first = arrays.nodeIds[0];
@@ -118,7 +119,7 @@ TEST(VariablePressureHighlight, WhatLacksItsPreconditionIsRefused) {
     EXPECT_EQ(service->showKind1Items({}, {}, {}, true).status(), failure);
     EXPECT_EQ(service->highlightKind1Items({}, {}, {}, false, true).status(), failure);
 
-    auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
+    auto tool = model.bench.startTool(host::commandname::VariablePressureLoadEditGesture);
     model.editRequest(tool, model.load);
     // Columns of different lengths.
     EXPECT_EQ(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
@@ -47,7 +48,7 @@ TEST(VariablePressureJourney, AnEditedLoadIsRenamedAndEmptiedAwayWithUndo) {
         holder->addPropertyChangeHandler(testsupport::as<modeling::IW2PropertyChangeHandlerInterface>(panel))
             .isOk());
 
-    auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
+    auto tool = model.bench.startTool(host::commandname::VariablePressureLoadEditGesture);
     model.editRequest(tool, model.load);
     EXPECT_EQ(panel->heard,
               (std::vector<std::string>{"VariablePressurePanel:Name", "VariablePressurePanel:Description"}));
@@ -98,7 +99,7 @@ TEST(VariablePressureJourney, AnEditedLoadIsRenamedAndEmptiedAwayWithUndo) {
 TEST(VariablePressureJourney, AnEditedTableIsAppliedAsTheDefinitionsOwnAndUndone) {
     VariablePressureModel model;
     const Service service = model.service();
-    auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
+    auto tool = model.bench.startTool(host::commandname::VariablePressureLoadEditGesture);
     model.editRequest(tool, model.load);
     const std::string before = model.bench.fingerprint();
 
@@ -127,7 +128,7 @@ TEST(VariablePressureJourney, NothingIsEditedBeforeALoadIsTakenAndAfterTheToolEn
     EXPECT_FALSE(service->getMeshPressures(rows).isOk());
     EXPECT_TRUE(rows.empty());
 
-    auto tool = model.bench.startTool(host::panelkey::variablepressure::EditCommand);
+    auto tool = model.bench.startTool(host::commandname::VariablePressureLoadEditGesture);
     // A reference to an object the model does not hold edits nothing, and the panel still hears of it.
     const auto holder = testsupport::as<modeling::IW2PropertyChangeHolderInterface>(service);
     const auto panel = Zyn::Framework::makeObject<RecordingHandler>();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
@@ -62,7 +62,7 @@ struct VariablePressureModel : testsupport::MeshedPlate {
     Service service() const {
         const auto registry = testsupport::as<modeling::ZynIBizLogicInterface>(bench.registry());
         return registry ? testsupport::as<modeling::ZynIVariablePressureLoadBizLogicInterface>(
-                              registry->getFeatureService(host::panelkey::variablepressure::EditCommand))
+                              registry->getFeatureService(host::commandname::VariablePressureLoadEditGesture))
                         : Service();
     }
 

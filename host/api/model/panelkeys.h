@@ -2,9 +2,9 @@
 // The value keys of the tool panels that both the host's panels and the tools read: a key is
 // spelled here once, and the panel layouts and the tools use the constant.
 
-#include <array>
 #include <cstddef>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 
@@ -32,9 +32,7 @@ struct NarrowKey {
 
 // The gravity panel ("GravityLoadCommand").
 namespace gravity {
-inline constexpr const char* Panel = "GravityLoadCommand";
-// The host's creator that makes a gravity load from the panel's bundle.
-inline constexpr const char* Creator = "CreateGravityLoad";
+inline constexpr const char* Panel = commandname::GravityLoadCommand;
 inline constexpr const char* Name = "Gravity_Name_Value";
 inline constexpr const char* Description = "Gravity_Description_Value";
 inline constexpr const char* Constant = "Gravity_Constant";
@@ -45,14 +43,10 @@ inline constexpr const char* Direction = "Gravity_DirectionValue";
 inline constexpr const char* Vector = "Gravity_Vector";
 }  // namespace gravity
 
-// The pressure panel ("PressureLoadCommand", also the creation tool's command), its dimension box,
-// the editing tool's command, and the edit panel of a pressure load (the presentation model named
-// after `entitytype::ModelLoadEventPressure`).
+// The pressure panel (named after the creation tool's command), its dimension box, and the edit
+// panel of a pressure load (the presentation model named after `entitytype::ModelLoadEventPressure`).
 namespace pressure {
-inline constexpr const char* Panel = "PressureLoadCommand";
-inline constexpr const char* EditCommand = "PressureLoadEditGesture";
-// The host's creator that makes a pressure load from the creation tool's bundle.
-inline constexpr const char* Creator = "CreatePressureLoad";
+inline constexpr const char* Panel = commandname::PressureLoadCommand;
 inline constexpr const char* Name = "Modeling.PL.NameValue";
 inline constexpr const char* Description = "Modeling.PL.DescValue";
 inline constexpr const char* Magnitude = "Modeling.PL.MagValue";
@@ -68,10 +62,7 @@ inline constexpr const char* EditDescription = "Modeling.Edit.PressureLoadApply.
 
 // The coordinate-system panel ("InitCoordinateSystem").
 namespace coordinatesystem {
-inline constexpr const char* Panel = "InitCoordinateSystem";
-// The host's commands that the tool's Apply runs for a new system and for an edited one.
-inline constexpr const char* CreateCommand = "CreateCoordinateSystem";
-inline constexpr const char* EditCommand = "EditCoordinateSystem";
+inline constexpr const char* Panel = commandname::InitCoordinateSystem;
 inline constexpr const char* Name = "Name";
 inline constexpr const char* Description = "Description";
 inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
@@ -114,19 +105,10 @@ inline constexpr const char* OrientationEnable = "OrientationEnable";
 inline constexpr const char* ButtonStates[] = {Stage, IsPopulated, IsActive, IsEnabled, TipColor};
 }  // namespace stagebutton
 
-// The object-orientation service, which the tools with an orientation panel share.
-namespace objectorientation {
-inline constexpr const char* Command = "ObjectOrientationCmd";
-}  // namespace objectorientation
-
 // The displacement-constraint panel ("DisplacementConstraintGestureCmd"): the keys under which its
 // data service keeps and announces each value.
 namespace constraint {
-inline constexpr const char* Panel = "DisplacementConstraintGestureCmd";
-// The name the tool is filed under for the host's creation command, and that command, which the
-// tool's Apply runs.
-inline constexpr const char* CreateCommand = "CreateDisplacementConstraintCmd";
-inline constexpr const char* Creator = "CreateDisplacementConstraintCmd2";
+inline constexpr const char* Panel = commandname::DisplacementConstraintGestureCmd;
 inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
 inline constexpr const char* Kind = "ActiveConstraintViewModel";
 inline constexpr const char* Name = "Name";
@@ -159,9 +141,7 @@ inline constexpr const char* ApplyDirectTextInput = "ApplyDirectTextInput";
 // The force/moment panel ("ForceMomentGestureCmd"): the keys under which its parameter service
 // announces each value. The component keys are those of the load definitions.
 namespace forcemoment {
-inline constexpr const char* Panel = "ForceMomentGestureCmd";
-// The host's command that the tool's Apply runs, under which the tool is filed too.
-inline constexpr const char* CreateCommand = "CreateForceMomentCmd";
+inline constexpr const char* Panel = commandname::ForceMomentGestureCmd;
 // The text key of the first name in the list of reference constraints, which chooses none.
 inline constexpr const char* NoReferenceConstraint = "Reference_Constraint_None";
 inline constexpr const char* Name = coordinatesystem::Name;
@@ -231,11 +211,9 @@ inline constexpr const char* TipColor = stagebutton::TipColor;
 inline constexpr const char* IsApplyEnable = stagebutton::IsApplyEnable;
 }  // namespace forcemoment
 
-// The variable-pressure tool: its command names (the editing one is also its panel's data service),
-// the name its panel's notices carry, and the values they announce.
+// The variable-pressure tool: the name its panel's notices carry, and the values they announce (its
+// editing command is also its panel's data service).
 namespace variablepressure {
-inline constexpr const char* InitCommand = "InitVariablePressureLoadCmd";
-inline constexpr const char* EditCommand = "VariablePressureLoadEditGesture";
 inline constexpr const char* Panel = "VariablePressurePanel";
 inline constexpr const char* Name = coordinatesystem::Name;
 inline constexpr const char* Description = coordinatesystem::Description;
@@ -244,11 +222,9 @@ inline constexpr const char* Description = coordinatesystem::Description;
 // The enforced-motion panel ("EnforcedMotionGestureCmd"): the keys under which its data service
 // keeps and announces each value, which are also the fields a user types into.
 namespace enforcedmotion {
-inline constexpr const char* Panel = "EnforcedMotionGestureCmd";
-// The host's command that the tool's Apply runs, under which the tool is filed too.
-inline constexpr const char* CreateCommand = "CreateEnforcedMotionCmd";
+inline constexpr const char* Panel = commandname::EnforcedMotionGestureCmd;
 // The tool that edits an existing motion, with a panel data of its own.
-inline constexpr const char* EditPanel = "EditEnforcedMotionGestureCmd";
+inline constexpr const char* EditPanel = commandname::EditEnforcedMotionGestureCmd;
 inline constexpr const char* AutoApplied = coordinatesystem::AutoApplied;
 inline constexpr const char* Name = coordinatesystem::Name;
 inline constexpr const char* Description = coordinatesystem::Description;
@@ -309,11 +285,7 @@ inline constexpr ArrowValueKeys RotationValues{"Rotation.Magnitude",
 // service keeps and announces each value, the properties of its two rows of stage buttons, and the
 // properties the connection tool's gestures take from it.
 namespace connection {
-inline constexpr const char* Panel = "ConnectionGestureCmd";
-// The name the tool is filed under for the host's creation command, and that command, which the
-// tool's Apply runs.
-inline constexpr const char* CreateCommand = "CreateConnectionCmd";
-inline constexpr const char* Creator = "CreateConnectionCmd2";
+inline constexpr const char* Panel = commandname::ConnectionGestureCmd;
 // The connector kinds the panel offers under `Type`, by their number: spring, rigid link, spring
 // damper, damping, bushing, flexible link.
 inline constexpr const char* Kinds[] = {"spring",  "rigid link", "spring damper",
@@ -363,72 +335,28 @@ inline constexpr const char* SecondEndValue = "Conn_2stEndValue";
 inline constexpr const char* CoordContainer = "Connection.CoordContainer";
 }  // namespace connection
 
-// The property assignment tool's panel ("AssignPropertyCmd", also the command that starts the tool),
-// the material and section panels that hand it the property, the commands its Apply sends, the
-// selection lists the host leaves for its editing tool (started by the edit command's name), and
-// the host's material commands, whose results the material panel shows.
+// The property assignment tool's panel (named after the command that starts the tool), the material
+// and section panels that hand it the property, and the selection lists the host leaves for its
+// editing tool (started by the edit command's name).
 namespace assignment {
-inline constexpr const char* Panel = "AssignPropertyCmd";
+inline constexpr const char* Panel = commandname::AssignPropertyCmd;
 inline constexpr const char* MaterialPanel = "MaterialPM";
 inline constexpr const char* SectionPanel = "SectionPM";
 // Whether a tool's panel is shown; the beam assignment panel has the same switch.
 inline constexpr const char* Shown = "IsShow";
 // The material panel's refresh, with the material made, or an empty entity after a removal.
 inline constexpr const char* UpdateGroupPanel = "UpdateGroupPanel";
-inline constexpr const char* AssignCommand = "AssignProperty";
-inline constexpr const char* EditCommand = "EditProperty";
-inline constexpr const char* ShowMeshFaceCommand = "ShowMeshFace";
 inline constexpr const char* EditTargetsList = "EditAssign_targets";
 inline constexpr const char* EditAssociationsList = "EditAssign_Association";
 inline constexpr const char* EditPropertyList = "EditAssign_Property";
-inline constexpr const char* CreateMaterialCommand = "CreateMaterial";
-inline constexpr const char* CloneMaterialCommand = "CloneMaterial";
-inline constexpr const char* RemoveMaterialCommand = "RemoveMaterial";
 }  // namespace assignment
 
-// The beam assignment tool's panel ("AssignBeamCmd", also the command that starts the tool), the
-// commands it sends and serves, and the beam its start parameters may choose beforehand.
+// The beam assignment tool's panel (named after the command that starts the tool), and the beam its
+// start parameters may choose beforehand.
 namespace beamassignment {
-inline constexpr const char* Panel = "AssignBeamCmd";
+inline constexpr const char* Panel = commandname::AssignBeamCmd;
 inline constexpr const char* Shown = assignment::Shown;
-inline constexpr const char* AssignCommand = "AssignBeam";
-inline constexpr const char* EditCommand = "EditBeamAssignmentsCmd";
-inline constexpr const char* UnassignCommand = "UnassignBeam";
 inline constexpr const char* PreselectedBeam = "pre-select shape or span";
 }  // namespace beamassignment
-
-// The display menu's commands, one for each category in the menu's order, and the plug-in's
-// object that keeps the menu in step with what is shown.
-namespace displaycategory {
-inline constexpr const char* ShowInteractions = "ShowInteraction";
-inline constexpr const char* Show2DBeamSpans = "Show2DBeamSpan";
-inline constexpr const char* Show3DBeamSpans = "Show3DBeamSpan";
-inline constexpr const char* ShowConnections = "ShowConnection";
-inline constexpr const char* ShowLoadsAndConstraints = "ShowLBC";
-inline constexpr const char* ShowSensors = "ShowSensors";
-inline constexpr const char* ShowCoordinateSystems = "ShowCoordinateSystem";
-inline constexpr const char* ShowJoints = "ShowJoint";
-inline constexpr std::array<const char*, 8> Commands{
-    ShowInteractions,        Show2DBeamSpans, Show3DBeamSpans,       ShowConnections,
-    ShowLoadsAndConstraints, ShowSensors,     ShowCoordinateSystems, ShowJoints};
-inline constexpr const char* ControlCommand = "ODMVisibilityControlCmd";
-}  // namespace displaycategory
-
-// The host's commands that make, change, remove and switch the frequency methods of a
-// frequency-response step's settings, as the settings panel's service runs them.
-namespace frequencymethod {
-inline constexpr const char* CreateDiscrete = "CreateDiscreteMethod";
-inline constexpr const char* CreateIncrement = "CreateIncrementMethod";
-inline constexpr const char* CreateModalIncrement = "CreateModalIncrementMethod";
-inline constexpr const char* CreateModalSpread = "CreateModalSpreadMethod";
-inline constexpr const char* CreateModalFraction = "CreateModalFractionMethod";
-inline constexpr const char* EditDiscrete = "EditDiscreteMethod";
-inline constexpr const char* EditIncrement = "EditIncrementMethod";
-inline constexpr const char* EditModalIncrement = "EditModalIncrementMethod";
-inline constexpr const char* EditModalSpread = "EditModalSpreadMethod";
-inline constexpr const char* EditModalFraction = "EditModalFractionMethod";
-inline constexpr const char* Delete = "DeleteFrequencyMethod";
-inline constexpr const char* SetActive = "SetFrequencyMethodActive";
-}  // namespace frequencymethod
 
 }  // namespace host::panelkey

@@ -2,10 +2,10 @@
 // assigned, the "AssignProperty" command and what the user is told.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/attributeassigning.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/properties.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectfilter.h"
@@ -19,7 +19,6 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* assignCommand = host::panelkey::assignment::AssignCommand;
 constexpr const char* compositePanelCommand = "CreateCompositePanel";
 constexpr int blockedSectionMessage = 80013;
 constexpr int layeredPanelQuestionTitle = 10077;
@@ -76,7 +75,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::invokeAssignCommand() {
         DataBunch bundle;
         bundle.setValue(host::parameterkey::AssignedProperty, propertyRef);
         bundle.setValue(host::parameterkey::AssignTargets, picked);
-        host::CmdInvoker invoker(assignCommand, host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin);
         (void)invoker.invoke(bundle);
         (void)(invoker.getReturnValue() >>= result);
     }

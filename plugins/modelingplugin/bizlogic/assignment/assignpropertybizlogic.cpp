@@ -3,6 +3,7 @@
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
@@ -20,7 +21,6 @@ constexpr int pickTargetsInstruction = 10361;
 constexpr const char* showKey = host::panelkey::assignment::Shown;
 constexpr const char* assignToKey = "IsAssignTo";
 constexpr const char* assignButtonKey = "UpdateAssignBtn";
-constexpr const char* showMeshFaceCommand = host::panelkey::assignment::ShowMeshFaceCommand;
 constexpr const char* showMeshFaceKey = host::parameterkey::ShowFlag;
 constexpr const char* meshFaceEventKey = host::parameterkey::MeshFaceEvent;
 constexpr std::int32_t meshFaceEvent = 2;
@@ -191,7 +191,7 @@ void AssignPropertyBizlogic::showMeshFace(bool show) {
     Zyn::CmdParameters parameters;
     parameters.push_back({showMeshFaceKey, Zyn::ZynAny_22_3(wanted)});
     parameters.push_back({meshFaceEventKey, Zyn::ZynAny_22_3(meshFaceEvent)});
-    host::CmdInvoker invoker(showMeshFaceCommand, host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::commandname::ShowMeshFace, host::plugins::ModelingPlugin);
     (void)invoker.invoke(parameters);
     toggle->setValue(Zyn::ZynAny_22_3(wanted));
 }

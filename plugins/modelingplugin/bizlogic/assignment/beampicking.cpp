@@ -5,13 +5,13 @@
 #include <set>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
 #include "host/api/model/attributeassigning.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/part.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -26,8 +26,6 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* assignBeamCommand = host::panelkey::beamassignment::AssignCommand;
-constexpr const char* editAssignmentsCommand = host::panelkey::beamassignment::EditCommand;
 constexpr const char* assignParamsKey = host::parameterkey::BeamEdit;
 constexpr const char* actionKey = host::parameterkey::BeamEditAction;
 constexpr const char* editAssignAction = "edit assign";
@@ -270,7 +268,7 @@ void AssignBeamBizlogic::assignToTargets(const BeamPointer& beam, const PickedLi
     }
     Zyn::ZynResult_22_3 outcome = Zyn::ZynResult_22_3::failure();
     DataBunch bundle;
-    std::string command = assignBeamCommand;
+    std::string command = host::commandname::AssignBeam;
     if (editAssign_) {
         DataBunch edit;
         edit.setValue(actionKey, std::string(editAssignAction));
@@ -280,7 +278,7 @@ void AssignBeamBizlogic::assignToTargets(const BeamPointer& beam, const PickedLi
             edit.setValue(editPartKey, part_->getEntityReference());
         }
         bundle.setValue(assignParamsKey, edit.toCmdParams());
-        command = editAssignmentsCommand;
+        command = host::commandname::EditBeamAssignmentsCmd;
     } else {
         bundle.setValue(host::parameterkey::AssignedProperty, beam->getEntityReference());
         bundle.setValue(host::parameterkey::AssignTargets, targets);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/session/pluginhelper.h"
@@ -24,7 +24,6 @@ namespace {
 
 using Type = host::SelectFilterType;
 
-constexpr const char* editCommand = host::panelkey::assignment::EditCommand;
 constexpr const char* associationsKey = host::parameterkey::EditedAssociations;
 constexpr const char* newTargetsKey = host::parameterkey::EditedTargets;
 constexpr int blockedSectionMessage = 80013;
@@ -216,7 +215,7 @@ Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::invokeAssignCommand() {
         DataBunch bundle;
         bundle.setValue(associationsKey, editAssociations);
         bundle.setValue(newTargetsKey, picked);
-        host::CmdInvoker invoker(editCommand, host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::commandname::EditProperty, host::plugins::ModelingPlugin);
         (void)invoker.invoke(bundle);
         (void)(invoker.getReturnValue() >>= result);
     }

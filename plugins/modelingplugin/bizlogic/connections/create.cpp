@@ -8,11 +8,11 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/part.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -35,7 +35,6 @@ namespace {
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using RegionList = ZynIConnectionBizLogicInterface::RegionList;
 
-constexpr const char* createCommand = host::panelkey::connection::Creator;
 constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* createdMessage = "CONNECTOR_MSG_CREATED";
 constexpr const char* createdLabel = "CONNECTOR_MSG_CREATED_UR";
@@ -328,7 +327,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::buildCreateCommand() {
     bundle.setAny(host::connectionkey::Region2, Zyn::ZynAny_22_3(region2));
     bundle.setValue(host::connectionkey::Remote2, remote2);
     bundle.setValue(host::connectionkey::Extended, extendedParameters(orientationclient::Connector));
-    const Zyn::ZynResult_22_3 created = host::CmdInvoker(createCommand, pluginId).invoke(bundle);
+    const Zyn::ZynResult_22_3 created =
+        host::CmdInvoker(host::commandname::CreateConnectionCmd2, pluginId).invoke(bundle);
     if (!created.isOk()) {
         return created.hasData() ? created : Zyn::ZynResult_22_3::failure();
     }

@@ -2,9 +2,9 @@
 // values and the picks into one bundle for the host's creation command.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -16,7 +16,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* creationCommand = host::panelkey::constraint::Creator;
 constexpr const char* creationFailedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
 constexpr const char* modifyFailedMessage = "MSG_MODIFY_CONSTRAINT_FAIL";
 constexpr const char* notReadyMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY";
@@ -89,7 +88,8 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
         return;
     }
 
-    host::CmdInvoker invoker(creationCommand, host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::commandname::CreateDisplacementConstraintCmd2,
+                             host::plugins::ModelingPlugin);
     Zyn::ZynResult_22_3 outcome = invoker.invoke(bundle);
     Zyn::ZynResult_22_3 answered;
     if (outcome.isOk() && (invoker.getReturnValue() >>= answered)) {

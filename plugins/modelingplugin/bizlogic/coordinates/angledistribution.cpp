@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -192,7 +193,7 @@ void ObjectOrientationBizLogic::pushAnglesToConnector(std::int32_t index, const 
         }
     }
     pushToPanelData<IConnectionDataInterface>(orientationclient::Connector,
-                                              host::panelkey::connection::CreateCommand, index, source);
+                                              host::commandname::CreateConnectionCmd, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToConstraint(std::int32_t index, const std::string& source) {
@@ -201,13 +202,13 @@ void ObjectOrientationBizLogic::pushAnglesToConstraint(std::int32_t index, const
 }
 
 void ObjectOrientationBizLogic::pushAnglesToEnforcedMotion(std::int32_t index, const std::string& source) {
-    pushToPanelData<IEnforcedMotionDataInterface>(
-        orientationclient::EnforcedMotion, host::panelkey::enforcedmotion::CreateCommand, index, source);
+    pushToPanelData<IEnforcedMotionDataInterface>(orientationclient::EnforcedMotion,
+                                                  host::commandname::CreateEnforcedMotionCmd, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToForceMoment(std::int32_t index, const std::string& source) {
     pushToPanelData<IForceMomentParamInterface>(orientationclient::ForceMoment,
-                                                host::panelkey::forcemoment::CreateCommand, index, source);
+                                                host::commandname::CreateForceMomentCmd, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToInterfacePoint(std::int32_t index, const std::string& source) {
@@ -221,9 +222,9 @@ void ObjectOrientationBizLogic::pushAnglesToJoints(std::int32_t /*index*/, const
         return;
     }
     IBizlogicFactory* factory = host::InterfaceStub::getIBizlogicFactory();
-    auto* joint = factory == nullptr
-                      ? nullptr
-                      : dynamic_cast<ZynIJointBizLogicInterface*>(factory->getBizlogic("CreateJointCmd"));
+    auto* joint = factory == nullptr ? nullptr
+                                     : dynamic_cast<ZynIJointBizLogicInterface*>(
+                                           factory->getBizlogic(host::commandname::CreateJointCmd));
     if (joint == nullptr) {
         return;
     }
@@ -232,17 +233,18 @@ void ObjectOrientationBizLogic::pushAnglesToJoints(std::int32_t /*index*/, const
 }
 
 void ObjectOrientationBizLogic::pushAnglesToPointMass(std::int32_t index, const std::string& source) {
-    pushToPanelData<IPointMassDataInterface>(orientationclient::PointMass, "CreatePointMassAndInertia", index,
-                                             source);
+    pushToPanelData<IPointMassDataInterface>(orientationclient::PointMass,
+                                             host::commandname::CreatePointMassAndInertia, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToPointSensor(std::int32_t index, const std::string& source) {
-    pushToPanelData<IPointSensorDataInterface>(orientationclient::PointSensor, "PointSensorCommand", index,
-                                               source);
+    pushToPanelData<IPointSensorDataInterface>(orientationclient::PointSensor,
+                                               host::commandname::PointSensorCommand, index, source);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToXSensor(std::int32_t index, const std::string& source) {
-    pushToPanelData<IXSensorDataInterface>(orientationclient::XSensor, "XSensorCommand", index, source);
+    pushToPanelData<IXSensorDataInterface>(orientationclient::XSensor, host::commandname::XSensorCommand,
+                                           index, source);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

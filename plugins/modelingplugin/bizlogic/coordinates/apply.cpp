@@ -4,9 +4,9 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -20,8 +20,6 @@ using Stage = CoordinateToolStage;
 namespace key = host::coordinatekey;
 
 constexpr const char* pluginId = host::plugins::ModelingPlugin;
-constexpr const char* createCommand = host::panelkey::coordinatesystem::CreateCommand;
-constexpr const char* editCommand = host::panelkey::coordinatesystem::EditCommand;
 constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
 constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
 constexpr std::uint16_t angleQuantity = 61;
@@ -72,10 +70,10 @@ void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
         parameters.setValue(key::OldName, edited->getName());
         arguments.setValue(key::EditedSystem, edited->getEntityReference());
         arguments.setValue(key::CommandParameters, parameters.toCmdParams());
-        (void)host::CmdInvoker(editCommand, pluginId).invoke(arguments);
+        (void)host::CmdInvoker(host::commandname::EditCoordinateSystem, pluginId).invoke(arguments);
     } else {
         arguments.setValue(key::CommandParameters, parameters.toCmdParams());
-        (void)host::CmdInvoker(createCommand, pluginId).invoke(arguments);
+        (void)host::CmdInvoker(host::commandname::CreateCoordinateSystem, pluginId).invoke(arguments);
     }
     setStage(Stage::Reset);
     setStage(Stage::OriginStage);

@@ -4,6 +4,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
@@ -25,7 +26,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* selectionClient = "drovek.vorla.plugin.modeling";
-constexpr const char* orientationCommand = host::panelkey::objectorientation::Command;
 constexpr const char* originColour = "#FF00FF00";
 constexpr const char* pointColour = "#FFFF60B0";
 constexpr const char* palettePanel = "CoordinatePalettePM";
@@ -249,7 +249,8 @@ bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPo
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     if (registry) {
         Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientation;
-        orientation.narrowFrom(registry->getFeatureService(orientationCommand).target(), false);
+        orientation.narrowFrom(registry->getFeatureService(host::commandname::ObjectOrientationCmd).target(),
+                               false);
         if (orientation) {
             orientation->coordSysListChanged();
         }

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/orientation.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
@@ -133,11 +133,11 @@ bool ObjectOrientationBizLogic::referenceConstraintChosen(
     const host::ObjectOrientationPanelData& record) const {
     if (record.clientKey == orientationclient::EnforcedMotion) {
         return panelHoldsReferenceConstraint<IEnforcedMotionDataInterface>(
-            host::panelkey::enforcedmotion::CreateCommand);
+            host::commandname::CreateEnforcedMotionCmd);
     }
     if (record.clientKey == orientationclient::ForceMoment) {
         return panelHoldsReferenceConstraint<IForceMomentParamInterface>(
-            host::panelkey::forcemoment::CreateCommand);
+            host::commandname::CreateForceMomentCmd);
     }
     return false;
 }

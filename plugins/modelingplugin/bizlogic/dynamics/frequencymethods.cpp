@@ -4,9 +4,9 @@
 // never sent.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
@@ -92,7 +92,7 @@ Result FreqRespSimSettingBizLogicSS::createDiscreteMethod(std::uint32_t settings
                                                           const DiscreteMethodData& data, Text& fullName,
                                                           Text& name) {
     clearNames(fullName, name);
-    return sendMethod(host::panelkey::frequencymethod::CreateDiscrete, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::CreateDiscreteMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t settingsId,
@@ -102,7 +102,7 @@ Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t setting
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod(host::panelkey::frequencymethod::CreateIncrement, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::CreateIncrementMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t settingsId,
@@ -112,8 +112,7 @@ Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t se
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod(host::panelkey::frequencymethod::CreateModalIncrement, settingsId, data, fullName,
-                      name);
+    return sendMethod(host::commandname::CreateModalIncrementMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t settingsId,
@@ -123,7 +122,7 @@ Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t setti
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod(host::panelkey::frequencymethod::CreateModalSpread, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::CreateModalSpreadMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t settingsId,
@@ -133,7 +132,7 @@ Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t set
         return Result::failure();
     }
     clearNames(fullName, name);
-    return sendMethod(host::panelkey::frequencymethod::CreateModalFraction, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::CreateModalFractionMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settingsId,
@@ -146,7 +145,7 @@ Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settings
 Result FreqRespSimSettingBizLogicSS::editDiscreteMethod(std::uint32_t settingsId,
                                                         const DiscreteMethodData& data, Text& fullName,
                                                         Text& name) {
-    return sendMethod(host::panelkey::frequencymethod::EditDiscrete, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::EditDiscreteMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsId,
@@ -155,7 +154,7 @@ Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsI
     if (!rangeHolds(startAndStepFault(data))) {
         return Result::failure();
     }
-    return sendMethod(host::panelkey::frequencymethod::EditIncrement, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::EditIncrementMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t settingsId,
@@ -164,7 +163,7 @@ Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t sett
     if (!rangeHolds(boundsFault(data))) {
         return Result::failure();
     }
-    return sendMethod(host::panelkey::frequencymethod::EditModalIncrement, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::EditModalIncrementMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t settingsId,
@@ -173,7 +172,7 @@ Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t setting
     if (!rangeHolds(boundsFault(data))) {
         return Result::failure();
     }
-    return sendMethod(host::panelkey::frequencymethod::EditModalSpread, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::EditModalSpreadMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t settingsId,
@@ -182,7 +181,7 @@ Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t setti
     if (!rangeHolds(boundsFault(data))) {
         return Result::failure();
     }
-    return sendMethod(host::panelkey::frequencymethod::EditModalFraction, settingsId, data, fullName, name);
+    return sendMethod(host::commandname::EditModalFractionMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editLoadPeakMethod(std::uint32_t settingsId,
@@ -196,7 +195,7 @@ Result FreqRespSimSettingBizLogicSS::deleteFrequencyMethod(std::uint32_t setting
     if (!settings) {
         return Result::failure();
     }
-    host::CmdInvoker invoker(host::panelkey::frequencymethod::Delete, host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::commandname::DeleteFrequencyMethod, host::plugins::ModelingPlugin);
     DataBunch bundle = bundleFor(settings);
     bundle.setValue(host::frequencymethodkey::Name, name);
     return run(invoker, bundle);
@@ -208,7 +207,7 @@ Result FreqRespSimSettingBizLogicSS::setFrequencyMethodActive(std::uint32_t sett
     if (!settings) {
         return Result::failure();
     }
-    host::CmdInvoker invoker(host::panelkey::frequencymethod::SetActive, host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::commandname::SetFrequencyMethodActive, host::plugins::ModelingPlugin);
     DataBunch bundle = bundleFor(settings);
     bundle.setValue(host::frequencymethodkey::Name, name);
     bundle.setValue(host::frequencymethodkey::Active, active);

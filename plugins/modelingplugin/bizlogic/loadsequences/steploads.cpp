@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
@@ -22,9 +23,6 @@ constexpr const char* StaticApproach = "static";
 constexpr const char* TransferFunctionApproach = "dynamic.transfer_function";
 constexpr const char* FullyDynamicApproach = "dynamic.fully_dynamic";
 constexpr std::u16string_view DynamicApproachPrefix = u"dynamic";
-
-constexpr const char* SetStepLoadCommand = "SetSeqScenarioModelLoad";
-constexpr const char* SetStepConstraintCommand = "SetSeqScenarioModelConstraint";
 
 // The entity with the id whose type is the key or one of its kinds ("<key>.<kind>"): a model load
 // event's entity type follows its load kind.
@@ -239,7 +237,7 @@ bool LoadConstraintSequenceBizLogicSS::setStepLoadDefinition(std::uint32_t loadI
     bundle.setValue(host::scenariokey::Load, load->getEntityReference());
     bundle.setValue(host::scenariokey::Definition, definition);
     bundle.setValue(host::scenariokey::StepType, icu::UnicodeString(stepType));
-    return ranOk(SetStepLoadCommand, bundle);
+    return ranOk(host::commandname::SetSeqScenarioModelLoad, bundle);
 }
 
 bool LoadConstraintSequenceBizLogicSS::setStaticStepLoadDefinition(std::uint32_t loadId,
@@ -300,7 +298,7 @@ void LoadConstraintSequenceBizLogicSS::setConstraintActive(std::uint32_t constra
     bundle.setValue(host::scenariokey::SequentialScenario, scenario_->getEntityReference());
     bundle.setValue(host::scenariokey::Constraint, event->getEntityReference());
     bundle.setValue(host::scenariokey::Activate, activate);
-    (void)ranOk(SetStepConstraintCommand, bundle);
+    (void)ranOk(host::commandname::SetSeqScenarioModelConstraint, bundle);
 }
 
 bool LoadConstraintSequenceBizLogicSS::isConstraintActive(std::uint32_t constraintId) {

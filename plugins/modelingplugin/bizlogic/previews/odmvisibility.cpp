@@ -8,8 +8,8 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/namedvalue.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/servicehelper.h"
@@ -18,7 +18,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const auto& CategoryNames = host::panelkey::displaycategory::Commands;
 const char* const DisplayMenu = "OnDisplayMenuPM";
 const char* const ButtonStatus = "syncODMBtnStatus";
 
@@ -79,8 +78,8 @@ ODMVisibilities& ODMVisibilities::instance() {
 }
 
 ODMVisibilities::ODMVisibilities() {
-    for (std::size_t id = 0; id < CategoryNames.size(); ++id) {
-        names_[static_cast<std::int32_t>(id)] = CategoryNames[id];
+    for (std::size_t id = 0; id < host::commandname::ShowCategoryCommands.size(); ++id) {
+        names_[static_cast<std::int32_t>(id)] = host::commandname::ShowCategoryCommands[id];
     }
 }
 

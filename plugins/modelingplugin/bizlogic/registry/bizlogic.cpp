@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/commands/commandnames.h"
 #include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
 
@@ -14,9 +14,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 BizLogic* currentRegistry = nullptr;
-
-const std::string objectOrientationCommand = host::panelkey::objectorientation::Command;
-const std::string beamSectionCommand = "CreateBeamShape";
 
 // What one maker made: a plain feature object or a service.
 using MadeObject = std::variant<std::shared_ptr<IBizlogic>, Zyn::ZynIService>;
@@ -182,11 +179,11 @@ Zyn::ZynIService BizLogic::getFeatureDataService(std::string name) {
 }
 
 Zyn::ZynIService BizLogic::getObjectOrientationBizLogic() {
-    return getFeatureService(objectOrientationCommand);
+    return getFeatureService(host::commandname::ObjectOrientationCmd);
 }
 
 BeamSectionDataServiceBase* BizLogic::getBeamSectionDataService() {
-    return dynamic_cast<BeamSectionDataServiceBase*>(getBizlogic(beamSectionCommand));
+    return dynamic_cast<BeamSectionDataServiceBase*>(getBizlogic(host::commandname::CreateBeamShape));
 }
 
 StageButtonDataServiceBase* BizLogic::getStageButtonDataService(std::string name) {

@@ -2,6 +2,7 @@
 // scenario: the panel's ids become the host's commands, which change the model.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/propertykeys.h"
@@ -63,7 +64,7 @@ void BucklingScenarioBizLogicSS::sendLoadSwitch(const ScenarioEntity& event, con
     bunch.setValue(host::scenariokey::Load, loadEvent->getEntityReference());
     bunch.setValue(host::scenariokey::Definition, definition);
     bunch.setValue(host::scenariokey::Activate, activate);
-    invoke("SetModelLoadToScenario", bunch);
+    invoke(host::commandname::SetModelLoadToScenario, bunch);
 }
 
 void BucklingScenarioBizLogicSS::activateEventLoad(std::int32_t scenarioId, std::int32_t eventId,
@@ -104,7 +105,7 @@ void BucklingScenarioBizLogicSS::sendConstraintSwitch(std::int32_t scenarioId, s
     bunch.setValue(host::scenariokey::Event, event->getEntityReference());
     bunch.setValue(host::scenariokey::Constraint, constraint->getEntityReference());
     bunch.setValue(host::scenariokey::Activate, activate);
-    invoke("SetModelConstraintToScenario", bunch);
+    invoke(host::commandname::SetModelConstraintToScenario, bunch);
 }
 
 void BucklingScenarioBizLogicSS::activateEventConstraint(std::int32_t scenarioId, std::int32_t eventId,

@@ -7,6 +7,7 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
@@ -91,7 +92,8 @@ Zyn::ZynResult_22_3 BucklingScenarioBizLogicSS::copyEventForScenario(std::int32_
     DataBunch bunch;
     bunch.setValue(host::scenariokey::Scenario, scenario->getEntityReference());
     bunch.setValue(host::scenariokey::Event, event->getEntityReference());
-    host::CmdInvoker invoker("CopyEventForScenario", false, true, host::plugins::ModelingPlugin);
+    host::CmdInvoker invoker(host::commandname::CopyEventForScenario, false, true,
+                             host::plugins::ModelingPlugin);
     (void)invoker.invoke(bunch);
     Zyn::ZynResult_22_3 answer = scenariotree::failed();
     return (invoker.getReturnValue() >>= answer) ? answer : scenariotree::failed();

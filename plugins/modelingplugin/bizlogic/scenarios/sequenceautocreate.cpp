@@ -5,6 +5,7 @@
 // frequency-response service is there, two default frequency selection methods.
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/frequencyresponse.h"
@@ -25,7 +26,6 @@ namespace {
 
 using sequencesteps::SequencePointer;
 constexpr std::int32_t StepModeCount = 10;
-constexpr const char* FrequencyResponseService = "EditFreqRespSimSetting";
 
 // The bounds and steps of the two default frequency selection methods.
 constexpr double LowestFrequency = 0.0;
@@ -190,7 +190,7 @@ bool frequencyServiceIsThere() {
     Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     return registry && softCast<ZynIFreqRespSimSettingBizLogicInterface>(
-                           registry->getFeatureService(FrequencyResponseService));
+                           registry->getFeatureService(host::commandname::EditFreqRespSimSetting));
 }
 
 void addSelectionMethods(const sequencesteps::FrequencySettings& settings) {

@@ -2,13 +2,13 @@
 // host command it runs (or the edit it writes), and `create`, which the command calls back.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/editentityhelper.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"
@@ -28,7 +28,6 @@ namespace {
 
 using Stage = MotionStage;
 
-constexpr const char* creationCommand = host::panelkey::enforcedmotion::CreateCommand;
 constexpr const char* bundleParameter = host::propertykey::EnforcedMotionEdit;
 constexpr const char* toolSender = "bizlogic";
 // The creator builds the enforced-motion definitions for this tool.
@@ -122,7 +121,7 @@ void EnforcedMotionBizLogicSS::applyWorkItem() {
     if (!editedLoadEvent_) {
         DataBunch parameters;
         parameters.setValue(bundleParameter, bundle.toCmdParams());
-        host::CmdInvoker invoker(creationCommand, host::plugins::ModelingPlugin);
+        host::CmdInvoker invoker(host::commandname::CreateEnforcedMotionCmd, host::plugins::ModelingPlugin);
         (void)invoker.invoke(parameters);
         dataService_->setEditEntity(toolSender, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
         restartStages();

@@ -3,11 +3,11 @@
 // being edited.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/editentityhelper.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -21,7 +21,6 @@ namespace {
 
 namespace bundlekey = loadevents;
 
-constexpr const char* CreateCommand = host::panelkey::forcemoment::CreateCommand;
 constexpr const char* PluginId = host::plugins::ModelingPlugin;
 constexpr const char* CreateParameter = forceMomentCreateKey;
 constexpr const char* EditProperty = forceMomentEditKey;
@@ -82,7 +81,7 @@ void ForceMomentBizLogicSS::applyWorkItem() {
                         orientation::getSelectedReferenceConstraint());
         DataBunch outer;
         outer.setValue(CreateParameter, bundle.toCmdParams());
-        (void)host::CmdInvoker(CreateCommand, PluginId).invoke(outer);
+        (void)host::CmdInvoker(host::commandname::CreateForceMomentCmd, PluginId).invoke(outer);
         paramService_->initialize("bizlogic", {});
         restart();
         syncReferenceConstraintOrientation();

@@ -1,5 +1,6 @@
 // How the force/moment tool starts and ends, and how it takes up an existing load for editing.
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
@@ -28,7 +29,6 @@ constexpr const char* StageFilter = "ForceMoment.Initialize";
 // The rows and columns of the frame a generalized point keeps.
 constexpr std::size_t FrameSide = 4;
 constexpr const char* ParamCommand = host::panelkey::forcemoment::Panel;
-constexpr const char* OrientationCommand = host::panelkey::objectorientation::Command;
 constexpr int GlyphHighlightSize = 35;
 constexpr int Green[] = {0, 255, 0};
 constexpr int Pink[] = {255, 96, 176};
@@ -48,7 +48,8 @@ Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientationService(
     if (!found) {
         return {};
     }
-    return softCast<ZynIObjectOrientationBizLogicInterface>(found->getFeatureService(OrientationCommand));
+    return softCast<ZynIObjectOrientationBizLogicInterface>(
+        found->getFeatureService(host::commandname::ObjectOrientationCmd));
 }
 
 Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {

@@ -3,11 +3,11 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -171,7 +171,8 @@ IGravityLoadBizlogic::BaseEntityPointer GravityGestureHandler::autoCreateGravity
     DataBunch bunch;
     bunch.setValue(gravityParamKey, param);
     bunch.setValue(gravityAutoCreateKey, true);
-    return as<IBaseEntityInterface>(host::CreateEntityHelper(host::panelkey::gravity::Creator).create(bunch));
+    return as<IBaseEntityInterface>(
+        host::CreateEntityHelper(host::commandname::CreateGravityLoad).create(bunch));
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,10 +1,10 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/entity/entityreference.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
@@ -62,7 +62,7 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onApply(const host::GestureEventParam
     DataBunch bunch;
     bunch.setValue(gravityParamKey, *param);
     bunch.setValue(gravityAutoCreateKey, false);
-    (void)host::CreateEntityHelper(host::panelkey::gravity::Creator).create(bunch);
+    (void)host::CreateEntityHelper(host::commandname::CreateGravityLoad).create(bunch);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The gravity tool: one gravity load, a uniform acceleration of the whole model, from the gravity
 // panel's values. It has no stages and no picks; Apply hands the panel's values to the host's
-// entity creator `host::panelkey::gravity::Creator`, which comes back to the tool's `create` to
+// entity creator `host::commandname::CreateGravityLoad`, which comes back to the tool's `create` to
 // make the load and its undo command. A second road makes a load with the host's default options when the
 // model has none.
 
@@ -17,7 +17,7 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-// The bundle entries of the gravity creator (`host::panelkey::gravity::Creator`).
+// The bundle entries of the gravity creator (`host::commandname::CreateGravityLoad`).
 inline constexpr const char* gravityParamKey = "gLoadParaData";
 inline constexpr const char* gravityAutoCreateKey = "autoCreate";
 

@@ -2,6 +2,7 @@
 // of the host's creator, and `create`, which builds the load definition set and its uniform load,
 // hands them with the regions to the load-event creator and records everything in one command.
 
+#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/messagehandler.h"
@@ -252,7 +253,8 @@ void PressureGestureHandler::applyPick(const host::EntityReferenceSequence& pick
     bundle.setValue(pressureParamKey, param);
     bundle.setAny(pressureRegionKey, Zyn::ZynAny_22_3(regionList));
     bundle.setValue(pressureApplicationKey, application);
-    const Zyn::ZynIService made = host::CreateEntityHelper(pressureCreatorName).create(bundle);
+    const Zyn::ZynIService made =
+        host::CreateEntityHelper(host::commandname::CreatePressureLoad).create(bundle);
     selectForEdit(softCast<IBaseEntityInterface>(made), true);
 }
 

@@ -28,7 +28,6 @@ namespace drovek::vorla::plugin::modeling {
 inline constexpr const char* pressureParamKey = "pLoadParaData";
 inline constexpr const char* pressureRegionKey = "region";
 inline constexpr const char* pressureApplicationKey = "appData";
-inline constexpr const char* pressureCreatorName = host::panelkey::pressure::Creator;
 inline constexpr const char* pressureEditKey = host::propertykey::PressureEdit;
 // The panel element that shows the selected load's magnitude beside it.
 inline constexpr const char* pressureDimensionBox = host::panelkey::pressure::DimensionBox;

@@ -3,6 +3,7 @@
 // the load.
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/commandnames.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
@@ -18,7 +19,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 namespace panel = host::panelkey::variablepressure;
-constexpr const char* deleteCommand = "DeleteEntities";
 constexpr const char* basePlugin = host::plugins::BasePlugin;
 
 icu::UnicodeString textOf(const DataBunch& bundle, const char* key) {
@@ -155,7 +155,7 @@ void VariablePressureLoadBizLogicSS::deleteEditedLoad() {
         host::EntConvert::toEntRefList(loads));
     DataBunch bundle;
     bundle.setAny(host::parameterkey::Entities, Zyn::ZynAny_22_3(list));
-    host::CmdInvoker invoker(deleteCommand, true, true, basePlugin);
+    host::CmdInvoker invoker(host::commandname::DeleteEntities, true, true, basePlugin);
     if (invoker.invoke(bundle).isOk()) {
         Zyn::ZynResult_22_3 answered;
         (void)(invoker.getReturnValue() >>= answered);
