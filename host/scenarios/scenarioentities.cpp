@@ -253,6 +253,17 @@ std::int32_t ScenarioEntity<Kind>::getLevel() {
 }
 
 template <class Kind>
+EntityPointer ScenarioEntity<Kind>::getParent() {
+    if (auto linked = entityops::parentOf(*this)) {
+        return linked;
+    }
+    ScenarioRecord* scenario = record();
+    ScenarioRecord* owner = scenario == nullptr ? nullptr : scenario->owner();
+    ModelObject* entity = owner == nullptr ? nullptr : shownBy(&owner->scenarioObject());
+    return entity == nullptr ? EntityPointer() : entityPointer(entity);
+}
+
+template <class Kind>
 IEntities ScenarioEntity<Kind>::getSteps() {
     ScenarioRecord* scenario = record();
     return scenario == nullptr ? IEntities()

@@ -67,6 +67,9 @@ class ScenarioEntity
     Zyn::ZynResult_22_3 assignEntitiesWithResultListAndValue(const IEntities& entities, IEntities& refused,
                                                              std::int64_t definition) override;
 
+    // The entity it is linked under; else the entity of the scenario its object belongs to, so that
+    // a step or an event the browser shows elsewhere, or not at all, still answers its owner.
+    EntityPointer getParent() override;
     std::int32_t getLevel() override;
     IEntities getSteps() override;
     IEntities getEvents() override;

@@ -146,9 +146,7 @@ TEST(ScenarioJourney, EventsAreAddedSwitchedOnAndDuplicatedWithNotices) {
 
 TEST(ScenarioJourney, ABucklingScenarioForAPartTakesTheModelsLoadsAndConstraints) {
     ScenarioBench model;
-    const auto bracket = model.bench.addPlate("Bracket", {100.0, 50.0, 2.0});
-    const auto part =
-        host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, bracket.partEntityId));
+    const auto part = model.addPart("Bracket");
     ASSERT_TRUE(part);
     Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> scenario;
     model.bench.act([&] {
@@ -161,13 +159,9 @@ TEST(ScenarioJourney, ABucklingScenarioForAPartTakesTheModelsLoadsAndConstraints
     EXPECT_EQ(utf8(steps[0]->getName()), "Buckling");
     const auto events = scenario->getEvents();
     ASSERT_EQ(events.size(), 1U);
-    drovek::vorla::appfw::IEntities loadEvents;
-    drovek::vorla::appfw::IEntities loads;
-    const auto event = as<modeling::IScenarioExEntityInterface>(events[0]);
-    event->getLoadActivations(loadEvents, loads);
-    ASSERT_EQ(loads.size(), 1U);
-    EXPECT_EQ(utf8(loads[0]->getName()), "D1");
-    EXPECT_EQ(event->getConstraints().size(), 1U);
+    const auto switched = scenariotest::switchedOn(events[0]);
+    EXPECT_EQ(switched.loads, std::vector<std::string>{"D1"});
+    EXPECT_EQ(switched.constraints, 1U);
     const auto settings = as<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>(
         as<Zyn::EOM::IEOMScenarioInterface>(steps[0])->getSimulationSettings());
     EXPECT_EQ(settings->getNumModes(), 10);
@@ -203,9 +197,7 @@ TEST(ScenarioJourney, RefusedCallsLeaveModelAndUndoStackAsTheyWere) {
 
 TEST(ScenarioJourney, ARunChecksTheStepsLeavesResultsAndShowsTheValidationContainers) {
     ScenarioBench model;
-    const auto bracket = model.bench.addPlate("Bracket", {100.0, 50.0, 2.0});
-    const auto part =
-        host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, bracket.partEntityId));
+    const auto part = model.addPart("Bracket");
     Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> scenario;
     model.bench.act([&] { (void)model.service->autoCreateBuckling(part->getEntityReference(), scenario); });
     ASSERT_TRUE(scenario);

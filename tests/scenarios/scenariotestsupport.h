@@ -57,6 +57,36 @@ inline std::vector<std::string> childNames(const EntityPointer& entity) {
 
 using testsupport::RecordingHandler;
 
+// The child of `entity` of type `typeKey`, the last when there are several; empty when none is.
+inline EntityPointer childOfType(const EntityPointer& entity, const char16_t* typeKey) {
+    EntityPointer found;
+    for (const auto& child : entity->getChildren()->getEntities()) {
+        if (child->getTypeName() == typeKey) {
+            found = child;
+        }
+    }
+    return found;
+}
+
+// What an event switches on: the names of its loads, in order, and how many constraint events.
+struct SwitchedOn {
+    std::vector<std::string> loads;
+    std::size_t constraints = 0;
+};
+
+inline SwitchedOn switchedOn(const EntityPointer& event) {
+    drovek::vorla::appfw::IEntities loadEvents;
+    drovek::vorla::appfw::IEntities loads;
+    const auto typed = as<modeling::IScenarioExEntityInterface>(event);
+    typed->getLoadActivations(loadEvents, loads);
+    SwitchedOn out;
+    for (const auto& load : loads) {
+        out.loads.push_back(utf8(load->getName()));
+    }
+    out.constraints = typed->getConstraints().size();
+    return out;
+}
+
 struct ScenarioBench {
     host::Workbench bench;
     Service service;
@@ -78,6 +108,12 @@ struct ScenarioBench {
             ASSERT_TRUE(invoker.invoke(bundle).isOk());
         });
         study = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::Study)[0];
+    }
+
+    // The entity of a new plate part named `name`, for which a scenario is made.
+    EntityPointer addPart(const char* name) {
+        const auto part = bench.addPlate(name, {100.0, 50.0, 2.0});
+        return host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, part.partEntityId));
     }
 
     Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> staticScenario() {
