@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/api/entity/entityreference.h"
+#include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/manipulator/dragmath.h"
 
@@ -38,6 +39,17 @@ const Zyn::ZynDouble3DPoint* singleAxis(const std::string& mode) {
 }
 
 }  // namespace
+
+TransformParam TransformParam::of(const GestureEventParameter& event) {
+    return {.text = icu::UnicodeString::fromUTF8(event.text),
+            .eventName = event.label,
+            .keyCode = event.keyCode,
+            .qualifier = event.qualifier,
+            .eventType = event.eventType,
+            .kind = event.kind,
+            .x = event.x,
+            .y = event.y};
+}
 
 UTMHelper::UTMHelper(const std::string& name) : name_(name) {
     liveManipulators().push_back(this);

@@ -24,6 +24,7 @@
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "tests/support/recordinghandler.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
         Zyn::ZynAny_22_3(modeling::SpringDamperValues{SettedFloatValueWraper(true, 5.0, stiffnessQuantity),
                                                       SettedFloatValueWraper(true, 6.0, 356)}));
     ASSERT_TRUE(damper);
-    panel.data->setEditEntity("bizlogic", Zyn::ZynIService(damper));
+    panel.data->setEditEntity(modeling::ToolChangeSource, Zyn::ZynIService(damper));
     EXPECT_EQ(panel.data->getConnectionType(), "spring damper");
     EXPECT_EQ(panel.data->getSpringDamperStiffness().value.value, 5.0);
     EXPECT_EQ(panel.data->getSpringDamperDamping().value.value, 6.0);
@@ -231,7 +232,7 @@ TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
     const auto bushing =
         connectorOf(panel.bench, host::objectclass::BushingElement, Zyn::ZynAny_22_3(values));
     ASSERT_TRUE(bushing);
-    panel.data->setEditEntity("bizlogic", Zyn::ZynIService(bushing));
+    panel.data->setEditEntity(modeling::ToolChangeSource, Zyn::ZynIService(bushing));
     EXPECT_EQ(panel.data->getConnectionType(), "bushing");
     for (std::size_t index = 0; index < values.values.size(); ++index) {
         EXPECT_EQ(panel.data->getBushingValue(index).value.value, 10.0 + double(index))
@@ -258,15 +259,15 @@ TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRest
         connector->setDescription(u"between plates");
     });
     panel.handler->heard.clear();
-    panel.data->setEditEntity("bizlogic", Zyn::ZynIService(connector));
+    panel.data->setEditEntity(modeling::ToolChangeSource, Zyn::ZynIService(connector));
     EXPECT_EQ(panel.data->getConnectionName(), u"Spring-A");
     EXPECT_EQ(panel.data->getDescription(), u"between plates");
     EXPECT_EQ(panel.data->getSpringStiffness().value.value, 2000.0);
     EXPECT_FALSE(panel.data->isAutoAppliedMode());
     EXPECT_EQ(panel.handler->heard.size(), 33U);
-    EXPECT_EQ(panel.handler->heard.front(), heardAs("bizlogic", key::AutoApplied));
+    EXPECT_EQ(panel.handler->heard.front(), heardAs(modeling::ToolChangeSource, key::AutoApplied));
 
-    panel.data->setEditEntity("bizlogic", {});
+    panel.data->setEditEntity(modeling::ToolChangeSource, {});
     EXPECT_EQ(panel.data->getSpringStiffness().value.value, 10.0);
     EXPECT_TRUE(panel.data->isAutoAppliedMode());
 }

@@ -648,7 +648,7 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     ASSERT_TRUE(clickOnNothing(tool).isOk());
     EXPECT_FALSE(coordInputShown());
-    bench.act([&] { buttons->clearStage(regionsButton); });
+    bench.act([&] { buttons->onStageButtonReset(regionsButton); });
     EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
     EXPECT_EQ(selectedCount(), 0U);
     EXPECT_EQ(filterName(), regionFilter);
@@ -657,7 +657,7 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     EXPECT_TRUE(buttons->isTwoStage());
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     ASSERT_TRUE(tool.confirm().isOk());
-    ASSERT_EQ(buttons->currentStageIndex(), remoteButton);
+    ASSERT_EQ(buttons->getCurrentStage(), remoteButton);
     ASSERT_TRUE(clickOnNothing(tool).isOk());
     EXPECT_TRUE(coordInputShown());
     ASSERT_TRUE(clickOnNothing(tool).isOk());
@@ -666,15 +666,15 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
     ASSERT_TRUE(buttons->isStagePopulated(remoteButton));
     ASSERT_NE(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
-    bench.act([&] { buttons->clearStage(remoteButton); });
+    bench.act([&] { buttons->onStageButtonReset(remoteButton); });
     EXPECT_FALSE(buttons->isStagePopulated(remoteButton));
     EXPECT_EQ(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
     EXPECT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
 
     // Still waiting for the remote point, the regions go and the stage stays.
-    bench.act([&] { buttons->clearStage(regionsButton); });
+    bench.act([&] { buttons->onStageButtonReset(regionsButton); });
     EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
-    EXPECT_EQ(buttons->currentStageIndex(), remoteButton);
+    EXPECT_EQ(buttons->getCurrentStage(), remoteButton);
     const std::string before = bench.fingerprint();
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");

@@ -282,28 +282,28 @@ TEST(CoordinateSystemTool, TheStageButtonsFollowTheOrientationTypeAndTheMode) {
     const auto buttons = stageButtons();
     ASSERT_TRUE(buttons);
     Zyn::ZynSequence<std::string> names;
-    buttons->stageNames(names);
+    buttons->getStageMessages(names);
     EXPECT_EQ(names.size(), 0U);
-    buttons->stageTooltips(names);
+    buttons->getStageTooltips(names);
     EXPECT_EQ(names.size(), 3U);
     ASSERT_TRUE(tool.set(key::OrientationType, 1).isOk());
-    buttons->stageNames(names);
+    buttons->getStageMessages(names);
     ASSERT_EQ(names.size(), 3U);
     EXPECT_EQ(names[0], "Coordinate_Stage_1");
 
     // In manual mode a button changes the stage; in automatic mode it does nothing.
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     buttons->stageButtonPressed(1);
-    EXPECT_EQ(buttons->currentStageIndex(), 1);
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92004");
     buttons->stageButtonPressed(7);
-    EXPECT_EQ(buttons->currentStageIndex(), 1);
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
     ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
     EXPECT_EQ(buttons->isAutoMode(), 1);
     buttons->stageButtonPressed(2);
-    EXPECT_EQ(buttons->currentStageIndex(), 0);
+    EXPECT_EQ(buttons->getCurrentStage(), 0);
     EXPECT_FALSE(buttons->isStagePopulated(3));
-    EXPECT_EQ(buttons->tipColor(0), "");
+    EXPECT_EQ(buttons->getStageTipColor(0), "");
 }
 
 // Makes a Cartesian system at the origin through the tool, in manual mode.

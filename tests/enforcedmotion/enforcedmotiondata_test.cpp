@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/recordinghandler.h"
 
@@ -97,7 +98,7 @@ struct Panel {
 
     // A new motion with one definition, as the tool opens the panel.
     void open() {
-        data->setEditEntity("bizlogic", EntityPointer());
+        data->setEditEntity(modeling::ToolChangeSource, EntityPointer());
         handler->heard.clear();
     }
 

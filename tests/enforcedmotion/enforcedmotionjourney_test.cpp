@@ -164,15 +164,15 @@ TEST(EnforcedMotionJourney, TheStageButtonsMoveBetweenTheRegionsAndTheRemotePoin
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     const auto buttons = as<modeling::IW2StageButtonInterface>(motionService(bench));
     ASSERT_TRUE(buttons);
-    EXPECT_EQ(buttons->currentStageIndex(), 0);
+    EXPECT_EQ(buttons->getCurrentStage(), 0);
     EXPECT_TRUE(buttons->isStagePopulated(0));
     EXPECT_FALSE(buttons->isStagePopulated(1));
     EXPECT_TRUE(buttons->isStageEnabled(1));
 
     bench.act([&] { buttons->stageButtonPressed(1); });
     EXPECT_EQ(filterName(), "EnforcedMotion.Select.Remote");
-    EXPECT_EQ(buttons->currentStageIndex(), 1);
-    EXPECT_EQ(buttons->tipColor(0), "#FF00FF00");
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_EQ(buttons->getStageTipColor(0), "#FF00FF00");
     bench.act([&] { buttons->stageButtonPressed(0); });
     EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Remote");
     EXPECT_EQ(selectedCount(), 1U);

@@ -190,13 +190,13 @@ TEST(ForceMomentGestures, TheStageButtonsTakeBackTheRemotePointAndTheRegions) {
 
     // On the remote point's side the remote button waits for the point again; the filter of the
     // placed point, which takes remote points too, stays.
-    fm.bench.act([&] { fm.stageButtons()->clearStage(1); });
+    fm.bench.act([&] { fm.stageButtons()->onStageButtonReset(1); });
     EXPECT_EQ(fm.instruction(), "51008");
     EXPECT_FALSE(fm.stageButtons()->isStagePopulated(1));
     // The regions button, from there, forgets the regions but stays on the remote point's side.
-    fm.bench.act([&] { fm.stageButtons()->clearStage(0); });
+    fm.bench.act([&] { fm.stageButtons()->onStageButtonReset(0); });
     EXPECT_FALSE(fm.stageButtons()->isStagePopulated(0));
-    EXPECT_EQ(fm.stageButtons()->currentStageIndex(), 1);
+    EXPECT_EQ(fm.stageButtons()->getCurrentStage(), 1);
     ASSERT_TRUE(fm.tool.set(key::CoordValue, point(0.0, 0.0, 9.0)).isOk());
     EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
     // Back on the regions' side the regions button starts the picking again.

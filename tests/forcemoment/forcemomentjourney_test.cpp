@@ -97,12 +97,12 @@ TEST(ForceMomentJourney, ALoadThroughATypedRemotePointLiesAtThatPoint) {
     EXPECT_EQ(fm.filter(), "ForceMoment.Select.Region.Remote");
     ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
     ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
-    EXPECT_EQ(fm.stageButtons()->currentStageIndex(), 0);
+    EXPECT_EQ(fm.stageButtons()->getCurrentStage(), 0);
     EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
     fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
     EXPECT_EQ(fm.filter(), "ForceMoment.Select.Remote");
     EXPECT_EQ(fm.instruction(), "51008");
-    EXPECT_EQ(fm.stageButtons()->currentStageIndex(), 1);
+    EXPECT_EQ(fm.stageButtons()->getCurrentStage(), 1);
 
     ASSERT_TRUE(fm.tool.set(key::CoordValue, point(10.0, 0.0, 5.0)).isOk());
     EXPECT_EQ(fm.filter(), "ForceMoment.Select.Remote.Transform");

@@ -21,6 +21,7 @@
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(ForceMomentParam, ListenersHearEachKeyOncePerRegistrationAndNothingWithoutA
 TEST(ForceMomentParam, ANewLoadStartsWithOneSelectedDefinitionWhoseValuesAnnounceTheirKeys) {
     Panel panel;
     panel.listen();
-    panel.bench.act([&] { panel.service->initialize("bizlogic", {}); });
+    panel.bench.act([&] { panel.service->initialize(modeling::ToolChangeSource, {}); });
     EXPECT_EQ(panel.service->getLoadDefinitionNames().size(), 1U);
     EXPECT_EQ(panel.service->getSelectedDefinitionIndex(), 0);
     EXPECT_EQ(panel.service->getDefinitionType(), 0);
@@ -145,7 +146,7 @@ TEST(ForceMomentParam, ANewLoadStartsWithOneSelectedDefinitionWhoseValuesAnnounc
 
 TEST(ForceMomentParam, DefinitionsAreAddedRemovedAndRetypedAsTheListAllows) {
     Panel panel;
-    panel.bench.act([&] { panel.service->initialize("bizlogic", {}); });
+    panel.bench.act([&] { panel.service->initialize(modeling::ToolChangeSource, {}); });
     panel.listen();
     // The last definition stays.
     EXPECT_FALSE(panel.service->removeSelectedDefinition("panel").isOk());
@@ -185,7 +186,7 @@ TEST(ForceMomentParam, DefinitionsAreAddedRemovedAndRetypedAsTheListAllows) {
 
 TEST(ForceMomentParam, EditingALoadFillsTheSecondRecordAndLeavesTheFirstForTheNextLoad) {
     Panel panel;
-    panel.bench.act([&] { panel.service->initialize("bizlogic", {}); });
+    panel.bench.act([&] { panel.service->initialize(modeling::ToolChangeSource, {}); });
     (void)panel.service->setLoadName("panel", u"Next");
     (void)panel.service->setAutoAppliedMode("panel", true);
     const auto load = panel.bench.addLoadEvent(u"Tip",
@@ -197,18 +198,18 @@ TEST(ForceMomentParam, EditingALoadFillsTheSecondRecordAndLeavesTheFirstForTheNe
     const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(load);
     ASSERT_TRUE(event);
     panel.service->setPendingDefinitionIndex(5);
-    panel.bench.act([&] { panel.service->initialize("bizlogic", event); });
+    panel.bench.act([&] { panel.service->initialize(modeling::ToolChangeSource, event); });
     EXPECT_EQ(utf8(panel.service->getLoadName()), "Tip");
     EXPECT_EQ(panel.service->getLoadDefinitionNames().size(), 3U);
     // A pending index beyond the list selects the last definition, and is used up.
     EXPECT_EQ(panel.service->getSelectedDefinitionIndex(), 2);
     EXPECT_FALSE(panel.service->isAutoAppliedMode());
     EXPECT_EQ(utf8(panel.service->getWorkflowKey()), "WORKFLOW_FORCE_MOMENT_DIRECT_AUTO");
-    panel.bench.act([&] { panel.service->initialize("bizlogic", event); });
+    panel.bench.act([&] { panel.service->initialize(modeling::ToolChangeSource, event); });
     EXPECT_EQ(panel.service->getSelectedDefinitionIndex(), 1);
     EXPECT_EQ(panel.service->getDefinitionType(), 1);
     // Back to a new load: the first record kept its values.
-    panel.bench.act([&] { panel.service->initialize("bizlogic", {}); });
+    panel.bench.act([&] { panel.service->initialize(modeling::ToolChangeSource, {}); });
     EXPECT_EQ(utf8(panel.service->getLoadName()), "Next");
     EXPECT_TRUE(panel.service->isAutoAppliedMode());
 }

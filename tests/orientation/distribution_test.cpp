@@ -27,6 +27,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
 #include "plugins/modelingplugin/bizlogic/registry/commandtable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "tests/coordinates/orientationfixture.h"
 
 namespace orientation_test {
@@ -324,7 +325,7 @@ TEST(OrientationRecovery, AnEditedConnectorShowsTheSystemThatOrientsIt) {
     EXPECT_EQ(host::OrientationPanel::instance().events(),
               (std::vector<std::string>{"DataRecovered", "CoordSysListChanged"}));
     ASSERT_EQ(bench.connection().received.size(), 3U);
-    EXPECT_EQ(bench.connection().received[0].source, "bizlogic");
+    EXPECT_EQ(bench.connection().received[0].source, modeling::ToolChangeSource);
 
     // A new object of the kind starts from the kind's own settings again.
     modeling::orientation::recoverOrientationData(client::Connector, false, {});

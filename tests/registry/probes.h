@@ -36,15 +36,15 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
     ProbeSpanService() : generated::SpanBizLogicSSBase(nullptr) {}
 
     // A probe with one stage button, which nothing presses.
-    std::int32_t currentStageIndex() override { return 0; }
+    std::int32_t getCurrentStage() override { return 0; }
     void stageButtonPressed(std::int32_t /*index*/) override {}
-    void stageNames(Zyn::ZynSequence<std::string>& names) override { names = {}; }
-    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override { tooltips = {}; }
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override { names = {}; }
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override { tooltips = {}; }
     bool isStageEnabled(std::int32_t /*index*/) override { return false; }
     bool isStagePopulated(std::int32_t /*index*/) override { return false; }
     void stageButtonsShown() override {}
     std::int32_t isAutoMode() override { return 0; }
-    std::string tipColor(std::int32_t /*index*/) override { return {}; }
+    std::string getStageTipColor(std::int32_t /*index*/) override { return {}; }
     bool areStageButtonsVisible() override { return false; }
 };
 

@@ -8,6 +8,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -49,7 +50,7 @@ TEST(PropertyChangeHandlers, HandlersHearKeysInTheOrderTheyCameAndGoByIdentity) 
     EXPECT_TRUE(log.empty());
     // Removing a handler registered twice takes its first registration only.
     ASSERT_TRUE(handlers.remove(first).isOk());
-    (void)handlers.notify("bizlogic", "FX");
+    (void)handlers.notify(modeling::ToolChangeSource, "FX");
     EXPECT_EQ(log, (std::vector<std::string>{"second bizlogic:FX", "first bizlogic:FX"}));
     EXPECT_FALSE(handlers.remove(Handler()).isOk());
     ASSERT_TRUE(handlers.remove(first).isOk());

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "host/api/display/virtualcamera.h"
+#include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/manipulatorlock.h"
@@ -133,6 +134,31 @@ TEST(UTMHelper, ADragMovesAlongTheAllowedAxesAndTheReleaseHandsOverThePosition) 
     EXPECT_EQ(manipulator.targets(), targets);
     manipulator.hide();
     EXPECT_TRUE(manipulator.getUTMTypeId().empty());
+}
+
+// Every tool hands its gesture events to a manipulator through this one conversion; the event's
+// text (the characters a key typed, in UTF-8) arrives whole, as Unicode.
+TEST(TransformParam, TakesEveryFieldOfTheGestureEventItsTextIncluded) {
+    GestureEventParameter event;
+    event.label = "HandleDrag";
+    event.eventType = static_cast<std::int32_t>(GestureEventType::HandleDrag);
+    event.kind = static_cast<std::int32_t>(GestureKind::Primary);
+    event.x = 120;
+    event.y = -45;
+    event.keyCode = static_cast<std::int32_t>(GestureKeyCode::Escape);
+    event.qualifier = 4;
+    event.text = "\xC3\x98 12.5";
+
+    const TransformParam parameter = TransformParam::of(event);
+
+    EXPECT_EQ(parameter.text, icu::UnicodeString(u"\u00D8 12.5"));
+    EXPECT_EQ(parameter.eventName, event.label);
+    EXPECT_EQ(parameter.eventType, event.eventType);
+    EXPECT_EQ(parameter.kind, event.kind);
+    EXPECT_EQ(parameter.x, event.x);
+    EXPECT_EQ(parameter.y, event.y);
+    EXPECT_EQ(parameter.keyCode, event.keyCode);
+    EXPECT_EQ(parameter.qualifier, event.qualifier);
 }
 
 TEST(Transform3, TurnsAboutAnAxisThroughAPointAndOntoADirection) {

@@ -25,8 +25,13 @@ namespace host {
 inline constexpr const char* TranslateRotateMode = "txtytzorxryrz";
 inline constexpr const char* RotateMode = "rxryrzo";
 
+struct GestureEventParameter;
+
 // The gesture fields a manipulator needs.
 struct TransformParam {
+    // The fields of a gesture event, its text and name included, as a manipulator takes them.
+    static TransformParam of(const GestureEventParameter& event);
+
     icu::UnicodeString text;
     std::string eventName;
     std::int32_t keyCode = 0;

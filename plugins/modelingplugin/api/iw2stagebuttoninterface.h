@@ -16,11 +16,11 @@ class IW2StageButtonInterface : public Zyn::ZynIServiceInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IW2StageButton",
                                                         {0x63ebd6c27ff13cde, 0x81c62048aee9ca12}};
 
-    virtual std::int32_t currentStageIndex() = 0;
+    virtual std::int32_t getCurrentStage() = 0;
     virtual void stageButtonPressed(std::int32_t index) = 0;
     // Each empties the list first.
-    virtual void stageNames(Zyn::ZynSequence<std::string>& names) = 0;
-    virtual void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) = 0;
+    virtual void getStageMessages(Zyn::ZynSequence<std::string>& names) = 0;
+    virtual void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) = 0;
     virtual bool isStageEnabled(std::int32_t index) = 0;
     virtual bool isStagePopulated(std::int32_t index) = 0;
     // The panel shows the buttons again.
@@ -28,11 +28,11 @@ class IW2StageButtonInterface : public Zyn::ZynIServiceInterface {
     // Not 0 when the tool applies as soon as its stages are complete.
     virtual std::int32_t isAutoMode() = 0;
     // The colour ("#AARRGGBB") of a button's tip; empty for none.
-    virtual std::string tipColor(std::int32_t index) = 0;
+    virtual std::string getStageTipColor(std::int32_t index) = 0;
     virtual bool areStageButtonsVisible() = 0;
     // Takes back what the user gave one stage, so that it can be given again. A tool whose stages
     // keep nothing between the button presses has nothing to take back.
-    virtual void clearStage(std::int32_t /*index*/) {}
+    virtual void onStageButtonReset(std::int32_t /*index*/) {}
     // True when the tool works in two stages, each with its button.
     virtual bool isTwoStage() { return areStageButtonsVisible(); }
 };

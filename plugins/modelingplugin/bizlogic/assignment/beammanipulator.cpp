@@ -128,15 +128,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::forwardToManipulator(const host::Gesture
     // No entity of the model moves by itself under the manipulator, so every event goes to it.
     const host::EntityReferenceSequence references =
         picks.isNull() ? host::EntityReferenceSequence() : picks->references();
-    host::TransformParam parameter;
-    parameter.eventType = event.eventType;
-    parameter.kind = event.kind;
-    parameter.x = event.x;
-    parameter.y = event.y;
-    parameter.keyCode = event.keyCode;
-    parameter.qualifier = event.qualifier;
-    parameter.text = icu::UnicodeString::fromUTF8(event.text);
-    parameter.eventName = event.label;
+    host::TransformParam parameter = host::TransformParam::of(event);
     (void)transformService_->transformContinue(references, parameter);
     return {};
 }

@@ -15,6 +15,7 @@
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -23,7 +24,6 @@ namespace {
 
 // The registry files the panel data under the tool's command, which names its panel too.
 constexpr const char* dataServiceCommand = connkey::Panel;
-constexpr const char* ownSource = "bizlogic";
 constexpr const char* errorIcon = "sim_status_executed_warning.png";
 constexpr const char* regionCursor = "Remote_App_Region_selection_stage.cur";
 constexpr const char* coordPanelPrefix = "Connection.";
@@ -219,9 +219,9 @@ void ConnectionBizLogicSS::storeOrientationAngles(const host::ZynDoubleMatrix33&
     alpha.value.value = angles.alpha;
     beta.value.value = angles.beta;
     gamma.value.value = angles.gamma;
-    (void)dataService_->setAlpha(ownSource, alpha);
-    (void)dataService_->setBeta(ownSource, beta);
-    (void)dataService_->setGamma(ownSource, gamma);
+    (void)dataService_->setAlpha(ToolChangeSource, alpha);
+    (void)dataService_->setBeta(ToolChangeSource, beta);
+    (void)dataService_->setGamma(ToolChangeSource, gamma);
 }
 
 void ConnectionBizLogicSS::refreshStageButtons(int id) {
@@ -239,9 +239,9 @@ void ConnectionBizLogicSS::onTransferState(std::int32_t state) {
         return;
     }
     if (state == ITransferBizLogic::rotationStarted) {
-        dataService_->setOrientationEnabled(ownSource, true);
+        dataService_->setOrientationEnabled(ToolChangeSource, true);
     } else if (state == ITransferBizLogic::rotationStopped) {
-        dataService_->setOrientationEnabled(ownSource, false);
+        dataService_->setOrientationEnabled(ToolChangeSource, false);
     }
 }
 

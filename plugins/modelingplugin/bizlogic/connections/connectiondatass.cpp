@@ -51,20 +51,74 @@ constexpr std::array<std::uint16_t, BushingValues::count> bushingQuantities{stif
 // The workflow ids of the eight combinations of the two approaches and the apply mode.
 constexpr std::array<int, 8> workflowIds{171001, 171002, 171003, 171004, 171005, 171006, 171007, 171008};
 
+using KindValues = Zyn::ZynAny_22_3;
+
+// What a connector of each kind keeps beyond the common values, written into its kind values and
+// read back from them; a value of another kind leaves the panel as it was.
+void writeSpring(const ConnectionPanelState& now, KindValues& out) {
+    out <<= SpringValues{now.springStiffness};
+}
+void readSpring(const KindValues& in, ConnectionPanelState& edited) {
+    if (SpringValues spring; in >>= spring) {
+        edited.springStiffness = spring.stiffness;
+    }
+}
+void writeSpringDamper(const ConnectionPanelState& now, KindValues& out) {
+    out <<= SpringDamperValues{now.springDamperStiffness, now.springDamperDamping};
+}
+void readSpringDamper(const KindValues& in, ConnectionPanelState& edited) {
+    if (SpringDamperValues springDamper; in >>= springDamper) {
+        edited.springDamperStiffness = springDamper.stiffness;
+        edited.springDamperDamping = springDamper.damping;
+    }
+}
+void writeDamping(const ConnectionPanelState& now, KindValues& out) {
+    out <<= DampingValues{now.dampingDamping};
+}
+void readDamping(const KindValues& in, ConnectionPanelState& edited) {
+    if (DampingValues damping; in >>= damping) {
+        edited.dampingDamping = damping.damping;
+    }
+}
+void writeBushing(const ConnectionPanelState& now, KindValues& out) {
+    out <<= BushingValues{now.bushing};
+}
+void readBushing(const KindValues& in, ConnectionPanelState& edited) {
+    if (BushingValues bushing; in >>= bushing) {
+        edited.bushing = bushing.values;
+    }
+}
+void writeFlexibleLink(const ConnectionPanelState& now, KindValues& out) {
+    out <<= FlexibleLinkValues{now.diameter, now.selectedMaterial};
+}
+void readFlexibleLink(const KindValues& in, ConnectionPanelState& edited) {
+    if (FlexibleLinkValues link; in >>= link) {
+        edited.diameter = link.diameter;
+        edited.selectedMaterial = link.material;
+    }
+}
+
+// A rigid link keeps nothing of its own; its rows write and read nothing.
 struct KindRow {
     const char* type;
     const char16_t* entityType;
     const char* labelKey;
+    void (*write)(const ConnectionPanelState& now, KindValues& out);
+    void (*read)(const KindValues& in, ConnectionPanelState& edited);
 };
 
 constexpr std::array kindRows{
-    KindRow{connectionkind::Spring, host::entitytype::ConnectionSpring, "Connector_Spring_Label"},
-    KindRow{connectionkind::RigidLink, host::entitytype::ConnectionRigidLink, "170010"},
-    KindRow{connectionkind::SpringDamper, host::entitytype::ConnectionSpringDamper, "160317"},
-    KindRow{connectionkind::Damping, host::entitytype::ConnectionDamping, "Connector_Damper_Label"},
-    KindRow{connectionkind::Bushing, host::entitytype::ConnectionBushing, "Connector_Bushing_Label"},
+    KindRow{connectionkind::Spring, host::entitytype::ConnectionSpring, "Connector_Spring_Label", writeSpring,
+            readSpring},
+    KindRow{connectionkind::RigidLink, host::entitytype::ConnectionRigidLink, "170010", nullptr, nullptr},
+    KindRow{connectionkind::SpringDamper, host::entitytype::ConnectionSpringDamper, "160317",
+            writeSpringDamper, readSpringDamper},
+    KindRow{connectionkind::Damping, host::entitytype::ConnectionDamping, "Connector_Damper_Label",
+            writeDamping, readDamping},
+    KindRow{connectionkind::Bushing, host::entitytype::ConnectionBushing, "Connector_Bushing_Label",
+            writeBushing, readBushing},
     KindRow{connectionkind::FlexibleLink, host::entitytype::ConnectionFlexibleLink,
-            "Connector_FlexibelLink_Label"},
+            "Connector_FlexibelLink_Label", writeFlexibleLink, readFlexibleLink},
 };
 
 const KindRow* kindOfType(const std::string& type) {
@@ -268,17 +322,8 @@ ConnectionValues ConnectionDataSS::getConnectionValues() {
     values.alpha = now.alpha;
     values.beta = now.beta;
     values.gamma = now.gamma;
-    const std::string& type = now.connectionType;
-    if (type == connectionkind::Spring) {
-        values.kindData <<= SpringValues{now.springStiffness};
-    } else if (type == connectionkind::Damping) {
-        values.kindData <<= DampingValues{now.dampingDamping};
-    } else if (type == connectionkind::SpringDamper) {
-        values.kindData <<= SpringDamperValues{now.springDamperStiffness, now.springDamperDamping};
-    } else if (type == connectionkind::Bushing) {
-        values.kindData <<= BushingValues{now.bushing};
-    } else if (type == connectionkind::FlexibleLink) {
-        values.kindData <<= FlexibleLinkValues{now.diameter, now.selectedMaterial};
+    if (const KindRow* kind = kindOfType(now.connectionType); kind != nullptr && kind->write != nullptr) {
+        kind->write(now, values.kindData);
     }
     return values;
 }
@@ -320,42 +365,10 @@ void ConnectionDataSS::loadConnector(const Zyn::ZynSmartPointer<IConnectionEntit
         return;
     }
     edited.connectionType = kind->type;
-    readKindValues(connector->getKindValues(), edited);
+    if (kind->read != nullptr) {
+        kind->read(connector->getKindValues(), edited);
+    }
     coordValue_ = {};
-}
-
-void ConnectionDataSS::readKindValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited) {
-    const std::string& type = edited.connectionType;
-    SpringValues spring;
-    DampingValues damping;
-    FlexibleLinkValues link;
-    if (type == connectionkind::Spring && (values >>= spring)) {
-        edited.springStiffness = spring.stiffness;
-    } else if (type == connectionkind::Damping && (values >>= damping)) {
-        edited.dampingDamping = damping.damping;
-    } else if (type == connectionkind::SpringDamper) {
-        readSpringDamperValues(values, edited);
-    } else if (type == connectionkind::Bushing) {
-        readBushingValues(values, edited);
-    } else if (type == connectionkind::FlexibleLink && (values >>= link)) {
-        edited.diameter = link.diameter;
-        edited.selectedMaterial = link.material;
-    }
-}
-
-void ConnectionDataSS::readSpringDamperValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited) {
-    SpringDamperValues springDamper;
-    if (values >>= springDamper) {
-        edited.springDamperStiffness = springDamper.stiffness;
-        edited.springDamperDamping = springDamper.damping;
-    }
-}
-
-void ConnectionDataSS::readBushingValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited) {
-    BushingValues bushing;
-    if (values >>= bushing) {
-        edited.bushing = bushing.values;
-    }
 }
 
 void ConnectionDataSS::notifyAllConnectionKeys(const std::string& source) {

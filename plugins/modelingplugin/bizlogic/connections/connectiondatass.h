@@ -130,11 +130,6 @@ class ConnectionDataSS : public PropertyChangeHolderOf<generated::ConnectionData
     void notifyAllConnectionKeys(const std::string& source);
     void refreshMaterialList();
     void loadConnector(const Zyn::ZynSmartPointer<IConnectionEntityInterface>& connector);
-    // The values of the edited connector's kind, when they come in that kind's record; a record of
-    // another kind leaves the fields as they were.
-    static void readKindValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited);
-    static void readSpringDamperValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited);
-    static void readBushingValues(const Zyn::ZynAny_22_3& values, ConnectionPanelState& edited);
 
     std::array<ConnectionPanelState, 2> states_;
     std::int32_t current_ = 0;

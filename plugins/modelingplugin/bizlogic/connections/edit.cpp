@@ -18,13 +18,13 @@
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* ownSource = "bizlogic";
 constexpr const char* editLabel = "110020";
 constexpr const char* nameEntry = "name";
 constexpr const char* descriptionEntry = "description";
@@ -70,7 +70,7 @@ void ConnectionBizLogicSS::reloadEditedConnector() {
         return;
     }
     if (propertyHolder_ && dataService_) {
-        dataService_->setEditEntity(ownSource, Zyn::ZynIService(editConnection_));
+        dataService_->setEditEntity(ToolChangeSource, Zyn::ZynIService(editConnection_));
         transfer_.setManipulatorEnabled(!orientation::isCurrentIntegCoordSysOff());
     }
     preview_.loadFromConnector(Zyn::ZynIService(editConnection_));

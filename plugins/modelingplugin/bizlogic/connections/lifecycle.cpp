@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 
@@ -23,7 +24,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* ownSource = "bizlogic";
 constexpr const char* initializeFilter = "Connection.Initialize";
 // The display category of the connections.
 constexpr std::uint32_t connectionsCategory = 3;
@@ -69,7 +69,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
         attachDataService();
     }
     if (propertyHolder_ && dataService_) {
-        dataService_->setEditEntity(ownSource, Zyn::ZynIService(editConnection_));
+        dataService_->setEditEntity(ToolChangeSource, Zyn::ZynIService(editConnection_));
     }
     preview_.buildParts();
     preview_.setConnectorKind(static_cast<std::uint32_t>(getConnectorKind()));
@@ -176,7 +176,7 @@ void ConnectionBizLogicSS::restart(bool showMessage) {
             auto angle = ((*dataService_).*get)();
             angle.isSet = false;
             angle.value.value = 0.0;
-            (void)((*dataService_).*set)(ownSource, angle);
+            (void)((*dataService_).*set)(ToolChangeSource, angle);
         }
     }
     setStage(connstage::FirstEntry);
@@ -265,7 +265,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onKeyEvent(const Event& event, const E
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::onEventType31(const Event& /*event*/, const Entities& list) {
     const bool locationStage = stage_ == connstage::FirstLocation || stage_ == connstage::SecondLocation;
     if (list.empty() && locationStage && !transfer_.isActive() && coordInputPanel_) {
-        coordInputPanel_->setCoordValue(ownSource, 0, 0, 0);
+        coordInputPanel_->setCoordValue(ToolChangeSource, 0, 0, 0);
         (void)showHideCoordInputPanel(host::panelkey::coordinput::Show);
     }
     return {};

@@ -8,6 +8,7 @@
 #include "host/api/selection/connhighlight.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -17,7 +18,6 @@ namespace {
 constexpr std::int32_t selectionButton = 0;
 constexpr std::int32_t locationButton = 1;
 constexpr std::int32_t noButton = -1;
-constexpr const char* ownSource = "bizlogic";
 constexpr const char* selectionTipColor = "#FF00FF00";
 constexpr const char* locationTipColor = "#FFFF60B0";
 constexpr std::uint32_t selectionHighlight = 0;
@@ -179,7 +179,7 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::propertyChanged(const std::string& source, const std::string& key) {
-    if (source == ownSource || !dataService_) {
+    if (source == ToolChangeSource || !dataService_) {
         return {};
     }
     if (key == connkey::Type) {

@@ -306,15 +306,7 @@ void TransferWrapper::forwardGesture(const host::GestureEventParameter& event,
     if (!isActive() || !transformService_) {
         return;
     }
-    host::TransformParam parameter;
-    parameter.eventType = event.eventType;
-    parameter.kind = event.kind;
-    parameter.x = event.x;
-    parameter.y = event.y;
-    parameter.keyCode = event.keyCode;
-    parameter.qualifier = event.qualifier;
-    parameter.text = icu::UnicodeString::fromUTF8(event.text);
-    parameter.eventName = event.label;
+    host::TransformParam parameter = host::TransformParam::of(event);
     (void)transformService_->transformContinue(entities, parameter);
 }
 

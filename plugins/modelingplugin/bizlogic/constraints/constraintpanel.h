@@ -9,8 +9,6 @@
 
 namespace drovek::vorla::plugin::modeling::constraintpanel {
 
-// The tool writes and notifies as "bizlogic" and ignores what it hears from itself.
-inline constexpr const char* toolSender = "bizlogic";
 // What the user types into the panel.
 inline constexpr const char* panelSender = "panel";
 

@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -107,6 +108,7 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
     selectionClientId = host::SelectionState::instance().contextId(pluginNamespace);
     buildStageTable();
+    addReactions();
 }
 
 DisplacementConstraintBizLogicSS::~DisplacementConstraintBizLogicSS() = default;
@@ -262,7 +264,7 @@ void DisplacementConstraintBizLogicSS::notifyPanel(std::initializer_list<const c
         return;
     }
     for (const char* key : keys) {
-        (void)holder->notifyPropertyChanged(constraintpanel::toolSender, key);
+        (void)holder->notifyPropertyChanged(ToolChangeSource, key);
     }
 }
 
@@ -369,7 +371,7 @@ bool DisplacementConstraintBizLogicSS::isCoordInputPanelVisible() const {
 
 // The stage buttons.
 
-std::int32_t DisplacementConstraintBizLogicSS::currentStageIndex() {
+std::int32_t DisplacementConstraintBizLogicSS::getCurrentStage() {
     return currentStage() == Stage::PickRemote || currentStage() == Stage::PlaceRemote ? remoteButton
                                                                                        : regionsButton;
 }
@@ -386,7 +388,7 @@ void DisplacementConstraintBizLogicSS::stageButtonPressed(std::int32_t index) {
     }
 }
 
-void DisplacementConstraintBizLogicSS::clearStage(std::int32_t index) {
+void DisplacementConstraintBizLogicSS::onStageButtonReset(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }
@@ -413,7 +415,7 @@ void DisplacementConstraintBizLogicSS::clearStage(std::int32_t index) {
     }
 }
 
-void DisplacementConstraintBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+void DisplacementConstraintBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
     names = {};
     // The direct approach has the regions alone: no stage names.
     if (!dataService || !dataService->isRemoteApproach()) {
@@ -425,7 +427,7 @@ void DisplacementConstraintBizLogicSS::stageNames(Zyn::ZynSequence<std::string>&
     }
 }
 
-void DisplacementConstraintBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+void DisplacementConstraintBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
     tooltips = {};
     for (const char* key : {"ToolTip_ConstraintApproachs_StageButton_Stage0",
                             "ToolTip_ConstraintApproachs_StageButton_Stage1"}) {
@@ -454,8 +456,8 @@ void DisplacementConstraintBizLogicSS::stageButtonsShown() {
     notifyStageProperties();
 }
 
-std::string DisplacementConstraintBizLogicSS::tipColor(std::int32_t index) {
-    if (!isStagePopulated(index) || index == currentStageIndex()) {
+std::string DisplacementConstraintBizLogicSS::getStageTipColor(std::int32_t index) {
+    if (!isStagePopulated(index) || index == getCurrentStage()) {
         return {};
     }
     return index == regionsButton ? regionTipColour : remoteTipColour;

@@ -27,6 +27,7 @@
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -77,20 +78,20 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void hideTransformManipulator() override;
 
     // The stage buttons: 0 for the regions, 1 for the remote point.
-    std::int32_t currentStageIndex() override;
+    std::int32_t getCurrentStage() override;
     void stageButtonPressed(std::int32_t index) override;
-    void stageNames(Zyn::ZynSequence<std::string>& names) override;
-    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
     void stageButtonsShown() override;
     std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
-    std::string tipColor(std::int32_t index) override;
+    std::string getStageTipColor(std::int32_t index) override;
     // The remote point has a stage button of its own.
     bool areStageButtonsVisible() override { return isTwoStage(); }
     // Forgets the regions or the remote point; the tool goes back to picking them when it was
     // past that stage.
-    void clearStage(std::int32_t index) override;
+    void onStageButtonReset(std::int32_t index) override;
     bool isTwoStage() override { return dataService && dataService->isRemoteApproach(); }
 
     // A model opened or closed reaches the tool through its end and start; the notice itself asks
@@ -152,6 +153,12 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void finishEditing();
     // The edited constraint left the model: the edit ends and the picking starts again.
     void endRemovedEdit();
+    // The panel's reactions.
+    void addReactions();
+    void onAutoAppliedChanged();
+    void onKindChanged();
+    void onPanelAnglesChanged();
+    void onDofsChanged();
     void setKindCursor();
     void followPanelAngles();
     void snapOrientationToRegions();
@@ -226,6 +233,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     std::int32_t selectionClientId = 0;
     std::array<std::uint32_t, 3> highlightIndices{0xFFFFFFFF, 0xFFFFFFFF, 0};
     StageTransitionTable stageTable;
+    PanelReactionTable reactions;
     Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
     // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
     PropertyChangeSubscription propertyHolder;

@@ -20,6 +20,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/constraints/urmodelconstraintmodify.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -143,7 +144,7 @@ void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference&
     }
     orientation::recoverOrientationData(orientationclient::Constraint, true, entity);
     if (dataService) {
-        dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService(entity));
+        dataService->setEditEntity(ToolChangeSource, Zyn::ZynIService(entity));
     }
     if (!loadEditedPicks(event)) {
         return;

@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
@@ -76,7 +77,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
             : Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface>();
     // A new start shows the values of a new constraint; a tool that resumes an edit keeps it.
     if (dataService && !editedConstraint) {
-        dataService->setEditEntity(constraintpanel::toolSender, Zyn::ZynIService());
+        dataService->setEditEntity(ToolChangeSource, Zyn::ZynIService());
     }
     propertyHolder.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
     // Nothing is picked until the stages set their filters.
@@ -312,14 +313,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onManipulatorDrag(
     if (!utmHelper) {
         return Zyn::ZynResult_22_3::failure();
     }
-    host::TransformParam parameter{icu::UnicodeString::fromUTF8(event.text),
-                                   event.label,
-                                   event.keyCode,
-                                   event.qualifier,
-                                   event.eventType,
-                                   event.kind,
-                                   event.x,
-                                   event.y};
+    host::TransformParam parameter = host::TransformParam::of(event);
     return utmHelper->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
                ? Zyn::ZynResult_22_3()
                : Zyn::ZynResult_22_3::failure();
@@ -356,36 +350,46 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelValue(const std::st
     return {};
 }
 
+// The panel's keys and what each changes; every change another source announces may change
+// whether Apply can run.
+void DisplacementConstraintBizLogicSS::addReactions() {
+    using Tool = DisplacementConstraintBizLogicSS;
+    reactions.on(panelkey::AutoApplied, runs(this, &Tool::onAutoAppliedChanged));
+    reactions.on(panelkey::Approach, runs(this, &Tool::restartPicking));
+    reactions.on(panelkey::Kind, runs(this, &Tool::onKindChanged));
+    reactions.on({panelkey::Alpha, panelkey::Beta, panelkey::Gamma}, runs(this, &Tool::onPanelAnglesChanged));
+    reactions.onEach(panelkey::Dofs, runs(this, &Tool::onDofsChanged));
+    reactions.on(panelkey::CoordValue, runs(this, &Tool::useCoordInputPoint));
+    reactions.afterEvery(runs(this, &Tool::notifyApplyEnable));
+}
+
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::propertyChanged(const std::string& sender,
                                                                       const std::string& changed) {
-    if (sender == constraintpanel::toolSender) {
-        return {};
-    }
-    const std::string_view key(changed);
-    if (key == panelkey::AutoApplied) {
-        const bool automatic = dataService && dataService->isAutoAppliedMode();
-        host::MessageHandler::showMessage(host::LocalStr(automatic ? toAutoMessage : toManualMessage),
-                                          host::Severity::Info);
-        restartPicking();
-    } else if (key == panelkey::Approach) {
-        restartPicking();
-    } else if (key == panelkey::Kind) {
-        setKindCursor();
-        showKindGlyph();
-        preview.updateParts(false, true);
-    } else if (key == panelkey::Alpha || key == panelkey::Beta || key == panelkey::Gamma) {
-        followPanelAngles();
-        axesFrom(panelFrame());
-        updateGlyph();
-    } else if (std::find(std::begin(panelkey::Dofs), std::end(panelkey::Dofs), key) !=
-               std::end(panelkey::Dofs)) {
-        showKindGlyph();
-        preview.updateParts(false, true);
-    } else if (key == panelkey::CoordValue) {
-        useCoordInputPoint();
-    }
-    notifyApplyEnable();
+    (void)reactions.react(sender, changed);
     return {};
+}
+
+void DisplacementConstraintBizLogicSS::onAutoAppliedChanged() {
+    const bool automatic = dataService && dataService->isAutoAppliedMode();
+    host::MessageHandler::showMessage(host::LocalStr(automatic ? toAutoMessage : toManualMessage),
+                                      host::Severity::Info);
+    restartPicking();
+}
+
+void DisplacementConstraintBizLogicSS::onKindChanged() {
+    setKindCursor();
+    onDofsChanged();
+}
+
+void DisplacementConstraintBizLogicSS::onPanelAnglesChanged() {
+    followPanelAngles();
+    axesFrom(panelFrame());
+    updateGlyph();
+}
+
+void DisplacementConstraintBizLogicSS::onDofsChanged() {
+    showKindGlyph();
+    preview.updateParts(false, true);
 }
 
 void DisplacementConstraintBizLogicSS::setKindCursor() {
@@ -436,9 +440,9 @@ void DisplacementConstraintBizLogicSS::writePanelAngles(const host::EulerAngles&
         angle.value.value = value;
         return angle;
     };
-    (void)dataService->setAlpha(constraintpanel::toolSender, set(dataService->getAlpha(), angles.alpha));
-    (void)dataService->setBeta(constraintpanel::toolSender, set(dataService->getBeta(), angles.beta));
-    (void)dataService->setGamma(constraintpanel::toolSender, set(dataService->getGamma(), angles.gamma));
+    (void)dataService->setAlpha(ToolChangeSource, set(dataService->getAlpha(), angles.alpha));
+    (void)dataService->setBeta(ToolChangeSource, set(dataService->getBeta(), angles.beta));
+    (void)dataService->setGamma(ToolChangeSource, set(dataService->getGamma(), angles.gamma));
 }
 
 // The manipulator turns with the angles typed into the panel.

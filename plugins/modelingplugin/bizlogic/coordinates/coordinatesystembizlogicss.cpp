@@ -277,7 +277,7 @@ CoordinateStageInput* CoordinateSystemBizLogicSS::stageInput(std::int32_t index)
     }
 }
 
-std::int32_t CoordinateSystemBizLogicSS::currentStageIndex() {
+std::int32_t CoordinateSystemBizLogicSS::getCurrentStage() {
     switch (stage_) {
         case Stage::AxisPointStage:
             return axisButton;
@@ -295,7 +295,7 @@ void CoordinateSystemBizLogicSS::stageButtonPressed(std::int32_t index) {
     setStage(static_cast<Stage>(static_cast<std::int32_t>(Stage::OriginStage) + index));
 }
 
-void CoordinateSystemBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+void CoordinateSystemBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
     names = {};
     const auto service = lockDataService();
     if (service && service->getPanelData()->orientationType != 0) {
@@ -305,7 +305,7 @@ void CoordinateSystemBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names
     }
 }
 
-void CoordinateSystemBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+void CoordinateSystemBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
     tooltips = {};
     for (const char* name : stageButtonNames) {
         tooltips.push_back(name);
@@ -322,8 +322,8 @@ std::int32_t CoordinateSystemBizLogicSS::isAutoMode() {
     return service && service->getPanelData()->isAutoAppliedMode ? 1 : 0;
 }
 
-std::string CoordinateSystemBizLogicSS::tipColor(std::int32_t index) {
-    if (index == currentStageIndex() || !isStagePopulated(index)) {
+std::string CoordinateSystemBizLogicSS::getStageTipColor(std::int32_t index) {
+    if (index == getCurrentStage() || !isStagePopulated(index)) {
         return "";
     }
     return index == originButton ? originColour : pointColour;

@@ -68,15 +68,15 @@ class CoordinateSystemBizLogicSS final
     void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities, Command& command) override;
 
     // The stage buttons: origin, axis point, plane point.
-    std::int32_t currentStageIndex() override;
+    std::int32_t getCurrentStage() override;
     void stageButtonPressed(std::int32_t index) override;
-    void stageNames(Zyn::ZynSequence<std::string>& names) override;
-    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t /*index*/) override { return true; }
     bool isStagePopulated(std::int32_t index) override;
     void stageButtonsShown() override {}
     std::int32_t isAutoMode() override;
-    std::string tipColor(std::int32_t index) override;
+    std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return true; }
 
     void sessionChanged(std::int32_t /*change*/) override {}

@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -126,7 +127,7 @@ void ObjectOrientationBizLogic::recoverPanelData() {
     if (records.editedEntity || record.useIntegrated || referenceConstraintChosen(record)) {
         return;
     }
-    applySelectedCoordSys("bizlogic");
+    applySelectedCoordSys(ToolChangeSource);
 }
 
 bool ObjectOrientationBizLogic::referenceConstraintChosen(
@@ -180,7 +181,7 @@ void ObjectOrientationBizLogic::recoverObjectOrientationDataFromEditEntity() {
             records.observed = observed;
             records.selectedReference = oneReferenceList(entity->getEntityReference());
         }
-        distributeCoordSysAngles("bizlogic");
+        distributeCoordSysAngles(ToolChangeSource);
     }
     OrientationClientSettings& settings = records.settings[orientationclient::ObjectProperty];
     settings.useIntegrated = useIntegrated;

@@ -53,19 +53,6 @@ bool isSystemOrGroup(const host::EntityReference& reference) {
            std::find(types.systems.begin(), types.systems.end(), reference.typeId()) != types.systems.end();
 }
 
-host::TransformParam transformParamOf(const host::GestureEventParameter& event) {
-    host::TransformParam parameter;
-    parameter.text = icu::UnicodeString::fromUTF8(event.text);
-    parameter.eventName = event.label;
-    parameter.keyCode = event.keyCode;
-    parameter.qualifier = event.qualifier;
-    parameter.eventType = event.eventType;
-    parameter.kind = event.kind;
-    parameter.x = event.x;
-    parameter.y = event.y;
-    return parameter;
-}
-
 }  // namespace
 
 Zyn::ZynDouble3DPoint CoordinateSystemBizLogicSS::orient(const Record& record,
@@ -264,7 +251,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::continueTransform(const host::Ge
     if (std::any_of(references.begin(), references.end(), isSystemOrGroup)) {
         return {};
     }
-    host::TransformParam parameter = transformParamOf(event);
+    host::TransformParam parameter = host::TransformParam::of(event);
     (void)manipulator_->transformContinue(references, parameter);
     return {};
 }

@@ -9,13 +9,13 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // Who the panel hears a change from when this service tells it to read an item again.
-constexpr const char* ChangeSource = "bizlogic";
 constexpr const char* ShowInertiaRelief = "ShowInertioRelief";
 constexpr const char* IsInertiaRelief = "IsInertioRelief";
 constexpr const char* IsResidualVectors = "IsRVectors";
@@ -234,7 +234,7 @@ void LoadConstraintSequenceBizLogicSS::sessionChanged(std::int32_t /*change*/) {
 }
 
 void LoadConstraintSequenceBizLogicSS::notifyChange(const char* item) {
-    (void)notifyPropertyChanged(ChangeSource, item);
+    (void)notifyPropertyChanged(ToolChangeSource, item);
 }
 
 bool LoadConstraintSequenceBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {

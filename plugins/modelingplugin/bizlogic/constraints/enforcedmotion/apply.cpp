@@ -20,6 +20,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/loadcreation.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -29,7 +30,6 @@ namespace {
 using Stage = MotionStage;
 
 constexpr const char* bundleParameter = host::propertykey::EnforcedMotionEdit;
-constexpr const char* toolSender = "bizlogic";
 // The creator builds the enforced-motion definitions for this tool.
 constexpr const char* toolName = "enforced.motion";
 constexpr const char* defaultNameKey = "DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT";
@@ -123,7 +123,7 @@ void EnforcedMotionBizLogicSS::applyWorkItem() {
         parameters.setValue(bundleParameter, bundle.toCmdParams());
         host::CmdInvoker invoker(host::commandname::CreateEnforcedMotionCmd, host::plugins::ModelingPlugin);
         (void)invoker.invoke(parameters);
-        dataService_->setEditEntity(toolSender, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
+        dataService_->setEditEntity(ToolChangeSource, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
         restartStages();
         return;
     }

@@ -19,6 +19,7 @@
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionpanel.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -31,7 +32,6 @@ namespace stagekey = host::panelkey::stagebutton;
 using Stage = MotionStage;
 
 constexpr const char* pluginNamespace = "drovek.vorla.plugin.modeling";
-constexpr const char* toolSender = "bizlogic";
 constexpr const char* remoteFilter = "EnforcedMotion.Select.Remote";
 constexpr const char* regionGlyphFilter = "EnforcedMotion.Select.Region.Glyph";
 constexpr const char* regionArrowFilter = "EnforcedMotion.Select.Region.Manipulator";
@@ -126,6 +126,7 @@ EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAc
 
     selectionContextId_ = host::SelectionState::instance().contextId(pluginNamespace);
     buildStageTable();
+    addReactions();
 }
 
 EnforcedMotionBizLogicSS::~EnforcedMotionBizLogicSS() = default;
@@ -323,7 +324,7 @@ void EnforcedMotionBizLogicSS::showStageInstruction() {
 
 void EnforcedMotionBizLogicSS::notifyPanelProperty(const char* key) {
     if (propertyChangeHolder_) {
-        (void)propertyChangeHolder_->notifyPropertyChanged(toolSender, key);
+        (void)propertyChangeHolder_->notifyPropertyChanged(ToolChangeSource, key);
     }
 }
 
@@ -365,7 +366,7 @@ void EnforcedMotionBizLogicSS::useCoordInputPoint() {
 
 // The stage buttons.
 
-std::int32_t EnforcedMotionBizLogicSS::currentStageIndex() {
+std::int32_t EnforcedMotionBizLogicSS::getCurrentStage() {
     switch (currentStage()) {
         case Stage::PickRemote:
         case Stage::PlaceRemote:
@@ -386,7 +387,7 @@ void EnforcedMotionBizLogicSS::stageButtonPressed(std::int32_t index) {
 }
 
 void EnforcedMotionBizLogicSS::pressStageButton(std::int32_t index) {
-    if (index == regionsButton && currentStageIndex() == remoteButton) {
+    if (index == regionsButton && getCurrentStage() == remoteButton) {
         setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
     } else if (index == remoteButton &&
                (currentStage() == Stage::PickRegions || currentStage() == Stage::RegionsPicked)) {
@@ -399,7 +400,7 @@ void EnforcedMotionBizLogicSS::pressStageButton(std::int32_t index) {
     }
 }
 
-void EnforcedMotionBizLogicSS::clearStage(std::int32_t index) {
+void EnforcedMotionBizLogicSS::onStageButtonReset(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }
@@ -408,14 +409,14 @@ void EnforcedMotionBizLogicSS::clearStage(std::int32_t index) {
 
 void EnforcedMotionBizLogicSS::clearStageWork(std::int32_t index) {
     if (index == regionsButton) {
-        if (currentStageIndex() == regionsButton) {
+        if (getCurrentStage() == regionsButton) {
             setStage(Stage::PickRegions);
             return;
         }
         regionRefs_ = {};
         unhighlightRegionPicks();
     } else if (index == remoteButton) {
-        if (currentStageIndex() == remoteButton) {
+        if (getCurrentStage() == remoteButton) {
             setStage(Stage::PickRemote);
             return;
         }
@@ -428,7 +429,7 @@ void EnforcedMotionBizLogicSS::clearStageWork(std::int32_t index) {
     notifyStageProperties();
 }
 
-void EnforcedMotionBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+void EnforcedMotionBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
     names = {};
     if (isRemoteApproach()) {
         names.push_back("ENFORCED_MOTION_REMOTE_STAGE_1_MSG");
@@ -436,7 +437,7 @@ void EnforcedMotionBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) 
     }
 }
 
-void EnforcedMotionBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+void EnforcedMotionBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
     tooltips = {};
     tooltips.push_back("ToolTip_EnforcedMotionApproachs_StageButton_Stage0");
     tooltips.push_back("ToolTip_EnforcedMotionApproachs_StageButton_Stage1");
@@ -453,8 +454,8 @@ bool EnforcedMotionBizLogicSS::isStagePopulated(std::int32_t index) {
     return index == remoteButton && remotePointPicked_;
 }
 
-std::string EnforcedMotionBizLogicSS::tipColor(std::int32_t index) {
-    if ((index != regionsButton && index != remoteButton) || index == currentStageIndex() ||
+std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
+    if ((index != regionsButton && index != remoteButton) || index == getCurrentStage() ||
         !isStagePopulated(index)) {
         return {};
     }

@@ -29,6 +29,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/applycode.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -87,18 +88,18 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void hideTransformManipulator() override;
 
     // The stage buttons: 0 for the regions, 1 for the remote point.
-    std::int32_t currentStageIndex() override;
+    std::int32_t getCurrentStage() override;
     void stageButtonPressed(std::int32_t index) override;
-    void stageNames(Zyn::ZynSequence<std::string>& names) override;
-    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
     void stageButtonsShown() override {}
     std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
-    std::string tipColor(std::int32_t index) override;
+    std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isStageEnabled(0); }
     // Empties a button's stage: the regions (0) or the remote point (1).
-    void clearStage(std::int32_t index) override;
+    void onStageButtonReset(std::int32_t index) override;
 
     void sessionChanged(std::int32_t /*change*/) override {}
     bool entityChanged(std::int32_t kind, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
@@ -169,6 +170,11 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void showArrow(bool translation, const EnforcedMotionVectors& vectors, bool visible);
     void hideArrowManipulator();
     void updateArrow(bool translation, const EnforcedMotionVectors& vectors);
+    // The panel's reactions.
+    void addReactions();
+    void onAutoAppliedChanged();
+    void onApproachChanged();
+    void onReferenceConstraintChanged();
     void reactToMotionChange(const std::string& key);
     // Keeps the transform manipulator where it is, or moves it to `location`, and turns it to the
     // panel's angles (an unset angle counts as 0).
@@ -253,6 +259,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     std::uint32_t remoteHighlightId_ = 0xFFFFFFFF;
     std::uint32_t tieHighlightId_ = 0xFFFFFFFF;
     StageTransitionTable stageTable_;
+    PanelReactionTable reactions_;
     Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyChangeHolder_;
     Zyn::ZynSmartPointer<IEnforcedMotionDataInterface> dataService_;
     std::shared_ptr<host::UTMHelper> transformManipulator_;

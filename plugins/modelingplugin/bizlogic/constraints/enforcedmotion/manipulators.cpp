@@ -23,6 +23,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -32,7 +33,6 @@ namespace {
 using Stage = MotionStage;
 namespace key = host::panelkey::enforcedmotion;
 
-constexpr const char* toolSender = "bizlogic";
 constexpr const char* dimensionBoxSender = "dimbox";
 constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Region";
 constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform";
@@ -64,14 +64,17 @@ constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
                                       &IEnforcedMotionDataInterface::getMZ};
 
 // Whether the preview or the arrow follow the motion after the panel announced `changed`.
-bool isMotionKey(const std::string& changed) {
-    const auto among = [&changed](const auto& keys) {
-        return std::find(std::begin(keys), std::end(keys), changed) != std::end(keys);
-    };
-    const char* const orientation[] = {key::Alpha, key::Beta, key::Gamma};
-    return changed == key::SelectLoadDefinition || among(key::Translations) ||
-           among(key::TranslationArrowValues) || among(key::Rotations) || among(key::RotationArrowValues) ||
-           among(key::ForceMomentDynamicComponents) || among(orientation) || among(key::DynamicComponents);
+// The keys of the motion's values, the arrows' components and the orientation.
+std::vector<std::string> motionKeys() {
+    std::vector<std::string> keys{key::SelectLoadDefinition, key::Alpha, key::Beta, key::Gamma};
+    const auto add = [&keys](const auto& more) { keys.insert(keys.end(), std::begin(more), std::end(more)); };
+    add(key::Translations);
+    add(key::TranslationArrowValues);
+    add(key::Rotations);
+    add(key::RotationArrowValues);
+    add(key::ForceMomentDynamicComponents);
+    add(key::DynamicComponents);
+    return keys;
 }
 
 Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& point) {
@@ -218,15 +221,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPick(const Event& event, const E
     if (filterPicks(picks, enforcedMotionPickKind, motions) || !transformManipulator_) {
         return {};
     }
-    host::TransformParam parameter;
-    parameter.eventName = event.label;
-    parameter.keyCode = event.keyCode;
-    parameter.text = icu::UnicodeString::fromUTF8(event.text);
-    parameter.eventType = event.eventType;
-    parameter.kind = event.kind;
-    parameter.qualifier = event.qualifier;
-    parameter.x = event.x;
-    parameter.y = event.y;
+    host::TransformParam parameter = host::TransformParam::of(event);
     (void)transformManipulator_->transformContinue(picks, parameter);
     return {};
 }
@@ -263,7 +258,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onDrag(const Event& event, const E
             SettedFloatValueWraper value = ((*dataService_).*getters[index])();
             value.value.value = componentOf(dragged, index);
             value.isSet = true;
-            ((*dataService_).*setters[index])(toolSender, value);
+            ((*dataService_).*setters[index])(ToolChangeSource, value);
         }
     }
     return Zyn::ZynResult_22_3::failure();
@@ -530,45 +525,52 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
     }
 }
 
+// The panel's keys and what each changes, in the order the reactions of one key run.
+void EnforcedMotionBizLogicSS::addReactions() {
+    using Tool = EnforcedMotionBizLogicSS;
+    reactions_.on(key::AutoApplied, runs(this, &Tool::onAutoAppliedChanged));
+    reactions_.on(key::Approach, runs(this, &Tool::onApproachChanged));
+    reactions_.onEach(motionKeys(), [this](const std::string& changed) { reactToMotionChange(changed); });
+    reactions_.on(key::ReferenceConstraint, runs(this, &Tool::onReferenceConstraintChanged));
+    reactions_.on(key::CoordValue, runs(this, &Tool::useCoordInputPoint));
+    reactions_.on({key::Alpha, key::Beta, key::Gamma}, runs(this, &Tool::turnTransformToPanelAngles));
+}
+
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string& sender,
                                                               const std::string& changed) {
-    if (sender == toolSender) {
-        return {};
-    }
-    if (changed == key::AutoApplied) {
-        host::MessageHandler::showMessage(
-            host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
-                                           : "MSG_ENFORCED_MOTION_CHANGE_TO_MANUAL"),
-            host::Severity::Info);
-        restartStages();
-    } else if (changed == key::Approach) {
-        if (currentStage() == Stage::PickRegions) {
-            setRegionPickFilter();
-            updatePreview();
-        } else {
-            restartStages();
-        }
-    } else if (isMotionKey(changed)) {
-        reactToMotionChange(changed);
-    } else if (changed == key::ReferenceConstraint) {
-        const EnforcedMotionVectors vectors = computeMotionVectors();
-        const Stage now = currentStage();
-        if (now == Stage::OrientRegions && !vectors.noReferenceConstraint) {
-            setStage(Stage::RegionGlyph);
-        } else if (now == Stage::PlaceRemote && !vectors.noReferenceConstraint) {
-            setStage(Stage::RemoteGlyph);
-        } else if (isArrowStage(now)) {
-            updateArrow(isTranslationStage(now), vectors);
-        }
-        applyOrientation(orientation::isCurrentIntegCoordSysOff());
-        updatePreview();
-    } else if (changed == key::CoordValue) {
-        useCoordInputPoint();
-    }
-    if (changed == key::Alpha || changed == key::Beta || changed == key::Gamma) {
-        turnTransformToPanelAngles();
-    }
+    (void)reactions_.react(sender, changed);
     return {};
+}
+
+void EnforcedMotionBizLogicSS::onAutoAppliedChanged() {
+    host::MessageHandler::showMessage(
+        host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
+                                       : "MSG_ENFORCED_MOTION_CHANGE_TO_MANUAL"),
+        host::Severity::Info);
+    restartStages();
+}
+
+void EnforcedMotionBizLogicSS::onApproachChanged() {
+    if (currentStage() == Stage::PickRegions) {
+        setRegionPickFilter();
+        updatePreview();
+    } else {
+        restartStages();
+    }
+}
+
+void EnforcedMotionBizLogicSS::onReferenceConstraintChanged() {
+    const EnforcedMotionVectors vectors = computeMotionVectors();
+    const Stage now = currentStage();
+    if (now == Stage::OrientRegions && !vectors.noReferenceConstraint) {
+        setStage(Stage::RegionGlyph);
+    } else if (now == Stage::PlaceRemote && !vectors.noReferenceConstraint) {
+        setStage(Stage::RemoteGlyph);
+    } else if (isArrowStage(now)) {
+        updateArrow(isTranslationStage(now), vectors);
+    }
+    applyOrientation(orientation::isCurrentIntegCoordSysOff());
+    updatePreview();
 }
 
 void EnforcedMotionBizLogicSS::reactToMotionChange(const std::string& /*changed*/) {

@@ -26,6 +26,7 @@
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -37,7 +38,6 @@ using Stage = MotionStage;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 constexpr const char* gestureCommand = host::panelkey::enforcedmotion::Panel;
-constexpr const char* toolSender = "bizlogic";
 constexpr const char* initialFilter = "EnforcedMotion.Initialize";
 // How the message on several node-tie reference points names the tool.
 constexpr const char* toolText = "TEXT_EnforcedMotion";
@@ -184,7 +184,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
         dataService_ = softCast<IEnforcedMotionDataInterface>(data);
     }
     if (dataService_) {
-        dataService_->setEditEntity(toolSender, EntityPointer());
+        dataService_->setEditEntity(ToolChangeSource, EntityPointer());
     }
     if (propertyChangeHolder_) {
         panelSubscription_.subscribe(propertyChangeHolder_, this);
@@ -563,7 +563,7 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
     }
     setStage(Stage::Starting);
     if (dataService_) {
-        dataService_->setEditEntity(toolSender, entity);
+        dataService_->setEditEntity(ToolChangeSource, entity);
     }
     if (!loadEditedRegions(event)) {
         return;

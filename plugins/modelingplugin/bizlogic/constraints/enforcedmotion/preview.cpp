@@ -14,6 +14,7 @@
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 using Stage = MotionStage;
 
-constexpr const char* toolSender = "bizlogic";
 constexpr const char* gestureCommand = host::panelkey::enforcedmotion::Panel;
 constexpr std::uint32_t magenta = 0xff00ff;
 constexpr std::uint32_t white = 0xffffff;
@@ -219,9 +219,9 @@ void EnforcedMotionBizLogicSS::writePanelAngles(const host::UTMPosition& positio
         return;
     }
     const host::EulerAngles angles = position.getEulerAngle();
-    dataService_->setFMAlpha(toolSender, {true, angles.alpha, angleCode});
-    dataService_->setFMBeta(toolSender, {true, angles.beta, angleCode});
-    dataService_->setFMGamma(toolSender, {true, angles.gamma, angleCode});
+    dataService_->setFMAlpha(ToolChangeSource, {true, angles.alpha, angleCode});
+    dataService_->setFMBeta(ToolChangeSource, {true, angles.beta, angleCode});
+    dataService_->setFMGamma(ToolChangeSource, {true, angles.gamma, angleCode});
 }
 
 void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& position) {

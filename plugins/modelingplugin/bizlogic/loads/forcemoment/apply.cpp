@@ -13,6 +13,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -82,7 +83,7 @@ void ForceMomentBizLogicSS::applyWorkItem() {
         DataBunch outer;
         outer.setValue(CreateParameter, bundle.toCmdParams());
         (void)host::CmdInvoker(host::commandname::CreateForceMomentCmd, PluginId).invoke(outer);
-        paramService_->initialize("bizlogic", {});
+        paramService_->initialize(ToolChangeSource, {});
         restart();
         syncReferenceConstraintOrientation();
         return;

@@ -14,6 +14,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
@@ -73,6 +74,7 @@ ForceMomentBizLogicSS::ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
         (void)selection->getContextId(icu::UnicodeString(SelectionClient));
     }
     addTransitions();
+    addReactions();
 }
 
 // The session attachment and the observations withdraw themselves with their members.
@@ -212,7 +214,7 @@ bool ForceMomentBizLogicSS::isAutoApplied() const {
 
 void ForceMomentBizLogicSS::notifyPanel(const char* panelKey) {
     if (propertyHolder_) {
-        (void)propertyHolder_->notifyPropertyChanged("bizlogic", panelKey);
+        (void)propertyHolder_->notifyPropertyChanged(ToolChangeSource, panelKey);
     }
 }
 
@@ -252,7 +254,7 @@ void ForceMomentBizLogicSS::clearRemoteHighlight() {
     }
 }
 
-void ForceMomentBizLogicSS::clearStage(std::int32_t index) {
+void ForceMomentBizLogicSS::onStageButtonReset(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }
@@ -262,7 +264,7 @@ void ForceMomentBizLogicSS::clearStage(std::int32_t index) {
 // Runs after the panel's call has returned, so the stage is read as it is then.
 void ForceMomentBizLogicSS::resetStageButton(std::int32_t button) {
     if (button == 0) {
-        if (currentStageIndex() == 1) {
+        if (getCurrentStage() == 1) {
             regions_.clear();
             clearRegionHighlights();
             notifyPanel(key::IsPopulated);
@@ -285,7 +287,7 @@ void ForceMomentBizLogicSS::resetStageButton(std::int32_t button) {
 
 void ForceMomentBizLogicSS::sessionChanged(std::int32_t /*change*/) {
     if (paramService_) {
-        (void)paramService_->setSelectedConstraintReference("bizlogic", {});
+        (void)paramService_->setSelectedConstraintReference(ToolChangeSource, {});
     }
 }
 
@@ -351,7 +353,7 @@ void ForceMomentBizLogicSS::rebuildReferenceConstraints() {
         referenceConstraints_[entity->getName()] = entity;
     }
     if (paramService_) {
-        (void)paramService_->setConstraintReferences("bizlogic", names);
+        (void)paramService_->setConstraintReferences(ToolChangeSource, names);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -95,18 +96,18 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     using GestureEventHandlerImpl::propertyChanged;
 
     // The stage buttons: 0 the regions, 1 the remote point.
-    std::int32_t currentStageIndex() override;
+    std::int32_t getCurrentStage() override;
     void stageButtonPressed(std::int32_t index) override;
-    void stageNames(Zyn::ZynSequence<std::string>& names) override;
-    void stageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
     void stageButtonsShown() override {}
     std::int32_t isAutoMode() override;
-    std::string tipColor(std::int32_t index) override;
+    std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override;
     // The panel's reset of a stage button, run as a work item.
-    void clearStage(std::int32_t index) override;
+    void onStageButtonReset(std::int32_t index) override;
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
@@ -213,6 +214,13 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Result onTransformGesture(const Event& event, const EntityList& picks);
     Result onSwitchGesture(const Event& event, const EntityList& picks);
     void onPanelValues(const Zyn::CmdParameters& parameters);
+    // The panel's reactions.
+    void addReactions();
+    void onAutoAppliedChanged();
+    void onApproachChanged();
+    void onLoadValuesChanged();
+    void onReferenceConstraintChanged();
+    void followPanelAngles();
     void warnOrientationFixed();
 
     // Manipulators.
@@ -247,7 +255,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void onManipulatorTransform(host::UTMPosition& position);
     void storeAngles(const host::UTMPosition& position);
     Zyn::ZynDouble3DPointSequence getRegionPoints() const;
-    Zyn::ZynDouble3DPoint nearestRegionPoint() const;
 
     // Dimension box and coordinate-input panel.
     void showDimension(std::uint32_t id, const std::string& vectorName);
@@ -263,6 +270,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<IForceMomentParamInterface> paramService_;
     Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyHolder_;
     StageTransitionTable stageTable_;
+    PanelReactionTable reactions_;
     std::uint32_t regionHighlight_ = 0xFFFFFFFF;
     std::uint32_t remoteHighlight_ = 0xFFFFFFFF;
     std::uint32_t tieHighlight_ = 0;

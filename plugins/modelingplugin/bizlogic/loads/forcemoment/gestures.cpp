@@ -6,6 +6,7 @@
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/connections.h"
@@ -167,7 +168,7 @@ void ForceMomentBizLogicSS::selectOnTransform(const Event& event, const EntityLi
             return;
         }
         regions_ = points;
-        utmHelper_->setPosition(panelPosition(nearestRegionPoint()));
+        utmHelper_->setPosition(panelPosition(host::RegionHelper::getNearestPoint(getRegionPoints())));
         updatePreview();
         return;
     }
@@ -231,7 +232,7 @@ void ForceMomentBizLogicSS::selectOnArrow(const References& picks) {
     if (!points.empty()) {
         regions_ = points;
         if (!onGlyph && manipulator_ != nullptr) {
-            arrowOrigin_ = nearestRegionPoint();
+            arrowOrigin_ = host::RegionHelper::getNearestPoint(getRegionPoints());
             manipulator_->setLocation({static_cast<float>(arrowOrigin_.x), static_cast<float>(arrowOrigin_.y),
                                        static_cast<float>(arrowOrigin_.z)});
         }
@@ -317,14 +318,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::forwardToTransform(const Ev
     if (hits(references, ExistingLoads) || !utmHelper_) {
         return {};
     }
-    host::TransformParam parameter;
-    parameter.eventName = event.label;
-    parameter.keyCode = event.keyCode;
-    parameter.qualifier = event.qualifier;
-    parameter.eventType = event.eventType;
-    parameter.kind = event.kind;
-    parameter.x = event.x;
-    parameter.y = event.y;
+    host::TransformParam parameter = host::TransformParam::of(event);
     (void)utmHelper_->transformContinue(references, parameter);
     return {};
 }
@@ -426,8 +420,8 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPreselection(const Event&
             preview_.updateMaker(false, true);
             preview_.updateSpiderPoints(false, true);
             if (!isRemoteApproach() && !regions_.empty()) {
-                preview_.setPrimaryPoints({nearestRegionPoint()});
-                frameAt(nearestRegionPoint(), values);
+                preview_.setPrimaryPoints({host::RegionHelper::getNearestPoint(getRegionPoints())});
+                frameAt(host::RegionHelper::getNearestPoint(getRegionPoints()), values);
                 preview_.updateForceMomentGraphs(false, true);
             }
         } else if (stage_ == RemotePointPick && hasRemotePoint_) {

@@ -3,6 +3,7 @@
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/loads/regions.h"
 #include "host/api/manipulator/rotationhelper.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/model/typekeys.h"
@@ -10,6 +11,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -58,7 +60,7 @@ void ForceMomentBizLogicSS::showTransformAt(const char* name, const char* mode,
 }
 
 void ForceMomentBizLogicSS::showRegionTransformManipulator() {
-    showTransformAt(RegionManipulator, RegionMode, nearestRegionPoint());
+    showTransformAt(RegionManipulator, RegionMode, host::RegionHelper::getNearestPoint(getRegionPoints()));
 }
 
 void ForceMomentBizLogicSS::showRemoteTransformManipulator() {
@@ -195,13 +197,13 @@ void ForceMomentBizLogicSS::writeArrowIntoPanel(bool force) {
         return value;
     };
     if (force) {
-        (void)param.setFX("bizlogic", write(param.getFX(), vector.x));
-        (void)param.setFY("bizlogic", write(param.getFY(), vector.y));
-        (void)param.setFZ("bizlogic", write(param.getFZ(), vector.z));
+        (void)param.setFX(ToolChangeSource, write(param.getFX(), vector.x));
+        (void)param.setFY(ToolChangeSource, write(param.getFY(), vector.y));
+        (void)param.setFZ(ToolChangeSource, write(param.getFZ(), vector.z));
     } else {
-        (void)param.setMX("bizlogic", write(param.getMX(), vector.x));
-        (void)param.setMY("bizlogic", write(param.getMY(), vector.y));
-        (void)param.setMZ("bizlogic", write(param.getMZ(), vector.z));
+        (void)param.setMX(ToolChangeSource, write(param.getMX(), vector.x));
+        (void)param.setMY(ToolChangeSource, write(param.getMY(), vector.y));
+        (void)param.setMZ(ToolChangeSource, write(param.getMZ(), vector.z));
     }
 }
 

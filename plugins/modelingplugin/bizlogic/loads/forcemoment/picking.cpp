@@ -280,28 +280,4 @@ Zyn::ZynDouble3DPointSequence ForceMomentBizLogicSS::getRegionPoints() const {
     return host::RegionHelper::getRegionPoints(regions_);
 }
 
-Zyn::ZynDouble3DPoint ForceMomentBizLogicSS::nearestRegionPoint() const {
-    const Zyn::ZynDouble3DPointSequence points = getRegionPoints();
-    if (points.empty()) {
-        return {0.0, 0.0, 0.0};
-    }
-    // The region point nearest to the middle of all of them.
-    Zyn::ZynDouble3DPoint centre{0.0, 0.0, 0.0};
-    for (const auto& p : points) {
-        centre = centre + p;
-    }
-    centre = centre * (1.0 / static_cast<double>(points.size()));
-    Zyn::ZynDouble3DPoint nearest = points[0];
-    double best = -1.0;
-    for (const auto& p : points) {
-        const Zyn::ZynDouble3DPoint d = p - centre;
-        const double distance = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (best < 0.0 || distance < best) {
-            best = distance;
-            nearest = p;
-        }
-    }
-    return nearest;
-}
-
 }  // namespace drovek::vorla::plugin::modeling

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/api/loads/constraints.h"
+#include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
@@ -13,6 +14,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
@@ -32,20 +34,6 @@ bool isIntegratedOff() {
     return orientation::isCurrentIntegCoordSysOff();
 }
 
-// The middle of the box around the points; the origin for none.
-Zyn::ZynDouble3DPoint boxCentre(const Zyn::ZynDouble3DPointSequence& points) {
-    if (points.empty()) {
-        return {0.0, 0.0, 0.0};
-    }
-    Zyn::ZynDouble3DPoint low = points[0];
-    Zyn::ZynDouble3DPoint high = points[0];
-    for (const auto& p : points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-    }
-    return (low + high) * 0.5;
-}
-
 }  // namespace
 
 void ForceMomentBizLogicSS::framePanel(const ForceMomentValues& values) {
@@ -62,7 +50,7 @@ void ForceMomentBizLogicSS::frameAt(const Zyn::ZynDouble3DPoint& point, const Fo
 }
 
 void ForceMomentBizLogicSS::previewAtRegions(const ForceMomentValues& values, bool spider, bool marker) {
-    const Zyn::ZynDouble3DPoint nearest = nearestRegionPoint();
+    const Zyn::ZynDouble3DPoint nearest = host::RegionHelper::getNearestPoint(getRegionPoints());
     preview_.setColor(Placed);
     preview_.setSecondaryPoints(getRegionPoints());
     preview_.setPrimaryPoints({nearest});
@@ -86,7 +74,8 @@ void ForceMomentBizLogicSS::previewAtRemote(const ForceMomentValues& values, boo
 void ForceMomentBizLogicSS::previewArrowStage(bool force, bool atRemote) {
     const ForceMomentValues values = readForceMomentValues(paramService_);
     const bool integratedOff = isIntegratedOff();
-    const Zyn::ZynDouble3DPoint anchor = atRemote ? remotePoint_ : nearestRegionPoint();
+    const Zyn::ZynDouble3DPoint anchor =
+        atRemote ? remotePoint_ : host::RegionHelper::getNearestPoint(getRegionPoints());
     if (atRemote) {
         preview_.setGraphNames(force ? false : values.hasForce, force ? values.hasMoment : false);
     } else {
@@ -250,7 +239,7 @@ void ForceMomentBizLogicSS::syncReferenceConstraintOrientation() {
     }
     const auto found = referenceConstraints_.find(paramService_->getSelectedConstraintReferenceName());
     if (found == referenceConstraints_.end()) {
-        (void)paramService_->setSelectedConstraintReference("bizlogic", {});
+        (void)paramService_->setSelectedConstraintReference(ToolChangeSource, {});
         orientation::onReferenceConstraintSelectionChange({}, {});
     } else if (const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(found->second)) {
         orientation::onReferenceConstraintSelectionChange(found->second, {});
@@ -262,12 +251,12 @@ void ForceMomentBizLogicSS::syncReferenceConstraintOrientation() {
                           : SettedFloatValueWraper(false, 0.0, AngleCode);
         };
         IForceMomentParamInterface& param = *paramService_;
-        (void)param.setFMAlpha("bizlogic", angle(&host::EulerAngles::alpha));
-        (void)param.setFMBeta("bizlogic", angle(&host::EulerAngles::beta));
-        (void)param.setFMGamma("bizlogic", angle(&host::EulerAngles::gamma));
-        (void)param.setSelectedConstraintReference("bizlogic", found->second);
+        (void)param.setFMAlpha(ToolChangeSource, angle(&host::EulerAngles::alpha));
+        (void)param.setFMBeta(ToolChangeSource, angle(&host::EulerAngles::beta));
+        (void)param.setFMGamma(ToolChangeSource, angle(&host::EulerAngles::gamma));
+        (void)param.setSelectedConstraintReference(ToolChangeSource, found->second);
     }
-    paramService_->notifyComponentValues("bizlogic", paramService_->getDefinitionType());
+    paramService_->notifyComponentValues(ToolChangeSource, paramService_->getDefinitionType());
     applyOrientation(isIntegratedOff());
     updatePreview();
 }
@@ -283,9 +272,9 @@ void ForceMomentBizLogicSS::storeAngles(const host::UTMPosition& position) {
         return value;
     };
     IForceMomentParamInterface& param = *paramService_;
-    (void)param.setFMAlpha("bizlogic", set(param.getFMAlpha(), angles.alpha));
-    (void)param.setFMBeta("bizlogic", set(param.getFMBeta(), angles.beta));
-    (void)param.setFMGamma("bizlogic", set(param.getFMGamma(), angles.gamma));
+    (void)param.setFMAlpha(ToolChangeSource, set(param.getFMAlpha(), angles.alpha));
+    (void)param.setFMBeta(ToolChangeSource, set(param.getFMBeta(), angles.beta));
+    (void)param.setFMGamma(ToolChangeSource, set(param.getFMGamma(), angles.gamma));
 }
 
 void ForceMomentBizLogicSS::onManipulatorPreview(const host::UTMPosition& position) {
@@ -313,7 +302,8 @@ void ForceMomentBizLogicSS::onManipulatorTransform(host::UTMPosition& position) 
     if (stage_ == RegionTransform) {
         storeAngles(position);
         const auto& points = preview_.primaryPoints();
-        position.setLocation(points.empty() ? boxCentre(getRegionPoints()) : points[0]);
+        position.setLocation(points.empty() ? host::RegionHelper::getBoundingBoxCenter(getRegionPoints())
+                                            : points[0]);
         framePanel(readForceMomentValues(paramService_));
         preview_.updateForceMomentGraphs(false, true);
     } else if (stage_ == RemoteTransform) {

@@ -17,7 +17,6 @@ namespace {
 
 namespace key = host::panelkey::forcemoment;
 
-constexpr const char* OwnSource = "bizlogic";
 constexpr const char* DimensionSource = "dimbox";
 constexpr const char* AutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
 constexpr const char* ManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
@@ -65,10 +64,6 @@ const std::set<std::string>& refreshKeys() {
     return keys;
 }
 
-bool isOrientationKey(const std::string& changed) {
-    return changed == key::Alpha || changed == key::Beta || changed == key::Gamma;
-}
-
 // The dimension names of one vector, as the dimension box gives them back.
 struct VectorDimensions {
     const char* magnitude;
@@ -88,59 +83,76 @@ constexpr VectorDimensions MomentDimensions{"Moment.Magnitude",
 
 }  // namespace
 
+// The panel's keys and what each changes, in the order the reactions of one key run.
+void ForceMomentBizLogicSS::addReactions() {
+    using Tool = ForceMomentBizLogicSS;
+    reactions_.on(key::AutoApplied, runs(this, &Tool::onAutoAppliedChanged));
+    reactions_.on(key::Approach, runs(this, &Tool::onApproachChanged));
+    reactions_.onEach(refreshKeys(), runs(this, &Tool::onLoadValuesChanged));
+    reactions_.on(key::SelectedConstraintReference, runs(this, &Tool::onReferenceConstraintChanged));
+    reactions_.on(key::CoordValue, runs(this, &Tool::takeRemotePointFromCoordinatePanel));
+    reactions_.on({key::Alpha, key::Beta, key::Gamma}, runs(this, &Tool::followPanelAngles));
+}
+
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::propertyChanged(const std::string& source,
                                                                      const std::string& changed) {
-    if (source == OwnSource) {
-        return {};
-    }
-    if (changed == key::AutoApplied) {
-        host::MessageHandler::showMessage(
-            host::LocalStr(isAutoApplied() ? AutoMessage : ManualMessage).getUStr(), host::Severity::Info,
-            false);
+    (void)reactions_.react(source, changed);
+    return {};
+}
+
+void ForceMomentBizLogicSS::onAutoAppliedChanged() {
+    host::MessageHandler::showMessage(host::LocalStr(isAutoApplied() ? AutoMessage : ManualMessage).getUStr(),
+                                      host::Severity::Info, false);
+    restart();
+}
+
+void ForceMomentBizLogicSS::onApproachChanged() {
+    if (stage_ == RegionPick) {
+        setRegionFilter();
+        updateMouseInstruction();
+        updatePreview();
+    } else {
         restart();
-    } else if (changed == key::Approach) {
-        if (stage_ == RegionPick) {
-            setRegionFilter();
-            updateMouseInstruction();
-            updatePreview();
-        } else {
-            restart();
-            updateMouseInstruction();
-            preview_.updateForceMomentGraphs(true, !isRemoteApproach());
-        }
-    } else if (refreshKeys().count(changed) != 0) {
-        const ForceMomentValues values = readForceMomentValues(paramService_);
-        const bool forceArrow = stage_ == RegionForceArrow || stage_ == RemoteForceArrow;
-        const bool momentArrow = stage_ == RegionMomentArrow || stage_ == RemoteMomentArrow;
-        if ((forceArrow && !values.forceSet) || (momentArrow && !values.momentSet)) {
-            setStage(stage_ <= RegionMomentArrow ? RegionGlyph : RemoteGlyph);
-        } else {
-            if (forceArrow || momentArrow) {
-                aimArrow(values, forceArrow);
-            }
-            updatePreview();
-        }
-    } else if (changed == key::SelectedConstraintReference) {
-        const ForceMomentValues values = readForceMomentValues(paramService_);
-        const std::uint32_t before = stage_;
-        if (stage_ == RegionTransform && !values.referenceConstraintNone) {
-            setStage(RegionGlyph);
-        } else if (stage_ == RemoteTransform && !values.referenceConstraintNone) {
-            setStage(RemoteGlyph);
-        } else if (stage_ >= RegionForceArrow) {
-            aimArrow(values, stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
-        }
-        syncReferenceConstraintOrientation();
-        if (before == stage_) {
-            updatePreview();
-        }
-    } else if (changed == key::CoordValue) {
-        takeRemotePointFromCoordinatePanel();
+        updateMouseInstruction();
+        preview_.updateForceMomentGraphs(true, !isRemoteApproach());
     }
-    if (isOrientationKey(changed) && utmHelper_) {
+}
+
+// A value of the load: an arrow whose vector is no longer set gives way to the glyph.
+void ForceMomentBizLogicSS::onLoadValuesChanged() {
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    const bool forceArrow = stage_ == RegionForceArrow || stage_ == RemoteForceArrow;
+    const bool momentArrow = stage_ == RegionMomentArrow || stage_ == RemoteMomentArrow;
+    if ((forceArrow && !values.forceSet) || (momentArrow && !values.momentSet)) {
+        setStage(stage_ <= RegionMomentArrow ? RegionGlyph : RemoteGlyph);
+        return;
+    }
+    if (forceArrow || momentArrow) {
+        aimArrow(values, forceArrow);
+    }
+    updatePreview();
+}
+
+void ForceMomentBizLogicSS::onReferenceConstraintChanged() {
+    const ForceMomentValues values = readForceMomentValues(paramService_);
+    const std::uint32_t before = stage_;
+    if (stage_ == RegionTransform && !values.referenceConstraintNone) {
+        setStage(RegionGlyph);
+    } else if (stage_ == RemoteTransform && !values.referenceConstraintNone) {
+        setStage(RemoteGlyph);
+    } else if (stage_ >= RegionForceArrow) {
+        aimArrow(values, stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
+    }
+    syncReferenceConstraintOrientation();
+    if (before == stage_) {
+        updatePreview();
+    }
+}
+
+void ForceMomentBizLogicSS::followPanelAngles() {
+    if (utmHelper_) {
         utmHelper_->setPosition(panelPosition(utmHelper_->getPosition().getLocation()));
     }
-    return {};
 }
 
 void ForceMomentBizLogicSS::onPanelValues(const Zyn::CmdParameters& parameters) {

@@ -21,11 +21,11 @@ constexpr const char* TipColours[] = {"#FF00FF00", "#FFFF60B0"};
 
 }  // namespace
 
-std::int32_t ForceMomentBizLogicSS::currentStageIndex() {
+std::int32_t ForceMomentBizLogicSS::getCurrentStage() {
     return stage_ < StageCount && ((RemoteSideMask >> stage_) & 1U) != 0 ? RemoteButton : RegionButton;
 }
 
-void ForceMomentBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
+void ForceMomentBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
     names.clear();
     // The direct approach has no stage buttons.
     if (isRemoteApproach()) {
@@ -35,7 +35,7 @@ void ForceMomentBizLogicSS::stageNames(Zyn::ZynSequence<std::string>& names) {
     }
 }
 
-void ForceMomentBizLogicSS::stageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+void ForceMomentBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
     tooltips.clear();
     for (const char* tooltip : StageTooltips) {
         tooltips.push_back(tooltip);
@@ -57,8 +57,8 @@ std::int32_t ForceMomentBizLogicSS::isAutoMode() {
     return isAutoApplied() ? 1 : 0;
 }
 
-std::string ForceMomentBizLogicSS::tipColor(std::int32_t index) {
-    if ((index != RegionButton && index != RemoteButton) || index == currentStageIndex() ||
+std::string ForceMomentBizLogicSS::getStageTipColor(std::int32_t index) {
+    if ((index != RegionButton && index != RemoteButton) || index == getCurrentStage() ||
         !isStagePopulated(index)) {
         return {};
     }
@@ -75,7 +75,7 @@ void ForceMomentBizLogicSS::stageButtonPressed(std::int32_t index) {
     }
     host::WorkItemManager::instance().push(
         [this, index] {
-            const bool onRemoteSide = currentStageIndex() == RemoteButton;
+            const bool onRemoteSide = getCurrentStage() == RemoteButton;
             if (index == RegionButton && onRemoteSide) {
                 setStage(regions_.empty() ? RegionPick : RegionsPicked);
             } else if (index == RemoteButton && (stage_ == RegionPick || stage_ == RegionsPicked)) {

@@ -18,6 +18,7 @@
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -74,7 +75,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     }
     if (propertyHolder_) {
         if (paramService_) {
-            paramService_->initialize("bizlogic", {});
+            paramService_->initialize(ToolChangeSource, {});
         }
         panelSubscription_.subscribe(propertyHolder_, this);
     }
@@ -126,7 +127,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     }
     panelSubscription_.stop();
     if (paramService_) {
-        paramService_->clearDefinitions("bizlogic");
+        paramService_->clearDefinitions(ToolChangeSource);
     }
     propertyHolder_.release();
     paramService_.release();
@@ -164,7 +165,7 @@ void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
     }
     setStage(Started);
     if (paramService_) {
-        paramService_->initialize("bizlogic", event);
+        paramService_->initialize(ToolChangeSource, event);
         if (paramService_->getSelectedConstraintReferenceName() !=
             host::LocalStr(ReferenceConstraintNone).getUStr()) {
             syncReferenceConstraintOrientation();
