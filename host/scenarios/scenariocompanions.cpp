@@ -2,6 +2,9 @@
 // direct text input of its solver deck.
 #include "host/scenarios/scenarioobjects.h"
 
+#include <stdexcept>
+
+#include "framework/kernel/zynexception.h"
 #include "host/api/model/frequencyresponse.h"
 
 namespace host {
@@ -61,6 +64,9 @@ icu::UnicodeString StatusObject::getDisplayText(std::int64_t row, std::int32_t c
     constexpr std::int32_t Columns = 4;
     if (row < 1 || row > getRowCount() || column < 1 || column > Columns) {
         throw std::out_of_range("no such status cell");
+    }
+    if (getStatus() == Running) {
+        throw Zyn::ZynUserException_22("the simulation is still writing its status", false);
     }
     return getCellText(row, column);
 }

@@ -144,12 +144,15 @@ class IEOMSimulationStatusInterface : public IEOMObjectInterface {
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMSimulationStatus",
                                                    {0x7e8d6c4a5b0f4a21, 0x93b2e1f0c4d5a607}};
+    static constexpr std::int32_t Running = 1;
     virtual void setStatus(std::int32_t status) = 0;
     virtual std::int32_t getStatus() = 0;
     virtual std::int64_t getRowCount() = 0;
     // The text of a cell, rows and columns from 1; empty outside the table.
     virtual icu::UnicodeString getCellText(std::int64_t row, std::int32_t column) = 0;
-    // The text as the status panel shows it; std::out_of_range outside the table.
+    // The text as the status panel shows it; std::out_of_range outside the table. While the
+    // simulation runs its rows are still being written and have no display text: the framework's
+    // user exception says so.
     virtual icu::UnicodeString getDisplayText(std::int64_t row, std::int32_t column) = 0;
     // Appends a row; the runners write one per finding or message.
     virtual void addRow(const icu::UnicodeString& first, const icu::UnicodeString& second,

@@ -71,9 +71,11 @@ void BucklingScenarioBizLogicSS::getSimulationStatusTable(std::int32_t scenarioI
     const std::int64_t rows = status ? status->getRowCount() : 0;
     for (std::int64_t row = 1; row <= rows; ++row) {
         icu::UnicodeString last;
+        // The display text may fail in any way, the framework's exceptions too; the plain text
+        // of the cell then stands for it, so that one cell does not end the whole table.
         try {
             last = status->getDisplayText(row, StatusColumns);
-        } catch (const std::exception&) {
+        } catch (...) {
             last = status->getCellText(row, StatusColumns);
         }
         first.push_back(status->getCellText(row, 1));
