@@ -1,6 +1,7 @@
 // The faults mended in the assignment operations: an unassignment of nothing drops the former
 // command, so no caller stacks it twice; a property of no kind changes nothing and answers failure;
-// an exception out of a record leaves the section panel's refresh on.
+// an exception out of a record leaves the section panel's refresh on; a section assigned refreshes
+// its panel once.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,21 @@ TEST(AssignmentMends, ARecordThatThrowsLeavesTheSectionRefreshOn) {
     EXPECT_TRUE(refresh.isRefreshEnabled("ShellSection"));
     EXPECT_THROW((void)command->undo(), std::runtime_error);
     EXPECT_TRUE(refresh.isRefreshEnabled("ShellSection"));
+}
+
+TEST(AssignmentMends, ASectionAssignedRefreshesItsPanelOnce) {
+    host::Workbench bench;
+    const auto deck = bench.addBlock("Deck", {100, 50, 2});
+    auto& refresh = host::UIUpdateManager::instance();
+    int refreshed = 0;
+    (void)refresh.regist("ShellSection", [&] { ++refreshed; });
+    bench.act([&] {
+        const auto shell = makeEntity(host::entitytype::ShellSectionProperty, u"Shell-2");
+        const EntityList faces(host::EntConvert::toEntRefList({deck.topFace()}));
+        ASSERT_TRUE(assigner().assign(shell, faces).isOk());
+    });
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(refresh.refreshCount("ShellSection"), 1);
 }
 
 }  // namespace

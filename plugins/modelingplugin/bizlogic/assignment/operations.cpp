@@ -1,6 +1,7 @@
 // The assignment operations that change the model: each makes its change through the host's
 // `AttributeAssigning` and keeps one undo command for the caller.
 
+#include <optional>
 #include <utility>
 
 #include "host/api/entity/entityfactory.h"
@@ -26,17 +27,25 @@ constexpr const char* shellSectionRefresh = "ShellSection";
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
+// Whether a visit of a section suspends the section panel's refresh around it: an assignment does,
+// a mere look at the kind does not, so that it refreshes no panel.
+enum class SectionRefresh : bool { Kept, Suspended };
+
 // Calls `visit` with the property's kind (material, section or behaviour property, the first that
 // holds); false when it is none of them.
 template <class Visit>
-bool withKind(const ObjectPointer& property, Visit&& visit) {
+bool withKind(const ObjectPointer& property, Visit&& visit,
+              SectionRefresh refresh = SectionRefresh::Suspended) {
     const auto persistent = property->getPersistentObject();
     if (const auto material = softCast<Zyn::EOM::IMaterialInterface>(persistent); !material.isNull()) {
         visit(material);
         return true;
     }
     if (const auto section = softCast<Zyn::EOM::ISectionPropertyInterface>(persistent); !section.isNull()) {
-        const SuspendedRefresh refresh(shellSectionRefresh);
+        std::optional<SuspendedRefresh> suspended;
+        if (refresh == SectionRefresh::Suspended) {
+            suspended.emplace(shellSectionRefresh);
+        }
         visit(section);
         return true;
     }
@@ -49,7 +58,8 @@ bool withKind(const ObjectPointer& property, Visit&& visit) {
 }
 
 bool hasKind(const ObjectPointer& property) {
-    return !property.isNull() && withKind(property, [](const auto&) {});
+    return !property.isNull() && withKind(
+                                     property, [](const auto&) {}, SectionRefresh::Kept);
 }
 
 void collectAssociations(host::IEOMAssociationSequence& associations, const ObjectPointer& object) {
