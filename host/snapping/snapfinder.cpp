@@ -58,6 +58,7 @@ void SnapFinder::startSnapping(std::int32_t mode, std::int32_t flags) {
 
 void SnapFinder::stopSnapping() {
     snapping_ = false;
+    mark_.reset();
 }
 
 Zyn::ZynResult_22_3 SnapFinder::initialize() {
@@ -70,11 +71,12 @@ void SnapFinder::release() {
     initialized_ = false;
     handler_ = {};
     selectionTypes_.clear();
+    mark_.reset();
 }
 
-void SnapFinder::addSelectionType(std::uint32_t typeId) {
-    if (std::find(selectionTypes_.begin(), selectionTypes_.end(), typeId) == selectionTypes_.end()) {
-        selectionTypes_.push_back(typeId);
+void SnapFinder::addSelectionType(std::uint32_t typeId, SnapDisplay display) {
+    if (std::ranges::find(selectionTypes_, typeId, &SnapSelectionType::typeId) == selectionTypes_.end()) {
+        selectionTypes_.push_back({typeId, display});
     }
 }
 
@@ -88,11 +90,18 @@ Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
         return {};
     }
     EntityReferenceSequence found;
+    mark_.reset();
     for (const auto& reference : snapped) {
-        if (selectionTypes_.empty() || std::find(selectionTypes_.begin(), selectionTypes_.end(),
-                                                 filterTypeId(reference)) != selectionTypes_.end()) {
-            found.push_back(reference);
+        const auto type =
+            std::ranges::find(selectionTypes_, filterTypeId(reference), &SnapSelectionType::typeId);
+        if (!selectionTypes_.empty() && type == selectionTypes_.end()) {
+            continue;
         }
+        if (found.empty()) {
+            mark_ =
+                SnapMark{reference, type == selectionTypes_.end() ? SnapDisplay::PointMarker : type->display};
+        }
+        found.push_back(reference);
     }
     SnapPickRecord record;
     record.snapMode = mode_;

@@ -18,6 +18,7 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/previews.h"
+#include "tests/support/snapmarks.h"
 
 namespace motiontest {
 namespace {
@@ -111,6 +112,27 @@ TEST(EnforcedMotionJourney, ADirectMotionOnAPickedCornerIsMadeThroughItsArrowAnd
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     ASSERT_TRUE(tool.terminate().isOk());
+}
+
+TEST(EnforcedMotionJourney, TheArrowsTailSnapsToVerticesAndNodesMarkedByAPoint) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(2.5)).isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    const host::EntityReference tail = host::ForceMomentManipulator::partReference(host::ArrowPart::Tail);
+    (void)tool.drag({0, 0}, {0, 0}, 1, host::EntityReferenceSequence{tail});
+    const auto& finder = *host::SnapFinder::instance();
+    EXPECT_EQ(finder.selectionTypes(), testsupport::arrowDragSnapTypes());
+
+    (void)tool.hover({plate.vertex(2)});
+    ASSERT_TRUE(finder.snapMark().has_value());
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).entity, plate.vertex(2));
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).display, host::SnapDisplay::PointMarker);
+    (void)tool.hover({tail});
+    ASSERT_TRUE(finder.snapMark().has_value());
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).display, host::SnapDisplay::Lit);
 }
 
 TEST(EnforcedMotionJourney, ARemoteMotionAppliesAtOnceWhenItsPointIsPicked) {

@@ -17,11 +17,13 @@
 #include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/panels/guiexecutive.h"
+#include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 #include "tests/forcemoment/forcemomenttool.h"
+#include "tests/support/snapmarks.h"
 
 namespace fmtest {
 namespace {
@@ -141,6 +143,29 @@ TEST(ForceMomentGestures, TheArrowTurnedByItsTailGivesThePanelTheForceItPointsAl
     EXPECT_NEAR(fm.param()->getFY().value.value, 100.0 * turned.y, 1e-3);
     EXPECT_NEAR(fm.param()->getFZ().value.value, 100.0 * turned.z, 1e-3);
     EXPECT_NEAR(fm.param()->getForceMagnitude().value.value, 100.0, 1e-3);
+}
+
+TEST(ForceMomentGestures, TheArrowsTailSnapsToVerticesAndNodesMarkedByAPoint) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    auto* arrow = host::ForceMomentManipulator::instance();
+    const host::ViewPoint origin = pixelOf(arrow->location());
+    const host::EntityReference tail = host::ForceMomentManipulator::partReference(host::ArrowPart::Tail);
+    (void)fm.tool.drag(origin, origin, 1, host::EntityReferenceSequence{tail});
+    const auto& finder = *host::SnapFinder::instance();
+    EXPECT_EQ(finder.selectionTypes(), testsupport::arrowDragSnapTypes());
+
+    (void)fm.tool.hover({fm.plate.vertex(2)});
+    ASSERT_TRUE(finder.snapMark().has_value());
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).entity, fm.plate.vertex(2));
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).display, host::SnapDisplay::PointMarker);
+    (void)fm.tool.hover({tail});
+    ASSERT_TRUE(finder.snapMark().has_value());
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).display, host::SnapDisplay::Lit);
+    // A face is no snap target of the drag: nothing is marked.
+    (void)fm.tool.hover({fm.plate.topFace()});
+    EXPECT_FALSE(finder.snapMark().has_value());
 }
 
 TEST(ForceMomentGestures, APickedArcOrComponentArrowOpensTheDimensionBoxWithItsValue) {

@@ -223,13 +223,16 @@ TEST(SnapService, KeepsItsOwnCopyOfTheHandlerAndReportsOnlyWhileSnapping) {
     EXPECT_FALSE(finder.snapBox(12.0F, 8.0F));
 
     finder.startSnapping(1, 0);
-    finder.addSelectionType(7);
+    finder.addSelectionType(7, host::SnapDisplay::Lit);
     auto mixed = someReferences(2, 1);
     mixed.push_back(host::EntityReference(8, 99));
     const auto container = finder.reportSnap(mixed);
     ASSERT_FALSE(container.isNull());
     EXPECT_EQ(container->picks().size(), 2U);
     EXPECT_EQ(reported, (std::vector<std::size_t>{2}));
+    ASSERT_TRUE(finder.snapMark().has_value());
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).entity, mixed[0]);
+    EXPECT_EQ(finder.snapMark().value_or(host::SnapMark{}).display, host::SnapDisplay::Lit);
     EXPECT_EQ(finder.reportsSent(), 1);
     EXPECT_TRUE(finder.snapBox(12.0F, 8.0F));
     EXPECT_EQ(finder.boxX(), 12.0F);
@@ -239,6 +242,7 @@ TEST(SnapService, KeepsItsOwnCopyOfTheHandlerAndReportsOnlyWhileSnapping) {
     EXPECT_FALSE(finder.snapHandler().hasHandler());
     EXPECT_FALSE(finder.isSnapping());
     EXPECT_TRUE(finder.selectionTypes().empty());
+    EXPECT_FALSE(finder.snapMark().has_value());
     EXPECT_EQ(finder.describe(), "snapping off | 0 types | no handler");
 }
 

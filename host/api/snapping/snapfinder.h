@@ -2,9 +2,12 @@
 // The host's snapping service. While a tool snaps, the view finds the entities under the pointer
 // and the service reports them to the tool's snap handler as an event with id 20130909 carrying a
 // `SnapPickRecord`. The service keeps its own copy of the handler a tool hands it, until the tool
-// hands it another (an empty one to stop) or the service is released.
+// hands it another (an empty one to stop) or the service is released. Each selection type comes
+// with how the view marks an entity of that type that rests under the pointer, and the mark the
+// view shows is state a test can read.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,24 @@
 #include "host/api/snapping/zynipickselectcontainerinterface.h"
 
 namespace host {
+
+// How the view marks a snapped entity of a selection type.
+enum class SnapDisplay : std::int32_t {
+    Lit = 2,          // the entity itself is lit, as a glyph's handle is
+    PointMarker = 4,  // a marker stands at the snapped point, as on a vertex or a node
+};
+
+struct SnapSelectionType {
+    std::uint32_t typeId = 0;
+    SnapDisplay display = SnapDisplay::PointMarker;
+    bool operator==(const SnapSelectionType&) const = default;
+};
+
+// What the view shows of the entity snapped under the pointer.
+struct SnapMark {
+    EntityReference entity;
+    SnapDisplay display = SnapDisplay::PointMarker;
+};
 
 class SnapFinder {
   public:
@@ -34,8 +55,9 @@ class SnapFinder {
     Zyn::ZynResult_22_3 initialize();
     // Ends snapping and lets go of the handler and of every selection type.
     void release();
-    // Entity types that snapping may find, as the pick filters name them; none means every type.
-    void addSelectionType(std::uint32_t typeId);
+    // Entity types that snapping may find, as the pick filters name them, each with how the view
+    // marks it; none means every type, marked by a point. A type added again keeps its first mark.
+    void addSelectionType(std::uint32_t typeId, SnapDisplay display);
     void clearSelectionType();
     // Moves the snap box to the pointer; answers whether snapping is on.
     bool snapBox(float x, float y);
@@ -44,7 +66,10 @@ class SnapFinder {
     bool isInitialized() const { return initialized_; }
     std::int32_t mode() const { return mode_; }
     std::int32_t flags() const { return flags_; }
-    const std::vector<std::uint32_t>& selectionTypes() const { return selectionTypes_; }
+    const std::vector<SnapSelectionType>& selectionTypes() const { return selectionTypes_; }
+    // The mark of the first entity the last report found; none once snapping stops or a report
+    // finds nothing.
+    const std::optional<SnapMark>& snapMark() const { return mark_; }
     float boxX() const { return boxX_; }
     float boxY() const { return boxY_; }
     // "snapping mode <m> flags <f> | <n> types | handler", or "snapping off | ...".
@@ -63,7 +88,8 @@ class SnapFinder {
     bool initialized_ = false;
     std::int32_t mode_ = 0;
     std::int32_t flags_ = 0;
-    std::vector<std::uint32_t> selectionTypes_;
+    std::vector<SnapSelectionType> selectionTypes_;
+    std::optional<SnapMark> mark_;
     float boxX_ = 0.0F;
     float boxY_ = 0.0F;
     std::int32_t reportsSent_ = 0;

@@ -23,6 +23,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/arrowsnapping.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 
@@ -105,10 +106,6 @@ bool isArrowTail(const host::EntityReference& pick) {
     return pick.typeId() ==
                host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorArrowTail)).typeID() &&
            pick.subId() == static_cast<std::int64_t>(host::ArrowPart::Tail);
-}
-
-std::uint32_t selectionTypeOf(const char16_t* key) {
-    return static_cast<std::uint32_t>(typeIdOf(key));
 }
 
 }  // namespace
@@ -275,10 +272,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType13(const Event& event, 
     }
     const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
     if (!picks.empty() && snapFinder_ != nullptr) {
-        snapFinder_->clearSelectionType();
-        snapFinder_->addSelectionType(selectionTypeOf(host::GeometryTypeKeys::Vertex));
-        snapFinder_->addSelectionType(selectionTypeOf(host::entitytype::FEMNode));
-        snapFinder_->addSelectionType(selectionTypeOf(host::entitytype::FMManipulatorArrowTail));
+        snapForArrowDrag(*snapFinder_);
         if (isArrowTail(picks[0])) {
             startSnapping(event.x, event.y);
             if (arrowManipulator_ != nullptr) {

@@ -11,6 +11,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/arrowsnapping.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -126,10 +127,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onArrowPress(const Event& e
     if (stage_ < RegionForceArrow || references.empty()) {
         return Result::failure();
     }
-    snapFinder_->clearSelectionType();
-    snapFinder_->addSelectionType(host::filterTypeId(icu::UnicodeString(host::GeometryTypeKeys::Vertex)));
-    snapFinder_->addSelectionType(host::filterTypeId(icu::UnicodeString(host::entitytype::FEMNode)));
-    snapFinder_->addSelectionType(arrowTailId());
+    snapForArrowDrag(*snapFinder_);
     const host::EntityReference& first = references[0];
     if (host::filterTypeId(first) == arrowTailId() && first.subId() == TailPiece) {
         startSnapping(event.x, event.y);
