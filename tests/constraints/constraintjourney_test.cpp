@@ -58,6 +58,8 @@ using testsupport::anchorsOf;
 using testsupport::as;
 using testsupport::drawnTriad;
 using testsupport::entitiesOf;
+using testsupport::text;
+using testsupport::textsOf;
 using testsupport::utf8;
 
 namespace modeling = drovek::vorla::plugin::modeling;
@@ -679,6 +681,62 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
     EXPECT_EQ(bench.fingerprint(), before);
+}
+
+// What the panel reads of the stage buttons while a remote constraint goes through its stages: the
+// buttons' texts, which of them are enabled, and the tip colour that marks a populated button other
+// than the active one.
+TEST(ConstraintJourney, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipColours) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = startManual(bench, "pinned", "Pin1");
+    const auto buttons = stageButtons();
+    ASSERT_TRUE(buttons);
+    constexpr std::int32_t regionsButton = 0;
+    constexpr std::int32_t remoteButton = 1;
+    constexpr std::int32_t noButton = 2;
+    const std::string regionTip = "#FF00FF00";
+    const std::string remoteTip = "#FFFF60B0";
+
+    Zyn::ZynSequence<std::string> names{"stale"};
+    Zyn::ZynSequence<std::string> tooltips{"stale"};
+    buttons->getStageMessages(names);
+    EXPECT_TRUE(names.empty());
+    buttons->getStageTooltips(tooltips);
+    EXPECT_EQ(textsOf(tooltips),
+              (std::vector<std::string>{text("ToolTip_ConstraintApproachs_StageButton_Stage0"),
+                                        text("ToolTip_ConstraintApproachs_StageButton_Stage1")}));
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    buttons->getStageMessages(names);
+    EXPECT_EQ(textsOf(names), (std::vector<std::string>{text("CONSTRAINT_CREATION_STAGE_1_MSG"),
+                                                        text("CONSTRAINT_CREATION_STAGE_2_MSG")}));
+
+    struct Expected {
+        const char* when;
+        std::int32_t active;
+        bool remoteEnabled;
+        std::string regionColour;
+        std::string remoteColour;
+    };
+    const auto expect = [&](const Expected& e) {
+        SCOPED_TRACE(e.when);
+        EXPECT_EQ(buttons->getCurrentStage(), e.active);
+        EXPECT_TRUE(buttons->isStageEnabled(regionsButton));
+        EXPECT_EQ(buttons->isStageEnabled(remoteButton), e.remoteEnabled);
+        EXPECT_FALSE(buttons->isStageEnabled(noButton));
+        EXPECT_EQ(buttons->getStageTipColor(regionsButton), e.regionColour);
+        EXPECT_EQ(buttons->getStageTipColor(remoteButton), e.remoteColour);
+        EXPECT_EQ(buttons->getStageTipColor(noButton), "");
+    };
+    expect({"nothing picked", regionsButton, true, "", ""});
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    expect({"regions picked, their button active", regionsButton, true, "", ""});
+    ASSERT_TRUE(tool.confirm().isOk());
+    expect({"awaiting the remote point", remoteButton, true, regionTip, ""});
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    expect({"remote point placed", remoteButton, true, regionTip, ""});
+    bench.act([&] { buttons->stageButtonPressed(regionsButton); });
+    expect({"back to the regions", regionsButton, true, "", remoteTip});
 }
 
 // Dragging the remote point's manipulator moves the remote point off the vertex it was picked on:

@@ -230,6 +230,66 @@ TEST(ForceMomentGestures, TheStageButtonsTakeBackTheRemotePointAndTheRegions) {
     EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
 }
 
+// What the panel reads of the two stage buttons: the direct approach shows none; through a remote
+// point the buttons carry their message keys, are enabled, and a populated button other than the
+// active one has its tip colour. In auto-applied mode a press or a reset queues nothing.
+TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipColours) {
+    ForceMomentTool fm;
+    const auto buttons = fm.stageButtons();
+    ASSERT_TRUE(buttons);
+    constexpr std::int32_t regionsButton = 0;
+    constexpr std::int32_t remoteButton = 1;
+    const std::string regionTip = "#FF00FF00";
+    const std::string remoteTip = "#FFFF60B0";
+    const std::vector<std::string> tooltipKeys{"ToolTip_ForceMomentApproachs_StageButton_Stage0",
+                                               "ToolTip_ForceMomentApproachs_StageButton_Stage1"};
+
+    Zyn::ZynSequence<std::string> names{"stale"};
+    Zyn::ZynSequence<std::string> tooltips;
+    buttons->getStageMessages(names);
+    EXPECT_TRUE(names.empty());
+    buttons->getStageTooltips(tooltips);
+    EXPECT_EQ(testsupport::textsOf(tooltips), tooltipKeys);
+    EXPECT_FALSE(buttons->isStageEnabled(regionsButton));
+    EXPECT_FALSE(buttons->areStageButtonsVisible());
+
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    buttons->getStageMessages(names);
+    EXPECT_EQ(testsupport::textsOf(names), (std::vector<std::string>{"FORCEMOMENT_CREATION_STAGE_1_MSG",
+                                                                     "FORCEMOMENT_CREATION_STAGE_2_MSG"}));
+    buttons->getStageTooltips(tooltips);
+    EXPECT_EQ(testsupport::textsOf(tooltips), tooltipKeys);
+    EXPECT_TRUE(buttons->areStageButtonsVisible());
+    EXPECT_TRUE(buttons->isStageEnabled(regionsButton));
+    EXPECT_TRUE(buttons->isStageEnabled(remoteButton));
+
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    EXPECT_EQ(buttons->getStageTipColor(regionsButton), "");
+    fm.bench.act([&] { buttons->stageButtonPressed(remoteButton); });
+    EXPECT_EQ(buttons->getStageTipColor(regionsButton), regionTip);
+    EXPECT_EQ(buttons->getStageTipColor(remoteButton), "");
+    ASSERT_TRUE(fm.tool.set(key::CoordValue, point(10.0, 0.0, 5.0)).isOk());
+    EXPECT_EQ(buttons->getStageTipColor(remoteButton), "");
+    fm.bench.act([&] { buttons->stageButtonPressed(regionsButton); });
+    EXPECT_EQ(buttons->getCurrentStage(), regionsButton);
+    EXPECT_EQ(buttons->getStageTipColor(regionsButton), "");
+    EXPECT_EQ(buttons->getStageTipColor(remoteButton), remoteTip);
+    EXPECT_EQ(buttons->getStageTipColor(2), "");
+    EXPECT_EQ(buttons->isAutoMode(), 0);
+
+    ASSERT_TRUE(fm.tool.set(key::AutoApplied, true).isOk());
+    EXPECT_NE(buttons->isAutoMode(), 0);
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    const std::int32_t stage = buttons->getCurrentStage();
+    const bool regionsHeld = buttons->isStagePopulated(regionsButton);
+    fm.bench.act([&] {
+        buttons->stageButtonPressed(1 - stage);
+        buttons->onStageButtonReset(stage);
+    });
+    EXPECT_EQ(buttons->getCurrentStage(), stage);
+    EXPECT_EQ(buttons->isStagePopulated(regionsButton), regionsHeld);
+}
+
 TEST(ForceMomentGestures, RemovalIsOneStepAndRecyclingTakesTheLoadsAway) {
     ForceMomentTool fm;
     fm.makeTip();

@@ -45,14 +45,6 @@ std::int32_t idOf(const EntityPointer& entity) {
     return static_cast<std::int32_t>(entity->getEntityReference().objectId());
 }
 
-std::vector<std::string> texts(const Names& names) {
-    std::vector<std::string> out;
-    for (const auto& name : names) {
-        out.push_back(utf8(name));
-    }
-    return out;
-}
-
 // The scenario bench with a handler on the service's panel notices.
 struct NoticedBench : ScenarioBench {
     NoticedBench() {
@@ -86,8 +78,8 @@ TEST(ScenarioStructure, TheQueriesAnswerTheNameTheStepsAndTheEventsOfAStep) {
     const auto steps = scenario->getSteps();
     ASSERT_EQ(ids.size(), 1U);
     EXPECT_EQ(ids[0], idOf(steps[0]));
-    EXPECT_EQ(texts(names), std::vector<std::string>{"Linear Static Step"});
-    EXPECT_EQ(texts(typeKeys), std::vector<std::string>{utf8(steps[0]->getTypeName())});
+    EXPECT_EQ(testsupport::textsOf(names), std::vector<std::string>{"Linear Static Step"});
+    EXPECT_EQ(testsupport::textsOf(typeKeys), std::vector<std::string>{utf8(steps[0]->getTypeName())});
 
     Ids eventIds;
     Names eventNames;
@@ -95,7 +87,7 @@ TEST(ScenarioStructure, TheQueriesAnswerTheNameTheStepsAndTheEventsOfAStep) {
     const auto events = scenario->getEvents();
     ASSERT_EQ(events.size(), 2U);
     EXPECT_EQ(eventIds, (Ids{idOf(events[0]), idOf(events[1])}));
-    EXPECT_EQ(texts(eventNames), (std::vector<std::string>{"Event", "Event"}));
+    EXPECT_EQ(testsupport::textsOf(eventNames), (std::vector<std::string>{"Event", "Event"}));
 
     // An event is no step, and an id that is no scenario lists nothing; each list is emptied first.
     EXPECT_TRUE(model.service->getStepEvents(scenarioId, eventIds[0], eventIds, eventNames).isOk());
@@ -210,10 +202,10 @@ TEST(ScenarioStructure, AStepsStatusTableIsReadRowByRowAndOnlyForAStep) {
         status->addRow(u"Solve", u"Failed", u"3 findings", u"0.4 s");
     });
     model.service->getSimulationStatusTable(idOf(scenario->getSteps()[0]), first, second, third, fourth);
-    EXPECT_EQ(texts(first), (std::vector<std::string>{"Check", "Solve"}));
-    EXPECT_EQ(texts(second), (std::vector<std::string>{"Done", "Failed"}));
-    EXPECT_EQ(texts(third), (std::vector<std::string>{"0 findings", "3 findings"}));
-    EXPECT_EQ(texts(fourth), (std::vector<std::string>{"1.2 s", "0.4 s"}));
+    EXPECT_EQ(testsupport::textsOf(first), (std::vector<std::string>{"Check", "Solve"}));
+    EXPECT_EQ(testsupport::textsOf(second), (std::vector<std::string>{"Done", "Failed"}));
+    EXPECT_EQ(testsupport::textsOf(third), (std::vector<std::string>{"0 findings", "3 findings"}));
+    EXPECT_EQ(testsupport::textsOf(fourth), (std::vector<std::string>{"1.2 s", "0.4 s"}));
 
     // A scenario and an event are no step: four empty columns.
     for (const auto& notAStep : {EntityPointer(scenario), scenario->getEvents()[0]}) {

@@ -1,11 +1,15 @@
 #pragma once
-// Small conveniences the tests share: texts from and to UTF-8, a message's text by its key, the soft
-// interface cast of a smart pointer, and the entities of one type in the live model.
+// Small conveniences the tests share: texts from and to UTF-8 (one by one or a sequence of them), a
+// message's text by its key, the soft interface cast of a smart pointer, and the entities of one type
+// in the live model.
 
 #include <unicode/unistr.h>
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/session/servicehelper.h"
@@ -19,6 +23,20 @@ inline icu::UnicodeString u(const char* text) {
 inline std::string utf8(const icu::UnicodeString& text) {
     std::string out;
     return text.toUTF8String(out);
+}
+
+// The texts of a sequence, in UTF-8 and in order, to compare as a whole.
+template <class Text>
+std::vector<std::string> textsOf(const Zyn::ZynSequence<Text>& sequence) {
+    std::vector<std::string> out;
+    for (const Text& each : sequence) {
+        if constexpr (std::is_same_v<Text, std::string>) {
+            out.push_back(each);
+        } else {
+            out.push_back(utf8(each));
+        }
+    }
+    return out;
 }
 
 inline std::string text(const char* key) {
