@@ -17,6 +17,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/editentityhelper.h"
@@ -36,6 +37,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
+#include "tests/coordinates/orientationfixture.h"
 #include "tests/support/renaming.h"
 #include "tests/support/texts.h"
 
@@ -346,6 +348,36 @@ TEST(ConstraintEdit, PickingTheEditedRegionAgainChangesNothing) {
 
     ASSERT_TRUE(tool.pick(side).isOk());
     EXPECT_EQ(angles(), loaded);
+}
+
+// An edit of a constraint oriented by its own angles shows those angles in the orientation panel,
+// and one oriented by a coordinate system shows that system chosen.
+TEST(ConstraintEdit, TheOrientationPanelShowsTheEditedConstraintsOrientation) {
+    ClampedPlate model;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
+    ASSERT_TRUE(event);
+    const host::EulerAngles angles{0.5, 0.25, -0.125};
+    model.bench.act([&] {
+        event->setOrientationMatrix(host::UTMPosition(angles.alpha, angles.beta, angles.gamma).getMatrix3());
+    });
+    const auto& record = host::OrientationPanel::instance().getPanelData();
+
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    EXPECT_TRUE(record.editing);
+    EXPECT_TRUE(record.useIntegrated);
+    constexpr double Tolerance = 1e-12;
+    EXPECT_TRUE(record.alpha.isSet && record.beta.isSet && record.gamma.isSet);
+    EXPECT_NEAR(record.alpha.angle, angles.alpha, Tolerance);
+    EXPECT_NEAR(record.beta.angle, angles.beta, Tolerance);
+    EXPECT_NEAR(record.gamma.angle, angles.gamma, Tolerance);
+
+    const auto system =
+        as<Zyn::EOM::IEOMCoordSystemInterface>(orientation_test::makeSystem(model.bench, u"Frame-A"));
+    ASSERT_TRUE(system);
+    model.bench.act([&] { event->setCoordinateSystem(system); });
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    EXPECT_FALSE(record.useIntegrated);
+    EXPECT_EQ(record.selected.name, L"Frame-A");
 }
 
 // A refused edit leaves the constraint as it was, also what the edit would have written before it

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/commands/commandnames.h"
+#include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/orientation.h"
@@ -18,6 +21,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -35,9 +39,47 @@ bool offers(const EntityPointer& entity) {
     return static_cast<bool>(viewed);
 }
 
-// The orientation of the edited object when it is of the kind: a connector, or a load event for
-// the enforced-motion and force/moment tools. The other kinds' objects are not oriented yet.
-OrientationPointer orientationOf(const std::string& kind, const EntityPointer& entity) {
+// What orients an object of its own: a coordinate system, or else Euler angles.
+struct OwnOrientation {
+    host::CoordinateHelper::SystemPointer system;
+    std::array<double, 3> angles{};
+};
+
+std::optional<OwnOrientation> ownOrientationOf(const OrientationPointer& orientation) {
+    if (!orientation || !orientation->hasOwnOrientation()) {
+        return std::nullopt;
+    }
+    if (orientation->isOrientedByEulerAngles()) {
+        return OwnOrientation{{}, orientation->getOrientationEulerAngles()};
+    }
+    return OwnOrientation{orientation->getOrientationCoordSystem(), {}};
+}
+
+// A constraint event is oriented by its coordinate system, or else by the frame it holds.
+std::optional<OwnOrientation> ownOrientationOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
+    if (!event) {
+        return std::nullopt;
+    }
+    if (auto system = event->getCoordinateSystem()) {
+        return OwnOrientation{std::move(system), {}};
+    }
+    const auto angles = referenceConstraintAngles(event);
+    if (!angles) {
+        return std::nullopt;
+    }
+    return OwnOrientation{{}, {angles->alpha, angles->beta, angles->gamma}};
+}
+
+// The orientation of the edited object when it is of the kind: a connector, a constraint event for
+// the constraint tool, or a load event for the enforced-motion and force/moment tools. The other
+// kinds' objects are not oriented yet.
+std::optional<OwnOrientation> ownOrientationOf(const std::string& kind, const EntityPointer& entity) {
+    if (kind == orientationclient::Constraint && offers<IModelConstraintEventEntityInterface>(entity)) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event;
+        event.narrowFrom(entity.target(), false);
+        return ownOrientationOf(event);
+    }
     const bool ofKind =
         (kind == orientationclient::Connector && offers<IConnectionEntityInterface>(entity)) ||
         ((kind == orientationclient::EnforcedMotion || kind == orientationclient::ForceMoment) &&
@@ -46,7 +88,7 @@ OrientationPointer orientationOf(const std::string& kind, const EntityPointer& e
     if (ofKind) {
         orientation.narrowFrom(entity.target(), false);
     }
-    return orientation;
+    return ownOrientationOf(orientation);
 }
 
 host::CoordSysListItem listItemOf(const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system) {
@@ -153,16 +195,13 @@ void ObjectOrientationBizLogic::recoverObjectOrientationDataFromEditEntity() {
     records.selectedReference.release();
 
     guardOperation("ObjectOrientationBizLogic::recoverObjectOrientationDataFromEditEntity", false, [&] {
-        const OrientationPointer orientation = orientationOf(records.currentKey, records.editedEntity);
-        if (!orientation || !orientation->hasOwnOrientation()) {
+        const auto own = ownOrientationOf(records.currentKey, records.editedEntity);
+        if (!own) {
             return false;
         }
-        if (orientation->isOrientedByEulerAngles()) {
-            angles = orientation->getOrientationEulerAngles();
-        } else {
-            useIntegrated = false;
-            system = orientation->getOrientationCoordSystem();
-        }
+        angles = own->angles;
+        system = own->system;
+        useIntegrated = !system;
         return true;
     });
 
@@ -206,13 +245,10 @@ void ObjectOrientationBizLogic::onReferenceConstraintSelectionChange(EntityPoint
     auto& record = panel->getPanelData();
     stopObserving();
     records.selectedReference.release();
-    OrientationPointer orientation;
-    orientation.narrowFrom(constraint.target(), false);
-    const bool bySystem =
-        orientation && orientation->hasOwnOrientation() && !orientation->isOrientedByEulerAngles();
+    const auto own = ownOrientationOf(event);
+    const bool bySystem = own && own->system;
     if (!bySystem) {
-        const std::array<double, 3> angles =
-            orientation ? orientation->getOrientationEulerAngles() : std::array<double, 3>{};
+        const std::array<double, 3> angles = own ? own->angles : std::array<double, 3>{};
         const bool allZero =
             std::all_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) < kZeroAngle; });
         record.useIntegrated = true;
@@ -222,7 +258,7 @@ void ObjectOrientationBizLogic::onReferenceConstraintSelectionChange(EntityPoint
         record.gamma = {!allZero, allZero ? 0.0 : angles[2]};
     } else {
         Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface> system;
-        system.narrowFrom(orientation->getOrientationCoordSystem().target(), false);
+        system.narrowFrom(own->system.target(), false);
         record.selected = noCoordSys();
         if (system) {
             EntityPointer observed;
