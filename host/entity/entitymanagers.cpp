@@ -1,5 +1,6 @@
 #include "host/api/entity/entitymanagers.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -149,6 +150,18 @@ void EOMChangeListBaseImpl::setupChanges(const Zyn::ZynSmartPointer<Zyn::EOM::IE
     const ModelObject* object = modelObjectOf(body);
     if (object != nullptr) {
         managers().checks->listOf(object->id())->addChange({number, data, first, false});
+    }
+}
+
+void EOMChangeListBaseImpl::setupChanges(const Zyn::EOM::IEOMObjectSequence& objects,
+                                         const std::vector<std::uint32_t>& numbers,
+                                         const std::vector<drovek::vorla::plugin::modeling::DataBunch>& data,
+                                         bool first) {
+    const std::size_t count = std::min({objects.size(), numbers.size(), data.size()});
+    for (std::size_t index = 0; index < count; ++index) {
+        if (const ModelObject* object = modelObjectOf(objects[index])) {
+            managers().checks->listOf(object->id())->addChange({numbers[index], data[index], first, false});
+        }
     }
 }
 

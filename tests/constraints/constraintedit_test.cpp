@@ -20,6 +20,7 @@
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/association.h"
 #include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
@@ -174,6 +175,31 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     EXPECT_FALSE(
         model.c1->setProperty(host::propertykey::Components, Zyn::ZynAny_22_3(std::int32_t{1}), command)
             .isOk());
+}
+
+// Regions picked anew for an edited constraint: the host's change list hears of each new region
+// object once, as a new object.
+TEST(ConstraintEdit, EachNewRegionObjectOfAnEditIsOnTheChangeList) {
+    ClampedPlate model;
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    ASSERT_TRUE(model.tool.pick(model.plate.bottomFace()).isOk());
+    ASSERT_TRUE(model.tool.apply().isOk());
+
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.c1);
+    const auto applications = event->getAppliedConstraints();
+    ASSERT_EQ(applications.size(), 1U);
+    const auto application = as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applications[0]);
+    ASSERT_TRUE(application);
+    const auto regions = application->getApplicationRegions();
+    ASSERT_FALSE(regions.empty());
+    for (const auto& region : regions) {
+        const auto changes =
+            host::EOMChangeListBaseImpl::changesOf(as<Zyn::EOM::IEOMObjectInterface>(region));
+        ASSERT_EQ(changes.size(), 1U);
+        EXPECT_EQ(changes[0].number, 1U);
+        EXPECT_TRUE(changes[0].data.empty());
+        EXPECT_FALSE(changes[0].first);
+    }
 }
 
 // A start of the tool after an edit shows the values of a new constraint again, not those of the

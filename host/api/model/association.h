@@ -85,6 +85,11 @@ class EOMChangeListBaseImpl {
     static void setupChanges(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body,
                              std::uint32_t number, const drovek::vorla::plugin::modeling::DataBunch& data,
                              bool first);
+    // Records one change on the own list of each object: the object at an index gets the number
+    // and the data at that index, and `first`; objects past the end of either list get none.
+    static void setupChanges(const Zyn::EOM::IEOMObjectSequence& objects,
+                             const std::vector<std::uint32_t>& numbers,
+                             const std::vector<drovek::vorla::plugin::modeling::DataBunch>& data, bool first);
     // The changes recorded on an object's own list, in order.
     static std::vector<Zyn::EOM::ChangeRecord> changesOf(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object);

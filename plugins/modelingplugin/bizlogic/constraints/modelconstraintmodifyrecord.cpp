@@ -6,6 +6,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/association.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelcompare.h"
@@ -21,6 +22,8 @@ using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using ApplicationsByInstance = std::map<InstancePointer, ApplicationPointer, EOMCompare>;
 
 constexpr const char* noRegionMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION";
+// The change the host's change list records for an object that is new.
+constexpr std::uint32_t NewObjectChange = 1;
 // The mark a replaced-region key carries once its objects are soft-deleted.
 constexpr const char16_t* replacedRegionsDeleted = u"We really did delete it";
 
@@ -75,6 +78,7 @@ ModelConstraintModifyRecord::ModelConstraintModifyRecord(
         event->setAppliedConstraints(applications);
     }
     apply();
+    announceNewRegions();
     success = !newRegionObjects.empty();
     if (!success) {
         message = host::LocalStr(noRegionMessage).getUStr();
@@ -156,6 +160,15 @@ void ModelConstraintModifyRecord::apply() {
     }
     newApplicationKey.remove();
     newRegionKey.remove();
+}
+
+void ModelConstraintModifyRecord::announceNewRegions() const {
+    if (newRegionObjects.empty()) {
+        return;
+    }
+    const std::vector<std::uint32_t> kinds(newRegionObjects.size(), NewObjectChange);
+    const std::vector<DataBunch> data(newRegionObjects.size());
+    host::EOMChangeListBaseImpl::setupChanges(newRegionObjects, kinds, data, false);
 }
 
 std::vector<ModelConstraintModifyRecord::EntityPointer> ModelConstraintModifyRecord::getEntities() const {

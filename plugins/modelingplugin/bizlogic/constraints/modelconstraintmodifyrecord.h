@@ -72,6 +72,8 @@ class ModelConstraintModifyRecord {
     void removeOthers(const Zyn::EOM::IEOMBoundaryEventSequence& former,
                       const std::set<ObjectPointer, EOMCompare>& kept);
     void apply();
+    // The host's change list hears of every new region object, one entry each.
+    void announceNewRegions() const;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
