@@ -37,10 +37,10 @@ void showApplyRefused() {
 }  // namespace
 
 bool ForceMomentBizLogicSS::canApply() {
-    if (regions_.empty()) {
+    if (picks_.regions.empty()) {
         return false;
     }
-    return !paramService_ || !paramService_->isRemoteApproach() || hasRemotePoint_;
+    return !paramService_ || !paramService_->isRemoteApproach() || picks_.hasRemotePoint;
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::queueApply() {
@@ -59,11 +59,11 @@ void ForceMomentBizLogicSS::applyWorkItem() {
     // A remote point picked on one of the regions (other than a connected node) is no region of its
     // own; without regions left the Apply is refused as before the picks were complete, and the
     // panel and the stage stay as they are.
-    if (isRemoteApproach() && !remoteRegions_.empty() &&
-        !host::MeshHelper::isConnectedNode(remoteRegions_[0])) {
-        const host::EntityReference first = remoteRegions_[0];
+    if (isRemoteApproach() && !picks_.remoteRegions.empty() &&
+        !host::MeshHelper::isConnectedNode(picks_.remoteRegions[0])) {
+        const host::EntityReference first = picks_.remoteRegions[0];
         References kept;
-        for (const auto& region : regions_) {
+        for (const auto& region : picks_.regions) {
             if (!(region == first)) {
                 kept.push_back(region);
             }
@@ -72,7 +72,7 @@ void ForceMomentBizLogicSS::applyWorkItem() {
             showApplyRefused();
             return;
         }
-        regions_ = kept;
+        picks_.regions = kept;
     }
     DataBunch bundle = applyBundle();
     if (!editedLoad_) {
@@ -104,16 +104,16 @@ void ForceMomentBizLogicSS::applyWorkItem() {
 DataBunch ForceMomentBizLogicSS::applyBundle() {
     DataBunch bundle(paramService_->exportValues());
     if (isRemoteApproach()) {
-        bundle.setValue(bundlekey::RemotePointKey, remotePoint_);
+        bundle.setValue(bundlekey::RemotePointKey, picks_.remotePoint);
     }
     const auto listOf = [](const References& picks) {
         return strictCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(picks));
     };
-    appliedRegions_ = listOf(regions_);
+    appliedRegions_ = listOf(picks_.regions);
     bundle.setValue(bundlekey::RegionsKey, appliedRegions_);
     appliedRemoteRegions_.release();
-    if (!remoteRegions_.empty()) {
-        appliedRemoteRegions_ = listOf(remoteRegions_);
+    if (!picks_.remoteRegions.empty()) {
+        appliedRemoteRegions_ = listOf(picks_.remoteRegions);
         bundle.setValue(bundlekey::RemoteRegionsKey, appliedRemoteRegions_);
     }
     return bundle;

@@ -65,8 +65,12 @@ bool isReferenceConstraintKind(const Zyn::ZynSmartPointer<appfw::IEntityInterfac
 }  // namespace
 
 ForceMomentBizLogicSS::ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::ForceMomentBizLogicSSBase(access), session_(this) {
-    manipulator_ = host::ForceMomentManipulator::instance();
+    : generated::ForceMomentBizLogicSSBase(access),
+      manipulators_(
+          paramService_, [this](const host::UTMPosition& position) { onManipulatorPreview(position); },
+          [this](host::UTMPosition& position) { onManipulatorTransform(position); }),
+      session_(this) {
+    manipulators_.takeArrow();
     bindGestures();
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
@@ -80,7 +84,7 @@ ForceMomentBizLogicSS::ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
 // The session attachment and the observations withdraw themselves with their members.
 ForceMomentBizLogicSS::~ForceMomentBizLogicSS() {
     host::EntityObserverManager::instance().removeConstraintObserver(this);
-    utmHelper_.reset();
+    manipulators_.releaseTransform();
 }
 
 // The stage table, in the order its transitions are added: actions of one key run in this order.
@@ -103,7 +107,7 @@ void ForceMomentBizLogicSS::addPickTransitions() {
     t.addTransition(RegionPicking, !RegionPicking,
                     action(&ForceMomentBizLogicSS::clearRemoteHighlight, ClearKey));
     t.addTransition(!stages({NotRunning, Started, RegionPick}), stages({NotRunning, Started, RegionPick}),
-                    StageAction([this] { regions_.clear(); }, PlainKey));
+                    StageAction([this] { picks_.regions.clear(); }, PlainKey));
     t.addTransition(Set::anyState(), stages({NotRunning, Started, RemotePointPick}),
                     action(&ForceMomentBizLogicSS::resetPickState, PlainKey));
     t.addTransition(Set::anyState(), Set::anyState(),
@@ -117,11 +121,11 @@ void ForceMomentBizLogicSS::addPickTransitions() {
     t.addTransition(stages({RemotePointPick}), Set::anyState(),
                     action(&ForceMomentBizLogicSS::clearHostSelectionIfRemote, ClearKey));
     t.addTransition(Set::anyState(), stages({RegionsPicked}),
-                    StageAction([this] { syncSelection(regions_); }, SelectKey));
+                    StageAction([this] { ForceMomentPicks::syncSelection(picks_.regions); }, SelectKey));
     t.addTransition(!RegionPicking, RegionPicking, action(&ForceMomentBizLogicSS::setRegionFilter, PlainKey));
     const Set remoteFilterStages = stages({RemotePointPick, RemoteTransform});
     t.addTransition(!remoteFilterStages, remoteFilterStages,
-                    action(&ForceMomentBizLogicSS::setRemoteFilter, PlainKey));
+                    StageAction(&ForceMomentPicks::setRemoteFilter, PlainKey));
 }
 
 void ForceMomentBizLogicSS::addManipulatorTransitions() {
@@ -156,24 +160,23 @@ void ForceMomentBizLogicSS::addManipulatorTransitions() {
                     action(&ForceMomentBizLogicSS::updatePreview, PreviewKey));
     const Set withoutGraphs = stages({RegionPick, RemotePointPick});
     t.addTransition(Set::anyState(), !withoutGraphs,
-                    StageAction([this] { preview_.setGraphsFlag(true); }, GraphFlagKey));
+                    StageAction([this] { preview_.glyphs().setGraphsFlag(true); }, GraphFlagKey));
     t.addTransition(Set::anyState(), withoutGraphs,
-                    StageAction([this] { preview_.setGraphsFlag(false); }, GraphFlagKey));
+                    StageAction([this] { preview_.glyphs().setGraphsFlag(false); }, GraphFlagKey));
 }
 
 void ForceMomentBizLogicSS::addPreviewTransitions() {
     auto& t = stageTable_;
-    const auto filterOnEntry = [&](std::initializer_list<std::int32_t> entered,
-                                   void (ForceMomentBizLogicSS::*filter)()) {
+    const auto filterOnEntry = [&](std::initializer_list<std::int32_t> entered, void (*filter)()) {
         const Set set = stages(entered);
-        t.addTransition(!set, set, action(filter, PanelKey));
+        t.addTransition(!set, set, StageAction(filter, PanelKey));
     };
-    filterOnEntry({RegionGlyph}, &ForceMomentBizLogicSS::setRegionGlyphFilter);
-    filterOnEntry({RegionForceArrow, RegionMomentArrow}, &ForceMomentBizLogicSS::setRegionManipulatorFilter);
-    filterOnEntry({RegionTransform}, &ForceMomentBizLogicSS::setRegionTransformFilter);
-    filterOnEntry({RemoteGlyph}, &ForceMomentBizLogicSS::setRemoteGlyphFilter);
-    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, &ForceMomentBizLogicSS::setRemoteManipulatorFilter);
-    filterOnEntry({RemoteTransform}, &ForceMomentBizLogicSS::setRemoteTransformFilter);
+    filterOnEntry({RegionGlyph}, &ForceMomentPicks::setRegionGlyphFilter);
+    filterOnEntry({RegionForceArrow, RegionMomentArrow}, &ForceMomentPicks::setRegionManipulatorFilter);
+    filterOnEntry({RegionTransform}, &ForceMomentPicks::setRegionTransformFilter);
+    filterOnEntry({RemoteGlyph}, &ForceMomentPicks::setRemoteGlyphFilter);
+    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, &ForceMomentPicks::setRemoteManipulatorFilter);
+    filterOnEntry({RemoteTransform}, &ForceMomentPicks::setRemoteTransformFilter);
     const Set forceArrow = stages({RegionForceArrow, RemoteForceArrow});
     const Set momentArrow = stages({RegionMomentArrow, RemoteMomentArrow});
     t.addTransition(!forceArrow, forceArrow, action(&ForceMomentBizLogicSS::showForceManipulator, ArrowKey));
@@ -187,7 +190,7 @@ void ForceMomentBizLogicSS::addPreviewTransitions() {
                     StageAction([this] { regionsPickedFlag_ = false; }, PlainKey));
     t.addTransition(stages({RegionTransform, RemoteTransform, RegionForceArrow, RegionMomentArrow,
                             RemoteForceArrow, RemoteMomentArrow}),
-                    Set::anyState(), StageAction([this] { manipulatorDragged_ = false; }, PlainKey));
+                    Set::anyState(), StageAction([this] { manipulators_.dragged = false; }, PlainKey));
 }
 
 void ForceMomentBizLogicSS::setStage(std::uint32_t next) {
@@ -229,29 +232,48 @@ void ForceMomentBizLogicSS::notifyApplyEnable() {
     notifyPanel(key::IsApplyEnable);
 }
 
+// What the stage table and the stage buttons ask of the picks.
 void ForceMomentBizLogicSS::resetPickState() {
-    drovek::vorla::plugin::modeling::resetPickState(remoteRegions_, hasRemotePoint_, remotePoint_);
+    picks_.resetRemotePoint();
+}
+
+void ForceMomentBizLogicSS::setRegionFilter() {
+    ForceMomentPicks::setRegionFilter(isRemoteApproach());
+}
+
+void ForceMomentBizLogicSS::highlightRegions() {
+    if (manipulators_.transform() && manipulators_.transform()->isVisible()) {
+        manipulators_.transform()->clearAllHighlights();
+    }
+    picks_.highlightRegions();
+}
+
+void ForceMomentBizLogicSS::highlightRemoteEntities() {
+    if (isRemoteApproach()) {
+        picks_.highlightRemoteEntities();
+    }
 }
 
 void ForceMomentBizLogicSS::clearRegionHighlights() {
-    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
-    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
-    if (display) {
-        Zyn::ZynSequence<std::uint32_t> indices;
-        indices.push_back(regionHighlight_);
-        indices.push_back(tieHighlight_);
-        display->clearHighlights(indices, 0);
-    }
+    picks_.clearRegionHighlights();
 }
 
 void ForceMomentBizLogicSS::clearRemoteHighlight() {
-    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
-    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
-    if (display) {
-        Zyn::ZynSequence<std::uint32_t> indices;
-        indices.push_back(remoteHighlight_);
-        display->clearHighlights(indices, 0);
+    picks_.clearRemoteHighlight();
+}
+
+void ForceMomentBizLogicSS::clearHostSelection() {
+    ForceMomentPicks::syncSelection({});
+}
+
+void ForceMomentBizLogicSS::clearHostSelectionIfRemote() {
+    if (isRemoteApproach()) {
+        clearHostSelection();
     }
+}
+
+void ForceMomentBizLogicSS::updateMouseInstruction() {
+    ForceMomentPicks::updateMouseInstruction(stage_, isRemoteApproach(), isAutoApplied());
 }
 
 void ForceMomentBizLogicSS::onStageButtonReset(std::int32_t index) {
@@ -265,7 +287,7 @@ void ForceMomentBizLogicSS::onStageButtonReset(std::int32_t index) {
 void ForceMomentBizLogicSS::resetStageButton(std::int32_t button) {
     if (button == 0) {
         if (getCurrentStage() == 1) {
-            regions_.clear();
+            picks_.regions.clear();
             clearRegionHighlights();
             notifyPanel(key::IsPopulated);
             notifyPanel(key::TipColor);

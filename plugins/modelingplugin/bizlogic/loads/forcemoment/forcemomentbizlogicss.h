@@ -2,8 +2,11 @@
 // The force/moment load tool: the user picks the application regions (nodes and vertices directly,
 // or nodes, vertices, edges and faces through a remote point), places the remote point, orients the
 // load and aims its force and moment with the arrow manipulator, while a preview shows the load
-// that Apply makes. The tool walks through numbered stages, each change of stage running the
-// actions of its stage table; its panel's values live in the parameter service. Apply queues the
+// that Apply makes. The tool walks through numbered stages (`ForceMomentStage`), each change of
+// stage running the actions of its stage table, and follows its panel through its reaction table;
+// the panel's values live in the parameter service. What the user picked, the manipulators and the
+// preview are objects of their own that the tool owns (`ForceMomentPicks`,
+// `ForceMomentManipulators`, `ForceMomentPreview`); the tool's operations hand over to them. Apply queues the
 // bundle of the panel and the picks for the host's "CreateForceMomentCmd", which comes back to
 // `create`, or writes it into the load being edited, which the host hands to `modify`. The registry
 // keeps one instance and files it under the tool's command names.
@@ -27,30 +30,16 @@
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/forcemomentbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentmanipulators.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpicks.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpreview.h"
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentstages.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
-#include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
-
-// The tool's stages; the remote point's side is 4, 6, 8, 11 and 12.
-enum ForceMomentStage : std::uint32_t {
-    NotRunning = 0,
-    Started = 1,
-    RegionPick = 2,
-    RegionsPicked = 3,
-    RemotePointPick = 4,
-    RegionTransform = 5,
-    RemoteTransform = 6,
-    RegionGlyph = 7,
-    RemoteGlyph = 8,
-    RegionForceArrow = 9,
-    RegionMomentArrow = 10,
-    RemoteForceArrow = 11,
-    RemoteMomentArrow = 12,
-};
 
 class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
                                     public generated::ForceMomentBizLogicSSBase,
@@ -120,10 +109,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     using host::EntityObserver::entityChanged;
 
     std::uint32_t stage() const { return stage_; }
-    // The entity type ids of the pickable kinds a mask names, in the order of the kinds.
-    static Zyn::ZynSequence<std::uint32_t> getPickableTypeIds(std::uint32_t mask);
-    // The picks of the kinds a mask names.
-    static References filtered(const References& picks, std::uint32_t mask);
 
   private:
     // Copies of definitions, made in the source's set.
@@ -169,16 +154,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     DataBunch applyBundle();
 
     // Picking, highlights and cursor.
-    void setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple, std::int32_t mode,
-                   bool pickFlag);
     void setRegionFilter();
-    void setRemoteFilter();
-    void setRegionGlyphFilter();
-    void setRegionManipulatorFilter();
-    void setRegionTransformFilter();
-    void setRemoteGlyphFilter();
-    void setRemoteManipulatorFilter();
-    void setRemoteTransformFilter();
     void clearHostSelection();
     void resetStageButton(std::int32_t button);
     void clearHostSelectionIfRemote();
@@ -186,11 +162,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void highlightRemoteEntities();
     void clearRegionHighlights();
     void clearRemoteHighlight();
-    void syncSelection(const References& target);
     void updateMouseInstruction();
-    void setPickCursor();
-    bool resolvePickPoint(float x, float y, const References& picks, Zyn::ZynDouble3DPoint& point) const;
-    bool takeRemotePoint(const References& candidates, std::int32_t x, std::int32_t y);
 
     // Gestures.
     Result onSelection(const Event& event, const EntityList& picks);
@@ -220,41 +192,23 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void onApproachChanged();
     void onLoadValuesChanged();
     void onReferenceConstraintChanged();
-    void followPanelAngles();
     void warnOrientationFixed();
 
     // Manipulators.
     void showRegionTransformManipulator();
     void showRemoteTransformManipulator();
-    void showTransformAt(const char* name, const char* mode, const Zyn::ZynDouble3DPoint& location);
     void releaseTransformManipulator();
     void showForceManipulator();
     void showMomentManipulator();
     void showArrow(bool force);
     void hideArrow();
-    void aimArrow(const ForceMomentValues& values, bool force);
-    host::UTMPosition panelPosition(const Zyn::ZynDouble3DPoint& location);
-    void writeArrowIntoPanel(bool force);
 
     // Preview.
     void updatePreview();
-    void updateGraphVisibility();
-    Result applyCoordinateSystemFrame(const Zyn::ZynDouble3DPoint& point);
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> referenceConstraintSystem() const;
-    void frameAt(const Zyn::ZynDouble3DPoint& point, const ForceMomentValues& values);
-    void framePanel(const ForceMomentValues& values);
-    void previewAtRegions(const ForceMomentValues& values, bool spider, bool marker);
-    void previewAtRemote(const ForceMomentValues& values, bool spiderVisible, bool markerVisible);
-    void previewArrowStage(bool force, bool atRemote);
-    void previewBeforeRegions(const ForceMomentValues& values);
-    void previewPickedRegions(const ForceMomentValues& values);
-    void previewRemotePointPick(const ForceMomentValues& values);
     void takeRemotePointFromCoordinatePanel();
     void syncReferenceConstraintOrientation();
     void onManipulatorPreview(const host::UTMPosition& position);
     void onManipulatorTransform(host::UTMPosition& position);
-    void storeAngles(const host::UTMPosition& position);
-    Zyn::ZynDouble3DPointSequence getRegionPoints() const;
 
     // Dimension box and coordinate-input panel.
     void showDimension(std::uint32_t id, const std::string& vectorName);
@@ -263,31 +217,21 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     static bool isCoordInputPanelVisible();
 
     std::uint32_t stage_ = NotRunning;
-    bool hasRemotePoint_ = false;
-    Zyn::ZynDouble3DPoint remotePoint_{0.0, 0.0, 0.0};
-    References regions_;
-    References remoteRegions_;
     Zyn::ZynSmartPointer<IForceMomentParamInterface> paramService_;
+    ForceMomentPicks picks_;
+    ForceMomentManipulators manipulators_;
     Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyHolder_;
     StageTransitionTable stageTable_;
     PanelReactionTable reactions_;
-    std::uint32_t regionHighlight_ = 0xFFFFFFFF;
-    std::uint32_t remoteHighlight_ = 0xFFFFFFFF;
-    std::uint32_t tieHighlight_ = 0;
     using RemotePointEntity = Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface>;
     // The host's point that shows the remote point, made anew at each start.
     RemotePointEntity remotePointEntity_;
-    std::shared_ptr<host::UTMHelper> utmHelper_;
-    std::map<icu::UnicodeString, Zyn::ZynSmartPointer<appfw::IEntityInterface>> referenceConstraints_;
-    ForceMomentMgr preview_;
+    ForceMomentPreview::ReferenceConstraints referenceConstraints_;
+    ForceMomentPreview preview_{paramService_, picks_, referenceConstraints_};
     References preselection_;
-    Zyn::ZynDouble3DPoint mousePoint_{0.0, 0.0, 0.0};
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoad_;
     host::EntityReference editedReference_;
-    host::ForceMomentManipulator* manipulator_ = nullptr;
-    Zyn::ZynDouble3DPoint arrowOrigin_{0.0, 0.0, 0.0};
     bool regionsPickedFlag_ = false;
-    bool manipulatorDragged_ = false;
     // The edited load acts on a node tie whose reference point stands on no picked entity, so a
     // move of that point changes the load.
     bool remoteIsTiePoint_ = false;

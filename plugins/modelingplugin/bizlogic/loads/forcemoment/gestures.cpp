@@ -37,7 +37,7 @@ constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Magenta = 0xFF00FF;
 
 bool hits(const host::EntityReferenceSequence& picks, std::uint32_t mask) {
-    return !ForceMomentBizLogicSS::filtered(picks, mask).empty();
+    return !ForceMomentPicks::filtered(picks, mask).empty();
 }
 
 Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& p) {
@@ -93,7 +93,8 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onSelection(const Event& ev
             selectRegions(references);
             break;
         case RemotePointPick:
-            if (takeRemotePoint(filtered(references, RemoteCandidates), event.x, event.y)) {
+            if (picks_.takeRemotePoint(ForceMomentPicks::filtered(references, RemoteCandidates), event.x,
+                                       event.y)) {
                 if (isAutoApplied()) {
                     (void)queueApply();
                 } else {
@@ -115,16 +116,16 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onSelection(const Event& ev
 
 void ForceMomentBizLogicSS::selectRegions(const References& picks) {
     const bool wasPicking = stage_ == RegionPick;
-    regions_ = filtered(picks, isRemoteApproach() ? RemoteRegions : DirectRegions);
+    picks_.regions = ForceMomentPicks::filtered(picks, isRemoteApproach() ? RemoteRegions : DirectRegions);
     if (!wasPicking) {
-        if (regions_.empty()) {
+        if (picks_.regions.empty()) {
             setStage(RegionPick);
         } else {
             updatePreview();
         }
         return;
     }
-    if (regions_.empty()) {
+    if (picks_.regions.empty()) {
         return;
     }
     setStage(RegionsPicked);
@@ -157,25 +158,26 @@ void ForceMomentBizLogicSS::selectOnTransform(const Event& event, const EntityLi
         }
         return;
     }
-    if (!utmHelper_ || utmHelper_->isActive()) {
+    if (!manipulators_.transform() || manipulators_.transform()->isActive()) {
         (void)forwardToTransform(event, list);
         return;
     }
     if (!remote) {
-        const References points = filtered(picks, DirectRegions);
+        const References points = ForceMomentPicks::filtered(picks, DirectRegions);
         if (points.empty()) {
             (void)forwardToTransform(event, list);
             return;
         }
-        regions_ = points;
-        utmHelper_->setPosition(panelPosition(host::RegionHelper::getNearestPoint(getRegionPoints())));
+        picks_.regions = points;
+        manipulators_.transform()->setPosition(manipulators_.panelPosition(picks_.regionAnchor()));
         updatePreview();
         return;
     }
-    if (filtered(picks, RemoteCandidates).empty()) {
+    if (ForceMomentPicks::filtered(picks, RemoteCandidates).empty()) {
         (void)forwardToTransform(event, list);
-    } else if (takeRemotePoint(filtered(picks, RemoteCandidates), event.x, event.y)) {
-        utmHelper_->setPosition(panelPosition(remotePoint_));
+    } else if (picks_.takeRemotePoint(ForceMomentPicks::filtered(picks, RemoteCandidates), event.x,
+                                      event.y)) {
+        manipulators_.transform()->setPosition(manipulators_.panelPosition(picks_.remotePoint));
         updatePreview();
     }
 }
@@ -208,33 +210,34 @@ void ForceMomentBizLogicSS::selectOnArrow(const References& picks) {
         }
         return;
     }
-    const References arcs = filtered(picks, ArcOrComponentArrow);
+    const References arcs = ForceMomentPicks::filtered(picks, ArcOrComponentArrow);
     if (!onGlyph && !arcs.empty()) {
         showDimension(static_cast<std::uint32_t>(arcs[0].subId()), stage_ == force ? "Force" : "Moment");
         return;
     }
     if (remote) {
-        if (takeRemotePoint(filtered(picks, RemoteCandidates), 0, 0)) {
-            if (onGlyph && utmHelper_) {
-                utmHelper_->setPosition(panelPosition(remotePoint_));
+        if (picks_.takeRemotePoint(ForceMomentPicks::filtered(picks, RemoteCandidates), 0, 0)) {
+            if (onGlyph && manipulators_.transform()) {
+                manipulators_.transform()->setPosition(manipulators_.panelPosition(picks_.remotePoint));
             }
-            arrowOrigin_ = remotePoint_;
-            if (!onGlyph && manipulator_ != nullptr) {
-                manipulator_->setLocation({static_cast<float>(remotePoint_.x),
-                                           static_cast<float>(remotePoint_.y),
-                                           static_cast<float>(remotePoint_.z)});
+            manipulators_.arrowOrigin = picks_.remotePoint;
+            if (!onGlyph && manipulators_.arrow() != nullptr) {
+                manipulators_.arrow()->setLocation({static_cast<float>(picks_.remotePoint.x),
+                                                    static_cast<float>(picks_.remotePoint.y),
+                                                    static_cast<float>(picks_.remotePoint.z)});
             }
             updatePreview();
         }
         return;
     }
-    const References points = filtered(picks, DirectRegions);
+    const References points = ForceMomentPicks::filtered(picks, DirectRegions);
     if (!points.empty()) {
-        regions_ = points;
-        if (!onGlyph && manipulator_ != nullptr) {
-            arrowOrigin_ = host::RegionHelper::getNearestPoint(getRegionPoints());
-            manipulator_->setLocation({static_cast<float>(arrowOrigin_.x), static_cast<float>(arrowOrigin_.y),
-                                       static_cast<float>(arrowOrigin_.z)});
+        picks_.regions = points;
+        if (!onGlyph && manipulators_.arrow() != nullptr) {
+            manipulators_.arrowOrigin = picks_.regionAnchor();
+            manipulators_.arrow()->setLocation({static_cast<float>(manipulators_.arrowOrigin.x),
+                                                static_cast<float>(manipulators_.arrowOrigin.y),
+                                                static_cast<float>(manipulators_.arrowOrigin.z)});
         }
         updatePreview();
     }
@@ -254,7 +257,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onAdvance(const Event& /*ev
             if (stage_ == RegionGlyph) {
                 (void)queueApply();
             }
-        } else if (hasRemotePoint_) {
+        } else if (picks_.hasRemotePoint) {
             setStage(RemoteGlyph);
             setStage(RemoteTransform);
         } else {
@@ -315,19 +318,19 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::forwardToTransform(const Ev
         return {};
     }
     const References references = entRefListToSeq(picks);
-    if (hits(references, ExistingLoads) || !utmHelper_) {
+    if (hits(references, ExistingLoads) || !manipulators_.transform()) {
         return {};
     }
     host::TransformParam parameter = host::TransformParam::of(event);
-    (void)utmHelper_->transformContinue(references, parameter);
+    (void)manipulators_.transform()->transformContinue(references, parameter);
     return {};
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onLeave(const Event& /*event*/,
                                                              const EntityList& /*picks*/) {
     if (stage_ == RegionPick) {
-        preview_.updateForceMomentGraphs(true, false);
-        preview_.updateSpiderPoints(true, false);
+        preview_.glyphs().updateForceMomentGraphs(true, false);
+        preview_.glyphs().updateSpiderPoints(true, false);
     }
     return {};
 }
@@ -339,21 +342,21 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onDragEnd(const Event& even
     if (stage_ < RegionForceArrow) {
         return Result::failure();
     }
-    if (!manipulatorDragged_) {
+    if (!manipulators_.dragged) {
         return {};
     }
-    manipulatorDragged_ = false;
+    manipulators_.dragged = false;
     stopSnapping();
-    if (manipulator_ != nullptr) {
-        manipulator_->setSphereVisible(false);
+    if (manipulators_.arrow() != nullptr) {
+        manipulators_.arrow()->setSphereVisible(false);
     }
-    writeArrowIntoPanel(stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
+    manipulators_.writeArrowIntoPanel(stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
     return Result::failure();
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onMouseFollow(const Event& event,
                                                                    const EntityList& /*picks*/) {
-    mousePoint_ = toDouble(host::PluginMath::mousePoint(event.x, event.y));
+    preview_.mousePoint = toDouble(host::PluginMath::mousePoint(event.x, event.y));
     regionsPickedFlag_ = false;
     if (!event.isKind(host::GestureKind::NoButton)) {
         return {};
@@ -361,31 +364,31 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onMouseFollow(const Event& 
     const ForceMomentValues values = readForceMomentValues(paramService_);
     if (preselection_.empty()) {
         if (stage_ == RemotePointPick) {
-            preview_.setPrimaryPoints({mousePoint_});
-            frameAt(mousePoint_, values);
-            preview_.setColor(White);
-            preview_.updateForceMomentGraphs(true, true);
-            preview_.updateSpiderPoints(true, true);
+            preview_.glyphs().setPrimaryPoints({preview_.mousePoint});
+            preview_.frameAt(preview_.mousePoint, values);
+            preview_.glyphs().setColor(White);
+            preview_.glyphs().updateForceMomentGraphs(true, true);
+            preview_.glyphs().updateSpiderPoints(true, true);
         } else if (stage_ == RegionPick && !isRemoteApproach()) {
-            preview_.setPrimaryPoints({mousePoint_});
-            frameAt(mousePoint_, values);
-            preview_.updateForceMomentGraphs(true, true);
+            preview_.glyphs().setPrimaryPoints({preview_.mousePoint});
+            preview_.frameAt(preview_.mousePoint, values);
+            preview_.glyphs().updateForceMomentGraphs(true, true);
         }
         return {};
     }
     const host::EntityReference& first = preselection_[0];
     if (stage_ == RemotePointPick &&
         (host::SelectFilter::isFace(first) || host::SelectFilter::isEdge(first))) {
-        Zyn::ZynDouble3DPoint point = mousePoint_;
+        Zyn::ZynDouble3DPoint point = preview_.mousePoint;
         if (!host::GeomTopo(first).getNearestPoint(static_cast<float>(event.x), static_cast<float>(event.y),
                                                    point)) {
-            point = mousePoint_;
+            point = preview_.mousePoint;
         }
-        frameAt(point, values);
-        preview_.setColor(White);
-        preview_.setPrimaryPoints({point});
-        preview_.updateSpiderPoints(true, true);
-        preview_.updateForceMomentGraphs(true, true);
+        preview_.frameAt(point, values);
+        preview_.glyphs().setColor(White);
+        preview_.glyphs().setPrimaryPoints({point});
+        preview_.glyphs().updateSpiderPoints(true, true);
+        preview_.glyphs().updateForceMomentGraphs(true, true);
     }
     return {};
 }
@@ -393,15 +396,15 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onMouseFollow(const Event& 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPickUnderMouse(const Event& event,
                                                                       const References& picks) {
     if (!picks.empty() && (host::SelectFilter::isNode(picks[0]) || host::SelectFilter::isVertex(picks[0])) &&
-        stage_ >= RegionForceArrow && manipulator_ != nullptr) {
+        stage_ >= RegionForceArrow && manipulators_.arrow() != nullptr) {
         if (const auto location = host::LocationHelper::getLocation(picks[0])) {
             (void)snapFinder_->snapBox(static_cast<float>(event.x), static_cast<float>(event.y));
-            Zyn::ZynDouble3DPoint toward = arrowOrigin_ - *location;
+            Zyn::ZynDouble3DPoint toward = manipulators_.arrowOrigin - *location;
             const double length = std::sqrt(toward.x * toward.x + toward.y * toward.y + toward.z * toward.z);
             if (length >= 5e-9) {
                 toward = toward * (1.0 / length);
             }
-            manipulator_->setArrowDirection(
+            manipulators_.arrow()->setArrowDirection(
                 {static_cast<float>(toward.x), static_cast<float>(toward.y), static_cast<float>(toward.z)});
         }
         return {};
@@ -415,35 +418,35 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPreselection(const Event&
     const ForceMomentValues values = readForceMomentValues(paramService_);
     if (picks.empty()) {
         if (stage_ == RegionPick || stage_ == RegionsPicked) {
-            preview_.setColor(Magenta);
-            preview_.setSecondaryPoints(getRegionPoints());
-            preview_.updateMaker(false, true);
-            preview_.updateSpiderPoints(false, true);
-            if (!isRemoteApproach() && !regions_.empty()) {
-                preview_.setPrimaryPoints({host::RegionHelper::getNearestPoint(getRegionPoints())});
-                frameAt(host::RegionHelper::getNearestPoint(getRegionPoints()), values);
-                preview_.updateForceMomentGraphs(false, true);
+            preview_.glyphs().setColor(Magenta);
+            preview_.glyphs().setSecondaryPoints(picks_.regionPoints());
+            preview_.glyphs().updateMaker(false, true);
+            preview_.glyphs().updateSpiderPoints(false, true);
+            if (!isRemoteApproach() && !picks_.regions.empty()) {
+                preview_.glyphs().setPrimaryPoints({picks_.regionAnchor()});
+                preview_.frameAt(picks_.regionAnchor(), values);
+                preview_.glyphs().updateForceMomentGraphs(false, true);
             }
-        } else if (stage_ == RemotePointPick && hasRemotePoint_) {
-            preview_.setColor(Magenta);
-            preview_.setPrimaryPoints({remotePoint_});
-            frameAt(remotePoint_, values);
-            preview_.updateSpiderPoints(false, true);
-            preview_.updateForceMomentGraphs(false, true);
+        } else if (stage_ == RemotePointPick && picks_.hasRemotePoint) {
+            preview_.glyphs().setColor(Magenta);
+            preview_.glyphs().setPrimaryPoints({picks_.remotePoint});
+            preview_.frameAt(picks_.remotePoint, values);
+            preview_.glyphs().updateSpiderPoints(false, true);
+            preview_.glyphs().updateForceMomentGraphs(false, true);
         }
         return {};
     }
     const host::EntityReference& first = picks[0];
     if (stage_ == RemotePointPick &&
         (host::SelectFilter::isNode(first) || host::SelectFilter::isVertex(first))) {
-        preview_.setColor(White);
+        preview_.glyphs().setColor(White);
         const auto location = host::LocationHelper::getLocation(first);
-        const bool alreadyRemote = !remoteRegions_.empty() && remoteRegions_[0] == first;
+        const bool alreadyRemote = !picks_.remoteRegions.empty() && picks_.remoteRegions[0] == first;
         if (location && !alreadyRemote) {
-            preview_.setPrimaryPoints({*location});
+            preview_.glyphs().setPrimaryPoints({*location});
         }
-        preview_.updateSpiderPoints(false, true);
-        preview_.updateForceMomentGraphs(false, true);
+        preview_.glyphs().updateSpiderPoints(false, true);
+        preview_.glyphs().updateForceMomentGraphs(false, true);
     }
     return {};
 }

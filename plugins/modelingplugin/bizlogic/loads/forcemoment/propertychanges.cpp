@@ -91,7 +91,8 @@ void ForceMomentBizLogicSS::addReactions() {
     reactions_.onEach(refreshKeys(), runs(this, &Tool::onLoadValuesChanged));
     reactions_.on(key::SelectedConstraintReference, runs(this, &Tool::onReferenceConstraintChanged));
     reactions_.on(key::CoordValue, runs(this, &Tool::takeRemotePointFromCoordinatePanel));
-    reactions_.on({key::Alpha, key::Beta, key::Gamma}, runs(this, &Tool::followPanelAngles));
+    reactions_.on({key::Alpha, key::Beta, key::Gamma},
+                  [this](const std::string& /*key*/) { manipulators_.followPanelAngles(); });
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::propertyChanged(const std::string& source,
@@ -114,7 +115,7 @@ void ForceMomentBizLogicSS::onApproachChanged() {
     } else {
         restart();
         updateMouseInstruction();
-        preview_.updateForceMomentGraphs(true, !isRemoteApproach());
+        preview_.glyphs().updateForceMomentGraphs(true, !isRemoteApproach());
     }
 }
 
@@ -128,7 +129,7 @@ void ForceMomentBizLogicSS::onLoadValuesChanged() {
         return;
     }
     if (forceArrow || momentArrow) {
-        aimArrow(values, forceArrow);
+        manipulators_.aimArrow(values, forceArrow);
     }
     updatePreview();
 }
@@ -141,17 +142,11 @@ void ForceMomentBizLogicSS::onReferenceConstraintChanged() {
     } else if (stage_ == RemoteTransform && !values.referenceConstraintNone) {
         setStage(RemoteGlyph);
     } else if (stage_ >= RegionForceArrow) {
-        aimArrow(values, stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
+        manipulators_.aimArrow(values, stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
     }
     syncReferenceConstraintOrientation();
     if (before == stage_) {
         updatePreview();
-    }
-}
-
-void ForceMomentBizLogicSS::followPanelAngles() {
-    if (utmHelper_) {
-        utmHelper_->setPosition(panelPosition(utmHelper_->getPosition().getLocation()));
     }
 }
 

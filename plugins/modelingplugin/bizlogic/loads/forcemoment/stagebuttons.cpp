@@ -48,9 +48,9 @@ bool ForceMomentBizLogicSS::isStageEnabled(std::int32_t /*index*/) {
 
 bool ForceMomentBizLogicSS::isStagePopulated(std::int32_t index) {
     if (index == RegionButton) {
-        return !regions_.empty();
+        return !picks_.regions.empty();
     }
-    return index == RemoteButton && hasRemotePoint_;
+    return index == RemoteButton && picks_.hasRemotePoint;
 }
 
 std::int32_t ForceMomentBizLogicSS::isAutoMode() {
@@ -77,9 +77,9 @@ void ForceMomentBizLogicSS::stageButtonPressed(std::int32_t index) {
         [this, index] {
             const bool onRemoteSide = getCurrentStage() == RemoteButton;
             if (index == RegionButton && onRemoteSide) {
-                setStage(regions_.empty() ? RegionPick : RegionsPicked);
+                setStage(picks_.regions.empty() ? RegionPick : RegionsPicked);
             } else if (index == RemoteButton && (stage_ == RegionPick || stage_ == RegionsPicked)) {
-                if (hasRemotePoint_) {
+                if (picks_.hasRemotePoint) {
                     setStage(RemoteGlyph);
                     setStage(RemoteTransform);
                 } else {

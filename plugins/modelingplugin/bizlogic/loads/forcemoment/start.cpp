@@ -9,7 +9,6 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -30,10 +29,6 @@ constexpr const char* StageFilter = "ForceMoment.Initialize";
 // The rows and columns of the frame a generalized point keeps.
 constexpr std::size_t FrameSide = 4;
 constexpr const char* ParamCommand = host::panelkey::forcemoment::Panel;
-constexpr int GlyphHighlightSize = 35;
-constexpr int Green[] = {0, 255, 0};
-constexpr int Pink[] = {255, 96, 176};
-constexpr const char* GlyphHighlightColour = "#FF00FF00";
 constexpr const char* ForceMarker = "DisplayMarkerCforceArrow";
 constexpr const char* MomentMarker = "DisplayMarker_Moment";
 constexpr const char* PalettePanel = host::panelkey::labc::Palette;
@@ -60,13 +55,10 @@ Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
 }  // namespace
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
-    manipulator_ = host::ForceMomentManipulator::instance();
+    manipulators_.takeArrow();
     host::SelectFilter::instance().initStageFilterByID({}, false, StageFilter);
     host::TieAssistantTool::enterTool();
-    auto& highlights = host::HighlightManager::instance();
-    regionHighlight_ = highlights.registerHighlightByColor(Green[0], Green[1], Green[2]);
-    remoteHighlight_ = highlights.registerHighlightByColor(Pink[0], Pink[1], Pink[2]);
-    tieHighlight_ = highlights.registerGlyphHiglighByColor(GlyphHighlightColour, GlyphHighlightSize);
+    picks_.registerHighlights();
     propertyHolder_.release();
     if (const auto found = registry()) {
         const Zyn::ZynIService service = found->getFeatureDataService(ParamCommand);
@@ -83,10 +75,10 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     syncReferenceConstraintOrientation();
     createRemotePointEntity();
     restart();
-    preview_.build(host::entitytype::PreviewGraphForce, host::entitytype::PreviewGraphMoment,
-                   host::entitytype::PreviewGraphForceMomentAxis, ForceMarker, MomentMarker);
-    preview_.setGraphsFlag(false);
-    updateGraphVisibility();
+    preview_.glyphs().build(host::entitytype::PreviewGraphForce, host::entitytype::PreviewGraphMoment,
+                            host::entitytype::PreviewGraphForceMomentAxis, ForceMarker, MomentMarker);
+    preview_.glyphs().setGraphsFlag(false);
+    preview_.updateGraphVisibility();
     host::EntityObserverManager::instance().addConstraintObserver(this);
     loadObservation_.observe(this, host::entitytype::ModelLoadEventForceMoment);
     if (const auto orientation = orientationService()) {
@@ -114,17 +106,12 @@ void ForceMomentBizLogicSS::createRemotePointEntity() {
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     setStage(NotRunning);
-    if (manipulator_ != nullptr) {
-        manipulator_->release();
-    }
+    manipulators_.releaseArrow();
     host::EntityObserverManager::instance().removeConstraintObserver(this);
     loadObservation_.stop();
     endEditing();
     host::SelectFilter::instance().setPickMode(false, 4, false);
-    auto& highlights = host::HighlightManager::instance();
-    for (const std::uint32_t index : {regionHighlight_, remoteHighlight_, tieHighlight_}) {
-        highlights.unregisterHighlightIndex(index);
-    }
+    picks_.unregisterHighlights();
     panelSubscription_.stop();
     if (paramService_) {
         paramService_->clearDefinitions(ToolChangeSource);
@@ -132,7 +119,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     propertyHolder_.release();
     paramService_.release();
     referenceConstraints_.clear();
-    preview_.tearDown();
+    preview_.glyphs().tearDown();
     host::IPMAccessManager::instance()
         .getPresentationModel(PalettePanel)
         ->setValue(PaletteMoment, Zyn::ZynAny_22_3(false), true);
@@ -175,7 +162,7 @@ void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
     if (!readEditedNodeTie(event)) {
         return;
     }
-    regions_ = host::PluginHelper::toInstanceEntRefs(regions_);
+    picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
     readEditedRemotePoint(event);
     chooseEditStage();
 }
@@ -195,13 +182,13 @@ bool ForceMomentBizLogicSS::readEditedNodeTie(
     }
     const auto point = softCast<Zyn::EOM::IEOMPointInterface>(points[0]);
     remoteIsTiePoint_ = point && !point->getRegion();
-    regions_ = {tie};
+    picks_.regions = {tie};
     return true;
 }
 
 void ForceMomentBizLogicSS::readEditedRegions(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    regions_.clear();
+    picks_.regions.clear();
     for (const auto& application : event->getApplications()) {
         const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
         if (!applied) {
@@ -209,18 +196,18 @@ void ForceMomentBizLogicSS::readEditedRegions(
         }
         for (const auto& pick :
              host::PluginHelper::getReferencedObjectFromAttachmentRegion(applied->getRegions())) {
-            regions_.push_back(pick);
+            picks_.regions.push_back(pick);
         }
     }
 }
 
 void ForceMomentBizLogicSS::readEditedRemotePoint(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    loadRemotePick(event->getRemoteRegion(), remoteRegions_, hasRemotePoint_, remotePoint_);
+    loadRemotePick(event->getRemoteRegion(), picks_.remoteRegions, picks_.hasRemotePoint, picks_.remotePoint);
 }
 
 void ForceMomentBizLogicSS::chooseEditStage() {
-    if (regions_.empty()) {
+    if (picks_.regions.empty()) {
         setStage(RegionPick);
         return;
     }
@@ -248,36 +235,38 @@ void ForceMomentBizLogicSS::moveToArrowOrGlyph(std::uint32_t glyph, std::uint32_
 }
 
 void ForceMomentBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
-    if ((stage_ == RegionTransform || stage_ == RemoteTransform) && utmHelper_) {
-        utmHelper_->setPosition(panelPosition(utmHelper_->getPosition().getLocation()));
+    if ((stage_ == RegionTransform || stage_ == RemoteTransform) && manipulators_.transform()) {
+        manipulators_.transform()->setPosition(
+            manipulators_.panelPosition(manipulators_.transform()->getPosition().getLocation()));
     }
-    if (stage_ < RegionForceArrow || manipulator_ == nullptr) {
+    if (stage_ < RegionForceArrow || manipulators_.arrow() == nullptr) {
         return;
     }
     if (usesCoordinateSystem) {
-        manipulator_->setVisible(false);
-        manipulator_->setSphereVisible(false);
-        preview_.updateForceMomentGraphs(true, true);
-        preview_.updateSpiderPoints(true, true);
-        preview_.updateMaker(true, true);
+        manipulators_.arrow()->setVisible(false);
+        manipulators_.arrow()->setSphereVisible(false);
+        preview_.glyphs().updateForceMomentGraphs(true, true);
+        preview_.glyphs().updateSpiderPoints(true, true);
+        preview_.glyphs().updateMaker(true, true);
         return;
     }
-    aimArrow(readForceMomentValues(paramService_), stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
-    manipulator_->setVisible(true);
-    preview_.updateForceMomentGraphs(true, false);
-    preview_.updateSpiderPoints(true, false);
-    preview_.updateMaker(true, false);
+    manipulators_.aimArrow(readForceMomentValues(paramService_),
+                           stage_ == RegionForceArrow || stage_ == RemoteForceArrow);
+    manipulators_.arrow()->setVisible(true);
+    preview_.glyphs().updateForceMomentGraphs(true, false);
+    preview_.glyphs().updateSpiderPoints(true, false);
+    preview_.glyphs().updateMaker(true, false);
 }
 
 void ForceMomentBizLogicSS::hideTransformManipulator() {
-    if (utmHelper_) {
-        utmHelper_->hide();
+    if (manipulators_.transform()) {
+        manipulators_.transform()->hide();
     }
 }
 
 void ForceMomentBizLogicSS::showTransformManipulator() {
-    if (utmHelper_) {
-        utmHelper_->show();
+    if (manipulators_.transform()) {
+        manipulators_.transform()->show();
     }
 }
 

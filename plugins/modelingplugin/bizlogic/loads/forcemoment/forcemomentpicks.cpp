@@ -1,21 +1,20 @@
-// What the force/moment tool lets the user pick in each stage, how it lights the picked regions and
-// the remote point's entities, keeps the host's selection equal to the regions, and shows the
-// cursor and the instruction of the stage.
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpicks.h"
 
 #include <set>
 
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/connections.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -67,6 +66,14 @@ constexpr std::int32_t HighlightExclusive = 4;
 constexpr std::int32_t HighlightOff = 1;
 constexpr std::int32_t HighlightOn = 0;
 constexpr std::uint32_t SelectionHighlight = 0;
+// The remote point stands on the nodes and vertices among its candidates.
+constexpr std::uint32_t RemotePointEntities = 0x10;
+constexpr std::int32_t MultiplePicks = 4;
+constexpr std::int32_t SinglePick = 2;
+constexpr int GlyphHighlightSize = 35;
+constexpr int Green[] = {0, 255, 0};
+constexpr int Pink[] = {255, 96, 176};
+constexpr const char* GlyphHighlightColour = "#FF00FF00";
 
 Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
     return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
@@ -88,7 +95,7 @@ std::vector<const char16_t*> pickableTypes(std::uint32_t mask) {
 
 }  // namespace
 
-Zyn::ZynSequence<std::uint32_t> ForceMomentBizLogicSS::getPickableTypeIds(std::uint32_t mask) {
+Zyn::ZynSequence<std::uint32_t> ForceMomentPicks::getPickableTypeIds(std::uint32_t mask) {
     Zyn::ZynSequence<std::uint32_t> ids;
     for (const char16_t* type : pickableTypes(mask)) {
         ids.push_back(host::filterTypeId(icu::UnicodeString(type)));
@@ -96,7 +103,7 @@ Zyn::ZynSequence<std::uint32_t> ForceMomentBizLogicSS::getPickableTypeIds(std::u
     return ids;
 }
 
-host::EntityReferenceSequence ForceMomentBizLogicSS::filtered(const References& picks, std::uint32_t mask) {
+host::EntityReferenceSequence ForceMomentPicks::filtered(const References& picks, std::uint32_t mask) {
     Zyn::ZynSequence<std::uint64_t> ids;
     for (const char16_t* type : pickableTypes(mask)) {
         ids.push_back(host::EntityTypeID(icu::UnicodeString(type)).typeID());
@@ -106,62 +113,67 @@ host::EntityReferenceSequence ForceMomentBizLogicSS::filtered(const References& 
     return kept;
 }
 
-void ForceMomentBizLogicSS::setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple,
-                                      std::int32_t mode, bool pickFlag) {
+void ForceMomentPicks::registerHighlights() {
+    auto& highlights = host::HighlightManager::instance();
+    regionHighlight_ = highlights.registerHighlightByColor(Green[0], Green[1], Green[2]);
+    remoteHighlight_ = highlights.registerHighlightByColor(Pink[0], Pink[1], Pink[2]);
+    tieHighlight_ = highlights.registerGlyphHiglighByColor(GlyphHighlightColour, GlyphHighlightSize);
+}
+
+void ForceMomentPicks::unregisterHighlights() const {
+    auto& highlights = host::HighlightManager::instance();
+    for (const std::uint32_t index : {regionHighlight_, remoteHighlight_, tieHighlight_}) {
+        highlights.unregisterHighlightIndex(index);
+    }
+}
+
+namespace {
+
+void setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple, std::int32_t mode,
+               bool pickFlag) {
     auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID(getPickableTypeIds(mask), flag, name);
+    filter.initStageFilterByID(ForceMomentPicks::getPickableTypeIds(mask), flag, name);
     filter.setPickMode(multiple, mode, pickFlag);
+}
+
+}  // namespace
+
+void ForceMomentPicks::setRegionFilter(bool remote) {
+    if (remote) {
+        setFilter("ForceMoment.Select.Region.Remote", 0x47, true, false, SinglePick, true);
+    } else {
+        setFilter("ForceMoment.Select.Region.Direct", 0x4041, false, true, MultiplePicks, false);
+    }
 }
 
 // The filters of the stages that show a glyph, an arrow or a transform manipulator: each picks the
 // glyph or manipulator parts its mask names, several at a time.
-void ForceMomentBizLogicSS::setRegionGlyphFilter() {
-    setFilter("ForceMoment.Select.Region.Glyph", 0x41C9, false, true, 4, false);
+void ForceMomentPicks::setRegionGlyphFilter() {
+    setFilter("ForceMoment.Select.Region.Glyph", 0x41C9, false, true, MultiplePicks, false);
 }
-void ForceMomentBizLogicSS::setRegionManipulatorFilter() {
-    setFilter("ForceMoment.Select.Region.Manipulator", 0x7FC9, false, true, 4, false);
+void ForceMomentPicks::setRegionManipulatorFilter() {
+    setFilter("ForceMoment.Select.Region.Manipulator", 0x7FC9, false, true, MultiplePicks, false);
 }
-void ForceMomentBizLogicSS::setRegionTransformFilter() {
-    setFilter("ForceMoment.Select.Region.Transform", 0x41C9, false, true, 4, false);
+void ForceMomentPicks::setRegionTransformFilter() {
+    setFilter("ForceMoment.Select.Region.Transform", 0x41C9, false, true, MultiplePicks, false);
 }
-void ForceMomentBizLogicSS::setRemoteGlyphFilter() {
-    setFilter("ForceMoment.Select.Remote.Glyph", 0x1B8, false, true, 4, false);
+void ForceMomentPicks::setRemoteGlyphFilter() {
+    setFilter("ForceMoment.Select.Remote.Glyph", 0x1B8, false, true, MultiplePicks, false);
 }
-void ForceMomentBizLogicSS::setRemoteManipulatorFilter() {
-    setFilter("ForceMoment.Select.Remote.Manipulator", 0x3FB8, false, true, 4, false);
+void ForceMomentPicks::setRemoteManipulatorFilter() {
+    setFilter("ForceMoment.Select.Remote.Manipulator", 0x3FB8, false, true, MultiplePicks, false);
 }
-void ForceMomentBizLogicSS::setRemoteTransformFilter() {
-    setFilter("ForceMoment.Select.Remote.Transform", 0x1B8, false, true, 4, false);
+void ForceMomentPicks::setRemoteTransformFilter() {
+    setFilter("ForceMoment.Select.Remote.Transform", 0x1B8, false, true, MultiplePicks, false);
 }
-void ForceMomentBizLogicSS::setRemoteFilter() {
-    setFilter("ForceMoment.Select.Remote", 0x30, false, true, 4, false);
-}
-
-void ForceMomentBizLogicSS::clearHostSelection() {
-    syncSelection({});
+void ForceMomentPicks::setRemoteFilter() {
+    setFilter("ForceMoment.Select.Remote", 0x30, false, true, MultiplePicks, false);
 }
 
-void ForceMomentBizLogicSS::clearHostSelectionIfRemote() {
-    if (isRemoteApproach()) {
-        clearHostSelection();
-    }
-}
-
-void ForceMomentBizLogicSS::setRegionFilter() {
-    if (isRemoteApproach()) {
-        setFilter("ForceMoment.Select.Region.Remote", 0x47, true, false, 2, true);
-    } else {
-        setFilter("ForceMoment.Select.Region.Direct", 0x4041, false, true, 4, false);
-    }
-}
-
-void ForceMomentBizLogicSS::highlightRegions() {
-    if (utmHelper_ && utmHelper_->isVisible()) {
-        utmHelper_->clearAllHighlights();
-    }
+void ForceMomentPicks::highlightRegions() const {
     References plain;
     References ties;
-    for (const auto& region : regions_) {
+    for (const auto& region : regions) {
         (isTiePoint(region) ? ties : plain).push_back(region);
     }
     const auto display = displayManager();
@@ -176,14 +188,30 @@ void ForceMomentBizLogicSS::highlightRegions() {
     }
 }
 
-void ForceMomentBizLogicSS::highlightRemoteEntities() {
-    const auto display = displayManager();
-    if (isRemoteApproach() && display) {
-        display->highlightEntitySequence(remoteHighlight_, HighlightExclusive, remoteRegions_);
+void ForceMomentPicks::highlightRemoteEntities() const {
+    if (const auto display = displayManager()) {
+        display->highlightEntitySequence(remoteHighlight_, HighlightExclusive, remoteRegions);
     }
 }
 
-void ForceMomentBizLogicSS::syncSelection(const References& target) {
+void ForceMomentPicks::clearRegionHighlights() const {
+    if (const auto display = displayManager()) {
+        Zyn::ZynSequence<std::uint32_t> indices;
+        indices.push_back(regionHighlight_);
+        indices.push_back(tieHighlight_);
+        display->clearHighlights(indices, 0);
+    }
+}
+
+void ForceMomentPicks::clearRemoteHighlight() const {
+    if (const auto display = displayManager()) {
+        Zyn::ZynSequence<std::uint32_t> indices;
+        indices.push_back(remoteHighlight_);
+        display->clearHighlights(indices, 0);
+    }
+}
+
+void ForceMomentPicks::syncSelection(const References& target) {
     const auto selection =
         softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
     const auto display = displayManager();
@@ -207,20 +235,35 @@ void ForceMomentBizLogicSS::syncSelection(const References& target) {
     display->highlightEntitySequence(SelectionHighlight, HighlightOn, target);
 }
 
-void ForceMomentBizLogicSS::updateMouseInstruction() {
+namespace {
+
+void setPickCursor(bool remote) {
     auto& instruction = host::AtMouseInstruction::instance();
-    switch (stage_) {
+    if (remote) {
+        instruction.setIcon("Force_moment_pick_objects.png");
+        instruction.setCursorIcon("Force_Moment_pick_objects.cur");
+    } else {
+        instruction.setIcon("Force_moment.png");
+        instruction.setCursorIcon("Force_Moment_cursor.cur");
+    }
+}
+
+}  // namespace
+
+void ForceMomentPicks::updateMouseInstruction(std::uint32_t stage, bool remote, bool automatic) {
+    auto& instruction = host::AtMouseInstruction::instance();
+    switch (stage) {
         case Started:
-            setPickCursor();
+            setPickCursor(remote);
             break;
         case RegionPick:
         case RegionsPicked:
-            setPickCursor();
-            instruction.show(isAutoApplied() ? AutoRegionInstruction : ManualRegionInstruction);
+            setPickCursor(remote);
+            instruction.show(automatic ? AutoRegionInstruction : ManualRegionInstruction);
             break;
         case RemotePointPick:
-            setPickCursor();
-            instruction.show(isAutoApplied() ? AutoRemoteInstruction : ManualRemoteInstruction);
+            setPickCursor(remote);
+            instruction.show(automatic ? AutoRemoteInstruction : ManualRemoteInstruction);
             break;
         case RegionTransform:
         case RemoteTransform:
@@ -232,19 +275,7 @@ void ForceMomentBizLogicSS::updateMouseInstruction() {
     }
 }
 
-void ForceMomentBizLogicSS::setPickCursor() {
-    auto& instruction = host::AtMouseInstruction::instance();
-    if (isRemoteApproach()) {
-        instruction.setIcon("Force_moment_pick_objects.png");
-        instruction.setCursorIcon("Force_Moment_pick_objects.cur");
-    } else {
-        instruction.setIcon("Force_moment.png");
-        instruction.setCursorIcon("Force_Moment_cursor.cur");
-    }
-}
-
-bool ForceMomentBizLogicSS::resolvePickPoint(float x, float y, const References& picks,
-                                             Zyn::ZynDouble3DPoint& point) const {
+bool ForceMomentPicks::resolvePickPoint(float x, float y, const References& picks, Point& point) {
     for (const auto& pick : picks) {
         Zyn::ZynDouble3DPoint found;
         if (host::SelectFilter::isFace(pick) || host::SelectFilter::isEdge(pick)) {
@@ -262,22 +293,28 @@ bool ForceMomentBizLogicSS::resolvePickPoint(float x, float y, const References&
     return false;
 }
 
-// The remote point from candidates of the remote-point kinds: where the first of them lies; the
-// nodes and vertices among them are the remote point's entities.
-bool ForceMomentBizLogicSS::takeRemotePoint(const References& candidates, std::int32_t x, std::int32_t y) {
-    Zyn::ZynDouble3DPoint point;
+bool ForceMomentPicks::takeRemotePoint(const References& candidates, std::int32_t x, std::int32_t y) {
+    Point point;
     if (candidates.empty() ||
         !resolvePickPoint(static_cast<float>(x), static_cast<float>(y), candidates, point)) {
         return false;
     }
-    remotePoint_ = point;
-    hasRemotePoint_ = true;
-    remoteRegions_ = filtered(candidates, 0x10);
+    remotePoint = point;
+    hasRemotePoint = true;
+    remoteRegions = filtered(candidates, RemotePointEntities);
     return true;
 }
 
-Zyn::ZynDouble3DPointSequence ForceMomentBizLogicSS::getRegionPoints() const {
-    return host::RegionHelper::getRegionPoints(regions_);
+void ForceMomentPicks::resetRemotePoint() {
+    resetPickState(remoteRegions, hasRemotePoint, remotePoint);
+}
+
+Zyn::ZynDouble3DPointSequence ForceMomentPicks::regionPoints() const {
+    return host::RegionHelper::getRegionPoints(regions);
+}
+
+ForceMomentPicks::Point ForceMomentPicks::regionAnchor() const {
+    return host::RegionHelper::getNearestPoint(regionPoints());
 }
 
 }  // namespace drovek::vorla::plugin::modeling

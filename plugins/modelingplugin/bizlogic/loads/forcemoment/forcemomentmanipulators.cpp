@@ -1,0 +1,139 @@
+#include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentmanipulators.h"
+
+#include <utility>
+
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* RegionManipulator = "Drovek.Vorla.Modeling.ForceMoment.Region";
+constexpr const char* RegionMode = host::RotateMode;
+constexpr const char* RemoteManipulator = "Drovek.Vorla.Modeling.ForceMoment.Remote.Translate";
+constexpr const char* RemoteMode = host::TranslateRotateMode;
+constexpr std::uint16_t ForceArrowMode = 989;
+constexpr std::uint16_t MomentArrowMode = 987;
+
+double valueOf(const SettedFloatValueWraper& value) {
+    return value.isSet ? value.value.value : 0.0;
+}
+
+SettedFloatValueWraper withValue(SettedFloatValueWraper value, double given) {
+    value.isSet = true;
+    value.value.value = given;
+    return value;
+}
+
+}  // namespace
+
+ForceMomentManipulators::ForceMomentManipulators(const Param& param, host::UTMHelper::PreviewCallback preview,
+                                                 host::UTMHelper::TransformCallback transform)
+    : param_(param), preview_(std::move(preview)), transformed_(std::move(transform)) {}
+
+host::UTMPosition ForceMomentManipulators::panelPosition(const Point& location) const {
+    host::UTMPosition position;
+    position.setLocation(location);
+    if (param_) {
+        position.setEulerAngle(valueOf(param_->getFMAlpha()), valueOf(param_->getFMBeta()),
+                               valueOf(param_->getFMGamma()));
+    }
+    return position;
+}
+
+void ForceMomentManipulators::showTransformAt(const char* name, const char* mode, const Point& location) {
+    transform_ = std::make_shared<host::UTMHelper>(name);
+    transform_->setPreviewCallback(preview_);
+    transform_->setTransformCallback(transformed_);
+    transform_->setMode(mode);
+    transform_->setPosition(panelPosition(location));
+    if (!orientation::isCurrentIntegCoordSysOff()) {
+        transform_->show();
+    }
+}
+
+void ForceMomentManipulators::showRegionTransform(const Point& at) {
+    showTransformAt(RegionManipulator, RegionMode, at);
+}
+
+void ForceMomentManipulators::showRemoteTransform(const Point& at) {
+    showTransformAt(RemoteManipulator, RemoteMode, at);
+}
+
+void ForceMomentManipulators::followPanelAngles() {
+    if (transform_) {
+        transform_->setPosition(panelPosition(transform_->getPosition().getLocation()));
+    }
+}
+
+void ForceMomentManipulators::storeAngles(const host::UTMPosition& position) const {
+    if (!param_) {
+        return;
+    }
+    const host::EulerAngles angles = position.getEulerAngle();
+    IForceMomentParamInterface& param = *param_;
+    (void)param.setFMAlpha(ToolChangeSource, withValue(param.getFMAlpha(), angles.alpha));
+    (void)param.setFMBeta(ToolChangeSource, withValue(param.getFMBeta(), angles.beta));
+    (void)param.setFMGamma(ToolChangeSource, withValue(param.getFMGamma(), angles.gamma));
+}
+
+void ForceMomentManipulators::releaseArrow() {
+    if (arrow_ != nullptr) {
+        arrow_->release();
+    }
+}
+
+void ForceMomentManipulators::aimArrow(const ForceMomentValues& values, bool force) {
+    if (arrow_ == nullptr) {
+        return;
+    }
+    if (force) {
+        arrow_->setAxisLabels(u"Fx", u"Fy", u"Fz");
+    } else {
+        arrow_->setAxisLabels(u"Mx", u"My", u"Mz");
+    }
+    arrow_->setMode(force ? ForceArrowMode : MomentArrowMode);
+    arrow_->setOrientation(values.orientation.getMatrix4(), false);
+    arrow_->setMagnitude(force ? values.forceMagnitude : values.momentMagnitude);
+    arrow_->setArrowDirection(toFloat(force ? values.force : values.moment));
+}
+
+void ForceMomentManipulators::showArrow(bool force, const Point* origin) {
+    if (!param_ || arrow_ == nullptr) {
+        return;
+    }
+    aimArrow(readForceMomentValues(param_), force);
+    arrow_->setVisible(!orientation::isCurrentIntegCoordSysOff());
+    if (origin != nullptr) {
+        arrow_->setLocation(toFloat(*origin));
+        arrowOrigin = *origin;
+    }
+}
+
+void ForceMomentManipulators::hideArrow() {
+    if (arrow_ != nullptr) {
+        arrow_->setVisible(false);
+        arrow_->setSphereVisible(false);
+    }
+}
+
+void ForceMomentManipulators::writeArrowIntoPanel(bool force) const {
+    if (!param_ || arrow_ == nullptr) {
+        return;
+    }
+    const Zyn::ZynDouble3DPoint vector = arrow_->currentVector();
+    IForceMomentParamInterface& param = *param_;
+    if (force) {
+        (void)param.setFX(ToolChangeSource, withValue(param.getFX(), vector.x));
+        (void)param.setFY(ToolChangeSource, withValue(param.getFY(), vector.y));
+        (void)param.setFZ(ToolChangeSource, withValue(param.getFZ(), vector.z));
+    } else {
+        (void)param.setMX(ToolChangeSource, withValue(param.getMX(), vector.x));
+        (void)param.setMY(ToolChangeSource, withValue(param.getMY(), vector.y));
+        (void)param.setMZ(ToolChangeSource, withValue(param.getMZ(), vector.z));
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling
