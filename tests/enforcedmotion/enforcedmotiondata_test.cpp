@@ -24,7 +24,7 @@
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionvectors.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/recordinghandler.h"

@@ -6,10 +6,10 @@
 // stage running the actions of its stage table, and follows its panel through its reaction table;
 // the panel's values live in the parameter service. What the user picked, the manipulators and the
 // preview are objects of their own that the tool owns (`ForceMomentPicks`,
-// `ForceMomentManipulators`, `ForceMomentPreview`); the tool's operations hand over to them. Apply queues the
-// bundle of the panel and the picks for the host's "CreateForceMomentCmd", which comes back to
-// `create`, or writes it into the load being edited, which the host hands to `modify`. The registry
-// keeps one instance and files it under the tool's command names.
+// `ForceMomentManipulators`, `ForceMomentPreview`); the tool's operations hand over to them.
+// Apply queues the bundle of the panel and the picks for the host's "CreateForceMomentCmd", which
+// comes back to `create`, or writes it into the load being edited, which the host hands to
+// `modify`. The registry keeps one instance and files it under the tool's command names.
 
 #include <cstdint>
 #include <map>

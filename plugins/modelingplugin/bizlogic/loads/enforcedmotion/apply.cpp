@@ -16,7 +16,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/loadcreation.h"

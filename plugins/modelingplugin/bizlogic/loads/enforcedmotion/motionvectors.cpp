@@ -1,4 +1,4 @@
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionvectors.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The enforced-motion panel data: its two records, the load definitions and their values, the
 // reference constraint and the export of the Apply bundle.
 
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotiondatass.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionpanel.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionpanel.h"
 
 #include <functional>
 #include <map>

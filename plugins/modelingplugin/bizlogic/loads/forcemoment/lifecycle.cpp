@@ -1,4 +1,5 @@
-// How the force/moment tool starts and ends, and how it takes up an existing load for editing.
+// How the force/moment tool starts and ends, how it moves on from the picked regions, and how it
+// follows the orientation panel.
 
 #include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
@@ -33,7 +34,6 @@ constexpr const char* ForceMarker = "DisplayMarkerCforceArrow";
 constexpr const char* MomentMarker = "DisplayMarker_Moment";
 constexpr const char* PalettePanel = host::panelkey::labc::Palette;
 constexpr const char* PaletteMoment = host::panelkey::labc::Moment;
-constexpr const char* ReferenceConstraintNone = host::panelkey::forcemoment::NoReferenceConstraint;
 
 Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry() {
     return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
@@ -130,92 +130,6 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     }
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info, false);
     return {};
-}
-
-void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
-    // The held load is read again; another load waits until the edit ends.
-    if (stage_ < RegionPick || (editedLoad_ && !(reference == editedReference_))) {
-        return;
-    }
-    const bool rereading = static_cast<bool>(editedLoad_);
-    if (!rereading) {
-        const auto entity = host::ServiceHelper::getRootManager()->getEntity(reference);
-        editedLoad_ = softCast<IModelLoadEventEntityInterface>(entity);
-        editedReference_ = reference;
-    }
-    const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(editedLoad_);
-    if (!event) {
-        return;
-    }
-    if (!rereading) {
-        editedLoad_->setBeingEdited(true);
-    }
-    setStage(Started);
-    if (paramService_) {
-        paramService_->initialize(ToolChangeSource, event);
-        if (paramService_->getSelectedConstraintReferenceName() !=
-            host::LocalStr(ReferenceConstraintNone).getUStr()) {
-            syncReferenceConstraintOrientation();
-        }
-    }
-    readEditedRegions(event);
-    if (!readEditedNodeTie(event)) {
-        return;
-    }
-    picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
-    readEditedRemotePoint(event);
-    chooseEditStage();
-}
-
-// A load on a node tie acts on the tie's reference point, and the tie is its one region. When the
-// point belongs to no node tie any more, the load is left to the user in the first stage.
-bool ForceMomentBizLogicSS::readEditedNodeTie(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    remoteIsTiePoint_ = false;
-    const Zyn::EOM::IEOMRegionSequence points = event->getNodeTieRegions();
-    if (points.empty()) {
-        return true;
-    }
-    const host::EntityReference tie = host::TieAssistantTool::getNodeTieByReferencePoint(points[0]);
-    if (tie.isNull()) {
-        return false;
-    }
-    const auto point = softCast<Zyn::EOM::IEOMPointInterface>(points[0]);
-    remoteIsTiePoint_ = point && !point->getRegion();
-    picks_.regions = {tie};
-    return true;
-}
-
-void ForceMomentBizLogicSS::readEditedRegions(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    picks_.regions.clear();
-    for (const auto& application : event->getApplications()) {
-        const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
-        if (!applied) {
-            continue;
-        }
-        for (const auto& pick :
-             host::PluginHelper::getReferencedObjectFromAttachmentRegion(applied->getRegions())) {
-            picks_.regions.push_back(pick);
-        }
-    }
-}
-
-void ForceMomentBizLogicSS::readEditedRemotePoint(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    loadRemotePick(event->getRemoteRegion(), picks_.remoteRegions, picks_.hasRemotePoint, picks_.remotePoint);
-}
-
-void ForceMomentBizLogicSS::chooseEditStage() {
-    if (picks_.regions.empty()) {
-        setStage(RegionPick);
-        return;
-    }
-    if (isRemoteApproach()) {
-        setStage(RegionsPicked);
-        return;
-    }
-    moveToArrowOrGlyph(RegionGlyph, RegionForceArrow, RegionMomentArrow, true);
 }
 
 // Moves on from the picked regions: to the glyph, then to the arrow of what the panel gives, or,

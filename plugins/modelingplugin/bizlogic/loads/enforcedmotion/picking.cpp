@@ -22,7 +22,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"

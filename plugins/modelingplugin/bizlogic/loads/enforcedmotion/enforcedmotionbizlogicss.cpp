@@ -1,6 +1,6 @@
 // The tool's construction, its stage table, the actions the table runs and the stage buttons.
 
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 
 #include <set>
 #include <string_view>
@@ -18,7 +18,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionpanel.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionpanel.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"

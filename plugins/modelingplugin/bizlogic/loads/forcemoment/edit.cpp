@@ -1,9 +1,13 @@
-// How force/moment loads change once they exist: `modify`, which the host runs for an edited load's
-// `forceMomentEditKey`, the removal command and recycling.
+// How force/moment loads change once they exist: the tool takes one up for editing (its regions,
+// node tie and remote point read back into the picks), `modify`, which the host runs for an edited
+// load's `forceMomentEditKey`, the removal command and recycling.
 
 #include "host/api/loads/loaddefinitions.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
@@ -14,7 +18,9 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/urforcemomentmodification.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -96,6 +102,92 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::recycle(const EntityList& r
     const appfw::IEntities entities = host::EntConvert::toEntities(references);
     (void)host::ServiceHelper::getEntityFactory()->recycleEntities(entities);
     return {};
+}
+
+void ForceMomentBizLogicSS::editLoad(const host::EntityReference& reference) {
+    // The held load is read again; another load waits until the edit ends.
+    if (stage_ < RegionPick || (editedLoad_ && !(reference == editedReference_))) {
+        return;
+    }
+    const bool rereading = static_cast<bool>(editedLoad_);
+    if (!rereading) {
+        const auto entity = host::ServiceHelper::getRootManager()->getEntity(reference);
+        editedLoad_ = softCast<IModelLoadEventEntityInterface>(entity);
+        editedReference_ = reference;
+    }
+    const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(editedLoad_);
+    if (!event) {
+        return;
+    }
+    if (!rereading) {
+        editedLoad_->setBeingEdited(true);
+    }
+    setStage(Started);
+    if (paramService_) {
+        paramService_->initialize(ToolChangeSource, event);
+        if (paramService_->getSelectedConstraintReferenceName() !=
+            host::LocalStr(host::panelkey::forcemoment::NoReferenceConstraint).getUStr()) {
+            syncReferenceConstraintOrientation();
+        }
+    }
+    readEditedRegions(event);
+    if (!readEditedNodeTie(event)) {
+        return;
+    }
+    picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
+    readEditedRemotePoint(event);
+    chooseEditStage();
+}
+
+// A load on a node tie acts on the tie's reference point, and the tie is its one region. When the
+// point belongs to no node tie any more, the load is left to the user in the first stage.
+bool ForceMomentBizLogicSS::readEditedNodeTie(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    remoteIsTiePoint_ = false;
+    const Zyn::EOM::IEOMRegionSequence points = event->getNodeTieRegions();
+    if (points.empty()) {
+        return true;
+    }
+    const host::EntityReference tie = host::TieAssistantTool::getNodeTieByReferencePoint(points[0]);
+    if (tie.isNull()) {
+        return false;
+    }
+    const auto point = softCast<Zyn::EOM::IEOMPointInterface>(points[0]);
+    remoteIsTiePoint_ = point && !point->getRegion();
+    picks_.regions = {tie};
+    return true;
+}
+
+void ForceMomentBizLogicSS::readEditedRegions(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    picks_.regions.clear();
+    for (const auto& application : event->getApplications()) {
+        const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application);
+        if (!applied) {
+            continue;
+        }
+        for (const auto& pick :
+             host::PluginHelper::getReferencedObjectFromAttachmentRegion(applied->getRegions())) {
+            picks_.regions.push_back(pick);
+        }
+    }
+}
+
+void ForceMomentBizLogicSS::readEditedRemotePoint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    loadRemotePick(event->getRemoteRegion(), picks_.remoteRegions, picks_.hasRemotePoint, picks_.remotePoint);
+}
+
+void ForceMomentBizLogicSS::chooseEditStage() {
+    if (picks_.regions.empty()) {
+        setStage(RegionPick);
+        return;
+    }
+    if (isRemoteApproach()) {
+        setStage(RegionsPicked);
+        return;
+    }
+    moveToArrowOrGlyph(RegionGlyph, RegionForceArrow, RegionMomentArrow, true);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -23,7 +23,7 @@
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/motionvectors.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionvectors.h"
 #include "plugins/modelingplugin/bizlogic/generated/enforcedmotionbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"

@@ -21,7 +21,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
-#include "plugins/modelingplugin/bizlogic/constraints/enforcedmotion/enforcedmotionbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/arrowsnapping.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
