@@ -84,6 +84,7 @@ ConnectionBizLogicSS::ConnectionBizLogicSS(Zyn::Framework::ZynIFactoryAccess* ac
     : generated::ConnectionBizLogicSSBase(access) {
     editEntityCallback_ = [this](const host::EntityReference& reference) { startEdit(reference); };
     bindHandler(GestureSlot::MouseMove, this, &ConnectionBizLogicSS::onLocationHover);
+    addReactions();
 }
 
 ConnectionBizLogicSS::~ConnectionBizLogicSS() {

@@ -19,6 +19,7 @@
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/generated/connectionbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -170,7 +171,12 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     void storePickForPreview(const Entities& list);
     void syncSelection(const Entities& list);
     void updateAxisPreview(bool plain);
+    // The panel's reactions.
+    void addReactions();
     void onConnectorKindChanged();
+    void onApplyModeChanged();
+    void onFirstEndApproachChanged();
+    void onSecondEndApproachChanged();
     // Forgets both ends and starts over, as a change of the apply mode or of the first end's
     // approach asks.
     void restartEnds();
@@ -194,6 +200,7 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     DataPointer dataService_;
     Zyn::ZynSmartPointer<IW2CoordInputPanelDSInterface> coordInputPanel_;
     Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyHolder_;
+    PanelReactionTable reactions_;
     // The panel data hears the tool through this, so that neither keeps the other alive.
     PropertyChangeSubscription panelSubscription_;
     Entities hoverEntities_;

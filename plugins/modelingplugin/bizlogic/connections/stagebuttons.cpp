@@ -10,6 +10,7 @@
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -178,29 +179,39 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
     notifyStageProperty(first ? 1 : 2, connkey::TipColor);
 }
 
+// The panel's keys and what each changes.
+void ConnectionBizLogicSS::addReactions() {
+    using Tool = ConnectionBizLogicSS;
+    reactions_.on(connkey::Type, runs(this, &Tool::onConnectorKindChanged));
+    reactions_.on(connkey::AutoApplied, runs(this, &Tool::onApplyModeChanged));
+    reactions_.on(connkey::End1Approach, runs(this, &Tool::onFirstEndApproachChanged));
+    reactions_.on(connkey::End2Approach, runs(this, &Tool::onSecondEndApproachChanged));
+    reactions_.on(connkey::CoordValue, [this](const std::string& key) { onTypedLocation(key); });
+    reactions_.on({connkey::Alpha, connkey::Beta, connkey::Gamma},
+                  runs(this, &Tool::onOrientationAnglesChanged));
+}
+
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::propertyChanged(const std::string& source, const std::string& key) {
-    if (source == ToolChangeSource || !dataService_) {
-        return {};
-    }
-    if (key == connkey::Type) {
-        onConnectorKindChanged();
-    } else if (key == connkey::AutoApplied) {
-        lightingBolt_ = dataService_->isAutoAppliedMode();
-        restartEnds();
-    } else if (key == connkey::End1Approach) {
-        (void)onFirstEndValue(connkey::FirstEndValue,
-                              Zyn::ZynAny_22_3(dataService_->getEnd1Approach() ? 1 : 0));
-        notifyStageProperty(1, connkey::Stages);
-    } else if (key == connkey::End2Approach) {
-        (void)onSecondEndValue(connkey::SecondEndValue,
-                               Zyn::ZynAny_22_3(dataService_->getEnd2Approach() ? 1 : 0));
-        notifyStageProperty(2, connkey::Stages);
-    } else if (key == connkey::CoordValue) {
-        onTypedLocation(key);
-    } else if (key == connkey::Alpha || key == connkey::Beta || key == connkey::Gamma) {
-        onOrientationAnglesChanged();
+    if (dataService_) {
+        (void)reactions_.react(source, key);
     }
     return {};
+}
+
+void ConnectionBizLogicSS::onApplyModeChanged() {
+    lightingBolt_ = dataService_->isAutoAppliedMode();
+    restartEnds();
+}
+
+void ConnectionBizLogicSS::onFirstEndApproachChanged() {
+    (void)onFirstEndValue(connkey::FirstEndValue, Zyn::ZynAny_22_3(dataService_->getEnd1Approach() ? 1 : 0));
+    notifyStageProperty(1, connkey::Stages);
+}
+
+void ConnectionBizLogicSS::onSecondEndApproachChanged() {
+    (void)onSecondEndValue(connkey::SecondEndValue,
+                           Zyn::ZynAny_22_3(dataService_->getEnd2Approach() ? 1 : 0));
+    notifyStageProperty(2, connkey::Stages);
 }
 
 void ConnectionBizLogicSS::onConnectorKindChanged() {

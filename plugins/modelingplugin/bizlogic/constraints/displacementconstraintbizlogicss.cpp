@@ -114,13 +114,7 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
 DisplacementConstraintBizLogicSS::~DisplacementConstraintBizLogicSS() = default;
 
 void DisplacementConstraintBizLogicSS::setStage(Stage next) {
-    const std::uint32_t target = static_cast<std::uint32_t>(next);
-    if (stage == target) {
-        return;
-    }
-    const auto from = static_cast<std::int32_t>(stage);
-    stage = target;
-    stageTable.fire(from, stageNumber(next), false);
+    stageTable.moveTo(stage, static_cast<std::uint32_t>(next));
 }
 
 void DisplacementConstraintBizLogicSS::restartPicking() {
@@ -248,23 +242,16 @@ void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
 }
 
 void DisplacementConstraintBizLogicSS::notifyStageProperties() {
-    for (const char* key : stagekey::ButtonStates) {
-        notifyPanel({key});
-    }
+    panel.notifyStageButtons();
 }
 
 void DisplacementConstraintBizLogicSS::notifyApplyEnable() {
-    notifyPanel({stagekey::IsApplyEnable});
+    panel.notifyApplyEnable();
 }
 
 void DisplacementConstraintBizLogicSS::notifyPanel(std::initializer_list<const char*> keys) const {
-    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> holder;
-    holder.narrowFrom(dataService.target(), false);
-    if (!holder) {
-        return;
-    }
     for (const char* key : keys) {
-        (void)holder->notifyPropertyChanged(ToolChangeSource, key);
+        panel.notify(key);
     }
 }
 

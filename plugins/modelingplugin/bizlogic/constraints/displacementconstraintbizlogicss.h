@@ -27,6 +27,7 @@
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
@@ -234,6 +235,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     std::array<std::uint32_t, 3> highlightIndices{0xFFFFFFFF, 0xFFFFFFFF, 0};
     StageTransitionTable stageTable;
     PanelReactionTable reactions;
+    PanelNotices panel;
     Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
     // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
     PropertyChangeSubscription propertyHolder;

@@ -79,7 +79,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     if (dataService && !editedConstraint) {
         dataService->setEditEntity(ToolChangeSource, Zyn::ZynIService());
     }
-    propertyHolder.subscribe(softCast<IW2PropertyChangeHolderInterface>(dataService), this);
+    panel.attach(softCast<IW2PropertyChangeHolderInterface>(dataService));
+    propertyHolder.subscribe(panel.holder(), this);
     // Nothing is picked until the stages set their filters.
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
                                                        startFilterName);
@@ -109,6 +110,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
     propertyHolder.stop();
     dataService.release();
+    panel.detach();
     // The palette's button of the tool pops up again.
     host::InterfaceStub::getPMAccessManager()
         ->getPresentationModel(host::panelkey::labc::Palette)

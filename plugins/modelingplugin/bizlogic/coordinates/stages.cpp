@@ -122,12 +122,7 @@ void CoordinateSystemBizLogicSS::addTransitions() {
 }
 
 void CoordinateSystemBizLogicSS::setStage(CoordinateToolStage stage) {
-    if (stage_ == stage) {
-        return;
-    }
-    const Stage old = stage_;
-    stage_ = stage;
-    transitions_.fire(asInt(old), asInt(stage), false);
+    transitions_.moveTo(stage_, stage);
 }
 
 void CoordinateSystemBizLogicSS::refreshMouseInstruction() {

@@ -65,6 +65,18 @@ class StageTransitionTable {
     // may fire the table again.
     void fire(std::int32_t from, std::int32_t to, bool force) const;
 
+    // Moves a tool's stage to `next` and runs the actions of the change; nothing when the stage is
+    // `next` already. The stage is written before the actions run, so that they read the new one.
+    template <class Stage>
+    void moveTo(Stage& current, Stage next) const {
+        if (current == next) {
+            return;
+        }
+        const auto from = static_cast<std::int32_t>(current);
+        current = next;
+        fire(from, static_cast<std::int32_t>(next), false);
+    }
+
   private:
     std::vector<StageTransition> transitions_;
 };

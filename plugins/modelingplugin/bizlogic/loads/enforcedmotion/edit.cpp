@@ -11,9 +11,9 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/urenforcedmotionmodification.h"
-#include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -132,13 +132,7 @@ EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAc
 EnforcedMotionBizLogicSS::~EnforcedMotionBizLogicSS() = default;
 
 void EnforcedMotionBizLogicSS::setStage(Stage next) {
-    const std::int32_t target = number(next);
-    if (currentStage_ == target) {
-        return;
-    }
-    const std::int32_t from = currentStage_;
-    currentStage_ = target;
-    stageTable_.fire(from, target, false);
+    stageTable_.moveTo(currentStage_, number(next));
 }
 
 void EnforcedMotionBizLogicSS::restartStages() {
@@ -323,19 +317,15 @@ void EnforcedMotionBizLogicSS::showStageInstruction() {
 }
 
 void EnforcedMotionBizLogicSS::notifyPanelProperty(const char* key) {
-    if (propertyChangeHolder_) {
-        (void)propertyChangeHolder_->notifyPropertyChanged(ToolChangeSource, key);
-    }
+    panel_.notify(key);
 }
 
 void EnforcedMotionBizLogicSS::notifyStageProperties() {
-    for (const char* key : stagekey::ButtonStates) {
-        notifyPanelProperty(key);
-    }
+    panel_.notifyStageButtons();
 }
 
 void EnforcedMotionBizLogicSS::notifyApplyEnable() {
-    notifyPanelProperty(stagekey::IsApplyEnable);
+    panel_.notifyApplyEnable();
 }
 
 void EnforcedMotionBizLogicSS::showNodes(bool shown) {

@@ -23,12 +23,13 @@
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
-#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionvectors.h"
 #include "plugins/modelingplugin/bizlogic/generated/enforcedmotionbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionvectors.h"
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/applycode.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
@@ -260,7 +261,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     std::uint32_t tieHighlightId_ = 0xFFFFFFFF;
     StageTransitionTable stageTable_;
     PanelReactionTable reactions_;
-    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyChangeHolder_;
+    PanelNotices panel_;
     Zyn::ZynSmartPointer<IEnforcedMotionDataInterface> dataService_;
     std::shared_ptr<host::UTMHelper> transformManipulator_;
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoadEvent_;

@@ -12,8 +12,8 @@
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
-#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -22,8 +22,8 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
-#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
+#include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -176,18 +176,18 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
     host::TieAssistantTool::enterTool();
     Zyn::ZynResult_22_3 found;
     const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
-    propertyChangeHolder_.release();
+    panel_.detach();
     dataService_.release();
     if (registry) {
         const Zyn::ZynIService data = registry->getFeatureDataService(gestureCommand);
-        propertyChangeHolder_ = softCast<IW2PropertyChangeHolderInterface>(data);
+        panel_.attach(softCast<IW2PropertyChangeHolderInterface>(data));
         dataService_ = softCast<IEnforcedMotionDataInterface>(data);
     }
     if (dataService_) {
         dataService_->setEditEntity(ToolChangeSource, EntityPointer());
     }
-    if (propertyChangeHolder_) {
-        panelSubscription_.subscribe(propertyChangeHolder_, this);
+    if (panel_.holder()) {
+        panelSubscription_.subscribe(panel_.holder(), this);
     }
     motionObservation_.observe(this, icu::UnicodeString(host::entitytype::ModelLoadEventEnforcedMotion));
     preview_.build(icu::UnicodeString(host::entitytype::PreviewGraphEnforcedMotionForce),
@@ -225,7 +225,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
     if (dataService_) {
         dataService_->clearLoadDefinitions("");
     }
-    propertyChangeHolder_.release();
+    panel_.detach();
     dataService_.release();
     host::InterfaceStub::getPMAccessManager()
         ->getPresentationModel(host::panelkey::labc::Palette)

@@ -194,12 +194,7 @@ void ForceMomentBizLogicSS::addPreviewTransitions() {
 }
 
 void ForceMomentBizLogicSS::setStage(std::uint32_t next) {
-    if (stage_ == next) {
-        return;
-    }
-    const std::uint32_t former = stage_;
-    stage_ = next;
-    stageTable_.fire(static_cast<std::int32_t>(former), static_cast<std::int32_t>(next), false);
+    stageTable_.moveTo(stage_, next);
 }
 
 void ForceMomentBizLogicSS::restart() {
@@ -216,20 +211,15 @@ bool ForceMomentBizLogicSS::isAutoApplied() const {
 }
 
 void ForceMomentBizLogicSS::notifyPanel(const char* panelKey) {
-    if (propertyHolder_) {
-        (void)propertyHolder_->notifyPropertyChanged(ToolChangeSource, panelKey);
-    }
+    panel_.notify(panelKey);
 }
 
 void ForceMomentBizLogicSS::notifyStageProperties() {
-    for (const char* panelKey :
-         {key::Stage, key::IsPopulated, key::IsActive, key::IsEnabled, key::TipColor}) {
-        notifyPanel(panelKey);
-    }
+    panel_.notifyStageButtons();
 }
 
 void ForceMomentBizLogicSS::notifyApplyEnable() {
-    notifyPanel(key::IsApplyEnable);
+    panel_.notifyApplyEnable();
 }
 
 // What the stage table and the stage buttons ask of the picks.

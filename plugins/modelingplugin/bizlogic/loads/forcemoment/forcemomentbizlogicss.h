@@ -36,6 +36,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentstages.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
@@ -220,7 +221,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<IForceMomentParamInterface> paramService_;
     ForceMomentPicks picks_;
     ForceMomentManipulators manipulators_;
-    Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface> propertyHolder_;
+    PanelNotices panel_;
     StageTransitionTable stageTable_;
     PanelReactionTable reactions_;
     using RemotePointEntity = Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface>;

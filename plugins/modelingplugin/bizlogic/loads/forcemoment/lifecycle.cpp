@@ -59,17 +59,17 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     host::SelectFilter::instance().initStageFilterByID({}, false, StageFilter);
     host::TieAssistantTool::enterTool();
     picks_.registerHighlights();
-    propertyHolder_.release();
+    panel_.detach();
     if (const auto found = registry()) {
         const Zyn::ZynIService service = found->getFeatureDataService(ParamCommand);
-        propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
+        panel_.attach(softCast<IW2PropertyChangeHolderInterface>(service));
         paramService_ = softCast<IForceMomentParamInterface>(service);
     }
-    if (propertyHolder_) {
+    if (panel_.holder()) {
         if (paramService_) {
             paramService_->initialize(ToolChangeSource, {});
         }
-        panelSubscription_.subscribe(propertyHolder_, this);
+        panelSubscription_.subscribe(panel_.holder(), this);
     }
     rebuildReferenceConstraints();
     syncReferenceConstraintOrientation();
@@ -116,7 +116,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     if (paramService_) {
         paramService_->clearDefinitions(ToolChangeSource);
     }
-    propertyHolder_.release();
+    panel_.detach();
     paramService_.release();
     referenceConstraints_.clear();
     preview_.glyphs().tearDown();
