@@ -27,13 +27,7 @@ class ProbeTool {
         table_.addTransition(any, PickRegions, StageAction([this] { ran("regionFilterOn"); }));
     }
 
-    void moveTo(std::int32_t stage) {
-        const auto old = stage_;
-        if (old != stage) {
-            stage_ = stage;
-            table_.fire(old, stage, false);
-        }
-    }
+    void moveTo(std::int32_t stage) { table_.moveTo(stage_, stage); }
     void reenter(std::int32_t stage) {
         const auto old = stage_;
         stage_ = stage;
