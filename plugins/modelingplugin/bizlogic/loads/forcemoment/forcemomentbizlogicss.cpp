@@ -121,11 +121,11 @@ void ForceMomentBizLogicSS::addPickTransitions() {
     t.addTransition(stages({RemotePointPick}), Set::anyState(),
                     action(&ForceMomentBizLogicSS::clearHostSelectionIfRemote, ClearKey));
     t.addTransition(Set::anyState(), stages({RegionsPicked}),
-                    StageAction([this] { ForceMomentPicks::syncSelection(picks_.regions); }, SelectKey));
+                    StageAction([this] { syncSelection(picks_.regions); }, SelectKey));
     t.addTransition(!RegionPicking, RegionPicking, action(&ForceMomentBizLogicSS::setRegionFilter, PlainKey));
     const Set remoteFilterStages = stages({RemotePointPick, RemoteTransform});
     t.addTransition(!remoteFilterStages, remoteFilterStages,
-                    StageAction(&ForceMomentPicks::setRemoteFilter, PlainKey));
+                    StageAction(&ForceMomentBizLogicSS::setRemoteFilter, PlainKey));
 }
 
 void ForceMomentBizLogicSS::addManipulatorTransitions() {
@@ -171,12 +171,12 @@ void ForceMomentBizLogicSS::addPreviewTransitions() {
         const Set set = stages(entered);
         t.addTransition(!set, set, StageAction(filter, PanelKey));
     };
-    filterOnEntry({RegionGlyph}, &ForceMomentPicks::setRegionGlyphFilter);
-    filterOnEntry({RegionForceArrow, RegionMomentArrow}, &ForceMomentPicks::setRegionManipulatorFilter);
-    filterOnEntry({RegionTransform}, &ForceMomentPicks::setRegionTransformFilter);
-    filterOnEntry({RemoteGlyph}, &ForceMomentPicks::setRemoteGlyphFilter);
-    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, &ForceMomentPicks::setRemoteManipulatorFilter);
-    filterOnEntry({RemoteTransform}, &ForceMomentPicks::setRemoteTransformFilter);
+    filterOnEntry({RegionGlyph}, &ForceMomentBizLogicSS::setRegionGlyphFilter);
+    filterOnEntry({RegionForceArrow, RegionMomentArrow}, &ForceMomentBizLogicSS::setRegionManipulatorFilter);
+    filterOnEntry({RegionTransform}, &ForceMomentBizLogicSS::setRegionTransformFilter);
+    filterOnEntry({RemoteGlyph}, &ForceMomentBizLogicSS::setRemoteGlyphFilter);
+    filterOnEntry({RemoteForceArrow, RemoteMomentArrow}, &ForceMomentBizLogicSS::setRemoteManipulatorFilter);
+    filterOnEntry({RemoteTransform}, &ForceMomentBizLogicSS::setRemoteTransformFilter);
     const Set forceArrow = stages({RegionForceArrow, RemoteForceArrow});
     const Set momentArrow = stages({RegionMomentArrow, RemoteMomentArrow});
     t.addTransition(!forceArrow, forceArrow, action(&ForceMomentBizLogicSS::showForceManipulator, ArrowKey));
@@ -253,13 +253,17 @@ void ForceMomentBizLogicSS::clearRemoteHighlight() {
 }
 
 void ForceMomentBizLogicSS::clearHostSelection() {
-    ForceMomentPicks::syncSelection({});
+    syncSelection({});
 }
 
 void ForceMomentBizLogicSS::clearHostSelectionIfRemote() {
     if (isRemoteApproach()) {
         clearHostSelection();
     }
+}
+
+void ForceMomentBizLogicSS::setPickCursor() const {
+    ForceMomentPicks::setPickCursor(isRemoteApproach());
 }
 
 void ForceMomentBizLogicSS::updateMouseInstruction() {

@@ -110,6 +110,10 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     using host::EntityObserver::entityChanged;
 
     std::uint32_t stage() const { return stage_; }
+    // The entity type ids of the pickable kinds a mask names, in the order of the kinds.
+    static Zyn::ZynSequence<std::uint32_t> getPickableTypeIds(std::uint32_t mask) {
+        return ForceMomentPicks::getPickableTypeIds(mask);
+    }
 
   private:
     // Copies of definitions, made in the source's set.
@@ -154,8 +158,20 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void applyWorkItem();
     DataBunch applyBundle();
 
-    // Picking, highlights and cursor.
+    // Picking, highlights and cursor, handed to the picks.
     void setRegionFilter();
+    static void setRemoteFilter() { ForceMomentPicks::setRemoteFilter(); }
+    static void setRegionGlyphFilter() { ForceMomentPicks::setRegionGlyphFilter(); }
+    static void setRegionManipulatorFilter() { ForceMomentPicks::setRegionManipulatorFilter(); }
+    static void setRegionTransformFilter() { ForceMomentPicks::setRegionTransformFilter(); }
+    static void setRemoteGlyphFilter() { ForceMomentPicks::setRemoteGlyphFilter(); }
+    static void setRemoteManipulatorFilter() { ForceMomentPicks::setRemoteManipulatorFilter(); }
+    static void setRemoteTransformFilter() { ForceMomentPicks::setRemoteTransformFilter(); }
+    static void syncSelection(const References& target) { ForceMomentPicks::syncSelection(target); }
+    static bool resolvePickPoint(float x, float y, const References& picks, Zyn::ZynDouble3DPoint& point) {
+        return ForceMomentPicks::resolvePickPoint(x, y, picks, point);
+    }
+    void setPickCursor() const;
     void clearHostSelection();
     void resetStageButton(std::int32_t button);
     void clearHostSelectionIfRemote();
@@ -204,8 +220,12 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void showArrow(bool force);
     void hideArrow();
 
-    // Preview.
+    // Preview, handed to the preview.
     void updatePreview();
+    void updateGraphVisibility() { preview_.updateGraphVisibility(); }
+    Result applyCoordinateSystemFrame(const Zyn::ZynDouble3DPoint& point) {
+        return preview_.applyCoordinateSystemFrame(point);
+    }
     void takeRemotePointFromCoordinatePanel();
     void syncReferenceConstraintOrientation();
     void onManipulatorPreview(const host::UTMPosition& position);

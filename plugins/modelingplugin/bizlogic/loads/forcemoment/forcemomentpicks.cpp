@@ -235,9 +235,7 @@ void ForceMomentPicks::syncSelection(const References& target) {
     display->highlightEntitySequence(SelectionHighlight, HighlightOn, target);
 }
 
-namespace {
-
-void setPickCursor(bool remote) {
+void ForceMomentPicks::setPickCursor(bool remote) {
     auto& instruction = host::AtMouseInstruction::instance();
     if (remote) {
         instruction.setIcon("Force_moment_pick_objects.png");
@@ -247,8 +245,6 @@ void setPickCursor(bool remote) {
         instruction.setCursorIcon("Force_Moment_cursor.cur");
     }
 }
-
-}  // namespace
 
 void ForceMomentPicks::updateMouseInstruction(std::uint32_t stage, bool remote, bool automatic) {
     auto& instruction = host::AtMouseInstruction::instance();

@@ -57,8 +57,9 @@ class ForceMomentPicks {
     Zyn::ZynDouble3DPointSequence regionPoints() const;
     Point regionAnchor() const;
 
-    // The cursor and the instruction at the mouse for a stage.
+    // The cursor and the instruction at the mouse for a stage, and the cursor of the picking stages.
     static void updateMouseInstruction(std::uint32_t stage, bool remote, bool automatic);
+    static void setPickCursor(bool remote);
 
     References regions;
     References remoteRegions;

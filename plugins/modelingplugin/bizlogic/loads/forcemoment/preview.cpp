@@ -113,7 +113,7 @@ void ForceMomentBizLogicSS::onManipulatorTransform(host::UTMPosition& position) 
         picks_.remotePoint = position.getLocation();
         picks_.hasRemotePoint = true;
         Zyn::ZynDouble3DPoint picked;
-        if (ForceMomentPicks::resolvePickPoint(0.0F, 0.0F, picks_.remoteRegions, picked)) {
+        if (resolvePickPoint(0.0F, 0.0F, picks_.remoteRegions, picked)) {
             const Zyn::ZynDouble3DPoint d = picked - picks_.remotePoint;
             if (std::abs(d.x) >= SamePoint || std::abs(d.y) >= SamePoint || std::abs(d.z) >= SamePoint) {
                 picks_.remoteRegions.clear();
