@@ -9,6 +9,7 @@
 #include "host/api/display/pluginmath.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -174,6 +175,45 @@ TEST(EnforcedMotionJourney, ARemoteMotionAppliesAtOnceWhenItsPointIsPicked) {
     EXPECT_EQ(bench.fingerprint(), before);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
+}
+
+// A motion whose remote point is kept as the application region it was picked on, as an older model
+// may hold it: editing it takes the region's point as the remote point, and the remote stage places
+// its manipulator there.
+TEST(EnforcedMotionJourney, AMotionWhoseRemotePointIsAnApplicationRegionIsEditedAtItsPoint) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0}, {0.0, 0.0, 50.0});
+    const Zyn::ZynDouble3DPoint cornerPoint{0.0, 0.0, 50.0};
+    const host::EntityReference corner = vertexAt(block, cornerPoint);
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.pick(corner).isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
+    const auto point = as<Zyn::EOM::IEOMPointInterface>(event->getRemoteRegion());
+    ASSERT_TRUE(point && point->getRegion());
+    bench.act([&] {
+        event->setRemoteRegion(Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(point->getRegion()));
+    });
+    ASSERT_TRUE(as<Zyn::EOM::IEOMApplicationRegionInterface>(event->getRemoteRegion()));
+
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    (void)tool.editFromBrowser(events[0]->getEntityReference());
+    const auto buttons = as<modeling::IW2StageButtonInterface>(motionService(bench));
+    ASSERT_TRUE(buttons);
+    EXPECT_TRUE(buttons->isStagePopulated(1));
+    bench.act([&] { buttons->stageButtonPressed(1); });
+    const host::UTMHelper* remote = nullptr;
+    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
+        if (manipulator->name() == "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform") {
+            remote = manipulator;
+        }
+    }
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->getPosition().getLocation(), cornerPoint);
 }
 
 // The panel's two stage buttons move a manual remote motion between its regions and its point.

@@ -16,6 +16,7 @@
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
@@ -170,6 +171,37 @@ TEST(ForceMomentJourney, ALoadOnANodeTieIsEditedOnTheTieAndOneWhoseTieIsGoneWait
             EXPECT_TRUE(fm.stageButtons()->isStagePopulated(0));
         }
     }
+}
+
+// A load whose remote point is kept as the application region it was picked on, as an older model
+// may hold it: editing it takes the region's point as the remote point, and the remote stage places
+// its manipulator there.
+TEST(ForceMomentJourney, ALoadWhoseRemotePointIsAnApplicationRegionIsEditedAtItsPoint) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const auto point = as<Zyn::EOM::IEOMPointInterface>(load->getRemoteRegion());
+    ASSERT_TRUE(point);
+    const auto region = point->getRegion();
+    ASSERT_TRUE(region);
+    const auto vertex = host::GeometryHelp::getLocation(fm.plate.vertex(1));
+    ASSERT_TRUE(vertex.has_value());
+    fm.bench.act([&] { load->setRemoteRegion(Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(region)); });
+    ASSERT_TRUE(as<Zyn::EOM::IEOMApplicationRegionInterface>(load->getRemoteRegion()));
+    editTheLoad(fm, load);
+    EXPECT_TRUE(as<modeling::IBaseEntityInterface>(load)->isBeingEdited());
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    const auto manipulators = host::UTMHelper::all();
+    ASSERT_EQ(manipulators.size(), 1U);
+    EXPECT_EQ(manipulators[0]->name(), "Drovek.Vorla.Modeling.ForceMoment.Remote.Translate");
+    EXPECT_EQ(manipulators[0]->getPosition().getLocation(), vertex.value_or(Zyn::ZynDouble3DPoint{}));
 }
 
 TEST(ForceMomentJourney, AnEditedLoadIsReadAgainAndModifiedInOneStep) {

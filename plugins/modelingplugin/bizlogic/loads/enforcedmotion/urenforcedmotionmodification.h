@@ -1,8 +1,11 @@
 #pragma once
 // The command an enforced motion's modification runs while it edits: it owns the load-event
 // modifier, which changes the event when it is built and keeps the record of what changed; the
-// record is what goes to the host's undo stack. Its own undo and redo re-apply the modifier's
-// orientation and bring the event's entity and browser node up to date.
+// record is what goes to the host's undo stack, and this command goes with the call. Its own undo
+// and redo toggle what the modifier replaced (orientation, remote point, definitions,
+// applications) and bring the event's entity and browser node up to date. The host's undo and redo
+// of an edit do not need them: the journal puts back every state the edit wrote, the name and
+// settings changed in place among them, which no toggle keeps.
 
 #include <memory>
 
