@@ -9,6 +9,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -117,6 +118,32 @@ TEST(PropertyChangeSubscription, AListenerStoppedWhileTheDataAnnouncesHearsNothi
     EXPECT_EQ(log, (std::vector<std::string>{"first panel:Stage"}));
     EXPECT_FALSE(secondSubscription.isSubscribed());
     EXPECT_EQ(holder->handlerCount(), 1U);
+}
+
+// A tool's notices reach its panel data's listeners as the tool's own changes, and none goes out
+// before the tool attaches its panel or after it lets it go.
+TEST(PanelNotices, TellTheAttachedPanelAsTheToolsOwnChanges) {
+    std::vector<std::string> log;
+    const auto holder = Zyn::Framework::makeObject<Holder>();
+    const auto listener = Zyn::Framework::makeObject<Listener>("panel", log);
+    PropertyChangeSubscription subscription;
+    subscription.subscribe(Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface>(holder.get()),
+                           listener.get());
+    PanelNotices notices;
+    notices.notify("Name");
+    EXPECT_TRUE(log.empty());
+
+    notices.attach(Zyn::ZynSmartPointer<IW2PropertyChangeHolderInterface>(holder.get()));
+    notices.notifyStageButtons();
+    notices.notifyApplyEnable();
+    const std::vector<std::string> expected{"panel bizlogic:Stage",    "panel bizlogic:IsPopulated",
+                                            "panel bizlogic:IsActive", "panel bizlogic:IsEnabled",
+                                            "panel bizlogic:TipColor", "panel bizlogic:IsApplyEnable"};
+    EXPECT_EQ(log, expected);
+
+    notices.detach();
+    notices.notify("Name");
+    EXPECT_EQ(log.size(), expected.size());
 }
 
 }  // namespace
