@@ -1,5 +1,5 @@
-// The force/moment tool's manipulators: the transform manipulator that orients the load at the
-// regions or moves the remote point, and the arrow manipulator that aims the force or the moment.
+// The force/moment tool's side of its manipulators: which one a stage shows and where, and the
+// gestures that press and drag the arrow, with the snapping of its tail.
 
 #include "host/api/display/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
