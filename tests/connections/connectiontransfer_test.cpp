@@ -243,4 +243,43 @@ TEST(ConnectionTransfer, ALocationOnAFaceIsWhereThePointerRestedOverIt) {
     EXPECT_NEAR(first.coordinates.z, aimed.z, pixelWide);
 }
 
+// The second end given as a region and a location: a vertex picked as the location brings the
+// manipulator's moving handles there, a drag moves the location off the vertex, and the connector
+// keeps the region and the moved point.
+TEST(ConnectionTransfer, ASecondEndsLocationIsMovedWithTheManipulatorsHandles) {
+    ConnectorBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::End2Approach, true).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_2");
+    const auto corner = locationOf(model.plate.vertex(3));
+    ASSERT_TRUE(tool.pick(model.plate.vertex(3)).isOk());
+    EXPECT_TRUE(manipulator().isVisible());
+    EXPECT_EQ(manipulator().mode(), 0);
+    EXPECT_TRUE(manipulator().isHandleActive(host::TransformHandle::MoveX));
+    EXPECT_FALSE(manipulator().isHandleActive(host::TransformHandle::TurnX));
+    const auto at = manipulator().frame().getLocation();
+    EXPECT_NEAR((at - corner).length(), 0.0, samePoint);
+
+    const auto pixel = host::ViewPicking::pixelOf(at);
+    (void)tool.drag(pixel, {pixel.x - 40, pixel.y}, 2,
+                    {host::TransformManipulator::handleReference(host::TransformHandle::MoveX)});
+    const auto moved = manipulator().frame().getLocation();
+    EXPECT_GT((moved - corner).length(), 1.0);
+    ASSERT_TRUE(tool.apply().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const auto made = model.connectors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto second = made.front()->getConnectionData().second;
+    EXPECT_TRUE(second.approach);
+    ASSERT_EQ(second.region.size(), 1U);
+    EXPECT_EQ(second.region[0].reference(), model.plate.topFace());
+    EXPECT_NEAR((second.coordinates - moved).length(), 0.0, samePoint);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/viewpicking.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/previews.h"
@@ -214,6 +215,46 @@ TEST(EnforcedMotionJourney, AMotionWhoseRemotePointIsAnApplicationRegionIsEdited
     }
     ASSERT_NE(remote, nullptr);
     EXPECT_EQ(remote->getPosition().getLocation(), cornerPoint);
+}
+
+// The remote point picked on a corner is dragged with its manipulator: the point leaves the corner,
+// which it no longer stands on, and the motion is made at the dragged point.
+TEST(EnforcedMotionJourney, DraggingTheRemoteManipulatorMovesTheRemotePointOffItsCorner) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0}, {0.0, 0.0, 50.0});
+    const Zyn::ZynDouble3DPoint cornerPoint{0.0, 0.0, 50.0};
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(1.5)).isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    const auto buttons = as<modeling::IW2StageButtonInterface>(motionService(bench));
+    bench.act([&] { buttons->stageButtonPressed(1); });
+    ASSERT_TRUE(tool.pick(vertexAt(block, cornerPoint)).isOk());
+    const host::UTMHelper* remote = nullptr;
+    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
+        if (manipulator->name() == "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform") {
+            remote = manipulator;
+        }
+    }
+    ASSERT_NE(remote, nullptr);
+    ASSERT_EQ(remote->getPosition().getLocation(), cornerPoint);
+
+    constexpr int Offset = 40;
+    const auto from = host::ViewPicking::pixelOf(cornerPoint);
+    (void)tool.drag(from, {from.x - Offset, from.y + Offset}, 2);
+    const Zyn::ZynDouble3DPoint dragged = remote->getPosition().getLocation();
+    EXPECT_GT((dragged - cornerPoint).length(), 1.0);
+
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const auto point = as<Zyn::EOM::IEOMPointInterface>(
+        as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0])->getRemoteRegion());
+    ASSERT_TRUE(point);
+    EXPECT_NEAR((point->getLocation() - dragged).length(), 0.0, 1e-9);
+    EXPECT_FALSE(point->getRegion());
 }
 
 // The panel's two stage buttons move a manual remote motion between its regions and its point.

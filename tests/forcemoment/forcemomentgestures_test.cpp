@@ -15,8 +15,10 @@
 #include "host/api/gesture/gesturedelivery.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/generalizedpoint.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/panels/guiexecutive.h"
+#include "host/api/selection/viewpicking.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/databunch.h"
@@ -288,6 +290,36 @@ TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipCol
     });
     EXPECT_EQ(buttons->getCurrentStage(), stage);
     EXPECT_EQ(buttons->isStagePopulated(regionsButton), regionsHeld);
+}
+
+// The remote point picked on a vertex is dragged with its manipulator: the point leaves the vertex,
+// which it no longer stands on, and the load is made at the dragged point.
+TEST(ForceMomentGestures, DraggingTheRemoteManipulatorMovesTheRemotePointOffItsVertex) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
+    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    ASSERT_EQ(fm.filter(), "ForceMoment.Select.Remote.Transform");
+    const auto manipulators = host::UTMHelper::all();
+    ASSERT_EQ(manipulators.size(), 1U);
+    const Point picked = manipulators[0]->getPosition().getLocation();
+
+    constexpr int Offset = 40;
+    const auto from = host::ViewPicking::pixelOf(picked);
+    (void)fm.tool.drag(from, {from.x + Offset, from.y - Offset}, 2);
+    const Point dragged = manipulators[0]->getPosition().getLocation();
+    EXPECT_GT((dragged - picked).length(), 1.0);
+    EXPECT_TRUE(fm.stageButtons()->isStagePopulated(1));
+
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const auto remote = as<Zyn::EOM::IEOMPointInterface>(load->getRemoteRegion());
+    ASSERT_TRUE(remote);
+    EXPECT_NEAR((remote->getLocation() - dragged).length(), 0.0, 1e-9);
+    EXPECT_FALSE(remote->getRegion());
 }
 
 TEST(ForceMomentGestures, RemovalIsOneStepAndRecyclingTakesTheLoadsAway) {
