@@ -52,6 +52,16 @@ enum class MotionStage : std::int32_t {
     RemoteRotation = 12,
 };
 
+constexpr bool isArrowStage(MotionStage stage) {
+    return stage >= MotionStage::RegionTranslation && stage <= MotionStage::RemoteRotation;
+}
+constexpr bool isTransformStage(MotionStage stage) {
+    return stage == MotionStage::OrientRegions || stage == MotionStage::PlaceRemote;
+}
+constexpr bool isTranslationStage(MotionStage stage) {
+    return stage == MotionStage::RegionTranslation || stage == MotionStage::RemoteTranslation;
+}
+
 class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
                                        public generated::EnforcedMotionBizLogicSSBase,
                                        public ApplyCodeHandler<EnforcedMotionBizLogicSS>,

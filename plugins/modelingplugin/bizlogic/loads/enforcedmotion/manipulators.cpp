@@ -1,7 +1,6 @@
-// The enforced-motion tool's two manipulators and what the panel changes: the transform
-// manipulator that orients the motion at the regions or moves the remote point, the arrow that
-// shows and drags the translation or the rotation, the hover preview, the dimension box's values,
-// the panel data's property changes and the orientation panel's switch.
+// The enforced-motion tool's two manipulators: the transform manipulator that orients the motion at
+// the regions or moves the remote point, the arrow that shows and drags the translation or the
+// rotation, the hover preview, the dimension box's values and the orientation panel's switch.
 
 #include <algorithm>
 #include <cmath>
@@ -65,19 +64,6 @@ constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
                                       &IEnforcedMotionDataInterface::getMZ};
 
 // Whether the preview or the arrow follow the motion after the panel announced `changed`.
-// The keys of the motion's values, the arrows' components and the orientation.
-std::vector<std::string> motionKeys() {
-    std::vector<std::string> keys{key::SelectLoadDefinition, key::Alpha, key::Beta, key::Gamma};
-    const auto add = [&keys](const auto& more) { keys.insert(keys.end(), std::begin(more), std::end(more)); };
-    add(key::Translations);
-    add(key::TranslationArrowValues);
-    add(key::Rotations);
-    add(key::RotationArrowValues);
-    add(key::ForceMomentDynamicComponents);
-    add(key::DynamicComponents);
-    return keys;
-}
-
 Zyn::ZynDouble3DPoint toDouble(const Zyn::ZynFloat3DPoint& point) {
     return {point.x, point.y, point.z};
 }
@@ -88,18 +74,6 @@ double valueOf(const SettedFloatValueWraper& value) {
 
 double componentOf(const Zyn::ZynDouble3DPoint& vector, std::size_t index) {
     return index == 0 ? vector.x : (index == 1 ? vector.y : vector.z);
-}
-
-bool isArrowStage(Stage stage) {
-    return stage >= Stage::RegionTranslation && stage <= Stage::RemoteRotation;
-}
-
-bool isTransformStage(Stage stage) {
-    return stage == Stage::OrientRegions || stage == Stage::PlaceRemote;
-}
-
-bool isTranslationStage(Stage stage) {
-    return stage == Stage::RegionTranslation || stage == Stage::RemoteTranslation;
 }
 
 bool isArrowTail(const host::EntityReference& pick) {
@@ -516,71 +490,6 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
                                                  SettedFloatValueWraper(true, value, code));
             }
         }
-    }
-}
-
-// The panel's keys and what each changes, in the order the reactions of one key run.
-void EnforcedMotionBizLogicSS::addReactions() {
-    using Tool = EnforcedMotionBizLogicSS;
-    reactions_.on(key::AutoApplied, runs(this, &Tool::onAutoAppliedChanged));
-    reactions_.on(key::Approach, runs(this, &Tool::onApproachChanged));
-    reactions_.onEach(motionKeys(), [this](const std::string& changed) { reactToMotionChange(changed); });
-    reactions_.on(key::ReferenceConstraint, runs(this, &Tool::onReferenceConstraintChanged));
-    reactions_.on(key::CoordValue, runs(this, &Tool::useCoordInputPoint));
-    reactions_.on({key::Alpha, key::Beta, key::Gamma}, runs(this, &Tool::turnTransformToPanelAngles));
-}
-
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string& sender,
-                                                              const std::string& changed) {
-    (void)reactions_.react(sender, changed);
-    return {};
-}
-
-void EnforcedMotionBizLogicSS::onAutoAppliedChanged() {
-    host::MessageHandler::showMessage(
-        host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
-                                       : "MSG_ENFORCED_MOTION_CHANGE_TO_MANUAL"),
-        host::Severity::Info);
-    restartStages();
-}
-
-void EnforcedMotionBizLogicSS::onApproachChanged() {
-    if (currentStage() == Stage::PickRegions) {
-        setRegionPickFilter();
-        updatePreview();
-    } else {
-        restartStages();
-    }
-}
-
-void EnforcedMotionBizLogicSS::onReferenceConstraintChanged() {
-    const EnforcedMotionVectors vectors = computeMotionVectors();
-    const Stage now = currentStage();
-    if (now == Stage::OrientRegions && !vectors.noReferenceConstraint) {
-        setStage(Stage::RegionGlyph);
-    } else if (now == Stage::PlaceRemote && !vectors.noReferenceConstraint) {
-        setStage(Stage::RemoteGlyph);
-    } else if (isArrowStage(now)) {
-        updateArrow(isTranslationStage(now), vectors);
-    }
-    applyOrientation(orientation::isCurrentIntegCoordSysOff());
-    updatePreview();
-}
-
-void EnforcedMotionBizLogicSS::reactToMotionChange(const std::string& /*changed*/) {
-    const EnforcedMotionVectors vectors = computeMotionVectors();
-    const Stage now = currentStage();
-    if (!isArrowStage(now)) {
-        updatePreview();
-        return;
-    }
-    const bool translation = isTranslationStage(now);
-    const bool regions = now == Stage::RegionTranslation || now == Stage::RegionRotation;
-    if (translation ? vectors.translationEnabled : vectors.rotationEnabled) {
-        updateArrow(translation, vectors);
-        updatePreview();
-    } else {
-        setStage(regions ? Stage::RegionGlyph : Stage::RemoteGlyph);
     }
 }
 
