@@ -57,6 +57,49 @@ double meshPickedAndUndone(std::int64_t elements) {
     return figures::secondsOf(loadAndUndo);
 }
 
+// The bytes the allocator holds, in its heap and in blocks mapped alone.
+std::size_t allocatedBytes() {
+    const struct mallinfo2 counts = mallinfo2();
+    return counts.uordblks + counts.hblkhd;
+}
+
+// Bytes the allocator holds more, per element, once a pressure load on the whole mesh is made.
+double bytesAddedPerElement(std::int64_t elements) {
+    host::Workbench bench;
+    const host::EntityReference mesh = meshedPlate(bench, elements);
+    auto tool = bench.startTool(host::panelkey::pressure::Panel);
+    const auto pick =
+        host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
+    const std::size_t before = allocatedBytes();
+    if (!tool.send(pick).isOk() || pressureLoads() != 1) {
+        throw std::runtime_error("the mesh was not loaded");
+    }
+    const std::size_t after = allocatedBytes();
+    return after > before ? static_cast<double>(after - before) / static_cast<double>(elements) : 0.0;
+}
+
+// Seconds of one undo and redo of a pressure load on the whole mesh.
+double loadUndoneAndRedone(std::int64_t elements) {
+    host::Workbench bench;
+    const host::EntityReference mesh = meshedPlate(bench, elements);
+    auto tool = bench.startTool(host::panelkey::pressure::Panel);
+    const auto pick =
+        host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
+    if (!tool.send(pick).isOk() || pressureLoads() != 1) {
+        throw std::runtime_error("the mesh was not loaded");
+    }
+    const auto cycle = [&] {
+        bench.undo();
+        bench.redo();
+        if (pressureLoads() != 1) {
+            throw std::runtime_error("the load was not redone");
+        }
+    };
+    // The first cycle maps what the restored states take; the figure is the work, timed on the second.
+    cycle();
+    return figures::secondsOf(cycle);
+}
+
 // Seconds per move of the cursor beside the model while the tool runs.
 double cursorMoves(std::int64_t elements) {
     host::Workbench bench;
@@ -83,6 +126,10 @@ int main() {
     constexpr int meshRuns = 9;
     constexpr std::int64_t kSmallModel = 1'000;
     constexpr std::int64_t kLargeModel = 1'000'000;
+    constexpr std::int64_t kUndoMesh = 100'000;
+    // A load keeps its region's element ids once, as ranges where they run in order, and what it
+    // adds besides does not grow with the mesh; a copy of the ids alone would take 8 to 24 bytes.
+    constexpr double mostBytesPerElement = 24.0;
     const double loaded = figures::growth(kMesh, meshPickedAndUndone, meshRuns);
     const bool loadedOk = report("pressure on a 2-D mesh, pick to load and undo, 250k elements / 25k", loaded,
                                  figures::tenfoldGrowth, "x");
@@ -90,5 +137,11 @@ int main() {
                                               [] { return cursorMoves(kSmallModel); });
     const bool movedOk =
         report("one pressure cursor move, 1M-element model / 1k", moved, figures::flatGrowth, "x");
-    return loadedOk && movedOk ? 0 : 1;
+    const double added = bytesAddedPerElement(kLargeModel);
+    const bool addedOk = report("bytes a pressure on a whole 1M-element mesh adds per element", added,
+                                mostBytesPerElement, "B");
+    const double cycled = figures::growth(kUndoMesh, loadUndoneAndRedone);
+    const bool cycledOk = report("undo and redo of a pressure on a whole 2-D mesh, 1M elements / 100k",
+                                 cycled, figures::tenfoldGrowth, "x");
+    return loadedOk && movedOk && addedOk && cycledOk ? 0 : 1;
 }

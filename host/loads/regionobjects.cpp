@@ -100,35 +100,17 @@ ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const E
     auto* region =
         static_cast<ApplicationRegionObject*>(EntityKinds::makeObject(host::objectclass::ApplicationRegion));
     store.add(*region, icu::UnicodeString(u"Region"), owner);
-    auto& kept = region->state_.edit().picks;
-    kept.reserve(picks.size());
-    for (const auto& pick : picks) {
-        kept.push_back({pick.typeId(), pick.objectId(), pick.subId()});
-    }
+    region->state_.edit().picks = RegionPicks::of(picks);
     return *region;
 }
 
 EntityReferenceSequence ApplicationRegionObject::getEntities() {
-    const auto& held = state_.state().picks;
-    EntityReferenceSequence picks;
-    // Room for every pick at once: a region over a whole mesh hands out its elements without
-    // moving the references it has written.
-    picks.reserve(held.size());
-    for (const auto& pick : held) {
-        picks.push_back(EntityReference(pick.typeId, pick.objectId, pick.subId));
-    }
-    return picks;
+    return picks() == nullptr ? EntityReferenceSequence() : picks()->references();
 }
 
 std::optional<EntityReference> ApplicationRegionObject::findPick(
     const std::function<bool(const EntityReference&)>& accepts) const {
-    for (const auto& pick : state_.state().picks) {
-        const EntityReference reference(pick.typeId, pick.objectId, pick.subId);
-        if (accepts(reference)) {
-            return reference;
-        }
-    }
-    return std::nullopt;
+    return picks() == nullptr ? std::nullopt : picks()->find(accepts);
 }
 
 void ApplicationRegionObject::setBooleanSetting(bool value) {

@@ -8,21 +8,16 @@
 #include <vector>
 
 #include "host/api/loads/regions.h"
+#include "host/loads/regionpicks.h"
 #include "host/model/eomobjectimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
 namespace host {
 
-// A pick as a region keeps it: what names the picked piece, without the resolving service.
-struct PickKey {
-    std::uint64_t typeId = 0;
-    std::int64_t objectId = 0;
-    std::int64_t subId = 0;
-};
-
 struct ApplicationRegionState {
-    std::vector<PickKey> picks;
+    // Shared by every state of the cell that holds the same picks, and never changed.
+    RegionPicksPtr picks;
     bool setting = false;
     bool operator==(const ApplicationRegionState& other) const { return sameState(*this, other); }
 };
@@ -35,6 +30,8 @@ class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplica
                                         ObjectId owner);
 
     EntityReferenceSequence getEntities() override;
+    // The picks as the region keeps them; null for none.
+    const RegionPicksPtr& picks() const { return state_.state().picks; }
     // The first pick, in the order they were picked, that `accepts` takes.
     std::optional<EntityReference> findPick(const std::function<bool(const EntityReference&)>& accepts) const;
     bool getBooleanSetting() override { return state_.state().setting; }

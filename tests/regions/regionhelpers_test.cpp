@@ -16,9 +16,11 @@
 #include "host/api/mesh/distributionpoints.h"
 #include "host/api/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
+#include "host/loads/regionobjects.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/partobjects.h"
 #include "host/workbench/workbench.h"
@@ -214,6 +216,49 @@ TEST(FindPick, IsTheFirstPickTakenInTheOrderPicked) {
     EXPECT_EQ(RegionHelper::findPick(region, [](const EntityReference&) { return false; }), std::nullopt);
     EXPECT_EQ(RegionHelper::findPick(pointRegion(model.bench, {1, 2, 3}), takesAll), std::nullopt);
     EXPECT_EQ(RegionHelper::findPick(RegionPointer(), takesAll), std::nullopt);
+}
+
+// The elements of a whole mesh, whose ids run in order, are kept as one run beside the picks that
+// break it, and every state of the region, in the model and in the undo steps, shares that one list.
+TEST(RegionPicks, KeepAWholeMeshAsOneRunSharedByUndoAndRedo) {
+    Plate model;
+    constexpr std::uint32_t side = 4;
+    auto* mesh = model.bench.meshQuads(model.plate, 1, side, side);
+    ASSERT_NE(mesh, nullptr);
+    const EntityReference wholeMesh(
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::FEM2DContinuousMesh)).typeID(), mesh->id());
+    const auto elements = vectorOf(PluginHelper::getElementReferences(wholeMesh));
+    ASSERT_EQ(elements.size(), std::size_t{side} * side);
+    // The whole mesh, a face, then one of the elements again: three runs.
+    std::vector<EntityReference> picked = elements;
+    picked.push_back(model.plate.topFace());
+    picked.push_back(elements[2]);
+    EntityReferenceSequence picks;
+    for (const auto& pick : picked) {
+        picks.push_back(pick);
+    }
+    const auto region = regionOver(model.bench, picks);
+    const auto* kept = dynamic_cast<const host::ApplicationRegionObject*>(
+        host::underlyingObject(host::modelObjectOf(region)));
+    ASSERT_NE(kept, nullptr);
+    const host::RegionPicksPtr list = kept->picks();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->runCount(), 3U);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
+    application.narrowFrom(region.target(), false);
+    EXPECT_EQ(vectorOf(application->getEntities()), picked);
+    EXPECT_EQ(
+        RegionHelper::findPick(region, [&](const EntityReference& pick) { return pick == picked[side]; }),
+        picked[side]);
+
+    const auto made = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), made);
+    EXPECT_EQ(kept->picks(), list);
+    // The same picks made again are told apart from none and equal to the first by their content.
+    EXPECT_EQ(host::RegionPicks::of(picks)->contentHash(), list->contentHash());
+    EXPECT_EQ(host::RegionPicks::of(EntityReferenceSequence()), nullptr);
 }
 
 TEST(RegionPoints, AreThePlacesOfThePicksInOrderLeavingOutWhatHasNone) {

@@ -219,7 +219,13 @@ void alter(T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         value.push_back('+');
     } else if constexpr (IsSharedPointer<T>::value) {
-        value = nullptr;
+        // Null differs from any content, and blank content, where it can be made, from null.
+        using Content = std::remove_const_t<typename T::element_type>;
+        if constexpr (std::is_default_constructible_v<Content>) {
+            value = value == nullptr ? std::make_shared<Content>() : nullptr;
+        } else {
+            value = nullptr;
+        }
     } else if constexpr (KeptApart<T>) {
         alter(value.edit());
     } else if constexpr (requires { value.push_back(std::declval<typename T::value_type>()); }) {
