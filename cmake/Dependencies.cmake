@@ -1,12 +1,10 @@
-# Third-party libraries, each found once for the whole tree. See setup/debian-packages.txt.
-find_package(PkgConfig REQUIRED)
+# Third-party libraries, each found once for the whole tree and each used by some part of it. See
+# setup/debian-packages.txt. The figure programs time themselves (benchmarks/support/figure.h).
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(TBB REQUIRED)
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(OpenCASCADE REQUIRED COMPONENTS FoundationClasses ModelingData ModelingAlgorithms)
-find_package(HDF5 REQUIRED COMPONENTS C)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 include(GoogleTest)
 
@@ -16,7 +14,3 @@ target_include_directories(occt SYSTEM INTERFACE ${OpenCASCADE_INCLUDE_DIR})
 target_link_libraries(occt INTERFACE
     TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKPrim TKBO TKBool
     TKShHealing TKMesh TKFillet TKOffset TKFeat)
-
-add_library(hdf5_c INTERFACE IMPORTED GLOBAL)
-target_include_directories(hdf5_c SYSTEM INTERFACE ${HDF5_INCLUDE_DIRS})
-target_link_libraries(hdf5_c INTERFACE ${HDF5_C_LIBRARIES})

@@ -30,9 +30,9 @@ inline constexpr double nanosecond = 1e-9;
 // The fewest pairs a figure is the median of.
 inline constexpr int minimumRuns = 5;
 // Work that grows with n takes ten times as long at 10n. Most of it also looks things up in the
-// host's ordered indexes, whose log n adds a third from 2,000 to 20,000 entries, and a ten times
-// larger model no longer fits the caches it fitted; work that grew with n squared would take a
-// hundred times as long.
+// host's ordered indexes, whose log n grows by nearly a third from 2,000 to 20,000 entries (the
+// sizes the figures held to this use), which makes 13, and a ten times larger model no longer fits
+// the caches it fitted; work that grew with n squared would take a hundred times as long.
 inline constexpr double linearGrowth = 16.0;
 // Work that grows with n and does nothing per item whose cost grows with n: ten times, and a tenth
 // more for the caches a ten times larger model no longer fits. The figures of the fingerprint, the
