@@ -36,18 +36,33 @@ std::size_t pressureLoads() {
         .size();
 }
 
-// Seconds from the pick of the whole mesh to its pressure load, and its undo.
-double meshPickedAndUndone(std::int64_t elements) {
-    host::Workbench bench;
-    const host::EntityReference mesh = meshedPlate(bench, elements);
-    auto tool = bench.startTool(host::panelkey::pressure::Panel);
-    const auto pick =
-        host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
-    const auto loadAndUndo = [&] {
+// A meshed plate with the pressure tool started on it, and the event of a pick of the whole mesh.
+struct PressureOnMesh {
+    explicit PressureOnMesh(std::int64_t elements)
+        : mesh(meshedPlate(bench, elements)),
+          tool(bench.startTool(host::panelkey::pressure::Panel)),
+          pick(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
+                                                {mesh})) {}
+
+    // Picks the whole mesh, which makes its pressure load.
+    void load() {
         if (!tool.send(pick).isOk() || pressureLoads() != 1) {
             throw std::runtime_error("the mesh was not loaded");
         }
-        bench.undo();
+    }
+
+    host::Workbench bench;
+    host::EntityReference mesh;
+    host::ToolDriver tool;
+    host::GestureEventParameter pick;
+};
+
+// Seconds from the pick of the whole mesh to its pressure load, and its undo.
+double meshPickedAndUndone(std::int64_t elements) {
+    PressureOnMesh model(elements);
+    const auto loadAndUndo = [&] {
+        model.load();
+        model.bench.undo();
         if (pressureLoads() != 0) {
             throw std::runtime_error("the load was not undone");
         }
@@ -65,32 +80,20 @@ std::size_t allocatedBytes() {
 
 // Bytes the allocator holds more, per element, once a pressure load on the whole mesh is made.
 double bytesAddedPerElement(std::int64_t elements) {
-    host::Workbench bench;
-    const host::EntityReference mesh = meshedPlate(bench, elements);
-    auto tool = bench.startTool(host::panelkey::pressure::Panel);
-    const auto pick =
-        host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
+    PressureOnMesh model(elements);
     const std::size_t before = allocatedBytes();
-    if (!tool.send(pick).isOk() || pressureLoads() != 1) {
-        throw std::runtime_error("the mesh was not loaded");
-    }
+    model.load();
     const std::size_t after = allocatedBytes();
     return after > before ? static_cast<double>(after - before) / static_cast<double>(elements) : 0.0;
 }
 
 // Seconds of one undo and redo of a pressure load on the whole mesh.
 double loadUndoneAndRedone(std::int64_t elements) {
-    host::Workbench bench;
-    const host::EntityReference mesh = meshedPlate(bench, elements);
-    auto tool = bench.startTool(host::panelkey::pressure::Panel);
-    const auto pick =
-        host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, {mesh});
-    if (!tool.send(pick).isOk() || pressureLoads() != 1) {
-        throw std::runtime_error("the mesh was not loaded");
-    }
+    PressureOnMesh model(elements);
+    model.load();
     const auto cycle = [&] {
-        bench.undo();
-        bench.redo();
+        model.bench.undo();
+        model.bench.redo();
         if (pressureLoads() != 1) {
             throw std::runtime_error("the load was not redone");
         }

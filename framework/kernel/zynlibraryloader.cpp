@@ -25,6 +25,16 @@ ZynLibraryLoader::~ZynLibraryLoader() {
     close();
 }
 
+std::string ZynLibraryLoader::folderHolding(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+        return {};
+    }
+    const std::string path = info.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
 bool ZynLibraryLoader::open(const std::string& path) {
     close();
     error_.clear();

@@ -38,6 +38,10 @@ class ZynLibraryLoader {
     const std::string& path() const noexcept { return path_; }
     const std::string& error() const noexcept { return error_; }
 
+    // The folder of the loaded library or program whose code or data holds `address`: where a
+    // library finds what was installed beside it. Empty when no loaded object holds the address.
+    static std::string folderHolding(const void* address);
+
     // The address of an exported symbol, or null (with the reason in error()).
     void* symbol(const std::string& name);
     template <class Function>

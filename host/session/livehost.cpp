@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include "framework/kernel/zynlibraryloader.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/display/displaystate.h"
 #include "host/api/display/previewglyph.h"
@@ -194,6 +195,12 @@ void LiveHost::shutDown() {
     EntityObserverManager::startFresh();
     SessionManager::startFresh();
     live.store.reset();
+}
+
+std::string LiveHost::libraryFolder() {
+    // An object of the host's library with no name outside it, so that no program's copy stands in.
+    static const char anchor = 0;
+    return Zyn::Framework::ZynLibraryLoader::folderHolding(&anchor);
 }
 
 bool LiveHost::isLive() {

@@ -7,6 +7,8 @@
 
 #include <unicode/unistr.h>
 
+#include <string>
+
 #include "host/api/journal/journal.h"
 #include "host/api/undo/undostack.h"
 #include "host/model/modelstore.h"
@@ -22,6 +24,8 @@ class LiveHost {
     // Ends the live host: the undo stack lets its commands go, then every area, then the model.
     static void shutDown();
     static bool isLive();
+    // The folder the host's own library was loaded from, where the plug-in is installed beside it.
+    static std::string libraryFolder();
 
     // The parts of the live host; std::logic_error without one.
     static Journal& journal();

@@ -35,8 +35,8 @@
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
-#ifndef MODELING_BIZLOGIC_DEFAULT_PATH
-#define MODELING_BIZLOGIC_DEFAULT_PATH ""
+#ifndef MODELING_BIZLOGIC_FILE_NAME
+#define MODELING_BIZLOGIC_FILE_NAME ""
 #endif
 
 namespace host {
@@ -47,7 +47,8 @@ std::string Workbench::defaultLibraryPath() {
     if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return fromEnvironment;
     }
-    return MODELING_BIZLOGIC_DEFAULT_PATH;
+    // The build puts the plug-in beside the host's library, and an install puts them side by side too.
+    return LiveHost::libraryFolder() + "/" + MODELING_BIZLOGIC_FILE_NAME;
 }
 
 Workbench::Workbench() {

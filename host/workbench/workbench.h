@@ -94,7 +94,8 @@ class Workbench {
     // Lets the registry go, unloads the library and ends the host.
     ~Workbench();
 
-    // The library path the default constructor loads.
+    // The library path the default constructor loads: the one MODELING_BIZLOGIC_LIBRARY names, else
+    // the plug-in beside the host's library.
     static std::string defaultLibraryPath();
 
     Zyn::Framework::ZynComponentLibrary& library() { return library_; }

@@ -1,6 +1,7 @@
-// A host of its own: it starts the embedded host with the installed plug-in, meshes a plate, runs the
-// gravity tool's Apply as a user would, and checks that the model holds the one gravity load it
-// made and none once the step is undone. It answers 0 when all of that holds.
+// A host of its own: it starts the embedded host, which loads the plug-in installed beside it,
+// meshes a plate, runs the gravity tool's Apply as a user would, and checks that the model holds
+// the one gravity load it made and none once the step is undone. It answers 0 when all of that
+// holds.
 
 #include <cstdio>
 #include <exception>
@@ -31,7 +32,7 @@ int fails(const char* what) {
 
 int main() {
     try {
-        host::Workbench bench(BIZLOGIC_LIBRARY);
+        host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
         if (bench.meshQuads(plate, 1, plateQuads, plateQuads) == nullptr) {
             return fails("the plate was not meshed");
