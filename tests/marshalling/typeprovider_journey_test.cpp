@@ -33,5 +33,9 @@ TEST_F(LoadedTypeProvider, EveryServiceAnswersTheListInTheHostsRegistry) {
         const auto wraper = Zyn::typeCodeOf<drovek::vorla::plugin::modeling::SettedFloatValueWraper>();
         EXPECT_EQ(codes[512].object(), wraper.object());
         EXPECT_EQ(codes[683].object(), wraper.object());
+        // The halves of the dynamic load components, as bundles carry them.
+        for (std::size_t i = 488; i <= 511; ++i) {
+            EXPECT_EQ(codes[i].name(), "Zyn.DynamicComponentTable") << i;
+        }
     }
 }

@@ -38,6 +38,7 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/iw2twostagebuttoninterface.h"
 #include "plugins/modelingplugin/api/ixsensordatainterface.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zynibeambizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
@@ -200,9 +201,6 @@ constexpr DescribedType listedRecordS{
 // Panel values with a set flag (ties, frequency response).
 constexpr DescribedType flagDoubleValue{
     "drovek.vorla.plugin.modeling.FlagDoubleValue", {0x745b3518afa537f0, 0x96edf7daaaa4fc6f}, Record};
-// Load events.
-constexpr DescribedType loadEventRecord{
-    "drovek.vorla.plugin.modeling.Type.1c33c5f8e9c8356b", {0x1c33c5f8e9c8356b, 0x83f5c1a22f72e89f}, Record};
 constexpr DescribedType dampingRecordG{
     "drovek.vorla.plugin.modeling.Type.fe462fe825a33679", {0xfe462fe825a33679, 0x939efceccebaab3c}, Record};
 
@@ -336,7 +334,7 @@ constexpr std::array typeCodeRuns{
     TypeCodeRun{1, &interfaceType<ZynIModeAnalysisBizLogicInterface>},
     TypeCodeRun{1, &describedType<listedRecordS>},
     TypeCodeRun{13, &describedType<flagDoubleValue>},
-    TypeCodeRun{24, &describedType<loadEventRecord>},
+    TypeCodeRun{24, &valueType<DynamicComponentTable>},
     TypeCodeRun{172, &valueType<SettedFloatValueWraper>},
     TypeCodeRun{6, &describedType<dampingRecordG>},
 };

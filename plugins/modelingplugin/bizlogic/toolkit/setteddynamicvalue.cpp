@@ -27,8 +27,9 @@ namespace {
 using Table = drovek::vorla::plugin::modeling::DynamicComponentTable;
 using drovek::vorla::plugin::modeling::DoublePair;
 
+// The id the component's type provider lists the table under, with the load events' values.
 constinit TypeCodeCacheSlot tableType{
-    "Zyn.DynamicComponentTable", {0x7c3a91e5b2d04f68, 0xa4e17d20c9b35f81}, ZynTypeKind::Record};
+    "Zyn.DynamicComponentTable", {0x1c33c5f8e9c8356b, 0x83f5c1a22f72e89f}, ZynTypeKind::Record};
 
 bool readPoints(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor,
                 ZynSequence<ZynDouble3DPoint>& out) {
