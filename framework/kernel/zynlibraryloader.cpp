@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "framework/kernel/zynservicelookup.h"
+
 namespace Zyn::Framework {
 
 ZynLibraryLoader::ZynLibraryLoader(ZynLibraryLoader&& other) noexcept
@@ -100,6 +102,8 @@ int ZynComponentLibrary::init(const ZynSmartPointer<ZynIServicePublisherInterfac
         return ZynStatusFailure;
     }
     publisher_ = publisher;
+    // Services are found by name where the component published its own.
+    setProcessPublisher_22(publisher);
     return init_(publisher);
 }
 
@@ -117,6 +121,9 @@ bool ZynComponentLibrary::serviceVersionTable(ZynSequence<std::string>& table) c
 
 void ZynComponentLibrary::unload() noexcept {
     if (!publisher_.isNull()) {
+        if (processPublisher_22().target() == publisher_.target()) {
+            setProcessPublisher_22({});
+        }
         publisher_->shutdown();
         publisher_.release();
     }

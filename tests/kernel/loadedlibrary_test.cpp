@@ -1,5 +1,5 @@
 // Journeys through the built plug-in, loaded with the kernel's loader: the framework exception
-// classes that the plug-in registers while it is loaded.
+// classes that the plug-in registers while it is loaded, and its services found by name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "framework/kernel/zynlibraryloader.h"
 #include "framework/kernel/zynpublisher.h"
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "framework/kernel/zynservicelookup.h"
 
 using namespace Zyn;
 using namespace Zyn::Framework;
@@ -57,4 +58,23 @@ TEST_F(LoadedLibrary, PlugInsExceptionClassesAreRecreatedByName) {
     } catch (const drovek::vorla::appfw::UndoRedoFWException& caught) {
         EXPECT_EQ(caught.value().status(), 4);
     }
+}
+
+// A service is found by name where the component published its own, as long as the component is
+// loaded, and only in the version asked for.
+TEST_F(LoadedLibrary, ServicesAreFoundByNameWhereTheComponentPublishedThem) {
+    constexpr const char* registryName = "drovek.vorla.plugin.modeling.BizLogic";
+    {
+        // The handles go before the library does.
+        const ZynIService registry = getZynService_22(registryName, "", "");
+        ASSERT_FALSE(registry.isNull());
+        ZynResult_22_3 result;
+        EXPECT_EQ(registry.target(), publisher->getService(registryName, "", result).target());
+    }
+    EXPECT_TRUE(getZynService_22(registryName, "", "no such version").isNull());
+    EXPECT_TRUE(getZynService_22("no.such.Service", "", "").isNull());
+    EXPECT_TRUE(getZynService_22("", "", "").isNull());
+
+    component.unload();
+    EXPECT_TRUE(getZynService_22(registryName, "", "").isNull());
 }
