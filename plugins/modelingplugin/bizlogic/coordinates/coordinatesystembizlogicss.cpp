@@ -18,8 +18,10 @@
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/generated/bizlogiccommon.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/zynservice.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -246,7 +248,7 @@ bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPo
         return false;
     }
     Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
-    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    registry.narrowFrom(getZynService(generated::registryServiceName, {}, {}).target(), false);
     if (registry) {
         Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientation;
         orientation.narrowFrom(registry->getFeatureService(host::commandname::ObjectOrientationCmd).target(),
