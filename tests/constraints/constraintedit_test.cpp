@@ -17,7 +17,9 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/utmposition.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/association.h"
@@ -34,6 +36,7 @@
 #include "host/commands/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
@@ -478,6 +481,45 @@ TEST(ConstraintEdit, AnEditWithoutTheRemotePointTakesItsRegionAway) {
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_FALSE(remote->isDeleted());
     EXPECT_TRUE(event->getRigidDistribution());
+}
+
+// A constraint whose remote point is kept as the application region it was picked on, as an older
+// model may hold it: editing it takes the region's point as the remote point, and the remote stage
+// places its manipulator there.
+TEST(ConstraintEdit, AConstraintWhoseRemotePointIsAnApplicationRegionIsEditedAtItsPoint) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.set(key::Name, "R1").isOk());
+    ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(constraintNamed("R1"));
+    ASSERT_TRUE(event);
+    const auto point = as<Zyn::EOM::IEOMPointInterface>(event->getRegion());
+    ASSERT_TRUE(point && point->getRegion());
+    const auto vertex = host::GeometryHelp::getLocation(plate.vertex(1));
+    ASSERT_TRUE(vertex.has_value());
+    bench.act(
+        [&] { event->setRegion(Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(point->getRegion())); });
+    ASSERT_TRUE(as<Zyn::EOM::IEOMApplicationRegionInterface>(event->getRegion()));
+
+    (void)tool.editFromBrowser(constraintNamed("R1")->getEntityReference());
+    const auto buttons = toolService<modeling::IW2StageButtonInterface>("tool");
+    ASSERT_TRUE(buttons);
+    EXPECT_TRUE(buttons->isStagePopulated(1));
+    bench.act([&] { buttons->stageButtonPressed(1); });
+    const host::UTMHelper* remote = nullptr;
+    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
+        if (manipulator->name() == "Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform") {
+            remote = manipulator;
+        }
+    }
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->getPosition().getLocation(), vertex.value_or(Zyn::ZynDouble3DPoint{}));
 }
 
 TEST(ConstraintEdit, TheEditPropertyRefusesAValueWithoutTheBundle) {
