@@ -42,6 +42,7 @@
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "tests/coordinates/orientationfixture.h"
+#include "tests/support/handleevents.h"
 #include "tests/support/renaming.h"
 #include "tests/support/texts.h"
 
@@ -512,12 +513,8 @@ TEST(ConstraintEdit, AConstraintWhoseRemotePointIsAnApplicationRegionIsEditedAtI
     ASSERT_TRUE(buttons);
     EXPECT_TRUE(buttons->isStagePopulated(1));
     bench.act([&] { buttons->stageButtonPressed(1); });
-    const host::UTMHelper* remote = nullptr;
-    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
-        if (manipulator->name() == "Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform") {
-            remote = manipulator;
-        }
-    }
+    const host::UTMHelper* remote =
+        testsupport::manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform");
     ASSERT_NE(remote, nullptr);
     EXPECT_EQ(remote->getPosition().getLocation(), vertex.value_or(Zyn::ZynDouble3DPoint{}));
 }

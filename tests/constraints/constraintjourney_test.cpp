@@ -49,6 +49,7 @@
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/support/handleevents.h"
 #include "tests/support/previews.h"
 #include "tests/support/texts.h"
 
@@ -79,14 +80,11 @@ std::size_t selectedCount() {
     return host::SelectionState::instance().selection().size();
 }
 
-const host::UTMHelper* manipulatorNamed(const std::string& name) {
-    for (const host::UTMHelper* helper : host::UTMHelper::all()) {
-        if (helper->describe().find(name) != std::string::npos) {
-            return helper;
-        }
-    }
-    return nullptr;
-}
+using testsupport::manipulatorNamed;
+
+// The two stage buttons of a remote constraint.
+constexpr std::int32_t regionsButton = 0;
+constexpr std::int32_t remoteButton = 1;
 
 // The tool started in manual mode with a kind and a name typed into its panel.
 host::ToolDriver startManual(host::Workbench& bench, const char* kind, const char* name) {
@@ -643,8 +641,6 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     auto tool = startManual(bench, "pinned", "Pin1");
     const auto buttons = stageButtons();
     ASSERT_TRUE(buttons);
-    constexpr std::int32_t regionsButton = 0;
-    constexpr std::int32_t remoteButton = 1;
 
     EXPECT_FALSE(buttons->isTwoStage());
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
@@ -692,8 +688,6 @@ TEST(ConstraintJourney, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipColou
     auto tool = startManual(bench, "pinned", "Pin1");
     const auto buttons = stageButtons();
     ASSERT_TRUE(buttons);
-    constexpr std::int32_t regionsButton = 0;
-    constexpr std::int32_t remoteButton = 1;
     constexpr std::int32_t noButton = 2;
     const std::string regionTip = "#FF00FF00";
     const std::string remoteTip = "#FFFF60B0";

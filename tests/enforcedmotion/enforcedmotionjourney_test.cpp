@@ -19,6 +19,7 @@
 #include "host/api/selection/viewpicking.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/enforcedmotion/motiontool.h"
+#include "tests/support/handleevents.h"
 #include "tests/support/previews.h"
 #include "tests/support/snapmarks.h"
 
@@ -207,12 +208,8 @@ TEST(EnforcedMotionJourney, AMotionWhoseRemotePointIsAnApplicationRegionIsEdited
     ASSERT_TRUE(buttons);
     EXPECT_TRUE(buttons->isStagePopulated(1));
     bench.act([&] { buttons->stageButtonPressed(1); });
-    const host::UTMHelper* remote = nullptr;
-    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
-        if (manipulator->name() == "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform") {
-            remote = manipulator;
-        }
-    }
+    const host::UTMHelper* remote =
+        testsupport::manipulatorNamed("Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform");
     ASSERT_NE(remote, nullptr);
     EXPECT_EQ(remote->getPosition().getLocation(), cornerPoint);
 }
@@ -232,12 +229,8 @@ TEST(EnforcedMotionJourney, DraggingTheRemoteManipulatorMovesTheRemotePointOffIt
     const auto buttons = as<modeling::IW2StageButtonInterface>(motionService(bench));
     bench.act([&] { buttons->stageButtonPressed(1); });
     ASSERT_TRUE(tool.pick(vertexAt(block, cornerPoint)).isOk());
-    const host::UTMHelper* remote = nullptr;
-    for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
-        if (manipulator->name() == "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform") {
-            remote = manipulator;
-        }
-    }
+    const host::UTMHelper* remote =
+        testsupport::manipulatorNamed("Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform");
     ASSERT_NE(remote, nullptr);
     ASSERT_EQ(remote->getPosition().getLocation(), cornerPoint);
 

@@ -296,10 +296,7 @@ TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipCol
 // which it no longer stands on, and the load is made at the dragged point.
 TEST(ForceMomentGestures, DraggingTheRemoteManipulatorMovesTheRemotePointOffItsVertex) {
     ForceMomentTool fm;
-    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
-    ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
-    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
-    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    fm.awaitRemotePoint();
     ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
     ASSERT_EQ(fm.filter(), "ForceMoment.Select.Remote.Transform");
     const auto manipulators = host::UTMHelper::all();

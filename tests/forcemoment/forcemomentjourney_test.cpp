@@ -178,10 +178,7 @@ TEST(ForceMomentJourney, ALoadOnANodeTieIsEditedOnTheTieAndOneWhoseTieIsGoneWait
 // its manipulator there.
 TEST(ForceMomentJourney, ALoadWhoseRemotePointIsAnApplicationRegionIsEditedAtItsPoint) {
     ForceMomentTool fm;
-    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
-    ASSERT_TRUE(fm.tool.set(key::FX, force(10.0)).isOk());
-    ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
-    fm.bench.act([&] { fm.stageButtons()->stageButtonPressed(1); });
+    fm.awaitRemotePoint();
     ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
     ASSERT_TRUE(fm.tool.apply().isOk());
     const EventPointer load = onlyLoad();

@@ -92,6 +92,13 @@ struct ForceMomentTool : testsupport::MeshedPlate {
     }
     static const std::string& filter() { return host::SelectFilter::instance().filterName(); }
     static const std::string& instruction() { return host::AtMouseInstruction::instance().key(); }
+    // A load through a remote point, FX 10 on the top face, waiting for its remote point.
+    void awaitRemotePoint() {
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        ASSERT_TRUE(tool.set(key::FX, force(10.0)).isOk());
+        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        bench.act([&] { stageButtons()->stageButtonPressed(1); });
+    }
     // The Tip load of the first journey: FX 100 on a vertex.
     void makeTip() {
         ASSERT_TRUE(tool.set(key::Name, "Tip").isOk());
