@@ -18,6 +18,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -44,10 +45,7 @@ constexpr int pickRegionsMessage = 51002;
 constexpr int pickRemoteAutoMessage = 51003;
 constexpr int pickRemoteMessage = 51004;
 constexpr const char* instructionIcon = "displacement_constraint.png";
-constexpr const char* coordInputNotification = host::kShowHideCoordInputPanel;
-constexpr const char* coordInputHide = "DisplacementConstraint.hide";
-constexpr const char* coordInputVisibility = "DisplacementConstraint.visibility";
-constexpr const char* coordInputSwitch = "DisplacementConstraint.switch";
+constexpr const char* coordInputPanel = "DisplacementConstraint";
 
 constexpr std::int32_t regionsButton = 0;
 constexpr std::int32_t remoteButton = 1;
@@ -331,9 +329,7 @@ void DisplacementConstraintBizLogicSS::hideNodesAndVertices() {
 }
 
 void DisplacementConstraintBizLogicSS::hideCoordInputPanel() {
-    if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(coordInputNotification, Zyn::ZynAny_22_3(coordInputHide));
-    }
+    toolpanels::tellCoordInputPanel(coordInputPanel, host::panelkey::coordinput::Hide);
 }
 
 // A click that picks nothing while the remote point is awaited shows the panel for typing it, or
@@ -343,17 +339,12 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelSwitch(
     if ((picks && picks->count() != 0) || currentStage() != Stage::PickRemote) {
         return {};
     }
-    if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(coordInputNotification, Zyn::ZynAny_22_3(coordInputSwitch));
-    }
+    toolpanels::tellCoordInputPanel(coordInputPanel, host::panelkey::coordinput::Switch);
     return {};
 }
 
 bool DisplacementConstraintBizLogicSS::isCoordInputPanelVisible() const {
-    const auto gui = host::GuiExecutive::service();
-    bool visible = false;
-    return gui && (gui->notify(coordInputNotification, Zyn::ZynAny_22_3(coordInputVisibility)) >>= visible) &&
-           visible;
+    return toolpanels::isCoordInputPanelVisible(coordInputPanel, toolpanels::VisibilityAnswer::Flag);
 }
 
 // The stage buttons.

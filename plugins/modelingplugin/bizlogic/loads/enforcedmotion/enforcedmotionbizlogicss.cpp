@@ -22,6 +22,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -39,7 +40,7 @@ constexpr const char* regionTransformFilter = "EnforcedMotion.Select.Region.Tran
 constexpr const char* remoteGlyphFilter = "EnforcedMotion.Select.Remote.Glyph";
 constexpr const char* remoteArrowFilter = "EnforcedMotion.Select.Remote.Manipulator";
 constexpr const char* remoteTransformFilter = "EnforcedMotion.Select.Remote.Transform";
-constexpr const char* coordInputPrefix = "EnforcedMotion.";
+constexpr const char* coordInputPanel = "EnforcedMotion";
 // The highlight style of the tool's picks, and the selection kind of its own selection.
 constexpr std::int32_t pickHighlightStyle = 4;
 constexpr std::int32_t toolSelectionIndex = 0;
@@ -334,9 +335,11 @@ void EnforcedMotionBizLogicSS::showNodes(bool shown) {
 }
 
 void EnforcedMotionBizLogicSS::showHideCoordInputPanel(const std::string& operation) {
-    if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(host::kShowHideCoordInputPanel, Zyn::ZynAny_22_3(coordInputPrefix + operation));
-    }
+    toolpanels::tellCoordInputPanel(coordInputPanel, operation.c_str());
+}
+
+bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
+    return toolpanels::isCoordInputPanelVisible(coordInputPanel, toolpanels::VisibilityAnswer::Flag);
 }
 
 void EnforcedMotionBizLogicSS::useCoordInputPoint() {

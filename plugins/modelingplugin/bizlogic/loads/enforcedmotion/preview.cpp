@@ -17,6 +17,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -303,25 +304,7 @@ void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, bool tr
 
 void EnforcedMotionBizLogicSS::sendDimensionBox(const std::string& name, const std::string& id,
                                                 double value) {
-    DataBunch bundle;
-    bundle.setValue("showHide", true);
-    bundle.setValue("dimensionValue", value);
-    bundle.setValue("dimensionId", id);
-    bundle.setValue("dimensionName", name);
-    bundle.setValue("cmdName", std::string(gestureCommand));
-    if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(host::kShowHideDimensionBox, bundle.toZynAny());
-    }
-}
-
-bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
-    const auto gui = host::GuiExecutive::service();
-    bool visible = false;
-    if (gui) {
-        (void)(gui->notify(host::kShowHideCoordInputPanel,
-                           Zyn::ZynAny_22_3(std::string("EnforcedMotion.visibility"))) >>= visible);
-    }
-    return visible;
+    toolpanels::showDimensionBox(gestureCommand, name, id, value);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

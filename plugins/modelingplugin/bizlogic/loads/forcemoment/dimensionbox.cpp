@@ -9,15 +9,13 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* DimensionNotice = host::kShowHideDimensionBox;
-constexpr const char* CoordinatePanelNotice = host::kShowHideCoordInputPanel;
-constexpr const char* CoordinatePanelPrefix = "ForceMomentLoad.";
-constexpr const char* VisibilityQuery = host::panelkey::coordinput::Visibility;
+constexpr const char* CoordinatePanel = "ForceMomentLoad";
 constexpr const char* ToolCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* AngleLabel = "Angle";
 
@@ -31,10 +29,6 @@ enum class Dimension : std::uint32_t {
     Y = 12,
     Z = 13
 };
-
-Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> guiExecutive() {
-    return softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive());
-}
 
 }  // namespace
 
@@ -76,33 +70,15 @@ void ForceMomentBizLogicSS::showDimension(std::uint32_t id, const std::string& v
 
 void ForceMomentBizLogicSS::showHideDimensionBox(const std::string& name, const std::string& label,
                                                  double value) {
-    DataBunch request;
-    request.setValue("showHide", true);
-    request.setValue("dimensionValue", value);
-    request.setValue("dimensionId", label);
-    request.setValue("dimensionName", name);
-    request.setValue("cmdName", std::string(ToolCommand));
-    if (const auto gui = guiExecutive()) {
-        (void)gui->notify(DimensionNotice, request.toZynAny());
-    }
+    toolpanels::showDimensionBox(ToolCommand, name, label, value);
 }
 
 void ForceMomentBizLogicSS::showHideCoordInputPanel(const std::string& action) {
-    if (const auto gui = guiExecutive()) {
-        (void)gui->notify(CoordinatePanelNotice,
-                          Zyn::ZynAny_22_3(std::string(CoordinatePanelPrefix) + action));
-    }
+    toolpanels::tellCoordInputPanel(CoordinatePanel, action.c_str());
 }
 
 bool ForceMomentBizLogicSS::isCoordInputPanelVisible() {
-    const auto gui = guiExecutive();
-    if (!gui) {
-        return false;
-    }
-    const Zyn::ZynAny_22_3 answer = gui->notify(
-        CoordinatePanelNotice, Zyn::ZynAny_22_3(std::string(CoordinatePanelPrefix) + VisibilityQuery));
-    std::uint32_t shown = 0;
-    return (answer >>= shown) && shown != 0;
+    return toolpanels::isCoordInputPanelVisible(CoordinatePanel, toolpanels::VisibilityAnswer::Number);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

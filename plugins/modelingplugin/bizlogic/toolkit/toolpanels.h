@@ -1,0 +1,24 @@
+#pragma once
+// The two small panels a staged tool asks for through the GUI executive: the coordinate-input
+// panel in which the user types a point, addressed by the tool's panel name and an operation of
+// `host::panelkey::coordinput` ("<panel>.<operation>"), and the dimension box beside a glyph that
+// shows one value for the user to type over. Without a GUI executive nothing is shown and the
+// coordinate-input panel counts as hidden.
+
+#include <string>
+
+namespace drovek::vorla::plugin::modeling::toolpanels {
+
+// How a tool reads the answer to the question whether its coordinate-input panel is shown: as a
+// flag, or, as the force/moment tool does, as an unsigned number that is not 0.
+enum class VisibilityAnswer { Flag, Number };
+
+// Shows, hides or switches a tool's coordinate-input panel.
+void tellCoordInputPanel(const std::string& panel, const char* operation);
+bool isCoordInputPanelVisible(const std::string& panel, VisibilityAnswer answer);
+
+// Shows the dimension box of a tool's command with one value, under the dimension's name and id.
+void showDimensionBox(const std::string& command, const std::string& name, const std::string& id,
+                      double value);
+
+}  // namespace drovek::vorla::plugin::modeling::toolpanels
