@@ -177,8 +177,8 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
 }
 
 void DisplacementConstraintBizLogicSS::highlightRemoteStage() {
-    if (utmHelper) {
-        utmHelper->clearAllHighlights();
+    if (transform.get()) {
+        transform.get()->clearAllHighlights();
     }
     if (const auto manager = displayData()) {
         manager->highlightEntitySequence(highlightIndices[RemoteSlot], 0, remoteRegions);
@@ -287,21 +287,15 @@ void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const c
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.close(host::AtMouseInstruction::kCloseInstruction);
     instruction.show(messageId);
-    utmHelper = std::make_shared<host::UTMHelper>(name);
-    utmHelper->setPreviewCallback(
-        [this](const host::UTMPosition& position) { onTransformPreview(position); });
-    utmHelper->setTransformCallback([this](host::UTMPosition& position) { onTransformDone(position); });
-    utmHelper->setMode(mode);
-    host::UTMPosition position;
-    if (dataService) {
-        position.setEulerAngle(dataService->getAlpha().value.value, dataService->getBeta().value.value,
-                               dataService->getGamma().value.value);
+    transform.show(name, mode, location);
+}
+
+host::EulerAngles DisplacementConstraintBizLogicSS::panelAngles() const {
+    if (!dataService) {
+        return {};
     }
-    position.setLocation(location);
-    utmHelper->setPosition(position);
-    if (!orientation::isCurrentIntegCoordSysOff()) {
-        utmHelper->show();
-    }
+    return {dataService->getAlpha().value.value, dataService->getBeta().value.value,
+            dataService->getGamma().value.value};
 }
 
 void DisplacementConstraintBizLogicSS::showRegionManipulator() {
@@ -315,7 +309,7 @@ void DisplacementConstraintBizLogicSS::showRemoteManipulator() {
 }
 
 void DisplacementConstraintBizLogicSS::releaseManipulator() {
-    utmHelper.reset();
+    transform.release();
 }
 
 void DisplacementConstraintBizLogicSS::showNodesAndVertices() {
@@ -442,20 +436,20 @@ std::string DisplacementConstraintBizLogicSS::getStageTipColor(std::int32_t inde
 }
 
 void DisplacementConstraintBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
-    if (utmHelper && usesCoordinateSystem) {
-        utmHelper->hide();
+    if (transform.get() && usesCoordinateSystem) {
+        transform.get()->hide();
     }
 }
 
 void DisplacementConstraintBizLogicSS::showTransformManipulator() {
-    if (utmHelper) {
-        utmHelper->show();
+    if (transform.get()) {
+        transform.get()->show();
     }
 }
 
 void DisplacementConstraintBizLogicSS::hideTransformManipulator() {
-    if (utmHelper) {
-        utmHelper->hide();
+    if (transform.get()) {
+        transform.get()->hide();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -109,7 +110,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     ConstraintStage currentStage() const { return static_cast<ConstraintStage>(stage); }
     const host::EntityReferenceSequence& pickedRegions() const { return regions; }
     const host::EntityReferenceSequence& pickedRemoteEntities() const { return remoteRegions; }
-    const std::shared_ptr<host::UTMHelper>& manipulator() const { return utmHelper; }
+    host::UTMHelper* manipulator() const { return transform.get(); }
     const Zyn::ZynSmartPointer<appfw::IEntityInterface>& edited() const { return editedConstraint; }
 
   private:
@@ -167,6 +168,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     // turned by the panel's angles; none for another kind or regions without a point.
     std::optional<host::UTMPosition> panelSnapFrame(const host::EntityReferenceSequence& regionsToSnap) const;
     void writePanelAngles(const host::EulerAngles& angles);
+    // The panel's angles as it holds them, set or not.
+    host::EulerAngles panelAngles() const;
     // The manipulator's moves.
     void onTransformPreview(const host::UTMPosition& position);
     void onTransformDone(host::UTMPosition& position);
@@ -239,7 +242,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
     // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
     PropertyChangeSubscription propertyHolder;
-    std::shared_ptr<host::UTMHelper> utmHelper;
+    TransformSlot transform{[this] { return panelAngles(); },
+                            [this](const host::UTMPosition& position) { onTransformPreview(position); },
+                            [this](host::UTMPosition& position) { onTransformDone(position); }};
     ConstraintMgr preview;
     host::EntityReferenceSequence preselection;
     Zyn::ZynSmartPointer<appfw::IEntityInterface> editedConstraint;

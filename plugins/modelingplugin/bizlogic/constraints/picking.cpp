@@ -166,7 +166,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::Ge
 void DisplacementConstraintBizLogicSS::repickRemotePoint(const host::GestureEventParameter& event,
                                                          const EntityList& picks,
                                                          const host::EntityReferenceSequence& picked) {
-    if (utmHelper && utmHelper->isDragging()) {
+    if (transform.get() && transform.get()->isDragging()) {
         (void)onManipulatorDrag(event, picks);
         return;
     }
@@ -177,14 +177,14 @@ void DisplacementConstraintBizLogicSS::repickRemotePoint(const host::GestureEven
         (void)onManipulatorDrag(event, picks);
         return;
     }
-    if (!locateRemotePoint(event, picked) || !utmHelper) {
+    if (!locateRemotePoint(event, picked) || !transform.get()) {
         return;
     }
-    host::UTMPosition position = utmHelper->getPosition();
+    host::UTMPosition position = transform.get()->getPosition();
     position.setLocation(remotePoint);
-    utmHelper->setPosition(position);
-    if (!utmHelper->isVisible() && !orientation::isCurrentIntegCoordSysOff()) {
-        utmHelper->show();
+    transform.get()->setPosition(position);
+    if (!transform.get()->isVisible() && !orientation::isCurrentIntegCoordSysOff()) {
+        transform.get()->show();
     }
     updateGlyph();
 }
@@ -298,8 +298,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureE
     if (!event.isEscape()) {
         return {};
     }
-    if (currentStage() == Stage::PlaceRemote && utmHelper && utmHelper->isVisible()) {
-        utmHelper->hide();
+    if (currentStage() == Stage::PlaceRemote && transform.get() && transform.get()->isVisible()) {
+        transform.get()->hide();
         return {};
     }
     restartPicking();
@@ -312,11 +312,11 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureE
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onManipulatorDrag(
     const host::GestureEventParameter& event, const EntityList& picks) {
-    if (!utmHelper) {
+    if (!transform.get()) {
         return Zyn::ZynResult_22_3::failure();
     }
     host::TransformParam parameter = host::TransformParam::of(event);
-    return utmHelper->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
+    return transform.get()->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
                ? Zyn::ZynResult_22_3()
                : Zyn::ZynResult_22_3::failure();
 }
@@ -449,13 +449,13 @@ void DisplacementConstraintBizLogicSS::writePanelAngles(const host::EulerAngles&
 
 // The manipulator turns with the angles typed into the panel.
 void DisplacementConstraintBizLogicSS::followPanelAngles() {
-    if (!utmHelper || !dataService) {
+    if (!transform.get() || !dataService) {
         return;
     }
-    host::UTMPosition position = utmHelper->getPosition();
+    host::UTMPosition position = transform.get()->getPosition();
     position.setEulerAngle(dataService->getAlpha().value.value, dataService->getBeta().value.value,
                            dataService->getGamma().value.value);
-    utmHelper->setPosition(position);
+    transform.get()->setPosition(position);
 }
 
 // The point typed into the coordinate-input panel is the remote point.

@@ -210,9 +210,9 @@ void EnforcedMotionBizLogicSS::addViewTransitions() {
     const S rotationArrows{10, 12};
     auto& t = stageTable_;
     t.addTransition(!S(5), 5, act(&EnforcedMotionBizLogicSS::createRegionTransformManipulator, 10));
-    t.addTransition(5, !S(5), StageAction([this] { transformManipulator_.reset(); }, 10));
+    t.addTransition(5, !S(5), StageAction([this] { transform_.release(); }, 10));
     t.addTransition(!S(6), 6, act(&EnforcedMotionBizLogicSS::createRemoteTransformManipulator, 10));
-    t.addTransition(6, !S(6), StageAction([this] { transformManipulator_.reset(); }, 11));
+    t.addTransition(6, !S(6), StageAction([this] { transform_.release(); }, 11));
     t.addTransition(0, 1, StageAction([this] { showNodes(true); }, 0));
     t.addTransition(any, 0, StageAction([this] { showNodes(false); }, 0));
     t.addTransition(4, !S(4),
@@ -456,14 +456,14 @@ std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
 }
 
 void EnforcedMotionBizLogicSS::showTransformManipulator() {
-    if (transformManipulator_) {
-        transformManipulator_->show();
+    if (transform_.get()) {
+        transform_.get()->show();
     }
 }
 
 void EnforcedMotionBizLogicSS::hideTransformManipulator() {
-    if (transformManipulator_) {
-        transformManipulator_->hide();
+    if (transform_.get()) {
+        transform_.get()->hide();
     }
 }
 

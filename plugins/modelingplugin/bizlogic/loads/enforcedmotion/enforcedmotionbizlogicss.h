@@ -32,6 +32,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -123,7 +124,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     const host::EntityReferenceSequence& pickedRemoteRegions() const { return remoteRegionRefs_; }
     bool hasRemotePoint() const { return remotePointPicked_; }
     const Zyn::ZynDouble3DPoint& remotePoint() const { return remotePoint_; }
-    const std::shared_ptr<host::UTMHelper>& transformManipulator() const { return transformManipulator_; }
+    host::UTMHelper* transformManipulator() const { return transform_.get(); }
     const ForceMomentMgr& preview() const { return preview_; }
     const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& editedLoadEvent() const {
         return editedLoadEvent_;
@@ -273,7 +274,9 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     PanelReactionTable reactions_;
     PanelNotices panel_;
     Zyn::ZynSmartPointer<IEnforcedMotionDataInterface> dataService_;
-    std::shared_ptr<host::UTMHelper> transformManipulator_;
+    TransformSlot transform_{[this] { return panelAngles(); },
+                             [this](const host::UTMPosition& at) { onTransformPreview(at); },
+                             [this](host::UTMPosition& at) { onTransformDone(at); }};
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoadEvent_;
     bool tieRefPointPending_ = false;
     ForceMomentMgr preview_;

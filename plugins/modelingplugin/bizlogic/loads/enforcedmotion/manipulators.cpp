@@ -93,33 +93,16 @@ host::EulerAngles EnforcedMotionBizLogicSS::panelAngles() const {
 }
 
 void EnforcedMotionBizLogicSS::placeTransformAt(const Zyn::ZynDouble3DPoint& location) {
-    if (!transformManipulator_) {
-        return;
-    }
-    host::UTMPosition position = transformManipulator_->getPosition();
-    position.setLocation(location);
-    const host::EulerAngles angles = panelAngles();
-    position.setEulerAngle(angles.alpha, angles.beta, angles.gamma);
-    transformManipulator_->setPosition(position);
+    transform_.placeAt(location);
 }
 
 void EnforcedMotionBizLogicSS::turnTransformToPanelAngles() {
-    if (transformManipulator_) {
-        placeTransformAt(transformManipulator_->getPosition().getLocation());
-    }
+    transform_.followPanelAngles();
 }
 
 void EnforcedMotionBizLogicSS::createTransformManipulator(const char* name, const char* mode,
                                                           const Zyn::ZynDouble3DPoint& location) {
-    transformManipulator_ = std::make_shared<host::UTMHelper>(name);
-    transformManipulator_->setPreviewCallback(
-        [this](const host::UTMPosition& at) { onTransformPreview(at); });
-    transformManipulator_->setTransformCallback([this](host::UTMPosition& at) { onTransformDone(at); });
-    transformManipulator_->setMode(mode);
-    placeTransformAt(location);
-    if (!orientation::isCurrentIntegCoordSysOff()) {
-        transformManipulator_->show();
-    }
+    transform_.show(name, mode, location);
 }
 
 void EnforcedMotionBizLogicSS::createRegionTransformManipulator() {
@@ -189,11 +172,11 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPick(const Event& event, const E
     }
     const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
     host::EntityReferenceSequence motions;
-    if (filterPicks(picks, enforcedMotionPickKind, motions) || !transformManipulator_) {
+    if (filterPicks(picks, enforcedMotionPickKind, motions) || !transform_.get()) {
         return {};
     }
     host::TransformParam parameter = host::TransformParam::of(event);
-    (void)transformManipulator_->transformContinue(picks, parameter);
+    (void)transform_.get()->transformContinue(picks, parameter);
     return {};
 }
 
@@ -495,11 +478,11 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
 
 void EnforcedMotionBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
     const Stage now = currentStage();
-    if (isTransformStage(now) && transformManipulator_ && dataService_) {
-        host::UTMPosition position = transformManipulator_->getPosition();
+    if (isTransformStage(now) && transform_.get() && dataService_) {
+        host::UTMPosition position = transform_.get()->getPosition();
         position.setEulerAngle(dataService_->getFMAlpha().value.value, dataService_->getFMBeta().value.value,
                                dataService_->getFMGamma().value.value);
-        transformManipulator_->setPosition(position);
+        transform_.get()->setPosition(position);
         return;
     }
     if (!isArrowStage(now) || arrowManipulator_ == nullptr) {

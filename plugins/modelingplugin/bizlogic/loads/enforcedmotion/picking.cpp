@@ -359,8 +359,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
         setStage(regions ? Stage::RegionRotation : Stage::RemoteRotation);
         return {};
     }
-    if (!transformManipulator_ || transformManipulator_->isActive()) {
-        return transformManipulator_ ? onPick(event, list) : Zyn::ZynResult_22_3();
+    if (!transform_.get() || transform_.get()->isActive()) {
+        return transform_.get() ? onPick(event, list) : Zyn::ZynResult_22_3();
     }
     if (regions) {
         if (!filterRegionPicks(picks, regionKindsDirect, kept)) {
@@ -401,10 +401,10 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& even
             updatePreview();
         }
     } else if (!picks.empty() && takeRemotePick(picks, event)) {
-        if (transformManipulator_) {
+        if (transform_.get()) {
             placeTransformAt(remotePoint_);
             if (!orientation::isCurrentIntegCoordSysOff()) {
-                transformManipulator_->show();
+                transform_.get()->show();
             }
         }
         updatePreview();

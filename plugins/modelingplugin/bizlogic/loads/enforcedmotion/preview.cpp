@@ -244,7 +244,7 @@ void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& posit
 }
 
 void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
-    if (transformManipulator_ && transformManipulator_->getCurrentMode() == rotationMode &&
+    if (transform_.get() && transform_.get()->getCurrentMode() == rotationMode &&
         !computeMotionVectors().noReferenceConstraint) {
         return;
     }

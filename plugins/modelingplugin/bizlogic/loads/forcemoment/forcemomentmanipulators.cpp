@@ -31,41 +31,21 @@ SettedFloatValueWraper withValue(SettedFloatValueWraper value, double given) {
 
 ForceMomentManipulators::ForceMomentManipulators(const Param& param, host::UTMHelper::PreviewCallback preview,
                                                  host::UTMHelper::TransformCallback transform)
-    : param_(param), preview_(std::move(preview)), transformed_(std::move(transform)) {}
+    : param_(param), transform_([this] { return panelAngles(); }, std::move(preview), std::move(transform)) {}
 
-host::UTMPosition ForceMomentManipulators::panelPosition(const Point& location) const {
-    host::UTMPosition position;
-    position.setLocation(location);
-    if (param_) {
-        position.setEulerAngle(valueOf(param_->getFMAlpha()), valueOf(param_->getFMBeta()),
-                               valueOf(param_->getFMGamma()));
+host::EulerAngles ForceMomentManipulators::panelAngles() const {
+    if (!param_) {
+        return {};
     }
-    return position;
-}
-
-void ForceMomentManipulators::showTransformAt(const char* name, const char* mode, const Point& location) {
-    transform_ = std::make_shared<host::UTMHelper>(name);
-    transform_->setPreviewCallback(preview_);
-    transform_->setTransformCallback(transformed_);
-    transform_->setMode(mode);
-    transform_->setPosition(panelPosition(location));
-    if (!orientation::isCurrentIntegCoordSysOff()) {
-        transform_->show();
-    }
+    return {valueOf(param_->getFMAlpha()), valueOf(param_->getFMBeta()), valueOf(param_->getFMGamma())};
 }
 
 void ForceMomentManipulators::showRegionTransform(const Point& at) {
-    showTransformAt(RegionManipulator, RegionMode, at);
+    transform_.show(RegionManipulator, RegionMode, at);
 }
 
 void ForceMomentManipulators::showRemoteTransform(const Point& at) {
-    showTransformAt(RemoteManipulator, RemoteMode, at);
-}
-
-void ForceMomentManipulators::followPanelAngles() {
-    if (transform_) {
-        transform_->setPosition(panelPosition(transform_->getPosition().getLocation()));
-    }
+    transform_.show(RemoteManipulator, RemoteMode, at);
 }
 
 void ForceMomentManipulators::storeAngles(const host::UTMPosition& position) const {

@@ -4,14 +4,13 @@
 // and the host's arrow manipulator that aims the force or the moment. Both take their frame from
 // the panel's angles, and what the user drags goes back into the panel as the tool's own change.
 
-#include <memory>
-
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -29,11 +28,13 @@ class ForceMomentManipulators {
     host::UTMHelper* transform() const { return transform_.get(); }
     void showRegionTransform(const Point& at);
     void showRemoteTransform(const Point& at);
-    void releaseTransform() { transform_.reset(); }
+    void releaseTransform() { transform_.release(); }
     // The position at a location, turned by the panel's angles.
-    host::UTMPosition panelPosition(const Point& location) const;
+    host::UTMPosition panelPosition(const Point& location) const {
+        return transform_.panelPosition(location);
+    }
     // Turns the transform manipulator to the panel's angles where it stands.
-    void followPanelAngles();
+    void followPanelAngles() { transform_.followPanelAngles(); }
     // Writes a manipulator position's angles into the panel.
     void storeAngles(const host::UTMPosition& position) const;
 
@@ -53,12 +54,10 @@ class ForceMomentManipulators {
     bool dragged = false;
 
   private:
-    void showTransformAt(const char* name, const char* mode, const Point& location);
+    host::EulerAngles panelAngles() const;
 
     const Param& param_;
-    host::UTMHelper::PreviewCallback preview_;
-    host::UTMHelper::TransformCallback transformed_;
-    std::shared_ptr<host::UTMHelper> transform_;
+    TransformSlot transform_;
     host::ForceMomentManipulator* arrow_ = nullptr;
 };
 
