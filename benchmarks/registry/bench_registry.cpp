@@ -12,10 +12,10 @@
 #include "framework/kernel/zynlibraryloader.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
 namespace {
 
-constexpr const char* registryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
 // Each side of the figure loads the library this often, so that one timing lasts long enough to be
 // read.
 constexpr int loadsPerTiming = 10;
@@ -35,7 +35,8 @@ bool loadStartAndBuild(const std::string& path) {
         return false;
     }
     Zyn::ZynResult_22_3 result;
-    Zyn::ZynIService registry = publisher->getService(registryServiceName, "", result);
+    Zyn::ZynIService registry =
+        publisher->getService(drovek::vorla::plugin::modeling::RegistryServiceName, "", result);
     const bool built = !registry.isNull();
     registry.release();
     library.unload();

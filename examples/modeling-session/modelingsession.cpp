@@ -38,8 +38,6 @@ namespace {
 using drovek::vorla::plugin::modeling::IBizlogicFactory;
 using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
 
-constexpr const char* registryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
-
 // The command names under which the host's commands and panels ask the registry for its tools.
 const char* const hostCommandNames[] = {
     host::commandname::CreateStudy,
@@ -206,7 +204,8 @@ void printServices(Zyn::Framework::ZynIServicePublisherInterface& publisher) {
         std::printf("  %s, made by %s\n", name.c_str(), publisher.getFactory(name)->getName().c_str());
     }
     Zyn::ZynResult_22_3 result;
-    const Zyn::ZynIService registry = publisher.getService(registryServiceName, "", result);
+    const Zyn::ZynIService registry =
+        publisher.getService(drovek::vorla::plugin::modeling::RegistryServiceName, "", result);
     if (registry.isNull()) {
         std::printf("  the registry service could not be made: %s\n", result.message().c_str());
         return;
@@ -228,7 +227,7 @@ void printServices(Zyn::Framework::ZynIServicePublisherInterface& publisher) {
 void printCommandNames(Zyn::Framework::ZynIServicePublisherInterface& publisher) {
     Zyn::ZynResult_22_3 result;
     const Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry(
-        publisher.getService(registryServiceName, "", result));
+        publisher.getService(drovek::vorla::plugin::modeling::RegistryServiceName, "", result));
     IBizlogicFactory* factory = registry->getBizlogicFactory();
     std::vector<std::string> objects;
     std::vector<std::string> services;

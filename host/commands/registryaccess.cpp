@@ -56,7 +56,7 @@ Zyn::ZynIService ServiceHelper::getBizLogicService() {
         return {};
     }
     Zyn::ZynResult_22_3 result;
-    return publisher->getService(RegistryAccess::RegistryServiceName, "", result);
+    return publisher->getService(drovek::vorla::plugin::modeling::RegistryServiceName, "", result);
 }
 
 namespace RegistryAccess {

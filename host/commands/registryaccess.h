@@ -17,8 +17,6 @@
 
 namespace host::RegistryAccess {
 
-inline constexpr const char* RegistryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
-
 // The registry's lookup interface, or null when no modeling library is loaded.
 drovek::vorla::plugin::modeling::IBizlogicFactory* factory();
 

@@ -1,4 +1,5 @@
 #include "host/api/selection/connhighlight.h"
+#include "host/api/display/colorargb.h"
 
 #include <memory>
 
@@ -29,16 +30,16 @@ std::uint32_t ConnHighlight::index(Kind kind) {
         return found->second;
     }
     // Regions green, locations pink, ties magenta; the second end of a connector a shade darker.
-    const char* color = "#FF00FF00";
+    const char* color = toolcolor::GreenText;
     switch (kind) {
         case Kind::Region1:
-            color = "#FF00FF00";
+            color = toolcolor::GreenText;
             break;
         case Kind::Region2:
             color = "#FF00A000";
             break;
         case Kind::Location1:
-            color = "#FFFF60B0";
+            color = toolcolor::PinkText;
             break;
         case Kind::Location2:
             color = "#FFB04080";

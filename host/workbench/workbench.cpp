@@ -77,7 +77,7 @@ void Workbench::start(const std::string& libraryPath) {
     // The host's named commands reach the component's registry through the same publisher.
     setComponentPublisher(publisher_);
     Zyn::ZynResult_22_3 result;
-    registry_ = publisher_->getService(RegistryServiceName, "", result);
+    registry_ = publisher_->getService(drovek::vorla::plugin::modeling::RegistryServiceName, "", result);
     // The library keeps its categories for the life of the process: each host hands it its own.
     DisplayCategories::instance().registerWithLibrary();
     // The orientation panel lends itself to the library's orientation service, and the session

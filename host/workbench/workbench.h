@@ -83,8 +83,6 @@ struct BenchDefinition {
 
 class Workbench {
   public:
-    static constexpr const char* RegistryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
-
     // Starts a fresh host and loads the library; throws std::runtime_error when it cannot be
     // loaded or started.
     Workbench();

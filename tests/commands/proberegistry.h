@@ -99,7 +99,7 @@ class WithProbeRegistry : public FreshHost {
         FreshHost::SetUp();
         auto publisher = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
         ASSERT_TRUE(publisher
-                        ->publish(RegistryAccess::RegistryServiceName,
+                        ->publish(drovek::vorla::plugin::modeling::RegistryServiceName,
                                   Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceFactoryInterface>(
                                       Zyn::Framework::makeObject<ProbeFactory>(registry_)))
                         .isOk());

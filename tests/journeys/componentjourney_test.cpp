@@ -38,7 +38,7 @@ TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
 
     const auto& publisher = bench.publisher();
     ASSERT_FALSE(publisher.isNull());
-    const auto factory = publisher->getFactory(host::Workbench::RegistryServiceName);
+    const auto factory = publisher->getFactory(drovek::vorla::plugin::modeling::RegistryServiceName);
     ASSERT_FALSE(factory.isNull());
     EXPECT_EQ(factory->getName(), "drovek.vorla.plugin.modeling.BizLogic:BizLogicFactory");
 }

@@ -47,7 +47,7 @@ class Registrations : public ::testing::Test {
 
     IBizlogicFactory* startRegistry() {
         Zyn::ZynResult_22_3 result;
-        registry = publisher->getService(host::Workbench::RegistryServiceName, "", result);
+        registry = publisher->getService(drovek::vorla::plugin::modeling::RegistryServiceName, "", result);
         const Zyn::ZynSmartPointer<ZynIBizLogicInterface> service(registry);
         return service->getBizlogicFactory();
     }

@@ -22,6 +22,7 @@
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/previews/connectionmgr.h"
@@ -155,7 +156,7 @@ class OrientationBench {
         registry_ =
             Zyn::ZynIService(Zyn::detail::toRoot(new modeling::BizLogic(nullptr, {rows, {}, {}, {}})));
         publisher_ = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
-        (void)publisher_->publish(host::RegistryAccess::RegistryServiceName,
+        (void)publisher_->publish(drovek::vorla::plugin::modeling::RegistryServiceName,
                                   Zyn::Framework::makeObject<RegistryFactory>(registry_));
         host::setComponentPublisher(publisher_);
         (void)host::OrientationPanel::instance().attachToService();

@@ -122,7 +122,7 @@ TEST(ServiceBase, LookupsWithParametersNameTheComponentServiceTable) {
     const Zyn::ZynSmartPointer<generated::BizLogicFactory> factory(new generated::BizLogicFactory(publisher));
     Zyn::ZynResult_22_3 result;
     const Zyn::ZynSmartPointer<ZynIBizLogicServiceAccess> registry(
-        publisher->getService(generated::registryServiceName, "", result));
+        publisher->getService(modeling::RegistryServiceName, "", result));
     ASSERT_FALSE(registry.isNull());
 
     const std::string parameters = "a=1";

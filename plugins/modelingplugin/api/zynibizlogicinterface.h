@@ -14,6 +14,13 @@ namespace drovek::vorla::plugin::modeling {
 
 class IBizlogicFactory;
 
+// The namespace under which the host knows the plug-in, and so the client name of its
+// selection context.
+inline constexpr const char* PluginNamespace = "drovek.vorla.plugin.modeling";
+// The name under which the component publishes its registry service, and the start of the name of
+// every service it makes: that name, a colon and the service's class name.
+inline constexpr const char* RegistryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
+
 class ZynIBizLogicInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ZynIBizLogic",

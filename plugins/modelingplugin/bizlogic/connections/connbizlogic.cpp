@@ -16,13 +16,13 @@
 #include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* selectionClient = "drovek.vorla.plugin.modeling";
 // The selection and highlight modes the picks are shown with.
 constexpr std::int32_t selectMode = 0;
 constexpr std::int32_t deselectMode = 2;
@@ -81,7 +81,7 @@ ConnBizlogic::ConnBizlogic() : transfer_(this) {
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &ConnBizlogic::onCancel);
 
     if (const auto selection = selectionManager()) {
-        selectionContextId_ = selection->getContextId(icu::UnicodeString(selectionClient));
+        selectionContextId_ = selection->getContextId(icu::UnicodeString(PluginNamespace));
     }
 }
 

@@ -35,7 +35,6 @@ namespace {
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using RegionList = ZynIConnectionBizLogicInterface::RegionList;
 
-constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* createdMessage = "CONNECTOR_MSG_CREATED";
 constexpr const char* createdLabel = "CONNECTOR_MSG_CREATED_UR";
 constexpr const char* createFailedMessage = "CONNECTOR_MSG_CREATE_FAILED";
@@ -328,7 +327,8 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::buildCreateCommand() {
     bundle.setValue(host::connectionkey::Remote2, remote2);
     bundle.setValue(host::connectionkey::Extended, extendedParameters(orientationclient::Connector));
     const Zyn::ZynResult_22_3 created =
-        host::CmdInvoker(host::commandname::CreateConnectionCmd2, pluginId).invoke(bundle);
+        host::CmdInvoker(host::commandname::CreateConnectionCmd2, host::plugins::ModelingPlugin)
+            .invoke(bundle);
     if (!created.isOk()) {
         return created.hasData() ? created : Zyn::ZynResult_22_3::failure();
     }

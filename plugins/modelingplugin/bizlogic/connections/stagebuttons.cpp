@@ -2,6 +2,7 @@
 // and the panel data's changes that the tool follows: the kind, the apply mode, the ends'
 // approaches, a typed location and the orientation angles.
 
+#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/utmposition.h"
 #include "host/api/model/panelkeys.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr std::int32_t selectionButton = 0;
 constexpr std::int32_t locationButton = 1;
 constexpr std::int32_t noButton = -1;
-constexpr const char* selectionTipColor = "#FF00FF00";
-constexpr const char* locationTipColor = "#FFFF60B0";
 constexpr std::uint32_t selectionHighlight = 0;
 
 constexpr std::array<const char*, 6> tooltipKinds{"Spring", "RigidLink", "SpringDamper",
@@ -92,7 +91,7 @@ std::string ConnectionBizLogicSS::endStageColor(bool first, std::int32_t index) 
     if (endCurrentStage(first) == index || !isEndStagePopulated(first, index)) {
         return {};
     }
-    return index == selectionButton ? selectionTipColor : locationTipColor;
+    return index == selectionButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void ConnectionBizLogicSS::onEndStageButton(std::int32_t index, bool first) {

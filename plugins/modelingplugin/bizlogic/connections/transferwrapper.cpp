@@ -14,7 +14,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
-constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* activityProperty = host::manipulatorkey::Activity;
 constexpr const char* modeProperty = host::manipulatorkey::Mode;
 constexpr const char* transformationProperty = host::manipulatorkey::Transformation;
@@ -255,7 +254,7 @@ void TransferWrapper::showManipulator() {
     }
     (void)transformService_->setOptions(appfw::showOnStart);
     (void)transformService_->addObserver(observer_);
-    (void)transformService_->registerManipulator(manipulatorKey, pluginId, "", {});
+    (void)transformService_->registerManipulator(manipulatorKey, host::plugins::ModelingPlugin, "", {});
     (void)transformService_->setReferenceAxes(frameAxes);
     (void)transformService_->setSnapStep(noSnapping);
     if (state_ == TransferState::Translate) {

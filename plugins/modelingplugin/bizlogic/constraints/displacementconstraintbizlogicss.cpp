@@ -3,6 +3,7 @@
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 
+#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
@@ -14,6 +15,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintpanel.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -28,7 +30,6 @@ namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = ConstraintStage;
 
-constexpr const char* pluginNamespace = "drovek.vorla.plugin.modeling";
 constexpr const char* regionFilterName = "DisplacementConstraint.Select.Region";
 constexpr const char* remoteFilterName = "DisplacementConstraint.Select.Remote";
 constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Region";
@@ -49,8 +50,6 @@ constexpr const char* coordInputPanel = "DisplacementConstraint";
 
 constexpr std::int32_t regionsButton = 0;
 constexpr std::int32_t remoteButton = 1;
-constexpr const char* regionTipColour = "#FF00FF00";
-constexpr const char* remoteTipColour = "#FFFF60B0";
 
 enum HighlightSlot : std::size_t { RemoteSlot = 0, RegionSlot = 1, GlyphSlot = 2 };
 
@@ -104,7 +103,7 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
 
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
-    selectionClientId = host::SelectionState::instance().contextId(pluginNamespace);
+    selectionClientId = host::SelectionState::instance().contextId(PluginNamespace);
     buildStageTable();
     addReactions();
 }
@@ -432,7 +431,7 @@ std::string DisplacementConstraintBizLogicSS::getStageTipColor(std::int32_t inde
     if (!isStagePopulated(index) || index == getCurrentStage()) {
         return {};
     }
-    return index == regionsButton ? regionTipColour : remoteTipColour;
+    return index == regionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void DisplacementConstraintBizLogicSS::applyOrientation(bool usesCoordinateSystem) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/api/display/colorargb.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/manipulator/utmposition.h"
@@ -39,8 +40,6 @@ namespace panelkey = host::panelkey::constraint;
 
 // The command name the panel data is filed under.
 constexpr const char* gestureCommand = host::panelkey::constraint::Panel;
-constexpr const char* remoteHighlightColour = "#FFFF60B0";
-constexpr const char* regionHighlightColour = "#FF00FF00";
 constexpr int glyphHighlightSize = 8;
 constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
 constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
@@ -64,11 +63,12 @@ bool isRemotePointPick(const host::EntityReference& pick) {
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     auto& highlights = host::HighlightManager::instance();
-    highlightIndices = {highlights.registerHighlightByColor(remoteHighlightColour),
-                        highlights.registerHighlightByColor(regionHighlightColour),
-                        highlights.registerGlyphHiglighByColor(remoteHighlightColour, glyphHighlightSize)};
+    highlightIndices = {
+        highlights.registerHighlightByColor(host::toolcolor::PinkText),
+        highlights.registerHighlightByColor(host::toolcolor::GreenText),
+        highlights.registerGlyphHiglighByColor(host::toolcolor::PinkText, glyphHighlightSize)};
     Zyn::ZynResult_22_3 found;
-    const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
+    const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found));
     // A tool that starts again while it runs (a resumed tool) takes its panel data afresh: the
     // assignment lets go of the reference it held, which a cast into the held pointer would keep.
     dataService =

@@ -19,7 +19,6 @@ namespace {
 using Stage = CoordinateToolStage;
 namespace key = host::coordinatekey;
 
-constexpr const char* pluginId = host::plugins::ModelingPlugin;
 constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
 constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
 constexpr std::uint16_t angleQuantity = 61;
@@ -70,10 +69,12 @@ void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
         parameters.setValue(key::OldName, edited->getName());
         arguments.setValue(key::EditedSystem, edited->getEntityReference());
         arguments.setValue(key::CommandParameters, parameters.toCmdParams());
-        (void)host::CmdInvoker(host::commandname::EditCoordinateSystem, pluginId).invoke(arguments);
+        (void)host::CmdInvoker(host::commandname::EditCoordinateSystem, host::plugins::ModelingPlugin)
+            .invoke(arguments);
     } else {
         arguments.setValue(key::CommandParameters, parameters.toCmdParams());
-        (void)host::CmdInvoker(host::commandname::CreateCoordinateSystem, pluginId).invoke(arguments);
+        (void)host::CmdInvoker(host::commandname::CreateCoordinateSystem, host::plugins::ModelingPlugin)
+            .invoke(arguments);
     }
     setStage(Stage::Reset);
     setStage(Stage::OriginStage);

@@ -27,9 +27,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* selectionClient = "drovek.vorla.plugin.modeling";
-constexpr const char* originColour = "#FF00FF00";
-constexpr const char* pointColour = "#FFFF60B0";
 constexpr const char* palettePanel = "CoordinatePalettePM";
 constexpr const char* paletteOption = "CoordinateSystem_Option";
 constexpr std::int32_t entityUpdated = 2;
@@ -80,7 +77,7 @@ CoordinateSystemBizLogicSS::CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFacto
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
     if (selection) {
-        selectionClientId_ = selection->getContextId(icu::UnicodeString(selectionClient));
+        selectionClientId_ = selection->getContextId(icu::UnicodeString(PluginNamespace));
     }
     attachDataService(host::CoordinateSystemPanel::dataService());
 
@@ -143,8 +140,8 @@ void CoordinateSystemBizLogicSS::setDisplaySwitch(bool on) {
 
 Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
     auto& highlights = host::HighlightManager::instance();
-    const host::ColorARGB green(originColour);
-    const host::ColorARGB pink(pointColour);
+    constexpr host::ColorARGB green{host::toolcolor::Green};
+    constexpr host::ColorARGB pink{host::toolcolor::Pink};
     originHighlight_ = highlights.registerHighlightByColor(green.red(), green.green(), green.blue());
     axisHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
     planeHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
@@ -248,7 +245,7 @@ bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPo
         return false;
     }
     Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
-    registry.narrowFrom(getZynService(generated::registryServiceName, {}, {}).target(), false);
+    registry.narrowFrom(getZynService(RegistryServiceName, {}, {}).target(), false);
     if (registry) {
         Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientation;
         orientation.narrowFrom(registry->getFeatureService(host::commandname::ObjectOrientationCmd).target(),
@@ -328,7 +325,7 @@ std::string CoordinateSystemBizLogicSS::getStageTipColor(std::int32_t index) {
     if (index == getCurrentStage() || !isStagePopulated(index)) {
         return "";
     }
-    return index == originButton ? originColour : pointColour;
+    return index == originButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

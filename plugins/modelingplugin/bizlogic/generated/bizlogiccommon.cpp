@@ -2,6 +2,10 @@
 
 namespace drovek::vorla::plugin::modeling::generated {
 
+std::string serviceNameOf(std::string_view className) {
+    return std::string(RegistryServiceName) + ':' + std::string(className);
+}
+
 std::string withServiceTable(const std::string& parameters) {
     if (parameters.empty()) {
         return std::string("#=") + componentServiceTable;

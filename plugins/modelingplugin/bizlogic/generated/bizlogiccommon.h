@@ -5,17 +5,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynserviceaccess.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicserviceaccess.h"
 #include "plugins/modelingplugin/bizlogic/generated/siblingservices.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 
-// The name under which the registry service is published, and the prefix of every service's name.
-inline constexpr const char* registryServiceName = "drovek.vorla.plugin.modeling.BizLogic";
-inline constexpr const char* serviceNamePrefix = "drovek.vorla.plugin.modeling.BizLogic:";
+// The name of the component's service of that class: the registry's name, a colon and the class.
+std::string serviceNameOf(std::string_view className);
 // The component's service table, added to the lookups made through its services.
 inline constexpr const char* componentServiceTable = "drovek_vorla_plugin_modeling_Quarnix_ServiceTable";
 

@@ -24,7 +24,7 @@ constexpr int highByteShift = 56;
 
 constexpr std::array<char, descriptorLength + 1> makeDescriptor() {
     constexpr std::string_view digits = "0123456789abcdef";
-    constexpr std::string_view name = registryServiceName;
+    constexpr std::string_view name = RegistryServiceName;
     std::array<char, descriptorLength + 1> text{};
     std::size_t at = 0;
     const auto putByte = [&](std::uint8_t byte) {
@@ -61,13 +61,13 @@ const char* const registryServiceDescriptor = descriptorText.data();
 
 BizLogicFactory::BizLogicFactory(
     const Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisher)
-    : ZynFactory_22_3(publisher, registryServiceName, sharedService, std::string(), std::string(),
+    : ZynFactory_22_3(publisher, RegistryServiceName, sharedService, std::string(), std::string(),
                       registryServiceDescriptor) {}
 
 BizLogicFactory::~BizLogicFactory() = default;
 
 std::string BizLogicFactory::getName() {
-    return std::string(serviceNamePrefix) + "BizLogicFactory";
+    return serviceNameOf("BizLogicFactory");
 }
 
 Zyn::Framework::ZynIServiceAccess* BizLogicFactory::createService(

@@ -41,7 +41,7 @@ class ServiceBase : public BizLogicCommon,
     static constexpr Zyn::ZynInterfaceIdentity identity = ZynIBizLogicServiceAccess::identity;
 
     // "drovek.vorla.plugin.modeling.BizLogic:" and the class name.
-    static std::string serviceName() { return std::string(serviceNamePrefix) + std::string(Name.view()); }
+    static std::string serviceName() { return serviceNameOf(Name.view()); }
 
     void addReference() override { ZynServiceAccess_22_3::addReference(); }
     Zyn::ZynResult_22_3 releaseReference() override { return ZynServiceAccess_22_3::releaseReference(); }

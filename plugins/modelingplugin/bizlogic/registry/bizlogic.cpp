@@ -165,7 +165,7 @@ IBizlogicFactory* BizLogic::getBizlogicFactory() {
     if (currentRegistry == nullptr) {
         // Asking the framework for the registry service builds one, which makes itself current.
         Zyn::ZynResult_22_3 result;
-        (void)getService(generated::registryServiceName, result);
+        (void)getService(RegistryServiceName, result);
     }
     return currentRegistry;
 }

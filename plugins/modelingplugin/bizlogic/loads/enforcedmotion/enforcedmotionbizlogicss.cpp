@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
@@ -18,6 +19,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionpanel.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -32,7 +34,6 @@ namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = MotionStage;
 
-constexpr const char* pluginNamespace = "drovek.vorla.plugin.modeling";
 constexpr const char* remoteFilter = "EnforcedMotion.Select.Remote";
 constexpr const char* regionGlyphFilter = "EnforcedMotion.Select.Region.Glyph";
 constexpr const char* regionArrowFilter = "EnforcedMotion.Select.Region.Manipulator";
@@ -57,8 +58,6 @@ constexpr int closeInstruction = 2;
 
 constexpr std::int32_t regionsButton = 0;
 constexpr std::int32_t remoteButton = 1;
-constexpr const char* regionTipColour = "#FF00FF00";
-constexpr const char* remoteTipColour = "#FFFF60B0";
 
 // A pick filter: the pick kinds it lets through, its flag and its pick mode.
 struct StageFilter {
@@ -125,7 +124,7 @@ EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAc
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) =
         bindGestureHandler(this, &EnforcedMotionBizLogicSS::onUndoRedoEvent);
 
-    selectionContextId_ = host::SelectionState::instance().contextId(pluginNamespace);
+    selectionContextId_ = host::SelectionState::instance().contextId(PluginNamespace);
     buildStageTable();
     addReactions();
 }
@@ -452,7 +451,7 @@ std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
         !isStagePopulated(index)) {
         return {};
     }
-    return index == regionsButton ? regionTipColour : remoteTipColour;
+    return index == regionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void EnforcedMotionBizLogicSS::showTransformManipulator() {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/api/display/colorargb.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventtype.h"
@@ -51,9 +52,8 @@ constexpr std::int32_t areaPickEvent = 26;
 constexpr std::int32_t motionRemoved = 3;
 constexpr std::int32_t tieRepresentationMade = 109;
 // Highlight colours: region picks, remote picks, and node-tie reference points as glyphs.
-constexpr int regionRed = 0, regionGreen = 255, regionBlue = 0;
-constexpr int remoteRed = 255, remoteGreen = 96, remoteBlue = 176;
-constexpr const char* tieColour = "#FF00FF00";
+constexpr host::ColorARGB regionColor{host::toolcolor::Green};
+constexpr host::ColorARGB remoteColor{host::toolcolor::Pink};
 constexpr int tieGlyphSize = 35;
 
 // The pick kinds, bit by bit from the lowest, and the entity types each lets through.
@@ -170,12 +170,14 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
     arrowManipulator_ = host::ForceMomentManipulator::instance();
     host::SelectFilter::instance().initStageFilterByID({}, false, initialFilter);
     auto& highlights = host::HighlightManager::instance();
-    regionHighlightId_ = highlights.registerHighlightByColor(regionRed, regionGreen, regionBlue);
-    remoteHighlightId_ = highlights.registerHighlightByColor(remoteRed, remoteGreen, remoteBlue);
-    tieHighlightId_ = highlights.registerGlyphHiglighByColor(tieColour, tieGlyphSize);
+    regionHighlightId_ =
+        highlights.registerHighlightByColor(regionColor.red(), regionColor.green(), regionColor.blue());
+    remoteHighlightId_ =
+        highlights.registerHighlightByColor(remoteColor.red(), remoteColor.green(), remoteColor.blue());
+    tieHighlightId_ = highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, tieGlyphSize);
     host::TieAssistantTool::enterTool();
     Zyn::ZynResult_22_3 found;
-    const auto registry = softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found));
+    const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found));
     panel_.detach();
     dataService_.release();
     if (registry) {
@@ -232,8 +234,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
         ->setValue(host::panelkey::labc::EnforcedMotion, Zyn::ZynAny_22_3(false), true);
     setODMVisibility(false, loadsAndConstraintsCategory);
     Zyn::ZynResult_22_3 found;
-    if (const auto registry =
-            softCast<ZynIBizLogicInterface>(getService(generated::registryServiceName, found))) {
+    if (const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found))) {
         if (const auto orientation =
                 softCast<ZynIObjectOrientationBizLogicInterface>(registry->getObjectOrientationBizLogic())) {
             orientation->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));

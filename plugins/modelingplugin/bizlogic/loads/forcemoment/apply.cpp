@@ -22,7 +22,6 @@ namespace {
 
 namespace bundlekey = loadevents;
 
-constexpr const char* PluginId = host::plugins::ModelingPlugin;
 constexpr const char* CreateParameter = forceMomentCreateKey;
 constexpr const char* EditProperty = forceMomentEditKey;
 constexpr const char* FailedMessage = "MSG_CREATING_FORCEMOMENT_FAILED";
@@ -82,7 +81,8 @@ void ForceMomentBizLogicSS::applyWorkItem() {
                         orientation::getSelectedReferenceConstraint());
         DataBunch outer;
         outer.setValue(CreateParameter, bundle.toCmdParams());
-        (void)host::CmdInvoker(host::commandname::CreateForceMomentCmd, PluginId).invoke(outer);
+        (void)host::CmdInvoker(host::commandname::CreateForceMomentCmd, host::plugins::ModelingPlugin)
+            .invoke(outer);
         paramService_->initialize(ToolChangeSource, {});
         restart();
         syncReferenceConstraintOrientation();

@@ -14,6 +14,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
@@ -25,7 +26,6 @@ namespace {
 
 namespace key = host::panelkey::forcemoment;
 
-constexpr const char* SelectionClient = "drovek.vorla.plugin.modeling";
 // The change kinds the tool tells apart.
 constexpr std::int32_t EntityAdded = 1;
 constexpr std::int32_t EntityUpdated = 2;
@@ -75,7 +75,7 @@ ForceMomentBizLogicSS::ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
     if (selection) {
-        (void)selection->getContextId(icu::UnicodeString(SelectionClient));
+        (void)selection->getContextId(icu::UnicodeString(PluginNamespace));
     }
     addTransitions();
     addReactions();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
@@ -71,9 +72,8 @@ constexpr std::uint32_t RemotePointEntities = 0x10;
 constexpr std::int32_t MultiplePicks = 4;
 constexpr std::int32_t SinglePick = 2;
 constexpr int GlyphHighlightSize = 35;
-constexpr int Green[] = {0, 255, 0};
-constexpr int Pink[] = {255, 96, 176};
-constexpr const char* GlyphHighlightColour = "#FF00FF00";
+constexpr host::ColorARGB Green{host::toolcolor::Green};
+constexpr host::ColorARGB Pink{host::toolcolor::Pink};
 
 Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
     return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
@@ -115,9 +115,9 @@ host::EntityReferenceSequence ForceMomentPicks::filtered(const References& picks
 
 void ForceMomentPicks::registerHighlights() {
     auto& highlights = host::HighlightManager::instance();
-    regionHighlight_ = highlights.registerHighlightByColor(Green[0], Green[1], Green[2]);
-    remoteHighlight_ = highlights.registerHighlightByColor(Pink[0], Pink[1], Pink[2]);
-    tieHighlight_ = highlights.registerGlyphHiglighByColor(GlyphHighlightColour, GlyphHighlightSize);
+    regionHighlight_ = highlights.registerHighlightByColor(Green.red(), Green.green(), Green.blue());
+    remoteHighlight_ = highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue());
+    tieHighlight_ = highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, GlyphHighlightSize);
 }
 
 void ForceMomentPicks::unregisterHighlights() const {

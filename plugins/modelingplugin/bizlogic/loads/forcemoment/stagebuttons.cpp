@@ -1,6 +1,7 @@
 // The force/moment panel's stage buttons (0 the regions, 1 the remote point) as the panel reads
 // them, and their presses.
 
+#include "host/api/display/colorargb.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 
@@ -17,7 +18,7 @@ constexpr const char* StageMessages[] = {"FORCEMOMENT_CREATION_STAGE_1_MSG",
                                          "FORCEMOMENT_CREATION_STAGE_2_MSG"};
 constexpr const char* StageTooltips[] = {"ToolTip_ForceMomentApproachs_StageButton_Stage0",
                                          "ToolTip_ForceMomentApproachs_StageButton_Stage1"};
-constexpr const char* TipColours[] = {"#FF00FF00", "#FFFF60B0"};
+constexpr const char* TipColours[] = {host::toolcolor::GreenText, host::toolcolor::PinkText};
 
 }  // namespace
 

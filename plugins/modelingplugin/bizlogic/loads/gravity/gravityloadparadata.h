@@ -8,6 +8,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/display/colorargb.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -28,8 +29,8 @@ enum class GravityDirection : std::int32_t {
     FreeVector = 6,
 };
 
-// Gravity glyphs are always drawn in this colour (opaque green).
-inline constexpr std::uint32_t gravityGlyphColor = 0xFF00FF00;
+// Gravity glyphs are always drawn in the colour of what a tool shows of its load.
+inline constexpr std::uint32_t gravityGlyphColor = host::toolcolor::Green;
 
 struct GravityLoadParaData {
     icu::UnicodeString name;
