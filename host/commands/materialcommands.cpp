@@ -1,11 +1,14 @@
 // The material commands of the modeling plug-in: a new material from the panel's record, a copy of
-// one, and the removal of materials into the trash bin, which its undo command brings back from
-// the trash key. The material feature filed under the command's name does the work; the new
-// material's reference is the command's return value.
+// one, and the removal of materials into the trash bin, which tells their observers and whose undo
+// command brings them back from the trash key. The material feature filed under the command's name does the
+// work; the new material's reference is the command's return value.
+
+#include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/undo/urbase.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -87,17 +90,25 @@ Zyn::ZynResult_22_3 commands::removeMaterial(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::EOM::IEOMObjectSequence materials;
+    std::vector<Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>> entities;
     const auto root = ServiceHelper::getRootManager();
     for (const EntityReference& reference : list->references()) {
+        const auto entity = root->getEntity(reference);
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMMaterialInterface> material;
-        material.narrowFrom(root->getEntity(reference).target(), false);
+        material.narrowFrom(entity.target(), false);
         if (!material.isNull()) {
             materials.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(material));
+            entities.push_back(entity);
         }
     }
     const icu::UnicodeString key = materials.empty() ? icu::UnicodeString() : recycler->recycle(materials);
     if (key.isEmpty()) {
         return Zyn::ZynResult_22_3::failure();
+    }
+    // The observers of a removed material hear of it as of any deletion, and as the redo of the
+    // removal tells them.
+    for (const auto& entity : entities) {
+        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Removed);
     }
     call.handBack(Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>(
         new URRecycleMaterials(*recycler, materials, key)));

@@ -68,7 +68,7 @@ using BrowserIndexSource = std::uint32_t (*)(ObjectId entity);
 void setBrowserIndexSource(BrowserIndexSource source);
 std::uint32_t browserIndexOf(const ModelObject& entity);
 void notify(ModelObject& entity, std::int32_t kind);
-void notifyHostUndo(ModelObject& entity, bool wasLive);
+void notifyUndo(ModelObject& entity, bool wasLive);
 // A command that stands for an edit the journal undoes by itself.
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> editCommand(const icu::UnicodeString& label);
 
@@ -247,8 +247,8 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     }
     const EntityState& entityState() const { return state_.state(); }
 
-    void changedByHostUndo(bool wasLive) override { entityops::notifyHostUndo(*this, wasLive); }
-    bool hearsOfHostUndo() const override { return true; }
+    void changedByUndo(bool wasLive) override { entityops::notifyUndo(*this, wasLive); }
+    bool hearsOfUndo() const override { return true; }
 
   protected:
     explicit EntityImpl(icu::UnicodeString typeKey) : Base(std::move(typeKey)) {}

@@ -111,7 +111,7 @@ void notify(ModelObject& entity, std::int32_t kind) {
     }
 }
 
-void notifyHostUndo(ModelObject& entity, bool wasLive) {
+void notifyUndo(ModelObject& entity, bool wasLive) {
     if (entity.live()) {
         notify(entity, wasLive ? ChangeKind::Updated : ChangeKind::Created);
     } else if (wasLive) {

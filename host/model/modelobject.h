@@ -119,11 +119,12 @@ class ModelObject : public JournalOwner {
     // stand-ins.
     virtual void standInsChanged() {}
 
-    // Runs after the undo or redo of a change the host recorded on its own (no command of a tool
-    // did it), for kinds whose observers must hear of it; `wasLive` is the state before. A kind that
-    // does something there says so in `hearsOfHostUndo`, so that the undo calls it for those alone.
-    virtual void changedByHostUndo(bool wasLive) { (void)wasLive; }
-    virtual bool hearsOfHostUndo() const { return false; }
+    // Runs once after the undo or redo of a step that wrote the object, whether a tool's command or
+    // the host made the step, for kinds whose observers must hear of it; `wasLive` is the state
+    // before. A kind that does something there says so in `hearsOfUndo`, so that the undo calls it
+    // for those alone.
+    virtual void changedByUndo(bool wasLive) { (void)wasLive; }
+    virtual bool hearsOfUndo() const { return false; }
 
     // The reference count behind the object, kept by the store and the journal. Kinds built on a
     // framework object forward to its own counting.

@@ -15,12 +15,13 @@ namespace {
 
 UndoStack* liveStack = nullptr;
 
-// The model objects a host step wrote whose kinds hear of its undo and redo, each once, in the
-// order it first wrote them, with whether each was live before the step was put back; the others
-// are not read again once the step is back. The pass that puts the step back hands over each
-// entry's owner just before it puts the entry's cell back, so that an object is read for its id and
-// state while that pass reads its lines anyway, and not in a walk of its own. No cell of an object
-// is put back before its first entry, so its state then is its state before the step.
+// The model objects a step wrote whose kinds hear of its undo and redo, each once, in the order it
+// first wrote them, with whether each was live before the step was put back; the others are not
+// read again once the step is back. A step of the host's own is put back in one pass, which hands
+// over each entry's owner just before it puts the entry's cell back, so that an object is read for
+// its id and state while that pass reads its lines anyway, and not in a walk of its own; no cell of
+// an object is put back before its first entry, so its state then is its state before the step. A
+// step with a command is walked for its owners before anything of it is put back.
 class WrittenObjects {
   public:
     explicit WrittenObjects(std::size_t entries) { objects_.reserve(entries); }
@@ -32,7 +33,7 @@ class WrittenObjects {
         }
         last_ = owner;
         auto* object = classCast<ModelObject>(owner);
-        if (object != nullptr && firstTime(object, object->id()) && object->hearsOfHostUndo()) {
+        if (object != nullptr && firstTime(object, object->id()) && object->hearsOfUndo()) {
             objects_.emplace_back(object, object->live());
         }
     }
@@ -173,15 +174,16 @@ void UndoStack::runCommand(Entry& entry, bool undo) {
 }
 
 void UndoStack::restore(Entry& entry, bool undo) {
-    // Host entries tell the observers of their objects, noting who was live before. With no command
-    // to run between the passes, a host entry is put back in one.
-    WrittenObjects written(entry.command.isNull() && entry.step != nullptr ? entry.step->size() : 0);
+    // Every entry tells the observers of the objects its step wrote, noting who was live before.
+    // With no command to run between the passes, a host entry is put back in one.
+    WrittenObjects written(entry.step != nullptr ? entry.step->size() : 0);
     {
         Journal::Replay replay(*journal_);
         JournalStep::Unfinished unfinished;
         if (entry.step != nullptr && entry.command.isNull()) {
             entry.step->restoreWhole(undo, [&](JournalOwner* owner) { written.meet(owner); });
         } else if (entry.step != nullptr) {
+            entry.step->forEachOwner([&](JournalOwner* owner) { written.meet(owner); });
             unfinished = entry.step->bringBack(undo);
         }
         runCommand(entry, undo);
@@ -193,7 +195,7 @@ void UndoStack::restore(Entry& entry, bool undo) {
         extra.keep();
     }
     for (const auto& [object, wasLive] : written.objects()) {
-        object->changedByHostUndo(wasLive);
+        object->changedByUndo(wasLive);
     }
 }
 

@@ -93,6 +93,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
             steel->setValue(MaterialFamily::Poisson, 1, index, {0.1 * (index + 1), 0});
         }
     });
+    const std::string browserWithoutCopy = bench.describeBrowser();
     modeling::DataBunch clone;
     clone.setValue(host::parameterkey::MaterialSource, steelRef);
     const auto copyRef = runMaterialCommand(bench, host::commandname::CloneMaterial, clone);
@@ -124,6 +125,8 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     EXPECT_EQ(materialCount(), 1U);
     EXPECT_TRUE(groupPanelEntity().isNull());
     EXPECT_FALSE(host::EOMTrashbin::instance().keys().empty());
+    // The removed copy leaves the browser, as a deleted entity does.
+    EXPECT_EQ(bench.describeBrowser(), browserWithoutCopy);
     const auto withoutCopy = bench.fingerprint();
 
     ASSERT_TRUE(bench.undo());

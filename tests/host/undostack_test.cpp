@@ -169,7 +169,25 @@ TEST_F(UndoStackTest, UndoOfTheHostsOwnStepTellsTheObservers) {
     EntityObserverManager::instance().removeObserver(&recorder, u("Test.Group"));
 }
 
-TEST_F(UndoStackTest, EachObjectOfTheHostsOwnStepIsToldOnceInTheOrderTheStepWroteIt) {
+// Whoever made the step, the host on its own or a tool through the command it handed back, its
+// undo and redo tell each entity it wrote once, in the order the step wrote them: made, removed or
+// changed.
+class StepObserverTest : public UndoStackTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    static bool madeByCommand() { return GetParam(); }
+    void closeStep(const char* label) {
+        if (madeByCommand()) {
+            ASSERT_TRUE(LiveHost::undoStack().push(Command(new ProbeCommand(log_, NoObject))));
+        } else {
+            ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u(label)));
+        }
+    }
+
+  private:
+    std::vector<std::string> log_;
+};
+
+TEST_P(StepObserverTest, EachObjectOfTheStepIsToldOnceInTheOrderTheStepWroteIt) {
     // The step writes the entities out of the order of their ids, each in several cells.
     std::vector<EntityPointer> made;
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
@@ -181,20 +199,42 @@ TEST_F(UndoStackTest, EachObjectOfTheHostsOwnStepIsToldOnceInTheOrderTheStepWrot
     for (const std::size_t gone : {5U, 1U, 3U}) {
         ASSERT_TRUE(factory()->deleteEntity(made[gone]).isOk());
     }
-    ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("Deleted")));
+    modelObjectOf(made[0])->rename(u("A'"));
+    closeStep("Deleted");
     recorder.kinds.clear();
     recorder.names.clear();
 
     LiveHost::undoStack().undo();
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"F", "B", "D"}));
-    EXPECT_EQ(recorder.kinds, std::vector<std::int32_t>(3, ChangeKind::Created));
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"F", "B", "D", "A"}));
+    EXPECT_EQ(recorder.kinds, (std::vector<std::int32_t>{ChangeKind::Created, ChangeKind::Created,
+                                                         ChangeKind::Created, ChangeKind::Updated}));
     recorder.kinds.clear();
     recorder.names.clear();
     LiveHost::undoStack().redo();
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"F", "B", "D"}));
-    EXPECT_EQ(recorder.kinds, std::vector<std::int32_t>(3, ChangeKind::Removed));
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"F", "B", "D", "A'"}));
+    EXPECT_EQ(recorder.kinds, (std::vector<std::int32_t>{ChangeKind::Removed, ChangeKind::Removed,
+                                                         ChangeKind::Removed, ChangeKind::Updated}));
     EntityObserverManager::instance().removeObserver(&recorder, u("Test.Group"));
 }
+
+// An observer of the one entity hears its creation undone as a removal, as a deletion tells it.
+TEST_P(StepObserverTest, UndoingACreationTellsTheEntitysOwnObserverOfItsRemoval) {
+    settle();
+    auto group = entity(u("Test.Group"), "G");
+    closeStep("Made");
+    KindRecorder recorder;
+    EntityObserverManager::instance().addObserver(&recorder, group);
+    LiveHost::undoStack().undo();
+    EXPECT_EQ(recorder.kinds, std::vector<std::int32_t>{ChangeKind::Removed});
+    LiveHost::undoStack().redo();
+    EXPECT_EQ(recorder.kinds, (std::vector<std::int32_t>{ChangeKind::Removed, ChangeKind::Created}));
+    EntityObserverManager::instance().removeObserver(&recorder, group);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhoMadeTheStep, StepObserverTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& maker) {
+                             return maker.param ? std::string("ACommand") : std::string("TheHost");
+                         });
 
 // A step of the host's own is put back in one pass. Whatever order the step wrote its objects in,
 // parents before or after their children, undo gives the model and its indexes back as they were

@@ -1,12 +1,14 @@
 #pragma once
 // The host's undo stack: each entry is one undo step of the journal together with the command the
 // tool handed back and the label the undo list shows. Changes that a user action leaves without a
-// command become an entry of the host's own, whose undo and redo tell the entities' observers.
+// command become an entry of the host's own.
 //
 // Undo and redo of an entry run in this order: the journal brings back the objects and values of
 // the target state (taking nothing away), the command's own `undo` or `execute` runs, the journal
-// puts the whole target state in place, then the command's `afterRestore` runs. Afterwards the
-// undo/redo listeners hear of it (the tools' undo/redo events hang there).
+// puts the whole target state in place, then the command's `afterRestore` runs. Then the observers
+// of each entity the step wrote hear of it once, whoever made the step: made (it is live now and
+// was not), removed (it was live and is not) or changed. Last the undo/redo listeners hear of it
+// (the tools' undo/redo events hang there).
 
 #include <unicode/unistr.h>
 

@@ -185,15 +185,6 @@ void PressureGestureHandler::forgetSelectedLoad() {
     releaseEditedApplication();
 }
 
-// An undo or a redo takes objects away without telling their observers, so the selected load is
-// looked up again once the model is back.
-void PressureGestureHandler::forgetSelectedLoadIfGone() {
-    if (selectedEntity_ &&
-        !host::ServiceHelper::getRootManager()->getEntity(selectedEntity_->getEntityReference())) {
-        forgetSelectedLoad();
-    }
-}
-
 Zyn::ZynResult_22_3 PressureGestureHandler::ignoreEvent(const host::GestureEventParameter& /*event*/,
                                                         const EntityList& /*picks*/) {
     return {};

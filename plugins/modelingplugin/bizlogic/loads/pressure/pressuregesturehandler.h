@@ -92,7 +92,6 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     void holdEditedApplication(const BaseEntityPointer& entity);
     void releaseEditedApplication();
     void forgetSelectedLoad();
-    void forgetSelectedLoadIfGone();
     void resetSelection();
     void placePreviewGlyph(const Zyn::ZynFloat3DPoint& point, const Zyn::ZynFloat3DPoint& direction);
     void hideDimensionBox(const char* key);

@@ -208,11 +208,6 @@ Zyn::ZynResult_22_3 PressureGestureHandler::onShowDimensionBox(const host::Gestu
 }
 
 void PressureGestureHandler::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
-    if (domainId == host::EventHandler::undoRedoDomainId &&
-        event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo)) {
-        forgetSelectedLoadIfGone();
-        return;
-    }
     const bool redrawn = domainId == host::EventHandler::getDDMDomainId() &&
                          event.id == static_cast<std::int32_t>(host::ViewEventId::Redrawn);
     const bool resized = domainId == host::EventHandler::getGUIChannelId() &&
