@@ -10,6 +10,7 @@
 #include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/pointmassrecords.h"
 #include "host/api/undo/urfactory.h"
 #include "host/workbench/workbench.h"
 #include "tests/commands/proberegistry.h"
@@ -47,6 +48,29 @@ TEST_F(Routing, ACreatorWhoseToolIsNotFiledFailsAndChangesNothing) {
     EXPECT_EQ(registry_.asked, (std::vector<std::string>{panelkey::pressure::Panel}));
     EXPECT_EQ(print(), before);
     EXPECT_EQ(LiveHost::undoStack().undoCount(), 0u);
+}
+
+// The point-mass creator needs the panel values under "massParam": a bundle without them, or with
+// another type there, is refused before the tool is asked.
+TEST_F(Routing, ThePointMassCreatorRefusesABundleWithoutItsMassRecord) {
+    registry_.filed[commandname::CreatePointMassAndInertia] = &maker_;
+    const auto before = print();
+    DataBunch missing;
+    missing.setValue("name", std::string("m"));
+    DataBunch otherType = missing;
+    otherType.setValue(pointmasskey::Mass, std::string("m"));
+    for (const DataBunch& bundle : {missing, otherType}) {
+        EXPECT_TRUE(CreateEntityHelper(commandname::CreatePointMassAndInertia2).create(bundle).isNull());
+    }
+    EXPECT_EQ(maker_.calls, 0);
+    EXPECT_EQ(print(), before);
+    EXPECT_EQ(LiveHost::undoStack().undoCount(), 0u);
+
+    DataBunch whole = missing;
+    whole.setValue(pointmasskey::Mass, modeling::PointMassParamData{});
+    EXPECT_FALSE(CreateEntityHelper(commandname::CreatePointMassAndInertia2).create(whole).isNull());
+    EXPECT_EQ(maker_.calls, 1);
+    EXPECT_EQ(LiveHost::undoStack().undoCount(), 1u);
 }
 
 // Makes a group when there is none and a load under it, shows them, and hands back the common

@@ -20,6 +20,7 @@
 #include "host/api/loads/variablepressure.h"
 #include "host/api/model/connectionrecords.h"
 #include "host/api/model/connections.h"
+#include "host/api/model/pointmassrecords.h"
 #include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/databunch.h"
@@ -33,6 +34,8 @@ using fuzzing::TableObject;
 using ListPointer = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
 constexpr std::uint16_t AccelerationUnit = 236;
+constexpr std::uint16_t MassUnit = 16;
+constexpr std::uint16_t AngleUnit = 61;
 constexpr std::uint64_t LoadGroupType = 42;
 constexpr std::uint16_t StiffnessUnit = 336;
 
@@ -106,6 +109,16 @@ Named values() {
     row.intList4 = {21, 22};
     row.values = {1.5, -2.5};
     anys.emplace_back("mesh-pressures", Zyn::ZynAny_22_3(modeling::MeshPressureSequence{row}));
+    modeling::PointMassParamData mass;
+    mass.common.name = u"Mass(1)";
+    mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 2.5, MassUnit);
+    mass.gamma = modeling::SettedFloatValueWraper(true, 30.0, AngleUnit);
+    anys.emplace_back("point-mass-values", Zyn::ZynAny_22_3(mass));
+    anys.emplace_back("point-mass-common-data", Zyn::ZynAny_22_3(mass.common));
+    anys.emplace_back("point-mass-location", Zyn::ZynAny_22_3(modeling::PointMassRemoteParam{
+                                                 true, {10.0, 20.0, 5.0}, ListPointer(tableList)}));
+    anys.emplace_back("point-mass-regions",
+                      Zyn::ZynAny_22_3(modeling::PointMassRegionParam{ListPointer(tableList)}));
     Zyn::ZynAny_22_3 nested;
     nested <<= Zyn::ZynAny_22_3(4);
     anys.emplace_back("nested", nested);

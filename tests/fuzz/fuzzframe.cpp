@@ -13,6 +13,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/loads/variablepressure.h"
+#include "host/api/model/pointmassrecords.h"
 #include "host/api/model/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -179,6 +180,36 @@ void takeHostRecords(const Zyn::ZynAny_22_3& any) {
     }
 }
 
+// The point-mass values read write and read back the same; its location and regions are called
+// through their lists, whose throwing cast is an answer as for the records above.
+template <class Record>
+void takeRoundTrip(const Zyn::ZynAny_22_3& any, const char* what) {
+    Record record;
+    if (take(any, record)) {
+        Record again;
+        expect((Zyn::ZynAny_22_3(record) >>= again) && again == record, what);
+    }
+}
+
+void takePointMassRecords(const Zyn::ZynAny_22_3& any) {
+    takeRoundTrip<modeling::PointMassCommonData>(any, "point-mass common data reads back as written");
+    takeRoundTrip<modeling::PointMassParamData>(any, "point-mass panel values read back as written");
+    try {
+        modeling::PointMassRemoteParam remote;
+        modeling::PointMassRegionParam regions;
+        volatile std::int64_t sink = 0;
+        if (take(any, remote)) {
+            sink = touchList(remote.references) + (remote.isPoint ? 1 : 0);
+        }
+        if (take(any, regions)) {
+            sink = touchList(regions.regions);
+        }
+        (void)sink;
+    } catch (const Zyn::ZynSystemException_22&) {
+        return;
+    }
+}
+
 void takeBasics(const Zyn::ZynAny_22_3& any) {
     int integer = 0;
     double real = 0;
@@ -262,6 +293,10 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<host::GestureEventRecord>(),
         Zyn::typeCodeOf<Zyn::ZynNamedValue>(),
         Zyn::typeCodeOf<modeling::MeshPressureSequence>(),
+        Zyn::typeCodeOf<modeling::PointMassCommonData>(),
+        Zyn::typeCodeOf<modeling::PointMassParamData>(),
+        Zyn::typeCodeOf<modeling::PointMassRegionParam>(),
+        Zyn::typeCodeOf<modeling::PointMassRemoteParam>(),
     };
     return codes;
 }
@@ -271,6 +306,7 @@ void takeEveryType(const Zyn::ZynAny_22_3& any) {
     takeRecords(any);
     takeInterfaces(any);
     takeHostRecords(any);
+    takePointMassRecords(any);
     Zyn::CmdParameters parameters;
     if (take(any, parameters)) {
         for (const auto& entry : parameters) {
