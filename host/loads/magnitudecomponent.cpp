@@ -36,7 +36,9 @@ void MagnitudeComponent::getComponent(double& x, double& y, double& z) const {
 
 void MagnitudeComponent::setComponent(double x, double y, double z) {
     const Eigen::Vector3d vector(x, y, z);
-    magnitude_ = vector.norm();
+    // A scaled norm: components that are each finite have a magnitude of their own, unless it is
+    // too large to hold, where a plain sum of squares would overflow far earlier.
+    magnitude_ = vector.stableNorm();
     alpha_ = 0.0;
     beta_ = 0.0;
     gamma_ = 0.0;

@@ -67,6 +67,17 @@ constexpr LocalText kTexts[] = {
     {"MSG_PANEL_NO_SUCH_FIELD", "The panel {0} has no field {1}; the value was not taken."},
     {"MSG_PANEL_VALUE_OF_WRONG_KIND",
      "The field {1} of the panel {0} takes {2}; the value typed was not taken."},
+    {"MSG_CONSTRAINT_KIND_UNKNOWN",
+     "The constraint kind \"{0}\" is none of general, axial, cylindrical, symmetry, pinned and clamped; it "
+     "was not taken."},
+    {"MSG_MODES_COUNT_NEGATIVE", "The number of modes takes a count of none or more; {0} was not taken."},
+    {"MSG_DECK_SECTION_COUNT",
+     "The solver deck was handed {0} sections where it has {1}; nothing of it was applied."},
+    {"MSG_NO_MODEL_OPEN", "No model is open to apply to; open or create a model first."},
+    {"MSG_VALUE_NOT_FINITE", "{0} takes a finite number; {1} was not taken."},
+    {"MSG_DIRECTION_WITHOUT_LENGTH", "{0} takes a direction of some length; ({1}) was not taken."},
+    {"MSG_PANEL_VALUE_NOT_FINITE",
+     "The field {1} of the panel {0} takes a finite number; {2} was not taken."},
 
     // Loads, load events and their definitions.
     {"CMD_FORCE_MOMENT_CREATION", "Create Force/Moment Load"},

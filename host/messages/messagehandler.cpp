@@ -1,5 +1,7 @@
 #include "host/api/messages/messagehandler.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -177,6 +179,12 @@ std::vector<std::string> MessageArea::keys() const {
 
 const ShownMessage* MessageArea::last() const {
     return messages_.empty() ? nullptr : &messages_.back();
+}
+
+bool MessageArea::errorShownAfter(std::size_t count) const {
+    return std::any_of(messages_.begin() + static_cast<std::ptrdiff_t>(std::min(count, messages_.size())),
+                       messages_.end(),
+                       [](const ShownMessage& message) { return message.severity == Severity::Error; });
 }
 
 std::size_t MessageArea::unansweredDialogs() const {

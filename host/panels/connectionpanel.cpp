@@ -49,7 +49,7 @@ using TextSetter = void (IConnectionDataInterface::*)(std::string, icu::UnicodeS
 Field numberField(NumberSetter setter) {
     return {[setter](IConnectionDataInterface& data, const Zyn::ZynAny_22_3& value) {
                 SettedFloatValueWraper number;
-                if (!typedvalue::takeFiniteNumber(value, number)) {
+                if (!typedvalue::takeNumber(value, number)) {
                     return false;
                 }
                 (data.*setter)(panelSource, number);
@@ -61,7 +61,7 @@ Field numberField(NumberSetter setter) {
 Field bushingField(std::size_t index) {
     return {[index](IConnectionDataInterface& data, const Zyn::ZynAny_22_3& value) {
                 SettedFloatValueWraper number;
-                if (!typedvalue::takeFiniteNumber(value, number)) {
+                if (!typedvalue::takeNumber(value, number)) {
                     return false;
                 }
                 data.setBushingValue(panelSource, index, number);
@@ -74,8 +74,7 @@ Field angleField(Zyn::ZynResult_22_3 (IConnectionDataInterface::*setter)(std::st
                                                                          const SettedFloatValueWraper&)) {
     return {[setter](IConnectionDataInterface& data, const Zyn::ZynAny_22_3& value) {
                 SettedFloatValueWraper angle;
-                return typedvalue::takeFiniteNumber(value, angle) &&
-                       (data.*setter)(panelSource, angle).isOk();
+                return typedvalue::takeNumber(value, angle) && (data.*setter)(panelSource, angle).isOk();
             },
             "a finite number"};
 }

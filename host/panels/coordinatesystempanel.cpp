@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <optional>
 
@@ -104,9 +105,12 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
         return true;
     }
 
+    // The tool tells a refused Apply only by showing it; such an Apply answers failure.
     Zyn::ZynResult_22_3 apply() {
+        const std::size_t shown = MessageArea::instance().messages().size();
         tell(applyNotice);
-        return {};
+        return MessageArea::instance().errorShownAfter(shown) ? Zyn::ZynResult_22_3::failure()
+                                                              : Zyn::ZynResult_22_3();
     }
 
   private:

@@ -38,7 +38,7 @@ Param parameterService() {
     return param;
 }
 
-using typedvalue::takeFiniteNumber;
+using typedvalue::takeNumber;
 using typedvalue::takeText;
 
 using NumberSetter = Zyn::ZynResult_22_3 (IForceMomentParamInterface::*)(std::string,
@@ -56,7 +56,7 @@ struct Field {
 Field numberField(NumberSetter setter) {
     return {[setter](IForceMomentParamInterface& param, const Zyn::ZynAny_22_3& value) {
                 SettedFloatValueWraper number;
-                return takeFiniteNumber(value, number) && (param.*setter)(PanelSource, number).isOk();
+                return takeNumber(value, number) && (param.*setter)(PanelSource, number).isOk();
             },
             "a finite number"};
 }

@@ -1,6 +1,8 @@
 #include "host/api/panels/pmaccessmanager.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr const char* noSuchFieldMessage = "MSG_PANEL_NO_SUCH_FIELD";
 constexpr const char* wrongKindMessage = "MSG_PANEL_VALUE_OF_WRONG_KIND";
+constexpr const char* notFiniteMessage = "MSG_PANEL_VALUE_NOT_FINITE";
 
 std::unique_ptr<IPMAccessManager>& liveManager() {
     static std::unique_ptr<IPMAccessManager> manager = std::make_unique<IPMAccessManager>();
@@ -49,6 +52,41 @@ const char* kindName(PanelValueKind kind) {
 
 icu::UnicodeString wide(const std::string& text) {
     return icu::UnicodeString::fromUTF8(text);
+}
+
+// The real numbers a value of a field's kind holds: a number, a number with its unit, a number
+// that is set (one left unset holds none), every number of a list.
+std::vector<double> realsOf(const Zyn::ZynAny_22_3& value, PanelValueKind kind) {
+    switch (kind) {
+        case PanelValueKind::Number: {
+            double number = 0.0;
+            float single = 0.0F;
+            if (value >>= single) {
+                return {static_cast<double>(single)};
+            }
+            return (value >>= number) ? std::vector<double>{number} : std::vector<double>{};
+        }
+        case PanelValueKind::Numbers: {
+            Zyn::ZynSequence<double> numbers;
+            (void)(value >>= numbers);
+            return {numbers.begin(), numbers.end()};
+        }
+        case PanelValueKind::UnitValue: {
+            drovek::vorla::plugin::modeling::SettedFloatValue number;
+            (void)(value >>= number);
+            return {number.value};
+        }
+        case PanelValueKind::MaybeSet: {
+            drovek::vorla::plugin::modeling::SettedFloatValueWraper number;
+            (void)(value >>= number);
+            return number.isSet ? std::vector<double>{number.value.value} : std::vector<double>{};
+        }
+        case PanelValueKind::Text:
+        case PanelValueKind::Choice:
+        case PanelValueKind::Flag:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -113,11 +151,29 @@ bool PresentationModel::typeValue(const std::string& key, const Zyn::ZynAny_22_3
             MessageHandler::showMessage(LocalStr(wrongKindMessage).format(arguments), Severity::Error);
             return false;
         }
+        if (!takesEveryReal(key, value, field->second)) {
+            return false;
+        }
     }
     if (recordWriter_ && !recordWriter_(key, value)) {
         return false;
     }
     setValue(key, value, true);
+    return true;
+}
+
+bool PresentationModel::takesEveryReal(const std::string& key, const Zyn::ZynAny_22_3& value,
+                                       PanelValueKind kind) const {
+    for (const double real : realsOf(value, kind)) {
+        if (!std::isfinite(real)) {
+            Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
+            arguments.push_back(Zyn::ZynAny_22_3(wide(name_)));
+            arguments.push_back(Zyn::ZynAny_22_3(wide(key)));
+            arguments.push_back(Zyn::ZynAny_22_3(displayTextOf(Zyn::ZynAny_22_3(real))));
+            MessageHandler::showMessage(LocalStr(notFiniteMessage).format(arguments), Severity::Error);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "host/panels/typedvalues.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "framework/bindings/zynsequence.h"
@@ -16,10 +14,10 @@ constexpr std::size_t pointSize = 3;
 
 }  // namespace
 
-bool takeFiniteNumber(const Zyn::ZynAny_22_3& value,
-                      drovek::vorla::plugin::modeling::SettedFloatValueWraper& number) {
+bool takeNumber(const Zyn::ZynAny_22_3& value,
+                drovek::vorla::plugin::modeling::SettedFloatValueWraper& number) {
     drovek::vorla::plugin::modeling::SettedFloatValueWraper typed;
-    if (!(value >>= typed) || !std::isfinite(typed.value.value)) {
+    if (!(value >>= typed)) {
         return false;
     }
     number = typed;
@@ -28,8 +26,7 @@ bool takeFiniteNumber(const Zyn::ZynAny_22_3& value,
 
 bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point) {
     Zyn::ZynSequence<double> numbers;
-    if (!(value >>= numbers) || numbers.size() != pointSize ||
-        !std::all_of(numbers.begin(), numbers.end(), [](double n) { return std::isfinite(n); })) {
+    if (!(value >>= numbers) || numbers.size() != pointSize) {
         return false;
     }
     point = {numbers[0], numbers[1], numbers[2]};

@@ -1,7 +1,7 @@
 #pragma once
-// What the host's panels take of a value the user typed: a text (wide or narrow), a panel number
-// whose value is finite, three finite numbers of a point. Each answers false, and leaves its target
-// as it was, for a value of another kind.
+// What the host's panels take of a value the user typed: a text (wide or narrow), a panel number,
+// three numbers of a point. Each answers false, and leaves its target as it was, for a value of
+// another kind. Whether the numbers are finite the panel has checked before (`typeValue`).
 
 #include <unicode/unistr.h>
 
@@ -12,8 +12,8 @@
 
 namespace host::typedvalue {
 
-bool takeFiniteNumber(const Zyn::ZynAny_22_3& value,
-                      drovek::vorla::plugin::modeling::SettedFloatValueWraper& number);
+bool takeNumber(const Zyn::ZynAny_22_3& value,
+                drovek::vorla::plugin::modeling::SettedFloatValueWraper& number);
 bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point);
 
 // Tells the user, with the panel's own message, that the typed key takes another kind of value.

@@ -1,7 +1,10 @@
 // The host's export-settings panel: it lends itself to the service filed as
 // "ShowExportScenarioSettings" while it is open and runs the service as its buttons do.
 
+#include <cstddef>
+
 #include "host/api/commands/commandnames.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/exportscenariosettingsdataservice.h"
 #include "host/commands/registryaccess.h"
@@ -57,7 +60,10 @@ bool ExportSettingsPanel::open(const SettingsEntity& settings) {
 }
 
 bool ExportSettingsPanel::apply() {
-    return sendEvent(panelkey::scenariosettings::ApplyDirectTextInput);
+    // The service shows a refusal as an error; the Apply that met one did not apply.
+    const std::size_t shown = MessageArea::instance().messages().size();
+    return sendEvent(panelkey::scenariosettings::ApplyDirectTextInput) &&
+           !MessageArea::instance().errorShownAfter(shown);
 }
 
 bool ExportSettingsPanel::sendEvent(const std::string& event) {

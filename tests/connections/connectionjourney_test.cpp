@@ -174,7 +174,7 @@ TEST(ConnectionJourney, ThePanelRefusesValuesItsFieldsDoNotTake) {
     const std::vector<Refused> refused{
         {key::Type, Zyn::ZynAny_22_3(icu::UnicodeString(u"catapult")), "MSG_CONNECTION_PANEL_VALUE_REFUSED"},
         {key::SpringStiffness, typedStiffness(std::numeric_limits<double>::quiet_NaN()),
-         "MSG_CONNECTION_PANEL_VALUE_REFUSED"},
+         "MSG_PANEL_VALUE_NOT_FINITE"},
         {key::SelectedMaterial, Zyn::ZynAny_22_3(icu::UnicodeString(u"Unobtainium")),
          "MSG_CONNECTION_PANEL_VALUE_REFUSED"},
         {key::SpringStiffness, Zyn::ZynAny_22_3(1000.0), "MSG_PANEL_VALUE_OF_WRONG_KIND"},

@@ -10,6 +10,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/session/livehost.h"
 #include "tests/gesture/gesturefixture.h"
 
 using namespace gesturetest;
@@ -56,7 +57,9 @@ Zyn::ZynAny_22_3 gestureValue(std::int32_t eventType, const host::GestureEventRe
 
 class CommandParameters : public ::testing::Test {
   protected:
+    // A host with its model open: the command parameters of an Apply reach a tool only then.
     void SetUp() override {
+        host::LiveHost::startFresh();
         host::SnapFinder::startFresh();
         host::SelectionState::startFresh();
         host::SelectionState::instance().select(host::SelectionMode::Replace, references(3, 70), 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/session/livehost.h"
 #include "tests/gesture/gesturefixture.h"
 
 using namespace gesturetest;
@@ -76,7 +77,11 @@ bool usesSecondList(std::int32_t eventType) {
 
 class GestureDispatch : public ::testing::TestWithParam<bool> {
   protected:
-    static void SetUpTestSuite() { host::SnapFinder::startFresh(); }
+    // A host with its model open: a confirming click reaches a tool only then.
+    static void SetUpTestSuite() {
+        host::LiveHost::startFresh();
+        host::SnapFinder::startFresh();
+    }
 
     Zyn::ZynResult_22_3 dispatch(ProbeTool& tool, const host::GestureEventParameter& event) {
         return GetParam() ? tool.dispatchWithList(event) : tool.dispatchWithSequence(event);

@@ -1,6 +1,7 @@
 // Gravity values that would make a wrong load, typed into the panel as a user could: numbers that
-// are not finite, a direction index or a unit mode the tool does not know. Each is refused with an
-// error naming the value, and nothing is made.
+// are not finite, which the panel refuses as they are typed, and a direction index or a unit mode
+// the tool does not know, which its Apply refuses. Each is refused with an error naming the value,
+// and nothing is made.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ using modeling::SettedFloatValue;
 constexpr std::uint16_t accelerationUnit = 236;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
+// The panel's refusal of a number that is not finite, before the tool hears it.
+constexpr const char* notFiniteInPanel = "MSG_PANEL_VALUE_NOT_FINITE";
 
 std::size_t gravityLoads() {
     return host::ServiceHelper::getEntityFactory()
@@ -59,14 +62,14 @@ std::vector<Case> badValues() {
     for (const double bad : {nan, inf, -inf}) {
         std::string shown = std::isnan(bad) ? "nan" : (bad > 0 ? "inf" : "-inf");
         cases.push_back({"magnitude " + shown,
-                         [=](host::ToolDriver& tool) { tool.set(keys::Magnitude, bad); },
-                         "MSG_GRAVITY_VALUE_NOT_FINITE", shown});
+                         [=](host::ToolDriver& tool) { tool.set(keys::Magnitude, bad); }, notFiniteInPanel,
+                         shown});
         cases.push_back({"constant " + shown,
                          [=](host::ToolDriver& tool) {
                              tool.set(keys::Constant,
                                       Zyn::ZynAny_22_3(SettedFloatValue(bad, accelerationUnit)));
                          },
-                         "MSG_GRAVITY_VALUE_NOT_FINITE", shown});
+                         notFiniteInPanel, shown});
         for (int component = 0; component < 3; ++component) {
             cases.push_back({"vector component " + std::to_string(component) + " " + shown,
                              [=](host::ToolDriver& tool) {
@@ -75,7 +78,7 @@ std::vector<Case> badValues() {
                                           vector(component == 0 ? bad : 0.0, component == 1 ? bad : 0.0,
                                                  component == 2 ? bad : -1.0));
                              },
-                             "MSG_GRAVITY_VALUE_NOT_FINITE", shown});
+                             notFiniteInPanel, shown});
         }
     }
     for (const int index : {-1, 7}) {
@@ -94,11 +97,13 @@ TEST(GravityBadInput, EachValueIsRefusedByNameAndNothingIsMade) {
         (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
         auto tool = bench.startTool(host::panelkey::gravity::Panel);
         tool.set(keys::Name, "g");
-        c.type(tool);
         const std::string before = bench.fingerprint();
         const std::size_t steps = bench.undoStack().undoCount();
+        c.type(tool);
 
-        EXPECT_NO_THROW(tool.apply()) << c.what;
+        if (std::string(c.key) != notFiniteInPanel) {
+            EXPECT_NO_THROW(tool.apply()) << c.what;
+        }
         EXPECT_EQ(gravityLoads(), 0U) << c.what;
         EXPECT_EQ(bench.fingerprint(), before) << c.what;
         EXPECT_EQ(bench.undoStack().undoCount(), steps) << c.what;

@@ -477,9 +477,9 @@ TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
     const std::string before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
 
-    EXPECT_TRUE(tool.apply().isOk());
+    EXPECT_FALSE(tool.apply().isOk());
     ASSERT_FALSE(bench.messages().empty());
-    EXPECT_EQ(bench.messages().back().key, "10675");
+    EXPECT_EQ(bench.messages().back().key, "MSG_NO_MODEL_OPEN");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
     EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     EXPECT_EQ(bench.fingerprint(), before);

@@ -302,7 +302,7 @@ TEST(DeckInput, WrongListsEventsAndPanelsWriteNothing) {
     for (const std::size_t count : {4U, 6U}) {
         log.clear();
         deck.panel.items().resize(count);
-        deck.apply();
+        deck.model.bench.act([&] { EXPECT_FALSE(deck.panel.apply()) << count; });
         ASSERT_EQ(log.entriesAt(ErrorLevel).size(), 1U) << count;
         EXPECT_EQ(log.entriesAt(ErrorLevel)[0].text, "Wrong Ferlisk DirectTextInput items Number.");
     }

@@ -54,8 +54,10 @@ std::vector<soak::PanelField> panel() {
         aSwitch(key::End1Approach),
         {key::SpringStiffness,
          stiffness,
-         {{"NaN", Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
-                      true, std::numeric_limits<double>::quiet_NaN(), stiffnessQuantity))},
+         {{"NaN",
+           Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(),
+                                                             stiffnessQuantity)),
+           soak::Verdict::Unchanged},
           {"a plain number", Zyn::ZynAny_22_3(2.5)}}},
     };
 }

@@ -4,6 +4,7 @@
 // and the removal of one.
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
@@ -46,10 +47,21 @@ std::vector<soak::PanelField> panel() {
     const std::vector<PanelValue> notAFlag = {text("a text", "yes"), {"a number", Zyn::ZynAny_22_3(1.5)}};
     const std::vector<PanelValue> notAText = {{"a number", Zyn::ZynAny_22_3(3.0)},
                                               {"a flag", Zyn::ZynAny_22_3(true)}};
-    const std::vector<PanelValue> notAnAngle = {text("a text", "steep"), {"a flag", Zyn::ZynAny_22_3(false)}};
+    const std::vector<PanelValue> notAnAngle = {
+        text("a text", "steep"),
+        {"a flag", Zyn::ZynAny_22_3(false)},
+        {"NaN",
+         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), angleUnit)),
+         soak::Verdict::Unchanged},
+        {"+inf",
+         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::infinity(), angleUnit)),
+         soak::Verdict::Unchanged}};
     std::vector<soak::PanelField> fields{
         {key::AutoApplied, flag, notAFlag},
-        {key::Kind, [](Context& context) { return text("a kind", context.oneOf(kinds)); }, notAText},
+        // A kind that is none of the six the tool refuses, and the panel shows the kind it had.
+        {key::Kind,
+         [](Context& context) { return text("a kind", context.oneOf(kinds)); },
+         {notAText[0], notAText[1], text("an unknown kind", "welded"), text("no kind", "")}},
         {key::Name,
          [](Context& context) { return text("a name", "C" + std::to_string(context.integer(1, 99))); },
          notAText},

@@ -50,7 +50,7 @@ PanelValue choice(std::int32_t value) {
 std::vector<soak::PanelField> panel() {
     const std::vector<PanelValue> badTexts = soak::badTexts('c', false);
     const std::vector<PanelValue> badAngles = {
-        {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, nan, angleQuantity))},
+        {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, nan, angleQuantity)), soak::Verdict::Unchanged},
         {"a plain number", Zyn::ZynAny_22_3(0.5)},
         textValue("a text", "steep"),
         {"empty", Zyn::ZynAny_22_3()}};
@@ -82,7 +82,7 @@ std::vector<soak::PanelField> panel() {
          },
          {{"short", numbers({1.0, 2.0})},
           {"empty", numbers({})},
-          {"NaN", numbers({0.0, nan, 1.0})},
+          {"NaN", numbers({0.0, nan, 1.0}), soak::Verdict::Unchanged},
           {"a number", Zyn::ZynAny_22_3(1.0)}}},
     };
 }

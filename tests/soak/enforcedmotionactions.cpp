@@ -3,6 +3,7 @@
 // over a face, its confirming clicks, which move on to the arrow or apply, its step back and its
 // Escape.
 
+#include <limits>
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
@@ -22,6 +23,7 @@ constexpr std::uint16_t translationUnit = 41;
 constexpr std::uint16_t rotationUnit = 201;
 constexpr double largestAngle = 3.0;
 constexpr double largestMotion = 10.0;
+constexpr double halfTooLarge = 1.5e308;
 
 PanelValue flag(Context& context) {
     const bool on = context.chance(0.5);
@@ -41,6 +43,21 @@ std::vector<soak::PanelField> panel() {
                                               {"a flag", Zyn::ZynAny_22_3(true)}};
     const std::vector<PanelValue> notANumber = {soak::textValue("a text", "far"),
                                                 {"a flag", Zyn::ZynAny_22_3(false)}};
+    // Numbers no motion may hold, which the panel refuses as they are typed, and one that each
+    // component may hold but two of which make a magnitude too large to represent.
+    const auto badMotions = [&notANumber](std::uint16_t unit) {
+        std::vector<PanelValue> bad = notANumber;
+        bad.push_back(
+            {"NaN",
+             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), unit)),
+             soak::Verdict::Unchanged});
+        bad.push_back(
+            {"-inf",
+             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, -std::numeric_limits<double>::infinity(), unit)),
+             soak::Verdict::Unchanged});
+        bad.push_back({"1.5e308", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, halfTooLarge, unit))});
+        return bad;
+    };
     const auto angle = [](Context& context) { return numberOf(context, largestAngle, angleUnit); };
     const auto translation = [](Context& context) {
         return numberOf(context, largestMotion, translationUnit);
@@ -60,10 +77,10 @@ std::vector<soak::PanelField> panel() {
         {key::DefinitionType, flag, notAFlag},
     };
     for (const char* component : key::Translations) {
-        fields.push_back({component, translation, notANumber});
+        fields.push_back({component, translation, badMotions(translationUnit)});
     }
     for (const char* component : key::Rotations) {
-        fields.push_back({component, rotation, notANumber});
+        fields.push_back({component, rotation, badMotions(rotationUnit)});
     }
     return fields;
 }

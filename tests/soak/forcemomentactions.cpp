@@ -24,14 +24,18 @@ constexpr std::uint16_t MomentCode = 201;
 constexpr double LargestValue = 1000.0;
 constexpr double LargestCoordinate = 200.0;
 constexpr std::uint32_t VertexCount = 8;
+constexpr double HalfTooLarge = 1.5e308;
 
-PanelValue valueOf(const char* label, double value, std::uint16_t code) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, code))};
+PanelValue valueOf(const char* label, double value, std::uint16_t code,
+                   soak::Verdict verdict = soak::Verdict::Either) {
+    return {label, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, code)), verdict};
 }
 
 std::vector<PanelValue> badValues(std::uint16_t code) {
-    return {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), code),
-            valueOf("infinite", std::numeric_limits<double>::infinity(), code),
+    return {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), code, soak::Verdict::Unchanged),
+            valueOf("infinite", std::numeric_limits<double>::infinity(), code, soak::Verdict::Unchanged),
+            // Finite, but two of them make a magnitude too large to represent, which is refused.
+            valueOf("1.5e308", HalfTooLarge, code),
             {"a value without its set flag's record", Zyn::ZynAny_22_3(SettedFloatValue(1.0, code))},
             {"a plain number", Zyn::ZynAny_22_3(2.5)},
             textValue("a text", "high"),
@@ -88,7 +92,8 @@ std::vector<soak::PanelField> panel() {
         {key::CoordValue,
          coordinate,
          {{"a short point", Zyn::ZynAny_22_3(shortPoint)},
-          {"a point with NaN", pointOf(1.0, std::numeric_limits<double>::quiet_NaN(), 3.0)},
+          {"a point with NaN", pointOf(1.0, std::numeric_limits<double>::quiet_NaN(), 3.0),
+           soak::Verdict::Unchanged},
           textValue("a text", "origin")}},
     };
 }

@@ -44,12 +44,12 @@ PanelValue accelerationOf(const char* label, double value, soak::Verdict verdict
     return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit)), verdict};
 }
 
-// The numbers no acceleration can be, for any field that takes one. One that is not finite is
-// refused wherever it is read; `notFinite` says whether the field is read whatever else is typed.
-std::vector<PanelValue> badAccelerations(soak::Verdict notFinite) {
-    return {accelerationOf("NaN", nan, notFinite),
-            accelerationOf("+inf", infinity, notFinite),
-            accelerationOf("-inf", -infinity, notFinite),
+// The numbers no acceleration can be, for any field that takes one. One that is not finite the
+// panel refuses as it is typed.
+std::vector<PanelValue> badAccelerations() {
+    return {accelerationOf("NaN", nan, soak::Verdict::Unchanged),
+            accelerationOf("+inf", infinity, soak::Verdict::Unchanged),
+            accelerationOf("-inf", -infinity, soak::Verdict::Unchanged),
             accelerationOf("huge", huge),
             {"a plain number", Zyn::ZynAny_22_3(9.81)},
             textValue("a text", "fast"),
@@ -71,16 +71,15 @@ std::vector<soak::PanelField> panel() {
          {{"-1", Zyn::ZynAny_22_3(-1), soak::Verdict::Refused},
           {"2", Zyn::ZynAny_22_3(2), soak::Verdict::Refused},
           textValue("a text", "g")}},
-        // The acceleration is read in its own unit mode only, the constant always.
-        {gravitykey::Acceleration, acceleration, badAccelerations(soak::Verdict::Either)},
-        {gravitykey::Constant, acceleration, badAccelerations(soak::Verdict::Refused)},
+        {gravitykey::Acceleration, acceleration, badAccelerations()},
+        {gravitykey::Constant, acceleration, badAccelerations()},
         {gravitykey::Magnitude,
          [](Context& context) {
              const auto value = static_cast<float>(context.number(0.0, largestMultiplier));
              return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(value)};
          },
-         {{"NaN", Zyn::ZynAny_22_3(std::numeric_limits<float>::quiet_NaN())},
-          {"+inf", Zyn::ZynAny_22_3(std::numeric_limits<float>::infinity())},
+         {{"NaN", Zyn::ZynAny_22_3(std::numeric_limits<float>::quiet_NaN()), soak::Verdict::Unchanged},
+          {"+inf", Zyn::ZynAny_22_3(std::numeric_limits<float>::infinity()), soak::Verdict::Unchanged},
           {"huge", Zyn::ZynAny_22_3(std::numeric_limits<float>::max())},
           textValue("a text", "twice")}},
         {gravitykey::Direction,
@@ -98,8 +97,8 @@ std::vector<soak::PanelField> panel() {
          },
          {{"short", anyOf({1.0, 2.0})},
           {"empty", anyOf({})},
-          {"NaN", anyOf({0.0, nan, 1.0})},
-          {"+inf", anyOf({0.0, 0.0, infinity})},
+          {"NaN", anyOf({0.0, nan, 1.0}), soak::Verdict::Unchanged},
+          {"+inf", anyOf({0.0, 0.0, infinity}), soak::Verdict::Unchanged},
           {"a number", Zyn::ZynAny_22_3(1.0)}}},
     };
 }

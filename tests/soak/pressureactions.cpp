@@ -23,14 +23,15 @@ constexpr double largestPressure = 100.0;
 constexpr int viewWidth = 1600;
 constexpr int viewHeight = 1200;
 
-PanelValue magnitudeOf(const char* label, double value) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit))};
+PanelValue magnitudeOf(const char* label, double value, soak::Verdict verdict = soak::Verdict::Either) {
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit)), verdict};
 }
 
 std::vector<soak::PanelField> panel() {
     const std::vector<PanelValue> badTexts = soak::badTexts('p');
     const std::vector<PanelValue> badMagnitudes = {
-        magnitudeOf("NaN", std::numeric_limits<double>::quiet_NaN()),
+        magnitudeOf("NaN", std::numeric_limits<double>::quiet_NaN(), soak::Verdict::Unchanged),
+        magnitudeOf("-inf", -std::numeric_limits<double>::infinity(), soak::Verdict::Unchanged),
         magnitudeOf("huge", std::numeric_limits<double>::max()),
         {"a plain number", Zyn::ZynAny_22_3(2.5)},
         textValue("a text", "high"),

@@ -191,12 +191,16 @@ bool Soak::fail(const std::string& what) {
 }
 
 Verdict Soak::panelVerdict(const ToolRun& run) {
+    Verdict strictest = Verdict::Either;
     for (const auto& [key, verdict] : run.typed) {
         if (verdict == Verdict::Refused) {
             return Verdict::Refused;
         }
+        if (verdict == Verdict::Unchanged) {
+            strictest = Verdict::Unchanged;
+        }
     }
-    return Verdict::Either;
+    return strictest;
 }
 
 Outcome Soak::startTool(ToolRun& run) {
@@ -222,7 +226,7 @@ Outcome Soak::typeValue(ToolRun& run, bool bad) {
     if (answer.isOk()) {
         run.typed[field.key] = value.verdict;
     }
-    return answered(answer);
+    return answered(answer, value.verdict == Verdict::Unchanged ? Verdict::Unchanged : Verdict::Either);
 }
 
 Outcome Soak::clickSomewhere(ToolRun& run) {
@@ -255,7 +259,7 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"confirm " + name, [&run] {
                            // Not every tool applies on the confirming click; none may take a bad value there.
                            const Verdict verdict =
-                               panelVerdict(run) == Verdict::Refused ? Verdict::Unchanged : Verdict::Either;
+                               panelVerdict(run) == Verdict::Either ? Verdict::Either : Verdict::Unchanged;
                            return answered(run.driver->confirm(), verdict);
                        }});
         if (!run.tool->panel.empty()) {

@@ -57,7 +57,9 @@ Outcome answered(const Zyn::ZynResult_22_3& answer, Verdict verdict = Verdict::E
 struct PanelValue {
     std::string label;
     Zyn::ZynAny_22_3 value;
-    // What Apply must do while this value is in the panel.
+    // What Apply must do while this value is in the panel. `Unchanged` is for a value no field may
+    // take (a number that is not finite): the panel refuses it as it is typed, so typing it, and
+    // Apply and the confirming click while it should be in the panel, must change nothing.
     Verdict verdict = Verdict::Either;
 };
 

@@ -14,7 +14,8 @@ class MagnitudeComponent {
     double getMagnitude() const { return magnitude_; }
     // The components of the magnitude along the angles' direction.
     void getComponent(double& x, double& y, double& z) const;
-    // Sets magnitude and angles from the components; a zero vector keeps the angles at zero.
+    // Sets magnitude and angles from the components; a zero vector keeps the angles at zero. The
+    // magnitude is infinite only where it cannot be represented.
     void setComponent(double x, double y, double z);
 
   private:

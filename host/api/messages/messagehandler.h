@@ -93,6 +93,9 @@ class MessageArea {
     std::vector<std::string> keys() const;
     // The last message, or null.
     const ShownMessage* last() const;
+    // Whether an error was shown after the first `count` messages: a panel whose service tells a
+    // refusal only by showing it answers failure for the request that met one.
+    bool errorShownAfter(std::size_t count) const;
     void clear() { messages_.clear(); }
 
     // The workbench answers the next dialogs in this order.

@@ -56,7 +56,8 @@ class ExportSettingsPanel final : public ModelingServiceModule::IExportScenarioS
     // The user opens the panel on a settings entity: the panel lends itself to the service and
     // asks it to fill the items. False without a service.
     bool open(const SettingsEntity& settings);
-    // The Apply button: the service writes the items back. False without a service.
+    // The Apply button: the service writes the items back. False without a service, and when the
+    // service refused the items with an error.
     bool apply();
     // Sends the service any panel event, as the panel's buttons do.
     bool sendEvent(const std::string& event);

@@ -89,8 +89,10 @@ class PresentationModel {
     // change it did not make itself.
     void setValue(const std::string& key, const Zyn::ZynAny_22_3& value, bool notify = false);
     // The user types a value: it is shown, and the listener hears it. A panel with a layout refuses
-    // a key it has no field for and a value of another kind than its field's, with an error
-    // message: the value is not shown, nobody hears it, and the answer is false.
+    // a key it has no field for, a value of another kind than its field's and a number that is not
+    // finite (NaN, an infinity, one of a list), with an error message that names the field and the
+    // value: the value is not taken, the field keeps what it showed, nobody hears it, and the
+    // answer is false. This is the one check of the reals a panel hands to a tool.
     bool typeValue(const std::string& key, const Zyn::ZynAny_22_3& value);
     // A panel whose values live in the record of its data service: each value the user types goes
     // to `writer` first, and one it refuses is neither shown nor heard. Its Apply is `apply`.
@@ -152,6 +154,9 @@ class PresentationModel {
     std::string describe() const;
 
   private:
+    // Whether every real number the value holds is finite; tells the user of the first that is not.
+    bool takesEveryReal(const std::string& key, const Zyn::ZynAny_22_3& value, PanelValueKind kind) const;
+
     std::string name_;
     std::map<std::string, Zyn::ZynAny_22_3> values_;
     // The keys of `values_` in the order they were first set.

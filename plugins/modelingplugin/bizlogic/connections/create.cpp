@@ -199,6 +199,9 @@ SettedDouble3DPointValue connectorAngles(const ConnectionValues& values, bool or
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::confirmSelection() {
+    if (!modelIsOpenToChange()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     if (editing_) {
         apply();
         return {};

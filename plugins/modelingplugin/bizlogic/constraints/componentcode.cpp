@@ -1,5 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <utility>
 
 #include "host/api/model/degreefreedom.h"
@@ -41,6 +44,12 @@ std::array<bool, 6> dofsOfCode(std::int32_t code) {
         fixed.at(index) = held.isHeld(host::DegreeFreedom::TransX + index);
     }
     return fixed;
+}
+
+bool isKnownKind(const std::string& type) {
+    return type == constraintkind::General ||
+           std::any_of(std::begin(fixedKinds), std::end(fixedKinds),
+                       [&type](const KindRow& row) { return type == row.name; });
 }
 
 KindComponents componentsOfKind(const std::string& type, const Zyn::ZynAny_22_3& kindData) {

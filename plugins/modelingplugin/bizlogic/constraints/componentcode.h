@@ -29,6 +29,8 @@ struct KindComponents {
     std::optional<std::int32_t> code;
 };
 
+// Whether the panel has a kind of that name.
+bool isKnownKind(const std::string& type);
 KindComponents componentsOfKind(const std::string& type, const Zyn::ZynAny_22_3& kindData);
 // The code of the held degrees of freedom, TransX first; 0 when none is held.
 std::int32_t codeOfDofs(const std::array<bool, 6>& fixed);

@@ -3,8 +3,12 @@
 #include <functional>
 #include <map>
 
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/typedtext.h"
+#include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 
 namespace drovek::vorla::plugin::modeling::constraintpanel {
 
@@ -13,6 +17,7 @@ namespace {
 namespace key = host::panelkey::constraint;
 using Data = IDisplacementConstraintDataInterface;
 using Setter = std::function<bool(Data&, const Zyn::ZynAny_22_3&)>;
+constexpr const char* unknownKindMessage = "MSG_CONSTRAINT_KIND_UNKNOWN";
 
 template <class Value>
 Setter take(std::function<void(Data&, const Value&)> write) {
@@ -37,6 +42,16 @@ Setter takeText(void (Data::*write)(std::string, const icu::UnicodeString&)) {
     };
 }
 
+// A kind the panel does not have would make a constraint that holds nothing: the user is told, and
+// the panel shows the kind it had.
+void refuseKind(const icu::UnicodeString& typed, const std::string& current) {
+    host::MessageHandler::showMessage(host::LocalStr(unknownKindMessage).format(typed),
+                                      host::Severity::Error);
+    if (auto* panel = host::IPMAccessManager::instance().getPresentationModel(key::Panel)) {
+        panel->setValue(key::Kind, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(current)));
+    }
+}
+
 Setter takeKind() {
     return [](Data& data, const Zyn::ZynAny_22_3& value) {
         icu::UnicodeString text;
@@ -44,7 +59,12 @@ Setter takeKind() {
             return false;
         }
         std::string kind;
-        data.setConstraintType(panelSender, text.toUTF8String(kind));
+        text.toUTF8String(kind);
+        if (!isKnownKind(kind)) {
+            refuseKind(text, data.getConstraintType());
+            return false;
+        }
+        data.setConstraintType(panelSender, kind);
         return true;
     };
 }

@@ -12,6 +12,7 @@
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -122,7 +123,7 @@ void DisplacementConstraintDataSS::setAngle(const std::string& sender, SettedFlo
     if (!angle.isSet) {
         field.isSet = false;
         field.value.value = 0.0;
-    } else if (!std::isnan(angle.value.value)) {
+    } else if (realcheck::isTaken(changed, angle)) {
         field.isSet = true;
         field.value.value = angle.value.value;
     }
@@ -172,7 +173,8 @@ bool DisplacementConstraintDataSS::getDegreeOfFreedom(std::uint32_t index) {
 }
 
 void DisplacementConstraintDataSS::setCoordValue(const std::string& sender, double x, double y, double z) {
-    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+    if (!realcheck::isTaken(key::CoordValue, x) || !realcheck::isTaken(key::CoordValue, y) ||
+        !realcheck::isTaken(key::CoordValue, z)) {
         return;
     }
     state().coordValue = {x, y, z};

@@ -50,6 +50,9 @@ DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRec
 }  // namespace
 
 void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
+    if (!modelIsOpenToChange()) {
+        return;
+    }
     if (!isParamReady()) {
         host::MessageHandler::showMessage(
             host::LocalStr(failedMessage).format(host::LocalStr(notReadyMessage).getUStr()),

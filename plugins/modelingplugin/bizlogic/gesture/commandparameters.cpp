@@ -4,7 +4,10 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/selection/selectionmanager.h"
+#include "host/api/session/pluginhelper.h"
 #include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
@@ -34,10 +37,23 @@ void copyGesture(const Zyn::ZynEvent& event, const host::GestureEventRecord& rec
     out.text = Zyn::StringUtilityInstance_22_3::stringFromUString(record.text, true);
 }
 
+constexpr const char* noModelMessage = "MSG_NO_MODEL_OPEN";
+
 }  // namespace
+
+bool GestureEventHandlerImpl::modelIsOpenToChange() {
+    if (host::PluginHelper::isExistModel()) {
+        return true;
+    }
+    host::MessageHandler::showMessage(host::LocalStr(noModelMessage), host::Severity::Error);
+    return false;
+}
 
 Zyn::ZynResult_22_3 GestureEventHandlerImpl::handleCommandParameters(const Zyn::CmdParameters& parameters,
                                                                      bool listForm) {
+    if (!modelIsOpenToChange()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     cachedValues_.clear();
     currentParameters_ = parameters;
 

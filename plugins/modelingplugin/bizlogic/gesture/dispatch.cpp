@@ -171,6 +171,10 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::dispatchTable(const host::GestureEv
             case host::GestureKind::Primary:
                 return call(byKind->primary);
             case host::GestureKind::Secondary:
+                // A confirming click applies what the tool holds, which needs a model to go to.
+                if (byKind->secondary == GestureSlot::ConfirmStage && !modelIsOpenToChange()) {
+                    return Zyn::ZynResult_22_3::failure();
+                }
                 return call(byKind->secondary);
             case host::GestureKind::Tertiary:
                 return call(byKind->tertiary);

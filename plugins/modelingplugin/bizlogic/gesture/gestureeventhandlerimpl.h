@@ -97,6 +97,11 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
     bool isRegisteredForUndoRedo() const { return undoRedoRegistered_; }
 
   protected:
+    // Whether a model is open for an Apply or a confirming click to change; when none is, the user
+    // is told and the request is refused. The panel's Apply and the confirming click ask it before
+    // any tool hears them; a tool whose panel applies by itself asks it in its own Apply.
+    static bool modelIsOpenToChange();
+
     host::GesEventInvoker& handler(GestureSlot slot) { return eventHandlers_[slotIndex(slot)]; }
     host::GesEventInvoker& undoRedoHandler(UndoRedoSlot slot) { return undoRedoHandlers_[slotIndex(slot)]; }
 

@@ -7,6 +7,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -25,6 +26,9 @@ constexpr const char* LoadingApproachKey = key::LoadingApproach;
 constexpr const char* MotionKey = key::Motion;
 constexpr const char* EditEntityKey = key::EditEntity;
 constexpr const char* DefaultMotion = "displacement";
+// Components each finite may still make a magnitude too large to hold; a refusal names it so.
+constexpr const char* ForceMagnitudeField = "The magnitude of the components";
+constexpr const char* MomentMagnitudeField = "The magnitude of the moment components";
 
 constexpr const char* LoadRepresentationKeys[] = {TypeNameKey,     key::Description, key::LoadingApproach,
                                                   key::FX,         key::FY,          key::FZ,
@@ -256,13 +260,21 @@ void LoadRepresentation::setMotion(const std::string& motion) {
 }
 
 void LoadRepresentation::setForceComponent(const char* key, const SettedFloatValueWraper& value) {
+    const DataBunch before = own_;
     own_.setValue(key, value);
     updateForceMagnitudeAndAngles();
+    if (!realcheck::isTaken(ForceMagnitudeField, getFMagnitude())) {
+        own_ = before;
+    }
 }
 
 void LoadRepresentation::setMomentComponent(const char* key, const SettedFloatValueWraper& value) {
+    const DataBunch before = own_;
     own_.setValue(key, value);
     updateMomentMagnitudeAndAngles();
+    if (!realcheck::isTaken(MomentMagnitudeField, getMMagnitude())) {
+        own_ = before;
+    }
 }
 
 void LoadRepresentation::setForcePolar(const char* key, const SettedFloatValueWraper& value) {

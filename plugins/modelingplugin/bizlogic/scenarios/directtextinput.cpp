@@ -94,9 +94,18 @@ std::int32_t samePlainUnits(const UChar32* piece, const UChar* units, std::int32
     return unit;
 }
 
-// Whether the wide piece, made a line, is the line: each of its characters is the line's next code
-// point. A piece character that is no Unicode scalar value would be replaced in the line made of
-// it, so it is never taken as equal.
+// The character a line made of a piece holds for one of the piece's wide characters: the character
+// itself where it is a Unicode scalar value, else the replacement character, as ICU's conversion
+// in `splitLines` makes it of a lone surrogate, a negative number or one beyond U+10FFFF.
+constexpr UChar32 ReplacementCharacter = 0xFFFD;
+constexpr UChar32 LastCodePoint = 0x10FFFF;
+
+UChar32 characterMadeOf(UChar32 wide) {
+    return wide >= 0 && wide <= LastCodePoint && !U_IS_SURROGATE(wide) ? wide : ReplacementCharacter;
+}
+
+// Whether the wide piece, made a line, is the line: each of its characters, as the line made of it
+// holds it, is the line's next code point. A lone surrogate in the line is what no piece makes.
 bool pieceIsLine(const UChar32* piece, std::size_t length, const icu::UnicodeString& line) {
     const UChar* units = line.getBuffer();
     const std::int32_t count = line.length();
@@ -105,9 +114,8 @@ bool pieceIsLine(const UChar32* piece, std::size_t length, const icu::UnicodeStr
         if (at == length) {
             return false;
         }
-        const UChar32 wanted = piece[at];
-        // A unit outside the surrogates is a whole character, and a piece character equal to it is
-        // a scalar value too.
+        const UChar32 wanted = characterMadeOf(piece[at]);
+        // A unit outside the surrogates is a whole character.
         if (!U16_IS_SURROGATE(units[unit])) {
             if (wanted != units[unit]) {
                 return false;
@@ -118,7 +126,7 @@ bool pieceIsLine(const UChar32* piece, std::size_t length, const icu::UnicodeStr
         // A pair gives a character beyond the basic plane, a lone surrogate itself.
         UChar32 point = 0;
         U16_NEXT(units, unit, count, point);
-        if (point != wanted || U_IS_SURROGATE(wanted)) {
+        if (point != wanted || U_IS_SURROGATE(point)) {
             return false;
         }
     }

@@ -1,8 +1,11 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
 
+#include <string>
+
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/directtextinput.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -17,6 +20,21 @@ using Zyn::EOM::IEOMScenarioInterface;
 
 constexpr int ErrorLevel = static_cast<int>(host::LogLevel::Error);
 constexpr const char* WrongItemCount = "Wrong Ferlisk DirectTextInput items Number.";
+
+constexpr const char* SectionCountMessage = "MSG_DECK_SECTION_COUNT";
+
+// The user sees the refusal; the log keeps it for whoever reads it later.
+void refuseSectionCount(std::size_t count) {
+    auto& log = host::LogHelper::instance();
+    if (log.isAllowLog(ErrorLevel)) {
+        log.logMessage(ErrorLevel, WrongItemCount);
+    }
+    host::MessageHandler::showMessage(
+        host::LocalStr(SectionCountMessage)
+            .format(icu::UnicodeString::fromUTF8(std::to_string(count)),
+                    icu::UnicodeString::fromUTF8(std::to_string(host::DeckSectionCount))),
+        host::Severity::Error);
+}
 
 host::DeckSection sectionAt(std::int32_t index) {
     return static_cast<host::DeckSection>(index);
@@ -130,10 +148,7 @@ void ExportScenarioSettingsBizLogicSS::applyDirectTextInput(const Items& items) 
                 return false;
             }
             if (items.size() != static_cast<std::size_t>(host::DeckSectionCount)) {
-                auto& log = host::LogHelper::instance();
-                if (log.isAllowLog(ErrorLevel)) {
-                    log.logMessage(ErrorLevel, WrongItemCount);
-                }
+                refuseSectionCount(items.size());
                 return false;
             }
             for (std::int32_t index = 0; index < host::DeckSectionCount; ++index) {

@@ -1,8 +1,18 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
 
+#include <string>
+
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* negativeModesMessage = "MSG_MODES_COUNT_NEGATIVE";
+
+}  // namespace
 
 SimulationSettingsDataSS::SimulationSettingsDataSS(Zyn::Framework::ZynIFactoryAccess* access)
     : PropertyChangeHolderOf(access) {}
@@ -13,8 +23,16 @@ bool SimulationSettingsDataSS::setDefaultValues() {
 }
 
 void SimulationSettingsDataSS::setModes(const std::string& sender, std::int32_t modes) {
-    // Every write is announced, an unchanged count too: the panel shows what it is told.
-    modes_ = modes;
+    // Every write is announced, an unchanged count too: the panel shows what it is told. A modes
+    // analysis extracts this many modes, and no analysis extracts fewer than none: a negative count
+    // is refused, and the panel is told the count that stays.
+    if (modes < 0) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(negativeModesMessage).format(icu::UnicodeString::fromUTF8(std::to_string(modes))),
+            host::Severity::Error);
+    } else {
+        modes_ = modes;
+    }
     (void)notifyPropertyChanged(sender, host::panelkey::scenariosettings::Modes);
 }
 

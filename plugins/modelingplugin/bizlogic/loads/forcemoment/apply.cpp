@@ -43,6 +43,9 @@ bool ForceMomentBizLogicSS::canApply() {
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::queueApply() {
+    if (!modelIsOpenToChange()) {
+        return Result::failure();
+    }
     host::WorkItemManager::instance().push([this] { applyWorkItem(); }, true);
     return {};
 }

@@ -15,6 +15,8 @@
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitydirection.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -32,6 +34,8 @@ constexpr const char* unitModeMessage = "MSG_GRAVITY_UNIT_MODE_INVALID";
 // The precision of an acceleration made as a multiple of the constant.
 constexpr std::int32_t multipleOfConstantPrecision = 12;
 constexpr std::size_t vectorLength = 3;
+// The acceleration a multiple of the constant makes may overflow where neither factor does.
+constexpr const char* accelerationField = "The gravity acceleration";
 
 // The host's gravity options; an option the manager does not hold keeps the application default.
 struct GravityOptions {
@@ -147,6 +151,9 @@ bool finishDirection(GravityLoadParaData& param, const Zyn::ZynSequence<double>&
             }
         }
         freeVector = {vector[0], vector[1], vector[2]};
+        if (!realcheck::isDirection("The gravity vector", freeVector, kShortestDoubleVector)) {
+            return false;
+        }
     }
     param.direction = {};
     computeDirection(param.directionIndex, freeVector, param.direction);
@@ -191,6 +198,9 @@ std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const
         return std::nullopt;
     }
     param.acceleration = accelerationOf(param.unitMode, multiplier, param.constant, acceleration);
+    if (!realcheck::isTaken(accelerationField, param.acceleration)) {
+        return std::nullopt;
+    }
     const auto vector = cachedOr(*this, keys::Vector, Zyn::ZynSequence<double>());
     if (!finishDirection(param, vector)) {
         return std::nullopt;
@@ -209,6 +219,9 @@ bool GravityGestureHandler::getDefaultParam(GravityLoadParaData& param) {
     param.constant = options.constant;
     param.acceleration =
         accelerationOf(options.unitMode, options.magnitude, options.constant, options.acceleration);
+    if (!realcheck::isTaken(accelerationField, param.acceleration)) {
+        return false;
+    }
     param.name = host::LocalStr(defaultNameText).getUStr();
     param.description = icu::UnicodeString::fromUTF8(defaultDescription);
     return finishDirection(param, options.vector);

@@ -7,7 +7,6 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -15,7 +14,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The message of numeric id 10675: there is no model to apply a load to.
-constexpr int noModelMessage = 10675;
 
 }  // namespace
 
@@ -51,10 +49,6 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onToolEnd() {
 
 Zyn::ZynResult_22_3 GravityGestureHandler::onApply(const host::GestureEventParameter& /*event*/,
                                                    const EntityList& /*selection*/) {
-    if (!host::PluginHelper::isExistModel()) {
-        host::MessageHandler::showMessage(host::LocalStr(noModelMessage), host::Severity::Error);
-        return {};
-    }
     const auto param = readPanelParam();
     if (!param) {
         return {};

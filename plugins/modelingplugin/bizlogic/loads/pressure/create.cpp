@@ -262,7 +262,8 @@ Zyn::ZynIService PressureGestureHandler::createEntity(const DataBunch& bundle, C
     command.release();
     PressureLoadParaData param;
     Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> regions;
-    if (!bundle.getValue(pressureParamKey, param) || !bundle.getValue(pressureRegionKey, regions)) {
+    if (!bundle.getValue(pressureParamKey, param) || !bundle.getValue(pressureRegionKey, regions) ||
+        !realcheck::isTaken(magnitudeField, param.magnitude)) {
         return {};
     }
     return create(param, RegionList(regions), {}, command);

@@ -99,6 +99,13 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
     if (loads == 0 || loads != definitionParams.size() || !event) {
         return Zyn::ZynResult_22_3::failure();
     }
+    for (const auto& values : definitionParams) {
+        SettedFloatValue magnitude;
+        if (DataBunch(values).getValue(host::definitionkey::Magnitude, magnitude) &&
+            !realcheck::isTaken(magnitudeField, magnitude)) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+    }
     modifyAndTell(icu::UnicodeString(u"modify"), load, event, bundle, outCommand);
     return {};
 }

@@ -21,6 +21,7 @@
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressureloadparadata.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -31,6 +32,8 @@ inline constexpr const char* pressureApplicationKey = "appData";
 inline constexpr const char* pressureEditKey = host::propertykey::PressureEdit;
 // The panel element that shows the selected load's magnitude beside it.
 inline constexpr const char* pressureDimensionBox = host::panelkey::pressure::DimensionBox;
+// How a refusal of a magnitude names it.
+inline constexpr const char* magnitudeField = "The pressure magnitude";
 
 class PressureGestureHandler : public GestureEventHandlerImpl,
                                public IBizlogic,

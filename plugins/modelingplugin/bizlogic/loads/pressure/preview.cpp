@@ -220,7 +220,8 @@ void PressureGestureHandler::handleEvent(std::uint64_t domainId, const Zyn::ZynE
 Zyn::ZynResult_22_3 PressureGestureHandler::propertyChanged(const std::string& name,
                                                             const Zyn::ZynAny_22_3& value) {
     SettedFloatValue magnitude;
-    if (name != dimensionValue || !(value >>= magnitude) || !editedApplication_) {
+    if (name != dimensionValue || !(value >>= magnitude) || !editedApplication_ ||
+        !realcheck::isTaken(magnitudeField, magnitude)) {
         return {};
     }
     const EntityPointer load = uniformLoadOf(editedApplication_);

@@ -1,0 +1,55 @@
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
+
+#include <cmath>
+
+#include "framework/bindings/zynsequence.h"
+#include "host/api/messages/anytext.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+
+namespace drovek::vorla::plugin::modeling::realcheck {
+
+namespace {
+
+constexpr const char* notFiniteMessage = "MSG_VALUE_NOT_FINITE";
+constexpr const char* noLengthMessage = "MSG_DIRECTION_WITHOUT_LENGTH";
+
+icu::UnicodeString numberText(double value) {
+    return host::displayTextOf(Zyn::ZynAny_22_3(value));
+}
+
+void refuse(const char* message, const char* field, const icu::UnicodeString& shown) {
+    host::MessageHandler::showMessage(
+        host::LocalStr(message).format(icu::UnicodeString::fromUTF8(field), shown), host::Severity::Error);
+}
+
+}  // namespace
+
+bool isTaken(const char* field, double value) {
+    if (std::isfinite(value)) {
+        return true;
+    }
+    refuse(notFiniteMessage, field, numberText(value));
+    return false;
+}
+
+bool isTaken(const char* field, const SettedFloatValue& value) {
+    return isTaken(field, value.value);
+}
+
+bool isTaken(const char* field, const SettedFloatValueWraper& value) {
+    return !value.isSet || isTaken(field, value.value.value);
+}
+
+bool isDirection(const char* field, const Zyn::ZynDouble3DPoint& direction, double shortest) {
+    // hypot scales as it goes, so a direction of large components has a length too.
+    const double length = std::hypot(direction.x, direction.y, direction.z);
+    if (std::isfinite(length) && length > shortest) {
+        return true;
+    }
+    refuse(noLengthMessage, field,
+           numberText(direction.x) + u", " + numberText(direction.y) + u", " + numberText(direction.z));
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling::realcheck
