@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "benchmarks/support/figure.h"
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/shapebuilder.h"
-#include "host/api/mesh/structuredmesher.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/mesh/structuredmesher.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "benchmarks/support/figure.h"
-#include "host/api/gesture/gesturedelivery.h"
 #include "host/api/tools/entconvert.h"
+#include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 
 namespace {

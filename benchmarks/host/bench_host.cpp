@@ -5,9 +5,9 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/modelstore.h"
 #include "host/workbench/workbench.h"

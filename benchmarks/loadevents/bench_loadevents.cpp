@@ -6,8 +6,8 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/tools/entconvert.h"
+#include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"

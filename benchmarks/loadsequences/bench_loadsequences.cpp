@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "benchmarks/support/figure.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/scenario.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/commands/registryaccess.h"
+#include "host/api/scenarios/scenario.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zyniloadconstraintsequencebizlogicinterface.h"
 #include "tests/support/texts.h"

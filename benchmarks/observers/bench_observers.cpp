@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
+#include "host/live/livehost.h"
 #include "host/model/entityimpl.h"
 #include "host/model/modelstore.h"
-#include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "benchmarks/support/figure.h"
-#include "host/api/commands/commandnames.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/base/databunch.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/panels/objectorientationdataservice.h"
-#include "host/api/utilities/databunch.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"

@@ -8,10 +8,11 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
-#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/gesture/gesturedelivery.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/plates.h"
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/attributeassigning.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/attributeassigning.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/propertyobjects.h"

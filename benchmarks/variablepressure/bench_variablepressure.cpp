@@ -7,10 +7,10 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/loads/variablepressure.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/selection/highlightmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "benchmarks/support/figure.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "host/api/journal/rarepart.h"
 #include "host/api/model/typekeys.h"
+#include "host/journal/rarepart.h"
 #include "host/model/modelobject.h"
 
 namespace host {

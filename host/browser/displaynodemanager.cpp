@@ -3,10 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 

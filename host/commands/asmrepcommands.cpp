@@ -6,7 +6,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassemblyrepbizlogic.h"
 
 namespace host {

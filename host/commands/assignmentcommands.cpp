@@ -2,14 +2,14 @@
 // filed under the command's name, which changes the model; its undo command is stacked and its
 // result handed back as the command's return value. "ShowMeshFace" switches the mesh faces.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/sectionview.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
 
 namespace host {

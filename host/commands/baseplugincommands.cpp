@@ -6,16 +6,17 @@
 #include <iterator>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
 #include "host/model/entitylist.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
 
 namespace host {

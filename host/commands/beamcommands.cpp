@@ -2,14 +2,14 @@
 // other edges within its part, and the removal of assignments; each reaches the beam tool filed
 // under its name, which changes the model, and its undo command is stacked.
 
+#include "host/api/base/entityreference.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/entity/entityreference.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 
 namespace host {

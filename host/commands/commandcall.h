@@ -10,8 +10,8 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/undo/urbase.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/urbase.h"
 
 namespace host {
 

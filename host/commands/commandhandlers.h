@@ -3,8 +3,8 @@
 // feature's commands; the rows of commandtable.cpp name them.
 
 #include "framework/kernel/zynresult.h"
-#include "host/api/commands/commandnames.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/model/commandnames.h"
 #include "host/commands/commandcall.h"
 
 namespace host::commands {

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "framework/kernel/zynexception.h"
-#include "host/api/journal/journal.h"
 #include "host/api/logging/loghelper.h"
-#include "host/api/undo/undostack.h"
 #include "host/api/undo/urfirstrun.h"
 #include "host/api/undo/ursequence.h"
+#include "host/journal/journal.h"
+#include "host/undo/undostack.h"
 
 namespace host {
 

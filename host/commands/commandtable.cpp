@@ -3,7 +3,7 @@
 #include <array>
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"

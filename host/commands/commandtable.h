@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "framework/kernel/zynresult.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/commands/commandcall.h"
 
 namespace host {

@@ -3,10 +3,10 @@
 // connector and hands back its creation command. A record that is missing or of another type
 // fails the command before the tool hears of it.
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"
 
 namespace host {

@@ -6,7 +6,7 @@
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
 
 namespace host {

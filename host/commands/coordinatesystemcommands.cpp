@@ -2,14 +2,14 @@
 // "cmdParams" to the tool filed under the command's name, which changes the model and hands back
 // its undo command.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 
 namespace host {

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "host/api/commands/commandnames.h"
-#include "host/api/display/displaycategories.h"
-#include "host/api/display/displaystate.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
+#include "host/display/displaycategories.h"
+#include "host/display/displaystate.h"
 
 namespace host::commands {
 namespace {

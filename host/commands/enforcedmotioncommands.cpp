@@ -7,7 +7,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynienforcedmotionbizlogicinterface.h"
 
 namespace host {

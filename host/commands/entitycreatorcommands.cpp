@@ -6,11 +6,11 @@
 #include <array>
 #include <string_view>
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/commands/ientitycreator.h"
 #include "host/api/model/pointmassrecords.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 
 namespace host {
 

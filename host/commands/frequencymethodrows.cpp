@@ -7,15 +7,15 @@
 
 #include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/frequencyresponse.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/session/persistence.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"

@@ -9,11 +9,11 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/undo/urbase.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/urbase.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/imaterialbizlogic.h"
 
 namespace host {

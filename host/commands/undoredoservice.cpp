@@ -1,4 +1,4 @@
-#include "host/api/undo/undoredoservice.h"
+#include "host/undo/undoredoservice.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // their faces by an offset, and a composite zone, a section whose thickness is that of its plies
 // together and which belongs to one panel. Both keep their values in journaled cells.
 
-#include "host/api/model/compositezone.h"
+#include "host/api/composites/compositezone.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/eomobjectimpl.h"
 

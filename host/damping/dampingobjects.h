@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/api/model/damping.h"
+#include "host/api/damping/damping.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 // store, so that asking for them makes nothing.
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/model/damping.h"
+#include "host/api/damping/damping.h"
 
 namespace host {
 

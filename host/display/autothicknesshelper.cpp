@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/displayhelp.h"
-#include "host/api/display/displaystate.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomsession.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 
 namespace host {

@@ -1,9 +1,9 @@
-#include "host/api/display/colormanager.h"
+#include "host/display/colormanager.h"
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/colorargb.h"
-#include "host/api/display/displaystate.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/displaystate.h"
 
 namespace host {
 

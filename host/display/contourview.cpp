@@ -1,6 +1,6 @@
 // The view's record of a thickness contour and of the display choices it is drawn under.
 
-#include "host/api/display/contourview.h"
+#include "host/display/contourview.h"
 
 #include <algorithm>
 #include <iterator>

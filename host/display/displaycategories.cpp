@@ -1,12 +1,12 @@
-#include "host/api/display/displaycategories.h"
+#include "host/display/displaycategories.h"
 
-#include "host/api/commands/commandnames.h"
-#include "host/api/display/displaystate.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/entity.h"
-#include "host/api/session/servicehelper.h"
-#include "host/commands/registryaccess.h"
 #include "host/display/displayids.h"
+#include "host/display/displaystate.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iodmvisibilitycontrol.h"
 
 namespace host {

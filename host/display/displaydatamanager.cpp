@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/displaystate.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "host/display/colordatamap.h"
 #include "host/display/displayids.h"
+#include "host/display/displaystate.h"
 #include "host/display/previewadapters.h"
 
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/display/displayentities.h"
+#include "host/entity/displayentities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/displayentities.h"
-#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/part.h"
 #include "host/api/model/typekeys.h"
+#include "host/geometry/bodyqueries.h"
 #include "host/model/entitylist.h"
 
 namespace host {

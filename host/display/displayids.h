@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/api/display/displaystate.h"
+#include "host/display/displaystate.h"
 
 #include "host/model/modelstore.h"
 

@@ -1,6 +1,6 @@
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/virtualcamera.h"
 #include "host/api/display/zynidisplayviewportadapterinterface.h"
+#include "host/camera/virtualcamera.h"
 
 namespace host {
 

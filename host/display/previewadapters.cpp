@@ -6,8 +6,8 @@
 #include <array>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/displaystate.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/display/displaystate.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/display/manipulatorlock.h"
 #include "host/display/previewentity.h"
 
 namespace host {

@@ -1,12 +1,12 @@
-#include "host/api/display/scene.h"
+#include "host/display/scene.h"
 
 #include <exception>
 #include <map>
 #include <memory>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/manipulator/manipulatorlock.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/manipulatorlock.h"
 #include "host/display/previewentity.h"
 
 namespace host {

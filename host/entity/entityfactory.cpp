@@ -12,7 +12,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/display/displayentities.h"
+#include "host/entity/displayentities.h"
 #include "host/entity/entitykinds.h"
 #include "host/entity/trashstore.h"
 #include "host/model/entityimpl.h"

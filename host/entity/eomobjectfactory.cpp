@@ -1,8 +1,8 @@
 #include <stdexcept>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/geometry/topokey.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/model/topokey.h"
 #include "host/entity/entityfactory.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/eomobjectimpl.h"

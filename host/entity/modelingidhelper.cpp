@@ -1,6 +1,7 @@
 #include "host/api/entity/modelingidhelper.h"
 
-#include "host/session/livehost.h"
+#include "host/base/liveparts.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -16,7 +17,7 @@ std::int64_t& nextAttributeId() {
 
 std::int64_t ModelingIDHelper::getNextGlobalAttributeID(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
-    if (object.isNull() || !LiveHost::isLive()) {
+    if (object.isNull() || !LiveParts::isLive()) {
         return 0;
     }
     return nextAttributeId()++;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "host/api/entity/trashbin.h"
-#include "host/api/journal/journal.h"
 #include "host/api/model/typekeys.h"
+#include "host/journal/journal.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 

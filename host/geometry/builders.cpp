@@ -10,7 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "host/api/geometry/bodybuilders.h"
+#include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodygeometryimpl.h"
 
 namespace host {

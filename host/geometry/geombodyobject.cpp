@@ -4,10 +4,9 @@
 
 #include <bit>
 
-#include "host/api/geometry/bodymeasures.h"
 #include "host/api/model/typekeys.h"
 #include "host/geometry/bodygeometryimpl.h"
-#include "host/properties/attributionviews.h"
+#include "host/geometry/bodymeasures.h"
 
 namespace host {
 
@@ -99,10 +98,6 @@ void GeomBodyObject::switchOff() {
     if (getBodyState() != StandsAlone) {
         state_.edit().association = StandsAlone;
     }
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> GeomBodyObject::getGeometryAttribution() {
-    return geometryAttributionOf(*this);
 }
 
 Zyn::EOM::IEOMObjectSequence GeomBodyObject::getMeshBodies() {

@@ -4,7 +4,7 @@
 // journal nothing.
 
 #include "host/api/geometry/eomgeombody.h"
-#include "host/api/model/attributions.h"
+#include "host/api/model/attributedbody.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -43,11 +43,9 @@ class GeomBodyObject final
     BodyGeometryPtr getGeometry() override { return geometry(); }
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override;
+    // None: a geometry body has no mesh attribution.
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(
-        std::int32_t mode) override {
-        (void)mode;
-        return {};
-    }
+        std::int32_t mode) override;
 
   private:
     explicit GeomBodyObject(BodyGeometryPtr geometry, ObjectId madeBy);

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/geometry/bodybuilders.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/geometry/geomtess.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/geometry/bodybuilders.h"
 #include "host/geometry/geombodyobject.h"
+#include "host/geometry/geomtess.h"
 
 namespace host {
 
@@ -236,21 +236,6 @@ EntityReference PluginHelper::getDisplayEnityReference(const GeometryPointer& ge
     const TopoKey key = geometry->topoKey();
     return GeomTopo(key).isValid() ? topoReference(key, GeomTopo(key).isSheetBody() && key.id.isBody())
                                    : EntityReference();
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> PluginHelper::getMeshForGeometry(
-    const EntityReference& geometry) {
-    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> mesh;
-    mesh.narrowFrom(GeomTopo(geometry).getIMeshBody(true).target(), false);
-    return mesh;
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> PluginHelper::getMeshForGeometry(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& geometry) {
-    GeometryPointer piece;
-    piece.narrowFrom(geometry.target(), false);
-    return piece.isNull() ? Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>()
-                          : getMeshForGeometry(getDisplayEnityReference(piece));
 }
 
 Zyn::ZynIService ServiceHelper::getTevkQueryTool() {

@@ -1,7 +1,7 @@
 // Triangles of faces in the model, from each body's tessellation.
 
-#include "host/api/geometry/geomtess.h"
-#include "host/api/geometry/bodybuilders.h"
+#include "host/geometry/geomtess.h"
+#include "host/geometry/bodybuilders.h"
 
 #include <algorithm>
 #include <map>

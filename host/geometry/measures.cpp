@@ -20,9 +20,9 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // Area properties of section profiles, and sweeps of profiles along edges.
 
-#include "host/api/geometry/profile.h"
+#include "host/geometry/profile.h"
 
 #include <BOPAlgo_ArgumentAnalyzer.hxx>
 #include <BRepAdaptor_Curve.hxx>
@@ -26,8 +26,8 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "host/api/geometry/bodymeasures.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/geometry/bodymeasures.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // Touching bodies and faces: box sweep along X, then exact distances for the candidates.
 
-#include "host/api/geometry/proximity.h"
+#include "host/geometry/proximity.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -17,9 +17,9 @@
 #include <cmath>
 #include <numeric>
 
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
 
 namespace host {
 

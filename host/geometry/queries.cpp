@@ -28,10 +28,10 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
+#include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
 
 namespace host {
 

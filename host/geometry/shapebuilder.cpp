@@ -18,8 +18,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "host/api/geometry/shapebuilder.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/geometry/shapebuilder.h"
 
 namespace host {
 

@@ -15,9 +15,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
+#include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodygeometryimpl.h"
+#include "host/geometry/bodymeasures.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/api/geometry/profile.h"
+#include "host/geometry/profile.h"
 
 namespace host {
 

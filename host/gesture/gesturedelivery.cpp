@@ -1,4 +1,4 @@
-#include "host/api/gesture/gesturedelivery.h"
+#include "host/gesture/gesturedelivery.h"
 
 #include "host/api/tools/entconvert.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "host/api/gesture/gesturedelivery.h"
+#include "host/gesture/gesturedelivery.h"
 
 namespace host {
 

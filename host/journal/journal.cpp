@@ -1,4 +1,4 @@
-#include "host/api/journal/journal.h"
+#include "host/journal/journal.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "host/model/objectpool.h"
+#include "host/journal/objectpool.h"
 
 namespace host {
 namespace {

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/base/liveparts.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/frameworkobject.h"
-#include "host/session/livehost.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -44,7 +45,7 @@ class ModelConstraintEventManager final
     icu::UnicodeString getTypeName() override { return host::entitytype::ModelConstraintEvent; }
     drovek::vorla::appfw::IEntities getEntities() override {
         drovek::vorla::appfw::IEntities out;
-        for (ModelObject* event : LiveHost::store().ofType(host::entitytype::ModelConstraintEvent)) {
+        for (ModelObject* event : LiveParts::store().ofType(host::entitytype::ModelConstraintEvent)) {
             out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(event));
         }
         return out;

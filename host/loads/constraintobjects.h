@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/api/journal/rarepart.h"
 #include "host/api/loads/constraints.h"
 #include "host/entity/entitykinds.h"
+#include "host/journal/rarepart.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 

@@ -4,15 +4,15 @@
 #include <array>
 #include <utility>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
-#include "host/model/partobjects.h"
+#include "host/parts/partobjects.h"
 
 namespace host {
 namespace {

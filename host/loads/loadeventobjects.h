@@ -13,7 +13,7 @@
 #include "framework/kernel/zynany.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/model/association.h"
+#include "host/api/properties/association.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"

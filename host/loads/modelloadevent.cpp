@@ -7,19 +7,20 @@
 #include <array>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/base/liveparts.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
-#include "host/session/livehost.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -56,7 +57,7 @@ class ModelLoadEventManager final
 drovek::vorla::appfw::IEntities ModelLoadEventManager::getEntities() {
     std::vector<ModelObject*> events;
     for (const char16_t* type : EventTypes) {
-        const auto some = LiveHost::store().ofType(type);
+        const auto some = LiveParts::store().ofType(type);
         events.insert(events.end(), some.begin(), some.end());
     }
     std::sort(events.begin(), events.end(), [](ModelObject* a, ModelObject* b) { return a->id() < b->id(); });
@@ -436,7 +437,7 @@ const EntityProperties& ModelLoadEventEntity::properties() const {
 }
 
 std::int64_t ModelingIDHelper::getNextGlobalAvailabelElementID(std::int32_t seed) {
-    return LiveHost::isLive() ? MeshHelper::reserveElementId(seed) : 0;
+    return LiveParts::isLive() ? MeshHelper::reserveElementId(seed) : 0;
 }
 
 std::int64_t ModelingIDHelper::getNextAvaialbleElementID(

@@ -6,11 +6,12 @@
 
 #include "host/api/model/entity.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/base/liveparts.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
-#include "host/session/livehost.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -64,10 +65,10 @@ const bool registered = [] {
 
 // The node tie a reference names, or empty.
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTieOf(const EntityReference& reference) {
-    if (!LiveHost::isLive()) {
+    if (!LiveParts::isLive()) {
         return {};
     }
-    ModelObject* object = LiveHost::store().find(reference.objectId());
+    ModelObject* object = LiveParts::store().find(reference.objectId());
     if (object == nullptr || object->typeKey() != host::entitytype::NodeTie) {
         return {};
     }
@@ -82,10 +83,10 @@ std::uint64_t referencePointType() {
 
 // The live point a reference-point pick names, or empty.
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> referencePointOf(const EntityReference& pick) {
-    if (!LiveHost::isLive() || !SelectFilter::isTieReferencePoint(pick)) {
+    if (!LiveParts::isLive() || !SelectFilter::isTieReferencePoint(pick)) {
         return {};
     }
-    return pointerTo<Zyn::EOM::IEOMPointInterface>(LiveHost::store().find(pick.objectId()));
+    return pointerTo<Zyn::EOM::IEOMPointInterface>(LiveParts::store().find(pick.objectId()));
 }
 
 // The entity of the node tie whose reference point the pick names, as a reference; empty without one.
@@ -96,28 +97,23 @@ EntityReference tieOfReferencePoint(const EntityReference& pick) {
                  : EntityReference();
 }
 
-// Whether the running tool has entered the tie assistant.
-bool& entered() {
-    static bool on = false;
-    return on;
-}
-
 }  // namespace
 
+// Whether the running tool has entered the tie assistant is what the pick filter offers.
 void TieAssistantTool::enterTool() {
-    entered() = true;
+    SelectFilter::offerTieReferencePoints(true);
 }
 
 void TieAssistantTool::exitTool() {
-    entered() = false;
+    SelectFilter::offerTieReferencePoints(false);
 }
 
 bool TieAssistantTool::isEntered() {
-    return entered();
+    return SelectFilter::offersTieReferencePoints();
 }
 
 void TieAssistantTool::startFresh() {
-    entered() = false;
+    SelectFilter::offerTieReferencePoints(false);
 }
 
 bool DiscreteTieHelper::isNodeTie(const EntityReference& reference) {
@@ -195,11 +191,11 @@ std::optional<Zyn::ZynDouble3DPoint> TieAssistantTool::getReferencePointLocation
 EntityReference TieAssistantTool::getNodeTieByReferencePoint(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point) {
     const ModelObject* region = modelObjectOf(point);
-    if (region == nullptr || !LiveHost::isLive()) {
+    if (region == nullptr || !LiveParts::isLive()) {
         return {};
     }
     for (ModelObject* tie :
-         LiveHost::store().referrers(region->id(), icu::UnicodeString(host::objectclass::NodeTie2))) {
+         LiveParts::store().referrers(region->id(), icu::UnicodeString(host::objectclass::NodeTie2))) {
         const auto nodeTie = pointerTo<Zyn::EOM::IEOMNodeTieInterface>(tie);
         if (nodeTie && modelObjectOf(nodeTie->getReferenceRegion()) == region) {
             if (ModelObject* entity = entityOf(*tie)) {

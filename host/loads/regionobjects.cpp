@@ -5,19 +5,21 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/locationhelper.h"
 #include "host/api/mesh/eommeshbody.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/connections.h"
+#include "host/api/mesh/meshpart.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
+#include "host/base/liveparts.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/entityimpl.h"
-#include "host/model/partobjects.h"
-#include "host/session/livehost.h"
+#include "host/model/modelstore.h"
+#include "host/parts/partobjects.h"
 
 namespace host {
 namespace {
@@ -76,24 +78,6 @@ class MeshPartView final
 };
 
 }  // namespace
-
-void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after) {
-    for (const ObjectId id : before) {
-        owner.removeReferenceTo(id);
-    }
-    for (const ObjectId id : after) {
-        owner.addReferenceTo(id);
-    }
-}
-
-void relink(ModelObject& owner, ObjectId before, ObjectId after) {
-    if (before != NoObject) {
-        owner.removeReferenceTo(before);
-    }
-    if (after != NoObject) {
-        owner.addReferenceTo(after);
-    }
-}
 
 ApplicationRegionObject& ApplicationRegionObject::add(ModelStore& store, const EntityReferenceSequence& picks,
                                                       ObjectId owner) {
@@ -156,10 +140,10 @@ void PointRegionObject::setRegion(
 
 RegionHelper::PointPointer RegionHelper::buildPointRegion(double x, double y, double z, bool picked,
                                                           const ModelPointer& model) {
-    if (model.isNull() || !LiveHost::isLive()) {
+    if (model.isNull() || !LiveParts::isLive()) {
         return {};
     }
-    auto& point = PointRegionObject::add(LiveHost::store(), Zyn::ZynDouble3DPoint{x, y, z}, picked);
+    auto& point = PointRegionObject::add(LiveParts::store(), Zyn::ZynDouble3DPoint{x, y, z}, picked);
     return pointerTo<Zyn::EOM::IEOMPointInterface>(&point);
 }
 
@@ -190,10 +174,10 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> RegionHelper::getInstance(
 Zyn::EOM::IEOMApplicationRegionSequence PluginHelper::getEomRegionByRefs(const EntityReferenceSequence& picks,
                                                                          const ObjectPointer& owner) {
     Zyn::EOM::IEOMApplicationRegionSequence regions;
-    if (!LiveHost::isLive()) {
+    if (!LiveParts::isLive()) {
         return regions;
     }
-    ModelStore& store = LiveHost::store();
+    ModelStore& store = LiveParts::store();
     ModelObject* part = liveObject(owner);
     // Picks that name nothing in the model are left out; when none is, the region shares them.
     std::vector<bool> keptPick;
@@ -242,10 +226,10 @@ Zyn::EOM::IEOMApplicationRegionSequence PluginHelper::getEomRegionByRefs(const E
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> PluginHelper::getMeshPartByNode(
     const EntityReference& node) {
     const auto item = meshItemOf(node);
-    if (!item || item->kind != MeshItemKind::Node || !LiveHost::isLive()) {
+    if (!item || item->kind != MeshItemKind::Node || !LiveParts::isLive()) {
         return {};
     }
-    auto* body = dynamic_cast<MeshBodyObject*>(LiveHost::store().find(item->meshBody));
+    auto* body = dynamic_cast<MeshBodyObject*>(LiveParts::store().find(item->meshBody));
     if (body == nullptr || !body->mesh() || !body->mesh()->nodeIndex(item->id)) {
         return {};
     }

@@ -64,10 +64,4 @@ class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterfac
     Journaled<PointRegionState> state_{this};
 };
 
-// Points the identity of a referenced object in a journaled field at a new target, keeping the
-// store's who-refers index in step.
-void relink(ModelObject& owner, ObjectId before, ObjectId after);
-// The same for a list of referenced ids.
-void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after);
-
 }  // namespace host

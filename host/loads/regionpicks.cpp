@@ -1,6 +1,6 @@
 #include "host/loads/regionpicks.h"
 
-#include "host/api/journal/fingerprint.h"
+#include "host/journal/fingerprint.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 

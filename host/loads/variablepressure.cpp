@@ -12,11 +12,11 @@
 #include <string_view>
 #include <utility>
 
-#include "host/api/mesh/meshentities.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/variablepressureentity.h"
+#include "host/mesh/meshentities.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/api/display/virtualcamera.h"
+#include "host/camera/virtualcamera.h"
 
 namespace host::drag {
 

@@ -3,8 +3,8 @@
 #include <Eigen/Dense>
 #include <memory>
 
-#include "host/api/display/virtualcamera.h"
 #include "host/api/model/typekeys.h"
+#include "host/camera/virtualcamera.h"
 
 namespace host {
 

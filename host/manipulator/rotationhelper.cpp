@@ -3,7 +3,7 @@
 #include <Eigen/Dense>
 #include <cmath>
 
-#include "host/api/display/virtualcamera.h"
+#include "host/camera/virtualcamera.h"
 
 namespace host {
 

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/manipulator/dragmath.h"
 
 namespace host {

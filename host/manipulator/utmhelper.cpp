@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/manipulator/dragmath.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
 
 namespace host {
 namespace {

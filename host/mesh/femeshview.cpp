@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/mesh/femesh.h"
-#include "host/api/session/servicehelper.h"
 #include "host/mesh/meshbodyobject.h"
 
 namespace host {

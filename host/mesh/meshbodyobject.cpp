@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "host/mesh/meshidindex.h"
-#include "host/properties/attributionviews.h"
 
 namespace host {
 
@@ -66,12 +65,6 @@ ObjectId MeshBodyObject::geomBodyId() const {
         }
     }
     return NoObject;
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> MeshBodyObject::getMeshAttribution(
-    std::int32_t mode) {
-    (void)mode;
-    return meshAttributionOf(*this);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBody() {

@@ -5,10 +5,10 @@
 
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
-#include "host/api/mesh/structuredmesher.h"
-#include "host/api/model/attributions.h"
+#include "host/api/model/attributedbody.h"
 #include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
+#include "host/mesh/structuredmesher.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {
@@ -37,9 +37,8 @@ class MeshBodyObject final
     MeshPtr getMesh() override { return mesh(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
     std::int32_t getMeshDimension() override { return mesh()->dimension(); }
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override {
-        return {};
-    }
+    // None: a mesh body has no geometry attribution.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override;
     // What the model assigns to the mesh, for any mode.
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> getMeshAttribution(
         std::int32_t mode) override;

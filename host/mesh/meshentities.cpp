@@ -1,6 +1,6 @@
 // Entity references of nodes and elements.
 
-#include "host/api/mesh/meshentities.h"
+#include "host/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
 
 #include <algorithm>

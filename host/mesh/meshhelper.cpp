@@ -6,9 +6,10 @@
 
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/distributionpoints.h"
-#include "host/api/mesh/meshentities.h"
+#include "host/base/liveparts.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/session/livehost.h"
+#include "host/mesh/meshentities.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 
@@ -106,25 +107,25 @@ std::vector<NodeId> MeshHelper::getNodes(const EntityReference& elementOrMesh) {
 }
 
 std::int64_t MeshHelper::getNextAvailableNodeId() {
-    return reserveNodeId(LiveHost::store());
+    return reserveNodeId(LiveParts::store());
 }
 
 void MeshHelper::releaseNodeId(std::int64_t id) {
     if (id > 0 && id <= INT32_MAX) {
-        host::releaseNodeId(LiveHost::store(), static_cast<NodeId>(id));
+        host::releaseNodeId(LiveParts::store(), static_cast<NodeId>(id));
     }
 }
 
 std::int32_t MeshHelper::reserveElementId(std::int32_t requested) {
-    return host::reserveElementId(LiveHost::store(), requested);
+    return host::reserveElementId(LiveParts::store(), requested);
 }
 
 void MeshHelper::releaseElementId(std::int32_t id) {
-    host::releaseElementId(LiveHost::store(), id);
+    host::releaseElementId(LiveParts::store(), id);
 }
 
 std::int32_t MeshHelper::getNextAvailableElementId() {
-    return nextFreeElementId(LiveHost::store());
+    return nextFreeElementId(LiveParts::store());
 }
 
 std::optional<Zyn::ZynDouble3DPoint> GeometryHelp::getLocation(const EntityReference& reference) {

@@ -1,14 +1,15 @@
 // The model's extent, and the view's bounds taken from it.
 
-#include "host/api/geometry/modelextent.h"
+#include "host/geometry/modelextent.h"
 
-#include "host/api/display/pluginmath.h"
-#include "host/api/geometry/bodymeasures.h"
+#include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
+#include "host/base/liveparts.h"
+#include "host/geometry/bodymeasures.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/session/livehost.h"
+#include "host/mesh/meshentities.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 
@@ -55,10 +56,10 @@ void ModelExtent::startFresh() {
 
 Box3 ModelExtent::ofModel() {
     Box3 box;
-    if (!LiveHost::isLive()) {
+    if (!LiveParts::isLive()) {
         return box;
     }
-    const ModelStore& store = LiveHost::store();
+    const ModelStore& store = LiveParts::store();
     for (ModelObject* object : store.ofType(host::objectclass::GeomBody)) {
         addObject(box, object->id());
     }

@@ -1,9 +1,9 @@
 // Grids of nodes laid on faces and boxes, and the elements between them.
 
-#include "host/api/mesh/structuredmesher.h"
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
+#include "host/mesh/structuredmesher.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
 
 #include <array>
 #include <cmath>

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "framework/kernel/zynany.h"
-#include "host/api/journal/fingerprint.h"
-#include "host/api/journal/journal.h"
-#include "host/api/journal/rarepart.h"
+#include "host/journal/fingerprint.h"
+#include "host/journal/journal.h"
+#include "host/journal/rarepart.h"
 
 namespace Zyn {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "host/api/journal/rarepart.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
+#include "host/journal/rarepart.h"
 #include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/propertytable.h"

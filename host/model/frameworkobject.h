@@ -11,9 +11,9 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/model/eomobject.h"
+#include "host/journal/objectpool.h"
 #include "host/model/modelobject.h"
 #include "host/model/modelstore.h"
-#include "host/model/objectpool.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -94,6 +94,24 @@ void ModelObject::fingerprint(Fingerprint& print) const {
     const icu::UnicodeString& key = typeKey();
     print.add(id()).addUtf16(key.getBuffer(), static_cast<std::size_t>(key.length()));
     forEachJournalCell([&](const JournalCell& cell) { cell.feedFields(print); });
+}
+
+void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after) {
+    for (const ObjectId id : before) {
+        owner.removeReferenceTo(id);
+    }
+    for (const ObjectId id : after) {
+        owner.addReferenceTo(id);
+    }
+}
+
+void relink(ModelObject& owner, ObjectId before, ObjectId after) {
+    if (before != NoObject) {
+        owner.removeReferenceTo(before);
+    }
+    if (after != NoObject) {
+        owner.addReferenceTo(after);
+    }
 }
 
 }  // namespace host

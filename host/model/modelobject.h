@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/api/journal/fingerprint.h"
-#include "host/api/journal/journal.h"
+#include "host/journal/fingerprint.h"
+#include "host/journal/journal.h"
 #include "host/model/objectids.h"
 
 namespace Zyn {
@@ -216,5 +216,11 @@ class CountedModelObject : public ModelObject {
   private:
     std::atomic<std::int32_t> references_{0};
 };
+
+// Points the identity of a referenced object in a journaled field at a new target, keeping the
+// store's who-refers index in step.
+void relink(ModelObject& owner, ObjectId before, ObjectId after);
+// The same for a list of referenced ids.
+void relinkAll(ModelObject& owner, const std::vector<ObjectId>& before, const std::vector<ObjectId>& after);
 
 }  // namespace host

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/api/journal/fingerprint.h"
+#include "host/journal/fingerprint.h"
 #include "host/model/modelobject.h"
 
 namespace host {

@@ -5,8 +5,8 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/journal/objectpool.h"
 #include "host/model/modelobject.h"
-#include "host/model/objectpool.h"
 
 namespace host {
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "framework/kernel/zynany.h"
-#include "host/api/journal/statefields.h"
+#include "host/journal/statefields.h"
 
 namespace host {
 

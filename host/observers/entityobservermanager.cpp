@@ -5,8 +5,8 @@
 #include <iterator>
 #include <memory>
 
+#include "host/api/base/databunch.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/utilities/databunch.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {

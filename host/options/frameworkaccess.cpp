@@ -1,11 +1,11 @@
-#include "host/api/options/frameworkaccess.h"
+#include "host/options/frameworkaccess.h"
 
 #include <set>
 #include <string>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/options/iframeworkaccessinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "host/options/optionmanager.h"
 
 namespace host {

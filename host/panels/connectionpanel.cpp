@@ -1,7 +1,7 @@
 // The host's connection panel: the presentation model of the connection tool bound to the tool's
 // panel data through the registry of the loaded library.
 
-#include "host/api/panels/connectionpanel.h"
+#include "host/panels/connectionpanel.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,8 +12,8 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/commands/registryaccess.h"
 #include "host/panels/typedvalues.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"
 

@@ -15,8 +15,8 @@
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/commands/registryaccess.h"
 #include "host/panels/typedvalues.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 // The host's force/moment panel: the presentation model bound to the tool's parameter service
 // through the registry of the loaded library.
 
-#include "host/api/panels/forcemomentpanel.h"
+#include "host/panels/forcemomentpanel.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,8 +13,8 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/commands/registryaccess.h"
 #include "host/panels/typedvalues.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"

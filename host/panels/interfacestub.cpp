@@ -1,5 +1,5 @@
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 #include "host/api/panels/objectorientationdataservice.h"
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/panels/dataservicewrapper.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 
 namespace host {

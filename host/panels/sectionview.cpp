@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
 
 namespace host {
 namespace {

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "host/api/geometry/geomentities.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
 

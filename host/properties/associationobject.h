@@ -14,8 +14,8 @@
 #include <span>
 #include <vector>
 
-#include "host/api/model/association.h"
 #include "host/api/model/associationkinds.h"
+#include "host/api/properties/association.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {

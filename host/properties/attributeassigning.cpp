@@ -1,22 +1,23 @@
-#include "host/api/model/attributeassigning.h"
+#include "host/api/properties/attributeassigning.h"
 
 #include <algorithm>
 #include <map>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/attributions.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/attributions.h"
+#include "host/base/liveparts.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
+#include "host/model/modelstore.h"
 #include "host/properties/associationobject.h"
 #include "host/properties/attributionviews.h"
-#include "host/session/livehost.h"
 
 namespace host {
 namespace {
@@ -119,7 +120,7 @@ class AssociationChange final : public IURAssign {
         return objects;
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> getAssociation() override {
-        return pointerTo<Zyn::EOM::IEOMAssociationInterface>(LiveHost::store().findAny(association_));
+        return pointerTo<Zyn::EOM::IEOMAssociationInterface>(LiveParts::store().findAny(association_));
     }
     void onRemove() override { removed_ = true; }
 
@@ -129,12 +130,12 @@ class AssociationChange final : public IURAssign {
         if (removed_) {
             return;
         }
-        if (auto* association = classCast<AssociationObject>(LiveHost::store().findAny(association_))) {
+        if (auto* association = classCast<AssociationObject>(LiveParts::store().findAny(association_))) {
             association->restoreTargets(state);
         }
     }
     void appendProperty(Zyn::EOM::IEOMObjectSequence& objects) const {
-        auto property = pointerTo<Zyn::EOM::IEOMObjectInterface>(LiveHost::store().findAny(property_));
+        auto property = pointerTo<Zyn::EOM::IEOMObjectInterface>(LiveParts::store().findAny(property_));
         if (!property.isNull()) {
             objects.push_back(property);
         }
@@ -158,7 +159,7 @@ void removeIfEmpty(AssociationObject& association) {
     if (association.hasTargets()) {
         return;
     }
-    ModelStore& store = LiveHost::store();
+    ModelStore& store = LiveParts::store();
     if (ModelObject* entity = entityOf(association)) {
         store.remove(*entity);
     }
@@ -198,7 +199,7 @@ AssociationObject* newAssociation(ModelObject& property, std::int32_t attributio
         return nullptr;
     }
     association->rename(property.name());
-    LiveHost::store().setParent(*association, spot.part);
+    LiveParts::store().setParent(*association, spot.part);
     association->setProperty(property.id(), attribution, spot.placement);
     // Observers hear of the association once it stands in its part: the readiness checks record
     // the change on the list of the part that owns it.
@@ -209,7 +210,7 @@ AssociationObject* newAssociation(ModelObject& property, std::int32_t attributio
 // The associations of a part that assign properties of one class, whatever their targets.
 std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t attribution) {
     std::vector<AssociationObject*> found;
-    for (ModelObject* child : LiveHost::store().children(part)) {
+    for (ModelObject* child : LiveParts::store().children(part)) {
         auto* association = classCast<AssociationObject>(child);
         if (association != nullptr && association->attribution() == attribution) {
             found.push_back(association);
@@ -292,7 +293,7 @@ PlacedTargets piecesOf(const IGeometrySequence& geometries, bool faces, bool edg
         if (!((faces && face) || (edges && edge))) {
             continue;
         }
-        ModelObject* body = LiveHost::store().find(piece.key().body);
+        ModelObject* body = LiveParts::store().find(piece.key().body);
         if (body != nullptr) {
             const AssociationPlacement placement{
                 AssociationKind::Pieces, face ? AssociationSubKind::Surfaces : AssociationSubKind::Lines};
@@ -327,7 +328,8 @@ bool takesEdges(Zyn::ZynIServiceInterface* property) {
 
 std::vector<AssociationObject*> associationsOfProperty(const ModelObject& property) {
     std::vector<AssociationObject*> found;
-    for (ModelObject* referrer : LiveHost::store().referrers(property.id(), host::objectclass::Association)) {
+    for (ModelObject* referrer :
+         LiveParts::store().referrers(property.id(), host::objectclass::Association)) {
         auto* association = static_cast<AssociationObject*>(referrer);
         if (association->propertyId() == property.id()) {
             found.push_back(association);

@@ -168,4 +168,25 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> meshAttributionOf(M
         mesh, associationsNaming(*store, {mesh.id(), mesh.parentId(), mesh.geomBodyId()})));
 }
 
+// The body objects answer their attributions with the views of this area.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> GeomBodyObject::getGeometryAttribution() {
+    return geometryAttributionOf(*this);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> GeomBodyObject::getMeshAttribution(
+    std::int32_t mode) {
+    (void)mode;
+    return {};
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> MeshBodyObject::getGeometryAttribution() {
+    return {};
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshAttributionInterface> MeshBodyObject::getMeshAttribution(
+    std::int32_t mode) {
+    (void)mode;
+    return meshAttributionOf(*this);
+}
+
 }  // namespace host

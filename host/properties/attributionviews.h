@@ -4,7 +4,7 @@
 // covers the body, or the face an element lies on, covers the element too.
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/model/attributions.h"
+#include "host/api/properties/attributions.h"
 
 namespace host {
 

@@ -3,7 +3,6 @@
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
-#include "host/loads/regionobjects.h"
 
 namespace host {
 namespace {

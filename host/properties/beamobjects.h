@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/api/model/beams.h"
+#include "host/api/properties/beams.h"
 #include "host/properties/propertyobjects.h"
 
 namespace host {

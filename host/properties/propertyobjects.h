@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/api/model/properties.h"
+#include "host/api/properties/properties.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 

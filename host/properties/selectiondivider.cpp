@@ -3,16 +3,17 @@
 
 #include <unicode/unistr.h>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/attributeassigning.h"
+#include "host/api/properties/attributeassigning.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
+#include "host/base/liveparts.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/entityimpl.h"
-#include "host/session/livehost.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -64,7 +65,7 @@ void SelectionDivider::add(const EntityReference& reference) {
     }
     if (const auto key = topoKeyOf(reference)) {
         if (key->id.isBody()) {
-            auto body = pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(LiveHost::store().find(key->body));
+            auto body = pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(LiveParts::store().find(key->body));
             if (!body.isNull()) {
                 bodies_.push_back(body);
             }
@@ -74,7 +75,7 @@ void SelectionDivider::add(const EntityReference& reference) {
         return;
     }
     if (SelectFilter::isMesh(reference)) {
-        auto mesh = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(LiveHost::store().find(reference.objectId()));
+        auto mesh = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(LiveParts::store().find(reference.objectId()));
         if (!mesh.isNull()) {
             meshes_.push_back(mesh);
         }
@@ -82,7 +83,7 @@ void SelectionDivider::add(const EntityReference& reference) {
     }
     const auto item = meshItemOf(reference);
     if (item && item->kind == MeshItemKind::Element) {
-        auto mesh = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(LiveHost::store().find(item->meshBody));
+        auto mesh = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(LiveParts::store().find(item->meshBody));
         if (!mesh.isNull()) {
             elements_[mesh].push_back(static_cast<std::uint64_t>(item->id));
         }

@@ -1,6 +1,6 @@
 // Where a beam span's handles stand, from the span's frame and the edges it runs along.
 
-#include "host/api/model/spanhandles.h"
+#include "host/properties/spanhandles.h"
 
 #include <cmath>
 

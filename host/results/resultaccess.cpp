@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/model/frameworkobject.h"
 #include "host/results/scenarioresults.h"
 

@@ -3,11 +3,11 @@
 
 #include <cstddef>
 
-#include "host/api/commands/commandnames.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/panels/dataservicewrapper.h"
-#include "host/api/panels/exportscenariosettingsdataservice.h"
-#include "host/commands/registryaccess.h"
+#include "host/api/scenarios/exportscenariosettingsdataservice.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniexportscenariosettingsbizlogicinterface.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"
 
-#include "host/api/model/frequencyresponse.h"
+#include "host/api/scenarios/frequencyresponse.h"
 
 #include <tuple>
 #include <type_traits>

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "framework/kernel/zynexception.h"
-#include "host/api/model/frequencyresponse.h"
+#include "host/api/scenarios/frequencyresponse.h"
 
 namespace host {
 

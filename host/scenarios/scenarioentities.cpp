@@ -4,9 +4,9 @@
 #include <array>
 #include <set>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 #include "host/scenarios/eventlistings.h"

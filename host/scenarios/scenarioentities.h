@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/api/loads/constraints.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/model/entityimpl.h"
 #include "host/model/propertytable.h"
 #include "host/scenarios/scenarioobjects.h"

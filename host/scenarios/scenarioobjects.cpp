@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/api/model/frequencyresponse.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/model/classcast.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/loads/constraintobjects.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/model/eomobjectimpl.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/api/model/frequencyresponse.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"

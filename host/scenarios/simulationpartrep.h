@@ -5,7 +5,7 @@
 
 #include <unicode/unistr.h>
 
-#include "host/api/model/representations.h"
+#include "host/api/parts/representations.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {

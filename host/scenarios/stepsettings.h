@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "host/api/model/frequencyresponse.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/scenarios/scenarioobjects.h"
 
 namespace host {

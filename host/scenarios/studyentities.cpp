@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"

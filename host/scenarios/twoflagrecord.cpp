@@ -1,5 +1,5 @@
 #include "framework/bindings/variantmarshalling.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 
 namespace Zyn {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/api/selection/highlightmanager.h"
+#include "host/api/display/highlightmanager.h"
 
 namespace host {
 

@@ -9,13 +9,17 @@
 #include <unordered_set>
 #include <utility>
 
-#include "host/api/loads/nodetie.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/selection/highlightmanager.h"
 
 namespace host {
 
 namespace {
+
+bool& tieReferencePointsOffered() {
+    static bool offered = false;
+    return offered;
+}
 
 std::unique_ptr<SelectFilter>& liveFilter() {
     static std::unique_ptr<SelectFilter> filter = std::make_unique<SelectFilter>();
@@ -331,10 +335,18 @@ bool SelectFilter::isLineISOMaterial(std::uint32_t typeId) {
     return inFilter(SelectFilterType::LineIsoMaterial, typeId);
 }
 
+void SelectFilter::offerTieReferencePoints(bool offered) {
+    tieReferencePointsOffered() = offered;
+}
+
+bool SelectFilter::offersTieReferencePoints() {
+    return tieReferencePointsOffered();
+}
+
 bool SelectFilter::accepts(const EntityReference& reference) const {
     const std::uint32_t typeId = filterTypeId(reference);
     // A node tie's reference point is offered for picking only through the tie assistant.
-    if (isTieReferencePoint(typeId) && !TieAssistantTool::isEntered()) {
+    if (isTieReferencePoint(typeId) && !offersTieReferencePoints()) {
         return false;
     }
     return typeIds_.count(typeId) != 0;

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host {

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
 #include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
-#include "host/model/partobjects.h"
+#include "host/parts/partobjects.h"
 #include "host/session/persistencesession.h"
 
 namespace drovek::vorla::appfw {
@@ -229,6 +230,10 @@ Zyn::ZynSmartPointer<IModelInterface> PersistenceHandle::currentModel() {
         (void)framework->session().getCurrentModel(model);
     }
     return model;
+}
+
+Zyn::ZynSmartPointer<IModelInterface> ServiceHelper::getCurrentModel() {
+    return PersistenceHandle::currentModel();
 }
 
 }  // namespace host

@@ -3,7 +3,7 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/snapping/zynipickselectcontainerinterface.h"
+#include "host/api/display/zynipickselectcontainerinterface.h"
 
 namespace host {
 

@@ -8,13 +8,13 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynevent.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/virtualcamera.h"
 #include "host/api/display/zynidisplayviewportadapterinterface.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
+#include "host/camera/virtualcamera.h"
 #include "host/snapping/pickselectcontainer.h"
 
 namespace host {

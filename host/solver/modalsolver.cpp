@@ -10,8 +10,8 @@
 
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
-#include "host/model/modelingkinds.h"
-#include "host/model/partobjects.h"
+#include "host/parts/partkinds.h"
+#include "host/parts/partobjects.h"
 #include "host/scenarios/scenarioobjects.h"
 #include "host/scenarios/simulationpartrep.h"
 

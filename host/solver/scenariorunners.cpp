@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/results/resultaccess.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/model/frameworkobject.h"

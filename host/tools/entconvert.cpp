@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/session/servicehelper.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host {

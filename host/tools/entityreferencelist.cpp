@@ -1,6 +1,6 @@
 #include "host/tools/entityreferencelist.h"
 
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "host/api/undo/undostack.h"
+#include "host/undo/undostack.h"
 
 namespace host {
 

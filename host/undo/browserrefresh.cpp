@@ -1,8 +1,9 @@
 #include "host/undo/browserrefresh.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling::undoredo {
 

@@ -1,4 +1,4 @@
-#include "host/api/undo/undostack.h"
+#include "host/undo/undostack.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "host/api/undo/uredit2.h"
+#include "host/undo/uredit2.h"
 
 #include "host/api/observers/entityobservermanager.h"
 #include "host/undo/browserrefresh.h"

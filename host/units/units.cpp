@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/units/systemunit.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
+#include "host/units/systemunit.h"
 
 namespace host {
 

@@ -1,13 +1,14 @@
 // The load and constraint events the workbench makes, as the load and constraint tools leave
 // them in the model.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/scenarios/scenarioobjects.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/gesture/gesturedelivery.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
@@ -13,6 +12,7 @@
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/gesture/gesturedelivery.h"
 #include "host/workbench/workbench.h"
 
 namespace host {

@@ -17,12 +17,12 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
-#include "host/api/selection/viewpicking.h"
 #include "host/gesture/runningtools.h"
+#include "host/picking/viewpicking.h"
 
 namespace host {
 

@@ -21,14 +21,14 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynlibraryloader.h"
 #include "framework/kernel/zynserviceinterfaces.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/geometry/shapebuilder.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/mesh/structuredmesher.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/undo/undostack.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/mesh/structuredmesher.h"
 #include "host/model/modelstore.h"
+#include "host/undo/undostack.h"
 #include "host/workbench/tooldriver.h"
 
 namespace host {

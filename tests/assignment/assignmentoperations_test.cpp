@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/model/attributions.h"
-#include "host/api/model/properties.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/commands/registryaccess.h"
+#include "host/api/properties/attributions.h"
+#include "host/api/properties/properties.h"
 #include "host/properties/propertyobjects.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
 #include "tests/support/beamlookups.h"
 #include "tests/support/plates.h"

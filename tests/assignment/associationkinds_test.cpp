@@ -9,23 +9,23 @@
 #include <tuple>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/entity/entitymanagers.h"
-#include "host/api/mesh/meshentities.h"
-#include "host/api/model/association.h"
 #include "host/api/model/associationkinds.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/parts/entitymanagers.h"
+#include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/entityimpl.h"
-#include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include <stdexcept>
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"

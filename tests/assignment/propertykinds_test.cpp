@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/model/attributeassigning.h"
-#include "host/api/model/attributions.h"
-#include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/attributeassigning.h"
+#include "host/api/properties/attributions.h"
+#include "host/api/properties/properties.h"
 #include "host/entity/entitykinds.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/associationobject.h"
 #include "host/properties/propertyobjects.h"
-#include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
-#include "host/api/geometry/topokey.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/model/topokey.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"

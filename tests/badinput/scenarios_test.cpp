@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/panels/exportscenariosettingsdataservice.h"
+#include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "plugins/modelingplugin/api/isimulationsettingsinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "tests/badinput/refusal.h"

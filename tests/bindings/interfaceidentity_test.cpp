@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "host/api/journal/fingerprint.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/urbase.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/observers/entityobserver.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/undo/urbase.h"
-#include "host/session/livehost.h"
+#include "host/journal/fingerprint.h"
+#include "host/live/livehost.h"
 #include "tests/support/texts.h"
 
 namespace host::testing {

@@ -8,9 +8,10 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
-#include "host/api/commands/bizlogicservice.h"
 #include "host/api/commands/ientitycreator.h"
-#include "host/commands/registryaccess.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/registry/bizlogicservice.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"

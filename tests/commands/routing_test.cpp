@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/pointmassrecords.h"
 #include "host/api/undo/urfactory.h"

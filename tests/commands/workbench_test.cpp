@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/session/servicehelper.h"
-#include "host/commands/registryaccess.h"
+#include "host/api/base/servicehelper.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 
 namespace host::testing {

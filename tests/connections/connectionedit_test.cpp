@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/connections/connectionrecords.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/connectionrecords.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"

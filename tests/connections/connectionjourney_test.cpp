@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/connectionrecords.h"
+#include "host/api/connections/connections.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/connectionrecords.h"
-#include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
 #include "tests/connections/connectorbench.h"
 
 namespace {

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/conndatawrapper.h"
+#include "host/api/connections/connectionrecords.h"
+#include "host/api/connections/connections.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
-#include "host/api/model/conndatawrapper.h"
-#include "host/api/model/connectionrecords.h"
-#include "host/api/model/connections.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/session/persistence.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
 

@@ -9,14 +9,14 @@
 #include <cmath>
 #include <vector>
 
-#include "host/api/gesture/gesturedelivery.h"
+#include "host/api/connections/connectionrecords.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/connectionrecords.h"
 #include "host/api/model/part.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/selection/viewpicking.h"
+#include "host/gesture/gesturedelivery.h"
+#include "host/picking/viewpicking.h"
 #include "tests/connections/connectorbench.h"
 #include "tests/support/previews.h"
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "host/api/model/connections.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"

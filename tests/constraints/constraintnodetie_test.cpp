@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/nodetie.h"
@@ -20,7 +21,6 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/nodeties.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/manipulator/utmposition.h"
-#include "host/api/model/coordinatesystems.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 

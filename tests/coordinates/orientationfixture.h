@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/objectorientationdataservice.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniorientationclientinterface.h"

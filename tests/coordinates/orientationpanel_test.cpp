@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/display/displaystate.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/display/displaystate.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 #include "tests/coordinates/orientationfixture.h"

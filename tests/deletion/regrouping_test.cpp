@@ -7,8 +7,8 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
 #include "host/model/frameworkobject.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"

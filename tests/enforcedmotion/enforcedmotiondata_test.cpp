@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/databunch.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
@@ -20,7 +22,6 @@
 #include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
-#include "host/api/utilities/databunch.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"

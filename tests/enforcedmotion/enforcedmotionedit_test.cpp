@@ -8,16 +8,17 @@
 #include <cmath>
 #include <functional>
 
+#include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/panels/guiexecutive.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "tests/enforcedmotion/motiontool.h"

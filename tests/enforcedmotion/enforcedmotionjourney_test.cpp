@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "host/api/browser/displaynodemanager.h"
-#include "host/api/display/pluginmath.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmhelper.h"
@@ -16,7 +17,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/selection/viewpicking.h"
+#include "host/picking/viewpicking.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/handleevents.h"

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"

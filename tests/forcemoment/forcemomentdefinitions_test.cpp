@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"

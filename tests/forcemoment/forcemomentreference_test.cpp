@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "host/api/display/displaystate.h"
-#include "host/api/display/scene.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
-#include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/display/displaystate.h"
+#include "host/display/scene.h"
 #include "tests/forcemoment/forcemomenttool.h"
 #include "tests/support/renaming.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "framework/kernel/zynexception.h"
-#include "host/api/model/connectionrecords.h"
-#include "host/api/model/connections.h"
+#include "host/api/connections/connectionrecords.h"
+#include "host/api/connections/connections.h"
 #include "tests/fuzz/fuzzframe.h"
 
 namespace {

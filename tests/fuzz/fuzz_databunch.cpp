@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "framework/bindings/cmdparameters.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
 #include "tests/fuzz/fuzzframe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -14,7 +14,7 @@
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/model/pointmassrecords.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/tools/entityreferencelist.h"

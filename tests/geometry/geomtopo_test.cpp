@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "host/api/display/pluginmath.h"
-#include "host/api/display/virtualcamera.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
+#include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/geometry/geomtess.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/geometry/modelextent.h"
-#include "host/api/geometry/shapebuilder.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/model/typekeys.h"
+#include "host/camera/virtualcamera.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/geomtess.h"
+#include "host/geometry/modelextent.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/session/livehost.h"
+#include "host/mesh/meshentities.h"
 #include "tests/geometry/required.h"
 
 namespace host {

@@ -2,10 +2,10 @@
 
 #include <numbers>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/shapebuilder.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
 
 namespace host {
 namespace {

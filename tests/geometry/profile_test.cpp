@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/profile.h"
-#include "host/api/geometry/shapebuilder.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/profile.h"
+#include "host/geometry/shapebuilder.h"
 
 namespace host {
 namespace {

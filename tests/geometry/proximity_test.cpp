@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/proximity.h"
-#include "host/api/geometry/shapebuilder.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/proximity.h"
+#include "host/geometry/shapebuilder.h"
 #include "tests/geometry/required.h"
 
 namespace host {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/shapebuilder.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
 #include "tests/geometry/required.h"
 
 namespace host {

@@ -10,7 +10,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 #include "tests/gesture/gesturefixture.h"
 
 using namespace gesturetest;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 #include "tests/gesture/gesturefixture.h"
 
 using namespace gesturetest;

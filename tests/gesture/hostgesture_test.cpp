@@ -10,16 +10,16 @@
 
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/virtualcamera.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
-#include "host/session/livehost.h"
+#include "host/camera/virtualcamera.h"
+#include "host/live/livehost.h"
 #include "tests/gesture/gesturefixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "framework/bindings/ownercheckedlock.h"
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/display/displaystate.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
+#include "host/display/displaystate.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesturelock.h"
 #include "tests/gesture/gesturefixture.h"
 

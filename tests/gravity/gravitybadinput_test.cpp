@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/options/iframeworkaccessinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"

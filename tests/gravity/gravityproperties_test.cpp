@@ -7,11 +7,12 @@
 #include <string>
 
 #include "framework/bindings/cmdparameters.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"

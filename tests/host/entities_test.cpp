@@ -11,6 +11,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/session/persistence.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/objecthandle.h"
 #include "host/model/propertytable.h"

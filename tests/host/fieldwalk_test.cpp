@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
 #include "host/entity/trashstore.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/session/livehost.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

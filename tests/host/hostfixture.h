@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/journal/fingerprint.h"
-#include "host/api/session/servicehelper.h"
+#include "host/journal/fingerprint.h"
+#include "host/live/livehost.h"
 #include "host/model/frameworkobject.h"
-#include "host/session/livehost.h"
 #include "tests/support/texts.h"
 
 namespace host::testing {

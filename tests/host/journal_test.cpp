@@ -1,4 +1,4 @@
-#include "host/api/journal/journal.h"
+#include "host/journal/journal.h"
 
 #include <gtest/gtest.h>
 

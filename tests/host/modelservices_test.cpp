@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "host/api/geometry/shapebuilder.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/pluginhelper.h"
+#include "host/api/session/persistence.h"
 #include "host/geometry/geombodyobject.h"
-#include "host/model/partobjects.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/parts/partobjects.h"
 #include "tests/host/hostfixture.h"
 
 namespace host::testing {

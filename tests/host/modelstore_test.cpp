@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/api/journal/journal.h"
+#include "host/journal/journal.h"
 #include "tests/host/probeobject.h"
 
 namespace host::testing {

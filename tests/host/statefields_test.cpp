@@ -13,8 +13,8 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/journal/rarepart.h"
-#include "host/api/journal/statefields.h"
+#include "host/journal/rarepart.h"
+#include "host/journal/statefields.h"
 #include "host/model/objectids.h"
 
 namespace host::testing {

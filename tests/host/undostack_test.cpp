@@ -1,4 +1,4 @@
-#include "host/api/undo/undostack.h"
+#include "host/undo/undostack.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/urbase.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/undo/urbase.h"
 #include "tests/host/hostfixture.h"
 
 namespace host::testing {

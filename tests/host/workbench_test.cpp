@@ -3,17 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/display/displaystate.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/manipulatormarker.h"
-#include "host/api/display/scene.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/geometry/topokey.h"
+#include "host/api/model/topokey.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
+#include "host/display/displaystate.h"
+#include "host/display/scene.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/model/partobjects.h"
-#include "host/session/livehost.h"
+#include "host/parts/partobjects.h"
 
 namespace host::testing {
 namespace {

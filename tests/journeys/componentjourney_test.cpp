@@ -8,12 +8,12 @@
 #include <string>
 
 #include "framework/kernel/zynserviceinterfaces.h"
+#include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "framework/bindings/variantmarshalling.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
 
 namespace journeys_test {

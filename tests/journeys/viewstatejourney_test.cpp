@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/display/displaystate.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/displaystate.h"
 #include "host/workbench/workbench.h"
 
 namespace journeys_test {

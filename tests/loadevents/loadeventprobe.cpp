@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urmodelingcommon.h"
 #include "host/commands/commandprocessor.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurcreator.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurmodifier.h"

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/session/sessionmanager.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zyniloadconstraintsequencebizlogicinterface.h"

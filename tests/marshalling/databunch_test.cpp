@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;

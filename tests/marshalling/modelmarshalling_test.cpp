@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/databunch.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 
 using host::EntityReference;

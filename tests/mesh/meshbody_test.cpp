@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/shapebuilder.h"
 #include "host/api/model/typekeys.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/session/livehost.h"
 #include "tests/geometry/required.h"
 
 namespace host {

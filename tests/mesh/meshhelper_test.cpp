@@ -5,15 +5,15 @@
 #include <map>
 #include <vector>
 
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/geometry/shapebuilder.h"
-#include "host/api/journal/fingerprint.h"
-#include "host/api/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/journal/fingerprint.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
-#include "host/session/livehost.h"
+#include "host/mesh/meshentities.h"
 #include "tests/geometry/required.h"
 
 namespace host {

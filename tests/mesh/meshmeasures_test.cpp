@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/shapebuilder.h"
-#include "host/api/mesh/structuredmesher.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/mesh/structuredmesher.h"
 #include "tests/geometry/required.h"
 
 namespace host {

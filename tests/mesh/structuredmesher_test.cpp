@@ -4,11 +4,11 @@
 #include <map>
 #include <numbers>
 
-#include "host/api/geometry/bodybuilders.h"
-#include "host/api/geometry/bodymeasures.h"
-#include "host/api/geometry/bodyqueries.h"
-#include "host/api/geometry/shapebuilder.h"
-#include "host/api/mesh/structuredmesher.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/mesh/structuredmesher.h"
 #include "tests/geometry/required.h"
 
 namespace host {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/entity/entitykinds.h"
+#include "host/live/livehost.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
-#include "host/session/livehost.h"
 #include "tests/support/texts.h"
 
 namespace observers_test {

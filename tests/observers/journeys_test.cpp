@@ -11,8 +11,8 @@
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/eomobjectimpl.h"
-#include "host/model/modelingkinds.h"
-#include "host/model/partobjects.h"
+#include "host/parts/partkinds.h"
+#include "host/parts/partobjects.h"
 #include "host/workbench/workbench.h"
 #include "tests/observers/benchmodel.h"
 

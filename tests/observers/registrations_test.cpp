@@ -10,7 +10,7 @@
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

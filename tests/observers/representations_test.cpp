@@ -5,10 +5,10 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/entity/entitymanagers.h"
-#include "host/api/model/association.h"
 #include "host/api/model/typekeys.h"
-#include "host/model/modelingkinds.h"
+#include "host/api/parts/entitymanagers.h"
+#include "host/api/properties/association.h"
+#include "host/parts/partkinds.h"
 #include "host/properties/associationobject.h"
 #include "host/workbench/workbench.h"
 #include "tests/observers/benchmodel.h"

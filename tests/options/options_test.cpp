@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/options/defaultoptions.h"
-#include "host/api/options/frameworkaccess.h"
 #include "host/api/options/iframeworkaccessinterface.h"
-#include "host/api/session/servicehelper.h"
+#include "host/options/frameworkaccess.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/connections/conndatawrapper.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/mesh/meshentities.h"
+#include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/conndatawrapper.h"
-#include "host/api/session/pluginhelper.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 
 namespace {

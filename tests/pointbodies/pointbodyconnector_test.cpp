@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/loads/regions.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 
 namespace {

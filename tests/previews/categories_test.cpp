@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "framework/bindings/namedvalue.h"
-#include "host/api/display/displaycategories.h"
-#include "host/api/display/displaystate.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/displaycategories.h"
+#include "host/display/displaystate.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/iodmvisibilitycontrol.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/display/displaystate.h"
-#include "host/api/display/scene.h"
+#include "host/api/display/manipulatorlock.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/manipulator/manipulatorlock.h"
 #include "host/api/model/typekeys.h"
+#include "host/display/displaystate.h"
+#include "host/display/scene.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"

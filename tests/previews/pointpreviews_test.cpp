@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "host/api/display/displaystate.h"
-#include "host/api/display/scene.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/display/displaystate.h"
+#include "host/display/scene.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/orientedpointmgr.h"
 #include "plugins/modelingplugin/bizlogic/previews/pointsensormgr.h"

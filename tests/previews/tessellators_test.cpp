@@ -7,10 +7,10 @@
 #include <new>
 #include <vector>
 
-#include "host/api/display/displaystate.h"
+#include "host/api/display/manipulatorlock.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/manipulator/manipulatorlock.h"
 #include "host/api/model/typekeys.h"
+#include "host/display/displaystate.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/display/scene.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/scene.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"

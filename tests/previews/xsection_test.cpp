@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/displayentities.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/xsectionpreview.h"
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
@@ -16,8 +18,6 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

@@ -9,7 +9,7 @@
 
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"
 #include "tests/registry/probes.h"
 

@@ -11,7 +11,7 @@
 #include "framework/kernel/zynserviceaccess.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/session/persistence.h"
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 
 namespace registry_test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/logging/loghelper.h"
-#include "host/api/panels/exportscenariosettingsdataservice.h"
+#include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "plugins/modelingplugin/api/isimulationsettingsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/journal/journal.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/session/servicehelper.h"
+#include "host/journal/journal.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "tests/scenarios/scenariotestsupport.h"

@@ -10,13 +10,13 @@
 #include <limits>
 #include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobjectadapter.h"
-#include "host/api/model/frequencyresponse.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
 #include "tests/scenarios/scenariotestsupport.h"

@@ -10,9 +10,9 @@
 
 #include "framework/bindings/dynamicarray.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/frequencyresponse.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/results/resultaccess.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/units/unitcodes.h"
 #include "host/model/frameworkobject.h"
 #include "host/results/scenarioresults.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/observers/plugineventmanager.h"
-#include "host/api/panels/guiexecutive.h"
 #include "host/api/solver/simulation.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "tests/scenarios/scenariotestsupport.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/plugineventmanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/scenarios/scenariotestsupport.h"

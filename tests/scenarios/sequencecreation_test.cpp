@@ -9,11 +9,11 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/damping.h"
+#include "host/api/damping/damping.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobjectadapter.h"
-#include "host/api/model/frequencyresponse.h"
 #include "host/api/observers/plugineventmanager.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/api/model/scenario.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/observers/plugineventmanager.h"
+#include "host/api/scenarios/scenario.h"
+#include "host/api/session/persistence.h"
 #include "host/api/solver/simulation.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "tests/scenarios/scenariotestsupport.h"

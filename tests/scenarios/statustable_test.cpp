@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"

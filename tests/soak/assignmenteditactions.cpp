@@ -2,12 +2,13 @@
 // model's assignments for it, as the browser does when the user asks to edit one, and while it runs
 // faces are picked, which it takes only when the assignment lies on faces.
 
-#include "host/api/commands/commandnames.h"
-#include "host/api/model/association.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/properties/association.h"
 #include "host/api/selection/selectionbuffer.h"
-#include "host/api/session/servicehelper.h"
 #include "tests/soak/soak.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "tests/soak/soak.h"
 

@@ -7,12 +7,12 @@
 #include <limits>
 #include <string>
 
+#include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/soak/soak.h"
 

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

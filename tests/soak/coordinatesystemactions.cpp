@@ -7,11 +7,11 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/display/virtualcamera.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/camera/virtualcamera.h"
 #include "tests/soak/soak.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/model/typekeys.h"
-#include "host/model/partobjects.h"
+#include "host/parts/partobjects.h"
 #include "tests/soak/soak.h"
 
 namespace {

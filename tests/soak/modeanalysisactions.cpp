@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/api/model/representations.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/parts/representations.h"
 #include "host/model/modelstore.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

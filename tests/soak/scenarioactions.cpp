@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/panels/exportscenariosettingsdataservice.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/exportscenariosettingsdataservice.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
-#include "host/api/utilities/databunch.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/soak/soak.h"

@@ -1,12 +1,12 @@
 // Sequential scenarios in the soak: the user makes one for a part's loads and constraints, or one
 // with the steps of their choice under a study, runs one, and names a parent that is not there.
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
 #include "host/api/utilities/modelmarshalling.h"
-#include "host/commands/registryaccess.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "tests/soak/soak.h"
 

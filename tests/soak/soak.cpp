@@ -6,8 +6,9 @@
 #include <sstream>
 #include <utility>
 
-#include "host/api/display/virtualcamera.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/camera/virtualcamera.h"
 #include "tests/support/plates.h"
 
 namespace soak {

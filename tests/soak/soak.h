@@ -28,7 +28,7 @@
 
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/workbench/workbench.h"
 
 namespace soak {

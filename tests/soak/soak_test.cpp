@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/api/messages/messagehandler.h"
+#include "host/live/livehost.h"
 #include "host/model/modelobject.h"
-#include "host/session/livehost.h"
 #include "tests/soak/soak.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "host/api/commands/commandnames.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"

@@ -8,9 +8,9 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/panelkeys.h"
-#include "host/commands/registryaccess.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
+#include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 
 namespace testsupport {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "host/api/display/virtualcamera.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/camera/virtualcamera.h"
 
 namespace testsupport {
 

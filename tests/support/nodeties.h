@@ -2,11 +2,11 @@
 // A node tie for the tests of the tools that take its reference point as a region: the tie on a
 // part's instance, its reference point above the part, and the view's pick of that point.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

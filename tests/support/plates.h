@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/geometry/topokey.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/model/topokey.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "host/api/display/displaystate.h"
-#include "host/api/display/scene.h"
+#include "host/display/displaystate.h"
+#include "host/display/scene.h"
 
 namespace testsupport {
 

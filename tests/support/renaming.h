@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/model/editentityhelper.h"
+#include "host/api/base/databunch.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/utilities/databunch.h"
 #include "host/workbench/workbench.h"
 
 namespace testsupport {

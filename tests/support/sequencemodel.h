@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

@@ -11,8 +11,10 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 
 namespace testsupport {
 

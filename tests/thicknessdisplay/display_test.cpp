@@ -7,9 +7,9 @@
 
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/display/displayhelp.h"
-#include "host/api/display/displaystate.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"

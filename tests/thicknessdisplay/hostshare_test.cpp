@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/autothicknesshelper.h"
-#include "host/api/display/displaystate.h"
+#include "host/api/display/elementquality.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/geometry/geomsession.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/mesh/elementquality.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
 

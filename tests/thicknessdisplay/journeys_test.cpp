@@ -7,17 +7,19 @@
 
 #include <cfloat>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/display/colorargb.h"
-#include "host/api/display/displaystate.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/model/attributeassigning.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/attributeassigning.h"
+#include "host/api/session/persistence.h"
 #include "host/composites/compositeobjects.h"
+#include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/propertyobjects.h"

@@ -11,7 +11,7 @@
 #include "framework/kernel/zynevent.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/snapping/snapfinder.h"
-#include "host/session/livehost.h"
+#include "host/live/livehost.h"
 #include "tests/gesture/gesturefixture.h"
 #include "tests/threads/twothreads.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/transformservice.h"
-#include "host/api/session/servicehelper.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/handleevents.h"
 

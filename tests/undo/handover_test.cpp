@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
 #include "host/api/undo/ursequence.h"
 #include "plugins/modelingplugin/bizlogic/undo/urcommandhandover.h"
 

@@ -10,13 +10,13 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/undo/uredit2.h"
 #include "host/api/undo/ureditingcommon.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "host/api/undo/urmodelingcommon.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "host/api/undo/ursequence.h"
+#include "host/undo/uredit2.h"
 #include "tests/commands/commandtestsupport.h"
 
 namespace host::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/undo/zynserviceobjectimpl.h"
+#include "host/api/base/zynserviceobjectimpl.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/api/session/servicehelper.h"
-#include "host/api/units/systemunit.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
+#include "host/units/systemunit.h"
 
 namespace host {
 namespace {

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/selection/highlightmanager.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
 #include "tests/support/texts.h"
 
 namespace {

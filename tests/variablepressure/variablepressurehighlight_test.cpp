@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/commands/commandnames.h"
-#include "host/api/display/displaystate.h"
-#include "host/api/mesh/meshentities.h"
+#include "host/api/display/highlightmanager.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/selection/highlightmanager.h"
+#include "host/display/displaystate.h"
+#include "host/mesh/meshentities.h"
 #include "tests/variablepressure/variablepressuremodel.h"
 
 namespace {

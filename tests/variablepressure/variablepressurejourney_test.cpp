@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
 #include "tests/variablepressure/variablepressuremodel.h"
 

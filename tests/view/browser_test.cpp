@@ -5,9 +5,9 @@
 #include <string>
 
 #include "host/api/browser/mbtab.h"
-#include "host/api/journal/journal.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/journal/journal.h"
 
 namespace host {
 namespace {

@@ -1,5 +1,5 @@
-#include "host/api/display/pluginmath.h"
-#include "host/api/display/virtualcamera.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/camera/virtualcamera.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/colorargb.h"
-#include "host/api/display/colormanager.h"
-#include "host/api/display/displaystate.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/selection/highlightmanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/display/colormanager.h"
+#include "host/display/displaystate.h"
 
 namespace host {
 namespace {

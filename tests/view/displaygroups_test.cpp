@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/display/viewreport.h"
-#include "host/api/journal/fingerprint.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/journal/fingerprint.h"
+#include "host/live/livehost.h"
+#include "host/live/viewreport.h"
 #include "host/model/frameworkobject.h"
-#include "host/session/livehost.h"
 
 namespace host {
 namespace {

@@ -3,15 +3,15 @@
 #include <numbers>
 #include <thread>
 
-#include "host/api/display/virtualcamera.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/display/manipulatorlock.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
-#include "host/api/manipulator/manipulatorlock.h"
 #include "host/api/manipulator/rotationhelper.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/manipulator/utmposition.h"
 #include "host/api/model/typekeys.h"
+#include "host/camera/virtualcamera.h"
 #include "tests/support/handleevents.h"
 
 namespace host {

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/manipulatorlock.h"
 #include "host/api/display/previewglyph.h"
-#include "host/api/display/scene.h"
-#include "host/api/journal/fingerprint.h"
-#include "host/api/manipulator/manipulatorlock.h"
-#include "host/api/session/servicehelper.h"
-#include "host/session/livehost.h"
+#include "host/display/scene.h"
+#include "host/journal/fingerprint.h"
+#include "host/live/livehost.h"
 
 namespace host {
 namespace {

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "host/api/display/displaystate.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/connhighlight.h"
-#include "host/api/selection/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
+#include "host/display/displaystate.h"
 
 namespace host {
 namespace {

@@ -16,7 +16,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 // files the tool under the name the creator maps to (the gravity tool under "GravityLoadCommand").
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/undo/urbase.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/urbase.h"
 
 namespace host {
 

@@ -9,8 +9,8 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/display/colordatamap.h"
-#include "host/api/entity/entityreference.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"

@@ -3,7 +3,7 @@
 // switches it in the display menu.
 
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 

@@ -10,8 +10,8 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/display/glyphrecords.h"
-#include "host/api/entity/entityreference.h"
 
 namespace host {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/display/manipulatormarker.h"
-#include "host/api/manipulator/utmposition.h"
 
 namespace host {
 

@@ -11,13 +11,13 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/display/attributesets.h"
 #include "host/api/display/colordatamap.h"
 #include "host/api/display/highlightentity.h"
 #include "host/api/display/previewrecords.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/display/zynipickselectcontainerinterface.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/snapping/zynipickselectcontainerinterface.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 

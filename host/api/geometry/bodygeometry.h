@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/api/geometry/topokey.h"
+#include "host/api/model/topokey.h"
 
 namespace host {
 

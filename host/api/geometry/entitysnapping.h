@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
 
 namespace host {
 

@@ -13,8 +13,8 @@
 
 #include <optional>
 
-#include "host/api/entity/entityreference.h"
-#include "host/api/geometry/topokey.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/model/topokey.h"
 
 namespace host {
 

@@ -14,9 +14,9 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/geometry/eomgeombody.h"
-#include "host/api/geometry/topokey.h"
+#include "host/api/model/topokey.h"
 
 namespace host {
 

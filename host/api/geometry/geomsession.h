@@ -5,7 +5,7 @@
 
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 

@@ -4,18 +4,27 @@
 // of it. A GeomTopo is a name, cheap to copy; every question is answered from the live model, and
 // a piece whose body has left the model answers as not valid.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geometrykernel.h"
-#include "host/api/geometry/topokey.h"
-#include "host/api/mesh/femesh.h"
-#include "host/api/mesh/mesh.h"
+#include "host/api/model/topokey.h"
+
+// The meshes made of a piece lie in the area above the geometry, which also defines the answers
+// about them (`host/mesh/geomtopo.cpp`); they are named here only (`host/api/mesh/femesh.h`,
+// `host/api/mesh/mesh.h`).
+namespace Zyn::PersistenceFW::CAEData {
+class IMeshBodyInterface;
+}  // namespace Zyn::PersistenceFW::CAEData
 
 namespace host {
+
+using NodeId = std::int32_t;
+using ElementId = std::int32_t;
 
 class GeomTopo {
   public:

@@ -10,7 +10,7 @@
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynevent.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventparameter.h"
 

@@ -9,7 +9,7 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
 
 namespace host {

@@ -7,7 +7,7 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/part.h"
 #include "host/api/model/typekeys.h"

@@ -13,10 +13,14 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/model/part.h"
-#include "host/api/session/persistence.h"
+
+// The persistence model lies in an area above the loads (`host/api/session/persistence.h`).
+namespace Zyn::PersistenceFW::CAEData {
+class IModelInterface;
+}  // namespace Zyn::PersistenceFW::CAEData
 
 namespace Zyn::EOM {
 

@@ -11,7 +11,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/baseentity.h"
 

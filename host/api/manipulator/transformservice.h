@@ -26,7 +26,7 @@
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 #include "framework/kernel/zynserviceinterfaces.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/zynitransformobserverinterface.h"
 

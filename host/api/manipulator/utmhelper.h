@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
 
 namespace host {
 

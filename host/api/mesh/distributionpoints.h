@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/geometry/topokey.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/model/topokey.h"
 
 namespace host {
 

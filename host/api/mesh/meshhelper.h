@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/mesh/mesh.h"
 
 namespace host {

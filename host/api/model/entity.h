@@ -15,8 +15,8 @@
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/undo/urbase.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/urbase.h"
 
 namespace drovek::vorla::appfw {
 

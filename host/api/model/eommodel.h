@@ -10,13 +10,19 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/model/damping.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/model/part.h"
-#include "host/api/session/persistence.h"
+
+// The persistence model and the damping of the model lie in areas above the store
+// (`host/api/session/persistence.h`, `host/api/damping/damping.h`); they are named here only.
+namespace Zyn::PersistenceFW::CAEData {
+class IModelInterface;
+}  // namespace Zyn::PersistenceFW::CAEData
 
 namespace Zyn::EOM {
+
+class IEOMSystemAttributesInterface;
 
 class IEOMModelInterface : public ZynIServiceInterface {
   public:

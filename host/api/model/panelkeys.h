@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/databunch.h"
 #include "host/api/model/entity.h"
-#include "host/api/utilities/databunch.h"
 
 namespace host {
 

@@ -10,7 +10,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 
 namespace Zyn::Nalv {
 

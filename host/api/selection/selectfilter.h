@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 
@@ -147,6 +147,10 @@ class SelectFilter {
     static bool isSectionProperty(std::uint32_t typeId);
     static bool isLineISOMaterial(std::uint32_t typeId);
     static bool isTieReferencePoint(std::uint32_t typeId);
+    // Whether picks are offered the reference points of node ties: only while the running tool has
+    // entered the tie assistant, which says so (`TieAssistantTool::enterTool`, `exitTool`).
+    static void offerTieReferencePoints(bool offered);
+    static bool offersTieReferencePoints();
     // The markers the view shows on edges and axes, which a pick may name as a place.
     static bool isMarkerOn1DEntity(const EntityReference& r);
     static bool isMarkerOn1DEntityCenter(const EntityReference& r);

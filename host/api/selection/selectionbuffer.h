@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 
 namespace host {

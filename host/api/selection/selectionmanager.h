@@ -15,9 +15,9 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/selection/viewpicking.h"
+#include "host/api/selection/pointedplace.h"
 
 namespace host {
 

@@ -13,9 +13,9 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/display/zynipickselectcontainerinterface.h"
 #include "host/api/gesture/geseventinvoker.h"
-#include "host/api/snapping/zynipickselectcontainerinterface.h"
 
 namespace host {
 

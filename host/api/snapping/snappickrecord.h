@@ -12,8 +12,8 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynuuid.h"
 #include "host/api/display/zynidisplayviewportadapterinterface.h"
+#include "host/api/display/zynipickselectcontainerinterface.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/snapping/zynipickselectcontainerinterface.h"
 
 namespace host {
 

@@ -13,7 +13,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/commands/icmdcommandinterface.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/solver/zyninalvuserqueryinterface.h"
 
 namespace Zyn::Nalv {

@@ -7,8 +7,8 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/model/entity.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

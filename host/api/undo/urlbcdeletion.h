@@ -10,8 +10,8 @@
 #include <unicode/unistr.h>
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/model/entity.h"
-#include "host/api/undo/urbase.h"
 #include "host/api/undo/urfirstrun.h"
 
 namespace drovek::vorla::plugin::modeling {

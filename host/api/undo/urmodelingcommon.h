@@ -12,9 +12,9 @@
 #include <unicode/unistr.h>
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

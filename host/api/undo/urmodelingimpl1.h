@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/undo/urbase.h"
 #include "host/api/undo/urextralogic.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -16,7 +16,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
 #include "host/api/undo/urfirstrun.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -3,7 +3,7 @@
 // objects, with the type codes under which the model's readers know them.
 
 #include "framework/bindings/variantmarshalling.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/eomobject.h"
 
 namespace Zyn {

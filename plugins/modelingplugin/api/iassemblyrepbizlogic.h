@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"

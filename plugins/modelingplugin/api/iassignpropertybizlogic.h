@@ -8,10 +8,10 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/undo/urbase.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -13,7 +13,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/model/connectionrecords.h"
+#include "host/api/connections/connectionrecords.h"
 #include "plugins/modelingplugin/api/iorientationanglesetters.h"
 
 namespace drovek::vorla::plugin::modeling {

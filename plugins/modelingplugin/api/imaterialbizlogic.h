@@ -5,10 +5,10 @@
 #include <unicode/unistr.h>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/properties.h"
+#include "host/api/properties/properties.h"
 
 namespace drovek::vorla::plugin::modeling {
 

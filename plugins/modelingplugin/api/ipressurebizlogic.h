@@ -8,9 +8,9 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

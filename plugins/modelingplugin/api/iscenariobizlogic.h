@@ -10,7 +10,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/entity.h"
 #include "host/api/solver/simulation.h"
 

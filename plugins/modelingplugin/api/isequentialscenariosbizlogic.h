@@ -6,9 +6,9 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/commands/icmdcommandinterface.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -6,8 +6,8 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

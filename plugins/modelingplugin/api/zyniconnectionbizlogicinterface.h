@@ -9,10 +9,10 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
+#include "host/api/connections/connectionrecords.h"
+#include "host/api/connections/connections.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/model/connectionrecords.h"
-#include "host/api/model/connections.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -15,7 +15,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/model/frequencyresponse.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"
 
 namespace drovek::vorla::plugin::modeling {

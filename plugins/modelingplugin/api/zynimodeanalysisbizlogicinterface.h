@@ -7,8 +7,8 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/commands/icmdcommandinterface.h"
-#include "host/api/entity/entityreference.h"
 
 namespace drovek::vorla::plugin::modeling {
 

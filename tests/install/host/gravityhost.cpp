@@ -8,7 +8,7 @@
 
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The property assignment tool's Apply: the layered-panel question, whether the property may be
 // assigned, the "AssignProperty" command and what the user is told.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/attributeassigning.h"
-#include "host/api/model/properties.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/properties/attributeassigning.h"
+#include "host/api/properties/properties.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"

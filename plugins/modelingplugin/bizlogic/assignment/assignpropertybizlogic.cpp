@@ -2,15 +2,15 @@
 
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 
 namespace drovek::vorla::plugin::modeling {

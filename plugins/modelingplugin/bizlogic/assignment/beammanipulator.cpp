@@ -3,11 +3,11 @@
 
 #include <optional>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/association.h"
 #include "host/api/model/panelkeys.h"
-#include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/properties/association.h"
+#include "host/api/properties/properties.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"

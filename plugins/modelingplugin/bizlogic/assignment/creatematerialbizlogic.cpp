@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
@@ -12,7 +13,6 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/association.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/properties/association.h"
 #include "host/api/selection/selectionbuffer.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/association.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"

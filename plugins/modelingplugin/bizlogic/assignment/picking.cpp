@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/panels/atmouseinstruction.h"
-#include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 

@@ -4,12 +4,12 @@
 #include <map>
 #include <utility>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/properties.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/properties.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

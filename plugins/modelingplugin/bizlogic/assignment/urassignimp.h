@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "host/api/model/attributeassigning.h"
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
+#include "host/api/properties/attributeassigning.h"
 #include "plugins/modelingplugin/bizlogic/undo/urcommandhandover.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/api/base/urbase.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

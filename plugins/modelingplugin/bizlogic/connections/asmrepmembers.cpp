@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/glueentities.h"
 #include "host/api/model/part.h"
-#include "host/api/model/representations.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/parts/glueentities.h"
+#include "host/api/parts/representations.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
+#include "host/api/connections/selectionparser.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/connections.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/selection/selectionparser.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "framework/bindings/zynsequence.h"
-#include "host/api/entity/entityreference.h"
-#include "host/api/model/conndatawrapper.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/urbase.h"
+#include "host/api/connections/conndatawrapper.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
-#include "host/api/undo/urbase.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/connections/transferwrapper.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"

@@ -7,12 +7,12 @@
 #include <array>
 #include <map>
 
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
-#include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"

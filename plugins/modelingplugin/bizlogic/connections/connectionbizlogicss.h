@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "host/api/model/connectionrecords.h"
-#include "host/api/model/connections.h"
+#include "host/api/connections/connectionrecords.h"
+#include "host/api/connections/connections.h"
 #include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"

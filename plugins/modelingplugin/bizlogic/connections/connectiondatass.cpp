@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
-#include "host/api/model/properties.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/properties.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "host/api/model/connections.h"
+#include "host/api/connections/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobserver.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"

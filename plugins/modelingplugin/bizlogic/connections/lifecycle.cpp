@@ -2,6 +2,7 @@
 // automatic skips, the step back, cancel and the keys, and what follows each stage change: the
 // connector applied once both ends are given, or its orientation taken first.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
@@ -9,7 +10,6 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

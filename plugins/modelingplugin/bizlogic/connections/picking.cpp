@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/api/connections/selectionparser.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/nodetie.h"
-#include "host/api/manipulator/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -18,8 +20,6 @@
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/selection/selectionparser.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -4,10 +4,10 @@
 
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/selection/connhighlight.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

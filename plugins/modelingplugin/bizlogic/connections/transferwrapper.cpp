@@ -1,11 +1,11 @@
 #include "plugins/modelingplugin/bizlogic/connections/transferwrapper.h"
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
+#include "host/api/base/zynserviceobjectimpl.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/undo/zynserviceobjectimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 

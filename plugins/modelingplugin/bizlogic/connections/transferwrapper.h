@@ -8,11 +8,11 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/manipulator/transformservice.h"
-#include "host/api/manipulator/utmposition.h"
 
 namespace drovek::vorla::plugin::modeling {
 

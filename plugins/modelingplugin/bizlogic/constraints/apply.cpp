@@ -1,12 +1,12 @@
 // The tool's Apply: whether the picks are complete, and the queued work that turns the panel's
 // values and the picks into one bundle for the host's creation command.
 
+#include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"

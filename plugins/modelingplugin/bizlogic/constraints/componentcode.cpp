@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "host/api/model/degreefreedom.h"
+#include "host/api/connections/degreefreedom.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 
 namespace drovek::vorla::plugin::modeling {

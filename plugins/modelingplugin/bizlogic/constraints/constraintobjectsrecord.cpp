@@ -8,14 +8,15 @@
 #include <span>
 #include <unordered_set>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/mesh/distributionpoints.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/urbase.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/undo/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

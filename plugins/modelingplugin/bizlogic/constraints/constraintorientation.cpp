@@ -1,9 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
 #include "host/api/geometry/entitysnapping.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/connections.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -9,9 +9,9 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/loads/constraints.h"
-#include "host/api/manipulator/utmposition.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
-#include "host/api/manipulator/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/panelkeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"

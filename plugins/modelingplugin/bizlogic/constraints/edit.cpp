@@ -2,14 +2,15 @@
 // command, the removal of constraints with the group they leave empty, and the loading of a
 // constraint into the panel for editing.
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/coordinatesystems.h"
-#include "host/api/model/editentityhelper.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/ursequence.h"
 #include "host/api/workitems/workitemmanager.h"

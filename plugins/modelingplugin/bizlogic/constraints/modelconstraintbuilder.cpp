@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintorientation.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"

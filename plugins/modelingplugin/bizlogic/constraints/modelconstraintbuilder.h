@@ -15,7 +15,7 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/constraints.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"

@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/association.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/association.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

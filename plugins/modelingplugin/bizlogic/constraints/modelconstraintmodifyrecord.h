@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/part.h"

@@ -6,7 +6,7 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace drovek::vorla::plugin::modeling::constraintpicks {
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <optional>
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/api/connections/connections.h"
+#include "host/api/connections/degreefreedom.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/connections.h"
-#include "host/api/model/coordinatesystems.h"
-#include "host/api/model/degreefreedom.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

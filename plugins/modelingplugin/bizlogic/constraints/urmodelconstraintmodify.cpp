@@ -1,11 +1,12 @@
 #include "plugins/modelingplugin/bizlogic/constraints/urmodelconstraintmodify.h"
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

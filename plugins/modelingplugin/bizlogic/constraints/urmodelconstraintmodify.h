@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
 #include "plugins/modelingplugin/bizlogic/constraints/modelconstraintbuilder.h"
 #include "plugins/modelingplugin/bizlogic/constraints/modelconstraintmodifyrecord.h"
 

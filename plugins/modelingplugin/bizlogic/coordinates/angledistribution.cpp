@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "host/api/commands/commandnames.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"

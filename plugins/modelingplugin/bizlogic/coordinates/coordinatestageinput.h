@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 
 namespace drovek::vorla::plugin::modeling {
 

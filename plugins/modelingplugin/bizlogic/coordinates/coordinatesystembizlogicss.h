@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/observers/entityobserver.h"

@@ -4,12 +4,13 @@
 #include <set>
 #include <utility>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -1,8 +1,8 @@
 // How the coordinate-system service makes a new system from the command's parameters.
 
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"

@@ -4,12 +4,12 @@
 #include <map>
 #include <set>
 
+#include "host/api/base/databunch.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urmodelingcommon.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"

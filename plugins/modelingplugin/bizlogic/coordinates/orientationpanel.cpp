@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/displayentities.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"

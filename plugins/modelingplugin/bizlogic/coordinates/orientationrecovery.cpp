@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "framework/kernel/zynstringutility.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
+#include "host/api/connections/orientation.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/model/connections.h"
-#include "host/api/model/orientation.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"

@@ -3,16 +3,16 @@
 // the panel's reload.
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
-#include "host/api/panels/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 

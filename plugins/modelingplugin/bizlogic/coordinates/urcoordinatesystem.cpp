@@ -1,9 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/urcoordinatesystem.h"
 
+#include "host/api/base/databunch.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -3,8 +3,8 @@
 // journal puts the system's values and presence back; these commands put the browser in step: the
 // system's group node shown or taken away, its name and icon refreshed, and the observers told.
 
-#include "host/api/model/coordinatesystems.h"
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
+#include "host/api/coordinates/coordinatesystems.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <map>
 
-#include "host/api/model/frequencyresponse.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/freqrespsimsettingbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/propertychangehandlers.h"

@@ -4,9 +4,9 @@
 // never sent.
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"

@@ -5,9 +5,10 @@
 
 #include <utility>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/results/resultaccess.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/frequencycomputations.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

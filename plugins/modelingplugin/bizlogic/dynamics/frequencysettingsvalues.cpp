@@ -2,12 +2,12 @@
 // them: each read from its part's entity by key, each written there through the entity editor as
 // one property. Frequencies always come back in the frequency quantity.
 
-#include "host/api/model/editentityhelper.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

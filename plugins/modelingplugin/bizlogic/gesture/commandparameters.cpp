@@ -3,12 +3,12 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 

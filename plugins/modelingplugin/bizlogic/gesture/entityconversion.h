@@ -2,7 +2,7 @@
 // The two forms in which picks reach a tool's handlers, and the conversions between them.
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 
 namespace drovek::vorla::plugin::modeling {

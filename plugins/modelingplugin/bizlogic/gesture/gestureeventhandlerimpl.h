@@ -28,7 +28,7 @@
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynevent.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/geseventinvoker.h"
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"

@@ -5,8 +5,8 @@
 
 #include "framework/bindings/ownercheckedlock.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"

@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "host/api/base/databunch.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/iloadrepur.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"

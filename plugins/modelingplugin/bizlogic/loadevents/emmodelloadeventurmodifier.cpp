@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/association.h"
-#include "host/api/model/editentityhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/properties/association.h"
+#include "host/api/session/persistence.h"
 #include "host/api/undo/urfactory.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"

@@ -9,10 +9,10 @@
 
 #include <memory>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/urbase.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/undo/urbase.h"
 #include "host/api/undo/urmodelingimpl1.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/iloadrepur.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"

@@ -4,11 +4,13 @@
 #include <set>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/databunch.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/iloadrepur.h"
 
 namespace drovek::vorla::plugin::modeling {

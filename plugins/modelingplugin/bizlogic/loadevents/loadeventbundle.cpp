@@ -1,9 +1,10 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/loads/nodetie.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 

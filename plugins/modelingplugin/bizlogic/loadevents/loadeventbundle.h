@@ -11,10 +11,10 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/applyobjectsrecord.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/iloadrepur.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"

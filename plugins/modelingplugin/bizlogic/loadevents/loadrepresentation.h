@@ -14,10 +14,10 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/databunch.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
 

@@ -2,13 +2,16 @@
 
 #include <unordered_map>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/conndatawrapper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/mesh/meshpart.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/conndatawrapper.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 
 namespace drovek::vorla::plugin::modeling {

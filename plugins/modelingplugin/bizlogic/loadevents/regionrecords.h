@@ -9,7 +9,7 @@
 #include <map>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/model/part.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurmodifier.h"
 
 namespace drovek::vorla::plugin::modeling {

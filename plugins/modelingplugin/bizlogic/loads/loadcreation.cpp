@@ -1,9 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/loads/loadcreation.h"
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/session/pluginhelper.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

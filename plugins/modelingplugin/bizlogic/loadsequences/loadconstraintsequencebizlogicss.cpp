@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/editentityhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/api/model/scenario.h"
 #include "host/api/observers/entityobserver.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/loadconstraintsequencebizlogicssbase.h"

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

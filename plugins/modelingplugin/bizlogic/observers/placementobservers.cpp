@@ -1,13 +1,14 @@
 #include "plugins/modelingplugin/bizlogic/observers/placementobservers.h"
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/entity/entitymanagers.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/representations.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/parts/entitymanagers.h"
+#include "host/api/parts/representations.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
 

@@ -1,10 +1,11 @@
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/databunch.h"
 #include "host/api/model/entity.h"
 #include "host/api/observers/entityobserver.h"
-#include "host/api/utilities/databunch.h"
 
 namespace drovek::vorla::plugin::modeling {
 

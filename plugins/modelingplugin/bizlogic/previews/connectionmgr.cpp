@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "host/api/model/conndatawrapper.h"
-#include "host/api/model/connections.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/connections/conndatawrapper.h"
+#include "host/api/connections/connections.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 

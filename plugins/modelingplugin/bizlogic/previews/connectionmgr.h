@@ -3,8 +3,8 @@
 // to the end's region, the connector's axis from end to end with the marker of its kind, and a
 // triad at the middle of the axis that shows the connector's orientation.
 
-#include "host/api/manipulator/utmposition.h"
-#include "host/api/model/connections.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/connections/connections.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewmanager.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -1,4 +1,4 @@
-#include "host/api/model/degreefreedom.h"
+#include "host/api/connections/degreefreedom.h"
 #include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"

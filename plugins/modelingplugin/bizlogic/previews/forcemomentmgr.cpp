@@ -1,6 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 
-#include "host/api/selection/highlightmanager.h"
+#include "host/api/display/highlightmanager.h"
 
 namespace drovek::vorla::plugin::modeling {
 

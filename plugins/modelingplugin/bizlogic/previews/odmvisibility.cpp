@@ -7,12 +7,12 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/namedvalue.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

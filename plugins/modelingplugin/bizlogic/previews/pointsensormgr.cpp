@@ -1,8 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/previews/pointsensormgr.h"
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/camera/pluginmath.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

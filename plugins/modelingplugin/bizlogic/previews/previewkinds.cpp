@@ -1,6 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"
 
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -1,8 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/previews/previewmanager.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/commonservice.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -4,7 +4,7 @@
 // them. A build that throws midway gives the lock back at once, so that the next tessellation on the
 // thread does not find it held and every preview after it freezes.
 
-#include "host/api/manipulator/manipulatorlock.h"
+#include "host/api/display/manipulatorlock.h"
 
 namespace drovek::vorla::plugin::modeling {
 

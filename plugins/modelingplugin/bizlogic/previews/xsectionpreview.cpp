@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "host/api/tools/entconvert.h"
 
 namespace drovek::vorla::plugin::modeling {

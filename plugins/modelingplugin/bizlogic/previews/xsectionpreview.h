@@ -5,8 +5,8 @@
 // host that compute what they show; the manager places them, gives them the entities to cut, shows
 // or hides them, and pushes everything that changed to the host in one refresh.
 
+#include "host/api/base/entityreference.h"
 #include "host/api/display/displayentities.h"
-#include "host/api/entity/entityreference.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewmanager.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
 

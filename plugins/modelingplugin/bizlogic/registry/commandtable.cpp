@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/model/commandnames.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"

@@ -1,13 +1,13 @@
 // Switching load and constraint events on and off in an event of a buckling or linear-static
 // scenario: the panel's ids become the host's commands, which change the model.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

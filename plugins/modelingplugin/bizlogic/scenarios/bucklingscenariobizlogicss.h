@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "host/api/model/scenario.h"
 #include "host/api/observers/entityobserver.h"
+#include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/bucklingscenariobizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/propertychangehandlers.h"

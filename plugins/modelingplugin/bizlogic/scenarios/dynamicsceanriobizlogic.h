@@ -9,7 +9,7 @@
 // scenario's entity is brought up to date and the one-shot handler, if any, is told. The registry
 // files one instance under "CreateSequentialScenarios" and "RunSeqScenario".
 
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"

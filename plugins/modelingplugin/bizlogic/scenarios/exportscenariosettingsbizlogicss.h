@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/api/panels/dataservicewrapper.h"
-#include "host/api/panels/exportscenariosettingsdataservice.h"
+#include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/exportscenariosettingsbizlogicssbase.h"

@@ -2,13 +2,15 @@
 // what it covers of an assembly, its result request, and its publication.
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/representations.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/plugineventmanager.h"
+#include "host/api/parts/representations.h"
 #include "host/api/results/resultaccess.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/modeanalysisbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "framework/kernel/zynexception.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/properties.h"
-#include "host/api/model/representations.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/parts/representations.h"
+#include "host/api/properties/properties.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/modeanalysisbizlogic.h"

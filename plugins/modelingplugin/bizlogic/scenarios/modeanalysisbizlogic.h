@@ -11,10 +11,10 @@
 #include <unicode/unistr.h>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/commands/icmdcommandinterface.h"
-#include "host/api/entity/entityreference.h"
 #include "host/api/model/part.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/bizlogic/generated/modeanalysisbizlogicbase.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -1,11 +1,11 @@
 // Modes scenarios: made under a study or for a part or an assembly in the current study, given
 // their model representation and the entities they take.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"

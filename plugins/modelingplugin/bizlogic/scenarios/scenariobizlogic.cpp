@@ -1,11 +1,12 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/observers/plugineventmanager.h"
-#include "host/api/panels/guiexecutive.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "host/api/model/scenario.h"
+#include "host/api/base/zynserviceobjectimpl.h"
 #include "host/api/observers/entityobserver.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/solver/zyninalvuserqueryinterface.h"
-#include "host/api/undo/zynserviceobjectimpl.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"

@@ -2,10 +2,11 @@
 // the handler of its end, and a clearance check of a transient scenario through a runner of its
 // own whose handler writes the check's status.
 
-#include "host/api/entity/entityreference.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

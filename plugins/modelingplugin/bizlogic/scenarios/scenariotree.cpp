@@ -1,12 +1,12 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/plugineventmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling::scenariotree {

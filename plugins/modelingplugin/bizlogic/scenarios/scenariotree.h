@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/scenario.h"
 
 namespace drovek::vorla::plugin::modeling::scenariotree {
 

@@ -4,13 +4,14 @@
 // The steps get their default settings, the frequency response the model's damping and, where the
 // frequency-response service is there, two default frequency selection methods.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/frequencyresponse.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/session/persistence.h"
 #include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"

@@ -2,10 +2,12 @@
 // three steps it has, each with its default settings and its event, shown under the given parent.
 // It takes no loads or constraints and no frequency selection methods.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/sequencesteps.h"

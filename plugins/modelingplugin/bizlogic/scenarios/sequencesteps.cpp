@@ -1,9 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/sequencesteps.h"
 
-#include "host/api/model/damping.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/damping/damping.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobjectadapter.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

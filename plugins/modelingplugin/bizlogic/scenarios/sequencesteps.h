@@ -5,8 +5,8 @@
 
 #include <unicode/unistr.h>
 
-#include "host/api/model/frequencyresponse.h"
-#include "host/api/model/scenario.h"
+#include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/scenarios/scenario.h"
 
 namespace drovek::vorla::plugin::modeling::sequencesteps {
 

@@ -3,9 +3,9 @@
 // and the entities of its steps. A build makes the whole tree and announces each step; a restore
 // makes only the containers the entity lacks, marks them as new and lists what it touched.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -1,11 +1,11 @@
 // The buckling step's number of modes, a step's status table and the buckling scenarios related
 // to a linear-static one, as the scenario panels read and write them.
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/editentityhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -1,11 +1,12 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/scenario.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/scenarios/scenario.h"
+#include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -7,11 +7,12 @@
 #include <map>
 #include <utility>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/model/eommodel.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/session/pluginhelper.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"

@@ -1,8 +1,8 @@
 // A record's mesh, the averaged shell normals at its nodes and the normals around one node, read
 // through the node-to-element relation the host keeps as an index.
 
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/nodenormals.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"

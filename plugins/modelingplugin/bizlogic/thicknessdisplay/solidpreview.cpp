@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/elementslab.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/faceslab.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"

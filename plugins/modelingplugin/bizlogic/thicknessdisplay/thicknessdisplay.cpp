@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomsession.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/utmposition.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -1,6 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/servicehelper.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

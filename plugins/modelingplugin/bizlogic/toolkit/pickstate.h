@@ -9,7 +9,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
 
 namespace drovek::vorla::plugin::modeling {

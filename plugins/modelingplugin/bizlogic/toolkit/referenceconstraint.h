@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/connections/degreefreedom.h"
 #include "host/api/loads/constraints.h"
-#include "host/api/manipulator/utmposition.h"
-#include "host/api/model/degreefreedom.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "host/api/model/panelkeys.h"
-#include "host/api/panels/guiexecutive.h"
-#include "host/api/utilities/databunch.h"
+#include "host/api/gesture/guiexecutive.h"
+#include "host/api/base/databunch.h"
 
 namespace drovek::vorla::plugin::modeling::toolpanels {
 

@@ -10,7 +10,7 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/utmposition.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -1,6 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/undo/urcommandhandover.h"
 
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/undo/urbase.h"
+#include "host/api/base/urbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -2,13 +2,13 @@
 // host command it runs (or the edit it writes), and `create`, which the command calls back.
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/coordinatesystems.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"

@@ -2,12 +2,13 @@
 // `propertykey::EnforcedMotionEdit` is written into a motion, and `remove`, whose command deletes motions
 // when the host runs it.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "host/api/workitems/workitemmanager.h"

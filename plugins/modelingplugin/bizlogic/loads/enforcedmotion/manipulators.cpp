@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/base/databunch.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/api/connections/connections.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/nodetie.h"
@@ -13,12 +15,10 @@
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/utmposition.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -3,13 +3,14 @@
 
 #include <array>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/degreefreedom.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/constraints.h"
-#include "host/api/model/degreefreedom.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"

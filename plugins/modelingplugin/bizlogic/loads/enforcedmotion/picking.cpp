@@ -11,14 +11,14 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/connections.h"
+#include "host/api/connections/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/selection/highlightmanager.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -30,6 +30,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+#include "host/api/entity/entityfactory.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "host/api/base/databunch.h"
+#include "host/api/connections/connections.h"
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/connections.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/panels/guiexecutive.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"

@@ -1,11 +1,14 @@
 // The force/moment service's load definitions: a new, empty static or dynamic definition for the
 // host's load-definition commands, and the Fourier transforms of dynamic tables passed through.
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/servicehelper.h"
+#include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

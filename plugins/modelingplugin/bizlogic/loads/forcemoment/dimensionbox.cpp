@@ -2,10 +2,10 @@
 // coordinate-input panel through which the user types the remote point: both are asked for through
 // the GUI executive.
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/model/panelkeys.h"
-#include "host/api/panels/guiexecutive.h"
-#include "host/api/session/servicehelper.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

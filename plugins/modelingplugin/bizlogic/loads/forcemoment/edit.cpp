@@ -2,6 +2,9 @@
 // node tie and remote point read back into the picks), `modify`, which the host runs for an edited
 // load's `forceMomentEditKey`, the removal command and recycling.
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
@@ -9,8 +12,6 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "host/api/workitems/workitemmanager.h"

@@ -4,15 +4,15 @@
 
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/entity/entitymanagers.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/parts/entitymanagers.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"

@@ -9,7 +9,7 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/entityreference.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentstages.h"
 
 namespace drovek::vorla::plugin::modeling {

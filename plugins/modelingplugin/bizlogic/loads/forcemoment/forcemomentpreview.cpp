@@ -1,9 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpreview.h"
 
+#include "host/api/base/utmposition.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
-#include "host/api/manipulator/utmposition.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"

@@ -12,7 +12,7 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
-#include "host/api/model/coordinatesystems.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpicks.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"

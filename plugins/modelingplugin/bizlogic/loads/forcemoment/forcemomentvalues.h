@@ -5,7 +5,7 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/manipulator/utmposition.h"
+#include "host/api/base/utmposition.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 
 namespace drovek::vorla::plugin::modeling {

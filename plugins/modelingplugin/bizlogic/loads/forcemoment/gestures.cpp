@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/camera/pluginmath.h"
+#include "host/api/connections/connections.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"

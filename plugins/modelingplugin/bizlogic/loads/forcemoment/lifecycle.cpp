@@ -1,18 +1,18 @@
 // How the force/moment tool starts and ends, how it moves on from the picked regions, and how it
 // follows the orientation panel.
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"

@@ -1,7 +1,7 @@
 // The force/moment tool's side of its manipulators: which one a stage shows and where, and the
 // gestures that press and drag the arrow, with the snapping of its tail.
 
-#include "host/api/display/pluginmath.h"
+#include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/rotationhelper.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/base/utmposition.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
-#include "host/api/manipulator/utmposition.h"
-#include "host/api/model/coordinatesystems.h"
 #include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "host/api/base/databunch.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 

@@ -1,16 +1,17 @@
 // How the gravity tool makes a gravity load: the load under the model's gravity group, its
 // application to the model, its browser node and the creation's undo command.
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/commands/commandnames.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/undo/urfactory.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"

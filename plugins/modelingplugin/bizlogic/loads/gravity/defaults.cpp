@@ -7,11 +7,11 @@
 #include <string>
 
 #include "framework/bindings/zynsequence.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitydirection.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"

@@ -3,8 +3,8 @@
 // registry's object filed under `host::panelkey::gravity::Panel`.
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/urbase.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/undo/urbase.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravityloadparadata.h"
 
 namespace drovek::vorla::plugin::modeling {

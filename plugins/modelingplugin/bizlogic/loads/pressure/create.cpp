@@ -2,17 +2,18 @@
 // of the host's creator, and `create`, which builds the load definition set and its uniform load,
 // hands them with the regions to the load-event creator and records everything in one command.
 
-#include "host/api/commands/commandnames.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/units/zyniunitsinterface.h"

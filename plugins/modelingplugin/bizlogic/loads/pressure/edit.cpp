@@ -4,18 +4,19 @@
 #include <map>
 #include <set>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/session/pluginhelper.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"

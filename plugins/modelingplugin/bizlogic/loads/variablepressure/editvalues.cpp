@@ -2,12 +2,13 @@
 // description and table, and the Apply that writes them back or, for an emptied table, deletes
 // the load.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/commands/commandnames.h"
-#include "host/api/model/editentityhelper.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/session/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"

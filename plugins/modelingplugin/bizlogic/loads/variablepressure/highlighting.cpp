@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/selection/highlightmanager.h"
-#include "host/api/session/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling {

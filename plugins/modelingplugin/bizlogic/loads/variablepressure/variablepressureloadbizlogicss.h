@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/entity/entityreference.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/observers/entityobserver.h"
-#include "host/api/utilities/databunch.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/variablepressureloadbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"

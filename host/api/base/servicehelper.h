@@ -1,0 +1,72 @@
+#pragma once
+// The plug-in's way to the host's services. Each getter answers the service of the live host and
+// is defined by the area that keeps the service, so that this header, which every area reaches,
+// names the typed services by declaration only: a caller includes the service's own header
+// (`host/api/entity/entityfactory.h`, `host/api/model/eommodel.h`, `host/api/session/persistence.h`).
+
+#include "framework/bindings/zynsmartpointer.h"
+
+namespace drovek::vorla::appfw {
+class IEntityFactoryInterface;
+class IRootManagerInterface;
+}  // namespace drovek::vorla::appfw
+
+namespace Zyn::PersistenceFW::CAEData {
+class IModelInterface;
+}  // namespace Zyn::PersistenceFW::CAEData
+
+namespace Zyn::EOM {
+class IEOMObjectFactoryInterface;
+}  // namespace Zyn::EOM
+
+namespace host {
+
+class ServiceHelper {
+  public:
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityFactoryInterface> getEntityFactory();
+    static Zyn::ZynSmartPointer<drovek::vorla::appfw::IRootManagerInterface> getRootManager();
+    // The open persistence model, or an empty pointer when none is open. It answers the entity
+    // object model's `IEOMModelInterface` too.
+    static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface> getCurrentModel();
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> getEOMObjectFactory();
+    // The application frame (IFrameworkAccessInterface): its settings, modes and option manager.
+    static Zyn::ZynIService getFrameworkAccess();
+    // The registry service of the loaded modeling library (ZynIBizLogicInterface), or empty.
+    static Zyn::ZynIService getBizLogicService();
+    // The selection manager (ISelectionManagerInterface) and the display data manager
+    // (ZynIDisplay3DDataManagerInterface) of the live host's view.
+    static Zyn::ZynIService getSelectionManager();
+    static Zyn::ZynIService getDisplayDataManager();
+    // The view's common service (ZynICommonServiceInterface): preview entities.
+    static Zyn::ZynIService getCommonService();
+    // The colours of new display objects (ZynIColorManagerInterface).
+    static Zyn::ZynIService getColorManager();
+    // The units service (ZynIUnitsInterface and IUnitsInterface, one object behind both names).
+    static Zyn::ZynIService getUtilUnitsService();
+    static Zyn::ZynIService getUnitsService();
+    // The GUI executive (ZynIGuiExecutiveInterface): named notifications to the host's panels.
+    static Zyn::ZynIService getGuiExeutive();
+    // The transform plug-in's manipulator (ZynITransformServiceInterface).
+    static Zyn::ZynIService getTransformService();
+    // The relation from mesh nodes to the elements that use them
+    // (ZynIInverseRelationshipHelperInterface, `host/api/mesh/femesh.h`).
+    static Zyn::ZynIService getInverseRelationshipHelper();
+    // The finite-element plug-in's business logic (ZynIFEMPluginBusLogicServiceInterface), which
+    // hands out its element-quality logic.
+    static Zyn::ZynIService getFEMBussinessLogic();
+    // The geometry session (ZynIGeomSessionInterface): the display colouring of bodies and faces.
+    static Zyn::ZynIService getGeomSession();
+    // The geometry kernel's query tool (TevkIQueryToolInterface): pieces by topology id, their
+    // owners and their tessellation.
+    static Zyn::ZynIService getTevkQueryTool();
+    // The section view (ZynISectionViewInterface) and the mesh plug-in's panel
+    // (ZynIFEMPluginPMInterface).
+    static Zyn::ZynIService getSectionViewService();
+    static Zyn::ZynIService getFEMPMService();
+    // Makes entity-reference lists (IEntityReferenceListFactoryInterface).
+    static Zyn::ZynIService getEntityRefListFactory();
+    // The results of runs (ZynIResultAccessInterface, `host/api/results/resultaccess.h`).
+    static Zyn::ZynIService getNalvResultsAccess();
+};
+
+}  // namespace host

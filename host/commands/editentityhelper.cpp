@@ -1,0 +1,114 @@
+#include "host/api/commands/editentityhelper.h"
+
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/api/observers/entityobservermanager.h"
+#include "host/commands/commandprocessor.h"
+#include "host/commands/commandtable.h"
+
+namespace host {
+namespace {
+
+// The command under which the entries of one compressed edit run.
+constexpr std::string_view editCommandName = "EditEntityProperties";
+
+// The host's own rows first; `addEditKey` adds to them.
+std::map<std::string, EditEntityHelper::KeyEdit>& editKeys() {
+    static std::map<std::string, EditEntityHelper::KeyEdit> keys = [] {
+        std::map<std::string, EditEntityHelper::KeyEdit> rows;
+        for (const EditKeyRow& row : editKeyRows()) {
+            rows.emplace(row.key, row.edit);
+        }
+        return rows;
+    }();
+    return keys;
+}
+
+}  // namespace
+
+EditEntityHelper::EditEntityHelper(EntityPointer entity) : entity_(std::move(entity)) {}
+
+Zyn::ZynResult_22_3 EditEntityHelper::runOwnedEdit(const std::string& key, KeyEdit edit,
+                                                   const Zyn::ZynAny_22_3& value) const {
+    // The tool's edit runs as a command, so that the commands the edits inside it hand back join
+    // one step with it, and a refused edit leaves the model as it was.
+    CommandCall call{drovek::vorla::plugin::modeling::DataBunch()};
+    return CommandProcessor::instance().runAsCommand(key, call, [&](CommandCall& running) {
+        Command command;
+        Zyn::ZynResult_22_3 answer = edit(entity_, value, command);
+        running.handBack(command);
+        return answer;
+    });
+}
+
+bool EditEntityHelper::addEditKey(const std::string& key, KeyEdit edit) {
+    return edit != nullptr && editKeys().emplace(key, edit).second;
+}
+
+Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
+    const drovek::vorla::plugin::modeling::DataBunch& properties, bool refresh, bool compress) {
+    if (entity_.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result;
+    const auto setEach = [&] {
+        std::vector<Command> commands;
+        for (const auto& [key, value] : properties.entries()) {
+            Command command;
+            const auto owned = editKeys().find(key);
+            const Zyn::ZynResult_22_3 entry = owned != editKeys().end()
+                                                  ? runOwnedEdit(key, owned->second, value)
+                                                  : entity_->setProperty(key, value, command);
+            if (!entry.isOk()) {
+                result = entry;
+            }
+            if (!command.isNull()) {
+                commands.push_back(command);
+            }
+        }
+        for (const Command& command : commands) {
+            CommandProcessor::instance().handBack(command);
+        }
+        return Zyn::ZynResult_22_3();
+    };
+    const auto setAndRefresh = [&] {
+        (void)setEach();
+        if (refresh) {
+            refreshEntity(entity_);
+        }
+        return Zyn::ZynResult_22_3();
+    };
+    if (compress) {
+        // The entries run inside one command, so that what each hands back (a tool's own edit runs
+        // as a command of its own) joins one step; a refused entry leaves the others set. The
+        // observers hear of it inside the command too: what they write in answer (the browser's
+        // name of the entity) belongs to the same step, and one undo takes it all back.
+        CommandCall call{drovek::vorla::plugin::modeling::DataBunch()};
+        (void)CommandProcessor::instance().runAsCommand(editCommandName, call,
+                                                        [&](CommandCall&) { return setAndRefresh(); });
+    } else {
+        (void)setAndRefresh();
+    }
+    return result;
+}
+
+Zyn::ZynResult_22_3 EditEntityHelper::setPropertiesEx(
+    const drovek::vorla::plugin::modeling::DataBunch& properties) {
+    return setProperties(properties, true, true);
+}
+
+Zyn::ZynResult_22_3 EditEntityHelper::setPropertiesWithoutCompressSequence(
+    const drovek::vorla::plugin::modeling::DataBunch& properties) {
+    return setProperties(properties, true, false);
+}
+
+void EditEntityHelper::refreshEntity(const EntityPointer& entity) {
+    if (!entity.isNull()) {
+        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Updated);
+    }
+}
+
+}  // namespace host

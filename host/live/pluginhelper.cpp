@@ -1,0 +1,398 @@
+#include "host/api/base/pluginhelper.h"
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/urbase.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/loads/regions.h"
+#include "host/api/mesh/eommeshbody.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/parts/representations.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/persistence.h"
+#include "host/api/tools/basehelper.h"
+#include "host/display/displaystate.h"
+#include "host/live/livehost.h"
+#include "host/mesh/meshentities.h"
+#include "host/model/classcast.h"
+#include "host/model/entityimpl.h"
+#include "host/model/frameworkobject.h"
+#include "host/parts/partkinds.h"
+#include "host/parts/partobjects.h"
+
+namespace host {
+namespace {
+
+ModelStore* store() {
+    return ModelStore::live();
+}
+
+ModelObject* liveObject(const Zyn::ZynIService& handle) {
+    ModelObject* object = modelObjectOf(handle.target());
+    if (object == nullptr) {
+        return nullptr;
+    }
+    // An entity stands for its model object.
+    object = underlyingObject(object);
+    return object->live() ? object : nullptr;
+}
+
+PartObject* partAbove(ModelObject* object) {
+    ModelStore* live = store();
+    while (object != nullptr && live != nullptr) {
+        if (auto* part = classCast<PartObject>(object)) {
+            return part;
+        }
+        if (auto* instance = classCast<InstanceObject>(object)) {
+            const auto& refs = instance->references();
+            return refs.empty() ? nullptr : classCast<PartObject>(live->find(refs.front()));
+        }
+        object = object->parentId() == NoObject ? nullptr : live->find(object->parentId());
+    }
+    return nullptr;
+}
+
+InstanceObject* firstInstanceOf(const PartObject& part) {
+    ModelStore* live = store();
+    if (live == nullptr) {
+        return nullptr;
+    }
+    static const icu::UnicodeString instanceClass(host::objectclass::Instance);
+    const auto instances = live->referrers(part.id(), instanceClass);
+    return instances.empty() ? nullptr : static_cast<InstanceObject*>(instances.front());
+}
+
+// The part that the object a reference names lies in, through the entity that stands for it.
+PartObject* partOfReference(const EntityReference& reference) {
+    ModelStore* live = store();
+    return live == nullptr ? nullptr : partAbove(underlyingObject(live->find(reference.objectId())));
+}
+
+// The part an FE part representation stands for, given as the part or as an instance of it.
+PartObject* representedPart(const Zyn::ZynIService& handle) {
+    ModelObject* object = liveObject(handle);
+    if (auto* instance = classCast<InstanceObject>(object)) {
+        return partAbove(instance);
+    }
+    return classCast<PartObject>(object);
+}
+
+ModelObject* liveEntityOf(ModelObject* object) {
+    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    return entity != nullptr && entity->live() ? entity : nullptr;
+}
+
+// A new FE part representation of the part, with its entity under the part's entity.
+ModelObject* addFEPartRep(PartObject& part) {
+    auto object = ServiceHelper::getEOMObjectFactory()->createObject(objectclass::FEPartRep, part.name(),
+                                                                     ServiceHelper::getCurrentModel());
+    auto* representation = dynamic_cast<FEPartRepObject*>(modelObjectOf(object));
+    if (representation == nullptr) {
+        return nullptr;
+    }
+    representation->setPart(part.id());
+    const auto factory = ServiceHelper::getEntityFactory();
+    const auto entity = factory->createEntityForObject(object, entitytype::FEPartRep);
+    if (ModelObject* partEntity = liveEntityOf(&part); partEntity != nullptr && entity) {
+        (void)entity->setParent(pointerTo<drovek::vorla::appfw::IEntityInterface>(partEntity));
+    }
+    return modelObjectOf(entity);
+}
+
+}  // namespace
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getFEPartRep(
+    const Zyn::ZynIService& object, bool create) {
+    PartObject* part = representedPart(object);
+    ModelStore* live = store();
+    if (part == nullptr || live == nullptr) {
+        return {};
+    }
+    // An instance's own representation (made for an assembly representation) comes before its part's.
+    std::vector<ObjectId> represented{part->id()};
+    if (auto* instance = classCast<InstanceObject>(liveObject(object))) {
+        represented.insert(represented.begin(), instance->id());
+    }
+    for (const ObjectId id : represented) {
+        for (ModelObject* representation : live->referrers(id, icu::UnicodeString(objectclass::FEPartRep))) {
+            if (ModelObject* entity = liveEntityOf(representation)) {
+                return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+            }
+        }
+    }
+    return create ? pointerTo<drovek::vorla::appfw::IEntityInterface>(addFEPartRep(*part))
+                  : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+}
+
+Zyn::ZynIService BaseHelper::getCurrentModelEntity() {
+    return ServiceHelper::getCurrentModel();
+}
+
+Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(
+    const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part) {
+    auto* object = classCast<PartObject>(liveObject(Zyn::ZynIService(part.target())));
+    if (object == nullptr) {
+        return {};
+    }
+    const auto bodies = object->getMeshBodies();
+    Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> body;
+    if (!bodies.empty()) {
+        body.narrowFrom(bodies[0].target(), false);
+    }
+    return body;
+}
+
+PluginHelper::InstancePointer PluginHelper::getInstanceByRep(const ObjectPointer& representation) {
+    ModelObject* object = liveObject(representation);
+    ModelStore* live = store();
+    if (object == nullptr || live == nullptr) {
+        return {};
+    }
+    const auto& references = object->references();
+    ModelObject* target = references.empty() ? nullptr : live->find(references.front());
+    if (auto* instance = classCast<InstanceObject>(target); instance != nullptr && instance->live()) {
+        return pointerTo<Zyn::EOM::IEOMInstanceInterface>(instance);
+    }
+    PartObject* part = partAbove(target != nullptr ? target : object);
+    return pointerTo<Zyn::EOM::IEOMInstanceInterface>(part == nullptr ? nullptr : firstInstanceOf(*part));
+}
+
+bool PluginHelper::isExistModel() {
+    return LiveHost::isLive() && LiveHost::hasModel();
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> PluginHelper::getMeshBody(
+    const EntityReference& reference) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> body;
+    ModelStore* live = store();
+    if (live == nullptr || reference.isNull()) {
+        return body;
+    }
+    if (ModelObject* object = live->find(reference.objectId()); object != nullptr && object->live()) {
+        body = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(object);
+    }
+    return body;
+}
+
+EntityReferenceSequence PluginHelper::getElementReferences(const EntityReference& reference) {
+    EntityReferenceSequence elements;
+    const auto body = getMeshBody(reference);
+    const MeshPtr mesh = body ? body->getMesh() : nullptr;
+    if (mesh == nullptr) {
+        return elements;
+    }
+    // One reference per element, written in place: a large mesh costs one allocation.
+    elements = EntityReferenceSequence(mesh->elementCount(), EntityReference());
+    EntityReference* out = elements.begin();
+    for (const ElementId id : mesh->elementIds()) {
+        *out++ = elementReference(reference.objectId(), id, mesh->dimension());
+    }
+    return elements;
+}
+
+PluginHelper::ObjectPointer PluginHelper::pfwObject2EOMObject(const Zyn::ZynIService& object) {
+    return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveObject(object));
+}
+
+Zyn::ZynIService PluginHelper::getPFWObject(const ObjectPointer& object) {
+    ModelObject* found = modelObjectOf(object);
+    return found == nullptr ? Zyn::ZynIService() : Zyn::ZynIService(found->service());
+}
+
+Zyn::EOM::IEOMObjectSequence PluginHelper::unwrapEntities(const drovek::vorla::appfw::IEntities& entities) {
+    Zyn::EOM::IEOMObjectSequence out;
+    for (const auto& entity : entities) {
+        auto object = pfwObject2EOMObject(entity);
+        if (!object.isNull()) {
+            out.push_back(object);
+        }
+    }
+    return out;
+}
+
+PluginHelper::PartPointer PluginHelper::getPart(const ObjectPointer& object) {
+    return pointerTo<Zyn::EOM::IEOMPartInterface>(partAbove(liveObject(object)));
+}
+
+PluginHelper::PartPointer PluginHelper::getPart(const EntityReference& reference) {
+    return pointerTo<Zyn::EOM::IEOMPartInterface>(partOfReference(reference));
+}
+
+PluginHelper::EntityPointer PluginHelper::getPartEntity(const PartPointer& part) {
+    ModelObject* object = modelObjectOf(part);
+    ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    return entity != nullptr && entity->live() ? pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)
+                                               : EntityPointer();
+}
+
+PluginHelper::InstancePointer PluginHelper::getPartInstancebyPart(const PartPointer& part) {
+    auto* object = classCast<PartObject>(modelObjectOf(part));
+    return object == nullptr ? InstancePointer()
+                             : pointerTo<Zyn::EOM::IEOMInstanceInterface>(firstInstanceOf(*object));
+}
+
+PluginHelper::PartPointer PluginHelper::getPartbyPartInstance(const InstancePointer& instance) {
+    return instance.isNull() ? PartPointer() : instance->getPart();
+}
+
+PluginHelper::PartPointer PluginHelper::getPartbyPartInstanceRef(const EntityReference& reference) {
+    return getPart(reference);
+}
+
+namespace {
+
+// The part a reference names as a whole, through its object or its entity; null for anything else.
+PartObject* wholePartOf(const EntityReference& reference) {
+    ModelStore* live = store();
+    if (live == nullptr || reference.isNull() || reference.subId() != 0) {
+        return nullptr;
+    }
+    ModelObject* object = live->find(reference.objectId());
+    if (auto* link = classCast<EntityLink>(object); link != nullptr) {
+        object = link->modelObject();
+    }
+    auto* part = classCast<PartObject>(object);
+    return part != nullptr && part->live() ? part : nullptr;
+}
+
+// The part whose body holds a piece, whichever context names it.
+PartObject* partOfPiece(const EntityReference& piece) {
+    return classCast<PartObject>(modelObjectOf(PluginHelper::getPart(inInstanceContext(piece))));
+}
+
+void appendInstanceEntities(const PartObject& part, EntityReferenceSequence& out) {
+    for (ModelObject* instance :
+         store()->referrers(part.id(), icu::UnicodeString(host::objectclass::Instance))) {
+        if (ModelObject* entity = instance->live() ? entityOf(*instance) : nullptr) {
+            out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)->getEntityReference());
+        }
+    }
+}
+
+}  // namespace
+
+EntityReferenceSequence PluginHelper::toInstanceEntRefs(const EntityReferenceSequence& references) {
+    EntityReferenceSequence out;
+    for (const auto& reference : references) {
+        if (isPartContextReference(reference)) {
+            const PartObject* part = partOfPiece(reference);
+            if (part != nullptr && firstInstanceOf(*part) != nullptr) {
+                out.push_back(inInstanceContext(reference));
+            }
+        } else if (const PartObject* part = wholePartOf(reference)) {
+            appendInstanceEntities(*part, out);
+        } else {
+            out.push_back(reference);
+        }
+    }
+    return out;
+}
+
+EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
+    application.narrowFrom(region.target(), false);
+    return application ? application->getEntities() : EntityReferenceSequence();
+}
+
+EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
+    const Zyn::EOM::IEOMRegionSequence& regions) {
+    if (regions.size() == 1) {
+        return getReferencedObjectFromAttachmentRegion(regions[0]);
+    }
+    EntityReferenceSequence out;
+    for (const auto& region : regions) {
+        for (const auto& entity : getReferencedObjectFromAttachmentRegion(region)) {
+            out.push_back(entity);
+        }
+    }
+    return out;
+}
+
+PluginHelper::InstancePointer PluginHelper::getCommonInstance(const EntityReferenceSequence& references) {
+    InstanceObject* common = nullptr;
+    // The references of a region mostly lie in one part, whose instance is looked up once.
+    const PartObject* commonPart = nullptr;
+    for (const auto& reference : references) {
+        const PartObject* part = partOfReference(reference);
+        if (part != nullptr && part == commonPart) {
+            continue;
+        }
+        InstanceObject* instance = part == nullptr ? nullptr : firstInstanceOf(*part);
+        if (instance == nullptr || (common != nullptr && instance != common)) {
+            return {};
+        }
+        common = instance;
+        commonPart = part;
+    }
+    return pointerTo<Zyn::EOM::IEOMInstanceInterface>(common);
+}
+
+Zyn::ZynResult_22_3 PluginHelper::addToGenerateList(const Zyn::EOM::IEOMObjectSequence& objects) {
+    for (const auto& object : objects) {
+        ModelObject* found = liveObject(object);
+        ModelObject* entity = found == nullptr ? nullptr : entityOf(*found);
+        if (entity != nullptr && entity->live()) {
+            EntityObserverManager::instance().entityChanged(
+                pointerTo<drovek::vorla::appfw::IEntityInterface>(entity), ChangeKind::Updated);
+        }
+    }
+    return {};
+}
+
+void PluginHelper::setShellVisibleCell(const EntityReferenceSequence& references, bool visible) {
+    DisplayState::instance().setEntitiesVisible(references, visible);
+}
+
+bool PluginHelper::getShellVisibleCell(const EntityReference& reference) {
+    return DisplayState::instance().isEntityVisible(reference);
+}
+
+bool PluginHelper::isUndoRedoCommand(const Zyn::ZynIService& command) {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IModelingURInterface> marker;
+    marker.narrowFrom(command.target(), false);
+    return !marker.isNull();
+}
+
+EntityReference PluginHelper::getPartbyPartInstance(const EntityReference& instance) {
+    if (!SelectFilter::isPartInstance(instance)) {
+        return instance;
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IInstanceInterface> entity;
+    entity.narrowFrom(ServiceHelper::getRootManager()->getEntity(instance).target(), false);
+    const auto part = entity.isNull() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IPartInterface>()
+                                      : entity->getPartEntity();
+    return part.isNull() ? instance : part->getEntityReference();
+}
+
+HighlightEntitySeq PluginHelper::getHighlightEntitySeq(const EntityReferenceSequence& references) {
+    HighlightEntitySeq out;
+    for (const EntityReference& reference : references) {
+        const auto key = topoKeyOf(reference);
+        const auto item = meshItemOf(reference);
+        const bool piece = (key && !key->id.isBody()) || (item && item->kind != MeshItemKind::Node);
+        if (piece) {
+            out.push_back({reference.objectId(), reference.typeId(), reference.subId()});
+        }
+    }
+    return out;
+}
+
+Zyn::ZynResult_22_3 PluginHelper::bulkGenerateObjects(const Zyn::EOM::IEOMObjectSequence& objects) {
+    Zyn::ZynResult_22_3 result;
+    for (const auto& object : objects) {
+        ModelObject* model = modelObjectOf(object);
+        if (model == nullptr || !model->live()) {
+            result = Zyn::ZynResult_22_3::failure();
+            continue;
+        }
+        if (auto* generated = dynamic_cast<GeneratedObject*>(model)) {
+            generated->generate();
+        }
+    }
+    return result;
+}
+
+}  // namespace host

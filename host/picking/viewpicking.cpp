@@ -1,0 +1,103 @@
+#include "host/picking/viewpicking.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/typekeys.h"
+#include "host/camera/virtualcamera.h"
+#include "host/display/displaystate.h"
+#include "host/geometry/bodyqueries.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/modelstore.h"
+#include "host/properties/spanhandles.h"
+
+namespace host {
+
+namespace {
+
+PointedPlace placeAt(const EntityReference& entity, const Zyn::ZynDouble3DPoint& point) {
+    return {entity, point, ViewPicking::pixelOf(point), VirtualCamera::depthOf(point.array())};
+}
+
+bool isShown(const GeomBodyObject& body) {
+    const bool sheet = body.geometry()->kind() == BodyKind::Sheet;
+    return DisplayState::instance().isEntityVisible(topoReference(TopoKey{body.id(), TopoId::body()}, sheet));
+}
+
+}  // namespace
+
+ViewPoint ViewPicking::pixelOf(const Zyn::ZynDouble3DPoint& point) {
+    const auto screen = VirtualCamera::toScreen(point.array());
+    return {static_cast<std::int32_t>(std::lround(screen[0])),
+            static_cast<std::int32_t>(std::lround(screen[1]))};
+}
+
+std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
+    std::vector<PointedPlace> found;
+    const ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return found;
+    }
+    const CameraRay ray = VirtualCamera::rayAt({static_cast<double>(pixel.x), static_cast<double>(pixel.y)});
+    const Zyn::ZynDouble3DPoint origin = Zyn::ZynDouble3DPoint::of(ray.origin);
+    const Zyn::ZynDouble3DPoint direction = Zyn::ZynDouble3DPoint::of(ray.direction);
+    for (ModelObject* object : store->ofType(icu::UnicodeString(host::objectclass::GeomBody))) {
+        const auto* body = dynamic_cast<const GeomBodyObject*>(object);
+        if (body == nullptr || !isShown(*body)) {
+            continue;
+        }
+        if (const auto hit = queries::firstHit(*body->geometry(), origin, direction)) {
+            const EntityReference face = topoReference(TopoKey{body->id(), hit->face});
+            found.push_back({face, hit->point, pixel, VirtualCamera::depthOf(hit->point.array())});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PointedPlace& a, const PointedPlace& b) { return a.depth < b.depth; });
+    return found;
+}
+
+std::vector<PointedPlace> ViewPicking::handlesAt(ViewPoint pixel) {
+    std::vector<PointedPlace> found;
+    for (const EntityReference& handle : spanhandles::shownHandles()) {
+        const auto point = spanhandles::placeOf(handle);
+        if (!point) {
+            continue;
+        }
+        const PointedPlace place = placeAt(handle, *point);
+        const std::int64_t dx = place.pixel.x - pixel.x;
+        const std::int64_t dy = place.pixel.y - pixel.y;
+        if ((dx * dx) + (dy * dy) <= std::int64_t{handlePickRadius} * handlePickRadius) {
+            found.push_back(place);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PointedPlace& a, const PointedPlace& b) { return a.depth < b.depth; });
+    return found;
+}
+
+std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) {
+    if (const auto handle = spanhandles::placeOf(entity)) {
+        return placeAt(entity, *handle);
+    }
+    const GeomTopo piece(entity);
+    if (piece.isValid()) {
+        // The middle lies on the piece: a curved face's centre of area is projected onto the face.
+        const auto middle = piece.getMidPoint();
+        return middle ? std::optional(placeAt(entity, *middle)) : std::nullopt;
+    }
+    if (const auto node = MeshHelper::getNodeLocation(entity)) {
+        return placeAt(entity, *node);
+    }
+    Zyn::ZynDouble3DPoint centre;
+    Zyn::ZynDouble3DPoint normal;
+    if (MeshHelper::getElemLocNormal(entity, centre, normal) ||
+        MeshHelper::getElemFaceLocNormal(entity, centre, normal)) {
+        return placeAt(entity, centre);
+    }
+    return std::nullopt;
+}
+
+}  // namespace host

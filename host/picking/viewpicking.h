@@ -1,0 +1,36 @@
+#pragma once
+// Where the user points in the view of the fixed camera. A pixel finds the faces of the model's
+// bodies under it, with the camera's ray through the pixel against every body shown in the scene,
+// nearest first; a pixel beside the model finds nothing. The handles the view draws over the model
+// (those of a selected beam span) are found within a few pixels of where they stand. A pick that names a
+// piece of a body or of a mesh points at a place on it: the piece's middle, which lies on the piece, the
+// node, or the centre of the element or of its side, and the pixel where the camera shows that place.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/selection/pointedplace.h"
+
+namespace host {
+
+namespace ViewPicking {
+
+// The faces under the pixel, nearest first; each body's face nearest to the viewer only.
+std::vector<PointedPlace> facesAt(ViewPoint pixel);
+// How far from a handle's pixel a click still picks it.
+inline constexpr std::int32_t handlePickRadius = 6;
+// The handles shown within `handlePickRadius` of the pixel, nearest to the viewer first.
+std::vector<PointedPlace> handlesAt(ViewPoint pixel);
+// The place a pick of `entity` points at; none for what has no place of its own in the view (a
+// load, a group, a piece of a body that has left the model). A span handle's place is where it
+// stands.
+std::optional<PointedPlace> placeOf(const EntityReference& entity);
+// The pixel where the camera shows a model point.
+ViewPoint pixelOf(const Zyn::ZynDouble3DPoint& point);
+
+}  // namespace ViewPicking
+
+}  // namespace host
