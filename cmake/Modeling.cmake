@@ -28,11 +28,31 @@ if(MODELING_FUZZ)
   target_link_options(modeling_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# modeling_component(<name> KIND HOST|PLUGIN|FRAMEWORK SOURCES ... [DEPS ...])
+# modeling_area_uses(<target> <area>...): the other host areas whose headers the target's sources
+# include. Each must be an area of the host (host/<area> or host/api/<area>);
+# tools/lint/check-layering holds every include to the declared areas and each declared area to the
+# ranking of the host's areas.
+function(modeling_area_uses target)
+  foreach(area IN LISTS ARGN)
+    if(NOT IS_DIRECTORY "${MODELING_ROOT}/host/${area}" AND NOT IS_DIRECTORY "${MODELING_ROOT}/host/api/${area}")
+      message(FATAL_ERROR "${target}: uses ${area}, which is no area of the host")
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY MODELING_HOST_USES ${ARGN})
+endfunction()
+
+# modeling_component(<name> KIND HOST|PLUGIN|FRAMEWORK [USES <area>...] SOURCES ... [DEPS ...]):
+# a host component names the other host areas it uses.
 function(modeling_component name)
-  cmake_parse_arguments(ARG "" "KIND" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "KIND" "USES;SOURCES;DEPS" ${ARGN})
   add_library(${name} OBJECT ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC modeling_options ${ARG_DEPS})
+  if(ARG_USES)
+    if(NOT ARG_KIND STREQUAL "HOST")
+      message(FATAL_ERROR "modeling_component(${name}): only a host component uses host areas")
+    endif()
+    modeling_area_uses(${name} ${ARG_USES})
+  endif()
   if(ARG_KIND STREQUAL "PLUGIN")
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     set_property(GLOBAL APPEND PROPERTY MODELING_PLUGIN_PARTS ${name})

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "host/api/model/commandnames.h"
 #include "host/api/commands/ientitycreator.h"
-#include "host/api/model/pointmassrecords.h"
+#include "host/api/connections/pointmassrecords.h"
+#include "host/api/model/commandnames.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 

@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/urbase.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
-#include "host/api/base/servicehelper.h"
-#include "host/api/base/urbase.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"

@@ -8,10 +8,10 @@
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/connections/pointmassrecords.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
-#include "host/api/model/pointmassrecords.h"
 #include "host/api/undo/urfactory.h"
 #include "host/workbench/workbench.h"
 #include "tests/commands/proberegistry.h"

@@ -10,29 +10,30 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/display/displaystate.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/base/utmposition.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/properties/association.h"
-#include "host/api/commands/editentityhelper.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/objectorientationdataservice.h"
-#include "host/api/base/servicehelper.h"
+#include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/ursequence.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
+#include "host/display/displaystate.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
@@ -45,7 +46,6 @@
 #include "tests/support/handleevents.h"
 #include "tests/support/renaming.h"
 #include "tests/support/texts.h"
-#include "host/api/entity/entityfactory.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/model/pointmassrecords.h"
+#include "host/api/connections/pointmassrecords.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host::testing {

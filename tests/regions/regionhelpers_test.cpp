@@ -8,20 +8,20 @@
 #include <map>
 #include <vector>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/distributionpoints.h"
-#include "host/mesh/meshentities.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/base/pluginhelper.h"
-#include "host/api/base/servicehelper.h"
 #include "host/loads/regionobjects.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/parts/partobjects.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/nodeties.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/model/panelkeys.h"
-#include "host/api/gesture/guiexecutive.h"
 #include "host/api/base/databunch.h"
+#include "host/api/gesture/guiexecutive.h"
+#include "host/api/model/panelkeys.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {

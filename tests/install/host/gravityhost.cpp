@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <exception>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
-#include "host/api/base/servicehelper.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // and the panel data's changes that the tool follows: the kind, the apply mode, the ends'
 // approaches, a typed location and the orientation angles.
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/base/utmposition.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/selection/connhighlight.h"
-#include "host/api/base/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

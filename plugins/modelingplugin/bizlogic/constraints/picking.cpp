@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/api/base/utmposition.h"
 #include "host/api/display/colorargb.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/loads/nodetie.h"
-#include "host/api/base/utmposition.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/display/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "framework/bindings/zynpoint3d.h"
-#include "host/api/manipulator/utmhelper.h"
 #include "host/api/base/utmposition.h"
+#include "host/api/manipulator/utmhelper.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -5,17 +5,17 @@
 #include <set>
 #include <string_view>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
-#include "host/api/gesture/guiexecutive.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/base/pluginhelper.h"
-#include "host/api/base/servicehelper.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

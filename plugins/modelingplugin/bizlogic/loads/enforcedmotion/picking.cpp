@@ -3,7 +3,12 @@
 
 #include <vector>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
 #include "host/api/display/colorargb.h"
+#include "host/api/display/highlightmanager.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventtype.h"
@@ -11,14 +16,10 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/connections/connections.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/api/display/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
-#include "host/api/base/pluginhelper.h"
-#include "host/api/base/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -30,7 +31,6 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
-#include "host/api/entity/entityfactory.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -2,19 +2,19 @@
 
 #include <set>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/connections.h"
 #include "host/api/display/colorargb.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/connections/connections.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
-#include "host/api/display/highlightmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
-#include "host/api/base/servicehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"

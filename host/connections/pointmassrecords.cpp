@@ -1,4 +1,4 @@
-#include "host/api/model/pointmassrecords.h"
+#include "host/api/connections/pointmassrecords.h"
 
 #include <array>
 
