@@ -5,10 +5,10 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/messages/anytext.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/gesture/runningtools.h"
-#include "host/messages/anytext.h"
 
 namespace host {
 

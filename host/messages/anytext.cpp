@@ -1,4 +1,4 @@
-#include "host/messages/anytext.h"
+#include "host/api/messages/anytext.h"
 
 #include <cstdio>
 #include <type_traits>

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "host/messages/anytext.h"
+#include "host/api/messages/anytext.h"
 #include "host/messages/localtexts.h"
 #include "host/messages/textorigins.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "host/messages/anytext.h"
+#include "host/api/messages/anytext.h"
 #include "host/messages/textorigins.h"
 
 namespace host {

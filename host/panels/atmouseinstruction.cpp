@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "host/api/messages/anytext.h"
 #include "host/api/messages/localstr.h"
-#include "host/messages/anytext.h"
 
 namespace host {
 

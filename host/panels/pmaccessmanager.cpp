@@ -6,8 +6,8 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/messages/anytext.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/messages/anytext.h"
 #include "host/panels/panellayouts.h"
 
 namespace host {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/messages/anytext.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/messages/anytext.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

@@ -11,10 +11,10 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/messages/anytext.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
-#include "host/messages/anytext.h"
 #include "host/panels/panellayouts.h"
 #include "host/workbench/workbench.h"
 #include "tests/badinput/refusal.h"

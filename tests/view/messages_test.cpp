@@ -1,6 +1,6 @@
+#include "host/api/messages/anytext.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/messages/anytext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/bindings/zynsequence.h"
+#include "host/api/messages/anytext.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/messages/anytext.h"
 
 namespace drovek::vorla::plugin::modeling::realcheck {
 
