@@ -37,6 +37,16 @@ Zyn::CmdParameters DataBunch::toCmdParams() const {
     return parameters;
 }
 
+void OrderedParameters::setAny(const std::string& key, Zyn::ZynAny_22_3 value) {
+    for (auto& entry : entries_) {
+        if (entry.name == key) {
+            entry.value = std::move(value);
+            return;
+        }
+    }
+    entries_.push_back(Zyn::CmdParameter{key, std::move(value)});
+}
+
 Zyn::ZynAny_22_3 DataBunch::toZynAny() const {
     Zyn::ZynAny_22_3 any;
     any <<= toCmdParams();

@@ -56,6 +56,15 @@ Zyn::ZynResult_22_3 commands::createConnection(CommandCall& call) {
     return call.answerWith(result, command);
 }
 
+namespace {
+
+// The editor reads a connector's edit by place: its extended parameters, then its data.
+bool inFixedOrder(const Zyn::CmdParameters& edit) {
+    return edit.size() >= 2 && edit[0].name == connectionkey::Extended && edit[1].name == connectionkey::Data;
+}
+
+}  // namespace
+
 Zyn::ZynResult_22_3 commands::editConnection(const EditEntityHelper::EntityPointer& entity,
                                              const Zyn::ZynAny_22_3& value,
                                              EditEntityHelper::Command& command) {
@@ -64,7 +73,7 @@ Zyn::ZynResult_22_3 commands::editConnection(const EditEntityHelper::EntityPoint
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IConnectionEntityInterface> connector;
     connector.narrowFrom(entity.target(), false);
     Zyn::CmdParameters edit;
-    if (!tool || !connector || !(value >>= edit)) {
+    if (!tool || !connector || !(value >>= edit) || !inFixedOrder(edit)) {
         return Zyn::ZynResult_22_3::failure();
     }
     return tool->modifyConnector(connector, edit, command);

@@ -245,6 +245,25 @@ TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
     EXPECT_EQ(panel.data->getSpringDamperDamping().value.value, 6.0);
 }
 
+// An edited connector starts from no typed point, also one of a kind the panel does not know.
+TEST(ConnectionData, AnEditedConnectorOfAnyKindClearsTheTypedPoint) {
+    PanelData panel;
+    Zyn::ZynSmartPointer<modeling::IW2CoordInputPanelDSInterface> coordinates;
+    coordinates.narrowFrom(panel.data.target(), false);
+    ASSERT_TRUE(coordinates);
+    Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> unknown;
+    panel.bench.act([&] {
+        unknown.narrowFrom(host::ServiceHelper::getEntityFactory()
+                               ->createEntity(host::entitytype::Connection, u"Connector", {}, false)
+                               .target(),
+                           false);
+    });
+    ASSERT_TRUE(unknown);
+    coordinates->setCoordValue("panel", 1, 2, 3);
+    panel.data->setEditEntity(modeling::ToolChangeSource, Zyn::ZynIService(unknown));
+    EXPECT_EQ(coordinates->getCoordValue(), (Zyn::ZynDouble3DPoint{}));
+}
+
 TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
     PanelData panel;
     panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 10.0, stiffnessQuantity));

@@ -1,7 +1,7 @@
 // The edit of a connector through the loaded library: the host opens the tool on a spring, the panel
 // shows the spring's values, a new name and stiffness go to the spring as one undo step, Escape puts
 // the stored ends back without leaving the edit, and picks off the connector's part are refused
-// until an end's approach changes.
+// until an end's approach changes, and at Apply even then.
 
 #include <gtest/gtest.h>
 
@@ -140,13 +140,21 @@ TEST(ConnectionEdit, PicksOffTheConnectorsPartAreRefusedUntilAnApproachChanges) 
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 
-    // Once the first end's approach changed, the ends are the user's to pick anywhere.
+    // Once the first end's approach changed, the ends are the user's to pick anywhere; Apply still
+    // keeps the connector on its own part.
     ASSERT_TRUE(tool.set(key::End1Approach, true).isOk());
     ASSERT_TRUE(tool.set(key::End1Approach, false).isOk());
     ASSERT_TRUE(tool.set(key::LightingBolt, true).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_1");
     ASSERT_TRUE(tool.pick(other.vertex(1)).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_2");
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    ASSERT_TRUE(tool.set(key::LightingBolt, false).isOk());
+    ASSERT_TRUE(tool.pick(other.vertex(1)).isOk());
+    (void)tool.apply();
+    EXPECT_EQ(model.lastMessage().key, "170203");
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
 // The panel shows an edited spring's angles, but one that was never turned stays so through an edit.

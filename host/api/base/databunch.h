@@ -15,6 +15,14 @@
 
 namespace drovek::vorla::plugin::modeling {
 
+// A value made into an any, complete before anything takes it.
+template <class T>
+Zyn::ZynAny_22_3 anyOf(const T& value) {
+    Zyn::ZynAny_22_3 any;
+    any <<= value;
+    return any;
+}
+
 class DataBunch {
   public:
     using Entries = std::map<std::string, Zyn::ZynAny_22_3>;
@@ -29,9 +37,7 @@ class DataBunch {
     // bundle is touched.
     template <class T>
     void setValue(const std::string& key, const T& value) {
-        Zyn::ZynAny_22_3 local;
-        local <<= value;
-        setAny(key, std::move(local));
+        setAny(key, anyOf(value));
     }
     // Stores a value that is already an any, as it is.
     void setAny(const std::string& key, Zyn::ZynAny_22_3 value);
@@ -67,6 +73,22 @@ class DataBunch {
 
   private:
     Entries entries_;
+};
+
+// A parameter list whose entries keep the order they were added in, for a record whose order is
+// part of its meaning (a connector's edit names its extended parameters first, then its data). A
+// key added again takes the new value where it first stood.
+class OrderedParameters {
+  public:
+    template <class T>
+    void setValue(const std::string& key, const T& value) {
+        setAny(key, anyOf(value));
+    }
+    void setAny(const std::string& key, Zyn::ZynAny_22_3 value);
+    const Zyn::CmdParameters& toCmdParams() const noexcept { return entries_; }
+
+  private:
+    Zyn::CmdParameters entries_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

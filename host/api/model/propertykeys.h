@@ -174,6 +174,9 @@ inline constexpr const char* Remote1 = "remote1Param";
 inline constexpr const char* Region2 = "region2Param";
 inline constexpr const char* Remote2 = "remote2Param";
 inline constexpr const char* Extended = "extendedParams";
+// A connector's edit ("connDataEx") names its extended parameters first and its data second, in
+// that order, then what else it changes.
+inline constexpr const char* Data = "connData";
 }  // namespace connectionkey
 
 // The arguments of the scenario commands of the modeling plug-in.

@@ -38,7 +38,7 @@ enum class ConnectorKind : std::uint32_t {
 SettedDouble3DPointValue connectorAngles(const ConnectionValues& values, bool oriented);
 
 // The entries of a connector's edit.
-inline constexpr const char* connectionDataEntry = "connData";
+inline constexpr const char* connectionDataEntry = host::connectionkey::Data;
 inline constexpr const char* extendedParamsEntry = host::connectionkey::Extended;
 
 class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, public ConnBizlogic {

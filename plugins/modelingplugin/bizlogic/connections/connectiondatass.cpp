@@ -361,6 +361,8 @@ void ConnectionDataSS::loadConnector(const Zyn::ZynSmartPointer<IConnectionEntit
         edited.beta = withValue(edited.beta, angles[1]);
         edited.gamma = withValue(edited.gamma, angles[2]);
     }
+    // Any connector edited starts from no typed point, of a kind the panel knows or not.
+    coordValue_ = {};
     const KindRow* kind = kindOfEntityType(connector->getConnectorType());
     if (kind == nullptr) {
         return;
@@ -369,7 +371,6 @@ void ConnectionDataSS::loadConnector(const Zyn::ZynSmartPointer<IConnectionEntit
     if (kind->read != nullptr) {
         kind->read(connector->getKindValues(), edited);
     }
-    coordValue_ = {};
 }
 
 void ConnectionDataSS::notifyAllConnectionKeys(const std::string& source) {

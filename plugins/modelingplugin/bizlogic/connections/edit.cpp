@@ -114,13 +114,14 @@ bool ConnectionBizLogicSS::isEndOnSamePart(const Entities& picks, bool first) co
     if (picks.empty() || !editConnection_) {
         return false;
     }
-    const Entities region = first ? connData_.getRegion1() : connData_.getRegion2();
+    // The ends as the connector holds them: re-picked ends are in the tool's record already.
+    const Entities region = first ? editConnData_.getRegion1() : editConnData_.getRegion2();
     if (!region.empty()) {
         return !host::SelectionParser::isCrossPartEntities(region[0], picks);
     }
-    if (first ? connData_.isValidEndPt1Entity() : connData_.isValidEndPt2Entity()) {
+    if (first ? editConnData_.isValidEndPt1Entity() : editConnData_.isValidEndPt2Entity()) {
         return !host::SelectionParser::isCrossPartEntities(
-            first ? connData_.getEndPt1Entity() : connData_.getEndPt2Entity(), picks);
+            first ? editConnData_.getEndPt1Entity() : editConnData_.getEndPt2Entity(), picks);
     }
     // An end given by a point alone: the picks must lie on the connector's own part.
     const auto container = editConnData_.getContainer();
@@ -206,8 +207,9 @@ bool ConnectionBizLogicSS::placeEditedEnds() {
     for (const auto& each : secondRegionRefs_) {
         secondPicks.push_back(each);
     }
-    if (!endsReleased_ && ((!firstPicks.empty() && !isFirstEndOnSamePart(firstPicks)) ||
-                           (!secondPicks.empty() && !isSecondEndOnSamePart(secondPicks)))) {
+    // Released ends take picks on any part, but Apply still keeps the connector on its own parts.
+    if ((!firstPicks.empty() && !isFirstEndOnSamePart(firstPicks)) ||
+        (!secondPicks.empty() && !isSecondEndOnSamePart(secondPicks))) {
         refusePick(connmsg::CrossPart);
         return false;
     }
@@ -242,7 +244,8 @@ void ConnectionBizLogicSS::writeConnectorEdit() {
     // orientation: one that was never turned stays so, whatever the panel shows.
     connData_.setOrientation(connectorAngles(values, orientationSet_));
     const SettedDouble3DPointValue& orientation = connData_.getOrientation();
-    DataBunch edit;
+    // The editor reads the record by place: the extended parameters, then the data.
+    OrderedParameters edit;
     edit.setValue(extendedParamsEntry, extendedParameters(orientationclient::ObjectProperty));
     edit.setValue(connectionDataEntry, connData_.getConnData());
     edit.setValue(nameEntry, connData_.getName());
