@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/api/display/displaycategories.h"
-#include "host/api/display/displaystate.h"
+#include "host/display/displaycategories.h"
+#include "host/display/displaystate.h"
 #include "tests/soak/soak.h"
 
 namespace {
