@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "host/api/geometry/geomtopo.h"
+#include "host/camera/virtualcamera.h"
+#include "host/geometry/bodymeasures.h"
 
 namespace host {
 namespace {
@@ -57,7 +59,72 @@ Matrix3 frameAround(const Point& z) {
     return {x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z};
 }
 
+// A plane a piece gives under the pointer: where the frame sits, and the plane's normal.
+struct PlaneUnderPointer {
+    Point location;
+    Point normal;
+};
+
+// The face's tangent plane at its point under the pointer, met by the view's ray.
+std::optional<PlaneUnderPointer> facePlane(const GeomTopo& face, const CameraRay& ray, int x, int y) {
+    Point onFace;
+    if (!face.getNearestPoint(static_cast<float>(x), static_cast<float>(y), onFace)) {
+        return std::nullopt;
+    }
+    const auto normal = face.getNormal(onFace);
+    const auto unitNormal = normal ? unit(*normal) : std::nullopt;
+    if (!unitNormal) {
+        return std::nullopt;
+    }
+    const Point origin = Point::of(ray.origin);
+    const Point direction = Point::of(ray.direction);
+    const double approach = unitNormal->dot(direction);
+    if (std::abs(approach) < degenerateLength) {
+        return std::nullopt;
+    }
+    const double along = unitNormal->dot(onFace - origin) / approach;
+    return PlaneUnderPointer{origin + along * direction, *unitNormal};
+}
+
+// The plane square to the edge at its point nearest to the view's ray.
+std::optional<PlaneUnderPointer> edgePlane(const GeomTopo& edge, int x, int y) {
+    Point onEdge;
+    if (!edge.getNearestPoint(static_cast<float>(x), static_cast<float>(y), onEdge)) {
+        return std::nullopt;
+    }
+    const auto tangent = unit(measures::tangentNear(*edge.geometry(), edge.key().id.index, onEdge));
+    if (!tangent) {
+        return std::nullopt;
+    }
+    return PlaneUnderPointer{onEdge, *tangent};
+}
+
+std::optional<PlaneUnderPointer> planeUnderPointer(const GeomTopo& piece, int x, int y) {
+    if (piece.isFace()) {
+        return facePlane(piece, VirtualCamera::rayAt({static_cast<double>(x), static_cast<double>(y)}), x, y);
+    }
+    if (piece.isEdge()) {
+        return edgePlane(piece, x, y);
+    }
+    if (piece.isVertex()) {
+        if (const auto location = piece.getMidPoint()) {
+            return PlaneUnderPointer{*location, Point{0.0, 0.0, 1.0}};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool EntitySnapping::getPlanePosition(const EntityReference& reference, int x, int y, UTMPosition& position) {
+    const auto plane = planeUnderPointer(GeomTopo(reference), x, y);
+    if (!plane) {
+        return false;
+    }
+    position.setMatrix3(frameAround(plane->normal));
+    position.setLocation(plane->location);
+    return true;
+}
 
 Matrix4 EntitySnapping::getSnapMatrix(const std::string& snapName, const EntityReference& reference,
                                       const Zyn::ZynDouble3DPoint& point, double alpha, double beta,
