@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
-#include "plugins/modelingplugin/bizlogic/generated/pointmassdatassbase.h"
+#include "plugins/modelingplugin/bizlogic/generated/servicebase.h"
 #include "plugins/modelingplugin/bizlogic/generated/simulationsettingsdatassbase.h"
 #include "plugins/modelingplugin/bizlogic/generated/spanbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/propertychangehandlers.h"
@@ -48,7 +50,12 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
     bool areStageButtonsVisible() override { return false; }
 };
 
-class ProbeDataService final : public modeling::PropertyChangeHolderOf<generated::PointMassDataSSBase>,
+// A panel data service of the least a panel reaches: its coordinate point and its listeners.
+using ProbeDataServiceBase =
+    generated::ServiceBase<"ProbeDataService", modeling::IW2CoordInputPanelDSInterface,
+                           modeling::IW2PropertyChangeHolderInterface>;
+
+class ProbeDataService final : public modeling::PropertyChangeHolderOf<ProbeDataServiceBase>,
                                public Counted<ProbeDataService> {
   public:
     ProbeDataService() : PropertyChangeHolderOf(nullptr) {}
@@ -57,27 +64,6 @@ class ProbeDataService final : public modeling::PropertyChangeHolderOf<generated
         point = {x, y, z};
     }
     Zyn::ZynDouble3DPoint point;
-
-    // The orientation panel's angles, kept as a point-mass panel keeps them.
-    Zyn::ZynResult_22_3 setAlpha(std::string /*source*/,
-                                 const modeling::SettedFloatValueWraper& angle) override {
-        return keep(0, angle);
-    }
-    Zyn::ZynResult_22_3 setBeta(std::string /*source*/,
-                                const modeling::SettedFloatValueWraper& angle) override {
-        return keep(1, angle);
-    }
-    Zyn::ZynResult_22_3 setGamma(std::string /*source*/,
-                                 const modeling::SettedFloatValueWraper& angle) override {
-        return keep(2, angle);
-    }
-    std::array<modeling::SettedFloatValueWraper, 3> angles{};
-
-  private:
-    Zyn::ZynResult_22_3 keep(std::size_t index, const modeling::SettedFloatValueWraper& angle) {
-        angles.at(index) = angle;
-        return {};
-    }
 };
 
 class ProbeSettingsService final

@@ -10,9 +10,9 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
-#include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -25,8 +25,6 @@ constexpr std::uint16_t dampingQuantity = 356;
 constexpr std::uint16_t rotationalStiffnessQuantity = 376;
 constexpr std::uint16_t rotationalDampingQuantity = 396;
 constexpr std::uint16_t lengthQuantity = 1;
-// The units service's precision and flag for a panel number.
-constexpr std::int32_t panelPrecision = 12;
 
 constexpr const char* materialRefresh = "Material";
 constexpr const char* dataServiceSource = "dataService";
@@ -140,12 +138,6 @@ const KindRow* kindOfEntityType(const icu::UnicodeString& entityType) {
     return nullptr;
 }
 
-SettedFloatValueWraper withValue(SettedFloatValueWraper wrapper, double value) {
-    wrapper.isSet = true;
-    wrapper.value.value = value;
-    return wrapper;
-}
-
 }  // namespace
 
 icu::UnicodeString ConnectionDataSS::defaultConnectorName() {
@@ -153,17 +145,7 @@ icu::UnicodeString ConnectionDataSS::defaultConnectorName() {
 }
 
 SettedFloatValueWraper ConnectionDataSS::makeUnsetValue(std::uint16_t quantity) {
-    SettedFloatValueWraper unset(false, 0.0, quantity);
-    Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
-    units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
-    if (units) {
-        SettedFloatValue value;
-        if (units->getFloatValue(0.0, quantity, quantity, panelPrecision, false, value).isOk()) {
-            unset.value = value;
-        }
-    }
-    unset.isSet = false;
-    return unset;
+    return unsetPanelNumber(quantity);
 }
 
 ConnectionPanelState ConnectionPanelState::defaults() {
@@ -357,9 +339,9 @@ void ConnectionDataSS::loadConnector(const Zyn::ZynSmartPointer<IConnectionEntit
     edited.end2RigidDistribution = data.second.rigidDistribution;
     if (const auto model = softCast<Zyn::EOM::IEOMConnectionInterface>(connector)) {
         const auto angles = model->getOrientationValues();
-        edited.alpha = withValue(edited.alpha, angles[0]);
-        edited.beta = withValue(edited.beta, angles[1]);
-        edited.gamma = withValue(edited.gamma, angles[2]);
+        edited.alpha = withPanelValue(edited.alpha, angles[0]);
+        edited.beta = withPanelValue(edited.beta, angles[1]);
+        edited.gamma = withPanelValue(edited.gamma, angles[2]);
     }
     // Any connector edited starts from no typed point, of a kind the panel knows or not.
     coordValue_ = {};

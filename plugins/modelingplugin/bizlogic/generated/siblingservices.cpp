@@ -15,6 +15,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/pointmasses/pointmassdatass.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/modeanalysisbizlogic.h"
@@ -55,7 +56,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::SimulationSettingsDataSS, &construct<SimulationSettingsDataSS>},
     {SiblingService::PointMassBizLogicSS, notBuilt},
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
-    {SiblingService::PointMassDataSS, notBuilt},
+    {SiblingService::PointMassDataSS, &construct<PointMassDataSS>},
     {SiblingService::InterfacePointBizLogicSS, notBuilt},
     {SiblingService::CoreSampleBizLogicSS, notBuilt},
     {SiblingService::InterfacePointParamSS, notBuilt},

@@ -187,8 +187,6 @@ constexpr DescribedType listedRecordR{
 // Point masses.
 constexpr DescribedType pointMassRecordA{
     "drovek.vorla.plugin.modeling.Type.3bfa31fa3af63419", {0x3bfa31fa3af63419, 0x950cd06faf0cc7e9}, Record};
-constexpr DescribedType pointMassRecordB{
-    "drovek.vorla.plugin.modeling.Type.7955eed00d743f27", {0x7955eed00d743f27, 0xbd98d0360045ebd4}, Record};
 constexpr DescribedType pointMassRecordC{
     "drovek.vorla.plugin.modeling.Type.c3b2f6f55b2d3449", {0xc3b2f6f55b2d3449, 0x9e241a02dedcb607}, Record};
 // Sensors.
@@ -326,7 +324,7 @@ constexpr std::array typeCodeRuns{
     TypeCodeRun{2, &describedType<loadRecordSequence>},
     TypeCodeRun{10, &describedType<listedRecordR>},
     TypeCodeRun{2, &describedType<pointMassRecordA>},
-    TypeCodeRun{1, &describedType<pointMassRecordB>},
+    TypeCodeRun{1, &valueType<PointMassParamData>},
     TypeCodeRun{1, &describedType<pointMassRecordC>},
     TypeCodeRun{3, &describedType<sensorRecordA>},
     TypeCodeRun{2, &describedType<sensorRecordB>},

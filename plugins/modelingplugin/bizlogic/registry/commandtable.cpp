@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/api/connections/pointmasskeys.h"
 #include "host/api/model/commandnames.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
@@ -98,6 +99,14 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createConnectionDataSS),
     panelDataService(host::commandname::EditConnGestureCmd,
                      &ZynIBizLogicServiceAccess::createConnectionDataSS),
+    panelDataService(host::commandname::pointmass::Init, &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    panelDataService(host::commandname::pointmass::Gesture,
+                     &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    panelDataService(host::commandname::pointmass::Create, &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    panelDataService(host::commandname::pointmass::InitEdit,
+                     &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    panelDataService(host::commandname::pointmass::EditGesture,
+                     &ZynIBizLogicServiceAccess::createPointMassDataSS),
     featureService(host::commandname::ObjectOrientationCmd,
                    &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
     featureService(host::commandname::AssociateLoadConstraintSequence,

@@ -1,0 +1,61 @@
+#pragma once
+// The names the point-mass tool, its panel and the host's point masses share: the keys of the
+// panel's values, the properties a point mass keeps, the command names the tool answers under and
+// the texts of the tool.
+
+#include "host/api/model/commandnames.h"
+
+namespace host::panelkey::pointmass {
+inline constexpr const char* AutoApplied = "IsAutoAppliedMode";
+inline constexpr const char* Name = "Name";
+inline constexpr const char* Description = "Description";
+inline constexpr const char* Approach = "Approach";
+inline constexpr const char* DistributionTypeEnable = "IsDistributionTypeEnable";
+inline constexpr const char* RigidDistribution = "IsRigidDistribution";
+inline constexpr const char* Mass = "Mass";
+inline constexpr const char* Lxx = "Lxx";
+inline constexpr const char* Lxy = "Lxy";
+inline constexpr const char* Lxz = "Lxz";
+inline constexpr const char* Lyy = "Lyy";
+inline constexpr const char* Lyz = "Lyz";
+inline constexpr const char* Lzz = "Lzz";
+inline constexpr const char* Alpha = "Alpha";
+inline constexpr const char* Beta = "Beta";
+inline constexpr const char* Gamma = "Gamma";
+inline constexpr const char* Stages = "Stages";
+inline constexpr const char* CoordValue = "CoordValue";
+// Every key the panel reads again when another point mass, or a new one, is loaded, in that order.
+inline constexpr const char* AllKeys[] = {
+    AutoApplied, Name, Description, Approach, DistributionTypeEnable, Mass,   Lxx,   Lxy,
+    Lxz,         Lyy,  Lyz,         Lzz,      RigidDistribution,      Stages, Alpha, Beta,
+    Gamma};
+}  // namespace host::panelkey::pointmass
+
+namespace host::propertykey::pointmass {
+inline constexpr const char* CommonData = "ObjEdit.PointMass.XCommonData";
+inline constexpr const char* CreateOption = "ObjEdit.PointMass.CreateOption";
+inline constexpr const char* EndPointMode = "ObjEdit.PointMass.EndPointMode";
+inline constexpr const char* EndPointLocation = "ObjEdit.PointMass.EndPointLocation";
+inline constexpr const char* EndPointReference = "ObjEdit.PointMass.EndPointReference";
+inline constexpr const char* AttachmentRegion = "ObjEdit.PointMass.AttachmentRegion";
+inline constexpr const char* Orientation = "ObjEdit.PointMass.Orientation";
+}  // namespace host::propertykey::pointmass
+
+namespace host::commandname::pointmass {
+inline constexpr const char* Init = "InitPointMass2Cmd";
+inline constexpr const char* Gesture = "PointMassGestureCmd";
+inline constexpr const char* Create = host::commandname::CreatePointMassAndInertia;
+inline constexpr const char* InitEdit = "InitEditPointMassCmd";
+inline constexpr const char* EditGesture = "EditPointMassGestureCmd";
+inline constexpr const char* All[] = {Init, Gesture, Create, InitEdit, EditGesture};
+}  // namespace host::commandname::pointmass
+
+namespace host::textid::pointmass {
+// The default name of a new point mass.
+inline constexpr int DefaultName = 260033;
+// The panel's workflow instruction: alone or attached, applied by itself or by Apply.
+inline constexpr int AloneAutoApplied = 260019;
+inline constexpr int AloneByApply = 260021;
+inline constexpr int AttachedAutoApplied = 260025;
+inline constexpr int AttachedByApply = 260027;
+}  // namespace host::textid::pointmass
