@@ -11,6 +11,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodymeasures.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/geomtess.h"
 
@@ -149,6 +150,10 @@ class TevkFace final : public Zyn::Framework::ZynObjectImpl<ZynITevkFaceInterfac
         tessellation = Zyn::Framework::makeObject<TessellationFace>(std::move(triangulation), key_.id.index);
         return {};
     }
+    bool isPlanar() override {
+        const GeomTopo face(key_);
+        return face.isFace() && measures::isPlanar(*face.geometry(), key_.id.index);
+    }
 
   private:
     TopoKey key_;
@@ -186,6 +191,46 @@ class QueryTool final : public Zyn::Framework::ZynObjectImpl<TevkIQueryToolInter
             return 0;
         }
         return topologyIdOf(TopoKey{key->body, TopoId::body()});
+    }
+
+    Zyn::ZynResult_22_3 getFaceAxis(const EntityReference& face, Zyn::ZynDouble3DPoint& point,
+                                    Zyn::ZynDouble3DPoint& direction, double& radius) override {
+        const GeomTopo piece(face);
+        const auto axis = piece.isFace() ? measures::axis(*piece.geometry(), piece.key().id) : std::nullopt;
+        if (!axis) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        point = axis->origin + axis->direction * (axis->length / 2.0);
+        direction = axis->direction;
+        radius = axis->radius;
+        return {};
+    }
+    Zyn::ZynResult_22_3 getEdgeAxis(const EntityReference& edge, Zyn::ZynDouble3DPoint& point,
+                                    Zyn::ZynDouble3DPoint& direction) override {
+        const GeomTopo piece(edge);
+        const auto axis = piece.isEdge() ? measures::axis(*piece.geometry(), piece.key().id) : std::nullopt;
+        if (!axis) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        point = axis->origin;
+        direction = axis->direction;
+        return {};
+    }
+    Zyn::ZynResult_22_3 getBoundingBox(const EntityReferenceSequence& pieces, Zyn::ZynDouble3DPoint& lower,
+                                       Zyn::ZynDouble3DPoint& upper) override {
+        Box3 box;
+        for (const EntityReference& reference : pieces) {
+            const GeomTopo piece(reference);
+            if (piece.isValid()) {
+                box.add(measures::boundingBox(*piece.geometry(), piece.key().id));
+            }
+        }
+        if (box.isEmpty()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        lower = box.min;
+        upper = box.max;
+        return {};
     }
 };
 

@@ -101,6 +101,8 @@ class ZynITevkFaceInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynResult_22_3 getBody(Zyn::ZynSmartPointer<ZynITevkBodyInterface>& body) = 0;
     virtual Zyn::ZynResult_22_3 getTessellationFace(
         Zyn::ZynSmartPointer<ZynITevkTessellationFaceInterface>& tessellation) = 0;
+    // Whether the face lies in one plane; false once its body left the model.
+    virtual bool isPlanar() = 0;
 };
 
 // A piece of a body, known by its topology id.
@@ -125,6 +127,21 @@ class TevkIQueryToolInterface : public Zyn::ZynIServiceInterface {
     // The topology id of the piece's owner of the given kind (`kOwningBody`: the body of a face or
     // the body itself); 0 for an id that names nothing or a kind this host does not know.
     virtual std::int32_t getOwningEntity(std::int32_t topologyId, std::int32_t kind) = 0;
+
+    // The axis of a cylindrical or conical face: the point of the axis at the middle of the face's
+    // extent along it, the axis's unit direction and the face's radius.
+    // Failure, the outputs untouched, for a face of another kind or a reference to no face.
+    virtual Zyn::ZynResult_22_3 getFaceAxis(const EntityReference& face, Zyn::ZynDouble3DPoint& point,
+                                            Zyn::ZynDouble3DPoint& direction, double& radius) = 0;
+    // The axis of a circular edge: the circle's centre and its unit normal. Failure, the outputs
+    // untouched, for an edge of another kind or a reference to no edge.
+    virtual Zyn::ZynResult_22_3 getEdgeAxis(const EntityReference& edge, Zyn::ZynDouble3DPoint& point,
+                                            Zyn::ZynDouble3DPoint& direction) = 0;
+    // The box round the bodies, faces, edges and vertices the references name (others are passed
+    // by); failure, the corners untouched, when none names a piece in the model.
+    virtual Zyn::ZynResult_22_3 getBoundingBox(const EntityReferenceSequence& pieces,
+                                               Zyn::ZynDouble3DPoint& lower,
+                                               Zyn::ZynDouble3DPoint& upper) = 0;
 };
 
 }  // namespace host
