@@ -14,6 +14,8 @@
 #include "host/geometry/shapebuilder.h"
 #include "host/live/livehost.h"
 #include "host/mesh/meshentities.h"
+#include "tests/geometry/livemodeltest.h"
+#include "tests/geometry/pinpieces.h"
 #include "tests/geometry/required.h"
 
 namespace host {
@@ -26,15 +28,14 @@ constexpr double kExact = 1e-9;
 constexpr double kPixel = 0.25;
 
 // A cylinder of radius 5 standing on the origin, 10 high, and a plate beside it, 2 thick.
-class PlanePositionTest : public ::testing::Test {
+class PlanePositionTest : public LiveModelTest {
   protected:
     void SetUp() override {
-        LiveHost::startFresh();
+        LiveModelTest::SetUp();
         plate_ =
             &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}, {20, 0, 0}), u"Plate");
         cylinder_ = &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::cylinder({5, 10}), u"Pin");
     }
-    void TearDown() override { LiveHost::shutDown(); }
 
     static std::array<int, 2> pixelOf(const Point& p) {
         const auto s = VirtualCamera::toScreen(p.array());
@@ -54,14 +55,8 @@ class PlanePositionTest : public ::testing::Test {
     EntityReference plateTop() const {
         return topoReference(plate_->key(required(queries::faceFacing(*plate_->geometry(), {0, 0, 1}))));
     }
-    TopoId cylinderPiece(TopoKind kind, bool (*wanted)(const BodyGeometry&, std::uint32_t)) const {
-        const auto& body = *cylinder_->geometry();
-        for (std::uint32_t i = 1; i <= body.count(kind); ++i) {
-            if (wanted(body, i)) {
-                return kind == TopoKind::Face ? TopoId::face(i) : TopoId::edge(i);
-            }
-        }
-        throw std::logic_error("the cylinder lacks the piece the test needs");
+    EntityReference pinPiece(TopoId PinPieces::*piece) const {
+        return topoReference(cylinder_->key(pinPieces(*cylinder_->geometry()).*piece));
     }
 
     GeomBodyObject* plate_ = nullptr;
@@ -86,10 +81,7 @@ TEST_F(PlanePositionTest, ACurvedFaceGivesItsTangentPlaneWhereThePointerMeetsIt)
     // The camera looks along (-1, 1, -1), so this side of the pin faces the viewer.
     const Point target{5 / std::numbers::sqrt2, -5 / std::numbers::sqrt2, 6};
     const auto pixel = pixelOf(target);
-    const auto lateral = topoReference(
-        cylinder_->key(cylinderPiece(TopoKind::Face, [](const BodyGeometry& b, std::uint32_t f) {
-            return measures::surfaceKind(b, f) == SurfaceKind::Cylinder;
-        })));
+    const auto lateral = pinPiece(&PinPieces::lateral);
     UTMPosition frame;
     ASSERT_TRUE(EntitySnapping::getPlanePosition(lateral, pixel[0], pixel[1], frame));
     const Point at = frame.getLocation();
@@ -102,11 +94,7 @@ TEST_F(PlanePositionTest, ACurvedFaceGivesItsTangentPlaneWhereThePointerMeetsIt)
 }
 
 TEST_F(PlanePositionTest, AnEdgeGivesThePlaneSquareToItAtItsPointNearestThePointer) {
-    const auto rim = topoReference(
-        cylinder_->key(cylinderPiece(TopoKind::Edge, [](const BodyGeometry& b, std::uint32_t e) {
-            return measures::curveKind(b, e) == CurveKind::Circle &&
-                   measures::midPoint(b, TopoId::edge(e)).z > 5;
-        })));
+    const auto rim = pinPiece(&PinPieces::topRim);
     const Point target{5 / std::numbers::sqrt2, -5 / std::numbers::sqrt2, 10};
     const auto pixel = pixelOf(target);
     UTMPosition frame;
