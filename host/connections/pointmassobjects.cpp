@@ -1,17 +1,103 @@
-// The point mass's entity as the store holds it: its values in one journaled cell, and the
-// properties the point-mass tool edits it through.
+// The point mass's model object, entity and container as the store holds them, each with its values
+// in one journaled cell; the properties the point-mass tool edits a point mass through; and the
+// manager that finds or makes an instance's one container.
 
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/connections/pointmasses.h"
 #include "host/api/connections/pointmasskeys.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/part.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
 #include "host/model/modelstore.h"
 
 namespace host {
 namespace {
 
+using drovek::vorla::appfw::IEntityInterface;
 using drovek::vorla::plugin::modeling::PointMassCommonData;
+using EntityHandle = Zyn::ZynSmartPointer<IEntityInterface>;
+
+// The text a new container is named by.
+constexpr const char* ContainerLabel = "PointMass_Container";
+
+// What the point mass's model object refers to: the regions it owns and the system that orients it.
+struct PointMassInertiaState {
+    ObjectId location = NoObject;
+    std::vector<ObjectId> attachments;
+    ObjectId system = NoObject;
+    std::int64_t elementId = 0;
+    bool operator==(const PointMassInertiaState& other) const { return sameState(*this, other); }
+};
+
+class PointMassInertiaObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointMassInertiaInterface> {
+  public:
+    explicit PointMassInertiaObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getLocationRegion() override {
+        return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().location);
+    }
+    void setLocationRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override {
+        const ObjectId next = adopt(region.target());
+        if (next != state_.state().location) {
+            state_.edit().location = next;
+        }
+    }
+    Zyn::EOM::IEOMObjectSequence getAttachmentRegions() override {
+        return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().attachments);
+    }
+    void setAttachmentRegions(const Zyn::EOM::IEOMObjectSequence& regions) override {
+        std::vector<ObjectId> next;
+        for (const auto& region : regions) {
+            if (const ObjectId id = adopt(region.target()); id != NoObject) {
+                next.push_back(id);
+            }
+        }
+        if (next != state_.state().attachments) {
+            state_.edit().attachments = std::move(next);
+        }
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> getCoordinateSystem() override {
+        return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().system);
+    }
+    void setCoordinateSystem(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override {
+        const ObjectId next = idOf(system.target());
+        if (next != state_.state().system) {
+            state_.edit().system = next;
+        }
+    }
+    std::int64_t getElementId() override { return state_.state().elementId; }
+    void setElementId(std::int64_t id) override {
+        if (id != state_.state().elementId) {
+            state_.edit().elementId = id;
+        }
+    }
+
+  private:
+    // The region becomes the point mass's own, so that it goes and comes back with it.
+    ObjectId adopt(Zyn::ZynIServiceInterface* region) {
+        ModelObject* object = modelObjectOf(region);
+        if (object == nullptr || store() == nullptr) {
+            return NoObject;
+        }
+        store()->setParent(*object, id());
+        return object->id();
+    }
+
+    Journaled<PointMassInertiaState> state_{this};
+};
+
+class PointMassContainerObject final : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface> {
+  public:
+    explicit PointMassContainerObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+};
 
 struct PointMassState {
     PointMassCommonData common;
@@ -45,6 +131,33 @@ class PointMassEntity final : public EntityImpl<drovek::vorla::plugin::modeling:
     void setPointLocated(bool located) override {
         change([&](PointMassState& next) { next.pointLocated = located; });
     }
+    void setUp() override { setDisplayName(getName()); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> getEndPointRegion() override {
+        const auto object = pointerTo<Zyn::EOM::IEOMPointMassInertiaInterface>(modelObject());
+        return object ? object->getLocationRegion() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>();
+    }
+    Zyn::EOM::IEOMObjectSequence getApplicationRegions() override {
+        const auto object = pointerTo<Zyn::EOM::IEOMPointMassInertiaInterface>(modelObject());
+        return object ? object->getAttachmentRegions() : Zyn::EOM::IEOMObjectSequence();
+    }
+    EntityHandle getOwner() override {
+        ModelObject* container = store() == nullptr ? nullptr : store()->find(parentId());
+        if (container == nullptr || container->typeKey() != entitytype::PointMassContainer) {
+            return {};
+        }
+        return pointerTo<IEntityInterface>(store()->find(container->parentId()));
+    }
+    void attachToContainer(const EntityHandle& container) override {
+        ModelObject* group = modelObjectOf(container);
+        if (group == nullptr || store() == nullptr || group->typeKey() != entitytype::PointMassContainer) {
+            return;
+        }
+        store()->setParent(*this, group->id());
+        ModelObject* groupObject = underlyingObject(group);
+        if (ModelObject* object = modelObject(); object != nullptr && groupObject != nullptr) {
+            store()->setParent(*object, groupObject->id());
+        }
+    }
 
     const EntityProperties& properties() const override;
 
@@ -62,6 +175,81 @@ class PointMassEntity final : public EntityImpl<drovek::vorla::plugin::modeling:
     Journaled<PointMassState> state_{this};
 };
 
+class PointMassContainerEntity final
+    : public EntityImpl<drovek::vorla::plugin::modeling::IPointMassContainerEntityInterface> {
+  public:
+    explicit PointMassContainerEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    void setUp() override { setDisplayName(LocalStr(ContainerLabel).getUStr()); }
+    bool addPointMass(const EntityHandle& pointMass, const icu::UnicodeString& name) override {
+        if (pointMass.isNull()) {
+            return false;
+        }
+        names_.edit().push_back(name);
+        return true;
+    }
+    Zyn::ZynSequence<icu::UnicodeString> getPointMassNames() override {
+        const auto& names = names_.state();
+        return Zyn::ZynSequence<icu::UnicodeString>(names.begin(), names.end());
+    }
+
+  private:
+    Journaled<std::vector<icu::UnicodeString>> names_{this};
+};
+
+// The instance an owner stands for: an instance itself, or the first instance of a part.
+ModelObject* instanceOf(const Zyn::ZynIService& owner) {
+    ModelObject* object = underlyingObject(modelObjectOf(owner.target()));
+    if (object != nullptr && object->typeKey() == objectclass::Part) {
+        const auto part = pointerTo<Zyn::EOM::IEOMPartInterface>(object);
+        const auto instances = part ? part->getInstances() : Zyn::EOM::IEOMObjectSequence();
+        object = instances.empty() ? nullptr : modelObjectOf(instances[0].target());
+    }
+    return object != nullptr && object->typeKey() == objectclass::Instance ? object : nullptr;
+}
+
+class PointMassContainerManager final
+    : public Zyn::Framework::ZynObjectImpl<
+          drovek::vorla::appfw::IEntityManagerInterface,
+          drovek::vorla::plugin::modeling::IPointMassContainerEntityManagerInterface> {
+  public:
+    icu::UnicodeString getTypeName() override { return entitytype::PointMassContainer; }
+    drovek::vorla::appfw::IEntities getEntities() override {
+        return ServiceHelper::getEntityFactory()->getEntitiesOfType(entitytype::PointMassContainer);
+    }
+    std::uint64_t getCount() override { return getEntities().size(); }
+    EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
+        return ServiceHelper::getEntityFactory()->createEntity(entitytype::PointMassContainer, name, parent,
+                                                               false);
+    }
+    EntityPointer getContainer(const Zyn::ZynIService& owner) override {
+        ModelObject* instance = instanceOf(owner);
+        ModelObject* instanceEntity = instance == nullptr ? nullptr : entityOf(*instance);
+        if (instanceEntity == nullptr || instance->store() == nullptr) {
+            return {};
+        }
+        for (ModelObject* child : instance->store()->children(instanceEntity->id())) {
+            if (child->typeKey() == entitytype::PointMassContainer && child->live()) {
+                return pointerTo<IEntityInterface>(child);
+            }
+        }
+        return {};
+    }
+    EntityPointer createContainer(const Zyn::ZynIService& owner) override {
+        ModelObject* instance = instanceOf(owner);
+        ModelObject* instanceEntity = instance == nullptr ? nullptr : entityOf(*instance);
+        if (instanceEntity == nullptr || !getContainer(owner).isNull()) {
+            return {};
+        }
+        EntityPointer container =
+            createEntity(LocalStr(ContainerLabel).getUStr(), pointerTo<IEntityInterface>(instanceEntity));
+        ModelObject* containerObject = underlyingObject(modelObjectOf(container));
+        if (containerObject != nullptr && instance->store() != nullptr) {
+            instance->store()->setParent(*containerObject, instance->id());
+        }
+        return container;
+    }
+};
+
 const EntityProperties& PointMassEntity::properties() const {
     static const EntityProperties table{{
         readWrite<PointMassEntity>(propertykey::pointmass::CommonData, &PointMassEntity::getCommonData,
@@ -73,7 +261,18 @@ const EntityProperties& PointMassEntity::properties() const {
 }
 
 const bool registered = [] {
+    EntityKinds::addObjectClass(objectclass::PointMassInertia,
+                                EntityKinds::makerOf<PointMassInertiaObject>());
+    EntityKinds::addObjectClass(objectclass::PointMassInertiaContainer,
+                                EntityKinds::makerOf<PointMassContainerObject>());
     EntityKinds::add(entitytype::PointMass, EntityKinds::makerOf<PointMassEntity>());
+    EntityKinds::addEntityTypeOfClass(objectclass::PointMassInertia, entitytype::PointMass);
+    EntityKinds::add(entitytype::PointMassContainer, EntityKinds::makerOf<PointMassContainerEntity>());
+    EntityKinds::addModelObjectClass(entitytype::PointMassContainer, objectclass::PointMassInertiaContainer);
+    EntityKinds::addManager(entitytype::PointMassContainer, [](const icu::UnicodeString&) {
+        return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
+            Zyn::Framework::makeObject<PointMassContainerManager>());
+    });
     return true;
 }();
 

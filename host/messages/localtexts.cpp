@@ -245,6 +245,7 @@ constexpr LocalText kTexts[] = {
     {"260076", "the regions the point mass is attached to are missing."},
     {"260077", "the location of the point mass is missing."},
     {"Create_Point_Mass", "Create Point Mass"},
+    {"PointMass_Container", "Point Masses"},
     {"PointMass_Stage_1", "Regions"},
     {"PointMass_Stage_2", "Location"},
     {"POINTMASS_STAGE_1", "Pick the regions"},
