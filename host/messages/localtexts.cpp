@@ -348,6 +348,11 @@ constexpr LocalText kTexts[] = {
     {"110022", "Create Coordinate System"},
     {"110023", "Edit Coordinate System"},
 
+    // Joints.
+    {"400010", "The two sides of a joint must not overlap: pick pieces the other side does not hold."},
+    {"400011", "The sides of a joint must lie in one part or one assembly."},
+    {"400012", "The point body picked for a side of the joint has no node."},
+
     // Glue.
     {"130084", "Glue Group"},
 };

@@ -194,5 +194,33 @@ TEST_F(JointAxisTest, TwoSidesGiveTheAxisTheyAgreeOnElseTheLineBetweenThem) {
     }
 }
 
+TEST(JointAxisFrame, TheAxisIsTheFramesFirstAxis) {
+    struct Case {
+        Point direction;
+        Point second;
+        Point third;
+    };
+    // Along z the second axis lies across x; along x, across y.
+    const std::vector<Case> cases{
+        {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+        {{0, 0, 2}, {0, 1, 0}, {-2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const host::Matrix33 frame(modeling::axisFrameFromDirection(c.direction));
+        EXPECT_TRUE(frame.x().isNear(c.direction, kExact)) << frame.x().text();
+        EXPECT_TRUE(frame.y().isNear(c.second, kExact)) << frame.y().text();
+        EXPECT_TRUE(frame.z().isNear(c.third, kExact)) << frame.z().text();
+    }
+    // A joint along z is turned by (-pi/2, pi/2, pi/2).
+    host::UTMPosition turned;
+    turned.setMatrix3(modeling::axisFrameFromDirection({0, 0, 1}));
+    const auto angles = turned.getEulerAngle();
+    EXPECT_NEAR(angles.alpha, -std::numbers::pi / 2, kExact);
+    EXPECT_NEAR(angles.beta, std::numbers::pi / 2, kExact);
+    EXPECT_NEAR(angles.gamma, std::numbers::pi / 2, kExact);
+    EXPECT_EQ(modeling::axisFrameFromDirection({0, 0, 0}), (host::Matrix3{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace jointtest

@@ -13,6 +13,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -27,6 +28,8 @@ constexpr double kParallelAngle = std::numbers::pi / 180.0;
 constexpr double kComparisonSlack = 5e-9;
 // Axes whose lines pass within this share of the pieces' mean size of each other are one axis.
 constexpr double kCoaxialShare = 0.05;
+// A direction shorter than this, once made a unit, gives a joint the model's axes.
+constexpr double kFrameZeroLength = 5e-16;
 // Where neither side offers a direction, the joint runs along x.
 const Point kFallbackDirection{1.0, 0.0, 0.0};
 
@@ -270,6 +273,21 @@ SideFeature sideAxisFeature(const host::EntityReferenceSequence& side) {
         walk.side.feature.size = walk.sizeSum / walk.axisCount;
     }
     return walk.side;
+}
+
+host::Matrix3 axisFrameFromDirection(const Point& direction) {
+    const host::Matrix3 identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (normalizeVector(direction).length() < kFrameZeroLength) {
+        return identity;
+    }
+    for (const Point across : {Point{1, 0, 0}, Point{0, 1, 0}, Point{0, 0, 1}}) {
+        const Point second = direction.cross(across);
+        if (second.length() >= kShortestDoubleVector) {
+            const Point unit = second / second.length();
+            return host::Matrix33(direction, unit, direction.cross(unit)).matrix();
+        }
+    }
+    return identity;
 }
 
 JointAxis computeJointAxis(const host::EntityReferenceSequence& side1,

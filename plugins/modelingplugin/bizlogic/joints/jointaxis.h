@@ -9,6 +9,7 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -21,6 +22,11 @@ struct JointAxis {
 // sides agree on, else along the line joining their centres, else along x.
 JointAxis computeJointAxis(const host::EntityReferenceSequence& side1,
                            const host::EntityReferenceSequence& side2);
+
+// The frame a joint on an axis along `direction` takes: its first axis the direction as given, its
+// second square to it (across x, else y, else z), its third the product of the two. A direction too
+// short to have one gives the model's axes.
+host::Matrix3 axisFrameFromDirection(const Zyn::ZynDouble3DPoint& direction);
 
 // What shape one picked piece, or one side, offers the axis.
 enum class AxisFeatureKind : std::int32_t { Box = 0, Point = 1, Axis = 2, Plane = 3 };

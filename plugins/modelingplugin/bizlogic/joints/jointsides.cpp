@@ -1,0 +1,62 @@
+#include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+bool isPlace(const host::EntityReference& reference) {
+    return host::SelectFilter::isNode(reference) || host::SelectFilter::isVertex(reference);
+}
+
+// What names a piece, without the service that resolves it, so that sorting copies no handles.
+using PieceKey = std::tuple<std::int64_t, std::int64_t, std::uint64_t>;
+
+std::vector<PieceKey> sortedKeys(const host::EntityReferenceSequence& side) {
+    std::vector<PieceKey> out;
+    out.reserve(side.size());
+    for (const host::EntityReference& reference : side) {
+        out.emplace_back(reference.objectId(), reference.subId(), reference.typeId());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+bool jointSidesOverlap(const host::EntityReferenceSequence& side1,
+                       const host::EntityReferenceSequence& side2) {
+    if (side1.empty() || side2.empty()) {
+        return false;
+    }
+    if (side1.size() == 1 && side2.size() == 1 && isPlace(side1[0]) && isPlace(side2[0]) &&
+        host::GeometryHelp::isDuplicateVertexNode(side1[0], side2[0])) {
+        return true;
+    }
+    const auto first = sortedKeys(side1);
+    const auto second = sortedKeys(side2);
+    const auto& smaller = first.size() <= second.size() ? first : second;
+    const auto& larger = first.size() <= second.size() ? second : first;
+    return std::any_of(smaller.begin(), smaller.end(), [&](const PieceKey& key) {
+        return std::binary_search(larger.begin(), larger.end(), key);
+    });
+}
+
+bool checkJointSides(const host::EntityReferenceSequence& side1, const host::EntityReferenceSequence& side2) {
+    if (!jointSidesOverlap(side1, side2)) {
+        return true;
+    }
+    host::AtMouseInstruction::instance().showError(static_cast<int>(jointmsg::SidesOverlap));
+    host::MessageHandler::showMessage(jointmsg::SidesOverlap, host::Severity::Error);
+    return false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling
