@@ -20,24 +20,13 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/flagvalues.h"
 #include "host/api/damping/damping.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/units/unitcodes.h"
 
 namespace host {
-
-// An optional value: whether it is set, and the value.
-struct FlagDoubleValue {
-    bool set = false;
-    double value = 0.0;
-    friend bool operator==(const FlagDoubleValue&, const FlagDoubleValue&) = default;
-};
-struct FlagIntValue {
-    bool set = false;
-    std::int32_t value = 0;
-    friend bool operator==(const FlagIntValue&, const FlagIntValue&) = default;
-};
 
 // How a selection method places its frequencies; a method that was never set up has none.
 enum class FrequencyMethodKind : std::int32_t {
@@ -63,26 +52,6 @@ enum class FrequencyResponseOption : std::int32_t {
 inline constexpr std::int32_t FrequencyResponseOptionCount = 8;
 
 }  // namespace host
-
-namespace Zyn {
-
-template <>
-struct ZynValueMarshalling<host::FlagDoubleValue> {
-    using Value = host::FlagDoubleValue;
-    static const ZynTypeCode_22_3& typeCode();
-    static void write(ZynMarshaller_22_3& stream, const Value& value);
-    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
-};
-
-template <>
-struct ZynValueMarshalling<host::FlagIntValue> {
-    using Value = host::FlagIntValue;
-    static const ZynTypeCode_22_3& typeCode();
-    static void write(ZynMarshaller_22_3& stream, const Value& value);
-    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
-};
-
-}  // namespace Zyn
 
 namespace Zyn::EOM {
 
