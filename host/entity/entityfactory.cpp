@@ -263,6 +263,15 @@ class EntityFactory final
     Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) override {
         return TrashStore::restore(store(), key) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
     }
+    IEntities restoreEntitiesOf(const icu::UnicodeString& key) override {
+        std::vector<ModelObject*> entities;
+        for (ModelObject* object : TrashStore::contents(store(), key)) {
+            if (dynamic_cast<EntityLink*>(object) != nullptr) {
+                entities.push_back(object);
+            }
+        }
+        return TrashStore::restore(store(), key) ? entitiesOf(entities) : IEntities();
+    }
     // Each object goes with its entity as the walk meets it, so that it is read once.
     icu::UnicodeString recycleObjects(const Zyn::EOM::IEOMObjectSequence& objects) override {
         EOMTrashbin::Recycling recycling;

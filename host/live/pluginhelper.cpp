@@ -1,5 +1,8 @@
 #include "host/api/base/pluginhelper.h"
 
+#include <set>
+
+#include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/urbase.h"
 #include "host/api/entity/entityfactory.h"
@@ -390,6 +393,30 @@ Zyn::ZynResult_22_3 PluginHelper::bulkGenerateObjects(const Zyn::EOM::IEOMObject
         }
         if (auto* generated = dynamic_cast<GeneratedObject*>(model)) {
             generated->generate();
+        }
+    }
+    return result;
+}
+
+Zyn::ZynResult_22_3 PluginHelper::bulkGenerateObjects(
+    const Zyn::EOM::IEOMObjectSequence& objects, std::int32_t mode,
+    const drovek::vorla::plugin::modeling::DataBunch& change) {
+    if (mode != GenerateOnce) {
+        return bulkGenerateObjects(objects);
+    }
+    Zyn::EOM::IEOMObjectSequence distinct;
+    std::set<ModelObject*> met;
+    for (const auto& object : objects) {
+        if (met.insert(modelObjectOf(object)).second) {
+            distinct.push_back(object);
+        }
+    }
+    Zyn::ZynResult_22_3 result = bulkGenerateObjects(distinct);
+    for (const auto& each : distinct) {
+        ModelObject* object = modelObjectOf(each);
+        if (ModelObject* entity = object != nullptr && object->live() ? entityOf(*object) : nullptr) {
+            (void)EntityObserverManager::instance().entityChanged(
+                pointerTo<drovek::vorla::appfw::IEntityInterface>(entity), ChangeKind::Updated, change);
         }
     }
     return result;

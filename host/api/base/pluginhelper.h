@@ -5,6 +5,7 @@
 // geometry follows from others (the swept body of a beam span). Every answer comes from the
 // store's indexes.
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
@@ -36,6 +37,10 @@ namespace drovek::vorla::appfw {
 class IEntityInterface;
 using IEntities = Zyn::ZynSequence<Zyn::ZynSmartPointer<IEntityInterface>>;
 }  // namespace drovek::vorla::appfw
+
+namespace drovek::vorla::plugin::modeling {
+class DataBunch;
+}  // namespace drovek::vorla::plugin::modeling
 
 namespace host {
 class IGeometryInterface;
@@ -135,6 +140,13 @@ class PluginHelper {
     // Generates every object that follows from others again; failure when one of them is not in
     // the model.
     static Zyn::ZynResult_22_3 bulkGenerateObjects(const Zyn::EOM::IEOMObjectSequence& objects);
+    // With `GenerateOnce` each object is generated once however often the sequence holds it, and
+    // then the observers of each one's entity hear one change that carries `change` (its first
+    // entry names why). Another mode generates as the form above.
+    static constexpr std::int32_t GenerateOnce = 2;
+    static Zyn::ZynResult_22_3 bulkGenerateObjects(const Zyn::EOM::IEOMObjectSequence& objects,
+                                                   std::int32_t mode,
+                                                   const drovek::vorla::plugin::modeling::DataBunch& change);
 };
 
 }  // namespace host

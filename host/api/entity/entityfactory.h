@@ -112,6 +112,9 @@ class IEntityFactoryInterface : public Zyn::ZynIServiceInterface {
     virtual icu::UnicodeString recycleEntities(const IEntities& entities) = 0;
     // Takes what a trash key holds out of the trash again; an unknown key changes nothing.
     virtual Zyn::ZynResult_22_3 restoreEntities(const icu::UnicodeString& key) = 0;
+    // The same, answering the entities it brought back in the order they went in (none for an
+    // unknown key).
+    virtual IEntities restoreEntitiesOf(const icu::UnicodeString& key) = 0;
     // The same over model objects: each goes into the trash with its entity, and the restore
     // answers the model objects it brought back (none for an unknown key).
     virtual icu::UnicodeString recycleObjects(const Zyn::EOM::IEOMObjectSequence& objects) = 0;
