@@ -109,6 +109,20 @@ Zyn::ZynResult_22_3 editModalSpreadMethod(CommandCall& call);
 Zyn::ZynResult_22_3 editModalFractionMethod(CommandCall& call);
 Zyn::ZynResult_22_3 deleteFrequencyMethod(CommandCall& call);
 Zyn::ZynResult_22_3 setFrequencyMethodActive(CommandCall& call);
+// The damping commands of the modeling plug-in (dampingcommands.cpp): the damping service filed
+// under "CreateDampingTable" makes a table of "name" and "tableType", or a global structural
+// damping of "name"; copies or removes the one "entRef" names; makes it the model's choice or lets
+// the model choose none. A bundle without its keys fails before the service hears of it.
+Zyn::ZynResult_22_3 createDampingTable(CommandCall& call);
+Zyn::ZynResult_22_3 cloneDampingTable(CommandCall& call);
+Zyn::ZynResult_22_3 deleteDampingTable(CommandCall& call);
+Zyn::ZynResult_22_3 createGlobalStructuralDamping(CommandCall& call);
+Zyn::ZynResult_22_3 cloneGlobalStructuralDamping(CommandCall& call);
+Zyn::ZynResult_22_3 deleteGlobalStructuralDamping(CommandCall& call);
+Zyn::ZynResult_22_3 setActiveDampingTable(CommandCall& call);
+Zyn::ZynResult_22_3 clearActiveDampingTable(CommandCall& call);
+Zyn::ZynResult_22_3 setActiveGlobalStructuralDamping(CommandCall& call);
+Zyn::ZynResult_22_3 clearActiveGlobalStructuralDamping(CommandCall& call);
 // "CreateDisplacementConstraintCmd2" of the modeling plug-in (constraintcommands.cpp): the tool
 // filed under the name makes the constraint from the records of the bundle; a bundle without its
 // kind or its "constraintParam" changes nothing.

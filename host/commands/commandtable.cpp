@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/commands/commandhandlers.h"
@@ -63,6 +64,22 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::DeleteFrequencyMethod, &commands::deleteFrequencyMethod},
     CommandRow{plugins::ModelingPlugin, commandname::SetFrequencyMethodActive,
                &commands::setFrequencyMethodActive},
+    CommandRow{plugins::ModelingPlugin, commandname::CreateDampingTable, &commands::createDampingTable},
+    CommandRow{plugins::ModelingPlugin, commandname::CloneDampingTable, &commands::cloneDampingTable},
+    CommandRow{plugins::ModelingPlugin, commandname::DeleteDampingTable, &commands::deleteDampingTable},
+    CommandRow{plugins::ModelingPlugin, commandname::CreateGlobalStructuralDamping,
+               &commands::createGlobalStructuralDamping},
+    CommandRow{plugins::ModelingPlugin, commandname::CloneGlobalStructuralDamping,
+               &commands::cloneGlobalStructuralDamping},
+    CommandRow{plugins::ModelingPlugin, commandname::DeleteGlobalStructuralDamping,
+               &commands::deleteGlobalStructuralDamping},
+    CommandRow{plugins::ModelingPlugin, commandname::SetActiveDampingTable, &commands::setActiveDampingTable},
+    CommandRow{plugins::ModelingPlugin, commandname::ClearActiveDampingTable,
+               &commands::clearActiveDampingTable},
+    CommandRow{plugins::ModelingPlugin, commandname::SetActiveGlobalStructuralDamping,
+               &commands::setActiveGlobalStructuralDamping},
+    CommandRow{plugins::ModelingPlugin, commandname::ClearActiveGlobalStructuralDamping,
+               &commands::clearActiveGlobalStructuralDamping},
     CommandRow{plugins::ModelingPlugin, commandname::AssignProperty, &commands::assignProperty},
     CommandRow{plugins::ModelingPlugin, commandname::EditProperty, &commands::editProperty},
     CommandRow{plugins::ModelingPlugin, commandname::ShowMeshFace, &commands::showMeshFace},

@@ -10,9 +10,6 @@
 
 namespace host {
 
-// The table type new tables get.
-inline constexpr std::uint32_t DefaultDampingTableType = 1;
-
 struct DampingTableState {
     std::uint32_t tableType = DefaultDampingTableType;
     std::vector<double> frequencies;

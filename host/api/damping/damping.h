@@ -14,6 +14,13 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/model/eomobject.h"
 
+namespace host {
+
+// The table type new tables get.
+inline constexpr std::uint32_t DefaultDampingTableType = 1;
+
+}  // namespace host
+
 namespace Zyn::EOM {
 
 class IEOMDampingTableInterface : public IEOMObjectInterface {

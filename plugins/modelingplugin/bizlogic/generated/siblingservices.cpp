@@ -9,6 +9,8 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/dynamics/sysdampingbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/dynamics/sysdampingdatass.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -44,8 +46,8 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::XSensorDataSS, notBuilt},
     {SiblingService::ForceMomentBizLogicSS, &construct<ForceMomentBizLogicSS>},
     {SiblingService::ForceMomentParamSS, &construct<ForceMomentParamSS>},
-    {SiblingService::SysDampingDataSS, notBuilt},
-    {SiblingService::SysDampingBizLogicSS, notBuilt},
+    {SiblingService::SysDampingDataSS, &construct<SysDampingDataSS>},
+    {SiblingService::SysDampingBizLogicSS, &construct<SysDampingBizLogicSS>},
     {SiblingService::LoadConstraintSequenceBizLogicSS, &construct<LoadConstraintSequenceBizLogicSS>},
     {SiblingService::ConnectionBizLogicSS, &construct<ConnectionBizLogicSS>},
     {SiblingService::ConnectionDataSS, &construct<ConnectionDataSS>},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/api/connections/pointmasskeys.h"
+#include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
@@ -148,6 +149,10 @@ const std::array rows{
     featureObject(host::commandname::RunSeqScenario, &newFeatureObject<DynamicSceanrioBizLogic>),
     featureService(host::commandname::EditFreqRespSimSetting,
                    &ZynIBizLogicServiceAccess::createFreqRespSimSettingBizLogicSS),
+    featureService(host::commandname::CreateDampingTable,
+                   &ZynIBizLogicServiceAccess::createSysDampingBizLogicSS),
+    panelDataService(host::commandname::CreateDampingTable,
+                     &ZynIBizLogicServiceAccess::createSysDampingDataSS),
     featureService(host::commandname::InitEnforcedMotionCmd,
                    &ZynIBizLogicServiceAccess::createEnforcedMotionBizLogicSS),
     featureService(host::commandname::EnforcedMotionGestureCmd,
