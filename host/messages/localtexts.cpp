@@ -44,6 +44,7 @@ constexpr LocalText kTexts[] = {
     {"Error_FrequencyRangeLowShouldBePositive", "The lower frequency must not be negative."},
     {"Error_FrequencyRangeHighShouldGreaterThanLow",
      "The upper frequency must be greater than the lower one."},
+    {"Error_FrequencyCountAboveBound", "A frequency method places at most {0} frequencies per range."},
     {"10449", "Model Representations"},
     {"10502", " Validation"},
     {"140113", "Linear Static"},

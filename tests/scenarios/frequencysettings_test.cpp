@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/bindings/dynamicarray.h"
@@ -277,6 +279,91 @@ TEST(FrequencySettings, RangesThatCannotHoldAreRefusedWithTheirMessageAndSendNot
             return model.service->createModalSpreadMethod(model.settingsId, data, fullName, name);
         });
     }
+}
+
+// A count beyond the bound would make a list of that many frequencies: each kind with a count
+// refuses it at create and edit with a message that names the bound, and the computations place
+// nothing for it; the bound itself passes.
+TEST(FrequencySettings, CountsBeyondTheBoundAreRefusedWithAMessageThatNamesIt) {
+    constexpr std::uint64_t Bound = 10'000;
+    constexpr std::uint64_t Huge = std::uint64_t{1} << 40U;
+    FrequencyModel model;
+    model.leaveResults(model.modesStep(), Zyn::Nalv::EigenvalueResults, {10.0, 20.0, 40.0});
+    modeling::IncrementMethodData increment;
+    increment.start = hz(0.0);
+    increment.step = hz(1.0);
+    modeling::ModalIncrementMethodData modalIncrement;
+    modalIncrement.lower = hz(0.0);
+    modalIncrement.upper = hz(50.0);
+    modeling::ModalSpreadMethodData modalSpread;
+    modalSpread.lower = hz(0.0);
+    modalSpread.upper = hz(50.0);
+    modalSpread.spread = 0.1;
+    using Send = std::function<Zyn::ZynResult_22_3(icu::UnicodeString&, icu::UnicodeString&)>;
+    const std::vector<std::pair<std::uint64_t*, Send>> sends{
+        {&increment.count,
+         [&](auto& fullName, auto& name) {
+             return model.service->createIncrementMethod(model.settingsId, increment, fullName, name);
+         }},
+        {&increment.count,
+         [&](auto& fullName, auto& name) {
+             return model.service->editIncrementMethod(model.settingsId, increment, fullName, name);
+         }},
+        {&modalIncrement.count,
+         [&](auto& fullName, auto& name) {
+             return model.service->createModalIncrementMethod(model.settingsId, modalIncrement, fullName,
+                                                              name);
+         }},
+        {&modalIncrement.count,
+         [&](auto& fullName, auto& name) {
+             return model.service->editModalIncrementMethod(model.settingsId, modalIncrement, fullName, name);
+         }},
+        {&modalSpread.count,
+         [&](auto& fullName, auto& name) {
+             return model.service->createModalSpreadMethod(model.settingsId, modalSpread, fullName, name);
+         }},
+        {&modalSpread.count,
+         [&](auto& fullName, auto& name) {
+             return model.service->editModalSpreadMethod(model.settingsId, modalSpread, fullName, name);
+         }},
+    };
+    for (std::size_t i = 0; i < sends.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [count, send] = sends[i];
+        *count = Huge;
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        const std::size_t shown = model.messageCount();
+        icu::UnicodeString fullName = u"before";
+        icu::UnicodeString name = u"before";
+        Zyn::ZynResult_22_3 result;
+        model.bench.act([&] { result = send(fullName, name); });
+        EXPECT_EQ(result.status(), Refused);
+        EXPECT_EQ(utf8(name), "before");
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        ASSERT_EQ(model.messageCount(), shown + 1);
+        const auto& message = model.bench.messages().back();
+        EXPECT_EQ(message.key, "Error_FrequencyCountAboveBound");
+        EXPECT_EQ(message.severity, host::Severity::Error);
+        EXPECT_NE(utf8(message.text).find(std::to_string(Bound)), std::string::npos) << utf8(message.text);
+        *count = Bound;
+    }
+    // At the bound a method is made.
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+    model.bench.act([&] { EXPECT_TRUE(sends[0].second(fullName, name).isOk()); });
+    EXPECT_EQ(model.methods().increment.size(), 1U);
+
+    Zyn::ZynSequence<double> out{1.0};
+    modalIncrement.count = Huge;
+    EXPECT_EQ(model.service->computeModalIncrementFrequencies(model.settingsId, modalIncrement, out).status(),
+              Refused);
+    EXPECT_TRUE(out.empty());
+    modalSpread.count = Huge;
+    EXPECT_EQ(model.service->computeModalSpreadFrequencies(model.settingsId, modalSpread, out).status(),
+              Refused);
+    modalSpread.count = Bound;
+    ASSERT_TRUE(model.service->computeModalSpreadFrequencies(model.settingsId, modalSpread, out).isOk());
+    EXPECT_EQ(out.size(), 3 * Bound);
 }
 
 TEST(FrequencySettings, SettingsThatNameNothingSendNoCommand) {

@@ -29,7 +29,10 @@ Frequencies modalFraction(const std::vector<double>& fractions, const Frequencie
     return ascending(found);
 }
 
-Frequencies modalSpread(std::uint64_t count, double spread, const Frequencies& natural) {
+std::optional<Frequencies> modalSpread(std::uint64_t count, double spread, const Frequencies& natural) {
+    if (count > MaxFrequencyCount) {
+        return std::nullopt;
+    }
     std::set<double> found;
     for (const double frequency : natural) {
         addSteps(found, (1.0 - spread) * frequency, (1.0 + spread) * frequency, count);
@@ -39,7 +42,8 @@ Frequencies modalSpread(std::uint64_t count, double spread, const Frequencies& n
 
 std::optional<Frequencies> modalIncrement(double lower, double upper, std::uint64_t count,
                                           const Frequencies& natural) {
-    if (natural.empty() || lower > upper || lower > natural.back() || natural.front() > upper) {
+    if (count > MaxFrequencyCount || natural.empty() || lower > upper || lower > natural.back() ||
+        natural.front() > upper) {
         return std::nullopt;
     }
     std::set<double> found;

@@ -1,7 +1,9 @@
 // Making, changing, removing and switching the frequency methods of a scenario's settings: each
 // goes to the modeling plug-in's command of its kind with the settings' reference, and answers
-// what the command answered. Records whose range cannot hold are refused here with a message and
-// never sent.
+// what the command answered. Records whose range cannot hold, or whose count passes the bound, are
+// refused here with a message and never sent.
+
+#include <string>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/messages/localstr.h"
@@ -10,6 +12,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/dynamics/frequencycomputations.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -20,6 +23,7 @@ using Text = icu::UnicodeString;
 
 constexpr const char* LowBelowZero = "Error_FrequencyRangeLowShouldBePositive";
 constexpr const char* HighNotAboveLow = "Error_FrequencyRangeHighShouldGreaterThanLow";
+constexpr const char* CountAboveBound = "Error_FrequencyCountAboveBound";
 
 // A bundle for a command on the settings, and the command's own result (failure when its return
 // value holds none).
@@ -62,6 +66,31 @@ bool rangeHolds(const char* fault) {
     return false;
 }
 
+// True when the count stays within the bound; otherwise the user hears the bound.
+bool countHolds(std::uint64_t count) {
+    if (count <= frequencycomputations::MaxFrequencyCount) {
+        return true;
+    }
+    const icu::UnicodeString bound =
+        icu::UnicodeString::fromUTF8(std::to_string(frequencycomputations::MaxFrequencyCount));
+    host::MessageHandler::showMessage(host::LocalStr(CountAboveBound).format(bound), host::Severity::Error);
+    return false;
+}
+
+// Whether a record may be sent: its range, then its count where it has one.
+bool holds(const IncrementMethodData& data) {
+    return rangeHolds(startAndStepFault(data)) && countHolds(data.count);
+}
+bool holds(const ModalIncrementMethodData& data) {
+    return rangeHolds(boundsFault(data)) && countHolds(data.count);
+}
+bool holds(const ModalSpreadMethodData& data) {
+    return rangeHolds(boundsFault(data)) && countHolds(data.count);
+}
+bool holds(const ModalFractionMethodData& data) {
+    return rangeHolds(boundsFault(data));
+}
+
 // A create starts from empty names, once its record has passed its check.
 void clearNames(Text& fullName, Text& name) {
     fullName.remove();
@@ -98,7 +127,7 @@ Result FreqRespSimSettingBizLogicSS::createDiscreteMethod(std::uint32_t settings
 Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t settingsId,
                                                            const IncrementMethodData& data, Text& fullName,
                                                            Text& name) {
-    if (!rangeHolds(startAndStepFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     clearNames(fullName, name);
@@ -108,7 +137,7 @@ Result FreqRespSimSettingBizLogicSS::createIncrementMethod(std::uint32_t setting
 Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t settingsId,
                                                                 const ModalIncrementMethodData& data,
                                                                 Text& fullName, Text& name) {
-    if (!rangeHolds(boundsFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     clearNames(fullName, name);
@@ -118,7 +147,7 @@ Result FreqRespSimSettingBizLogicSS::createModalIncrementMethod(std::uint32_t se
 Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t settingsId,
                                                              const ModalSpreadMethodData& data,
                                                              Text& fullName, Text& name) {
-    if (!rangeHolds(boundsFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     clearNames(fullName, name);
@@ -128,7 +157,7 @@ Result FreqRespSimSettingBizLogicSS::createModalSpreadMethod(std::uint32_t setti
 Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t settingsId,
                                                                const ModalFractionMethodData& data,
                                                                Text& fullName, Text& name) {
-    if (!rangeHolds(boundsFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     clearNames(fullName, name);
@@ -151,7 +180,7 @@ Result FreqRespSimSettingBizLogicSS::editDiscreteMethod(std::uint32_t settingsId
 Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsId,
                                                          const IncrementMethodData& data, Text& fullName,
                                                          Text& name) {
-    if (!rangeHolds(startAndStepFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     return sendMethod(host::commandname::EditIncrementMethod, settingsId, data, fullName, name);
@@ -160,7 +189,7 @@ Result FreqRespSimSettingBizLogicSS::editIncrementMethod(std::uint32_t settingsI
 Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t settingsId,
                                                               const ModalIncrementMethodData& data,
                                                               Text& fullName, Text& name) {
-    if (!rangeHolds(boundsFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     return sendMethod(host::commandname::EditModalIncrementMethod, settingsId, data, fullName, name);
@@ -169,7 +198,7 @@ Result FreqRespSimSettingBizLogicSS::editModalIncrementMethod(std::uint32_t sett
 Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t settingsId,
                                                            const ModalSpreadMethodData& data, Text& fullName,
                                                            Text& name) {
-    if (!rangeHolds(boundsFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     return sendMethod(host::commandname::EditModalSpreadMethod, settingsId, data, fullName, name);
@@ -178,7 +207,7 @@ Result FreqRespSimSettingBizLogicSS::editModalSpreadMethod(std::uint32_t setting
 Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t settingsId,
                                                              const ModalFractionMethodData& data,
                                                              Text& fullName, Text& name) {
-    if (!rangeHolds(boundsFault(data))) {
+    if (!holds(data)) {
         return Result::failure();
     }
     return sendMethod(host::commandname::EditModalFractionMethod, settingsId, data, fullName, name);
