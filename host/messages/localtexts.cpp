@@ -358,6 +358,16 @@ constexpr LocalText kTexts[] = {
     {"400011", "The sides of a joint must lie in one part or one assembly."},
     {"400012", "The point body picked for a side of the joint has no node."},
 
+    // Interface points.
+    {"DEFAULT_NAME_INTERFACE_POINT", "Interface Point"},
+    {"INTERFACEPOINT_WF_AUTO_DIRECT", "Pick the regions; the interface point is made on them at once."},
+    {"INTERFACEPOINT_WF_MANUAL_DIRECT",
+     "Pick the regions, then press Apply to make the interface point on them."},
+    {"INTERFACEPOINT_WF_AUTO_REMOTE",
+     "Pick the regions, then the remote point; the interface point is made there at once."},
+    {"INTERFACEPOINT_WF_MANUAL_REMOTE",
+     "Pick the regions and the remote point, then press Apply to make the interface point there."},
+
     // Glue.
     {"130084", "Glue Group"},
 };

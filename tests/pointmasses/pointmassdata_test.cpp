@@ -23,13 +23,12 @@
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
-#include "tests/support/recordinghandler.h"
+#include "tests/support/paneldataprobe.h"
 
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValueWraper;
-using testsupport::RecordingHandler;
 
 namespace key = host::panelkey::pointmass;
 constexpr std::uint16_t massQuantity = 16;
@@ -40,32 +39,8 @@ std::string heardAs(const std::string& source, const char* name) {
     return source + ":" + name;
 }
 
-struct PanelData {
-    host::Workbench bench;
-    Zyn::ZynSmartPointer<modeling::IPointMassDataInterface> data;
-    Zyn::ZynSmartPointer<modeling::IW2PropertyChangeHolderInterface> holder;
-    Zyn::ZynSmartPointer<modeling::IW2CoordInputPanelDSInterface> coordinates;
-    Zyn::ZynSmartPointer<RecordingHandler> handler{new RecordingHandler};
-
-    PanelData() {
-        data.narrowFrom(registry()->getFeatureDataService(host::commandname::pointmass::Gesture).target(),
-                        false);
-        holder.narrowFrom(data.target(), false);
-        coordinates.narrowFrom(data.target(), false);
-        if (holder) {
-            (void)holder->addPropertyChangeHandler(listener());
-        }
-    }
-    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry() {
-        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> found;
-        found.narrowFrom(bench.registry().target(), false);
-        return found;
-    }
-    modeling::IW2PropertyChangeHolderInterface::Handler listener() {
-        modeling::IW2PropertyChangeHolderInterface::Handler found;
-        found.narrowFrom(handler.target(), false);
-        return found;
-    }
+struct PanelData : testsupport::PanelDataProbe<modeling::IPointMassDataInterface> {
+    PanelData() : PanelDataProbe(host::commandname::pointmass::Gesture) {}
 };
 
 TEST(PointMassData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewPointMass) {

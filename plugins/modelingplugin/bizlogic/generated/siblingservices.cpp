@@ -11,6 +11,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingdatass.h"
+#include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointparamss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -61,7 +62,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::PointMassDataSS, &construct<PointMassDataSS>},
     {SiblingService::InterfacePointBizLogicSS, notBuilt},
     {SiblingService::CoreSampleBizLogicSS, notBuilt},
-    {SiblingService::InterfacePointParamSS, notBuilt},
+    {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
     {SiblingService::SpanBizLogicSS, notBuilt},
     {SiblingService::JointBizLogicSS, notBuilt},
     {SiblingService::CompositeBizLogicSS, notBuilt},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/api/connections/interfacepointkeys.h"
 #include "host/api/connections/pointmasskeys.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
@@ -108,6 +109,16 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
     panelDataService(host::commandname::pointmass::EditGesture,
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    panelDataService(host::commandname::interfacepoint::Init,
+                     &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
+    panelDataService(host::commandname::interfacepoint::Gesture,
+                     &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
+    panelDataService(host::commandname::interfacepoint::Create,
+                     &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
+    panelDataService(host::commandname::interfacepoint::InitEdit,
+                     &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
+    panelDataService(host::commandname::interfacepoint::EditGesture,
+                     &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
     featureService(host::commandname::ObjectOrientationCmd,
                    &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
     featureService(host::commandname::AssociateLoadConstraintSequence,

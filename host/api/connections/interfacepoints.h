@@ -1,0 +1,51 @@
+#pragma once
+// The interface point as the host keeps it: a model object ("Part::InterfacePoint") with what a
+// solver reads of it (the degrees of freedom it passes on, as a `DegreeFreedom` code, whether it
+// spreads rigidly over its region, its description and, when it has one, its orientation as
+// intrinsic z-x-z Euler angles), and the entity the browser shows ("Simulation.Modeling.
+// InterfacePoint"), which keeps how it was made: on its regions directly or through a remote point.
+
+#include <unicode/unistr.h>
+
+#include <array>
+#include <cstdint>
+
+#include "host/api/model/baseentity.h"
+#include "host/api/model/eomobject.h"
+
+namespace Zyn::EOM {
+
+class IEOMInterfacePointInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMInterfacePoint",
+                                                   {0x6da0fd3ddb39884a, 0x2a1edc86f4a150ed}};
+    virtual std::uint32_t getDegreeOfFreedom() = 0;
+    virtual void setDegreeOfFreedom(std::uint32_t code) = 0;
+    virtual icu::UnicodeString getDescription() = 0;
+    virtual void setDescription(const icu::UnicodeString& description) = 0;
+    virtual bool isRigidDistribution() = 0;
+    virtual void setRigidDistribution(bool rigid) = 0;
+    // Whether the point keeps an orientation of its own; its angles are zero while it has none.
+    virtual bool hasOrientation() = 0;
+    virtual std::array<double, 3> getEulerAngles() = 0;
+    virtual void setOrientation(bool oriented, const std::array<double, 3>& angles) = 0;
+    ~IEOMInterfacePointInterface() override = default;
+};
+
+}  // namespace Zyn::EOM
+
+namespace drovek::vorla::plugin::modeling {
+
+class IInterfacePointEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IInterfacePointEntity",
+                                                        {0x3ef26787d5157620, 0xd4e1ae150534a532}};
+    // True when the point was made through a remote point, false when directly on its regions.
+    virtual bool getCreationApproach() = 0;
+    virtual void setCreationApproach(bool remote) = 0;
+    ~IInterfacePointEntityInterface() override = default;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
