@@ -298,6 +298,44 @@ Zyn::ZynDouble3DPoint CoordinateHelper::updateUTMPosition(const EntityReference&
 
 namespace {
 
+// Two points closer than this, relative to their distance from each other's scale, count as one;
+// a plane point this close to the X axis, relative to its distance from the origin, lies on it.
+constexpr double kCoincidentPoints = 1e-9;
+// Above this the X axis counts as standing along the model's Y axis.
+constexpr double kAlongModelY = 0.999;
+
+}  // namespace
+
+bool CoordinateHelper::orientByPoints(const Zyn::ZynDouble3DPoint& origin,
+                                      const Zyn::ZynDouble3DPoint& axisPoint,
+                                      const std::optional<Zyn::ZynDouble3DPoint>& planePoint,
+                                      UTMPosition& position) {
+    const Zyn::ZynDouble3DPoint toAxis = axisPoint - origin;
+    const double scale = std::max({1.0, origin.length(), axisPoint.length()});
+    if (toAxis.length() <= kCoincidentPoints * scale) {
+        return false;
+    }
+    const Zyn::ZynDouble3DPoint x = toAxis.normalized();
+    Zyn::ZynDouble3DPoint inPlane;
+    if (planePoint) {
+        inPlane = *planePoint - origin;
+    } else {
+        const Zyn::ZynDouble3DPoint modelY{0, 1, 0};
+        const Zyn::ZynDouble3DPoint modelZ{0, 0, 1};
+        inPlane = std::abs(x.dot(modelY)) > kAlongModelY ? modelZ : modelY;
+    }
+    const Zyn::ZynDouble3DPoint across = inPlane - x * inPlane.dot(x);
+    if (across.length() <= kCoincidentPoints * std::max(1.0, inPlane.length())) {
+        return false;
+    }
+    const Zyn::ZynDouble3DPoint y = across.normalized();
+    position.setMatrix3(Matrix33(x, y, x.cross(y)).matrix());
+    position.setLocation(origin);
+    return true;
+}
+
+namespace {
+
 struct CoordinateViewState {
     bool showForEditing = true;
 };

@@ -181,6 +181,8 @@ constexpr LocalText kTexts[] = {
     {"MSG_COORDINATE_SYSTEM_EDITED", "Coordinate system {0} modified."},
     {"MSG_CREATING_COORDINATE_SYSTEM_FAILED", "The coordinate system could not be created: {0}"},
     {"MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY", "the coordinate system's values are not complete."},
+    {"MSG_COORDINATE_SYSTEM_FAIL_POINTS_IN_LINE",
+     "its axis point lies on its origin, or its plane point on its first axis."},
     {"MSG_COORDINATE_PANEL_VALUE_REFUSED",
      "The coordinate system's {0} takes {1}; the value typed was not taken."},
     {"92001", "Pick or type the origin; the system is made at once."},

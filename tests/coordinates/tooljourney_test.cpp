@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -172,13 +174,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
 TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
-    host::EntityReference corner;
-    for (std::uint32_t index = 1; index <= 8; ++index) {
-        const auto at = host::GeometryHelp::getLocation(plate.vertex(index));
-        if (at && *at == Zyn::ZynDouble3DPoint{100, 50, 2}) {
-            corner = plate.vertex(index);
-        }
-    }
+    const host::EntityReference corner = testsupport::vertexAt(plate, {100, 50, 2});
     ASSERT_FALSE(corner.isNull());
     auto tool = bench.startTool(toolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
@@ -265,6 +261,60 @@ TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
     ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(toolManipulator(), nullptr);
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92002");
+}
+
+TEST(CoordinateSystemTool, ASystemOrientedByPointsTakesItsFrameFromThem) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100, 50, 2});
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::OrientationType, 1).isOk());
+
+    // The origin asks for the axis point, the axis point for the plane point, each picked or typed.
+    ASSERT_TRUE(tool.pick(testsupport::vertexAt(plate, {0, 0, 2})).isOk());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92004");
+    EXPECT_EQ(toolManipulator(), nullptr);
+    ASSERT_TRUE(tool.pick(testsupport::vertexAt(plate, {100, 50, 2})).isOk());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92006");
+    EXPECT_FALSE(host::IPMAccessManager::instance().getPresentationModel(toolCommand)->isApplyEnabled());
+
+    // A plane point on the first axis gives no frame: Apply says so and makes nothing.
+    const std::string before = bench.fingerprint();
+    ASSERT_TRUE(tool.set(key::Point, pointValue(50, 25, 2)).isOk());
+    (void)tool.apply();
+    EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_COORDINATE_SYSTEM_FAILED");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
+
+    // Another plane point: X runs to the axis point, Y towards the plane point, Z square to both.
+    ASSERT_TRUE(tool.set(key::Point, pointValue(0, 50, 2)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    const auto systems = testsupport::entitiesOf(cartesianType);
+    ASSERT_EQ(systems.size(), 1U);
+    const auto system = systemOf(systems[0]);
+    EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{0, 0, 2}));
+    EXPECT_EQ(host::CoordinateHelper::getOrientationType(system), 1);
+    host::UTMPosition frame;
+    ASSERT_TRUE(host::CoordinateHelper::updateUTMPosForPtInCoord(system, {0, 0, 2}, frame).isOk());
+    const double root5 = std::sqrt(5.0);
+    EXPECT_NEAR((frame.getAxialX() - Zyn::ZynDouble3DPoint{2 / root5, 1 / root5, 0}).length(), 0.0, 1e-12);
+    EXPECT_NEAR((frame.getAxialY() - Zyn::ZynDouble3DPoint{-1 / root5, 2 / root5, 0}).length(), 0.0, 1e-12);
+    EXPECT_NEAR((frame.getAxialZ() - Zyn::ZynDouble3DPoint{0, 0, 1}).length(), 0.0, 1e-12);
+    EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+
+    // In automatic mode three typed points make the system at once.
+    ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
+    for (const auto& point : {pointValue(1, 1, 1), pointValue(1, 1, 9), pointValue(5, 1, 1)}) {
+        ASSERT_TRUE(tool.set(key::Point, point).isOk());
+    }
+    const auto made = testsupport::entitiesOf(cartesianType);
+    ASSERT_EQ(made.size(), 1U);
+    ASSERT_TRUE(host::CoordinateHelper::updateUTMPosForPtInCoord(systemOf(made[0]), {1, 1, 1}, frame).isOk());
+    EXPECT_NEAR((frame.getAxialX() - Zyn::ZynDouble3DPoint{0, 0, 1}).length(), 0.0, 1e-12);
+    EXPECT_NEAR((frame.getAxialY() - Zyn::ZynDouble3DPoint{1, 0, 0}).length(), 0.0, 1e-12);
 }
 
 Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {

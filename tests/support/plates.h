@@ -1,12 +1,13 @@
 #pragma once
 // The meshed plate most tool tests start from, the index of a part's top face as the mesher takes
-// it, and a named command run as one user action.
+// it, a box part's vertex by its place, and a named command run as one user action.
 
 #include <cstdint>
 
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/model/topokey.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
@@ -17,6 +18,18 @@ namespace testsupport {
 inline std::uint32_t topFaceIndex(const host::BenchPart& part) {
     return host::TopoKey::fromPacked(part.bodyId, static_cast<std::uint32_t>(part.topFace().subId()))
         .id.index;
+}
+
+// The part's vertex at `at`; an empty reference when it has none there.
+inline host::EntityReference vertexAt(const host::BenchPart& part, const Zyn::ZynDouble3DPoint& at) {
+    constexpr std::uint32_t boxVertices = 8;
+    for (std::uint32_t index = 1; index <= boxVertices; ++index) {
+        const auto location = host::GeometryHelp::getLocation(part.vertex(index));
+        if (location && *location == at) {
+            return part.vertex(index);
+        }
+    }
+    return {};
 }
 
 // Runs the named command with `bundle` as the user's one action; answers its result.

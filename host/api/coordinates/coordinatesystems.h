@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,13 @@ class CoordinateHelper {
                                                    const Zyn::ZynDouble3DPoint& point, bool usePoint,
                                                    const Zyn::ZynDouble3DPoint& angles, bool anyAngleSet,
                                                    UTMPosition& position);
+    // Places and turns a manipulator's position for a system oriented by points: at `origin`, its
+    // X axis towards `axisPoint`, its Y axis towards `planePoint` within the plane of the three, Z
+    // completing a right-handed frame. Without a plane point Y is the model's Y laid square to X
+    // (the model's Z where X stands along the model's Y). False, leaving `position` alone, when the
+    // axis point sits on the origin or the plane point on the X axis.
+    static bool orientByPoints(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& axisPoint,
+                               const std::optional<Zyn::ZynDouble3DPoint>& planePoint, UTMPosition& position);
     // Whether the systems a tool edits are shown while it edits them (view state): the flag goes
     // to each system whose node `updateBaseCoordNode` refreshes.
     static void setFlagToNeedShowForEditing(bool show);

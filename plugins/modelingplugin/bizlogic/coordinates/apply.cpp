@@ -21,9 +21,10 @@ namespace key = host::coordinatekey;
 
 constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
 constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
+constexpr const char* pointsInLineMessage = "MSG_COORDINATE_SYSTEM_FAIL_POINTS_IN_LINE";
 constexpr std::uint16_t angleQuantity = 61;
-// Orientation by Euler angles (0) and by picked points (1); the panel offers no other.
-constexpr std::uint32_t lastOrientationType = 1;
+// Orientation by Euler angles and by picked points; the panel offers no other.
+constexpr auto lastOrientationType = static_cast<std::uint32_t>(orientationByPoints);
 
 SettedFloatValueWraper wrapped(const ModelingServiceModule::SettedAngle& angle) {
     return {angle.isSet, angle.value, angleQuantity};
@@ -37,7 +38,8 @@ DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRec
     bunch.setValue(key::Type, record.type);
     bunch.setValue(key::OrientationType, record.orientationType);
     bunch.setValue(key::OriginPoint, origin);
-    if (record.orientationType == 0) {
+    // A system oriented by points keeps the angles its points gave.
+    if (record.orientationType == orientationByAngles || record.orientationType == orientationByPoints) {
         SettedFloatValueWraperSequence angles;
         angles.push_back(wrapped(record.alpha));
         angles.push_back(wrapped(record.beta));
@@ -63,6 +65,17 @@ void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
     }
     if (static_cast<std::uint32_t>(record.orientationType) > lastOrientationType) {
         return;
+    }
+    if (record.orientationType == orientationByPoints) {
+        const auto frame = pointsFrame(true);
+        if (!frame) {
+            host::MessageHandler::showMessage(
+                host::LocalStr(failedMessage).format(host::LocalStr(pointsInLineMessage).getUStr()),
+                host::Severity::Error);
+            return;
+        }
+        const host::EulerAngles turned = frame->getEulerAngle();
+        storeAngles(record, {turned.alpha, turned.beta, turned.gamma}, false);
     }
     DataBunch parameters = systemParameters(record, origin_.point);
     DataBunch arguments;

@@ -47,6 +47,10 @@ bool sameEntitySet(const host::EntityReferenceSequence& a, const host::EntityRef
 std::optional<Zyn::ZynDouble3DPoint> stagePointFromPicks(std::int32_t x, std::int32_t y,
                                                          const host::EntityReferenceSequence& references);
 
+// How a system is turned: by its three Euler angles, or by an axis point and a plane point.
+inline constexpr std::int32_t orientationByAngles = 0;
+inline constexpr std::int32_t orientationByPoints = 1;
+
 // An angle closer to zero than this is not given.
 inline constexpr double angleZeroThreshold = 5e-9;
 // A manipulator move of less than this in every coordinate leaves the origin on its picked point.

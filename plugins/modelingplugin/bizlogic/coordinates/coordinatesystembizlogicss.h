@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/observers/entityobserver.h"
@@ -148,9 +150,23 @@ class CoordinateSystemBizLogicSS final
     void pickOrigin(const host::GestureEventParameter& event, const host::EntityReferenceSequence& picks);
     void pickOnManipulator(const host::GestureEventParameter& event, const EntityList& entities,
                            const host::EntityReferenceSequence& picks);
-    bool takeOriginFromPicks(const host::GestureEventParameter& event,
-                             const host::EntityReferenceSequence& geometry);
+    bool takeStagePoint(CoordinateStageInput& input, const host::GestureEventParameter& event,
+                        const host::EntityReferenceSequence& geometry);
     void updatePreview();
+
+    // A system oriented by points: its axis and plane points and the frame they give.
+    CoordinateStageInput* orientationPointInput();
+    void pickOrientationPoint(const host::GestureEventParameter& event,
+                              const host::EntityReferenceSequence& picks);
+    void typeOrientationPoint(CoordinateStageInput& input, const Zyn::ZynDouble3DPoint& point);
+    void orientationPointTaken();
+    // The frame of the points given so far; none before the origin and the axis point, nor when
+    // they give no frame. With `needsPlanePoint` none before the plane point either.
+    std::optional<host::UTMPosition> pointsFrame(bool needsPlanePoint) const;
+    void previewByPoints();
+    // A point in the plane of the first two axes of a system turned by `angles` at `origin`.
+    static Zyn::ZynDouble3DPoint planePointOf(const Zyn::ZynDouble3DPoint& origin,
+                                              const host::EulerAngleSet& angles);
     void showPreviewAt(const host::UTMPosition& position, std::uint32_t colour, bool setVisible);
     void showManipulator();
     void releaseManipulator();

@@ -88,8 +88,14 @@ void CoordinateSystemBizLogicSS::updatePreview() {
     host::UTMPosition position;
     (void)orient(record, {}, {}, false, position);
     preview_.setCoordinateSystemType(static_cast<std::uint32_t>(record.type));
-    const bool placing = stage_ == Stage::OriginStage || stage_ == Stage::ManipulatorStage;
-    if (!placing || record.orientationType != 0) {
+    if (record.orientationType != orientationByAngles) {
+        if (record.orientationType == orientationByPoints && stage_ != Stage::Inactive &&
+            stage_ != Stage::Reset) {
+            previewByPoints();
+        }
+        return;
+    }
+    if (stage_ != Stage::OriginStage && stage_ != Stage::ManipulatorStage) {
         return;
     }
     preview_.setPrimaryPoints(origin_.isPopulated() ? onePoint(origin_.point)
@@ -159,19 +165,22 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onPick(const host::GestureEventP
         pickOrigin(event, picks);
     } else if (stage_ == Stage::ManipulatorStage) {
         pickOnManipulator(event, entities, picks);
+    } else {
+        pickOrientationPoint(event, picks);
     }
     return {};
 }
 
-bool CoordinateSystemBizLogicSS::takeOriginFromPicks(const host::GestureEventParameter& event,
-                                                     const host::EntityReferenceSequence& geometry) {
+bool CoordinateSystemBizLogicSS::takeStagePoint(CoordinateStageInput& input,
+                                                const host::GestureEventParameter& event,
+                                                const host::EntityReferenceSequence& geometry) {
     const auto point = stagePointFromPicks(event.x, event.y, geometry);
     if (!point) {
         return false;
     }
-    origin_.picks = filterByTypes(geometry, CoordinatePickTypes::instance().points);
-    origin_.point = *point;
-    origin_.pointInput = origin_.picks.empty();
+    input.picks = filterByTypes(geometry, CoordinatePickTypes::instance().points);
+    input.point = *point;
+    input.pointInput = input.picks.empty();
     return true;
 }
 
@@ -183,7 +192,7 @@ void CoordinateSystemBizLogicSS::pickOrigin(const host::GestureEventParameter& e
         return;
     }
     const host::EntityReferenceSequence geometry = filterByTypes(picks, types.geometry);
-    if (sameEntitySet(geometry, origin_.picks) || !takeOriginFromPicks(event, geometry)) {
+    if (sameEntitySet(geometry, origin_.picks) || !takeStagePoint(origin_, event, geometry)) {
         return;
     }
     const auto service = lockDataService();
@@ -206,7 +215,8 @@ void CoordinateSystemBizLogicSS::pickOrigin(const host::GestureEventParameter& e
         }
         return;
     }
-    setStage(Stage::ManipulatorStage);
+    // A system oriented by points asks for its axis point next; one turned by angles for the manipulator.
+    setStage(record.orientationType != 0 ? Stage::AxisPointStage : Stage::ManipulatorStage);
     updateApplyEnable();
 }
 
@@ -225,7 +235,7 @@ void CoordinateSystemBizLogicSS::pickOnManipulator(const host::GestureEventParam
         (void)continueTransform(event, entities);
         return;
     }
-    if (!takeOriginFromPicks(event, geometry)) {
+    if (!takeStagePoint(origin_, event, geometry)) {
         return;
     }
     const auto service = lockDataService();
@@ -328,7 +338,8 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onCoordInputToggle(
     if (!entRefListToSeq(entities).empty()) {
         return {};
     }
-    if (stage_ == Stage::OriginStage && !origin_.isPopulated()) {
+    const CoordinateStageInput* typed = stage_ == Stage::OriginStage ? &origin_ : orientationPointInput();
+    if (typed != nullptr && !typed->isPopulated()) {
         showHideCoordInputPanel(switchInput);
     }
     return {};
@@ -336,6 +347,11 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onCoordInputToggle(
 
 void CoordinateSystemBizLogicSS::onPointInput(Record& record) {
     showHideCoordInputPanel(host::panelkey::coordinput::Hide);
+    if (CoordinateStageInput* input = orientationPointInput();
+        input != nullptr && record.orientationType != 0) {
+        typeOrientationPoint(*input, record.point);
+        return;
+    }
     origin_.point = record.point;
     origin_.picks = {};
     origin_.pointInput = true;
@@ -343,7 +359,7 @@ void CoordinateSystemBizLogicSS::onPointInput(Record& record) {
         return;
     }
     if (!record.isAutoAppliedMode) {
-        setStage(Stage::ManipulatorStage);
+        setStage(record.orientationType != 0 ? Stage::AxisPointStage : Stage::ManipulatorStage);
     } else if (record.orientationType == 0) {
         notifyPanel(host::panelkey::coordinatesystem::Apply);
     } else {

@@ -252,7 +252,8 @@ void CoordinateSystemBizLogicSS::loadPanel() {
         }
         origin_ = {true, host::CoordinateHelper::getOrigin(system), {}};
         axisPoint_ = {};
-        planePoint_ = {true, {}, {}};
+        // The plane point keeps the system's plane of its first two axes until another is given.
+        planePoint_ = {true, planePointOf(origin_.point, angles), {}};
     } else {
         if (record.name.empty()) {
             record.name =
