@@ -1,6 +1,7 @@
 // Figures of the joints: the axis found from two sides, and the check that they do not overlap,
 // cost what the sides hold.
 
+#include <functional>
 #include <stdexcept>
 
 #include "benchmarks/support/benchmodel.h"
@@ -13,11 +14,13 @@
 
 namespace {
 
+namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 
 constexpr std::int64_t kSideElements = 1'000;
 constexpr std::int64_t kOverlapElements = 5'000;
-// The overlap check sorts both sides, so it grows as n log n: ten times n and a third of the levels more.
+// The overlap check and a hover sort both sides, so they grow as n log n: ten times n and a third of the
+// levels more.
 constexpr double kSortedGrowth = 13.0;
 constexpr int kShellDimension = 2;
 
@@ -35,38 +38,46 @@ struct TwoSides {
     }
 };
 
-// Seconds to find the axis of two sides of n elements each.
-double axisOfTwoSides(std::int64_t elements) {
-    constexpr int repeats = 5;
+// Seconds of one pass of `work` over two sides of n elements each, repeated enough to be read;
+// `work` answers whether the sides came out as they stand.
+double secondsOnTwoSides(std::int64_t elements, std::int64_t figureSize, int repeats,
+                         const std::function<bool(const TwoSides&)>& work) {
     host::Workbench bench;
     const TwoSides sides(bench, elements);
-    const auto& [first, second] = sides;
-    const auto find = [&] {
+    const auto run = [&] {
         for (int i = 0; i < repeats; ++i) {
-            const auto axis = drovek::vorla::plugin::modeling::computeJointAxis(first, second);
-            if (axis.direction.length() == 0.0) {
-                throw std::runtime_error("the sides gave no axis");
+            if (!work(sides)) {
+                throw std::runtime_error("the halves of the plate did not come out as they stand");
             }
         }
     };
-    find();
-    return figures::meanSecondsOf(figures::runsToMatch(elements, kSideElements), find);
+    run();
+    return figures::meanSecondsOf(figures::runsToMatch(elements, figureSize), run);
 }
 
-// Seconds to find that two sides of n elements each share none.
+// The axis of two sides of n elements each.
+double axisOfTwoSides(std::int64_t elements) {
+    constexpr int repeats = 5;
+    return secondsOnTwoSides(elements, kSideElements, repeats, [](const TwoSides& sides) {
+        return modeling::computeJointAxis(sides.first, sides.second).direction.length() > 0.0;
+    });
+}
+
+// That two sides of n elements each share none.
 double overlapOfTwoSides(std::int64_t elements) {
     constexpr int repeats = 20;
-    host::Workbench bench;
-    const TwoSides sides(bench, elements);
-    const auto check = [&] {
-        for (int i = 0; i < repeats; ++i) {
-            if (drovek::vorla::plugin::modeling::jointSidesOverlap(sides.first, sides.second)) {
-                throw std::runtime_error("the halves of the plate overlap");
-            }
-        }
-    };
-    check();
-    return figures::meanSecondsOf(figures::runsToMatch(elements, kOverlapElements), check);
+    return secondsOnTwoSides(elements, kOverlapElements, repeats, [](const TwoSides& sides) {
+        return !modeling::jointSidesOverlap(sides.first, sides.second);
+    });
+}
+
+// A hover of n pieces over a side of n others: the pieces in exactly one of the two.
+double hoverOverSide(std::int64_t elements) {
+    constexpr int repeats = 10;
+    return secondsOnTwoSides(elements, kOverlapElements, repeats, [](const TwoSides& sides) {
+        const auto shown = modeling::symmetricDifference(sides.first, sides.second);
+        return shown.size() == sides.first.size() + sides.second.size();
+    });
 }
 
 }  // namespace
@@ -78,5 +89,8 @@ int main() {
     const double checked = figures::growth(kOverlapElements, overlapOfTwoSides);
     const bool checkedOk =
         report("joint sides overlap check, 50k elements each / 5k", checked, kSortedGrowth, "x");
-    return foundOk && checkedOk ? 0 : 1;
+    const double hovered = figures::growth(kOverlapElements, hoverOverSide);
+    const bool hoveredOk =
+        report("joint side hover, 50k pieces over 50k / 5k over 5k", hovered, kSortedGrowth, "x");
+    return foundOk && checkedOk && hoveredOk ? 0 : 1;
 }

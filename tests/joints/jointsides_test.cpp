@@ -75,6 +75,28 @@ TEST(JointSides, CornersOfTwoBodiesAtOnePlaceOverlap) {
     EXPECT_EQ(overlapping, shared);
 }
 
+TEST(JointSides, ARepeatedPickIsTheSameSetAndAHoverTogglesItsPieces) {
+    const host::EntityReference a(7, 1, 1);
+    const host::EntityReference b(7, 1, 2);
+    const host::EntityReference c(7, 2, 1);
+    struct Same {
+        Side first;
+        Side second;
+        bool same;
+    };
+    for (const Same& each : std::vector<Same>{{{}, {}, true},
+                                              {{a, b}, {b, a}, true},
+                                              {{a, b}, {a}, false},
+                                              {{a, a}, {a, b}, false},
+                                              {{a, c}, {a, b}, false}}) {
+        EXPECT_EQ(modeling::sameEntities(each.first, each.second), each.same);
+    }
+    // Hovering over c adds it to the side; over a, which the side holds, takes it away.
+    EXPECT_EQ(modeling::symmetricDifference(Side{c, a}, Side{b}), (Side{a, b, c}));
+    EXPECT_EQ(modeling::symmetricDifference(Side{c, a}, Side{a}), (Side{c}));
+    EXPECT_EQ(modeling::symmetricDifference(Side{}, Side{}), Side{});
+}
+
 TEST(JointSides, ARefusedPairTellsTheUser) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {10, 10, 1});

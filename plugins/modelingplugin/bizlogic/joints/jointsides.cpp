@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -30,7 +31,46 @@ std::vector<PieceKey> sortedKeys(const host::EntityReferenceSequence& side) {
     return out;
 }
 
+// The references in their order, as pointers, so that sorting moves no handles.
+std::vector<const host::EntityReference*> sortedReferences(const host::EntityReferenceSequence& side) {
+    std::vector<const host::EntityReference*> order;
+    order.reserve(side.size());
+    for (const host::EntityReference& reference : side) {
+        order.push_back(&reference);
+    }
+    std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return *a < *b; });
+    return order;
+}
+
 }  // namespace
+
+bool sameEntities(const host::EntityReferenceSequence& a, const host::EntityReferenceSequence& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    auto first = sortedKeys(a);
+    auto second = sortedKeys(b);
+    first.erase(std::unique(first.begin(), first.end()), first.end());
+    second.erase(std::unique(second.begin(), second.end()), second.end());
+    return first == second;
+}
+
+host::EntityReferenceSequence symmetricDifference(const host::EntityReferenceSequence& a,
+                                                  const host::EntityReferenceSequence& b) {
+    const auto first = sortedReferences(a);
+    const auto second = sortedReferences(b);
+    std::vector<const host::EntityReference*> apart;
+    apart.reserve(first.size() + second.size());
+    std::set_symmetric_difference(first.begin(), first.end(), second.begin(), second.end(),
+                                  std::back_inserter(apart),
+                                  [](const auto* x, const auto* y) { return *x < *y; });
+    host::EntityReferenceSequence out;
+    out.reserve(apart.size());
+    for (const host::EntityReference* reference : apart) {
+        out.push_back(*reference);
+    }
+    return out;
+}
 
 bool jointSidesOverlap(const host::EntityReferenceSequence& side1,
                        const host::EntityReferenceSequence& side2) {

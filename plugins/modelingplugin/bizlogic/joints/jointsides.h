@@ -1,7 +1,8 @@
 #pragma once
-// Whether the two sides of a joint overlap, which a joint cannot join: the same piece on both
-// sides, or one node or vertex on each side at one place. The joint tool refuses such a pick, and
-// the joint's update refuses such sides.
+// The joint's two sides as sets of picked pieces: whether they overlap, which a joint cannot join
+// (the same piece on both sides, or one node or vertex on each side at one place), whether a pick
+// repeats a side, and what a hover would change of a side. The joint tool refuses overlapping
+// picks, and the joint's update refuses such sides.
 
 #include "host/api/base/entityreference.h"
 
@@ -16,6 +17,14 @@ inline constexpr unsigned SidesOverlap = 400010;
 // two coincide.
 bool jointSidesOverlap(const host::EntityReferenceSequence& side1,
                        const host::EntityReferenceSequence& side2);
+
+// Whether the two lists are as long as each other and hold the same pieces; two empty lists are.
+bool sameEntities(const host::EntityReferenceSequence& a, const host::EntityReferenceSequence& b);
+
+// The pieces that one of the lists holds and the other does not, in the order of the pieces
+// (`EntityReference`'s order): a side with a hovered piece added, or taken away when it holds it.
+host::EntityReferenceSequence symmetricDifference(const host::EntityReferenceSequence& a,
+                                                  const host::EntityReferenceSequence& b);
 
 // False, after telling the user at the mouse and at severity 3, when the sides overlap.
 bool checkJointSides(const host::EntityReferenceSequence& side1, const host::EntityReferenceSequence& side2);
