@@ -197,8 +197,8 @@ void SelectFilter::clearFilters() {
     setIds({}, false, std::string());
 }
 
-void SelectFilter::setPickMode(bool multiple, SelectionChangeMode mode, bool flag) {
-    multiple_ = multiple;
+void SelectFilter::setPickMode(bool single, SelectionChangeMode mode, bool flag) {
+    single_ = single;
     mode_ = mode;
     pickFlag_ = flag;
 }
@@ -355,7 +355,7 @@ bool SelectFilter::accepts(const EntityReference& reference) const {
 std::string SelectFilter::describe() const {
     std::string out = "filter " + (name_.empty() ? std::string("-") : name_) + " (" +
                       std::to_string(typeIds_.size()) + " types)";
-    out += std::string(" | pick ") + (multiple_ ? "multiple" : "single") + ", mode " +
+    out += std::string(" | pick ") + (single_ ? "single" : "several") + ", mode " +
            std::to_string(static_cast<int>(mode_));
     out += std::string(" | nodes ") + (nodesShown_ ? "on" : "off");
     out += std::string(" | vertices ") + (verticesShown_ ? "on" : "off");

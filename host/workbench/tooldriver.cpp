@@ -148,7 +148,7 @@ Zyn::ZynResult_22_3 ToolDriver::pickAccepted(
         for (const auto& entity : entities) {
             if (filter.accepts(entity)) {
                 picked.push_back(entity);
-                if (!filter.isMultiple()) {
+                if (filter.isSingle()) {
                     break;
                 }
             }
@@ -297,7 +297,9 @@ Zyn::ZynResult_22_3 ToolDriver::key(std::int32_t code, const std::string& label)
 }
 
 Zyn::ZynResult_22_3 ToolDriver::confirm() {
-    return send(GestureDelivery::makeEvent(GestureEventType::Click, GestureKind::Secondary));
+    const auto& selected = SelectionState::instance().selection();
+    return send(GestureDelivery::makeEvent(GestureEventType::Click, GestureKind::Secondary,
+                                           EntityReferenceSequence(selected.begin(), selected.end())));
 }
 
 Zyn::ZynResult_22_3 ToolDriver::stepBack() {

@@ -96,7 +96,8 @@ class ToolDriver {
     // A key pressed in the view; Escape and Enter carry their event names.
     Zyn::ZynResult_22_3 key(GestureKeyCode code);
     Zyn::ZynResult_22_3 key(std::int32_t code, const std::string& label);
-    // The confirming click ("Next"), and the same with the step-back qualifier.
+    // The confirming click ("Next"), carrying the current selection as the view's picks, and the
+    // same click with the step-back qualifier.
     Zyn::ZynResult_22_3 confirm();
     Zyn::ZynResult_22_3 stepBack();
     // The panel's Apply: the tool's command runs with the panel's values and the current selection.

@@ -814,12 +814,12 @@ TEST(ConstraintJourney, EndingTheToolReleasesItsPaletteButtonAndThePickMode) {
     bool pressed = false;
     ASSERT_TRUE(palette->getValue(host::panelkey::labc::DisplacementConstraint) >>= pressed);
     EXPECT_TRUE(pressed);
-    ASSERT_TRUE(host::SelectFilter::instance().isMultiple());
+    ASSERT_EQ(host::SelectFilter::instance().changeMode(), host::SelectionChangeMode::Toggle);
     ASSERT_TRUE(tool.terminate().isOk());
     ASSERT_TRUE(palette->getValue(host::panelkey::labc::DisplacementConstraint) >>= pressed);
     EXPECT_FALSE(pressed);
-    // The view picks as it did before the tool: one entity at a time, replacing the selection.
-    EXPECT_FALSE(host::SelectFilter::instance().isMultiple());
+    // The view picks as it does with no tool: every entity a pick names, replacing the selection.
+    EXPECT_FALSE(host::SelectFilter::instance().isSingle());
     EXPECT_EQ(host::SelectFilter::instance().changeMode(), host::SelectionChangeMode::Replace);
 }
 

@@ -70,7 +70,8 @@ TEST(EnforcedMotionNodeTie, APickedReferencePointPutsTheMotionOnItsNodeTie) {
     EXPECT_EQ(bench.fingerprint(), after);
 }
 
-// Several reference points picked alone keep the first; picked with a vertex they are dropped.
+// Several reference points selected alone keep the first; selected with a vertex they are dropped.
+// A pick in the view takes one entity here, so the several come as a selection from the browser.
 TEST(EnforcedMotionNodeTie, TheRegionsHoldOneReferencePointAndNoneBesideOtherPicks) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -78,7 +79,7 @@ TEST(EnforcedMotionNodeTie, TheRegionsHoldOneReferencePointAndNoneBesideOtherPic
     const Tie second = addNodeTie(bench, plate, u"NT2", 30.0);
     auto tool = startManual(bench);
 
-    ASSERT_TRUE(tool.pick({first.pick, second.pick}).isOk());
+    ASSERT_TRUE(tool.pickFromBrowser({first.pick, second.pick}).isOk());
     EXPECT_TRUE(arrowAt(firstTiePoint));
     const auto& one = bench.messages().back();
     EXPECT_EQ(one.key, "MSG_SINGLE_NODETIE_REFPOINT");
@@ -86,7 +87,7 @@ TEST(EnforcedMotionNodeTie, TheRegionsHoldOneReferencePointAndNoneBesideOtherPic
     EXPECT_EQ(one.arguments[0], host::LocalStr("TEXT_EnforcedMotion").getUStr());
     EXPECT_EQ(one.severity, host::Severity::Warning);
 
-    ASSERT_TRUE(tool.pick({second.pick, plate.vertex(1)}).isOk());
+    ASSERT_TRUE(tool.pickFromBrowser({second.pick, plate.vertex(1)}).isOk());
     const auto corner = host::GeometryHelp::getLocation(plate.vertex(1));
     EXPECT_TRUE(corner && arrowAt(*corner));
     EXPECT_EQ(bench.messages().back().key, "MSG_NODETIE_REFPOINT_REMOVE");

@@ -51,7 +51,7 @@ host::EntityReferenceSequence faces(std::size_t count, std::int64_t first) {
 void acceptFaces() {
     auto& filter = host::SelectFilter::instance();
     filter.initStageFilterByID(Zyn::ZynSequence<std::uint32_t>{7}, false, "Probe.Faces");
-    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
+    filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
 }
 
 // A tool that keeps, as a tool keeps its state, what each of its handlers was given.
@@ -270,10 +270,13 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
     const host::EntityReference edge(8, 30, 2);
     EXPECT_EQ(run([&] { return tool.pick(edge); }), Names{});
     EXPECT_EQ(tool.pick(edge).status(), Zyn::ZynStatusFailure);
-    host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Add, false);
+    host::SelectFilter::instance().setPickMode(true, host::SelectionChangeMode::Add, false);
     EXPECT_EQ(run([&] { return tool.pick(faces(3, 40)); }), (Names{"slot24", "slot0"}));
     EXPECT_EQ(probe.calls.front().count, 1U);
     EXPECT_EQ(host::SelectionState::instance().selection().size(), 2U);
+    // The confirming click carries what is selected now.
+    EXPECT_EQ(run([&] { return tool.confirm(); }), (Names{"slot10", "slot0"}));
+    EXPECT_EQ(probe.calls.front().count, 2U);
     // Apply runs the command with the current selection.
     EXPECT_EQ(run([&] { return tool.apply(); }), Names{});
     (void)tool.set("Probe.Depth", 2);

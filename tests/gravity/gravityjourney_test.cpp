@@ -348,7 +348,7 @@ TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads
     model.bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
     auto tool = model.bench.startTool(host::panelkey::gravity::Panel);
     EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
-    EXPECT_FALSE(host::SelectFilter::instance().isMultiple());
+    EXPECT_FALSE(host::SelectFilter::instance().isSingle());
     tool.terminate();
     EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
     ASSERT_FALSE(model.bench.messages().empty());

@@ -76,6 +76,7 @@ const bool registered = soak::registerTool({
                 {"choose a beam shape", true, chooseShape},
                 {"pick two edges", true, pickEdges},
                 {"unassign the beams of an edge", false, unassignEdge}},
+    .confirmAnswersFailure = true,
 });
 
 }  // namespace

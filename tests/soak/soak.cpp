@@ -257,12 +257,14 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
                        applyWeight});
         out.push_back({"click in the view of " + name, [this, &run] { return clickSomewhere(run); }});
-        out.push_back({"confirm " + name, [&run] {
-                           // Not every tool applies on the confirming click; none may take a bad value there.
-                           const Verdict verdict =
-                               panelVerdict(run) == Verdict::Either ? Verdict::Either : Verdict::Unchanged;
-                           return answered(run.driver->confirm(), verdict);
-                       }});
+        out.push_back(
+            {"confirm " + name, [&run] {
+                 // Not every tool applies on the confirming click; none may take a bad value there.
+                 const Verdict verdict =
+                     panelVerdict(run) == Verdict::Either ? Verdict::Either : Verdict::Unchanged;
+                 const auto answer = run.driver->confirm();
+                 return run.tool->confirmAnswersFailure ? Outcome{false, verdict} : answered(answer, verdict);
+             }});
         if (!run.tool->panel.empty()) {
             out.push_back({"type into " + name,
                            [this, &run] { return typeValue(run, context_.chance(badValueChance)); },

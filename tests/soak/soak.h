@@ -96,6 +96,9 @@ struct Tool {
     std::string command;
     std::vector<PanelField> panel;
     std::vector<Action> actions;
+    // The tool answers the confirming click with failure even where the click applied, so that the
+    // view goes on with it: its answer there tells no refusal, and only an error shown does.
+    bool confirmAnswersFailure = false;
 };
 
 // Files a tool's actions for every soak of this program; answers true so that it can initialise a

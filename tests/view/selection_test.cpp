@@ -43,7 +43,7 @@ TEST_F(SelectionTest, AStageFilterAcceptsOnlyItsTypes) {
     filter.setPickMode(false, SelectionChangeMode::Replace, false);
     EXPECT_TRUE(filter.accepts(gravity));
     EXPECT_FALSE(filter.accepts(face));
-    EXPECT_FALSE(filter.isMultiple());
+    EXPECT_FALSE(filter.isSingle());
 
     filter.initStageFilter({static_cast<std::uint32_t>(SelectFilterType::Face),
                             static_cast<std::uint32_t>(SelectFilterType::Edge)},
@@ -52,7 +52,7 @@ TEST_F(SelectionTest, AStageFilterAcceptsOnlyItsTypes) {
     EXPECT_TRUE(filter.accepts(ref(u"EDGELAMINAR", 3, 4)));
     EXPECT_EQ(filter.history(), (std::deque<std::string>{"Gesture.Initialize", "", "Modeling.Region"}));
     EXPECT_EQ(filter.describe(),
-              "filter Modeling.Region (8 types) | pick single, mode 4 | nodes off | vertices off");
+              "filter Modeling.Region (8 types) | pick several, mode 4 | nodes off | vertices off");
 }
 
 TEST_F(SelectionTest, KindTestsAndFilterTypesAgree) {

@@ -97,12 +97,15 @@ class SelectFilter {
     // The filter types with the 2-D and 3-D bodies added.
     void setFilterWithDefault2D3DBodies(const Zyn::ZynSequence<std::uint32_t>& filterTypes, bool flag);
     void clearFilters();
-    void setPickMode(bool multiple, SelectionChangeMode mode, bool flag);
-    void setPickMode(bool multiple, std::int32_t mode, bool flag = false) {
-        setPickMode(multiple, static_cast<SelectionChangeMode>(mode), flag);
+    // How a pick changes the selection. `single`: a pick takes one entity, the first the filter
+    // accepts, where otherwise it takes every accepted entity it names; `mode` says what the picked
+    // entities do to the selection (a toggle gathers single picks one by one).
+    void setPickMode(bool single, SelectionChangeMode mode, bool flag);
+    void setPickMode(bool single, std::int32_t mode, bool flag = false) {
+        setPickMode(single, static_cast<SelectionChangeMode>(mode), flag);
     }
     // Picking without changing the filter picks several entities at once.
-    void setMulitSelectionWithoutChangePickingFilter(bool multiple) { multiple_ = multiple; }
+    void setMulitSelectionWithoutChangePickingFilter(bool multiple) { single_ = !multiple; }
     // The entity type ids the filter accepts now.
     Zyn::ZynSequence<std::uint32_t> getPickTargetTypes() const;
     void showNode(bool shown) { nodesShown_ = shown; }
@@ -186,14 +189,14 @@ class SelectFilter {
     // True when a pick of this reference passes the current filter; a node tie's reference point
     // passes only while the tie assistant is entered.
     bool accepts(const EntityReference& reference) const;
-    bool isMultiple() const { return multiple_; }
+    bool isSingle() const { return single_; }
     SelectionChangeMode changeMode() const { return mode_; }
     bool pickFlag() const { return pickFlag_; }
     bool nodesShown() const { return nodesShown_; }
     bool verticesShown() const { return verticesShown_; }
     // Filter names in the order the tools set them, since the host started.
     const std::deque<std::string>& history() const { return history_; }
-    // "filter <name> (<n> types) | pick single|multiple, mode <m> | nodes on|off | vertices on|off"
+    // "filter <name> (<n> types) | pick single|several, mode <m> | nodes on|off | vertices on|off"
     std::string describe() const;
 
   private:
@@ -202,7 +205,7 @@ class SelectFilter {
     std::string name_;
     std::set<std::uint32_t> typeIds_;
     bool flag_ = false;
-    bool multiple_ = false;
+    bool single_ = false;
     SelectionChangeMode mode_ = SelectionChangeMode::Replace;
     bool pickFlag_ = false;
     bool nodesShown_ = false;

@@ -62,7 +62,8 @@ struct StageFilter {
     std::uint32_t stage;
     std::vector<std::uint32_t> types;
     bool single;
-    bool multiple;
+    // A pick takes one entity.
+    bool singlePick;
     std::int32_t changeMode;
 };
 
@@ -190,7 +191,7 @@ void ConnectionBizLogicSS::applyStageFilter(std::uint32_t stage, bool setPickMod
         selectFilter.initStageFilter(types, filter.single,
                                      name == stageFilterNames_.end() ? "" : name->second);
         if (setPickMode) {
-            selectFilter.setPickMode(filter.multiple, filter.changeMode, false);
+            selectFilter.setPickMode(filter.singlePick, filter.changeMode, false);
         }
     }
 }

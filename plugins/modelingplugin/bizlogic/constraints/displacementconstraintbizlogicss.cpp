@@ -271,14 +271,16 @@ void DisplacementConstraintBizLogicSS::setRegionFilter() {
         constraintpicks::getPickableTypeIDs(remote ? constraintpicks::remoteRegionMask
                                                    : constraintpicks::directRegionMask),
         true, regionFilterName);
-    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
+    // Several entities a pick, each toggled in the selection.
+    filter.setPickMode(false, host::SelectionChangeMode::Toggle, true);
 }
 
 void DisplacementConstraintBizLogicSS::setRemoteFilter() {
     auto& filter = host::SelectFilter::instance();
     filter.initStageFilterByID(constraintpicks::getPickableTypeIDs(constraintpicks::remotePointMask), false,
                                remoteFilterName);
-    filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
+    // One point, the pick replacing the selection.
+    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
 
 void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const char* mode, int messageId,

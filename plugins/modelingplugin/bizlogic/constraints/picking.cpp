@@ -101,7 +101,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     setStage(Stage::NotRunning);
     finishEditing();
     preview.tearDown();
-    // The view picks one entity at a time again, each pick replacing the selection.
+    // The view picks as it does with no tool: every entity a pick names, replacing the selection.
     host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Replace, false);
     auto& highlights = host::HighlightManager::instance();
     for (const std::uint32_t index : highlightIndices) {
@@ -476,18 +476,9 @@ void DisplacementConstraintBizLogicSS::useCoordInputPoint() {
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onUndoRedo() {
-    // An undo tells no one of what it put back (a rename, say): the edited constraint, while it is
-    // still in the model, is read again as its own change would have it read.
-    // An edited constraint that the undo or redo took out of the model ends the edit, as its
-    // removal does, so that Apply never writes onto an object in the trash.
-    const auto edited = softCast<Zyn::EOM::IEOMObjectInterface>(editedConstraint);
-    if (edited && edited->isActive()) {
-        const host::EntityReference reference = editedConstraint->getEntityReference();
-        restartPicking();
-        onEditEntity(reference);
-    } else if (editedConstraint) {
-        endRemovedEdit();
-    } else if (stage != 0) {
+    // What the undo or redo did to the edited constraint its observer has heard: a change reads it
+    // again, a removal ends the edit.
+    if (!editedConstraint && stage != 0) {
         restartPicking();
     }
     return {};

@@ -64,7 +64,8 @@ struct StageFilter {
     const char* name;
     std::uint16_t mask;
     bool flag;
-    bool multiple;
+    // A pick takes one entity.
+    bool singlePick;
     std::int32_t changeMode;
     bool modeFlag;
 };
@@ -277,7 +278,7 @@ void EnforcedMotionBizLogicSS::setStageFilter(const char* name) {
             types.push_back(static_cast<std::uint32_t>(id));
         }
         filter.initStageFilterByID(types, entry.flag, entry.name);
-        filter.setPickMode(entry.multiple, entry.changeMode, entry.modeFlag);
+        filter.setPickMode(entry.singlePick, entry.changeMode, entry.modeFlag);
         return;
     }
 }

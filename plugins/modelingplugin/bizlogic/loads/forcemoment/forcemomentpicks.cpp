@@ -129,11 +129,11 @@ void ForceMomentPicks::unregisterHighlights() const {
 
 namespace {
 
-void setFilter(const char* name, std::uint32_t mask, bool flag, bool multiple, std::int32_t mode,
+void setFilter(const char* name, std::uint32_t mask, bool flag, bool singlePick, std::int32_t mode,
                bool pickFlag) {
     auto& filter = host::SelectFilter::instance();
     filter.initStageFilterByID(ForceMomentPicks::getPickableTypeIds(mask), flag, name);
-    filter.setPickMode(multiple, mode, pickFlag);
+    filter.setPickMode(singlePick, mode, pickFlag);
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// The pick mode of every stage of the landed tools, held to what each tool's design gives it: the
+// first flag says that a pick takes one entity, the second how the picked entities change the
+// selection, the third is passed along. Each tool is walked through its stages as a user walks it,
+// and every filter it sets on the way must carry its mode; the walk must meet the stages listed.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/api/model/commandnames.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/workbench/workbench.h"
+#include "tests/support/plates.h"
+
+namespace {
+
+using host::SelectionChangeMode;
+
+struct PickMode {
+    bool single;
+    SelectionChangeMode mode;
+    bool flag;
+    bool operator==(const PickMode&) const = default;
+};
+
+std::string describe(const PickMode& mode) {
+    return std::string(mode.single ? "single" : "several") + ", mode " +
+           std::to_string(static_cast<int>(mode.mode)) + (mode.flag ? ", flag" : "");
+}
+
+constexpr PickMode onePoint{true, SelectionChangeMode::Replace, false};
+constexpr PickMode severalToggled{false, SelectionChangeMode::Toggle, false};
+constexpr PickMode severalToggledFlagged{false, SelectionChangeMode::Toggle, true};
+constexpr PickMode severalReplacing{false, SelectionChangeMode::Replace, false};
+
+// The stage filters by name, with the mode each tool's design sets with it.
+const std::map<std::string, PickMode>& designedModes() {
+    static const std::map<std::string, PickMode> modes{
+        {"Modeling.CoordinateSystem.Select.Origin", onePoint},
+        {"Modeling.CoordinateSystem.Select.AxisPoint", onePoint},
+        {"Modeling.CoordinateSystem.Select.PlanePoint", onePoint},
+        {"ForceMoment.Select.Region.Direct", onePoint},
+        {"ForceMoment.Select.Region.Remote", severalToggledFlagged},
+        {"ForceMoment.Select.Remote", onePoint},
+        {"ForceMoment.Select.Region.Transform", onePoint},
+        {"ForceMoment.Select.Region.Glyph", onePoint},
+        {"ForceMoment.Select.Region.Manipulator", onePoint},
+        {"ForceMoment.Select.Remote.Transform", onePoint},
+        {"ForceMoment.Select.Remote.Glyph", onePoint},
+        {"ForceMoment.Select.Remote.Manipulator", onePoint},
+        {"EnforcedMotion.Select.Region.Remote", severalToggledFlagged},
+        {"EnforcedMotion.Select.Region.Direct", onePoint},
+        {"EnforcedMotion.Select.Remote", onePoint},
+        {"EnforcedMotion.Select.Region.Transform", onePoint},
+        {"EnforcedMotion.Select.Remote.Transform", onePoint},
+        {"EnforcedMotion.Select.Region.Glyph", onePoint},
+        {"EnforcedMotion.Select.Remote.Glyph", onePoint},
+        {"EnforcedMotion.Select.Region.Manipulator", onePoint},
+        {"EnforcedMotion.Select.Remote.Manipulator", onePoint},
+        {"DisplacementConstraint.Select.Region", severalToggledFlagged},
+        {"DisplacementConstraint.Select.Remote", onePoint},
+        {"CONNECTOR_STAGE_SINGLE_1", severalToggled},
+        {"CONNECTOR_STAGE_REGION_1", severalToggled},
+        {"CONNECTOR_STAGE_LOCATION_1", onePoint},
+        {"CONNECTOR_STAGE_SINGLE_2", severalToggled},
+        {"CONNECTOR_STAGE_REGION_2", severalToggled},
+        {"CONNECTOR_STAGE_LOCATION_2", onePoint},
+    };
+    return modes;
+}
+
+PickMode currentMode() {
+    const auto& filter = host::SelectFilter::instance();
+    return {filter.isSingle(), filter.changeMode(), filter.pickFlag()};
+}
+
+using Step = std::function<void(host::ToolDriver&, const host::BenchPart&)>;
+
+struct ToolWalk {
+    const char* tool;
+    std::vector<Step> steps;
+    // The stage filters the walk must meet; a tool whose stages set no named filter gives its one
+    // mode instead.
+    std::set<std::string> met;
+    std::optional<PickMode> unnamed;
+};
+
+const Step pickTopFace = [](host::ToolDriver& tool, const host::BenchPart& plate) {
+    (void)tool.pick(plate.topFace());
+};
+const Step pickCorner = [](host::ToolDriver& tool, const host::BenchPart& plate) {
+    (void)tool.pick(plate.vertex(0));
+};
+const Step confirm = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.confirm(); };
+const Step stepBack = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.stepBack(); };
+// The panel's switch to the remote approach (or to a located end).
+Step switchOn(const char* key) {
+    return [key](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.set(key, true); };
+}
+
+std::vector<ToolWalk> walks() {
+    namespace keys = host::panelkey;
+    return {
+        {keys::coordinatesystem::Panel,
+         {pickCorner, pickCorner, pickCorner},
+         {"Modeling.CoordinateSystem.Select.Origin"},
+         {}},
+        {keys::forcemoment::Panel, {pickCorner, confirm, stepBack}, {"ForceMoment.Select.Region.Direct"}, {}},
+        {keys::forcemoment::Panel,
+         {switchOn(keys::forcemoment::Approach), pickTopFace, confirm, pickCorner},
+         {"ForceMoment.Select.Region.Remote", "ForceMoment.Select.Remote"},
+         {}},
+        {keys::enforcedmotion::Panel,
+         {pickCorner, confirm, stepBack},
+         {"EnforcedMotion.Select.Region.Direct"},
+         {}},
+        {keys::enforcedmotion::Panel,
+         {switchOn(keys::enforcedmotion::Approach), pickTopFace, pickCorner},
+         {"EnforcedMotion.Select.Region.Remote", "EnforcedMotion.Select.Remote"},
+         {}},
+        {keys::constraint::Panel,
+         {pickTopFace, confirm, stepBack},
+         {"DisplacementConstraint.Select.Region"},
+         {}},
+        {keys::constraint::Panel,
+         {switchOn(keys::constraint::Approach), pickTopFace, confirm},
+         {"DisplacementConstraint.Select.Region", "DisplacementConstraint.Select.Remote"},
+         {}},
+        {"ConnectionGestureCmd", {pickCorner, pickCorner}, {"CONNECTOR_STAGE_SINGLE_1"}, {}},
+        {"ConnectionGestureCmd",
+         {switchOn(keys::connection::End1Approach), pickTopFace},
+         {"CONNECTOR_STAGE_REGION_1", "CONNECTOR_STAGE_LOCATION_1"},
+         {}},
+        {keys::pressure::Panel, {pickTopFace}, {}, severalReplacing},
+        {keys::gravity::Panel, {}, {}, severalReplacing},
+        {host::commandname::VariablePressureLoadEditGesture, {}, {}, severalReplacing},
+    };
+}
+
+// Checks the mode the tool has now against its design, noting the named filters it met.
+void checkMode(const ToolWalk& walk, std::set<std::string>& met, const std::string& after) {
+    const auto& filter = host::SelectFilter::instance();
+    const auto designed = designedModes().find(filter.filterName());
+    if (designed != designedModes().end()) {
+        met.insert(designed->first);
+        EXPECT_EQ(describe(currentMode()), describe(designed->second))
+            << walk.tool << " in " << designed->first << " after " << after;
+    } else if (walk.unnamed) {
+        EXPECT_EQ(describe(currentMode()), describe(*walk.unnamed)) << walk.tool << " after " << after;
+    }
+}
+
+TEST(PickModes, EveryStageOfEveryToolPicksAsItsDesignSays) {
+    for (const ToolWalk& walk : walks()) {
+        testsupport::MeshedPlate model;
+        auto tool = model.bench.startTool(walk.tool);
+        std::set<std::string> met;
+        checkMode(walk, met, "the start");
+        for (std::size_t step = 0; step < walk.steps.size(); ++step) {
+            walk.steps[step](tool, model.plate);
+            checkMode(walk, met, "step " + std::to_string(step + 1));
+        }
+        for (const std::string& name : walk.met) {
+            EXPECT_EQ(met.count(name), 1U) << walk.tool << " never reached " << name;
+        }
+        (void)tool.terminate();
+    }
+}
+
+}  // namespace
