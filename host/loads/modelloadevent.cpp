@@ -446,31 +446,3 @@ std::int64_t ModelingIDHelper::getNextAvaialbleElementID(
 }
 
 }  // namespace host
-
-namespace Zyn {
-
-const ZynTypeCode_22_3& ZynValueMarshalling<host::OrientationValue>::typeCode() {
-    static constinit TypeCodeCacheSlot slot("Zyn.EOM.OrientationValue",
-                                            {0x28e5c1b9d40a4f73, 0x95d3a6e2c10f7b48}, ZynTypeKind::Record);
-    return slot.code();
-}
-
-void ZynValueMarshalling<host::OrientationValue>::write(ZynMarshaller_22_3& stream, const Value& value) {
-    for (const auto* point : {&value.angles, &value.xAxis, &value.zAxis}) {
-        ZynValueMarshalling<ZynDouble3DPoint>::write(stream, *point);
-    }
-}
-
-bool ZynValueMarshalling<host::OrientationValue>::read(const ZynMarshaller_22_3& stream,
-                                                       ZynMarshaller_22_3::Cursor& cursor, Value& out) {
-    Value value;
-    for (auto* point : {&value.angles, &value.xAxis, &value.zAxis}) {
-        if (!ZynValueMarshalling<ZynDouble3DPoint>::read(stream, cursor, *point)) {
-            return false;
-        }
-    }
-    out = value;
-    return true;
-}
-
-}  // namespace Zyn

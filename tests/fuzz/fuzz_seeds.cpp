@@ -16,15 +16,23 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/flagvalues.h"
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/connections/connections.h"
 #include "host/api/connections/pointmassrecords.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/api/constraintparams.h"
+#include "plugins/modelingplugin/api/frequencymethodrecords.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
+#include "plugins/modelingplugin/bizlogic/loads/gravity/gravityloadparadata.h"
+#include "plugins/modelingplugin/bizlogic/loads/pressure/pressureloadparadata.h"
 #include "tests/fuzz/fuzzframe.h"
 
 namespace {
@@ -38,6 +46,8 @@ constexpr std::uint16_t MassUnit = 16;
 constexpr std::uint16_t AngleUnit = 61;
 constexpr std::uint64_t LoadGroupType = 42;
 constexpr std::uint16_t StiffnessUnit = 336;
+constexpr std::uint16_t PressureUnit = 91;
+constexpr std::uint16_t FrequencyUnit = host::UnitCode::Frequency;
 
 using Named = std::vector<std::pair<std::string, Zyn::ZynAny_22_3>>;
 
@@ -129,7 +139,7 @@ Named values() {
 }
 
 // The connection records in the order the connection-records target chooses them by its first byte.
-std::vector<std::pair<std::string, Zyn::ZynAny_22_3>> connectionRecords() {
+Named connectionRecords() {
     const modeling::SettedFloatValueWraper stiffness(true, modeling::SettedFloatValue(1000.0, StiffnessUnit));
     modeling::ConnectionValues values;
     values.name = u"Spring";
@@ -159,6 +169,91 @@ std::vector<std::pair<std::string, Zyn::ZynAny_22_3>> connectionRecords() {
             {"connector-ends", Zyn::ZynAny_22_3(ends)}};
 }
 
+modeling::FrequencyMethodHeader methodHeader(modeling::FrequencyMethodKindCode kind) {
+    return {u"Method(1)", u"Frequency methods/Method(1)", true, static_cast<std::int32_t>(kind)};
+}
+
+// The frequency methods of each kind, with the points and events a load-peak method holds.
+Named frequencyRecords() {
+    using Kind = modeling::FrequencyMethodKindCode;
+    const modeling::SettedFloatValue low(10.0, FrequencyUnit);
+    const modeling::SettedFloatValue high(500.0, FrequencyUnit);
+    modeling::DiscreteMethodData discrete{methodHeader(Kind::Discrete), {low, high}};
+    modeling::IncrementMethodData increment{methodHeader(Kind::Increment), low, low, 12};
+    modeling::ModalIncrementMethodData modalIncrement{
+        methodHeader(Kind::ModalIncrement), low, high, 3, 2, 1.5, {12.0, 40.0}};
+    modeling::ModalSpreadMethodData modalSpread{methodHeader(Kind::ModalSpread), low, high, 5, 0.1, {12.0}};
+    modeling::ModalFractionMethodData modalFraction{
+        methodHeader(Kind::ModalFraction), low, high, {0.9, 1.1}, {}};
+    const modeling::LoadPeakComponentData component{true, {{10.0, 1.0}, {20.0, 0.5}}, 2.0};
+    const modeling::LoadPeakEventData event{u"Force(1)", u"Loads/Force(1)", {1, 2}, {component, component}};
+    modeling::LoadPeakMethodData loadPeak{methodHeader(Kind::LoadPeak), {event}, {low}};
+    return {{"discrete-method", Zyn::ZynAny_22_3(discrete)},
+            {"increment-method", Zyn::ZynAny_22_3(increment)},
+            {"modal-increment-method", Zyn::ZynAny_22_3(modalIncrement)},
+            {"modal-spread-method", Zyn::ZynAny_22_3(modalSpread)},
+            {"modal-fraction-method", Zyn::ZynAny_22_3(modalFraction)},
+            {"load-peak-method", Zyn::ZynAny_22_3(loadPeak)},
+            {"load-peak-event", Zyn::ZynAny_22_3(event)},
+            {"load-peak-component", Zyn::ZynAny_22_3(component)},
+            {"frequency-value", Zyn::ZynAny_22_3(modeling::FrequencyValuePair{25.0, 0.75})}};
+}
+
+// The load records in the order the load-records target chooses them by its first byte.
+Named loadRecords() {
+    const ListPointer tableList(Zyn::ZynIService(fuzzing::tableObject(TableObject::EntityList)));
+    const modeling::SettedFloatValueWraper angle(true, modeling::SettedFloatValue(0.5, AngleUnit));
+    modeling::GeneralDofFlags dofs;
+    dofs.fixed = {true, true, true, false, false, true};
+    modeling::ConstraintParam constraint{u"Fixed(1)", u"",   false, true,
+                                         angle,       angle, {},    Zyn::ZynAny_22_3(dofs)};
+    modeling::GravityLoadParaData gravity;
+    gravity.name = u"Gravity(1)";
+    gravity.direction = {0.0, 0.0, -1.0};
+    gravity.acceleration = modeling::SettedFloatValue(9.81, AccelerationUnit);
+    modeling::DynamicComponentTable dynamic;
+    dynamic.points = {{0.0, 1.0, 2.0}};
+    dynamic.pairs = {{1.0, 0.5}, {2.0, 0.25}};
+    Named records{
+        {"dof-flags", Zyn::ZynAny_22_3(dofs)},
+        {"constraint", Zyn::ZynAny_22_3(constraint)},
+        {"constraint-regions", Zyn::ZynAny_22_3(modeling::RegionParam{tableList})},
+        {"constraint-remote", Zyn::ZynAny_22_3(modeling::RemoteParam{1.0, 2.0, 3.0, tableList})},
+        {"pressure", Zyn::ZynAny_22_3(modeling::PressureLoadParaData{
+                         u"Pressure(1)", u"", modeling::SettedFloatValue(2.5, PressureUnit)})},
+        {"load-application",
+         Zyn::ZynAny_22_3(modeling::LoadApplicationData{u"Application(1)", u"", 0, false})},
+        {"gravity", Zyn::ZynAny_22_3(gravity)},
+        {"dynamic-component", Zyn::ZynAny_22_3(dynamic)},
+        {"flag-double", Zyn::ZynAny_22_3(host::FlagDoubleValue{true, 1.5})},
+        {"flag-int", Zyn::ZynAny_22_3(host::FlagIntValue{true, 12})},
+    };
+    for (auto& record : frequencyRecords()) {
+        records.push_back(std::move(record));
+    }
+    const Zyn::CmdParameters parameters = gravityValues().toCmdParams();
+    records.emplace_back("angles",
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraperSequence{angle, angle, {}}));
+    records.emplace_back("setted-2d-point", Zyn::ZynAny_22_3(modeling::SettedFloat2DPointValue{
+                                                modeling::SettedFloatValue(1.0, AngleUnit),
+                                                modeling::SettedFloatValue(2.0, AngleUnit)}));
+    records.emplace_back("parameter-lists",
+                         Zyn::ZynAny_22_3(Zyn::CmdParametersSequence{parameters, parameters}));
+    records.emplace_back("points",
+                         Zyn::ZynAny_22_3(Zyn::ZynDouble3DPointSequence{{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}}));
+    records.emplace_back("orientation",
+                         Zyn::ZynAny_22_3(host::OrientationValue{{0.1, 0.2, 0.3}, {1, 0, 0}, {0, 0, 1}}));
+    return records;
+}
+
+// The lines of a deck section as the panel holds them, one seed of the deck-text target each, a
+// byte a character.
+std::vector<std::pair<std::string, std::string>> deckTexts() {
+    return {{"bulk", "GRID,1,,0.,0.,0.\r\nGRID,2,,1.,0.,0.\r\n\r\nCQUAD4,1,1,1,2,3,4"},
+            {"empty-lines", "\r\n\r\n"},
+            {"lone-breaks", "A\rB\nC\r\r\nD"}};
+}
+
 void write(const std::filesystem::path& folder, const std::string& name,
            const std::vector<unsigned char>& input) {
     std::filesystem::create_directories(folder);
@@ -178,6 +273,17 @@ unsigned char typeIndexOf(const Zyn::ZynAny_22_3& any) {
     return 0;
 }
 
+// The seeds of a target that chooses its record by the input's first byte: the record's place in
+// `records`, then its stream.
+void writeChosen(const std::filesystem::path& folder, const Named& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::vector<unsigned char> typed{static_cast<unsigned char>(i)};
+        const std::vector<unsigned char> stream = fuzzing::inputFromStream(*records[i].second.stream());
+        typed.insert(typed.end(), stream.begin(), stream.end());
+        write(folder, records[i].first, typed);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,12 +301,10 @@ int main(int argc, char** argv) {
         typed.insert(typed.end(), stream.begin(), stream.end());
         write(root / "fuzz_values", name, typed);
     }
-    const auto records = connectionRecords();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        std::vector<unsigned char> typed{static_cast<unsigned char>(i)};
-        const std::vector<unsigned char> stream = fuzzing::inputFromStream(*records[i].second.stream());
-        typed.insert(typed.end(), stream.begin(), stream.end());
-        write(root / "fuzz_connectionrecords", records[i].first, typed);
+    writeChosen(root / "fuzz_connectionrecords", connectionRecords());
+    writeChosen(root / "fuzz_loadrecords", loadRecords());
+    for (const auto& [name, text] : deckTexts()) {
+        write(root / "fuzz_decktext", name, std::vector<unsigned char>(text.begin(), text.end()));
     }
     for (const auto& [name, bunch] : bundles()) {
         Zyn::ZynMarshaller_22_3 parameters;
