@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/model/part.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/frameworkobject.h"
@@ -147,6 +149,11 @@ EntityPointer DisplayNodeManager::queryLoadApplyGroup(const EntityPointer& part,
 EntityPointer DisplayNodeManager::getLoadApplyGroup(const EntityPointer& part, bool notify, bool show) {
     return getPartGroup(part, host::entitytype::ApplyLoadGroup, u"Loads", notify, show);
 }
+EntityPointer DisplayNodeManager::getCurrentPart(const EntityReference& reference) const {
+    const auto part = PluginHelper::getPart(reference);
+    return part.isNull() ? EntityPointer() : PluginHelper::getPartEntity(part);
+}
+
 EntityPointer DisplayNodeManager::queryPointSensorGroup(const EntityPointer& part, bool inTrash) {
     return queryPartGroup(part, host::entitytype::PointSensorGroup, inTrash);
 }

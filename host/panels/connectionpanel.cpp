@@ -36,11 +36,7 @@ Data panelData() {
     return data;
 }
 
-// What each field writes into the panel data, and what it takes, as its refusal says.
-struct Field {
-    std::function<bool(IConnectionDataInterface&, const Zyn::ZynAny_22_3&)> write;
-    const char* takes;
-};
+using Field = typedvalue::RecordField<IConnectionDataInterface>;
 
 using NumberSetter = void (IConnectionDataInterface::*)(std::string, SettedFloatValueWraper);
 using FlagSetter = void (IConnectionDataInterface::*)(std::string, bool);
@@ -179,16 +175,8 @@ const std::map<std::string, Field>& fields() {
 // The panel data takes the values it keeps; the switches of the tool's gestures pass on to the tool
 // as the layout let them through, and the tool judges them.
 bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
-    const auto found = fields().find(typedKey);
-    if (found == fields().end()) {
-        return true;
-    }
     const Data data = panelData();
-    if (data && found->second.write(*data, value)) {
-        return true;
-    }
-    typedvalue::refuse(refusedMessage, typedKey, found->second.takes);
-    return false;
+    return typedvalue::writeField(fields(), data.get(), refusedMessage, typedKey, value);
 }
 
 Zyn::ZynResult_22_3 apply() {

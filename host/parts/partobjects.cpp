@@ -6,6 +6,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
+#include "host/entity/entityfactory.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
@@ -149,6 +150,18 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> InstanceObject::getReference
     ModelObject* object = placed();
     return object == nullptr || !object->live() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
                                                 : pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> InstanceObject::createChild(
+    const icu::UnicodeString& className, const icu::UnicodeString& name) {
+    if (store() == nullptr || className.isEmpty() || EntityServices::refusesObjectClass(className)) {
+        return {};
+    }
+    ModelObject* object = EntityKinds::makeObject(className);
+    store()->add(*object, name.isEmpty() ? className : name);
+    store()->setParent(*object, id());
+    EntityKinds::setUp(*object);
+    return pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
 }
 
 InstanceObject* AssemblyObject::placement() const {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/api/geometry/bodygeometry.h"
+#include "host/api/model/childcreator.h"
 #include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/model/entityimpl.h"
@@ -35,11 +36,14 @@ class PartObject final
     Zyn::ZynSmartPointer<I> assignedProperty(std::int32_t scope, std::int32_t index);
 };
 
-class InstanceObject final : public EOMObjectImpl<Zyn::EOM::IEOMInstanceInterface> {
+class InstanceObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMInstanceInterface, Zyn::EOM::IEOMChildCreatorInterface> {
   public:
     explicit InstanceObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> getPart() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getReferencedObject() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createChild(const icu::UnicodeString& className,
+                                                                    const icu::UnicodeString& name) override;
     // What the instance places (a part or a sub-assembly), which it refers to.
     void place(ModelObject& placed) { setReferences({placed.id()}); }
     // The placed object, or null.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 
@@ -72,6 +73,9 @@ class DisplayNodeManager {
 
     // The part the tools work on: the last one a group was asked for.
     EntityPointer getCurrentPart() const { return currentPart_; }
+    // The entity of the part a reference lies on (a piece of a body or mesh, a node, an instance),
+    // or empty when it lies on none.
+    EntityPointer getCurrentPart(const EntityReference& reference) const;
     void setCurrentPart(const EntityPointer& part) { currentPart_ = part; }
 
   private:

@@ -17,6 +17,7 @@
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -213,17 +214,7 @@ void ConnectionBizLogicSS::storeOrientationAngles(const host::ZynDoubleMatrix33&
     }
     host::UTMPosition position;
     position.setMatrix3(orientation);
-    const auto angles = position.getEulerAngle();
-    auto alpha = dataService_->getAlpha();
-    auto beta = dataService_->getBeta();
-    auto gamma = dataService_->getGamma();
-    alpha.isSet = beta.isSet = gamma.isSet = true;
-    alpha.value.value = angles.alpha;
-    beta.value.value = angles.beta;
-    gamma.value.value = angles.gamma;
-    (void)dataService_->setAlpha(ToolChangeSource, alpha);
-    (void)dataService_->setBeta(ToolChangeSource, beta);
-    (void)dataService_->setGamma(ToolChangeSource, gamma);
+    writeSetAngles(*dataService_, position.getEulerAngle());
 }
 
 void ConnectionBizLogicSS::refreshStageButtons(int id) {
