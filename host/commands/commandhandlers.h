@@ -37,6 +37,11 @@ Zyn::ZynResult_22_3 createForceMoment(CommandCall& call);
 // name makes a connector from the seven records of the bundle (`connectionkey`); without one of
 // them the command fails before the tool hears of it.
 Zyn::ZynResult_22_3 createConnection(CommandCall& call);
+
+// "PointSensorCreateCmd2" of the modeling plug-in (sensorcommands.cpp): the tool filed under the
+// name makes a point sensor from the record, the region and the extended parameters of the bundle
+// (`pointsensorkey`); without one of them the command fails before the tool hears of it.
+Zyn::ZynResult_22_3 createPointSensor(CommandCall& call);
 // "AddAsmRep" and "AddAsmRepWithTie" of the modeling plug-in (asmrepcommands.cpp): the object
 // filed under the name makes an assembly representation of "assembly" named "name" with "option"
 // from "picks" (and "owners"); without one of them, or when nothing could be made, the command fails.

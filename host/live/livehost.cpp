@@ -34,6 +34,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "host/api/selection/selectionmanager.h"
+#include "host/api/session/icmhelper.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/entconvert.h"
@@ -50,6 +51,7 @@
 #include "host/options/frameworkaccess.h"
 #include "host/panels/connectionpanel.h"
 #include "host/panels/forcemomentpanel.h"
+#include "host/panels/pointsensorpanel.h"
 #include "host/session/persistencesession.h"
 
 namespace host {
@@ -83,6 +85,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &EntConvert::startFresh,
     &SelectFilter::startFresh,
     &AtMouseInstruction::startFresh,
+    &ICMHelper::startFresh,
     &GuiExecutive::startFresh,
     &IPMAccessManager::startFresh,
     &OrientationPanel::startFresh,
@@ -90,6 +93,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &ExportSettingsPanel::startFresh,
     &ForceMomentPanel::startFresh,
     &ConnectionPanel::startFresh,
+    &PointSensorPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

@@ -372,6 +372,24 @@ constexpr LocalText kTexts[] = {
 
     // Glue.
     {"130084", "Glue Group"},
+
+    // Point sensors.
+    {"270005", "Pick the node or vertex to measure at; the sensor is made at once."},
+    {"270006", "Pick the node or vertex to measure at, then Apply."},
+    {"270010", "Point Sensor"},
+    {"270011", "Creating point sensor {0}."},
+    {"270012", "Point sensor {0} created."},
+    {"270013", "No point sensor can be placed while the scenario reduces its parts."},
+    {"270014", "The picked body has no node to measure at."},
+    {"270015", "The picked node belongs to no element of its mesh."},
+    {"270016", "The point sensor could not be created."},
+    {"CMD_POINT_SENSOR_CREATE", "Create Point Sensor"},
+    {"MSG_POINT_SENSOR_PANEL_VALUE_REFUSED",
+     "The point-sensor panel's {0} takes {1}; the value was not taken."},
+    {"WORKFLOW_POINTSENSOR_NORMALMODE_AUTO", "Pick a node or vertex: each pick makes a sensor."},
+    {"WORKFLOW_POINTSENSOR_NORMALMODE_MANUAL", "Pick a node or vertex, orient the sensor, then Apply."},
+    {"WORKFLOW_POINTSENSOR_POSTMODE_AUTO", "Pick a node: each pick makes a sensor."},
+    {"WORKFLOW_POINTSENSOR_POSTMODE_MANUAL", "Pick a node, orient the sensor, then Apply."},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/api/model/panelkeys.h"
+#include "host/api/panels/pointsensorkeys.h"
 
 namespace host {
 
@@ -118,6 +119,21 @@ std::vector<PanelField> connectionFields() {
     return fields;
 }
 
+// The point-sensor panel: the apply mode, the name and description, the eight channels and the
+// orientation.
+std::vector<PanelField> pointSensorFields() {
+    namespace sensor = panelkey::pointsensor;
+    return {
+        {sensor::AutoApplied, Kind::Flag}, {sensor::Name, Kind::Text},
+        {sensor::Description, Kind::Text}, {sensor::Translational, Kind::Flag},
+        {sensor::X, Kind::Flag},           {sensor::Y, Kind::Flag},
+        {sensor::Z, Kind::Flag},           {sensor::Rotational, Kind::Flag},
+        {sensor::RX, Kind::Flag},          {sensor::RY, Kind::Flag},
+        {sensor::RZ, Kind::Flag},          {sensor::Alpha, Kind::MaybeSet},
+        {sensor::Beta, Kind::MaybeSet},    {sensor::Gamma, Kind::MaybeSet},
+    };
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -164,6 +180,8 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {panelkey::forcemoment::Panel, forceMomentFields()},
         {panelkey::enforcedmotion::Panel, enforcedMotionFields()},
         {panelkey::connection::Panel, connectionFields()},
+        {panelkey::pointsensor::PanelNames[0], pointSensorFields()},
+        {panelkey::pointsensor::Panel, pointSensorFields()},
     };
     return all;
 }

@@ -25,6 +25,7 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/scenarios/scenario.h"
+#include "host/api/sensors/pointsensors.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -254,6 +255,16 @@ std::vector<std::pair<std::string, std::string>> deckTexts() {
             {"lone-breaks", "A\rB\nC\r\r\nD"}};
 }
 
+// A point sensor's panel record: named, turned about its X axis, with every channel on.
+modeling::PointSensorPanelData pointSensorRecord() {
+    modeling::PointSensorPanelData record;
+    record.name = u"Sensor-A";
+    record.description = u"at the root";
+    record.rotational = record.rx = record.ry = record.rz = true;
+    record.beta = modeling::SettedFloatValueWraper(true, modeling::SettedFloatValue(1.5, AngleUnit));
+    return record;
+}
+
 void write(const std::filesystem::path& folder, const std::string& name,
            const std::vector<unsigned char>& input) {
     std::filesystem::create_directories(folder);
@@ -306,6 +317,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, text] : deckTexts()) {
         write(root / "fuzz_decktext", name, std::vector<unsigned char>(text.begin(), text.end()));
     }
+    write(root / "fuzz_pointsensorrecords", "panel-record",
+          fuzzing::inputFromStream(*Zyn::ZynAny_22_3(pointSensorRecord()).stream()));
     for (const auto& [name, bunch] : bundles()) {
         Zyn::ZynMarshaller_22_3 parameters;
         Zyn::marshalCmdParameters(bunch.toCmdParams(), parameters);

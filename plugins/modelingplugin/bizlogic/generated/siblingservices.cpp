@@ -23,6 +23,8 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/modeanalysisbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
+#include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/sensors/pointsensordatass.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
@@ -41,8 +43,8 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::ImportBDFBizLogic, notBuilt},
     {SiblingService::DisplacementConstraintBizLogicSS, &construct<DisplacementConstraintBizLogicSS>},
     {SiblingService::DisplacementConstraintDataSS, &construct<DisplacementConstraintDataSS>},
-    {SiblingService::PointSensorBizLogicSS, notBuilt},
-    {SiblingService::PointSensorDataSS, notBuilt},
+    {SiblingService::PointSensorBizLogicSS, &construct<PointSensorBizLogicSS>},
+    {SiblingService::PointSensorDataSS, &construct<PointSensorDataSS>},
     {SiblingService::XSensorBizLogicSS, notBuilt},
     {SiblingService::XSensorDataSS, notBuilt},
     {SiblingService::ForceMomentBizLogicSS, &construct<ForceMomentBizLogicSS>},

@@ -6,6 +6,7 @@
 #include "host/api/connections/pointmasskeys.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
+#include "host/api/panels/pointsensorkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
@@ -119,6 +120,22 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
     panelDataService(host::commandname::interfacepoint::EditGesture,
                      &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
+    featureService(host::commandname::InitPointSensorCmd,
+                   &ZynIBizLogicServiceAccess::createPointSensorBizLogicSS),
+    featureService(host::commandname::PointSensorCommand,
+                   &ZynIBizLogicServiceAccess::createPointSensorBizLogicSS),
+    featureService(host::commandname::CreatePointSensor,
+                   &ZynIBizLogicServiceAccess::createPointSensorBizLogicSS),
+    featureService(host::commandname::PointSensorEditGesture,
+                   &ZynIBizLogicServiceAccess::createPointSensorBizLogicSS),
+    panelDataService(host::commandname::InitPointSensorCmd,
+                     &ZynIBizLogicServiceAccess::createPointSensorDataSS),
+    panelDataService(host::commandname::PointSensorCommand,
+                     &ZynIBizLogicServiceAccess::createPointSensorDataSS),
+    panelDataService(host::commandname::CreatePointSensor,
+                     &ZynIBizLogicServiceAccess::createPointSensorDataSS),
+    panelDataService(host::commandname::PointSensorEditGesture,
+                     &ZynIBizLogicServiceAccess::createPointSensorDataSS),
     featureService(host::commandname::ObjectOrientationCmd,
                    &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
     featureService(host::commandname::AssociateLoadConstraintSequence,

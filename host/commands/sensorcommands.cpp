@@ -1,0 +1,48 @@
+// "PointSensorCreateCmd2" of the modeling plug-in: the point-sensor tool's bundle is unpacked into
+// the panel's record, the picked region and the orientation's choice and handed to the service
+// filed under the command's name, which makes the sensor and hands back its creation command. A
+// record that is missing or of another type fails the command before the tool hears of it.
+
+#include "host/api/sensors/pointsensors.h"
+#include "host/commands/commandhandlers.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
+
+namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::PointSensorPanelData;
+using drovek::vorla::plugin::modeling::ZynIPointSensorBizLogicInterface;
+
+struct PointSensorBundle {
+    PointSensorPanelData record;
+    ZynIPointSensorBizLogicInterface::RegionList region;
+    Zyn::CmdParameters extended;
+};
+
+bool unpack(const drovek::vorla::plugin::modeling::DataBunch& bundle, PointSensorBundle& out) {
+    return bundle.getValue(pointsensorkey::Record, out.record) &&
+           bundle.getValue(pointsensorkey::Region, out.region) &&
+           bundle.getValue(pointsensorkey::Extended, out.extended);
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::createPointSensor(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynIPointSensorBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
+    PointSensorBundle bundle;
+    if (!tool || !unpack(call.parameters(), bundle)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynIService entity;
+    ZynIPointSensorBizLogicInterface::Command command;
+    const Zyn::ZynResult_22_3 result =
+        tool->create(bundle.record, bundle.region, bundle.extended, entity, command);
+    if (result.isOk()) {
+        call.setCreatedEntity(entity);
+    }
+    return call.answerWith(result, command);
+}
+
+}  // namespace host

@@ -1,0 +1,146 @@
+// The point sensor's model object and entity as the store holds them: the object's values in one
+// journaled cell, the entity's glyph switch as view state beside it.
+
+#include <atomic>
+
+#include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/loads/regions.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/sensors/pointsensors.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+#include "host/model/modelstore.h"
+
+namespace host {
+namespace {
+
+using Zyn::EOM::SensorChannel;
+using Zyn::EOM::SensorChannelCount;
+
+enum class SensorOrientation : std::uint8_t { None, EulerAngles, CoordSystem };
+
+struct PointSensorState {
+    icu::UnicodeString description;
+    std::array<bool, SensorChannelCount> channels{true, true, true, true, false, false, false, false};
+    SensorOrientation orientation = SensorOrientation::None;
+    std::array<double, 3> angles{};
+    ObjectId system = NoObject;
+    ObjectId region = NoObject;
+    bool operator==(const PointSensorState& other) const { return sameState(*this, other); }
+};
+
+// One stamp source for every sensor, so that a stamp is never handed out twice in a session.
+std::atomic<std::uint64_t> lastStamp{0};
+
+class PointSensorObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointSensorInterface> {
+  public:
+    using SystemPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>;
+    using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>;
+
+    explicit PointSensorObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    icu::UnicodeString getDescription() override { return state_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override {
+        change([&](PointSensorState& next) { next.description = description; });
+    }
+    bool getChannel(SensorChannel channel) override {
+        return state_.state().channels.at(static_cast<std::size_t>(channel));
+    }
+    void setChannel(SensorChannel channel, bool active) override {
+        change([&](PointSensorState& next) { next.channels.at(static_cast<std::size_t>(channel)) = active; });
+    }
+
+    bool hasOrientation() override { return state_.state().orientation != SensorOrientation::None; }
+    void setNoOrientation() override { orient(SensorOrientation::None, {}, NoObject); }
+    void setEulerAngles(double alpha, double beta, double gamma) override {
+        orient(SensorOrientation::EulerAngles, {alpha, beta, gamma}, NoObject);
+    }
+    void getEulerAngles(double& alpha, double& beta, double& gamma) override {
+        const auto& angles = state_.state().angles;
+        alpha = angles[0];
+        beta = angles[1];
+        gamma = angles[2];
+    }
+    void setCoordSystem(const SystemPointer& system) override {
+        ModelObject* target = modelObjectOf(system);
+        if (target == nullptr) {
+            setNoOrientation();
+            return;
+        }
+        orient(SensorOrientation::CoordSystem, {}, target->id());
+    }
+    SystemPointer getCoordSystem() override {
+        return pointerTo<Zyn::EOM::IEOMCoordSystemInterface>(found(state_.state().system));
+    }
+
+    RegionPointer getApplicationRegion() override {
+        return pointerTo<Zyn::EOM::IEOMApplicationRegionInterface>(found(state_.state().region));
+    }
+    void setApplicationRegion(const RegionPointer& region) override {
+        ModelObject* target = modelObjectOf(region);
+        const ObjectId id = target == nullptr ? NoObject : target->id();
+        relink(state_.state().region, id);
+        change([&](PointSensorState& next) { next.region = id; });
+    }
+    bool needsRepresentation() override { return state_.state().region != NoObject; }
+    std::uint64_t getChangeStamp() override { return stamp_; }
+
+  private:
+    ModelObject* found(ObjectId id) const {
+        return id == NoObject || store() == nullptr ? nullptr : store()->find(id);
+    }
+    // The system and the region the sensor names are among the objects it refers to.
+    void relink(ObjectId before, ObjectId after) {
+        if (before == after) {
+            return;
+        }
+        if (before != NoObject) {
+            removeReferenceTo(before);
+        }
+        if (after != NoObject) {
+            addReferenceTo(after);
+        }
+    }
+    void orient(SensorOrientation kind, const std::array<double, 3>& angles, ObjectId system) {
+        relink(state_.state().system, system);
+        change([&](PointSensorState& next) {
+            next.orientation = kind;
+            next.angles = angles;
+            next.system = system;
+        });
+    }
+    template <class Change>
+    void change(Change&& apply) {
+        PointSensorState next = state_.state();
+        apply(next);
+        if (!(next == state_.state())) {
+            state_.edit() = std::move(next);
+            stamp_ = ++lastStamp;
+        }
+    }
+
+    Journaled<PointSensorState> state_{this};
+    std::uint64_t stamp_ = ++lastStamp;
+};
+
+class PointSensorEntity final
+    : public EntityImpl<drovek::vorla::plugin::modeling::IPointSensorEntityInterface> {
+  public:
+    explicit PointSensorEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    void setDisplayState(bool shown) override { shown_ = shown; }
+    bool getDisplayState() override { return shown_; }
+
+  private:
+    bool shown_ = true;
+};
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(objectclass::PointSensor, EntityKinds::makerOf<PointSensorObject>());
+    EntityKinds::add(entitytype::PointSensor, EntityKinds::makerOf<PointSensorEntity>());
+    EntityKinds::addEntityTypeOfClass(objectclass::PointSensor, entitytype::PointSensor);
+    return true;
+}();
+
+}  // namespace
+}  // namespace host
