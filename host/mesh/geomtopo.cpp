@@ -231,6 +231,53 @@ std::vector<NodeId> GeomTopo::getNodes() const {
     return ids;
 }
 
+namespace {
+
+// The nodes of the mesh's elements on the faces, in id order; those of `onEdge` alone when it is a
+// piece, as near the edge as the geometry's touching tolerance.
+std::vector<NodeId> nodesOnFaces(const MeshBodyObject& object, const std::vector<TopoId>& faces,
+                                 const BodyGeometry& body, const std::optional<TopoId>& onEdge) {
+    const Mesh& mesh = *object.mesh();
+    std::vector<bool> seen(mesh.nodeCount(), false);
+    std::vector<NodeId> ids;
+    for (const TopoId face : faces) {
+        for (const std::uint32_t e : mesh.elementsOfFace(face.index)) {
+            for (const std::uint32_t n : mesh.elementNodes(e)) {
+                if (seen[n]) {
+                    continue;
+                }
+                seen[n] = true;
+                if (!onEdge ||
+                    queries::nearestPoint(body, *onEdge, mesh.nodeLocation(n)).distance <= kTouchTolerance) {
+                    ids.push_back(mesh.nodeId(n));
+                }
+            }
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+EntityReferenceSequence GeomTopo::getNodeReferences() const {
+    EntityReferenceSequence out;
+    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    if (body == nullptr || !(isFace() || isEdge())) {
+        return out;
+    }
+    const BodyGeometry& shape = *body->geometry();
+    const std::vector<TopoId> faces =
+        isFace() ? std::vector<TopoId>{key_.id} : shape.parents(key_.id, TopoKind::Face);
+    const auto onEdge = isEdge() ? std::optional<TopoId>(key_.id) : std::nullopt;
+    for (const MeshBodyObject* mesh : meshesOf(*body)) {
+        for (const NodeId id : nodesOnFaces(*mesh, faces, shape, onEdge)) {
+            out.push_back(nodeReference(mesh->id(), id));
+        }
+    }
+    return out;
+}
+
 EntityReference GeomTopo::getAcornBodyNode() const {
     if (!isAcornBody()) {
         return {};

@@ -106,6 +106,14 @@ std::vector<NodeId> MeshHelper::getNodes(const EntityReference& elementOrMesh) {
     return {};
 }
 
+EntityReferenceSequence MeshHelper::getNodeReferences(const EntityReference& elementOrMesh) {
+    EntityReferenceSequence out;
+    for (const NodeId id : getNodes(elementOrMesh)) {
+        out.push_back(nodeReference(elementOrMesh.objectId(), id));
+    }
+    return out;
+}
+
 std::int64_t MeshHelper::getNextAvailableNodeId() {
     return reserveNodeId(LiveParts::store());
 }

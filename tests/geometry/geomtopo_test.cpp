@@ -3,6 +3,7 @@
 #include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/model/typekeys.h"
 #include "host/camera/virtualcamera.h"
 #include "host/geometry/bodymeasures.h"
@@ -108,6 +109,21 @@ TEST_F(GeomTopoTest, MeshesOfAFace) {
     EXPECT_EQ(top_.getParentBody().getElementIds().size(), 8U);
     const GeomTopo bottom(plate_->key(required(queries::faceFacing(*plate_->geometry(), {0, 0, -1}))));
     EXPECT_TRUE(bottom.getElementIds().empty());
+
+    // As references: every node of the face, and of its edges those that lie on the edge.
+    EXPECT_EQ(top_.getNodeReferences().size(), 15U);
+    EXPECT_TRUE(bottom.getNodeReferences().empty());
+    std::size_t onEdges = 0;
+    for (const GeomTopo& edge : top_.getChildEdges()) {
+        for (const EntityReference& node : edge.getNodeReferences()) {
+            EXPECT_TRUE(measures::boundingBox(*plate_->geometry(), edge.key().id)
+                            .contains(required(MeshHelper::getNodeLocation(node)), 1e-9));
+            ++onEdges;
+        }
+    }
+    // Four by two elements: five nodes along each long edge, three along each short one.
+    EXPECT_EQ(onEdges, 16U);
+    EXPECT_TRUE(top_.getParentBody().getNodeReferences().empty()) << "a body is no face or edge";
 }
 
 TEST_F(GeomTopoTest, ContinuousFacesStayWithinOneBody) {

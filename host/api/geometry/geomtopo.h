@@ -76,6 +76,9 @@ class GeomTopo {
     bool has2DMesh() const;
     std::vector<ElementId> getElementIds() const;
     std::vector<NodeId> getNodes() const;
+    // The nodes of the piece's meshes that lie on this face or edge, as references, mesh by mesh in
+    // creation order and by id within a mesh; none for other pieces or an unmeshed piece.
+    EntityReferenceSequence getNodeReferences() const;
     // The node a point body is meshed with (of its first mesh that has one); a null reference for
     // any other piece and for a point body without a node.
     EntityReference getAcornBodyNode() const;

@@ -31,6 +31,8 @@ class MeshHelper {
                                      Zyn::ZynDouble3DPoint& normal);
     // Node ids of an element, or of every node of a mesh body.
     static std::vector<NodeId> getNodes(const EntityReference& elementOrMesh);
+    // The same nodes as references, in the same order.
+    static EntityReferenceSequence getNodeReferences(const EntityReference& elementOrMesh);
 
     // A node id no mesh uses and no point was given, for a new point; the model keeps the count,
     // so undo takes it back. Releasing the last id handed out makes it free again; releasing any
