@@ -1,0 +1,97 @@
+#include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/selection/selectfilter.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+using host::SelectFilter;
+using InstancePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>;
+
+void appendAll(host::EntityReferenceSequence& out, const host::EntityReferenceSequence& more) {
+    for (const host::EntityReference& reference : more) {
+        out.push_back(reference);
+    }
+}
+
+// The mesh nodes on a face or edge, else its corners.
+host::EntityReferenceSequence nodesOfPiece(const host::EntityReference& reference) {
+    const host::GeomTopo piece(reference);
+    host::EntityReferenceSequence nodes = piece.getNodeReferences();
+    if (nodes.empty()) {
+        for (const host::GeomTopo& corner : piece.getChildVertices()) {
+            nodes.push_back(corner.reference());
+        }
+    }
+    return nodes;
+}
+
+// The part instances one reference names.
+void addInstancesOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object,
+                    InstanceSequence& instances) {
+    if (const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(object)) {
+        if (softCast<Zyn::EOM::IEOMPartInterface>(instance->getReferencedObject())) {
+            instances.push_back(instance);
+        }
+        return;
+    }
+    if (const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object)) {
+        for (const auto& each : part->getInstances()) {
+            if (const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(each)) {
+                instances.push_back(instance);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence& references) {
+    host::EntityReferenceSequence nodes;
+    for (const host::EntityReference& reference : references) {
+        if (SelectFilter::isNode(reference) || SelectFilter::isVertex(reference)) {
+            nodes.push_back(reference);
+        } else if (SelectFilter::isEdge(reference) || SelectFilter::isFace(reference)) {
+            appendAll(nodes, nodesOfPiece(reference));
+        } else if (SelectFilter::is1DElement(reference) || SelectFilter::is2DElement(reference) ||
+                   SelectFilter::is3DElement(reference)) {
+            appendAll(nodes, host::MeshHelper::getNodeReferences(reference));
+        }
+    }
+    return nodes;
+}
+
+InstanceSequence getRegionInstances(const Zyn::EOM::IEOMApplicationRegionSequence& regions) {
+    InstanceSequence instances;
+    (void)guardOperation("getRegionInstances", false, [&] {
+        for (const auto& region : regions) {
+            if (auto instance = host::RegionHelper::getInstance(region, 0)) {
+                instances.push_back(instance);
+            }
+        }
+        return true;
+    });
+    return instances;
+}
+
+void addPartInstances(const host::EntityReferenceSequence& references, InstanceSequence& instances) {
+    const auto factory = host::ServiceHelper::getEOMObjectFactory();
+    if (!factory) {
+        return;
+    }
+    for (const host::EntityReference& reference : references) {
+        // One reference that the model cannot open leaves the others to be taken.
+        (void)guardOperation("addPartInstances", false, [&] {
+            addInstancesOf(factory->openObject(reference), instances);
+            return true;
+        });
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,93 @@
+// What a joint's sides touch in the model: the nodes and vertices of their picks, the instances
+// their regions lie on, and the part instances their picks name.
+
+#include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/api/base/pluginhelper.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/entity.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
+#include "host/model/frameworkobject.h"
+#include "host/workbench/workbench.h"
+#include "tests/support/plates.h"
+
+namespace jointtest {
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using Side = host::EntityReferenceSequence;
+
+host::EntityReference entityReference(host::Workbench& bench, host::ObjectId id) {
+    return host::pointerTo<drovek::vorla::appfw::IEntityInterface>(bench.model().find(id))
+        ->getEntityReference();
+}
+
+TEST(JointRegions, ASideTouchesTheNodesAndVerticesOfItsPicks) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {10, 10, 1});
+    const std::uint32_t top = testsupport::topFaceIndex(plate);
+    const auto* mesh = bench.meshQuads(plate, top, 2, 2);
+    ASSERT_NE(mesh, nullptr);
+    constexpr std::size_t gridNodes = 9;
+    // An edge of the top face carries three of the grid's nodes; the bottom face has no mesh.
+    host::EntityReference topEdge;
+    for (const host::GeomTopo& edge : host::GeomTopo(plate.topFace()).getChildEdges()) {
+        topEdge = edge.reference();
+    }
+    const auto element = host::elementReference(mesh->id(), mesh->mesh()->elementId(0), 2);
+
+    EXPECT_EQ(modeling::getRegionNodes(Side{plate.topFace()}).size(), gridNodes);
+    const Side onEdge = modeling::getRegionNodes(Side{topEdge});
+    ASSERT_EQ(onEdge.size(), 3U);
+    for (const host::EntityReference& node : onEdge) {
+        EXPECT_TRUE(host::SelectFilter::isNode(node));
+    }
+    const Side corners = modeling::getRegionNodes(Side{plate.bottomFace()});
+    ASSERT_EQ(corners.size(), 4U);
+    EXPECT_TRUE(host::SelectFilter::isVertex(corners[0]));
+    EXPECT_EQ(modeling::getRegionNodes(Side{element}), host::MeshHelper::getNodeReferences(element));
+    EXPECT_EQ(modeling::getRegionNodes(Side{element}).size(), 4U);
+
+    // Pick by pick, in order; a vertex or node stands for itself, and a whole body adds nothing.
+    const Side mixed = modeling::getRegionNodes(Side{plate.vertex(1), plate.bodyRef(), onEdge[0]});
+    EXPECT_EQ(mixed, (Side{plate.vertex(1), onEdge[0]}));
+}
+
+TEST(JointRegions, PicksNameTheirPartInstancesAndRegionsTheirInstance) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {10, 10, 1});
+    const auto block = bench.addBlock("Block", {5, 5, 5}, {20, 0, 0});
+    modeling::InstanceSequence instances;
+    modeling::addPartInstances(Side{entityReference(bench, plate.partEntityId),
+                                    entityReference(bench, block.instanceEntityId), plate.topFace()},
+                               instances);
+    ASSERT_EQ(instances.size(), 2U) << "a face names no instance";
+    EXPECT_EQ(host::modelObjectOf(instances[0])->id(), plate.instanceId);
+    EXPECT_EQ(host::modelObjectOf(instances[1])->id(), block.instanceId);
+    // What is there stays, repeats included.
+    modeling::addPartInstances(Side{entityReference(bench, plate.instanceEntityId)}, instances);
+    EXPECT_EQ(instances.size(), 3U);
+
+    Zyn::EOM::IEOMApplicationRegionSequence regions;
+    bench.act([&] {
+        regions = host::PluginHelper::getEomRegionByRefs(Side{plate.topFace()}, {});
+        for (const auto& more : host::PluginHelper::getEomRegionByRefs(Side{block.topFace()}, {})) {
+            regions.push_back(more);
+        }
+    });
+    const auto onRegions = modeling::getRegionInstances(regions);
+    ASSERT_EQ(onRegions.size(), 2U);
+    EXPECT_EQ(host::modelObjectOf(onRegions[0])->id(), plate.instanceId);
+    EXPECT_EQ(host::modelObjectOf(onRegions[1])->id(), block.instanceId);
+    EXPECT_TRUE(modeling::getRegionInstances({}).empty());
+}
+
+}  // namespace
+}  // namespace jointtest
