@@ -1,21 +1,25 @@
-// What a joint's sides touch in the model: the nodes and vertices of their picks, the instances
-// their regions lie on, and the part instances their picks name.
+// What a joint's sides touch in the model: the nodes and vertices of their picks, whether an axis
+// reference lies on a side, a side's regions, the instances their regions lie on, and the part
+// instances their picks name.
 
 #include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/entity.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
 #include "tests/support/plates.h"
 
 namespace jointtest {
@@ -87,6 +91,40 @@ TEST(JointRegions, PicksNameTheirPartInstancesAndRegionsTheirInstance) {
     EXPECT_EQ(host::modelObjectOf(onRegions[0])->id(), plate.instanceId);
     EXPECT_EQ(host::modelObjectOf(onRegions[1])->id(), block.instanceId);
     EXPECT_TRUE(modeling::getRegionInstances({}).empty());
+}
+
+TEST(JointRegions, AnAxisReferenceLiesOnASideByItsPicksOrTheirCorners) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {10, 10, 1});
+    const auto other = bench.addPlate("Other", {10, 10, 1}, {20, 0, 0});
+    const Side side{plate.topFace()};
+    const Side corners = modeling::getRegionNodes(side);
+    ASSERT_FALSE(corners.empty());
+    EXPECT_TRUE(modeling::isAxisRefOnSide(plate.topFace(), side));
+    EXPECT_TRUE(modeling::isAxisRefOnSide(corners[0], side)) << "a corner of the picked face";
+    EXPECT_FALSE(modeling::isAxisRefOnSide(other.vertex(1), side));
+    EXPECT_FALSE(modeling::isAxisRefOnSide(plate.bottomFace(), side))
+        << "only a place is looked for among corners";
+}
+
+TEST(JointRegions, ASideGivesItsRegionsAndAPointBodyWithoutANodeIsRefused) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {10, 10, 1});
+    Zyn::EOM::IEOMApplicationRegionSequence regions;
+    EXPECT_FALSE(modeling::buildSideRegions(Side{}, {}, regions).isOk());
+    bench.act([&] { EXPECT_TRUE(modeling::buildSideRegions(Side{plate.topFace()}, {}, regions).isOk()); });
+    ASSERT_EQ(regions.size(), 1U);
+    EXPECT_EQ(regions[0]->getEntities(), (Side{plate.topFace()}));
+    EXPECT_TRUE(bench.messages().empty());
+
+    const auto point = bench.addPoint("Pin", {0, 0, 20});
+    bench.act([&] { EXPECT_FALSE(modeling::buildSideRegions(Side{point.bodyRef()}, {}, regions).isOk()); });
+    ASSERT_EQ(bench.messages().size(), 1U);
+    EXPECT_EQ(bench.messages().back().key, std::to_string(modeling::jointmsg::PointBodyWithoutNode));
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    bench.meshPoint(point);
+    bench.act([&] { EXPECT_TRUE(modeling::buildSideRegions(Side{point.bodyRef()}, {}, regions).isOk()); });
+    EXPECT_EQ(bench.messages().size(), 1U);
 }
 
 }  // namespace

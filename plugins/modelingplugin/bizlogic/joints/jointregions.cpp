@@ -1,8 +1,13 @@
 #include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
 
+#include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
+
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/connections/conndatawrapper.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
@@ -65,6 +70,30 @@ host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence
         }
     }
     return nodes;
+}
+
+bool isAxisRefOnSide(const host::EntityReference& axisReference, const host::EntityReferenceSequence& side) {
+    if (host::ConnDataWrapper::isEntityInRegion(axisReference, side)) {
+        return true;
+    }
+    const bool isPlace = SelectFilter::isVertex(axisReference) || SelectFilter::isNode(axisReference);
+    return isPlace && host::ConnDataWrapper::isEntityInRegion(axisReference, getRegionNodes(side));
+}
+
+Zyn::ZynResult_22_3 buildSideRegions(const host::EntityReferenceSequence& side,
+                                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner,
+                                     Zyn::EOM::IEOMApplicationRegionSequence& regions) {
+    if (side.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    regions = host::PluginHelper::getEomRegionByRefs(side, owner);
+    host::EntityReference node;
+    if (regions.empty() && host::ConnDataWrapper::isAcornBody(side[0]) &&
+        !host::ConnDataWrapper::getAcornBodyNode(side[0], node)) {
+        host::MessageHandler::showMessage(jointmsg::PointBodyWithoutNode, host::Severity::Error);
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return {};
 }
 
 InstanceSequence getRegionInstances(const Zyn::EOM::IEOMApplicationRegionSequence& regions) {

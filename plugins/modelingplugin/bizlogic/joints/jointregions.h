@@ -6,6 +6,7 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/part.h"
@@ -17,6 +18,17 @@ using InstanceSequence = Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IEOMIns
 // The nodes and vertices the side's picks touch, pick by pick in order: a node or vertex itself; the
 // mesh nodes on a face or edge, else its vertices; the nodes of an element. Other picks add none.
 host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence& references);
+
+// Whether the axis reference lies on the side: among its picks, or, for a node or vertex, among
+// the nodes and vertices the side touches.
+bool isAxisRefOnSide(const host::EntityReference& axisReference, const host::EntityReferenceSequence& side);
+
+// The regions of one side, owned by `owner` (the joint's representation): failure for an empty
+// side, and for a side of a point body without a node, which the user is told of (400012, at
+// severity 3); a side whose picks give no region is a success with no regions.
+Zyn::ZynResult_22_3 buildSideRegions(const host::EntityReferenceSequence& side,
+                                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner,
+                                     Zyn::EOM::IEOMApplicationRegionSequence& regions);
 
 // The instance each region lies on, in order, repeats kept; regions on none are left out.
 InstanceSequence getRegionInstances(const Zyn::EOM::IEOMApplicationRegionSequence& regions);

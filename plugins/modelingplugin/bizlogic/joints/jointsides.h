@@ -8,9 +8,11 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-// The message a refused pair of sides shows: at the mouse and in the message line.
+// The messages of refused sides: two that overlap (at the mouse and in the message line), and a
+// point body without a node.
 namespace jointmsg {
 inline constexpr unsigned SidesOverlap = 400010;
+inline constexpr unsigned PointBodyWithoutNode = 400012;
 }  // namespace jointmsg
 
 // True when both sides hold something and share a piece, or each is one node or vertex and the
