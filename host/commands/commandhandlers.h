@@ -42,6 +42,9 @@ Zyn::ZynResult_22_3 createConnection(CommandCall& call);
 // name makes a point sensor from the record, the region and the extended parameters of the bundle
 // (`pointsensorkey`); without one of them the command fails before the tool hears of it.
 Zyn::ZynResult_22_3 createPointSensor(CommandCall& call);
+// "ModifyPointSensor" (sensorcommands.cpp): the same tool moves the sensor of "targetPointSensor" to
+// the region of the bundle with the record's values.
+Zyn::ZynResult_22_3 modifyPointSensor(CommandCall& call);
 // "AddAsmRep" and "AddAsmRepWithTie" of the modeling plug-in (asmrepcommands.cpp): the object
 // filed under the name makes an assembly representation of "assembly" named "name" with "option"
 // from "picks" (and "owners"); without one of them, or when nothing could be made, the command fails.

@@ -34,6 +34,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::CreateForceMomentCmd, &commands::createForceMoment},
     CommandRow{plugins::ModelingPlugin, commandname::CreateConnectionCmd2, &commands::createConnection},
     CommandRow{plugins::ModelingPlugin, commandname::PointSensorCreateCmd2, &commands::createPointSensor},
+    CommandRow{plugins::ModelingPlugin, commandname::ModifyPointSensor, &commands::modifyPointSensor},
     CommandRow{plugins::ModelingPlugin, commandname::AddAsmRep, &commands::addAsmRep},
     CommandRow{plugins::ModelingPlugin, commandname::AddAsmRepWithTie, &commands::addAsmRepWithTie},
     CommandRow{plugins::ModelingPlugin, commandname::CreateStudy, &commands::createStudy},

@@ -1,7 +1,8 @@
-// "PointSensorCreateCmd2" of the modeling plug-in: the point-sensor tool's bundle is unpacked into
-// the panel's record, the picked region and the orientation's choice and handed to the service
-// filed under the command's name, which makes the sensor and hands back its creation command. A
-// record that is missing or of another type fails the command before the tool hears of it.
+// "PointSensorCreateCmd2" and "ModifyPointSensor" of the modeling plug-in: the point-sensor tool's
+// bundle is unpacked into the panel's record, the picked region and the orientation's choice (or
+// the sensor to move) and handed to the service filed under the command's name, which makes or
+// moves the sensor and hands back its command. A record that is missing or of another type fails
+// the command before the tool hears of it.
 
 #include "host/api/sensors/pointsensors.h"
 #include "host/commands/commandhandlers.h"
@@ -43,6 +44,21 @@ Zyn::ZynResult_22_3 commands::createPointSensor(CommandCall& call) {
         call.setCreatedEntity(entity);
     }
     return call.answerWith(result, command);
+}
+
+Zyn::ZynResult_22_3 commands::modifyPointSensor(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynIPointSensorBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
+    ZynIPointSensorBizLogicInterface::RegionList target;
+    PointSensorBundle bundle;
+    const auto& parameters = call.parameters();
+    if (!tool || !parameters.getValue(pointsensorkey::Target, target) ||
+        !parameters.getValue(pointsensorkey::Record, bundle.record) ||
+        !parameters.getValue(pointsensorkey::Region, bundle.region)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    ZynIPointSensorBizLogicInterface::Command command;
+    return call.answerWith(tool->modifyPointSensor(target, bundle.record, bundle.region, command), command);
 }
 
 }  // namespace host

@@ -3,7 +3,9 @@
 
 #include <atomic>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/sensors/pointsensors.h"
@@ -124,6 +126,9 @@ class PointSensorObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointSensorIn
     std::uint64_t stamp_ = ++lastStamp;
 };
 
+using drovek::vorla::plugin::modeling::PointSensorPanelData;
+using RegionList = Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>;
+
 class PointSensorEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::IPointSensorEntityInterface> {
   public:
@@ -131,9 +136,97 @@ class PointSensorEntity final
     void setDisplayState(bool shown) override { shown_ = shown; }
     bool getDisplayState() override { return shown_; }
 
+    const EntityProperties& properties() const override;
+    PointSensorObject* sensor() const { return dynamic_cast<PointSensorObject*>(modelObject()); }
+    // The tool's edit in place: the panel's record, and the region the sensor measures at.
+    bool writeRecord(const PointSensorPanelData& record);
+    bool writeRegion(const RegionList& region);
+
   private:
     bool shown_ = true;
 };
+
+double valueOrZero(const drovek::vorla::plugin::modeling::SettedFloatValueWraper& angle) {
+    return angle.isSet ? angle.value.value : 0.0;
+}
+
+bool PointSensorEntity::writeRecord(const PointSensorPanelData& record) {
+    PointSensorObject* object = sensor();
+    if (object == nullptr) {
+        return false;
+    }
+    rename(record.name);
+    object->rename(record.name);
+    object->setDescription(record.description);
+    const std::array<std::pair<SensorChannel, bool>, SensorChannelCount> channels{{
+        {SensorChannel::Translational, record.translational},
+        {SensorChannel::X, record.x},
+        {SensorChannel::Y, record.y},
+        {SensorChannel::Z, record.z},
+        {SensorChannel::Rotational, record.rotational},
+        {SensorChannel::RX, record.rx},
+        {SensorChannel::RY, record.ry},
+        {SensorChannel::RZ, record.rz},
+    }};
+    for (const auto& [channel, on] : channels) {
+        object->setChannel(channel, on);
+    }
+    if (!record.alpha.isSet && !record.beta.isSet && !record.gamma.isSet) {
+        object->setNoOrientation();
+    } else {
+        object->setEulerAngles(valueOrZero(record.alpha), valueOrZero(record.beta),
+                               valueOrZero(record.gamma));
+    }
+    return true;
+}
+
+// A region of other picks replaces the former one, which goes with the edit.
+bool PointSensorEntity::writeRegion(const RegionList& region) {
+    PointSensorObject* object = sensor();
+    if (object == nullptr || region.isNull()) {
+        return false;
+    }
+    const EntityReferenceSequence picks = region->references();
+    const auto former = object->getApplicationRegion();
+    if (former && former->getEntities() == picks) {
+        return true;
+    }
+    const auto regions =
+        PluginHelper::getEomRegionByRefs(picks, pointerTo<Zyn::EOM::IEOMObjectInterface>(object));
+    if (regions.empty()) {
+        return false;
+    }
+    object->setApplicationRegion(regions[0]);
+    if (ModelObject* gone = modelObjectOf(former); gone != nullptr && store() != nullptr) {
+        store()->remove(*gone);
+    }
+    return true;
+}
+
+// A record of the tool's that reads as its type; the write itself judges the value.
+template <class Value>
+Property<ModelObject> editRow(const char* key, bool (PointSensorEntity::*write)(const Value&)) {
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [](ModelObject& /*object*/, Zyn::ZynAny_22_3& /*value*/) { return false; };
+    row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
+        Value read;
+        return static_cast<bool>(value >>= read);
+    };
+    row.write = [write](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        Value read;
+        return (value >>= read) && (static_cast<PointSensorEntity&>(object).*write)(read);
+    };
+    return row;
+}
+
+const EntityProperties& PointSensorEntity::properties() const {
+    static const EntityProperties table{{
+        editRow<PointSensorPanelData>(pointsensorkey::Record, &PointSensorEntity::writeRecord),
+        editRow<RegionList>(pointsensorkey::Region, &PointSensorEntity::writeRegion),
+    }};
+    return table;
+}
 
 const bool registered = [] {
     EntityKinds::addObjectClass(objectclass::PointSensor, EntityKinds::makerOf<PointSensorObject>());

@@ -184,7 +184,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::placeSensor(const EntityPoi
     generated.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(region));
     record->addObjectsNeedToBulkGenerate(generated);
     refreshRepresentation(partEntity, *sensor, *record);
-    regroupCoordinateSystems(managed, *record);
+    regroupCoordinateSystems(host::CoordinateHelper::collectRelatedCoordinateSystemObjects(managed), *record);
     host::SelectFilter::instance().cleanHightlights();
     entity = Zyn::ZynIService(sensorEntity);
     command = record;
@@ -209,9 +209,8 @@ void PointSensorBizLogicSS::refreshRepresentation(const EntityPointer& partEntit
     record.addObjectsNeedToBulkGenerate(objects);
 }
 
-void PointSensorBizLogicSS::regroupCoordinateSystems(const appfw::IEntities& sensors,
+void PointSensorBizLogicSS::regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
                                                      URModelingImpl1& record) {
-    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(sensors);
     if (systems.empty()) {
         return;
     }

@@ -26,12 +26,15 @@ void PointSensorBizLogicSS::bindGestures() {
     bindHandler(GestureSlot::PrimaryClick, this, &Tool::driveRegionManipulator);
     bindHandler(GestureSlot::TransformHandleRelease, this, &Tool::driveRegionManipulator);
     bindHandler(GestureSlot::PreSelection, this, &Tool::previewHover);
+    editEntityCallback_ = [this](const host::EntityReference& reference) {
+        editPointSensor(static_cast<std::uint32_t>(reference.objectId()));
+    };
 }
 
 PointSensorBizLogicSS::Result PointSensorBizLogicSS::onKeyEvent(const Event& event,
                                                                 const EntityList& /*picks*/) {
     if (event.isEscape()) {
-        setStage(SensorRegionPick);
+        moveToRegionStages();
     }
     return {};
 }
@@ -44,7 +47,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::onDragEvent(const Event& ev
 PointSensorBizLogicSS::Result PointSensorBizLogicSS::applyOnConfirm(const Event& /*event*/,
                                                                     const EntityList& /*picks*/) {
     preview_.updateLabel(false);
-    return apply();
+    return editedSensor_ ? applyPointSensorEdit() : apply();
 }
 
 PointSensorBizLogicSS::Result PointSensorBizLogicSS::applyOnRelease(const Event& /*event*/,

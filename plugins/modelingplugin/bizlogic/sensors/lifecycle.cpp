@@ -1,9 +1,12 @@
 // How the point-sensor tool starts and ends: the highlight colour, the panel's listener and the
-// orientation session are taken at the start and given back at the end.
+// orientation session are taken at the start and given back at the end, and a sensor being edited
+// shows its glyph again when the tool ends.
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/model/commandnames.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
@@ -44,26 +47,34 @@ Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
 
 }  // namespace
 
-// The host starts the tool again when it is resumed: the registrations of one use are made once.
+// The host starts the tool again when it is resumed and when a sensor is opened for editing: the
+// registrations of one use are made once.
 PointSensorBizLogicSS::Result PointSensorBizLogicSS::startPointSensorTool() {
     const bool firstStart = !started_;
     if (firstStart) {
         highlightIndex_ = host::HighlightManager::instance().registerHighlightByColor(
             HighlightRed, HighlightGreen, HighlightBlue);
         attachPanelData();
+        // The edited sensor is followed while the tool runs.
+        sensorObservation_.observe(this, host::entitytype::PointSensor);
     }
     host::SelectFilter::instance().initStageFilterByID({}, false, StartFilter);
+    const auto edited = softCast<appfw::IEntityInterface>(editedSensor_);
     if (dataService_) {
-        dataService_->initCreationData(StartSource);
+        if (edited) {
+            dataService_->setEditEntity(edited);
+        } else {
+            dataService_->initCreationData(StartSource);
+        }
     }
-    orientation::recoverOrientationData(orientationclient::PointSensor, false, {});
+    orientation::recoverOrientationData(orientationclient::PointSensor, static_cast<bool>(edited), edited);
     if (!previewBuilt_) {
         preview_.buildParts();
         previewBuilt_ = true;
     }
-    preview_.setEditingMarker(false);
+    preview_.setEditingMarker(static_cast<bool>(edited));
     setStage(SensorToolStarting);
-    setStage(SensorRegionPick);
+    moveToRegionStages();
     if (firstStart) {
         if (const auto service = orientationService()) {
             service->startSession(asService(this));
@@ -91,6 +102,12 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::endPointSensorTool() {
     if (currentStage_ != SensorToolIdle) {
         setStage(SensorToolIdle);
     }
+    if (editedSensor_) {
+        releaseEditedSensor();
+        if (dataService_) {
+            dataService_->initCreationData({});
+        }
+    }
     releaseManipulator();
     preview_.updateLabel(false);
     preview_.tearDown();
@@ -100,6 +117,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::endPointSensorTool() {
     }
     host::HighlightManager::instance().unregisterHighlightIndex(highlightIndex_);
     panelSubscription_.stop();
+    sensorObservation_.stop();
     panel_.detach();
     dataService_.release();
     host::SelectFilter::instance().setPickMode(false, PlainPickMode, false);
@@ -109,6 +127,16 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::endPointSensorTool() {
     setODMVisibility(false, odmcategory::Sensors);
     started_ = false;
     return {};
+}
+
+// The edited sensor's glyph, switched off while it was edited, is shown again.
+void PointSensorBizLogicSS::releaseEditedSensor() {
+    if (const auto sensor = softCast<IPointSensorEntityInterface>(editedSensor_)) {
+        sensor->setDisplayState(true);
+        host::ModelBrowserHelper().updateNode(softCast<appfw::IEntityInterface>(sensor));
+    }
+    editedSensor_.release();
+    lastObjectStamp_ = 0;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

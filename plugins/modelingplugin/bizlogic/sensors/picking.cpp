@@ -138,6 +138,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::selectRegion(const Event& /
     }
     switch (currentStage_) {
         case SensorRegionPick:
+        case SensorEditRestoring:
             regionEntities_ = picks;
             if (regionEntities_.empty()) {
                 return {};

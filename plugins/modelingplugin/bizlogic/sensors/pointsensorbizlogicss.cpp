@@ -1,16 +1,23 @@
 // The point-sensor tool's frame: what its constructor binds and registers, its stage table and the
-// stage setter, and the channel label.
+// stage setter, the channel label, and how it follows changes of the sensor it edits.
 
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectionmanager.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
+
+// The change kind of a removed entity.
+constexpr std::int32_t EntityRemoved = 3;
 
 // Order keys of the stage table: higher runs first.
 constexpr std::int32_t ManipulatorReleaseKey = 11;
@@ -40,7 +47,7 @@ PointSensorBizLogicSS::PointSensorBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
     addReactions();
 }
 
-// The session attachment and the panel subscription withdraw themselves.
+// The session attachment, the observation and the panel subscription withdraw themselves.
 PointSensorBizLogicSS::~PointSensorBizLogicSS() {
     releaseManipulator();
 }
@@ -70,6 +77,10 @@ void PointSensorBizLogicSS::addTransitions() {
     t.addTransition(!orienting, orienting, action(&PointSensorBizLogicSS::showRegionManipulator, PlainKey));
     t.addTransition(Set::anyState(), stages({SensorToolIdle}),
                     action(&PointSensorBizLogicSS::hidePickableTopology, PlainKey));
+    t.addTransition(Set::anyState(), stages({SensorEditLoading}),
+                    action(&PointSensorBizLogicSS::loadEditedSensor, PlainKey));
+    t.addTransition(stages({SensorEditLoading}), stages({SensorEditRestoring}),
+                    action(&PointSensorBizLogicSS::restoreEditedRegion, PlainKey));
     t.addTransition(!regionPick, regionPick, action(&PointSensorBizLogicSS::refreshPreview, PreviewKey));
     t.addTransition(Set::anyState(), Set::anyState(),
                     action(&PointSensorBizLogicSS::refreshPreview, PreviewKey));
@@ -79,6 +90,17 @@ void PointSensorBizLogicSS::addTransitions() {
 
 void PointSensorBizLogicSS::setStage(std::uint32_t next) {
     stageTable_.moveTo(currentStage_, next);
+}
+
+// Where a fresh start and Escape lead: the region stages of the sensor being edited, or the pick of
+// a new one.
+void PointSensorBizLogicSS::moveToRegionStages() {
+    if (editedSensor_) {
+        setStage(SensorEditLoading);
+        setStage(SensorEditRestoring);
+    } else {
+        setStage(SensorRegionPick);
+    }
 }
 
 icu::UnicodeString PointSensorBizLogicSS::buildChannelLabel() {
@@ -101,6 +123,53 @@ icu::UnicodeString PointSensorBizLogicSS::buildChannelLabel() {
     append(record.ry, ",Y");
     append(record.rz, ",Z");
     return label;
+}
+
+bool PointSensorBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    const auto edited = softCast<appfw::IEntityInterface>(editedSensor_);
+    if (applyingEdit_ || !edited || !entity || entity.target() != edited.target()) {
+        return false;
+    }
+    if (kind == EntityRemoved) {
+        // The sensor went to the trash: the next Apply makes a new sensor instead of writing there.
+        releaseEditedSensor();
+        if (dataService_) {
+            dataService_->initCreationData(ToolChangeSource);
+        }
+        preview_.setEditingMarker(false);
+        if (currentStage_ != SensorToolIdle && currentStage_ != SensorRegionPick) {
+            setStage(SensorRegionPick);
+        }
+        return false;
+    }
+    if (currentStage_ != SensorToolIdle) {
+        reloadEditedSensor(editedSensor_->getId());
+    }
+    return false;
+}
+
+// Reloads the panel and the region from the sensor unless it is unchanged since its last load.
+void PointSensorBizLogicSS::reloadEditedSensor(std::uint32_t sensorId) {
+    const auto entity = host::ServiceHelper::getEntityFactory()->getEntity(
+        icu::UnicodeString(host::entitytype::PointSensor), sensorId);
+    const auto object = softCast<Zyn::EOM::IEOMPointSensorInterface>(entity);
+    if (!softCast<IPointSensorEntityInterface>(entity) || !object) {
+        return;
+    }
+    const std::uint64_t stamp = object->getChangeStamp();
+    const bool same = softCast<appfw::IEntityInterface>(editedSensor_).target() == entity.target();
+    if (same && stamp == lastObjectStamp_) {
+        return;
+    }
+    lastObjectStamp_ = stamp;
+    editedSensor_ = softCast<IBaseEntityInterface>(entity);
+    if (dataService_) {
+        dataService_->setEditEntity(entity);
+    }
+    preview_.setEditingMarker(true);
+    setStage(SensorEditLoading);
+    setStage(SensorEditRestoring);
+    orientation::recoverOrientationData(orientationclient::PointSensor, true, entity);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

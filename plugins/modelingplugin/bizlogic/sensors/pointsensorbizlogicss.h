@@ -2,7 +2,9 @@
 // The point-sensor tool: the user picks the node or vertex a sensor measures at, fills the panel
 // (name, channels, orientation), may turn the sensor with a rotate-only manipulator, and applies;
 // the tool packs the panel's record and the region for the host's "PointSensorCreateCmd2", which
-// comes back to `create` for the model's change and its undo command. It walks numbered stages
+// comes back to `create` for the model's change and its undo command. The same tool edits an
+// existing sensor (loaded into the panel's edit record, written back in place, or moved to another
+// part through "ModifyPointSensor") and removes sensors. It walks numbered stages
 // (`PointSensorStage`), each change running the actions of its stage table, and follows its panel
 // through its reaction table. The registry keeps one instance under the tool's command names.
 
@@ -36,6 +38,8 @@ enum PointSensorStage : std::uint32_t {
     SensorRegionPick = 2,
     SensorRegionPicked = 3,
     SensorOrienting = 4,
+    SensorEditLoading = 5,
+    SensorEditRestoring = 6,
 };
 
 class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
@@ -55,9 +59,13 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     // The service's operations.
     bool canApply() override;
     Result apply() override;
+    void editPointSensor(std::uint32_t sensorId) override;
     Result create(const PointSensorPanelData& record, const RegionList& region,
                   const Zyn::CmdParameters& extendedParams, Zyn::ZynIService& entity,
                   Command& command) override;
+    Result removePointSensors(const appfw::IEntities& sensors, Command& command) override;
+    Result modifyPointSensor(const RegionList& target, const PointSensorPanelData& record,
+                             const RegionList& region, Command& command) override;
 
     // The manipulator's moves, which the transform service reports: only the end of a move turns
     // the sensor.
@@ -78,6 +86,8 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     void hideTransformManipulator() override;
 
     void sessionChanged(std::int32_t /*change*/) override {}
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
+    using host::EntityObserver::entityChanged;
 
     // The preview label of the channels on: "T,X,Y,Z" and "R,X,Y,Z" parts.
     icu::UnicodeString buildChannelLabel();
@@ -91,11 +101,14 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     void addReactions();
     StageAction action(void (PointSensorBizLogicSS::*member)(), std::int32_t order);
     void setStage(std::uint32_t next);
+    void moveToRegionStages();
 
     // Start and end.
     Result startPointSensorTool();
     Result endPointSensorTool();
     void attachPanelData();
+    void releaseEditedSensor();
+    void reloadEditedSensor(std::uint32_t sensorId);
 
     // Gestures.
     Result onKeyEvent(const Event& event, const EntityList& picks);
@@ -115,6 +128,8 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     void hidePickableTopology();
     void syncHostSelection(const References& list);
     void refreshPreview();
+    void loadEditedSensor();
+    void restoreEditedRegion();
     void showRegionManipulator();
     void releaseManipulator();
 
@@ -133,6 +148,9 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
 
     // Apply and creation.
     Result runCreateCommand();
+    Result applyPointSensorEdit();
+    DataBunch panelBundle();
+    bool sensorChangesPart() const;
     bool isPartReducedPostMode() const;
     bool findCommonPart(const References& references, EntityPointer& part) const;
     using SensorPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointSensorInterface>;
@@ -141,7 +159,10 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
                        const RegionPointer& region, Zyn::ZynIService& entity, Command& command);
     static void refreshRepresentation(const EntityPointer& partEntity,
                                       Zyn::EOM::IEOMPointSensorInterface& sensor, URModelingImpl1& record);
-    static void regroupCoordinateSystems(const appfw::IEntities& sensors, URModelingImpl1& record);
+    // The coordinate systems the sensors use move between the referenced and unreferenced groups,
+    // now and after each undo and redo of the record.
+    static void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
+                                         URModelingImpl1& record);
 
     std::uint32_t currentStage_ = SensorToolIdle;
     bool previewBuilt_ = false;
@@ -152,16 +173,22 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     PanelNotices panel_;
     Zyn::ZynSmartPointer<IPointSensorDataInterface> dataService_;
     std::shared_ptr<host::UTMHelper> manipulator_;
+    Zyn::ZynSmartPointer<IBaseEntityInterface> editedSensor_;
+    std::uint64_t lastObjectStamp_ = 0;
+    bool applyingEdit_ = false;
     PointSensorMgr preview_;
     References hoverEntities_;
     icu::UnicodeString createdSensorName_;
     std::uint32_t failureMessageId_ = 0;
-    // The region list the last Apply's bundle names, kept until the next.
+    // The lists the last Apply's bundle names, kept until the next: the region, and the sensor
+    // moved to another part.
     RegionList appliedRegion_;
+    RegionList appliedTarget_;
     // The panel data tells the tool its changes through this, so that it holds no reference to the
     // tool; the session and the observed type go with the tool.
     PropertyChangeSubscription panelSubscription_;
     SessionAttachment session_;
+    TypeObservation sensorObservation_;
     bool started_ = false;
 };
 

@@ -28,8 +28,10 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::propertyChanged(const std::
 
 void PointSensorBizLogicSS::onApplyModeChanged() {
     showApplyModeInstruction();
-    setStage(SensorToolStarting);
-    setStage(SensorRegionPick);
+    if (!editedSensor_) {
+        setStage(SensorToolStarting);
+        setStage(SensorRegionPick);
+    }
 }
 
 void PointSensorBizLogicSS::onPanelAnglesChanged() {

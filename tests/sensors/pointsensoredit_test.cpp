@@ -1,0 +1,138 @@
+// Sensors that exist, through the loaded library: opened for editing and written back in place or
+// moved to another part in one undo step, removed with the group they leave empty, and a sensor
+// removed while it is edited.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/loads/regions.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/commands/commandprocessor.h"
+#include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
+#include "tests/sensors/pointsensortool.h"
+
+namespace sensortest {
+namespace {
+
+using testsupport::text;
+using testsupport::utf8;
+using Service = Zyn::ZynSmartPointer<modeling::ZynIPointSensorBizLogicInterface>;
+
+constexpr std::uint16_t AngleCode = 61;
+
+std::uint64_t storeIdOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    return object ? object->getPersistentObject()->getPersistentId().second : 0;
+}
+
+struct EditedSensor : SensorBlocks {
+    EditedSensor() : tool(bench.startTool("InitPointSensorCmd")) {
+        EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        EXPECT_TRUE(tool.set(key::Name, "Sensor-A").isOk());
+        EXPECT_TRUE(tool.pick(SensorBlocks::node(meshA, 0)).isOk());
+        EXPECT_TRUE(tool.apply().isOk());
+    }
+    Service service() const {
+        const auto registry = as<modeling::ZynIBizLogicInterface>(bench.registry());
+        return as<modeling::ZynIPointSensorBizLogicInterface>(registry->getFeatureService(key::Panel));
+    }
+    SensorPointer only() const {
+        const auto all = sensors();
+        return all.size() == 1 ? all[0] : SensorPointer();
+    }
+    void edit() {
+        const auto entity = as<modeling::IBaseEntityInterface>(only());
+        ASSERT_TRUE(entity);
+        bench.act([&] { service()->editPointSensor(entity->getId()); });
+    }
+    host::ToolDriver tool;
+};
+
+TEST(PointSensorEdit, AnEditedSensorPickedOnAnotherPartMovesThereInOneStep) {
+    EditedSensor sensor;
+    ASSERT_TRUE(sensor.only());
+    sensor.edit();
+    // The edit shows the sensor's region with the manipulator, and its values in the panel.
+    EXPECT_EQ(host::UTMHelper::all().size(), 1U);
+    EXPECT_EQ(utf8(sensor.data()->getSensorName()), "Sensor-A");
+    EXPECT_FALSE(sensor.data()->getIsAutoAppliedMode());
+    const std::string before = sensor.bench.fingerprint();
+
+    ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshB, 1)).isOk());
+    ASSERT_TRUE(sensor.tool.apply().isOk());
+    const SensorPointer moved = sensor.only();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(utf8(moved->getName()), "Sensor-A");
+    EXPECT_EQ(storeIdOf(moved->getParent()), static_cast<std::uint64_t>(sensor.blockB.instanceId));
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), text("110020"));
+    // The tool no longer edits: the panel is a new sensor's again.
+    EXPECT_EQ(utf8(sensor.data()->getSensorName()), testsupport::text("270010"));
+
+    const std::string after = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(sensor.bench.fingerprint(), after);
+}
+
+TEST(PointSensorEdit, AnEditOnTheSamePartIsWrittenIntoTheSensor) {
+    EditedSensor sensor;
+    const SensorPointer edited = sensor.only();
+    sensor.edit();
+    const std::string before = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.tool.set(key::Name, "Sensor-B").isOk());
+    ASSERT_TRUE(
+        sensor.tool.set(key::Beta, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 0.5, AngleCode)))
+            .isOk());
+    const auto node = SensorBlocks::node(sensor.meshA, 2);
+    ASSERT_TRUE(sensor.tool.pick(node).isOk());
+    ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
+    ASSERT_EQ(sensor.only().target(), edited.target());
+    EXPECT_EQ(utf8(edited->getName()), "Sensor-B");
+    double alpha = 1.0;
+    double beta = 0.0;
+    double gamma = 1.0;
+    edited->getEulerAngles(alpha, beta, gamma);
+    EXPECT_DOUBLE_EQ(beta, 0.5);
+    EXPECT_EQ(edited->getApplicationRegion()->getEntities(), (host::EntityReferenceSequence{node}));
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+}
+
+TEST(PointSensorEdit, RemovingAGroupsOnlySensorTakesTheGroupAlong) {
+    EditedSensor sensor;
+    const auto entity = as<drovek::vorla::appfw::IEntityInterface>(sensor.only());
+    const auto group = entity->getParent();
+    ASSERT_TRUE(group);
+    const std::string before = sensor.bench.fingerprint();
+    sensor.bench.act([&] {
+        modeling::ZynIPointSensorBizLogicInterface::Command command;
+        ASSERT_TRUE(sensor.service()->removePointSensors({entity}, command).isOk());
+        host::CommandProcessor::instance().handBack(command);
+    });
+    EXPECT_TRUE(SensorBlocks::sensors().empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::PointSensorGroup).empty());
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "Remove Point Sensors");
+    const std::string after = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(sensor.bench.fingerprint(), after);
+}
+
+// A sensor removed while it is edited is let go: the next Apply makes a new sensor.
+TEST(PointSensorEdit, ASensorRemovedWhileEditedIsLetGo) {
+    EditedSensor sensor;
+    sensor.edit();
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_TRUE(SensorBlocks::sensors().empty());
+    EXPECT_EQ(utf8(sensor.data()->getSensorName()), testsupport::text("270010"));
+    ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshB, 0)).isOk());
+    ASSERT_TRUE(sensor.tool.apply().isOk());
+    ASSERT_TRUE(sensor.only());
+    EXPECT_FALSE(sensor.only()->isDeleted());
+}
+
+}  // namespace
+}  // namespace sensortest
