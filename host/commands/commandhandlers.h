@@ -28,6 +28,11 @@ Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);
 // "EditCoordinateSystem": the same, with the system to change under "entRefCoordinateSystem".
 Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 
+// "CreateDiscreteTie" of the modeling plug-in (discretetiecommands.cpp): the tool filed under the
+// name makes a node tie from the parameter list under "cmdParams"; without it the command fails
+// and nothing is stacked.
+Zyn::ZynResult_22_3 createDiscreteTie(CommandCall& call);
+
 // "CreateForceMomentCmd" of the modeling plug-in (forcemomentcommands.cpp): the tool filed under
 // the name makes the load from the bundle under "fMomentParam"; without it the command fails
 // before the tool hears of it.

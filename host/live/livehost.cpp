@@ -24,6 +24,7 @@
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
+#include "host/api/panels/discretetiedataservice.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/sectionview.h"
@@ -94,6 +95,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &ForceMomentPanel::startFresh,
     &ConnectionPanel::startFresh,
     &PointSensorPanel::startFresh,
+    &DiscreteTiePanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

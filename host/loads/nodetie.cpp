@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/api/loads/discreteties.h"
 #include "host/api/model/entity.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/base/liveparts.h"
@@ -22,6 +24,25 @@ struct NodeTieState {
     bool operator==(const NodeTieState& other) const { return sameState(*this, other); }
 };
 
+// What the tie is made of and how it spreads, apart from the links the store files it by.
+struct NodeTieShape {
+    icu::UnicodeString description;
+    bool compliant = false;
+    bool custom = false;
+    bool individualDof = false;
+    std::uint64_t dof = Zyn::EOM::NodeTieDefinition().dof;
+    RegionPicksPtr attachments;
+    RegionPicksPtr referencePicks;
+    bool hasTransformPoint = false;
+    Zyn::ZynDouble3DPoint transformPoint;
+    std::uint64_t refPointId = 0;
+    bool operator==(const NodeTieShape& other) const { return sameState(*this, other); }
+};
+
+EntityReferenceSequence picksOf(const RegionPicksPtr& picks) {
+    return picks ? picks->references() : EntityReferenceSequence();
+}
+
 class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface> {
   public:
     explicit NodeTieObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
@@ -39,7 +60,56 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
         link(&NodeTieState::instance, modelObjectOf(instance));
     }
 
+    icu::UnicodeString getDescription() override { return shape_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override {
+        change([&](NodeTieShape& s) { s.description = description; });
+    }
+    Zyn::EOM::NodeTieDefinition getDefinition() override {
+        const NodeTieShape& s = shape_.state();
+        return {s.compliant, s.custom, s.individualDof, s.dof};
+    }
+    void setDefinition(const Zyn::EOM::NodeTieDefinition& definition) override {
+        change([&](NodeTieShape& s) {
+            s.compliant = definition.compliant;
+            s.custom = definition.custom;
+            s.individualDof = definition.individualDof;
+            s.dof = definition.dof;
+        });
+    }
+    EntityReferenceSequence getAttachmentPoints() override { return picksOf(shape_.state().attachments); }
+    void setAttachmentPoints(const EntityReferenceSequence& points) override {
+        change([&](NodeTieShape& s) { s.attachments = RegionPicks::of(points); });
+    }
+    EntityReferenceSequence getReferencePicks() override { return picksOf(shape_.state().referencePicks); }
+    void setReferencePicks(const EntityReferenceSequence& picks) override {
+        change([&](NodeTieShape& s) { s.referencePicks = RegionPicks::of(picks); });
+    }
+    bool hasTransformPoint() override { return shape_.state().hasTransformPoint; }
+    Zyn::ZynDouble3DPoint getTransformPoint() override { return shape_.state().transformPoint; }
+    void setTransformPoint(bool has, const Zyn::ZynDouble3DPoint& point) override {
+        change([&](NodeTieShape& s) {
+            s.hasTransformPoint = has;
+            s.transformPoint = point;
+        });
+    }
+    std::uint64_t getRefPointId() override { return shape_.state().refPointId; }
+    void setRefPointId(std::uint64_t id) override {
+        change([&](NodeTieShape& s) { s.refPointId = id; });
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> getDiscreteTie() override {
+        return liveAs<Zyn::EOM::IEOMDiscreteTieInterface>(parentId());
+    }
+
   private:
+    template <class Change>
+    void change(Change&& apply) {
+        NodeTieShape next = shape_.state();
+        apply(next);
+        if (!(next == shape_.state())) {
+            shape_.edit() = std::move(next);
+        }
+    }
+
     template <class I>
     Zyn::ZynSmartPointer<I> liveAs(ObjectId id) const {
         return id == NoObject || store() == nullptr ? Zyn::ZynSmartPointer<I>()
@@ -55,6 +125,7 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
     }
 
     Journaled<NodeTieState> state_{this};
+    Journaled<NodeTieShape> shape_{this};
 };
 
 const bool registered = [] {
@@ -118,6 +189,20 @@ void TieAssistantTool::startFresh() {
 
 bool DiscreteTieHelper::isNodeTie(const EntityReference& reference) {
     return !nodeTieOf(reference).isNull();
+}
+
+bool DiscreteTieHelper::isSubNodeTie(const EntityReference& reference) {
+    return !tieOfReferencePoint(reference).isNull();
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getCommonEOMInstance(
+    const EntityReferenceSequence& attachments, const EntityReferenceSequence& references) {
+    EntityReferenceSequence all = attachments;
+    for (const EntityReference& reference : references) {
+        all.push_back(reference);
+    }
+    return all.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>()
+                       : PluginHelper::getCommonInstance(all);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> TieAssistantTool::getReferencePoint(

@@ -14,7 +14,6 @@ const bool registered = [] {
     EntityKinds::add(host::entitytype::AssemblyRep, EntityKinds::makerOf<AssemblyRepEntity>());
     EntityKinds::addObjectClass(host::objectclass::AssemblyRep, EntityKinds::makerOf<AssemblyRepObject>());
     EntityKinds::addObjectClass(host::objectclass::FEPartRep, EntityKinds::makerOf<FEPartRepObject>());
-    EntityKinds::add(host::entitytype::DiscreteTieRep, EntityKinds::makerOf<DiscreteTieRepEntity>());
     EntityKinds::add(host::entitytype::GlueInteraction, EntityKinds::makerOf<GlueInteractionEntity>());
     EntityKinds::add(host::entitytype::GlueGroup, EntityKinds::makerOf<GlueGroupEntity>());
     EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueObject>());
@@ -116,16 +115,6 @@ void AssemblyRepEntity::completeMembers() {
 void AssemblyRepEntity::setDetached(bool detached) {
     if (state_.state().detached != detached) {
         state_.edit().detached = detached;
-    }
-}
-
-EntityPointer DiscreteTieRepEntity::getGroupOwner() {
-    return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveIn(*this, owner_.state()));
-}
-
-void DiscreteTieRepEntity::setGroupOwner(ObjectId owner) {
-    if (owner_.state() != owner) {
-        owner_.edit() = owner;
     }
 }
 

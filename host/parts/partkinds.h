@@ -71,16 +71,6 @@ class FEPartRepObject final
     void setPart(ObjectId part) { setReferences({part}); }
 };
 
-class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDiscreteTieRepEntityInterface> {
-  public:
-    explicit DiscreteTieRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
-    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroupOwner() override;
-    void setGroupOwner(ObjectId owner);
-
-  private:
-    Journaled<ObjectId> owner_{this, NoObject};
-};
-
 // A glue interaction's model object: it refers to the instance the glue belongs to.
 class GlueObject final : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface> {
   public:

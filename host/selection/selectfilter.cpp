@@ -103,7 +103,8 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::FlexibleLinkConnector, {entitytype::ConnectionFlexibleLink}},
         {Type::Node, {host::entitytype::FEMNode}},
         {Type::ConnectorEndPoint, keysOf({kNodeKeys, kTieReferencePointKeys})},
-        {Type::TieReferencePoint, {std::begin(kTieReferencePointKeys), std::end(kTieReferencePointKeys)}},
+        // The reference of a tie: the reference point of a node tie, or a node.
+        {Type::TieReferencePoint, keysOf({kTieReferencePointKeys, kNodeKeys})},
     };
     return keys;
 }
@@ -301,7 +302,9 @@ bool SelectFilter::isAssemblyInstance(std::uint32_t typeId) {
     return inFilter(SelectFilterType::AssemblyInstance, typeId);
 }
 bool SelectFilter::isTieReferencePoint(std::uint32_t typeId) {
-    return inFilter(SelectFilterType::TieReferencePoint, typeId);
+    static const IdSet ids = idsOf({host::entitytype::DiscreteTieRigidReferencePoint,
+                                    host::entitytype::DiscreteTieCompliantReferencePoint});
+    return among(ids, typeId);
 }
 
 bool SelectFilter::isAssemblyRep(std::uint32_t typeId) {

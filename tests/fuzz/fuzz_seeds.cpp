@@ -20,6 +20,7 @@
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/connections/connections.h"
 #include "host/api/connections/pointmassrecords.h"
+#include "host/api/connections/tierecords.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/loads/loadevents.h"
@@ -50,6 +51,7 @@ constexpr std::uint16_t StiffnessUnit = 336;
 constexpr std::uint16_t PressureUnit = 91;
 constexpr std::uint16_t FrequencyUnit = host::UnitCode::Frequency;
 
+using EntityReferenceList = modeling::EntityReferenceList;
 using Named = std::vector<std::pair<std::string, Zyn::ZynAny_22_3>>;
 
 // An any that holds a list of the table: the real one, or another object under the list's type.
@@ -265,6 +267,28 @@ modeling::PointSensorPanelData pointSensorRecord() {
     return record;
 }
 
+// The tie records in the order the tie-records target chooses them by its first byte.
+Named tieRecords() {
+    modeling::NodeTie tie;
+    tie.name = u"Tie-A";
+    tie.hasTransformPoint = true;
+    tie.transformPoint = {50.0, 25.0, 10.0};
+    tie.attachmentPoints =
+        EntityReferenceList(Zyn::ZynIService(fuzzing::tableObject(TableObject::EntityList)));
+    const modeling::TransformPointDof pointDof{host::DegreeFreedom(host::DegreeFreedom::kAllHeld),
+                                               {true, 1.5}};
+    modeling::AttachmentDof nodeDof;
+    nodeDof.nodeId = 11;
+    nodeDof.masks.push_back(7);
+    nodeDof.values.push_back(2.0);
+    return {{"node-tie", Zyn::ZynAny_22_3(tie)},
+            {"degree-freedom", Zyn::ZynAny_22_3(host::DegreeFreedom(13))},
+            {"transform-point-dof", Zyn::ZynAny_22_3(pointDof)},
+            {"transform-point-dofs", Zyn::ZynAny_22_3(modeling::TransformPointDofs{pointDof, pointDof})},
+            {"attachment-dof", Zyn::ZynAny_22_3(nodeDof)},
+            {"attachment-dofs", Zyn::ZynAny_22_3(modeling::AttachmentDofs{nodeDof, {}})}};
+}
+
 void write(const std::filesystem::path& folder, const std::string& name,
            const std::vector<unsigned char>& input) {
     std::filesystem::create_directories(folder);
@@ -319,6 +343,7 @@ int main(int argc, char** argv) {
     }
     write(root / "fuzz_pointsensorrecords", "panel-record",
           fuzzing::inputFromStream(*Zyn::ZynAny_22_3(pointSensorRecord()).stream()));
+    writeChosen(root / "fuzz_tierecords", tieRecords());
     for (const auto& [name, bunch] : bundles()) {
         Zyn::ZynMarshaller_22_3 parameters;
         Zyn::marshalCmdParameters(bunch.toCmdParams(), parameters);

@@ -8,6 +8,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/properties/association.h"
+#include "host/connections/discretetieobjects.h"
 #include "host/parts/partkinds.h"
 #include "host/properties/associationobject.h"
 #include "host/workbench/workbench.h"

@@ -1,8 +1,13 @@
 #pragma once
-// Node ties as the load builders see them: a node tie (`objectclass::NodeTie2`, entity
-// `entitytype::NodeTie`) ties nodes to a reference point on one instance. A load picked on
-// a node tie acts on that reference point instead of on applications of its own.
+// Node ties as the load builders and the discrete-tie tool see them: a node tie
+// (`objectclass::NodeTie2`, entity `entitytype::NodeTie`) ties attachment points to a reference
+// point on one instance, rigidly or compliantly, in all or in chosen degrees of freedom. A load
+// picked on a node tie acts on that reference point instead of on applications of its own. The
+// discrete tie that gathers node ties of one kind is in `host/api/loads/discreteties.h`.
 
+#include <unicode/unistr.h>
+
+#include <cstdint>
 #include <optional>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -13,6 +18,20 @@
 #include "host/api/model/typekeys.h"
 
 namespace Zyn::EOM {
+
+class IEOMDiscreteTieInterface;
+
+// How a node tie spreads its reference point's motion: compliant or rigid, in the degrees of
+// freedom of its mask (custom) or in all six, with one degree-of-freedom record per attachment
+// point (individual) or one for all.
+struct NodeTieDefinition {
+    bool compliant = false;
+    bool custom = false;
+    bool individualDof = false;
+    // The degrees of freedom as a bit mask, bit 0 to bit 5 (`host::BitDegreeFreedom`): all six.
+    std::uint64_t dof = 63;
+    friend bool operator==(const NodeTieDefinition&, const NodeTieDefinition&) = default;
+};
 
 class IEOMNodeTieInterface : public IEOMObjectInterface {
   public:
@@ -25,6 +44,26 @@ class IEOMNodeTieInterface : public IEOMObjectInterface {
     // The instance whose nodes the tie holds, or empty.
     virtual ZynSmartPointer<IEOMInstanceInterface> getInstance() = 0;
     virtual void setInstance(const ZynSmartPointer<IEOMInstanceInterface>& instance) = 0;
+
+    virtual icu::UnicodeString getDescription() = 0;
+    virtual void setDescription(const icu::UnicodeString& description) = 0;
+    virtual NodeTieDefinition getDefinition() = 0;
+    virtual void setDefinition(const NodeTieDefinition& definition) = 0;
+    // The picked attachment points, in the order they were picked.
+    virtual host::EntityReferenceSequence getAttachmentPoints() = 0;
+    virtual void setAttachmentPoints(const host::EntityReferenceSequence& points) = 0;
+    // The picked entity the reference point stands on (a vertex or a node), or none for a typed
+    // point, which `getTransformPoint` gives.
+    virtual host::EntityReferenceSequence getReferencePicks() = 0;
+    virtual void setReferencePicks(const host::EntityReferenceSequence& picks) = 0;
+    virtual bool hasTransformPoint() = 0;
+    virtual ZynDouble3DPoint getTransformPoint() = 0;
+    virtual void setTransformPoint(bool has, const ZynDouble3DPoint& point) = 0;
+    // The id of the node the reference point stands for; 0 for none yet.
+    virtual std::uint64_t getRefPointId() = 0;
+    virtual void setRefPointId(std::uint64_t id) = 0;
+    // The discrete tie that holds the node tie, or empty.
+    virtual ZynSmartPointer<IEOMDiscreteTieInterface> getDiscreteTie() = 0;
     ~IEOMNodeTieInterface() override = default;
 };
 
@@ -36,6 +75,13 @@ class DiscreteTieHelper {
   public:
     // True when the reference names a live node tie.
     static bool isNodeTie(const EntityReference& reference);
+    // True when the reference is the pick of a live node tie's reference point, which stands for
+    // a piece of the tie rather than for a point of the model.
+    static bool isSubNodeTie(const EntityReference& reference);
+    // The one instance that holds every attachment point and every reference; empty when they lie
+    // in several instances or in none.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getCommonEOMInstance(
+        const EntityReferenceSequence& attachments, const EntityReferenceSequence& references);
 };
 
 // The tie assistant lets the running tool pick node ties by their reference points: a tool that

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
@@ -117,6 +118,14 @@ class IDiscreteTieRepEntityInterface : public plugin::modeling::IBaseEntityInter
                                                         {0xcd0624bcf5d75e89, 0x99ebc7d0c58719d5}};
     // The entity whose discrete-tie group should hold the representation, or empty.
     virtual Zyn::ZynSmartPointer<IEntityInterface> getGroupOwner() = 0;
+    // A new node tie from its creation bundle (the `NodeTie` record under "tie" with the keys of
+    // its degrees of freedom), as an entity under the representation; `name` receives its name.
+    // Failure, and nothing made, without a record or without attachment points.
+    virtual Zyn::ZynResult_22_3 addNodeTie(const Zyn::CmdParameters& parameters,
+                                           icu::UnicodeString& name) = 0;
+    // The discrete-tie group the representation is shown in.
+    virtual void setGroup(const Zyn::ZynSmartPointer<IEntityInterface>& group) = 0;
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getGroup() = 0;
     ~IDiscreteTieRepEntityInterface() override = default;
 };
 

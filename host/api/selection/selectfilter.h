@@ -62,7 +62,7 @@ enum class SelectFilterType : std::uint32_t {
     FlexibleLinkConnector = 78,
     Node = 82,
     ConnectorEndPoint = 83,  // a point a connector's end can be: a node or a tie's reference point
-    TieReferencePoint = 84,
+    TieReferencePoint = 84,  // a tie's reference: a node tie's reference point or a node
 };
 
 // How a pick changes the selection.

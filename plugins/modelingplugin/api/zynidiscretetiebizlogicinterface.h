@@ -1,15 +1,36 @@
 #pragma once
-// The service behind the discrete-tie tool.
-// Its operations are declared with the feature that implements it.
+// The service behind the discrete-tie tool: the ties panel hands it its named events, and the
+// host's "CreateDiscreteTie" runs its creation, which answers its result and hands back the
+// discrete-tie group it used and the undo command of what it did.
 
+#include <string>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
+#include "host/api/model/entity.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 class ZynIDiscreteTieBizLogicInterface : public Zyn::ZynIServiceInterface {
   public:
+    using Command = Zyn::ZynSmartPointer<appfw::IURCommandInterface>;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.ZynIDiscreteTieBizLogic", {0xf0e05c4d058b3050, 0x88a79da58a4d8109}};
+
+    // A named event of the ties panel; names the tool does not know, and any event while the panel
+    // is gone, are ignored.
+    virtual void firePanelEvent(std::string name) = 0;
+    // One node tie from the command's parameters, with its discrete tie when none of its kind is
+    // there yet; `group` receives the discrete-tie group and `command` the undo command.
+    virtual void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                        EntityPointer& group, Command& command) = 0;
+    // Whether the last creation had to make a new discrete tie, and the group it used.
+    virtual bool isNewRepCreated() = 0;
+    virtual EntityPointer getTieGroup() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

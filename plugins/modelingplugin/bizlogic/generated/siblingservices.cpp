@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensordatass.h"
+#include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
 namespace {
@@ -70,7 +71,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::CompositeBizLogicSS, notBuilt},
     {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},
     {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},
-    {SiblingService::DiscreteTieBizLogicSS, notBuilt},
+    {SiblingService::DiscreteTieBizLogicSS, &construct<DiscreteTieBizLogicSS>},
     {SiblingService::ExportScenarioSettingsBizLogicSS, &construct<ExportScenarioSettingsBizLogicSS>},
     {SiblingService::HDFImportBizLogic, notBuilt},
 }};

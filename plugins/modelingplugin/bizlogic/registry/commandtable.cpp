@@ -6,6 +6,7 @@
 #include "host/api/connections/pointmasskeys.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
+#include "host/api/model/discretetiekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
@@ -80,6 +81,10 @@ const std::array rows{
                    &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService(host::commandname::EditCoordinateSystem,
                    &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
+    featureService(host::discretetie::InitCommand, &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
+    featureService(host::discretetie::GestureCommand,
+                   &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
+    featureService(host::discretetie::CreateCommand, &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
     featureObject(host::commandname::AddAsmRep, &newFeatureObject<AsmRepBizLogic>),
     featureObject(host::commandname::AddAsmRepWithTie, &newFeatureObject<AsmRepBizLogic>),
     featureService(host::commandname::InitConnectionCmd,

@@ -1,0 +1,60 @@
+#pragma once
+// The host's discrete ties as the store holds them: the representation entity the browser shows
+// (with the instance whose group holds it and the group it is shown in) and its model object,
+// which keeps the tie's kind and instance and owns its node ties.
+
+#include <cstdint>
+
+#include "host/api/loads/discreteties.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+
+namespace host {
+
+struct DiscreteTieState {
+    bool compliant = false;
+    bool custom = false;
+    std::uint64_t dof = 0;
+    ObjectId instance = NoObject;
+    bool operator==(const DiscreteTieState& other) const { return sameState(*this, other); }
+};
+
+class DiscreteTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteTieInterface> {
+  public:
+    explicit DiscreteTieObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    bool getDistributionType() override { return state_.state().compliant; }
+    bool getDistributionProperty() override { return state_.state().custom; }
+    std::uint64_t getCustomDof() override { return state_.state().dof; }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override;
+    Zyn::EOM::IEOMNodeTieSequence getNodeTies() override;
+
+    // The kind is set once, when the tie is made; `instance` is the instance's model object.
+    void setKind(bool compliant, bool custom, std::uint64_t dof, ObjectId instance);
+    bool isKind(bool compliant, bool custom, std::uint64_t dof, ObjectId instance) const;
+
+  private:
+    Journaled<DiscreteTieState> state_{this};
+};
+
+struct DiscreteTieRepState {
+    ObjectId owner = NoObject;
+    ObjectId group = NoObject;
+    bool operator==(const DiscreteTieRepState& other) const { return sameState(*this, other); }
+};
+
+class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDiscreteTieRepEntityInterface> {
+  public:
+    explicit DiscreteTieRepEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroupOwner() override;
+    void setGroupOwner(ObjectId owner);
+    Zyn::ZynResult_22_3 addNodeTie(const Zyn::CmdParameters& parameters, icu::UnicodeString& name) override;
+    void setGroup(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& group) override;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroup() override;
+
+    DiscreteTieObject* tie() const;
+
+  private:
+    Journaled<DiscreteTieRepState> state_{this};
+};
+
+}  // namespace host

@@ -1,0 +1,322 @@
+// How the discrete-tie tool makes a node tie: the tool's side, which checks the picks and the form
+// and runs "CreateDiscreteTie", and `create`, which the command comes back to for the model's
+// change: the discrete tie of the node tie's kind is found or made under the points' instance,
+// the node tie is added to it, and one undo command is handed back.
+
+#include <set>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/tierecords.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/loads/discreteties.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/discretetiekeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/undo/urmodelingimpl1.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace key = host::tiekey;
+
+constexpr const char* createdMessage = "MSG_DISCRETE_TIE_CREATED_SUCCESS";
+constexpr const char* failedMessage = "MSG_CREATING_NODETIE_FAILED";
+constexpr const char* duplicatePointsText = "MSG_NODETIE_DUPLICATE_POINTS";
+constexpr const char* noDofMessage = "MSG_DISCRETE_TIE_CREATED_FAILED_NODOF";
+constexpr const char16_t* createLabel = u"Create Single Node Tie";
+constexpr int noCommonInstanceId = 284007;
+constexpr int noDofId = 284006;
+constexpr std::uint32_t spiderWhite = 0xFFFFFF;
+
+void showCreationFailure() {
+    host::MessageHandler::showMessage(
+        host::LocalStr(failedMessage).format(host::LocalStr(duplicatePointsText).getUStr()),
+        host::Severity::Error);
+}
+
+struct TiePoints {
+    host::EntityReferenceSequence attachments;
+    host::EntityReferenceSequence reference;
+    bool hasTransformPoint = false;
+};
+
+// The points of the parameters; false unless both lists are there.
+bool readPoints(const DataBunch& bundle, TiePoints& points) {
+    EntityReferenceList attachmentList;
+    EntityReferenceList referenceList;
+    if (!bundle.getValue(key::AttachmentPoints, attachmentList) ||
+        !bundle.getValue(key::ReferencePoint, referenceList) || !attachmentList || !referenceList) {
+        return false;
+    }
+    points.attachments = host::EntConvert::toEntRefSeq(attachmentList);
+    points.reference = host::EntConvert::toEntRefSeq(referenceList);
+    points.hasTransformPoint = bundle.getValueOr(key::HasTransformPoint, false);
+    return true;
+}
+
+// The entity of the instance that holds the points; empty, with the refusal shown, for points that
+// make no tie. A typed point lies in no instance.
+Zyn::ZynSmartPointer<appfw::IEntityInterface> pointsInstance(const TiePoints& points) {
+    if (!DiscreteTieBizLogicSS::validateTiePoints(points.attachments, points.hasTransformPoint,
+                                                  points.reference)) {
+        return {};
+    }
+    const auto instance = host::DiscreteTieHelper::getCommonEOMInstance(
+        points.attachments, points.hasTransformPoint ? host::EntityReferenceSequence() : points.reference);
+    return instance ? host::ServiceHelper::getEntityFactory()->getEntityForObject(instance)
+                    : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
+}
+
+NodeTie nodeTieRecord(const DataBunch& bundle, const TiePoints& points) {
+    NodeTie record;
+    record.name = bundle.getValueOr(key::Name, icu::UnicodeString());
+    record.description = bundle.getValueOr(key::Description, icu::UnicodeString());
+    record.distributionProperty = bundle.getValueOr(key::DistributionProperty, false);
+    record.distributionType = bundle.getValueOr(key::DistributionType, false);
+    record.attachmentPoints = host::EntConvert::toEntRefList(points.attachments);
+    record.referencePoint = host::EntConvert::toEntRefList(points.reference);
+    record.hasTransformPoint = points.hasTransformPoint;
+    record.transformPoint = bundle.getValueOr(key::TransformPoint, Zyn::ZynDouble3DPoint());
+    record.refPointID = bundle.getValueOr(key::RefPointId, std::uint64_t{0});
+    return record;
+}
+
+// The degrees of freedom the tie is filed by: "Dof", else the flags of "dependentDoF" as a mask.
+std::uint64_t dofOf(const DataBunch& bundle) {
+    std::uint64_t dof = host::BitDegreeFreedom::kAll;
+    if (bundle.getValue(key::Dof, dof)) {
+        return dof;
+    }
+    std::string text;
+    if (bundle.getValue(key::DependentDof, text)) {
+        return host::BitDegreeFreedom::fromDegreeFreedom(host::DegreeFreedom(dofCodeOf(text))).toInt();
+    }
+    return host::BitDegreeFreedom::kAll;
+}
+
+}  // namespace
+
+bool DiscreteTieBizLogicSS::validateTiePoints(const host::EntityReferenceSequence& attachments,
+                                              bool hasTransformPoint,
+                                              const host::EntityReferenceSequence& reference) {
+    if (attachments.empty()) {
+        return false;
+    }
+    if (reference.empty()) {
+        return hasTransformPoint;
+    }
+    const host::EntityReference& first = reference[0];
+    if (host::SelectFilter::isFace(first) || host::SelectFilter::isEdge(first) ||
+        host::SelectFilter::isAveragePoint(first)) {
+        return true;
+    }
+    const std::set<host::EntityReference> distinct(attachments.begin(), attachments.end());
+    if ((host::SelectFilter::isVertex(first) || host::SelectFilter::isNode(first)) && distinct.size() == 1) {
+        return !host::GeometryHelp::isDuplicateVertexNode(first, attachments[0]);
+    }
+    return distinct.count(first) == 0;
+}
+
+void DiscreteTieBizLogicSS::create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                                   EntityPointer& group, Command& command) {
+    group.release();
+    command.release();
+    result = guardOperation("DiscreteTieBizLogicSS::create", Zyn::ZynResult_22_3::failure(),
+                            [&] { return createNodeTie(parameters, group, command); });
+    if (!result.isOk()) {
+        group.release();
+        command.release();
+    }
+}
+
+Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::createNodeTie(const Zyn::CmdParameters& parameters,
+                                                         EntityPointer& group, Command& command) {
+    DataBunch bundle(parameters);
+    TiePoints points;
+    if (!readPoints(bundle, points)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const EntityPointer instance = pointsInstance(points);
+    bool newGroup = false;
+    RepPointer tie;
+    if (!instance || !findTieGroup(instance, newGroup) || !(tie = findOrMakeTie(bundle, instance))) {
+        showCreationFailure();
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const NodeTie record = nodeTieRecord(bundle, points);
+    bundle.setValue(key::Tie, record);
+    icu::UnicodeString tieName;
+    if (!tie->addNodeTie(bundle.toCmdParams(), tieName).isOk()) {
+        showCreationFailure();
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::MessageHandler::showMessage(host::LocalStr(createdMessage).format(tieName), host::Severity::Info);
+    command = Command(registerCreation(tie, newGroup));
+    group = tieGroup_;
+    return {};
+}
+
+bool DiscreteTieBizLogicSS::findTieGroup(const EntityPointer& instance, bool& newGroup) {
+    auto& groups = host::DisplayNodeManager::instance();
+    tieGroup_ = groups.queryDiscreteTieGroup(instance);
+    newGroup = !tieGroup_;
+    if (newGroup) {
+        tieGroup_ = groups.getDiscreteTieGroup(instance, false, false);
+    }
+    return !tieGroup_.isNull();
+}
+
+// The discrete tie of the bundle's kind on the instance: the one there is, else a new one.
+DiscreteTieBizLogicSS::RepPointer DiscreteTieBizLogicSS::findOrMakeTie(const DataBunch& bundle,
+                                                                       const EntityPointer& instance) {
+    const auto manager = softCast<appfw::IDiscreteTieRepEntityManagerInterface>(
+        host::ServiceHelper::getEntityFactory()->getEntityManager(host::entitytype::DiscreteTieRep));
+    if (!manager) {
+        return {};
+    }
+    const bool compliant = bundle.getValueOr(key::DistributionType, false);
+    const bool custom = bundle.getValueOr(key::DistributionProperty, false);
+    const std::uint64_t dof = dofOf(bundle);
+    newRepCreated_ = false;
+    RepPointer tie = manager->findOrCreate(compliant, custom, dof, instance, false);
+    if (!tie) {
+        tie = manager->findOrCreate(compliant, custom, dof, instance, true);
+        newRepCreated_ = true;
+    }
+    return tie;
+}
+
+// The undo record of a creation, with a new tie placed in its group and shown, and the group too
+// when it is new.
+URFactory::Record DiscreteTieBizLogicSS::registerCreation(const RepPointer& tie, bool newGroup) {
+    auto undo = URFactory::getURForVirtualFolder(createLabel,
+                                                 icu::UnicodeString(host::entitytype::DiscreteTieContainer));
+    const auto tieEntity = softCast<appfw::IEntityInterface>(tie);
+    undo->addObjectsNeedToBulkGenerate({softCast<Zyn::EOM::IEOMObjectInterface>(tie)});
+    if (!newRepCreated_) {
+        undo->addEntitiesNeedToUpdate({tieEntity});
+        return undo;
+    }
+    tieGroup_->addChild(tieEntity);
+    tie->setGroup(tieGroup_);
+    undo->addEntitiesAddTomMgr({tieEntity});
+    if (newGroup) {
+        host::PluginHelper::setShellVisibleCell({tieGroup_->getEntityReference()}, true);
+    }
+    host::PluginHelper::setShellVisibleCell({tieEntity->getEntityReference()}, true);
+    host::ModelBrowserHelper().addNode(newGroup ? tieGroup_ : tieEntity);
+    undo->addEntitiesAddTOMB({tieEntity});
+    return undo;
+}
+
+}  // namespace drovek::vorla::plugin::modeling
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+icu::UnicodeString textOf(const std::wstring& text) {
+    return Zyn::StringUtilityInstance_22_3::ustringFromWString(text);
+}
+
+bool noneSet(const ModelingServiceModule::DofFlags& flags) {
+    return std::none_of(flags.begin(), flags.end(), [](bool flag) { return flag; });
+}
+
+}  // namespace
+
+void DiscreteTieBizLogicSS::createFromPicks() {
+    Form form;
+    if (!hasReference() || attachments_.empty() || !readForm(form)) {
+        return;
+    }
+    const host::EntityReferenceSequence instanceReferences =
+        coordinateSet_ ? host::EntityReferenceSequence() : host::EntityReferenceSequence{reference_};
+    if (!host::DiscreteTieHelper::getCommonEOMInstance(attachments_, instanceReferences)) {
+        host::AtMouseInstruction::instance().showError(noCommonInstanceId);
+        host::MessageHandler::showMessage(noCommonInstanceId, host::Severity::Error);
+        return;
+    }
+    if (refuseWithoutDof(form)) {
+        return;
+    }
+    // A bundle refers to the point lists without holding them: they live until the command ends.
+    const EntityReferenceList attachments = host::EntConvert::toEntRefList(attachments_);
+    const EntityReferenceList reference = host::EntConvert::toEntRefList({reference_});
+    DataBunch envelope;
+    envelope.setValue(key::CommandParameters, creationParameters(form, attachments, reference));
+    host::CmdInvoker invoker(host::discretetie::CreateCommand, host::plugins::ModelingPlugin);
+    (void)invoker.invoke(envelope);
+    referencePreview_.updateMaker(true, false);
+    referencePreview_.updateSpider(true, false);
+    setStage(TieStage::Reset);
+    setStage(TieStage::AttachmentPoints);
+}
+
+// A rigid tie in chosen degrees of freedom needs one of them; in auto-applied mode the reference
+// is given up as well, and the spider follows the mouse again.
+bool DiscreteTieBizLogicSS::refuseWithoutDof(const Form& form) {
+    if (!form.isCustomDof || form.isCompliant || !noneSet(form.rigidDof)) {
+        return false;
+    }
+    if (autoApplied_) {
+        reference_ = host::EntityReference();
+        coordinateSet_ = false;
+        referencePreview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(attachments_));
+        referencePreview_.setPrimaryPoints({mousePoint_});
+        referencePreview_.setColor(spiderWhite);
+        referencePreview_.updateMaker(true, true);
+        referencePreview_.updateSpider(true, true);
+        clearSelection();
+        refreshStageButtons();
+    }
+    host::AtMouseInstruction::instance().showError(noDofId);
+    host::MessageHandler::showMessage(host::LocalStr(noDofMessage).format(textOf(form.nodeTieName)),
+                                      host::Severity::Error);
+    return true;
+}
+
+Zyn::CmdParameters DiscreteTieBizLogicSS::creationParameters(const Form& form,
+                                                             const EntityReferenceList& attachments,
+                                                             const EntityReferenceList& reference) const {
+    DataBunch bundle;
+    bundle.setValue(key::AttachmentPoints, attachments);
+    bundle.setValue(key::ReferencePoint, reference);
+    bundle.setValue(key::Name, textOf(form.nodeTieName));
+    bundle.setValue(key::Description, textOf(form.description));
+    bundle.setValue(key::DistributionType, form.isCompliant);
+    bundle.setValue(key::DistributionProperty, form.isCustomDof);
+    bundle.setValue(key::HasTransformPoint, coordinateSet_);
+    bundle.setValue(key::TransformPoint, coordinatePoint_);
+    bundle.setValue(key::DofDefinition, !form.isUniformDof);
+    if (form.isCustomDof) {
+        const auto& flags = form.isCompliant ? form.compliantReferenceDof.flags : form.rigidDof;
+        bundle.setValue(key::RefDegreeFreedom, degreeFreedomOf(flags));
+        bundle.setValue(key::Dof, bitsOf(flags).toInt());
+    }
+    if (form.isCustomDof && form.isCompliant && form.isUniformDof) {
+        bundle.setValue(key::AllTransformPointDof,
+                        transformPointDofs(form.uniformDofSets, form.uniformValues));
+    }
+    return bundle.toCmdParams();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,221 @@
+#pragma once
+// The discrete-tie tool: the service behind the ties panel and its interactive tie tool. A node tie
+// joins a reference point (a vertex, a mesh node or a typed point) to attachment points, rigidly or
+// compliantly, in all or in chosen degrees of freedom; node ties of one kind on one part instance
+// are gathered into a discrete tie. The user picks the attachment points, then the reference
+// point, in stages that the panel's two stage buttons show; "Apply" (or, in auto-applied mode, the
+// reference pick itself) runs the host's "CreateDiscreteTie", which comes back to `create` for the
+// model's change and its undo command. The registry files one instance under the tool's commands.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/connections/tierecords.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/loads/discreteties.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/panels/dataservicewrapper.h"
+#include "host/api/panels/discretetiedataservice.h"
+#include "host/api/undo/urfactory.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/generated/discretetiebizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
+#include "plugins/modelingplugin/bizlogic/ties/tiestages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class DiscreteTieBizLogicSS final
+    : public generated::DiscreteTieBizLogicSSBase,
+      public IBizlogic,
+      public GestureEventHandlerImpl,
+      public host::DataServiceWrapper<ModelingServiceModule::IDiscreteTieDataService> {
+  public:
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using EntityPointer = ZynIDiscreteTieBizLogicInterface::EntityPointer;
+    using Command = ZynIDiscreteTieBizLogicInterface::Command;
+    using RepPointer = appfw::IDiscreteTieRepEntityManagerInterface::RepPointer;
+    using Form = ModelingServiceModule::DiscreteTiePanelData;
+
+    explicit DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~DiscreteTieBizLogicSS() override;
+    DiscreteTieBizLogicSS(const DiscreteTieBizLogicSS&) = delete;
+    DiscreteTieBizLogicSS& operator=(const DiscreteTieBizLogicSS&) = delete;
+
+    // The tool's service.
+    void firePanelEvent(std::string name) override;
+    // A framework exception on the way is logged; the creation then answers failure without a
+    // command, so that the command's journal takes back what was half made.
+    void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters, EntityPointer& group,
+                Command& command) override;
+    bool isNewRepCreated() override { return newRepCreated_; }
+    EntityPointer getTieGroup() override { return tieGroup_; }
+
+    // The stage buttons: the attachment points, then the reference point.
+    std::int32_t getCurrentStage() override;
+    void stageButtonPressed(std::int32_t index) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    bool isStageEnabled(std::int32_t index) override;
+    bool isStagePopulated(std::int32_t index) override;
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override { return autoApplied_ ? 1 : 0; }
+    std::string getStageTipColor(std::int32_t index) override;
+    bool areStageButtonsVisible() override { return true; }
+    void onStageButtonReset(std::int32_t index) override;
+
+    // Whether the points make a node tie: attachment points, and a reference that is neither one
+    // of them nor, facing a single attachment point, at its place; a typed point needs no reference.
+    static bool validateTiePoints(const host::EntityReferenceSequence& attachments, bool hasTransformPoint,
+                                  const host::EntityReferenceSequence& reference);
+
+    TieStage stage() const { return stage_; }
+    const host::EntityReferenceSequence& attachmentPoints() const { return attachments_; }
+    const host::EntityReference& referencePoint() const { return reference_; }
+    bool isCoordinateSet() const { return coordinateSet_; }
+    const Zyn::ZynDouble3DPoint& coordinatePoint() const { return coordinatePoint_; }
+    bool hasManipulator() const { return manipulator_ != nullptr; }
+    const DiscreteTiePreview& referencePreview() const { return referencePreview_; }
+    const DiscreteTiePreview& attachmentPreview() const { return attachmentPreview_; }
+
+  private:
+    using Handler = void (DiscreteTieBizLogicSS::*)();
+    struct PanelEventEntry {
+        std::string name;
+        Handler handler;
+        bool firstWait;
+        bool secondWait;
+    };
+    using Event = host::GestureEventParameter;
+
+    // Construction.
+    void bindGestures();
+    void addPanelEvents();
+    void addTransitions();
+    StageAction action(Handler member, std::int32_t order);
+    void setStage(TieStage stage);
+    void emptyHandler() {}
+
+    // The panel and the host's interface.
+    void sendPanelEvent(const std::string& name);
+    bool readForm(Form& out);
+
+    // Tool start and end.
+    Zyn::ZynResult_22_3 startNodeTieTool();
+    Zyn::ZynResult_22_3 endNodeTieTool();
+    void resetNodeTieForm();
+
+    // Apply, the auto-applied mode and the coordinate point.
+    void onApply();
+    void onAutoAppliedModeChanged();
+    void onSetCoordinatePoint();
+    void onDistributionChanged();
+    bool needsCompliantDof(const Form& form) const;
+    void highlightPicks();
+    void centrePointOnPicks();
+
+    // Creation.
+    void createFromPicks();
+    bool refuseWithoutDof(const Form& form);
+    Zyn::CmdParameters creationParameters(const Form& form, const EntityReferenceList& attachments,
+                                          const EntityReferenceList& reference) const;
+    Zyn::ZynResult_22_3 createNodeTie(const Zyn::CmdParameters& parameters, EntityPointer& group,
+                                      Command& command);
+    bool findTieGroup(const EntityPointer& instance, bool& newGroup);
+    RepPointer findOrMakeTie(const DataBunch& bundle, const EntityPointer& instance);
+    URFactory::Record registerCreation(const RepPointer& tie, bool newGroup);
+
+    // The stages and what each shows.
+    void refreshStageButtons();
+    void applyStageFilter();
+    void showStageInstruction();
+    void selectAttachmentPicks();
+    void selectReferencePoint();
+    void keepReferenceHighlight();
+    void updateApplyEnabled();
+    void setApplyEnabled(bool enabled);
+    void setCompliantDofButtonEnabled(bool enabled);
+    void disableCompliantDofButton() { setCompliantDofButtonEnabled(false); }
+    void syncSelection(const host::EntityReferenceSequence& references);
+    void runStageButton(std::int32_t button);
+    void runStageClear(std::int32_t button);
+    void clearFirstHighlight();
+    void clearSecondHighlight();
+    void clearSelection();
+    void resetTool();
+    void hideReferencePreview();
+    void clearHighlightIndex(std::int32_t index);
+
+    // The previews.
+    void refreshAttachmentMarker();
+    void refreshReferencePreview();
+    void previewReferenceAtMouse(const Event& event, bool updateLegs);
+    void previewHoverCandidate(const host::EntityReference& hovered);
+    void showReferencePreviewAt(const Zyn::ZynDouble3DPoint& point);
+    std::uint32_t referenceColour() const;
+
+    // The manipulator and the coordinate input.
+    void showReferenceManipulator();
+    void onManipulatorMoved(const host::UTMPosition& position);
+    void releaseManipulator() { manipulator_.reset(); }
+    Zyn::ZynDouble3DPoint getPickLocation(const host::EntityReference& pick) const;
+    Zyn::ZynResult_22_3 onMouseMoveSnapped(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onCoordPanelSwitchEvent(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onManipulatorMove(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 forwardToManipulator(const Event& event, const EntityList& picks);
+
+    // Picking.
+    Zyn::ZynResult_22_3 onKey(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPick(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPickFinished(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 returnToFirstStage(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPickAdded(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onMouseMove(const Event& event, const EntityList& picks);
+    Zyn::ZynResult_22_3 onPreSelect(const Event& event, const EntityList& picks);
+    void pickAttachmentPoints(host::EntityReferenceSequence picks);
+    bool pickReferencePoint(const Event& event, host::EntityReferenceSequence& picks);
+    void placeManipulatorAtPick(const Event& event, const EntityList& list,
+                                const host::EntityReferenceSequence& picks);
+    bool isReferenceDuplicate(const host::EntityReference& pick) const;
+    bool hasReferenceEntity() const;
+    bool hasReference() const { return coordinateSet_ || hasReferenceEntity(); }
+    static host::EntityReferenceSequence filterOutNodeTies(const host::EntityReferenceSequence& picks);
+    static bool togglePick(const host::EntityReferenceSequence& current, const host::EntityReference& picked,
+                           host::EntityReferenceSequence& out);
+
+    std::int32_t selectionContextId_ = 0;
+    bool autoApplied_ = true;
+    bool compliantDofDone_ = false;
+    TieStage stage_ = TieStage::Inactive;
+    StageTransitionTable stageTable_;
+    std::vector<PanelEventEntry> panelEvents_;
+    host::EntityReferenceSequence attachments_;
+    host::EntityReferenceSequence compliantDofPoints_;
+    host::EntityReference reference_;
+    Zyn::ZynDouble3DPoint toolPoint_;
+    std::int32_t firstHighlight_ = -1;
+    std::int32_t secondHighlight_ = -1;
+    DiscreteTiePreview attachmentPreview_;
+    DiscreteTiePreview referencePreview_;
+    bool coordinateSet_ = false;
+    std::shared_ptr<host::UTMHelper> manipulator_;
+    Zyn::ZynDouble3DPoint coordinatePoint_;
+    // The node id a reference on a typed point takes, and the next free id of the instance's mesh;
+    // 0 until known.
+    std::int64_t referenceNodeId_ = 0;
+    std::int64_t nextNodeId_ = 0;
+    bool newRepCreated_ = false;
+    EntityPointer tieGroup_;
+    Zyn::ZynDouble3DPoint mousePoint_;
+    bool attachmentStage_ = false;
+    bool applyEnabled_ = false;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

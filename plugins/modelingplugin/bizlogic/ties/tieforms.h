@@ -1,0 +1,27 @@
+#pragma once
+// The degrees of freedom of the ties panel in the forms the tie's records and bundles take: the
+// panel's six flags as the records' bit mask and back, as the six flags of a bundle's
+// `DegreeFreedom` (rotations first), and a panel's sets of flags with their values as a list of
+// transform-point records.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/api/connections/tierecords.h"
+#include "host/api/panels/discretetiedataservice.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+host::BitDegreeFreedom bitsOf(const ModelingServiceModule::DofFlags& flags);
+ModelingServiceModule::DofFlags flagsOf(std::uint64_t mask);
+host::DegreeFreedom degreeFreedomOf(const ModelingServiceModule::DofFlags& flags);
+// One record per set with the value of the same place; empty unless there are as many values as
+// sets.
+TransformPointDofs transformPointDofs(const std::vector<ModelingServiceModule::DofFlags>& sets,
+                                      const std::vector<ModelingServiceModule::DofValueEntry>& values);
+// The components a degree-of-freedom text holds ("123456": all six); 0 for a text that is no
+// such number.
+std::uint32_t dofCodeOf(const std::string& text);
+
+}  // namespace drovek::vorla::plugin::modeling

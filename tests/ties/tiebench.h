@@ -1,0 +1,117 @@
+#pragma once
+// Two meshed part instances for the discrete-tie tests, the ties panel open on the tool, and the
+// tool's gesture started as a user starts it.
+
+#include <string>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/loads/discreteties.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/discretetiekeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/discretetiedataservice.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynidiscretetiebizlogicinterface.h"
+#include "tests/support/texts.h"
+
+namespace tietest {
+
+using host::EntityReference;
+using host::EntityReferenceSequence;
+
+struct TieBench {
+    host::Workbench bench;
+    host::BenchPart block1 = bench.addBlock("Block-1", {10, 10, 10});
+    host::BenchPart block2 = bench.addBlock("Block-2", {10, 10, 10}, {30, 0, 0});
+    host::MeshBodyObject* mesh1 = bench.meshHexes(block1, 2, 2, 2);
+    host::MeshBodyObject* mesh2 = bench.meshHexes(block2, 2, 2, 2);
+
+    // The node of Block-1 at that place among its mesh's nodes (0 first), and of Block-2.
+    EntityReference node1(std::uint32_t place) const { return nodeOf(*mesh1, place); }
+    EntityReference node2(std::uint32_t place) const { return nodeOf(*mesh2, place); }
+    EntityReferenceSequence nodes1(std::initializer_list<std::uint32_t> places) const {
+        return nodesOf(*mesh1, places);
+    }
+    EntityReferenceSequence nodes2(std::initializer_list<std::uint32_t> places) const {
+        return nodesOf(*mesh2, places);
+    }
+    static EntityReferenceSequence nodesOf(const host::MeshBodyObject& mesh,
+                                           std::initializer_list<std::uint32_t> places) {
+        EntityReferenceSequence out;
+        for (const auto place : places) {
+            out.push_back(nodeOf(mesh, place));
+        }
+        return out;
+    }
+
+    static EntityReference nodeOf(const host::MeshBodyObject& mesh, std::uint32_t place) {
+        return host::nodeReference(mesh.id(), mesh.mesh()->nodeId(place));
+    }
+
+    // The ties panel's form, open on the tool, in the mode given.
+    static ModelingServiceModule::DiscreteTiePanelData& form() {
+        return host::DiscreteTiePanel::instance().getPanelData();
+    }
+    host::ToolDriver startTool(bool autoApplied) {
+        host::DiscreteTiePanel::open();
+        form().isAutoAppliedMode = autoApplied;
+        return bench.startTool(host::discretetie::GestureCommand);
+    }
+
+    // The discrete-tie representations of the model, in creation order.
+    static drovek::vorla::appfw::IEntities reps() {
+        return testsupport::entitiesOf(host::entitytype::DiscreteTieRep);
+    }
+    static drovek::vorla::appfw::IEntities nodeTies() {
+        return testsupport::entitiesOf(host::entitytype::NodeTie);
+    }
+};
+
+// The tool's stage buttons, as the panel reaches them.
+inline Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IW2StageButtonInterface> stageButtons() {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
+    if (registry) {
+        buttons.narrowFrom(registry->getFeatureService(host::discretetie::GestureCommand).target(), false);
+    }
+    return buttons;
+}
+
+// The tool's service, as the host's commands reach it.
+inline Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface> tieService() {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
+    Zyn::ZynSmartPointer<modeling::ZynIDiscreteTieBizLogicInterface> service;
+    if (registry) {
+        service.narrowFrom(registry->getFeatureService(host::discretetie::CreateCommand).target(), false);
+    }
+    return service;
+}
+
+// The last message shown; an empty one when none was.
+inline host::ShownMessage lastMessage(const host::Workbench& bench) {
+    return bench.messages().empty() ? host::ShownMessage() : bench.messages().back();
+}
+
+// Where a picked vertex or node lies; the origin for anything else.
+inline Zyn::ZynDouble3DPoint placeOf(const EntityReference& pick) {
+    return host::GeometryHelp::getLocation(pick).value_or(Zyn::ZynDouble3DPoint{});
+}
+
+inline bool wasShown(const host::Workbench& bench, const std::string& key) {
+    for (const auto& message : bench.messages()) {
+        if (message.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tietest

@@ -1,0 +1,108 @@
+// The host's "CreateDiscreteTie" run with parameters as the tool writes them: the points it takes
+// and refuses, and the command's envelope.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/base/databunch.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/tierecords.h"
+#include "host/api/tools/entconvert.h"
+#include "tests/ties/tiebench.h"
+
+namespace {
+
+using drovek::vorla::plugin::modeling::DataBunch;
+using tietest::EntityReferenceSequence;
+using tietest::TieBench;
+namespace key = host::tiekey;
+
+struct Points {
+    EntityReferenceSequence attachments;
+    EntityReferenceSequence reference;
+    bool hasTransformPoint = false;
+};
+
+// Runs the command as the tool does; the lists live until it ends, as the tool keeps them.
+Zyn::ZynResult_22_3 createTie(host::Workbench& bench, const Points& points) {
+    const auto attachments = host::EntConvert::toEntRefList(points.attachments);
+    const auto reference = host::EntConvert::toEntRefList(points.reference);
+    DataBunch parameters;
+    parameters.setValue(key::AttachmentPoints, attachments);
+    parameters.setValue(key::ReferencePoint, reference);
+    parameters.setValue(key::Name, icu::UnicodeString(u"Tie-A"));
+    parameters.setValue(key::HasTransformPoint, points.hasTransformPoint);
+    parameters.setValue(key::TransformPoint, Zyn::ZynDouble3DPoint{5, 5, 20});
+    DataBunch envelope;
+    envelope.setValue(key::CommandParameters, parameters.toCmdParams());
+    Zyn::ZynResult_22_3 result;
+    bench.act([&] {
+        result = host::CmdInvoker(host::discretetie::CreateCommand, host::plugins::ModelingPlugin)
+                     .invoke(envelope);
+    });
+    return result;
+}
+
+TEST(DiscreteTieCreation, TakesAReferenceApartFromTheAttachmentPointsOnTheirInstance) {
+    TieBench model;
+    struct Case {
+        const char* what;
+        Points points;
+        bool made;
+    };
+    const std::vector<Case> cases{
+        {"a node apart", {model.nodes1({11, 12, 13}), {model.node1(20)}}, true},
+        {"one of the attachment nodes", {model.nodes1({11, 12, 13}), {model.node1(12)}}, false},
+        {"a face, always", {model.nodes1({11, 12}), {model.block1.topFace()}}, true},
+        {"a typed point alone", {model.nodes1({11, 12}), {}, true}, true},
+        {"no reference and no typed point", {model.nodes1({11, 12}), {}}, false},
+        {"no attachment points", {{}, {model.node1(20)}}, false},
+        {"a node of the other instance", {model.nodes1({11, 12}), {model.node2(3)}}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string before = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        const std::size_t ties = TieBench::nodeTies().size();
+        EXPECT_EQ(createTie(model.bench, c.points).isOk(), c.made) << c.what;
+        EXPECT_EQ(TieBench::nodeTies().size(), ties + (c.made ? 1 : 0)) << c.what;
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps + (c.made ? 1 : 0)) << c.what;
+        if (!c.made) {
+            EXPECT_EQ(model.bench.fingerprint(), before) << c.what;
+            const auto message = tietest::lastMessage(model.bench);
+            EXPECT_EQ(message.key, "MSG_CREATING_NODETIE_FAILED") << c.what;
+            EXPECT_EQ(message.severity, host::Severity::Error) << c.what;
+        }
+    }
+}
+
+TEST(DiscreteTieCreation, FailsAndStacksNothingWithoutItsParameterList) {
+    TieBench model;
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    DataBunch bare;
+    bare.setValue(key::Name, icu::UnicodeString(u"Tie-A"));
+    Zyn::ZynResult_22_3 result;
+    model.bench.act([&] {
+        result =
+            host::CmdInvoker(host::discretetie::CreateCommand, host::plugins::ModelingPlugin).invoke(bare);
+    });
+    EXPECT_FALSE(result.isOk());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(DiscreteTieCreation, KindsOfTieAreKeptApartOnOneInstance) {
+    TieBench model;
+    ASSERT_TRUE(createTie(model.bench, {model.nodes1({11, 12}), {model.node1(20)}}).isOk());
+    ASSERT_TRUE(createTie(model.bench, {model.nodes1({13, 14}), {model.node1(21)}}).isOk());
+    EXPECT_EQ(TieBench::reps().size(), 1U);
+    ASSERT_TRUE(createTie(model.bench, {model.nodes2({11, 12}), {model.node2(20)}}).isOk());
+    EXPECT_EQ(TieBench::reps().size(), 2U);
+    const auto first = testsupport::as<Zyn::EOM::IEOMDiscreteTieInterface>(TieBench::reps()[0]);
+    EXPECT_EQ(first->getNodeTies().size(), 2U);
+    EXPECT_NE(TieBench::reps()[0]->getParent(), TieBench::reps()[1]->getParent());
+}
+
+}  // namespace
