@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "host/api/base/databunch.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/manipulator/zynitransformobserverinterface.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -177,6 +180,55 @@ TEST(PointSensorJourney, TheCreationCommandRefusesABundleWithoutItsRecords) {
     EXPECT_FALSE(result.isOk());
     EXPECT_EQ(sensor.bench.fingerprint(), before);
     EXPECT_TRUE(SensorBlocks::sensors().empty());
+}
+
+}  // namespace
+}  // namespace sensortest
+
+namespace sensortest {
+namespace {
+
+// A row-major 4x4 turn about Z or X by `angle`.
+Zyn::ZynSequence<double> turnAbout(char axis, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const std::array<double, 16> aboutZ{c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const std::array<double, 16> aboutX{1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, 0, 0, 1};
+    Zyn::ZynSequence<double> matrix;
+    for (const double value : axis == 'z' ? aboutZ : aboutX) {
+        matrix.push_back(value);
+    }
+    return matrix;
+}
+
+// The manipulator's finished turn becomes the panel's z-x-z angles; a Z axis that stays upright
+// leaves alpha 0, and a matrix of another size is refused.
+TEST(PointSensorJourney, AFinishedTurnOfTheManipulatorBecomesThePanelsAngles) {
+    SensorTool sensor;
+    ASSERT_TRUE(sensor.tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshA, 0)).isOk());
+    const auto registry = as<modeling::ZynIBizLogicInterface>(sensor.bench.registry());
+    const auto observer =
+        as<drovek::vorla::appfw::ZynITransformObserverInterface>(registry->getFeatureService(key::Panel));
+    ASSERT_TRUE(observer);
+    const struct {
+        char axis;
+        double angle;
+        double alpha;
+        double beta;
+        double gamma;
+    } cases[] = {{'z', 0.5, 0.0, 0.0, 0.5}, {'x', 0.3, 0.0, 0.3, 0.0}};
+    for (const auto& each : cases) {
+        (void)sensor.data()->setAlpha("panel", modeling::SettedFloatValueWraper(false, 0.0, AngleCode));
+        (void)sensor.data()->setBeta("panel", modeling::SettedFloatValueWraper(false, 0.0, AngleCode));
+        (void)sensor.data()->setGamma("panel", modeling::SettedFloatValueWraper(false, 0.0, AngleCode));
+        sensor.bench.act(
+            [&] { EXPECT_TRUE(observer->transformChanged(turnAbout(each.axis, each.angle)).isOk()); });
+        EXPECT_NEAR(sensor.data()->getAlpha().value.value, each.alpha, 1e-9) << each.axis;
+        EXPECT_NEAR(sensor.data()->getBeta().value.value, each.beta, 1e-9) << each.axis;
+        EXPECT_NEAR(sensor.data()->getGamma().value.value, each.gamma, 1e-9) << each.axis;
+    }
+    EXPECT_FALSE(observer->transformChanged(Zyn::ZynSequence<double>{}).isOk());
 }
 
 }  // namespace

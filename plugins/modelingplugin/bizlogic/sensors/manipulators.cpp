@@ -9,6 +9,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/unitvector.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -18,20 +19,15 @@ constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.PointSensor.Regio
 // The three rotation handles, and no translation.
 constexpr const char* RotateOnly = "rxryrzo";
 constexpr std::size_t MatrixSize = 16;
-// A direction shorter than this has none.
-constexpr double NoLength = 1e-12;
 
 using Vector = Zyn::ZynDouble3DPoint;
 
-Vector cross(const Vector& a, const Vector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 double dot(const Vector& a, const Vector& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-// The turn from `from` to `to` about `axis`, right-handed.
+// The turn from `from` to `to` about the unit `axis`, right-handed.
 double angleAbout(const Vector& from, const Vector& to, const Vector& axis) {
-    return std::atan2(dot(axis, cross(from, to)), dot(from, to));
+    return std::atan2(dot(axis, crossProduct(from, to)), dot(from, to));
 }
 
 }  // namespace
@@ -110,10 +106,8 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::transformChanged(
     const Vector turnedZ = host::Transform3::transformVector(move, panel.getAxialZ());
     const Vector xAxis{1.0, 0.0, 0.0};
     const Vector zAxis{0.0, 0.0, 1.0};
-    Vector nodes = cross(zAxis, turnedZ);
-    if (std::sqrt(dot(nodes, nodes)) < NoLength) {
-        nodes = xAxis;
-    }
+    Vector nodes = crossProduct(zAxis, turnedZ);
+    nodes = std::sqrt(dot(nodes, nodes)) < kShortestDoubleVector ? xAxis : normalizeVector(nodes);
     writePanelAngles({angleAbout(xAxis, nodes, zAxis), angleAbout(zAxis, turnedZ, nodes),
                       angleAbout(nodes, turnedX, turnedZ)});
     return {};
