@@ -84,12 +84,23 @@ class DiscreteTieRepManager final
 
     RepPointer getRepEntity(const EntityReference& reference) override {
         ModelObject* object = liveObject(reference.objectId());
+        if (object != nullptr && object->typeKey() == objectclass::NodeTie2) {
+            object = entityOf(*object);
+        }
         if (object != nullptr && object->typeKey() == entitytype::NodeTie) {
             object = liveObject(object->parentId());
         }
         DiscreteTieRepEntity* rep = repOf(object);
         return rep == nullptr ? RepPointer()
                               : pointerTo<drovek::vorla::appfw::IDiscreteTieRepEntityInterface>(rep);
+    }
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getNodeTieObject(
+        const EntityReference& reference) override {
+        ModelObject* object = underlyingObject(liveObject(reference.objectId()));
+        return object != nullptr && object->typeKey() == objectclass::NodeTie2
+                   ? pointerTo<Zyn::EOM::IEOMObjectInterface>(object)
+                   : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
     }
 
   private:

@@ -106,3 +106,59 @@ TEST(DiscreteTieCreation, KindsOfTieAreKeptApartOnOneInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiscreteTieRemoval, SomeNodeTiesGoAloneAndAllOfThemTakeTheirDiscreteTie) {
+    TieBench model;
+    for (std::uint32_t place : {10U, 12U, 14U}) {
+        ASSERT_TRUE(createTie(model.bench, {model.nodes1({place, place + 1}), {model.node1(20)}}).isOk());
+    }
+    ASSERT_EQ(TieBench::reps().size(), 1U);
+    const auto rep = TieBench::reps()[0];
+    const auto tie = testsupport::as<Zyn::EOM::IEOMDiscreteTieInterface>(rep);
+    ASSERT_EQ(tie->getNodeTies().size(), 3U);
+    const std::string three = model.bench.fingerprint();
+    const auto nodeTies = TieBench::nodeTies();
+
+    // Two picked, one of them twice: those two go, the discrete tie stays with the third.
+    ASSERT_TRUE(model.bench
+                    .deleteEntities({nodeTies[0]->getEntityReference(), nodeTies[1]->getEntityReference(),
+                                     nodeTies[1]->getEntityReference()})
+                    .isOk());
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Node Ties");
+    EXPECT_EQ(tie->getNodeTies().size(), 1U);
+    EXPECT_EQ(TieBench::nodeTies().size(), 1U);
+    EXPECT_EQ(TieBench::reps().size(), 1U);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), three);
+    EXPECT_EQ(tie->getNodeTies().size(), 3U);
+
+    // All three: the discrete tie goes as one object.
+    EntityReferenceSequence all;
+    for (const auto& nodeTie : nodeTies) {
+        all.push_back(nodeTie->getEntityReference());
+    }
+    ASSERT_TRUE(model.bench.deleteEntities(all).isOk());
+    EXPECT_TRUE(TieBench::reps().empty());
+    EXPECT_TRUE(TieBench::nodeTies().empty());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), three);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_TRUE(TieBench::reps().empty());
+}
+
+TEST(DiscreteTieRemoval, AWholeDiscreteTieGoesWithItsNodeTies) {
+    TieBench model;
+    ASSERT_TRUE(createTie(model.bench, {model.nodes1({11, 12}), {model.node1(20)}}).isOk());
+    ASSERT_TRUE(createTie(model.bench, {model.nodes1({13, 14}), {model.node1(21)}}).isOk());
+    const std::string made = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.deleteEntity(TieBench::reps()[0]->getEntityReference()).isOk());
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Discrete Ties");
+    EXPECT_TRUE(TieBench::reps().empty());
+    EXPECT_TRUE(TieBench::nodeTies().empty());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), made);
+}
+
+}  // namespace

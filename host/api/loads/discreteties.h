@@ -61,6 +61,10 @@ class IDiscreteTieRepEntityManagerInterface : public Zyn::ZynIServiceInterface {
                                     const Zyn::ZynSmartPointer<IEntityInterface>& instance, bool create) = 0;
     // The representation a reference names: the representation itself or one of its node ties.
     virtual RepPointer getRepEntity(const host::EntityReference& reference) = 0;
+    // The node tie a reference names (its entity or its model object), as a model object; empty
+    // for anything else.
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getNodeTieObject(
+        const host::EntityReference& reference) = 0;
     ~IDiscreteTieRepEntityManagerInterface() override = default;
 };
 

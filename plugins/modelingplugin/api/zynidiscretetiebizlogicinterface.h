@@ -1,7 +1,8 @@
 #pragma once
-// The service behind the discrete-tie tool: the ties panel hands it its named events, and the
-// host's "CreateDiscreteTie" runs its creation, which answers its result and hands back the
-// discrete-tie group it used and the undo command of what it did.
+// The service behind the discrete-tie tool: the ties panel hands it its named events, the host's
+// "CreateDiscreteTie" runs its creation, which answers its result and hands back the discrete-tie
+// group it used and the undo command of what it did, and the host's deletion hands it the discrete
+// ties and node ties to remove.
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/urbase.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/entity.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -28,6 +30,14 @@ class ZynIDiscreteTieBizLogicInterface : public Zyn::ZynIServiceInterface {
     // there yet; `group` receives the discrete-tie group and `command` the undo command.
     virtual void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
                         EntityPointer& group, Command& command) = 0;
+    // Removes whole discrete ties with undo; what is no model object is taken out of its manager
+    // only. Always success.
+    virtual void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& ties, Command& command) = 0;
+    // Removes node ties with undo; a discrete tie all of whose node ties go goes as one. Failure,
+    // with no command, when the host has no discrete-tie manager or the removal fails.
+    virtual void removeNodeTies(
+        Zyn::ZynResult_22_3& result,
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies, Command& command) = 0;
     // Whether the last creation had to make a new discrete tie, and the group it used.
     virtual bool isNewRepCreated() = 0;
     virtual EntityPointer getTieGroup() = 0;

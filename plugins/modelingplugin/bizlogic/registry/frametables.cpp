@@ -10,6 +10,7 @@
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typeobserversbaseimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/ties/discretetiedeletion.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -19,6 +20,8 @@ const std::array<GestureFactoryRow, 0> gestureFactories{};
 
 const std::array deleteHandlers{
     DeleteHandlerRow{host::entitytype::ConnectorsGroup, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::DiscreteTieRep, &deleteHandler<DiscreteTieDeletion>},
+    DeleteHandlerRow{host::entitytype::NodeTie, &deleteHandler<DiscreteTieDeletion>},
     DeleteHandlerRow{host::entitytype::Connection, &deleteHandler<DeleteEntityImpl1>},
     DeleteHandlerRow{host::entitytype::PointMass, &deleteHandler<DeleteEntityImpl1>},
     DeleteHandlerRow{host::entitytype::PointMassContainer, &deleteHandler<DeleteEntityImpl1>},

@@ -55,6 +55,12 @@ class DiscreteTieBizLogicSS final
     // command, so that the command's journal takes back what was half made.
     void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters, EntityPointer& group,
                 Command& command) override;
+    // A host call that raises passes on to the host's command, which then stacks nothing and puts
+    // the model back.
+    void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities, Command& command) override;
+    void removeNodeTies(Zyn::ZynResult_22_3& result,
+                        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies,
+                        Command& command) override;
     bool isNewRepCreated() override { return newRepCreated_; }
     EntityPointer getTieGroup() override { return tieGroup_; }
 
