@@ -402,6 +402,7 @@ constexpr LocalText kTexts[] = {
     {"270015", "The picked node belongs to no element of its mesh."},
     {"270016", "The point sensor could not be created."},
     {"CMD_POINT_SENSOR_CREATE", "Create Point Sensor"},
+    {"271003", "Cross Section Sensor"},
     {"MSG_POINT_SENSOR_PANEL_VALUE_REFUSED",
      "The point-sensor panel's {0} takes {1}; the value was not taken."},
     {"WORKFLOW_POINTSENSOR_NORMALMODE_AUTO", "Pick a node or vertex: each pick makes a sensor."},

@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensordatass.h"
+#include "plugins/modelingplugin/bizlogic/sensors/xsensordatass.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
@@ -47,7 +48,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::PointSensorBizLogicSS, &construct<PointSensorBizLogicSS>},
     {SiblingService::PointSensorDataSS, &construct<PointSensorDataSS>},
     {SiblingService::XSensorBizLogicSS, notBuilt},
-    {SiblingService::XSensorDataSS, notBuilt},
+    {SiblingService::XSensorDataSS, &construct<XSensorDataSS>},
     {SiblingService::ForceMomentBizLogicSS, &construct<ForceMomentBizLogicSS>},
     {SiblingService::ForceMomentParamSS, &construct<ForceMomentParamSS>},
     {SiblingService::SysDampingDataSS, &construct<SysDampingDataSS>},

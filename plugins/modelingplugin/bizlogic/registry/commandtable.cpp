@@ -8,6 +8,7 @@
 #include "host/api/model/commandnames.h"
 #include "host/api/model/discretetiekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
+#include "host/api/panels/xsensorkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
@@ -141,6 +142,10 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createPointSensorDataSS),
     panelDataService(host::commandname::PointSensorEditGesture,
                      &ZynIBizLogicServiceAccess::createPointSensorDataSS),
+    panelDataService(host::panelkey::xsensor::PanelNames[0], &ZynIBizLogicServiceAccess::createXSensorDataSS),
+    panelDataService(host::panelkey::xsensor::PanelNames[1], &ZynIBizLogicServiceAccess::createXSensorDataSS),
+    panelDataService(host::panelkey::xsensor::PanelNames[2], &ZynIBizLogicServiceAccess::createXSensorDataSS),
+    panelDataService(host::panelkey::xsensor::PanelNames[3], &ZynIBizLogicServiceAccess::createXSensorDataSS),
     featureService(host::commandname::ObjectOrientationCmd,
                    &ZynIBizLogicServiceAccess::createObjectOrientationBizLogic),
     featureService(host::commandname::AssociateLoadConstraintSequence,
