@@ -247,3 +247,76 @@ TEST(DiscreteTieTool, PointsOfTwoInstancesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiscreteTieTool, TheStageButtonsShowWhatEachStageHolds) {
+    TieBench model;
+    auto tool = model.startTool(false);
+    const auto buttons = tietest::stageButtons();
+    Zyn::ZynSequence<std::string> names;
+    buttons->getStageMessages(names);
+    EXPECT_EQ(names, (Zyn::ZynSequence<std::string>{"DiscreteTie_Stage_1", "DiscreteTie_Stage_2"}));
+    // Right after the start: the first button enabled and empty, the second disabled.
+    EXPECT_TRUE(buttons->isStageEnabled(0));
+    EXPECT_FALSE(buttons->isStagePopulated(0));
+    EXPECT_FALSE(buttons->isStageEnabled(1));
+    EXPECT_EQ(buttons->getStageTipColor(0), "");
+    EXPECT_EQ(buttons->getStageTipColor(1), "");
+
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_EQ(buttons->getStageTipColor(0), "#FF00FF00");
+    EXPECT_TRUE(buttons->isStageEnabled(1));
+    EXPECT_FALSE(buttons->isStagePopulated(1));
+    // A press changes the stage only when the host runs its work item.
+    ASSERT_TRUE(tool.pick(model.node1(20)).isOk());
+    EXPECT_EQ(buttons->getStageTipColor(1), "");
+    model.bench.act([&] { buttons->stageButtonPressed(0); });
+    EXPECT_EQ(buttons->getCurrentStage(), 0);
+    EXPECT_EQ(buttons->getStageTipColor(1), "#FFFF60B0");
+    // The reference is given, so the second button goes straight to the manipulator.
+    model.bench.act([&] { buttons->stageButtonPressed(1); });
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_NE(tieManipulator(), nullptr);
+    // Clearing the reference picks it again, the spider following the mouse in white.
+    model.bench.act([&] { buttons->onStageButtonReset(1); });
+    EXPECT_FALSE(buttons->isStagePopulated(1));
+    EXPECT_EQ(tieManipulator(), nullptr);
+    EXPECT_TRUE(drawsWhiteSpider());
+    EXPECT_EQ(instruction(), "284004");
+}
+
+TEST(DiscreteTieTool, EscapeStepsBackFromTheManipulatorAndOtherwiseStartsAgain) {
+    TieBench model;
+    auto tool = model.startTool(false);
+    const auto buttons = tietest::stageButtons();
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(model.node1(20)).isOk());
+    ASSERT_NE(tieManipulator(), nullptr);
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(tieManipulator(), nullptr);
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_TRUE(buttons->isStagePopulated(0));
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(buttons->getCurrentStage(), 0);
+    EXPECT_FALSE(buttons->isStagePopulated(0));
+    EXPECT_FALSE(buttons->isStagePopulated(1));
+}
+
+TEST(DiscreteTieTool, AutoAppliedModeIgnoresTheStageButtons) {
+    TieBench model;
+    auto tool = model.startTool(true);
+    const auto buttons = tietest::stageButtons();
+    EXPECT_EQ(buttons->isAutoMode(), 1);
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    model.bench.act([&] { buttons->stageButtonPressed(0); });
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    model.bench.act([&] { buttons->onStageButtonReset(0); });
+    EXPECT_TRUE(buttons->isStagePopulated(0));
+}
+
+}  // namespace
