@@ -1,6 +1,7 @@
 #include "host/entity/trashstore.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "host/api/entity/trashbin.h"
@@ -147,8 +148,9 @@ std::vector<ModelObject*> TrashStore::contents(const ModelStore& store, const ic
 
 std::vector<icu::UnicodeString> TrashStore::keys(const ModelStore& store) {
     std::vector<icu::UnicodeString> out;
+    std::set<icu::UnicodeString> seen;
     for (ModelObject* entry : store.ofType(icu::UnicodeString(host::hostkind::TrashEntry))) {
-        if (std::find(out.begin(), out.end(), entry->name()) == out.end()) {
+        if (seen.insert(entry->name()).second) {
             out.push_back(entry->name());
         }
     }

@@ -2,30 +2,17 @@
 
 #include "host/geometry/geombodyobject.h"
 
-#include <bit>
-
 #include "host/api/model/typekeys.h"
 #include "host/geometry/bodygeometryimpl.h"
 #include "host/geometry/bodymeasures.h"
+#include "host/journal/fingerprint.h"
 
 namespace host {
 
 namespace {
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ULL;
-    constexpr std::uint64_t kMultiply = 0xbf58476d1ce4e5b9ULL;
-    constexpr unsigned kShift = 31U;
-    h = (h ^ v) * kMultiply + kSpread;
-    return h ^ (h >> kShift);
-}
-
-std::uint64_t mix(std::uint64_t h, double v) {
-    return mix(h, std::bit_cast<std::uint64_t>(v == 0.0 ? 0.0 : v));
-}
-
-std::uint64_t mix(std::uint64_t h, const Zyn::ZynDouble3DPoint& p) {
-    return mix(mix(mix(h, p.x), p.y), p.z);
+void addPoint(Fingerprint& print, const Zyn::ZynDouble3DPoint& point) {
+    print.add(point.x).add(point.y).add(point.z);
 }
 
 }  // namespace
@@ -35,23 +22,27 @@ std::uint64_t contentHash(const BodyGeometry& geometry) {
     if (impl.hash) {
         return *impl.hash;
     }
-    std::uint64_t h = mix(0, static_cast<std::uint64_t>(geometry.kind()));
+    Fingerprint print;
+    print.add(geometry.kind());
     for (const TopoKind kind : {TopoKind::Face, TopoKind::Edge, TopoKind::Vertex}) {
-        h = mix(h, static_cast<std::uint64_t>(geometry.count(kind)));
+        print.add(geometry.count(kind));
     }
     for (std::uint32_t f = 1; f <= geometry.count(TopoKind::Face); ++f) {
-        h = mix(mix(mix(h, measures::area(geometry, f)), measures::midPoint(geometry, TopoId::face(f))),
-                measures::normal(geometry, f));
+        print.add(measures::area(geometry, f));
+        addPoint(print, measures::midPoint(geometry, TopoId::face(f)));
+        addPoint(print, measures::normal(geometry, f));
     }
     for (std::uint32_t e = 1; e <= geometry.count(TopoKind::Edge); ++e) {
         const Zyn::ZynDouble3DPoint mid = measures::midPoint(geometry, TopoId::edge(e));
-        h = mix(mix(mix(h, measures::length(geometry, e)), mid), measures::tangentNear(geometry, e, mid));
+        print.add(measures::length(geometry, e));
+        addPoint(print, mid);
+        addPoint(print, measures::tangentNear(geometry, e, mid));
     }
     for (std::uint32_t v = 1; v <= geometry.count(TopoKind::Vertex); ++v) {
-        h = mix(h, measures::vertexLocation(geometry, v));
+        addPoint(print, measures::vertexLocation(geometry, v));
     }
-    impl.hash = h;
-    return h;
+    impl.hash = print.word();
+    return *impl.hash;
 }
 
 GeomBodyObject::GeomBodyObject(BodyGeometryPtr geometry, ObjectId madeBy)

@@ -50,7 +50,9 @@ class ModelConstraintEventManager final
         }
         return out;
     }
-    std::uint64_t getCount() override { return getEntities().size(); }
+    std::uint64_t getCount() override {
+        return LiveParts::store().countOfType(host::entitytype::ModelConstraintEvent);
+    }
     EntityPointer createEntity(const icu::UnicodeString& name, const EntityPointer& parent) override {
         return ServiceHelper::getEntityFactory()->createEntity(host::entitytype::ModelConstraintEvent, name,
                                                                parent, false);

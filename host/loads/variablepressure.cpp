@@ -2,7 +2,6 @@
 // finds the mesh item of each key.
 
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
+#include "host/journal/fingerprint.h"
 #include "host/loads/variablepressureentity.h"
 #include "host/mesh/meshentities.h"
 
@@ -68,40 +68,21 @@ std::array<std::int64_t, 5> itemNumbers(const MeshPressureRecord& row, std::size
             kind == MeshPressureItemKind::SideNode ? row.intList4[i] : 0};
 }
 
-// FNV-1a over the table's numbers, row by row.
-class TableHash {
-  public:
-    void add(std::uint64_t value) {
-        for (int byte = 0; byte < 8; ++byte) {
-            hash_ = (hash_ ^ ((value >> (8 * byte)) & 0xFFU)) * prime;
-        }
-    }
-    std::uint64_t value() const { return hash_; }
-
-  private:
-    static constexpr std::uint64_t offset = 0xcbf29ce484222325ULL;
-    static constexpr std::uint64_t prime = 0x100000001b3ULL;
-    std::uint64_t hash_ = offset;
-};
-
 std::uint64_t hashOf(const modeling::MeshPressureSequence& rows) {
-    TableHash hash;
-    hash.add(rows.size());
+    // The table's numbers, row by row, each list after its count.
+    Fingerprint print;
+    print.add(rows.size());
     for (const MeshPressureRecord& row : rows) {
-        hash.add(static_cast<std::uint64_t>(row.field1));
-        hash.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(row.field2)));
+        print.add(row.field1).add(static_cast<std::uint32_t>(row.field2));
         for (const auto* list : {&row.intList1, &row.intList2, &row.intList3, &row.intList4}) {
-            hash.add(list->size());
-            for (const std::int64_t number : *list) {
-                hash.add(static_cast<std::uint64_t>(number));
-            }
+            print.addAll(*list);
         }
-        hash.add(row.values.size());
+        print.add(row.values.size());
         for (const double value : row.values) {
-            hash.add(std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value));
+            print.add(value);
         }
     }
-    return hash.value();
+    return print.word();
 }
 
 const MeshPressureTable& tableOf(const std::shared_ptr<const MeshPressureTable>& table) {

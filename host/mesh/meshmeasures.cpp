@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
 
 #include "host/api/mesh/mesh.h"
+#include "host/journal/fingerprint.h"
 
 namespace host {
 
@@ -116,16 +116,6 @@ double hexJacobianRatio(const std::vector<Zyn::ZynDouble3DPoint>& p) {
         corner.push_back((p[n[0]] - p[i]).cross(p[n[1]] - p[i]).dot(p[n[2]] - p[i]));
     }
     return ratioOf(corner);
-}
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ULL;
-    constexpr std::uint64_t kMultiply = 0xbf58476d1ce4e5b9ULL;
-    constexpr unsigned kShift = 31U;
-    constexpr unsigned kSpreadShift = 6U;
-    h ^= v + kSpread + (h << kSpreadShift) + (h >> 2U);
-    h *= kMultiply;
-    return h ^ (h >> kShift);
 }
 
 // Orders a solid's cut points around their middle, seen along the plane's normal `n`, so that
@@ -282,25 +272,20 @@ std::uint64_t Mesh::contentHash() const {
     if (hash_) {
         return *hash_;
     }
-    std::uint64_t h = mix(a_.nodeIds.size(), a_.elementIds.size());
-    for (const NodeId id : a_.nodeIds) {
-        h = mix(h, static_cast<std::uint64_t>(id));
-    }
+    Fingerprint print;
+    print.addAll(a_.nodeIds).add(a_.elementIds.size());
     for (const double c : a_.coordinates) {
-        h = mix(h, std::bit_cast<std::uint64_t>(c == 0.0 ? 0.0 : c));
+        print.add(c);
     }
     for (std::uint32_t e = 0; e < elementCount(); ++e) {
-        h = mix(h, static_cast<std::uint64_t>(a_.elementIds[e]));
-        h = mix(h, static_cast<std::uint64_t>(a_.shapes[e]));
+        print.add(a_.elementIds[e]).add(a_.shapes[e]);
     }
-    for (const std::uint32_t n : a_.connectivity) {
-        h = mix(h, n);
-    }
+    print.addAll(a_.connectivity);
     for (const ElementFacet& f : a_.facets) {
-        h = mix(mix(mix(h, f.element), f.side), f.face);
+        print.add(f.element).add(f.side).add(f.face);
     }
-    hash_ = h;
-    return h;
+    hash_ = print.word();
+    return *hash_;
 }
 
 }  // namespace host

@@ -95,6 +95,22 @@ const bool registered = [] {
     return true;
 }();
 
+}  // namespace
+
+std::vector<ScenarioRecord*> scenarioRecordsOf(const ModelStore& store) {
+    std::vector<ScenarioRecord*> records;
+    for (const auto& row : scenarioClasses) {
+        for (ModelObject* object : store.ofType(row.scenario)) {
+            if (ScenarioRecord* record = scenarioRecordOf(object)) {
+                records.push_back(record);
+            }
+        }
+    }
+    return records;
+}
+
+namespace {
+
 template <class I, class Records>
 Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> pointersOf(const Records& records) {
     Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> out;

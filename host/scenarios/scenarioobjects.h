@@ -146,6 +146,9 @@ void ScenarioRecord::forEachAvailableEvent(EventSide side, Visit&& visit) {
 
 // The scenario record of a store object, or null.
 ScenarioRecord* scenarioRecordOf(ModelObject* object);
+// The records of the store's live scenarios and steps, class by class and each class in the order
+// its objects were made, found through the store's index by type.
+std::vector<ScenarioRecord*> scenarioRecordsOf(const ModelStore& store);
 
 // The load a load event uses when a scenario takes it without being told which: for a model load
 // event the definition at its set's active index when that one is in use (state 1), else the

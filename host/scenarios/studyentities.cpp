@@ -204,13 +204,7 @@ void forEachScenarioRecord(const std::function<void(host::ScenarioRecord&)>& vis
     if (store == nullptr) {
         return;
     }
-    std::vector<host::ScenarioRecord*> scenarios;
-    store->forEach([&scenarios](host::ModelObject& object) {
-        if (host::ScenarioRecord* record = host::scenarioRecordOf(&object)) {
-            scenarios.push_back(record);
-        }
-    });
-    for (host::ScenarioRecord* record : scenarios) {
+    for (host::ScenarioRecord* record : host::scenarioRecordsOf(*store)) {
         visit(*record);
     }
 }

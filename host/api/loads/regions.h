@@ -97,10 +97,12 @@ class RegionHelper {
     // The places of the picked pieces the regions are made of, in order: a vertex's point, a node's
     // location, the middle of anything else; a piece with no place is left out.
     static Zyn::ZynDouble3DPointSequence getRegionPoints(const EntityReferenceSequence& references);
-    // The point of the list nearest to the list's centroid, where a glyph of the picks is anchored;
-    // the origin for no point.
+    // The point of the list nearest to the list's centroid, where a glyph of the picks is anchored.
+    // For no point it answers the origin, where a manipulator position that nothing anchors stands
+    // (a default `UTMPosition`): the tools place their frame there until a region has a place. A
+    // caller that must tell the two asks whether the list is empty, as it holds the list already.
     static Zyn::ZynDouble3DPoint getNearestPoint(const Zyn::ZynDouble3DPointSequence& points);
-    // The centre of the box around the points; the origin for no point.
+    // The centre of the box around the points; for no point the origin, for the same reason.
     static Zyn::ZynDouble3DPoint getBoundingBoxCenter(const Zyn::ZynDouble3DPointSequence& points);
 };
 

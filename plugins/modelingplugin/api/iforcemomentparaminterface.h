@@ -140,6 +140,8 @@ class IForceMomentParamInterface : public Zyn::ZynIServiceInterface, public IOri
 
     // The definition list.
     virtual Zyn::ZynSequence<Text> getLoadDefinitionNames() = 0;
+    // A request of the panel that the parameter service takes and leaves without effect, answering
+    // success; it is called by nobody and stays as the interface declares it.
     virtual Result ignoredRequest(Source source) = 0;
     // Adds a definition (a non-zero flag: dynamic) and selects it; failure without a list.
     virtual Result addDefinition(Source source, std::int32_t dynamic) = 0;

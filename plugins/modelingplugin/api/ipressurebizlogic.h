@@ -35,7 +35,10 @@ class IPressureBizlogic {
     // "description", "regions", "definitions" and "definitionParams".
     virtual Zyn::ZynResult_22_3 modify(const EntityPointer& load, const Zyn::CmdParameters& params,
                                        Command& outCommand) = 0;
-    // Writes the editing tool's values into the selected load; the creation tool does nothing.
+    // Writes the editing tool's values into the selected load; the creation tool does nothing, as it
+    // edits no load. No host panel calls it: the host's edit panel changes a load through the edit
+    // of its property (`propertykey::PressureEdit`, which runs `modify`), and the operation stays
+    // for the application's panel, which may call it.
     virtual void edit() = 0;
 };
 

@@ -21,6 +21,8 @@ class IW2EndStageButtons : public Zyn::ZynIServiceInterface {
     virtual void getStageTooltips(Zyn::ZynSequence<std::string>& out) = 0;
     virtual bool isStageEnabled(std::int32_t index) = 0;
     virtual bool isStagePopulated(std::int32_t index) = 0;
+    // The panel shows the row again; the connection tool's rows read every state when they are shown
+    // and leave it empty, and no host panel sends it.
     virtual void stageButtonsShown() = 0;
     // The user clears what the button's stage picked.
     virtual void clearStage(std::int32_t index) = 0;

@@ -23,7 +23,9 @@ class IW2StageButtonInterface : public Zyn::ZynIServiceInterface {
     virtual void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) = 0;
     virtual bool isStageEnabled(std::int32_t index) = 0;
     virtual bool isStagePopulated(std::int32_t index) = 0;
-    // The panel shows the buttons again.
+    // The panel shows the buttons again. The constraint tool announces its stage properties anew;
+    // the other tools leave it empty, as their buttons read every state when they are shown. No host
+    // panel sends it: it stays for the application's panels.
     virtual void stageButtonsShown() = 0;
     // Not 0 when the tool applies as soon as its stages are complete.
     virtual std::int32_t isAutoMode() = 0;

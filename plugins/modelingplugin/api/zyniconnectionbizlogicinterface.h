@@ -40,6 +40,8 @@ class ZynIConnectionBizLogicInterface : public Zyn::ZynIServiceInterface {
     // orientation; `command` is the edit's undo command.
     virtual Zyn::ZynResult_22_3 modifyConnector(const ConnectionPointer& connector,
                                                 const Zyn::CmdParameters& edit, Command& command) = 0;
+    // A refresh of the tool and a notice with a text. The connection tool does nothing with either
+    // and answers success, and nobody calls them; they stay as the interface declares them.
     virtual Zyn::ZynResult_22_3 refresh() = 0;
     virtual Zyn::ZynResult_22_3 notice(std::string text) = 0;
 };

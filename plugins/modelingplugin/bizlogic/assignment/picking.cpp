@@ -2,6 +2,7 @@
 // stages, single picks and selection lists, confirmation and reset.
 
 #include <array>
+#include <unordered_set>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -140,13 +141,10 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onSelectionList(const host::GestureE
     }
     targets->reset();
     // Only the references the property takes join the targets, each once.
+    std::unordered_set<host::EntityReference, host::EntityReferenceHash> held;
     for (const auto& group : host::referenceGroups(*picks)) {
         for (const host::EntityReference& reference : group.references()) {
-            if (!isAcceptedTargetType(host::filterTypeId(reference))) {
-                continue;
-            }
-            const auto& held = targets->references();
-            if (std::find(held.begin(), held.end(), reference) == held.end()) {
+            if (isAcceptedTargetType(host::filterTypeId(reference)) && held.insert(reference).second) {
                 targets->append(reference);
             }
         }

@@ -138,6 +138,8 @@ class ConnBizlogic : public GestureEventHandlerImpl,
     virtual void showStageInstruction(std::uint32_t stage) = 0;
     virtual void onStageEntered(std::uint32_t stage) = 0;
     virtual void restart(bool showMessage) = 0;
+    // Called after "lightingbolt" changed; the connection tool has nothing to redo then and leaves it
+    // empty, a place for a connector tool that does.
     virtual void onModeChanged() = 0;
     virtual void refreshPreview(int ignored) = 0;
 

@@ -22,7 +22,10 @@ class BizLogicFactory final : public Zyn::Framework::ZynFactory_22_3 {
     // A new registry service on `factoryAccess`, answered by its primary interface.
     Zyn::Framework::ZynIServiceAccess* createService(
         Zyn::Framework::ZynIFactoryAccess* factoryAccess) override;
-    // The factory has no properties: every name answers the empty string.
+    // The factory has no properties: every name, "MajorVersion" and "MinorVersion" included,
+    // answers the empty string. That is a true answer, not a stand-in: the factory is published
+    // with empty interface and implementation versions and sets no property, and the component's
+    // versions are answered by `Zyn_Comp_Info`.
     std::string getProperty(const std::string& name) override;
 
   private:
