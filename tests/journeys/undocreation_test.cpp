@@ -6,6 +6,8 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/loads/variablepressure.h"
+#include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
@@ -19,6 +21,11 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 
 constexpr std::uint16_t pressureUnit = 91;
 constexpr double pressureMagnitude = 2.5;
+constexpr std::uint16_t forceUnit = 41;
+constexpr double forceMagnitude = 100.0;
+constexpr std::uint16_t translationUnit = 41;
+constexpr double motionDistance = 2.5;
+constexpr double nodePressure = 1.5;
 
 // A running tool and the entity it observes.
 struct Observing {
@@ -62,6 +69,63 @@ Observing constraintEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     return running;
 }
 
+// The tool is asked to edit what it observes, as a double click in the browser asks it.
+void editObserved(Observing& running) {
+    if (running.observed) {
+        EXPECT_TRUE(running.tool.editFromBrowser(running.observed->getEntityReference()).isOk());
+    }
+}
+
+Zyn::ZynAny_22_3 typed(double value, std::uint16_t unit) {
+    return Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValueWraper(true, value, unit));
+}
+
+// The force/moment tool observes the load it edits; the load was made with the tool.
+Observing forceMomentEditedAfterItsCreation(testsupport::MeshedPlate& model) {
+    namespace key = host::panelkey::forcemoment;
+    Observing running{model.bench.startTool(key::Panel), {}};
+    auto& tool = running.tool;
+    EXPECT_TRUE(tool.set(key::FX, typed(forceMagnitude, forceUnit)).isOk());
+    EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    EXPECT_TRUE(tool.apply().isOk());
+    running.observed = onlyOf(host::entitytype::ModelLoadEventForceMoment);
+    editObserved(running);
+    return running;
+}
+
+// The enforced-motion tool observes the motion it edits; the motion was made with the tool.
+Observing motionEditedAfterItsCreation(testsupport::MeshedPlate& model) {
+    namespace key = host::panelkey::enforcedmotion;
+    Observing running{model.bench.startTool(key::Panel), {}};
+    auto& tool = running.tool;
+    EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    EXPECT_TRUE(tool.set(key::Translations[0], typed(motionDistance, translationUnit)).isOk());
+    EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    EXPECT_TRUE(tool.confirm().isOk());
+    running.observed = onlyOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    editObserved(running);
+    return running;
+}
+
+// The variable-pressure tool observes the load it edits; the load was made in a step of its own.
+Observing variablePressureEditedAfterItsCreation(testsupport::MeshedPlate& model) {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    const auto& arrays = model.mesh->mesh()->arrays();
+    modeling::MeshPressureRecord row;
+    row.field1 = static_cast<std::int64_t>(model.plate.partId);
+    row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
+    row.intList1.push_back(static_cast<std::int64_t>(model.mesh->id()));
+    row.intList2.push_back(arrays.nodeIds[0]);
+    row.values.push_back(nodePressure);
+    modeling::MeshPressureSequence table;
+    table.push_back(row);
+    (void)model.bench.addVariablePressureLoad(u"VP", table);
+    Observing running{model.bench.startTool(host::commandname::VariablePressureLoadEditGesture), {}};
+    running.observed = onlyOf(host::entitytype::ModelLoadEventVariablePressure);
+    editObserved(running);
+    return running;
+}
+
 struct ObservedCreation {
     const char* name;
     Observing (*observeAfterItsCreation)(testsupport::MeshedPlate& model);
@@ -70,6 +134,9 @@ struct ObservedCreation {
 const ObservedCreation observedCreations[] = {
     {"pressure", &pressureSelectedAfterItsCreation},
     {"constraint", &constraintEditedAfterItsCreation},
+    {"force/moment", &forceMomentEditedAfterItsCreation},
+    {"enforced motion", &motionEditedAfterItsCreation},
+    {"variable pressure", &variablePressureEditedAfterItsCreation},
 };
 
 // What the user sees while the tool runs, but the message area and the log: a deletion and an undo
