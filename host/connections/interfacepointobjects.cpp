@@ -8,6 +8,7 @@
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 #include "host/model/modelstore.h"
+#include "host/model/statechange.h"
 
 namespace host {
 namespace {
@@ -20,16 +21,6 @@ struct InterfacePointState {
     std::array<double, 3> angles{};
     bool operator==(const InterfacePointState& other) const { return sameState(*this, other); }
 };
-
-// Writes a changed state only, so that an unchanged value costs the journal nothing.
-template <class State, class Change>
-void changeState(Journaled<State>& cell, Change&& apply) {
-    State next = cell.state();
-    apply(next);
-    if (!(next == cell.state())) {
-        cell.edit() = std::move(next);
-    }
-}
 
 class InterfacePointObject final : public EOMObjectImpl<Zyn::EOM::IEOMInterfacePointInterface> {
   public:

@@ -13,6 +13,7 @@
 #include "host/api/model/part.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/adoption.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 #include "host/model/modelstore.h"
@@ -44,7 +45,7 @@ class PointMassInertiaObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointMas
         return liveAs<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().location);
     }
     void setLocationRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region) override {
-        const ObjectId next = adopt(region.target());
+        const ObjectId next = adoptInto(*this, region.target());
         if (next != state_.state().location) {
             state_.edit().location = next;
         }
@@ -55,7 +56,7 @@ class PointMassInertiaObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointMas
     void setAttachmentRegions(const Zyn::EOM::IEOMObjectSequence& regions) override {
         std::vector<ObjectId> next;
         for (const auto& region : regions) {
-            if (const ObjectId id = adopt(region.target()); id != NoObject) {
+            if (const ObjectId id = adoptInto(*this, region.target()); id != NoObject) {
                 next.push_back(id);
             }
         }
@@ -81,16 +82,6 @@ class PointMassInertiaObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointMas
     }
 
   private:
-    // The region becomes the point mass's own, so that it goes and comes back with it.
-    ObjectId adopt(Zyn::ZynIServiceInterface* region) {
-        ModelObject* object = modelObjectOf(region);
-        if (object == nullptr || store() == nullptr) {
-            return NoObject;
-        }
-        store()->setParent(*object, id());
-        return object->id();
-    }
-
     Journaled<PointMassInertiaState> state_{this};
 };
 

@@ -1,0 +1,216 @@
+// The joint representation and the joint entity as the store holds them: the joint's values in
+// one journaled cell, the objects it refers to by id.
+
+#include <utility>
+#include <vector>
+
+#include "host/api/connections/joints.h"
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/adoption.h"
+#include "host/model/entityimpl.h"
+#include "host/model/eomobjectimpl.h"
+#include "host/model/modelstore.h"
+#include "host/model/statechange.h"
+
+namespace host {
+namespace {
+
+using Zyn::EOM::IEOMApplicationRegionSequence;
+using Zyn::EOM::IEOMInstanceSequence;
+using Zyn::EOM::JointSide;
+using Angles = Zyn::EOM::IEOMJointRepInterface::Angles;
+
+// An orientation the joint has or has not; its angles are zero while it has none.
+struct Orientation {
+    bool given = false;
+    Angles angles{};
+};
+
+// A region of a side with the instance it lies on.
+struct PlacedRegion {
+    ObjectId region = NoObject;
+    ObjectId instance = NoObject;
+    bool operator==(const PlacedRegion& other) const { return sameState(*this, other); }
+};
+
+struct JointSideState {
+    std::vector<PlacedRegion> regions;
+    PlacedRegion point;
+    bool distributionDefined = false;
+    std::int32_t distributionMode = 0;
+    std::uint64_t elementId = 0;
+    bool operator==(const JointSideState& other) const { return sameState(*this, other); }
+};
+
+struct JointRepState {
+    icu::UnicodeString description;
+    std::int32_t kind = 0;
+    JointSideState first;
+    JointSideState second;
+    std::uint64_t elementId = 0;
+    bool axisLocationDefined = false;
+    bool axisLocationGiven = false;
+    ObjectId axisSystem = NoObject;
+    Orientation axisOrientation;
+    Orientation relativeOrientation;
+    bool operator==(const JointRepState& other) const { return sameState(*this, other); }
+};
+
+template <class State>
+auto& sideIn(State& state, JointSide side) {
+    return side == JointSide::First ? state.first : state.second;
+}
+
+class JointRepObject final : public EOMObjectImpl<Zyn::EOM::IEOMJointRepInterface> {
+  public:
+    explicit JointRepObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    icu::UnicodeString getDescription() override { return state_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override {
+        changeState(state_, [&](JointRepState& next) { next.description = description; });
+    }
+    std::int32_t getKind() override { return state_.state().kind; }
+    void setKind(std::int32_t kind) override {
+        changeState(state_, [&](JointRepState& next) { next.kind = kind; });
+    }
+
+    bool isDistributionModeDefined(JointSide side) override { return sideOf(side).distributionDefined; }
+    std::int32_t getDistributionMode(JointSide side) override { return sideOf(side).distributionMode; }
+    void setDistributionMode(JointSide side, std::int32_t mode) override {
+        changeSide(side, [&](JointSideState& next) {
+            next.distributionDefined = true;
+            next.distributionMode = mode;
+        });
+    }
+
+    void getSideRegions(JointSide side, IEOMApplicationRegionSequence& regions,
+                        IEOMInstanceSequence& instances) override {
+        regions.clear();
+        instances.clear();
+        for (const PlacedRegion& placed : sideOf(side).regions) {
+            if (auto region = liveAs<Zyn::EOM::IEOMApplicationRegionInterface>(*this, placed.region)) {
+                regions.push_back(region);
+                instances.push_back(liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, placed.instance));
+            }
+        }
+    }
+    void setSideRegions(JointSide side, const IEOMApplicationRegionSequence& regions,
+                        const IEOMInstanceSequence& instances) override {
+        std::vector<PlacedRegion> next;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const ObjectId region = adoptInto(*this, regions[i].target());
+            if (region != NoObject) {
+                next.push_back({region, i < instances.size() ? idOf(instances[i].target()) : NoObject});
+            }
+        }
+        changeSide(side, [&](JointSideState& state) { state.regions = std::move(next); });
+    }
+    void clearSideRegions(JointSide side) override {
+        changeSide(side, [](JointSideState& next) { next.regions.clear(); });
+    }
+    void getSidePoint(JointSide side, RegionPointer& point, InstancePointer& instance) override {
+        const PlacedRegion& placed = sideOf(side).point;
+        point = liveAs<Zyn::EOM::IEOMRegionInterface>(*this, placed.region);
+        instance =
+            point ? liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, placed.instance) : InstancePointer();
+    }
+    void setSidePoint(JointSide side, const RegionPointer& point, const InstancePointer& instance) override {
+        const PlacedRegion placed{adoptInto(*this, point.target()), idOf(instance.target())};
+        changeSide(side, [&](JointSideState& next) {
+            next.point = placed.region == NoObject ? PlacedRegion{} : placed;
+        });
+    }
+    std::uint64_t getSideElementId(JointSide side) override { return sideOf(side).elementId; }
+    void setSideElementId(JointSide side, std::uint64_t id) override {
+        changeSide(side, [&](JointSideState& next) { next.elementId = id; });
+    }
+    std::uint64_t getJointElementId() override { return state_.state().elementId; }
+    void setJointElementId(std::uint64_t id) override {
+        changeState(state_, [&](JointRepState& next) { next.elementId = id; });
+    }
+
+    bool isAxisLocationGivenDefined() override { return state_.state().axisLocationDefined; }
+    bool getAxisLocationGiven() override { return state_.state().axisLocationGiven; }
+    void setAxisLocationGiven(bool given) override {
+        changeState(state_, [&](JointRepState& next) {
+            next.axisLocationDefined = true;
+            next.axisLocationGiven = given;
+        });
+    }
+    SystemPointer getAxisCoordSystem() override {
+        return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().axisSystem);
+    }
+    void setAxisCoordSystem(const SystemPointer& system) override {
+        const ObjectId id = idOf(system.target());
+        changeState(state_, [&](JointRepState& next) { next.axisSystem = id; });
+    }
+    bool hasAxisOrientation() override { return state_.state().axisOrientation.given; }
+    Angles getAxisOrientation() override { return state_.state().axisOrientation.angles; }
+    void setAxisOrientation(const Angles& angles) override {
+        changeState(state_, [&](JointRepState& next) { next.axisOrientation = Orientation{true, angles}; });
+    }
+    void resetAxisOrientation() override {
+        changeState(state_, [](JointRepState& next) { next.axisOrientation = {}; });
+    }
+    bool hasRelativeOrientation() override { return state_.state().relativeOrientation.given; }
+    Angles getRelativeOrientation() override { return state_.state().relativeOrientation.angles; }
+    void setRelativeOrientation(const Angles& angles) override {
+        changeState(state_, [&](JointRepState& next) {
+            next.relativeOrientation = Orientation{true, angles};
+        });
+    }
+    void resetRelativeOrientation() override {
+        changeState(state_, [](JointRepState& next) { next.relativeOrientation = {}; });
+    }
+
+  private:
+    const JointSideState& sideOf(JointSide side) const { return sideIn(state_.state(), side); }
+    template <class Change>
+    void changeSide(JointSide side, Change&& apply) {
+        changeState(state_, [&](JointRepState& next) { apply(sideIn(next, side)); });
+    }
+
+    Journaled<JointRepState> state_{this};
+};
+
+class JointEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IJointEntityInterface> {
+  public:
+    explicit JointEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+
+    EntityReferenceSequence getSideReferences(JointSide side) override {
+        EntityReferenceSequence references;
+        const auto rep = representation();
+        if (!rep) {
+            return references;
+        }
+        IEOMApplicationRegionSequence regions;
+        IEOMInstanceSequence instances;
+        rep->getSideRegions(side, regions, instances);
+        for (const auto& region : regions) {
+            for (const auto& reference : region->getEntities()) {
+                references.push_back(reference);
+            }
+        }
+        return references;
+    }
+    std::int32_t getKind() override {
+        const auto rep = representation();
+        return rep ? rep->getKind() : 0;
+    }
+
+  private:
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface> representation() const {
+        return pointerTo<Zyn::EOM::IEOMJointRepInterface>(modelObject());
+    }
+};
+
+const bool registered = [] {
+    EntityKinds::add(entitytype::Joint, EntityKinds::makerOf<JointEntity>());
+    EntityKinds::addObjectClass(objectclass::JointRep, EntityKinds::makerOf<JointRepObject>());
+    EntityKinds::addModelObjectClass(entitytype::Joint, objectclass::JointRep);
+    return true;
+}();
+
+}  // namespace
+}  // namespace host
