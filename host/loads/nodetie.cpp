@@ -195,6 +195,18 @@ bool DiscreteTieHelper::isSubNodeTie(const EntityReference& reference) {
     return !tieOfReferencePoint(reference).isNull();
 }
 
+icu::UnicodeString DiscreteTieHelper::getNamePathByEnt(const EntityReference& reference) {
+    if (!LiveParts::isLive()) {
+        return {};
+    }
+    icu::UnicodeString path;
+    for (ModelObject* object = LiveParts::store().find(reference.objectId()); object != nullptr;
+         object = LiveParts::store().find(object->parentId())) {
+        path = path.isEmpty() ? object->name() : object->name() + u"/" + path;
+    }
+    return path;
+}
+
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getCommonEOMInstance(
     const EntityReferenceSequence& attachments, const EntityReferenceSequence& references) {
     EntityReferenceSequence all = attachments;

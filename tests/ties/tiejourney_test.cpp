@@ -5,6 +5,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"
@@ -317,6 +318,73 @@ TEST(DiscreteTieTool, AutoAppliedModeIgnoresTheStageButtons) {
     EXPECT_EQ(buttons->getCurrentStage(), 1);
     model.bench.act([&] { buttons->onStageButtonReset(0); });
     EXPECT_TRUE(buttons->isStagePopulated(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DiscreteTieTool, ACompliantTieInChosenDegreesOfFreedomIsDefinedBeforeItIsMade) {
+    TieBench model;
+    const std::string before = model.bench.fingerprint();
+    auto tool = model.startTool(false);
+    auto& form = TieBench::form();
+    form.isCompliant = true;
+    form.isCustomDof = true;
+    form.isUniformDof = true;
+    form.compliantReferenceDof.flags = {true, true, true, false, false, false};
+    const auto buttons = tietest::stageButtons();
+
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(model.node1(20)).isOk());
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_FALSE(form.isApplyEnabled);
+    host::DiscreteTiePanel::instance().clearEvents();
+
+    ASSERT_TRUE(fire(model.bench, "Apply"));
+    EXPECT_EQ(buttons->getCurrentStage(), 2);
+    ASSERT_EQ(form.nodeRows.size(), 2U);
+    EXPECT_EQ(form.nodeRows[0].nodeId, std::to_wstring(model.node1(11).subId()));
+    EXPECT_EQ(form.compliantReferenceDof.text, std::to_wstring(model.node1(20).subId()));
+    EXPECT_TRUE(form.isComDofBtnEnabled);
+    EXPECT_TRUE(host::DiscreteTiePanel::instance().wasSent("IsComDofBtnEnable"));
+    EXPECT_FALSE(host::GuiExecutive::instance()
+                     .notificationsNamed("Drovek.ModelingPlugin.BeginEditCompliantDoF")
+                     .empty());
+    EXPECT_TRUE(TieBench::nodeTies().empty());
+
+    form.uniformDofSets = {{true, false, false, false, false, false}};
+    form.uniformValues = {{true, 2.5}};
+    ASSERT_TRUE(fire(model.bench, "CompliantDofDone"));
+    EXPECT_TRUE(form.isApplyEnabled);
+    ASSERT_TRUE(fire(model.bench, "Apply"));
+    ASSERT_EQ(TieBench::nodeTies().size(), 1U);
+    const auto definition = nodeTie(0)->getDefinition();
+    EXPECT_TRUE(definition.compliant);
+    EXPECT_TRUE(definition.custom);
+    EXPECT_EQ(definition.dof, 7U);
+    EXPECT_EQ(buttons->getCurrentStage(), 0);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(DiscreteTieTool, CancellingTheCompliantDegreesOfFreedomReturnsToTheReference) {
+    TieBench model;
+    auto tool = model.startTool(false);
+    TieBench::form().isCompliant = true;
+    TieBench::form().isCustomDof = true;
+    const auto buttons = tietest::stageButtons();
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(model.node1(20)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(buttons->getCurrentStage(), 2);
+    ASSERT_TRUE(fire(model.bench, "CompliantDofCancel"));
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_NE(tieManipulator(), nullptr);
+    EXPECT_FALSE(TieBench::form().isComDofBtnEnabled);
+    EXPECT_TRUE(TieBench::nodeTies().empty());
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ class DiscreteTieHelper {
     // True when the reference is the pick of a live node tie's reference point, which stands for
     // a piece of the tie rather than for a point of the model.
     static bool isSubNodeTie(const EntityReference& reference);
+    // The names of the entity a reference names and of the entities above it, from the top down,
+    // joined by "/"; empty for a reference to nothing.
+    static icu::UnicodeString getNamePathByEnt(const EntityReference& reference);
     // The one instance that holds every attachment point and every reference; empty when they lie
     // in several instances or in none.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getCommonEOMInstance(

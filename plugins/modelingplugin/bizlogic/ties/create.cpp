@@ -139,8 +139,15 @@ void DiscreteTieBizLogicSS::create(Zyn::ZynResult_22_3& result, const Zyn::CmdPa
                                    EntityPointer& group, Command& command) {
     group.release();
     command.release();
-    result = guardOperation("DiscreteTieBizLogicSS::create", Zyn::ZynResult_22_3::failure(),
-                            [&] { return createNodeTie(parameters, group, command); });
+    bool answered = false;
+    result = guardOperation("DiscreteTieBizLogicSS::create", Zyn::ZynResult_22_3::failure(), [&] {
+        Zyn::ZynResult_22_3 made = createNodeTie(parameters, group, command);
+        answered = true;
+        return made;
+    });
+    if (!answered) {
+        showCreationFailure();
+    }
     if (!result.isOk()) {
         group.release();
         command.release();

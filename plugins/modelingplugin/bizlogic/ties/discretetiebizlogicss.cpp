@@ -26,6 +26,7 @@ constexpr std::int32_t PreviewKey = -5;
 constexpr std::int32_t PanelKey = -10;
 constexpr std::int32_t FilterKey = -11;
 constexpr std::int32_t SelectKey = -20;
+constexpr std::int32_t RowsKey = -30;
 
 using Set = StageStateSet;
 
@@ -104,6 +105,8 @@ void DiscreteTieBizLogicSS::addTransitions() {
     t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::updateApplyEnabled, PlainKey));
     t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::applyStageFilter, FilterKey));
     t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::showStageInstruction, PlainKey));
+    t.addTransition(Any, of(TieStage::CompliantDof),
+                    action(&DiscreteTieBizLogicSS::fillCompliantDofRows, RowsKey));
     t.addTransition(Any, of(TieStage::Inactive), action(&DiscreteTieBizLogicSS::resetTool, PlainKey));
     t.addTransition(Any, of(TieStage::Reset), action(&DiscreteTieBizLogicSS::resetTool, PlainKey));
     t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::refreshStageButtons, PanelKey));
@@ -135,7 +138,10 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"IsAutoAppliedMode", &T::onAutoAppliedModeChanged, true, false},
         {"DistributionType", &T::onDistributionChanged, true, false},
         {"DistributionProperties", &T::onDistributionChanged, true, false},
+        {"CompliantDofDone", &T::onCompliantDofDone, true, true},
+        {"CompliantDofCancel", &T::onCompliantDofCancel, true, true},
         {"SetCoordinatePoint", &T::onSetCoordinatePoint, false, false},
+        {"BeginEditCompliantDoF", &T::onBeginEditCompliantDoF, true, false},
     };
 }
 

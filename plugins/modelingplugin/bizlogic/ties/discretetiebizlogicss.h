@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,14 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynResult_22_3 onManipulatorMove(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 forwardToManipulator(const Event& event, const EntityList& picks);
 
+    // The compliant degrees of freedom.
+    void notifyGui(const std::string& name, const Zyn::ZynAny_22_3& value);
+    void fillCompliantDofRows();
+    bool rebuildCompliantRows(Form& form);
+    void onBeginEditCompliantDoF();
+    void onCompliantDofDone();
+    void onCompliantDofCancel();
+
     // Picking.
     Zyn::ZynResult_22_3 onKey(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onPick(const Event& event, const EntityList& picks);
@@ -192,6 +201,8 @@ class DiscreteTieBizLogicSS final
     bool isReferenceDuplicate(const host::EntityReference& pick) const;
     bool hasReferenceEntity() const;
     bool hasReference() const { return coordinateSet_ || hasReferenceEntity(); }
+    std::set<std::uint64_t> collectPickNodeIds(const host::EntityReferenceSequence& picks,
+                                               bool geometryIds) const;
     static host::EntityReferenceSequence filterOutNodeTies(const host::EntityReferenceSequence& picks);
     static bool togglePick(const host::EntityReferenceSequence& current, const host::EntityReference& picked,
                            host::EntityReferenceSequence& out);

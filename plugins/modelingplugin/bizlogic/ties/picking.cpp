@@ -2,12 +2,17 @@
 // attachment points, then the reference point, which must not repeat an attachment point and must
 // lie in the attachment points' part instance, and the confirming click that moves on or creates.
 
+#include <set>
+#include <vector>
+
+#include "host/api/base/pluginhelper.h"
 #include "host/api/camera/pluginmath.h"
 #include "host/api/connections/selectionparser.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
+#include "host/api/mesh/meshpart.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -57,6 +62,39 @@ host::EntityReferenceSequence parsedPicks(const DiscreteTieBizLogicSS::EntityLis
 }
 
 }  // namespace
+
+// The mesh node ids the picks stand for, ascending and each once: a node's own, an element's, the
+// nodes meshed on a piece of geometry (a bare point its own id, with `geometryIds`), the reference
+// node id for an average point and, while the reference is typed, for anything else. A node or an
+// element outside any mesh adds nothing.
+std::set<std::uint64_t> DiscreteTieBizLogicSS::collectPickNodeIds(const host::EntityReferenceSequence& picks,
+                                                                  bool geometryIds) const {
+    std::set<std::uint64_t> ids;
+    for (const host::EntityReference& pick : picks) {
+        const bool element = SelectFilter::is1DElement(pick) || SelectFilter::is2DElement(pick) ||
+                             SelectFilter::is3DElement(pick);
+        if (SelectFilter::isNode(pick) || element) {
+            if (!host::PluginHelper::getMeshPartByNode(pick) && SelectFilter::isNode(pick)) {
+                continue;
+            }
+            if (SelectFilter::isNode(pick)) {
+                ids.insert(static_cast<std::uint64_t>(pick.subId()));
+            }
+            for (const auto node : element ? host::MeshHelper::getNodes(pick) : std::vector<host::NodeId>()) {
+                ids.insert(static_cast<std::uint64_t>(node));
+            }
+        } else if (isPointPick(pick) || isPlacePick(pick) || SelectFilter::isBody(pick)) {
+            const auto nodes = host::GeomTopo(pick).getNodes();
+            ids.insert(nodes.begin(), nodes.end());
+            if (geometryIds && nodes.empty()) {
+                ids.insert(static_cast<std::uint64_t>(pick.objectId()));
+            }
+        } else if (SelectFilter::isAveragePoint(pick) || coordinateSet_) {
+            ids.insert(static_cast<std::uint64_t>(referenceNodeId_));
+        }
+    }
+    return ids;
+}
 
 host::EntityReferenceSequence DiscreteTieBizLogicSS::filterOutNodeTies(
     const host::EntityReferenceSequence& picks) {
