@@ -1,8 +1,10 @@
 // The rows of a variable pressure's table as they travel in values, the keys of their items, and
 // which tables are well formed. Nothing here needs a model: the fuzz frame reads tables with it.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "framework/bindings/typecodecacheslot.h"
@@ -54,6 +56,10 @@ bool isWellFormed(const MeshPressureSequence& table) {
         const bool hasNode = kind == MeshPressureItemKind::SideNode;
         if (row.intList1.size() != items || row.intList2.size() != items ||
             row.intList3.size() != (hasSide ? items : 0) || row.intList4.size() != (hasNode ? items : 0)) {
+            return false;
+        }
+        if (!std::all_of(row.values.begin(), row.values.end(),
+                         [](double value) { return std::isfinite(value); })) {
             return false;
         }
     }

@@ -79,6 +79,11 @@ constexpr LocalText kTexts[] = {
     {"MSG_DECK_SECTION_COUNT",
      "The solver deck was handed {0} sections where it has {1}; nothing of it was applied."},
     {"MSG_NO_MODEL_OPEN", "No model is open to apply to; open or create a model first."},
+    {"MSG_VARIABLE_PRESSURE_NOT_FINITE",
+     "The pressure table takes finite pressures; row {0} holds {1}, and nothing of the table was applied."},
+    {"MSG_VARIABLE_PRESSURE_ROW_ILL_FORMED",
+     "The pressure table's row {0} names no kind of item or gives its items lists of unequal length; "
+     "nothing of the table was applied."},
     {"MSG_VALUE_NOT_FINITE", "{0} takes a finite number; {1} was not taken."},
     {"MSG_DIRECTION_WITHOUT_LENGTH", "{0} takes a direction of some length; ({1}) was not taken."},
     {"MSG_PANEL_VALUE_NOT_FINITE",

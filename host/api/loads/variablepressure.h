@@ -48,7 +48,7 @@ constexpr int meshItemNumberCount(MeshPressureItemKind kind) {
 std::string meshItemKey(MeshPressureItemKind kind, const std::int64_t* numbers);
 
 // True when every row names a kind of item and gives each of its items every number its kind
-// needs, and a pressure.
+// needs, and a finite pressure.
 bool isWellFormed(const MeshPressureSequence& table);
 
 // The entity of a variable pressure definition: its table of pressures.

@@ -6,9 +6,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 std::uint32_t RepProperty::takeChangeState() {
-    const std::uint32_t state = changeState_;
-    changeState_ = changestate::UpToDate;
-    return state;
+    return changeState_.exchange(changestate::UpToDate, std::memory_order_acq_rel);
 }
 
 Zyn::ZynResult_22_3 RepProperty::tessellate(host::EntityReferenceSequence& /*entities*/,
@@ -32,8 +30,16 @@ Zyn::ZynResult_22_3 RepProperty::getLinePrimitive(const host::EntityReference& /
 }
 
 void RepProperty::markChanged() {
-    if (changeState_ > changestate::NothingToDraw) {
-        changeState_ = changestate::Changed;
+    std::uint32_t state = changeState_.load(std::memory_order_acquire);
+    while (state > changestate::NothingToDraw &&
+           !changeState_.compare_exchange_weak(state, changestate::Changed, std::memory_order_acq_rel)) {
+    }
+}
+
+void RepProperty::builtUp() {
+    std::uint32_t state = changeState_.load(std::memory_order_acquire);
+    while (state <= changestate::NothingToDraw &&
+           !changeState_.compare_exchange_weak(state, changestate::UpToDate, std::memory_order_acq_rel)) {
     }
 }
 

@@ -6,7 +6,10 @@
 //
 // Change states: 4 up to date, 2 changed since the view last asked, and two requests that marking a
 // part changed leaves alone: 0 (the part was attached to a new parent) and 1 (nothing to draw).
+// The view may take the state and build the part on another thread while a manager changes it: the
+// state passes between them atomically, so a change marked while the view builds is never lost.
 
+#include <atomic>
 #include <cstdint>
 
 #include "host/api/display/manipulatormarker.h"
@@ -56,8 +59,8 @@ class RepProperty : public TessProvider {
 
     std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t rgb) { color_ = rgb; }
-    std::uint32_t changeState() const { return changeState_; }
-    void setChangeState(std::uint32_t state) { changeState_ = state; }
+    std::uint32_t changeState() const { return changeState_.load(std::memory_order_acquire); }
+    void setChangeState(std::uint32_t state) { changeState_.store(state, std::memory_order_release); }
     // A part the view must draw again; the two requests (0 and 1) stay as they are.
     void markChanged();
     std::uint64_t entityTypeId() const { return entityTypeId_; }
@@ -76,8 +79,10 @@ class RepProperty : public TessProvider {
   protected:
     // The style flags of spiders and graphs: drawn over everything or in place, with the outline.
     std::uint32_t overlayStyleFlags() const;
-    // Done building: the view finds the part up to date until a manager changes it again.
-    void builtUp() { changeState_ = changestate::UpToDate; }
+    // Done building: the view finds the part up to date until a manager changes it again. The view
+    // takes the state before it builds; a build without that take still answers the request (0 or
+    // 1) it found, but a change marked while it built stays for the next take.
+    void builtUp();
     // The whole build of a part that is one piece of the type `typeKey`, under the manipulator lock.
     Zyn::ZynResult_22_3 tessellateOnePiece(host::EntityReferenceSequence& entities,
                                            Zyn::ZynSequence<host::GlyphTessRecord>& records,
@@ -85,7 +90,7 @@ class RepProperty : public TessProvider {
 
   private:
     std::uint32_t color_ = 0;
-    std::uint32_t changeState_ = changestate::Reattached;
+    std::atomic<std::uint32_t> changeState_{changestate::Reattached};
     std::uint64_t entityTypeId_ = 0;
     std::uint32_t partId_ = 0;
     bool visible_ = false;

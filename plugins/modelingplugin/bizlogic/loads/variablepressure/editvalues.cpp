@@ -2,10 +2,17 @@
 // description and table, and the Apply that writes them back or, for an emptied table, deletes
 // the load.
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/messages/anytext.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/propertykeys.h"
@@ -21,6 +28,36 @@ namespace {
 
 namespace panel = host::panelkey::variablepressure;
 constexpr const char* basePlugin = host::plugins::BasePlugin;
+constexpr const char* notFiniteMessage = "MSG_VARIABLE_PRESSURE_NOT_FINITE";
+constexpr const char* illFormedMessage = "MSG_VARIABLE_PRESSURE_ROW_ILL_FORMED";
+
+icu::UnicodeString countText(std::size_t count) {
+    return icu::UnicodeString::fromUTF8(std::to_string(count));
+}
+
+// Whether the definition takes the table; otherwise the user is told which row, counted from one,
+// it refuses and why: a pressure that is not finite, a kind of item no table has, or lists of
+// unequal length. Nothing is written of a table that is refused.
+bool tableIsTaken(const MeshPressureSequence& table) {
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const MeshPressureRecord& row = table[index];
+        MeshPressureSequence alone;
+        alone.push_back(row);
+        if (isWellFormed(alone)) {
+            continue;
+        }
+        const auto* bad = std::find_if(row.values.begin(), row.values.end(),
+                                       [](double value) { return !std::isfinite(value); });
+        const auto message =
+            bad == row.values.end()
+                ? host::LocalStr(illFormedMessage).format(countText(index + 1))
+                : host::LocalStr(notFiniteMessage)
+                      .format(countText(index + 1), host::displayTextOf(Zyn::ZynAny_22_3(*bad)));
+        host::MessageHandler::showMessage(message, host::Severity::Error);
+        return false;
+    }
+    return true;
+}
 
 icu::UnicodeString textOf(const DataBunch& bundle, const char* key) {
     return bundle.getValueOr(key, icu::UnicodeString());
@@ -110,6 +147,10 @@ void VariablePressureLoadBizLogicSS::setMeshPressures(const MeshPressureSequence
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::queueApply() {
+    MeshPressureSequence table;
+    if (editedLoad_ && getMeshPressures(table).isOk() && !tableIsTaken(table)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     const std::weak_ptr<VariablePressureLoadBizLogicSS*> service = alive_;
     host::WorkItemManager::instance().push(
         [service] {
@@ -131,6 +172,9 @@ void VariablePressureLoadBizLogicSS::applyEdit() {
     }
     if (table.empty()) {
         deleteEditedLoad();
+        return;
+    }
+    if (!tableIsTaken(table)) {
         return;
     }
     const auto pressure =
