@@ -10,7 +10,6 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/nodetie.h"
-#include "host/api/mesh/meshhelper.h"
 #include "host/api/mesh/meshpart.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
@@ -47,12 +46,11 @@ void DiscreteTieBizLogicSS::fillCompliantDofRows() {
     }
     const bool onAcornBody =
         SelectFilter::isVertex(reference_) && host::GeomTopo(reference_).getParentBody().isAcornBody();
-    if (coordinateSet_ || onAcornBody) {
-        if (!host::DiscreteTieHelper::getCommonEOMInstance(attachments_, {})) {
-            return;
-        }
-        nextNodeId_ = host::MeshHelper::getNextAvailableNodeId();
-        referenceNodeId_ = nextNodeId_;
+    // A reference that needs a node of its own needs the attachment points' instance. The node id
+    // is not reserved here: the host's reservation is a change of the model, which entering a stage
+    // must not make.
+    if ((coordinateSet_ || onAcornBody) && !host::DiscreteTieHelper::getCommonEOMInstance(attachments_, {})) {
+        return;
     }
     Form& form = panel->getPanelData();
     setCompliantDofButtonEnabled(true);
