@@ -3,6 +3,7 @@
 
 #include "host/display/previewadapters.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/kernel/zynobjectimpl.h"
@@ -105,6 +106,29 @@ class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPrev
         return {};
     }
     Zyn::ZynResult_22_3 show(std::int32_t shown) override { return setVisible(shown != 0); }
+    Zyn::ZynResult_22_3 updatePoints(const Zyn::ZynSequence<std::uint32_t>& indices,
+                                     const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) override {
+        ShownPreview* shown = DisplayState::instance().findPreview(id_);
+        if (shown == nullptr || points.size() < indices.size() ||
+            std::any_of(indices.begin(), indices.end(),
+                        [shown](std::uint32_t index) { return index >= shown->points.size(); })) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            shown->points[indices[i]] = points[i];
+        }
+        return {};
+    }
+    Zyn::ZynResult_22_3 setRecordAttributes(
+        std::uint32_t part,
+        const Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface>& attributes) override {
+        ShownPreview* shown = DisplayState::instance().findPreview(id_);
+        if (shown == nullptr || part >= shown->parts.size() || attributes.isNull()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        shown->parts[part].attributes = attributes->values();
+        return {};
+    }
 
   private:
     std::uint64_t id_;

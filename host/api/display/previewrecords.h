@@ -107,6 +107,15 @@ class IDisplay3DPreviewAdapterInterface : public Zyn::ZynIServiceInterface {
                                                const Zyn::ZynSequence<std::uint8_t>& flags) = 0;
     // Shows the preview (any value but 0) or keeps it hidden (0).
     virtual Zyn::ZynResult_22_3 show(std::int32_t shown) = 0;
+    // New places for some of the preview's points, by their places in its list (the i-th index
+    // takes the i-th point); an index past the list, or fewer points than indices, refuses the whole
+    // update.
+    virtual Zyn::ZynResult_22_3 updatePoints(const Zyn::ZynSequence<std::uint32_t>& indices,
+                                             const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) = 0;
+    // New drawing attributes of one part, by its place among the preview's parts; a place past them,
+    // or no attributes, fails.
+    virtual Zyn::ZynResult_22_3 setRecordAttributes(
+        std::uint32_t part, const Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface>& attributes) = 0;
 };
 
 // One part of a shown preview as the view draws it.
