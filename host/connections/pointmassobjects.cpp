@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/pointmasses.h"
-#include "host/api/connections/pointmasskeys.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/part.h"
+#include "host/api/model/pointmasskeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/tools/entconvert.h"
 #include "host/entity/entitykinds.h"
+#include "host/loads/regionobjects.h"
 #include "host/model/adoption.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
@@ -24,6 +30,7 @@ namespace {
 using drovek::vorla::appfw::IEntityInterface;
 using drovek::vorla::plugin::modeling::PointMassCommonData;
 using EntityHandle = Zyn::ZynSmartPointer<IEntityInterface>;
+namespace pointmassend = drovek::vorla::plugin::modeling::pointmassend;
 
 // The text a new container is named by.
 constexpr const char* ContainerLabel = "PointMass_Container";
@@ -152,7 +159,37 @@ class PointMassEntity final : public EntityImpl<drovek::vorla::plugin::modeling:
 
     const EntityProperties& properties() const override;
 
+    // The edit the point-mass tool hands over, key by key: where the point mass stands (how, at
+    // which point, on which picks), the picks it is attached to, and its orientation.
+    bool editEndPointMode(const std::int32_t& mode) {
+        return editEnd([&] { end_.mode = mode; });
+    }
+    bool editEndPointLocation(const Zyn::ZynDouble3DPoint& point) {
+        return editEnd([&] { end_.location = point; });
+    }
+    bool editEndPointReferences(const EntityReferenceSequence& references) {
+        return editEnd([&] { end_.references = references; });
+    }
+    bool editAttachmentRegions(const EntityReferenceSequence& references);
+    bool editOrientation(const Zyn::CmdParameters& parameters);
+
   private:
+    // Where an edit puts the point mass, gathered as its keys arrive.
+    struct EditedEnd {
+        std::int32_t mode = 0;
+        Zyn::ZynDouble3DPoint location;
+        EntityReferenceSequence references;
+    };
+    template <class Change>
+    bool editEnd(Change&& change) {
+        change();
+        return rebuildLocationRegion();
+    }
+    bool rebuildLocationRegion();
+    ModelObject* instanceObject() const;
+
+    EditedEnd end_;
+
     template <class Change>
     void change(Change&& apply) {
         PointMassState next = state_.state();
@@ -165,6 +202,129 @@ class PointMassEntity final : public EntityImpl<drovek::vorla::plugin::modeling:
 
     Journaled<PointMassState> state_{this};
 };
+
+ModelObject* PointMassEntity::instanceObject() const {
+    const EntityHandle owner = const_cast<PointMassEntity*>(this)->getOwner();
+    return underlyingObject(modelObjectOf(owner));
+}
+
+// Each end-point key builds the region the point mass stands on anew from what the edit gave so
+// far; the region it stood on before goes.
+bool PointMassEntity::rebuildLocationRegion() {
+    const auto object = pointerTo<Zyn::EOM::IEOMPointMassInertiaInterface>(modelObject());
+    ModelObject* instance = instanceObject();
+    if (!object || instance == nullptr || store() == nullptr) {
+        return false;
+    }
+    const auto owner = pointerTo<Zyn::EOM::IEOMObjectInterface>(instance);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> region;
+    const bool point = end_.mode == pointmassend::Point || end_.mode == pointmassend::PickedPoint;
+    if (point) {
+        const auto made = pointerTo<Zyn::EOM::IEOMPointInterface>(
+            &PointRegionObject::add(*store(), end_.location, end_.mode == pointmassend::PickedPoint));
+        if (made && !end_.references.empty()) {
+            const auto regions = PluginHelper::getEomRegionByRefs(end_.references, owner);
+            if (!regions.empty()) {
+                made->setRegion(regions[0]);
+            }
+        }
+        region = made;
+    } else if (end_.references.size() == 1 && DiscreteTieHelper::isNodeTie(end_.references[0])) {
+        region = TieAssistantTool::getReferencePoint(end_.references[0]);
+    } else if (!end_.references.empty()) {
+        const auto regions = PluginHelper::getEomRegionByRefs(end_.references, owner);
+        if (!regions.empty()) {
+            region = regions[0];
+        }
+    }
+    if (!region) {
+        return false;
+    }
+    ModelObject* former = modelObjectOf(object->getLocationRegion());
+    object->setLocationRegion(region);
+    setPointLocated(point);
+    if (former != nullptr && former != modelObjectOf(region) && former->parentId() == modelObject()->id()) {
+        store()->remove(*former);
+    }
+    return true;
+}
+
+bool PointMassEntity::editAttachmentRegions(const EntityReferenceSequence& references) {
+    const auto object = pointerTo<Zyn::EOM::IEOMPointMassInertiaInterface>(modelObject());
+    ModelObject* instance = instanceObject();
+    if (!object || instance == nullptr || store() == nullptr) {
+        return false;
+    }
+    Zyn::EOM::IEOMObjectSequence regions;
+    if (!references.empty()) {
+        for (const auto& region : PluginHelper::getEomRegionByRefs(
+                 references, pointerTo<Zyn::EOM::IEOMObjectInterface>(instance))) {
+            regions.push_back(region);
+        }
+    }
+    const std::vector<ModelObject*> former = [&] {
+        std::vector<ModelObject*> out;
+        for (const auto& each : object->getAttachmentRegions()) {
+            out.push_back(modelObjectOf(each));
+        }
+        return out;
+    }();
+    object->setAttachmentRegions(regions);
+    for (ModelObject* each : former) {
+        if (each != nullptr && each->parentId() == modelObject()->id()) {
+            store()->remove(*each);
+        }
+    }
+    return true;
+}
+
+bool PointMassEntity::editOrientation(const Zyn::CmdParameters& parameters) {
+    const drovek::vorla::plugin::modeling::DataBunch values(parameters);
+    if (values.getValueOr(pointmasskey::UseStandardCoordSys, false)) {
+        return true;
+    }
+    drovek::vorla::plugin::modeling::SettedFloatValueWraper alpha;
+    drovek::vorla::plugin::modeling::SettedFloatValueWraper beta;
+    drovek::vorla::plugin::modeling::SettedFloatValueWraper gamma;
+    (void)values.getValue(pointmasskey::Alpha, alpha);
+    (void)values.getValue(pointmasskey::Beta, beta);
+    (void)values.getValue(pointmasskey::Gamma, gamma);
+    const bool given = alpha.isSet || beta.isSet || gamma.isSet;
+    setEulerAngles(given ? std::array<double, 3>{alpha.value.value, beta.value.value, gamma.value.value}
+                         : std::array<double, 3>{});
+    return true;
+}
+
+// A row that hands a value of one type to an edit of the point mass; it has nothing to read.
+template <class Value>
+Property<ModelObject> editRow(const char* key, bool (PointMassEntity::*edit)(const Value&)) {
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [](ModelObject& /*object*/, Zyn::ZynAny_22_3& /*value*/) { return false; };
+    row.accepts = &properties::converts<Value, ModelObject>;
+    row.write = [edit](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        Value converted{};
+        return static_cast<bool>(value >>= converted) &&
+               (static_cast<PointMassEntity&>(object).*edit)(converted);
+    };
+    return row;
+}
+
+// A row that hands the references of an entity-reference list to an edit of the point mass.
+Property<ModelObject> referenceRow(const char* key,
+                                   bool (PointMassEntity::*edit)(const EntityReferenceSequence&)) {
+    using List = Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>;
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [](ModelObject& /*object*/, Zyn::ZynAny_22_3& /*value*/) { return false; };
+    row.accepts = &properties::converts<List, ModelObject>;
+    row.write = [edit](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        List list;
+        return static_cast<bool>(value >>= list) &&
+               (static_cast<PointMassEntity&>(object).*edit)(EntConvert::toEntRefSeq(list));
+    };
+    return row;
+}
 
 class PointMassContainerEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::IPointMassContainerEntityInterface> {
@@ -247,6 +407,12 @@ const EntityProperties& PointMassEntity::properties() const {
                                    &PointMassEntity::setCommonData),
         readWrite<PointMassEntity>(propertykey::pointmass::CreateOption, &PointMassEntity::getCreateOption,
                                    &PointMassEntity::setCreateOption),
+        editRow<std::int32_t>(propertykey::pointmass::EndPointMode, &PointMassEntity::editEndPointMode),
+        editRow<Zyn::ZynDouble3DPoint>(propertykey::pointmass::EndPointLocation,
+                                       &PointMassEntity::editEndPointLocation),
+        referenceRow(propertykey::pointmass::EndPointReference, &PointMassEntity::editEndPointReferences),
+        referenceRow(propertykey::pointmass::AttachmentRegion, &PointMassEntity::editAttachmentRegions),
+        editRow<Zyn::CmdParameters>(propertykey::pointmass::Orientation, &PointMassEntity::editOrientation),
     }};
     return table;
 }

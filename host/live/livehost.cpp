@@ -52,6 +52,7 @@
 #include "host/options/frameworkaccess.h"
 #include "host/panels/connectionpanel.h"
 #include "host/panels/forcemomentpanel.h"
+#include "host/panels/pointmasspanel.h"
 #include "host/panels/pointsensorpanel.h"
 #include "host/session/persistencesession.h"
 
@@ -96,6 +97,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &ConnectionPanel::startFresh,
     &PointSensorPanel::startFresh,
     &DiscreteTiePanel::startFresh,
+    &PointMassPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

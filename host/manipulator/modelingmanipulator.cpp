@@ -111,6 +111,7 @@ void ModelingManipulator::handleGesture(const TransformParam& gesture,
             dragTo(gesture);
             return;
         case GestureEventType::HandleRelease:
+        case GestureEventType::ManipulatorEnd:
             if (dragging_) {
                 dragTo(gesture);
                 dragging_ = false;

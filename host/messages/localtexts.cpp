@@ -276,6 +276,7 @@ constexpr LocalText kTexts[] = {
     {"260077", "the location of the point mass is missing."},
     {"Create_Point_Mass", "Create Point Mass"},
     {"PointMass_Container", "Point Masses"},
+    {"MSG_POINTMASS_PANEL_VALUE_REFUSED", "The point-mass panel's {0} takes {1}; the value was not taken."},
     {"PointMass_Stage_1", "Regions"},
     {"PointMass_Stage_2", "Location"},
     {"POINTMASS_STAGE_1", "Pick the regions"},

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/api/model/panelkeys.h"
+#include "host/api/model/pointmasskeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 
 namespace host {
@@ -134,6 +135,23 @@ std::vector<PanelField> pointSensorFields() {
     };
 }
 
+// The point-mass panel: the apply mode, name and description, whether the point mass is attached to
+// regions and spreads rigidly over them, its mass, inertia and orientation, and the location typed
+// in the coordinate-input panel.
+std::vector<PanelField> pointMassFields() {
+    namespace pointmass = panelkey::pointmass;
+    return {
+        {pointmass::AutoApplied, Kind::Flag},       {pointmass::Name, Kind::Text},
+        {pointmass::Description, Kind::Text},       {pointmass::Approach, Kind::Flag},
+        {pointmass::RigidDistribution, Kind::Flag}, {pointmass::Mass, Kind::MaybeSet},
+        {pointmass::Lxx, Kind::MaybeSet},           {pointmass::Lxy, Kind::MaybeSet},
+        {pointmass::Lxz, Kind::MaybeSet},           {pointmass::Lyy, Kind::MaybeSet},
+        {pointmass::Lyz, Kind::MaybeSet},           {pointmass::Lzz, Kind::MaybeSet},
+        {pointmass::Alpha, Kind::MaybeSet},         {pointmass::Beta, Kind::MaybeSet},
+        {pointmass::Gamma, Kind::MaybeSet},         {pointmass::CoordValue, Kind::Numbers},
+    };
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -182,6 +200,10 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {panelkey::connection::Panel, connectionFields()},
         {panelkey::pointsensor::PanelNames[0], pointSensorFields()},
         {panelkey::pointsensor::Panel, pointSensorFields()},
+        {commandname::pointmass::Init, pointMassFields()},
+        {commandname::pointmass::Gesture, pointMassFields()},
+        {commandname::pointmass::InitEdit, pointMassFields()},
+        {commandname::pointmass::EditGesture, pointMassFields()},
     };
     return all;
 }

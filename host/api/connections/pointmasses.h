@@ -52,6 +52,15 @@ inline constexpr std::int32_t Alone = 0;
 inline constexpr std::int32_t Attached = 1;
 }  // namespace pointmassoption
 
+// How a point mass stands, as an edit names it: nowhere, on a picked entity, at a typed point, at a
+// point picked on the model.
+namespace pointmassend {
+inline constexpr std::int32_t None = 0;
+inline constexpr std::int32_t Referenced = 1;
+inline constexpr std::int32_t Point = 2;
+inline constexpr std::int32_t PickedPoint = 3;
+}  // namespace pointmassend
+
 class IPointMassEntityInterface : public IBaseEntityInterface {
   public:
     using ZynParent = IBaseEntityInterface;

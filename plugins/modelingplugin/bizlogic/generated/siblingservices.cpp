@@ -18,6 +18,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loadsequences/loadconstraintsequencebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassdatass.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
@@ -61,7 +62,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::FreqRespSimSettingBizLogicSS, &construct<FreqRespSimSettingBizLogicSS>},
     {SiblingService::VariablePressureLoadBizLogicSS, &construct<VariablePressureLoadBizLogicSS>},
     {SiblingService::SimulationSettingsDataSS, &construct<SimulationSettingsDataSS>},
-    {SiblingService::PointMassBizLogicSS, notBuilt},
+    {SiblingService::PointMassBizLogicSS, &construct<PointMassBizLogicSS>},
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
     {SiblingService::PointMassDataSS, &construct<PointMassDataSS>},
     {SiblingService::InterfacePointBizLogicSS, notBuilt},

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "host/api/connections/interfacepointkeys.h"
-#include "host/api/connections/pointmasskeys.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/model/discretetiekeys.h"
+#include "host/api/model/pointmasskeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
@@ -108,6 +108,15 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createConnectionDataSS),
     panelDataService(host::commandname::EditConnGestureCmd,
                      &ZynIBizLogicServiceAccess::createConnectionDataSS),
+    featureService(host::commandname::pointmass::Init, &ZynIBizLogicServiceAccess::createPointMassBizLogicSS),
+    featureService(host::commandname::pointmass::Gesture,
+                   &ZynIBizLogicServiceAccess::createPointMassBizLogicSS),
+    featureService(host::commandname::pointmass::Create,
+                   &ZynIBizLogicServiceAccess::createPointMassBizLogicSS),
+    featureService(host::commandname::pointmass::InitEdit,
+                   &ZynIBizLogicServiceAccess::createPointMassBizLogicSS),
+    featureService(host::commandname::pointmass::EditGesture,
+                   &ZynIBizLogicServiceAccess::createPointMassBizLogicSS),
     panelDataService(host::commandname::pointmass::Init, &ZynIBizLogicServiceAccess::createPointMassDataSS),
     panelDataService(host::commandname::pointmass::Gesture,
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),

@@ -24,6 +24,15 @@ inline constexpr const char* Beta = "Beta";
 inline constexpr const char* Gamma = "Gamma";
 inline constexpr const char* Stages = "Stages";
 inline constexpr const char* CoordValue = "CoordValue";
+// What the tool announces to the panel about its stage buttons and its Apply.
+inline constexpr const char* IsActive = "IsActive";
+inline constexpr const char* ApplyEnable = "IsApplyEnable";
+inline constexpr const char* Content = "Content";
+inline constexpr const char* IsPopulated = "IsPopulated";
+inline constexpr const char* IsEnabled = "IsEnabled";
+inline constexpr const char* TipColor = "TipColor";
+// The key of the creation option in the edit bundle the tool hands itself.
+inline constexpr const char* CreateOption = "ObjEdit.PointMass.CreateOption";
 // Every key the panel reads again when another point mass, or a new one, is loaded, in that order.
 inline constexpr const char* AllKeys[] = {
     AutoApplied, Name, Description, Approach, DistributionTypeEnable, Mass,   Lxx,   Lxy,
@@ -40,6 +49,17 @@ inline constexpr const char* EndPointReference = "ObjEdit.PointMass.EndPointRefe
 inline constexpr const char* AttachmentRegion = "ObjEdit.PointMass.AttachmentRegion";
 inline constexpr const char* Orientation = "ObjEdit.PointMass.Orientation";
 }  // namespace host::propertykey::pointmass
+
+// The orientation parameters of the creation bundle's extended parameters and of the edit bundle.
+namespace host::pointmasskey {
+inline constexpr const char* UseStandardCoordSys = "useStandardCoordSys";
+inline constexpr const char* SelectedStandardCoordSys = "selectedStandardCoordSys";
+inline constexpr const char* Alpha = "Alpha";
+inline constexpr const char* Beta = "Beta";
+inline constexpr const char* Gamma = "Gamma";
+// The marker of an edit that was refused.
+inline constexpr const char* InvalidEditing = "PointMass_InvalidEditing";
+}  // namespace host::pointmasskey
 
 namespace host::commandname::pointmass {
 inline constexpr const char* Init = "InitPointMass2Cmd";

@@ -1,0 +1,247 @@
+// The start and end of one use of the point-mass tool, its link to its panel data, and the loading
+// of a point mass taken up for editing.
+
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/display/highlightentity.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/loads/regions.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/part.h"
+#include "host/api/model/pointmasskeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/connhighlight.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using namespace pointmass;
+namespace key = host::panelkey::pointmass;
+
+constexpr const char* StartFilterKey = "PointMass.Initialize";
+// The pick mode the tool leaves behind: one pick at a time, replacing.
+constexpr std::int32_t leavingPickMode = 4;
+
+Zyn::ZynSmartPointer<ZynIBizLogicInterface> registryService() {
+    return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 PointMassBizLogicSS::startPointMassTool() {
+    running_ = true;
+    host::SelectFilter::instance().initStageFilterByID({}, false, StartFilterKey);
+    host::TieAssistantTool::enterTool();
+    if (!previewMarker_) {
+        previewMarker_ = std::make_unique<host::PointMassPreviewMarkerAdapter>();
+    }
+    previewGlyph_ = host::PreviewGlyph::instance(1);
+    previewGlyph_->setMarker(previewMarker_->getMarker());
+    if (isEditing_) {
+        host::EntityObserverManager::instance().addObserver(this, host::entitytype::PointMass);
+    } else {
+        attachToDataService();
+    }
+    if (const auto orientation = objectOrientationService()) {
+        orientation->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
+    }
+    return resetToolState();
+}
+
+Zyn::ZynResult_22_3 PointMassBizLogicSS::clearToolInput() {
+    resetPicks();
+    if (manipulatorEntity_) {
+        manipulatorEntity_->hide();
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 PointMassBizLogicSS::leavePointMassTool() {
+    if (propertyHolder_ && registeredWithPanel_) {
+        (void)propertyHolder_->removePropertyChangeHandler(
+            IW2PropertyChangeHolderInterface::Handler(static_cast<IW2PropertyChangeHandlerInterface*>(this)));
+        registeredWithPanel_ = false;
+    }
+    if (isEditing_) {
+        host::EntityObserverManager::instance().removeObserver(this, host::entitytype::PointMass);
+    }
+    if (manipulatorEntity_) {
+        manipulatorEntity_->closeManipulator();
+        manipulatorEntity_->setManipulatorName({});
+        manipulatorEntity_->hide();
+    }
+    if (previewGlyph_ != nullptr) {
+        previewGlyph_->setVisible(false);
+        previewGlyph_->clean();
+    }
+    resetPicks();
+    host::AtMouseInstruction::instance().terminate();
+    host::SelectFilter::instance().cleanHightlights();
+    removeSpider();
+    host::SelectFilter::instance().setPickMode(false, leavingPickMode, false);
+    if (isEditing_ && editedPointMass_) {
+        editedPointMass_->setBeingEdited(false);
+        host::ModelBrowserHelper(0).updateNode(softCast<appfw::IEntityInterface>(editedPointMass_));
+    }
+    host::ConnHighlight::inst()->Unregister();
+    host::TieAssistantTool::exitTool();
+    host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
+    editedPointMass_.release();
+    isEditing_ = false;
+    running_ = false;
+    if (const auto orientation = objectOrientationService()) {
+        orientation->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
+    }
+    return {};
+}
+
+void PointMassBizLogicSS::attachToDataService() {
+    const auto registry = registryService();
+    const Zyn::ZynIService service =
+        registry ? registry->getFeatureDataService(host::commandname::pointmass::Gesture)
+                 : Zyn::ZynIService();
+    propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
+    if (propertyHolder_ && !registeredWithPanel_) {
+        registeredWithPanel_ =
+            propertyHolder_
+                ->addPropertyChangeHandler(strictCast<IW2PropertyChangeHandlerInterface>(
+                    Zyn::ZynIService(static_cast<IW2PropertyChangeHandlerInterface*>(this))))
+                .isOk();
+    }
+    dataService_ = softCast<IPointMassDataInterface>(service);
+    coordInput_ = softCast<IW2CoordInputPanelDSInterface>(service);
+}
+
+Zyn::ZynResult_22_3 PointMassBizLogicSS::resetToolState() {
+    if (propertyHolder_ && dataService_) {
+        dataService_->setEditEntity(ToolChangeSource, Zyn::ZynIService(editedPointMass_));
+    }
+    autoAppliedMode_ = dataService_ && dataService_->getIsAutoAppliedMode();
+    if (!manipulatorEntity_) {
+        const auto manager = strictCast<IModelingManipulatorEntityManagerInterface>(
+            host::ServiceHelper::getEntityFactory()->getEntityManager(host::ModelingManipulatorType));
+        manipulatorEntity_ = manager->createManipulator(isEditing_);
+        manipulatorEntity_->setMoveHandler(this);
+    }
+    manipulatorEntity_->setEditingFlag(isEditing_);
+    if (dataService_) {
+        manipulatorEntity_->setManipulatorName(dataService_->getPointMassName());
+    }
+    if (previewGlyph_ != nullptr) {
+        previewGlyph_->setVisible(false);
+    }
+    activeStageButton_ = button::Regions;
+    announceProperty(key::IsActive);
+    selectionMode_ = dataService_ && dataService_->getApproach() ? selection::Dual : selection::Single;
+    currentStage_ = selectionMode_ == selection::Dual ? stage::Regions : stage::Location;
+    host::AtMouseInstruction::instance().setInstructionIcon(InstructionIcon);
+    host::AtMouseInstruction::instance().setErrorIcon(ErrorIcon);
+    applyStageFilter();
+    applyStagePickMode();
+    refreshPanelState();
+    host::SelectFilter::instance().showNode(true);
+    host::SelectFilter::instance().showHideVertex(true);
+    if (!isEditing_ && dataService_) {
+        orientation_ =
+            eulerToMatrix(dataService_->getAlpha(), dataService_->getBeta(), dataService_->getGamma());
+    }
+    clearToolHighlights(true);
+    orientation::recoverOrientationData(orientationclient::PointMass,
+                                        editedPointMass_.isNull() ? false : true,
+                                        softCast<appfw::IEntityInterface>(editedPointMass_));
+    refPointUnset_ = false;
+    if (isEditing_) {
+        loadEditedPointMass();
+    }
+    if (manipulatorShown()) {
+        manipulatorEntity_->setMode(host::manipulatormode::None);
+        manipulatorEntity_->hide();
+    }
+    return {};
+}
+
+void PointMassBizLogicSS::loadEditedPointMass() {
+    attachmentRegions_ = {};
+    locationRefs_ = {};
+    locationKind_ = location::None;
+    location_ = {};
+    orientation_ = host::UTMPosition().getMatrix3();
+    Zyn::EOM::IEOMRegionSequence regions;
+    for (const auto& region : editedPointMass_->getApplicationRegions()) {
+        if (const auto typed = softCast<Zyn::EOM::IEOMRegionInterface>(region)) {
+            regions.push_back(typed);
+        }
+    }
+    if (!regions.empty()) {
+        attachmentRegions_ = host::PluginHelper::getReferencedObjectFromAttachmentRegion(regions);
+    }
+    const auto endPoint = editedPointMass_->getEndPointRegion();
+    const host::EntityReference tie = host::TieAssistantTool::getNodeTieByReferencePoint(endPoint);
+    if (!tie.isNull()) {
+        const host::EntityReference point = host::TieAssistantTool::getNodeTieRefPointByEOMObj(
+            softCast<Zyn::EOM::IEOMNodeTieInterface>(host::ServiceHelper::getRootManager()->getEntity(tie)));
+        refPointUnset_ = point.isNull();
+        locationRefs_.push_back(point);
+        locationKind_ = location::Referenced;
+    } else if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(endPoint)) {
+        locationKind_ = editedPointMass_->isPointLocated() ? location::PickedPoint : location::Point;
+    } else if (softCast<Zyn::EOM::IEOMApplicationRegionInterface>(endPoint)) {
+        const auto picked = host::PluginHelper::getReferencedObjectFromAttachmentRegion(endPoint);
+        if (!picked.empty()) {
+            locationRefs_.push_back(picked[0]);
+            locationKind_ = location::Referenced;
+        }
+    }
+    location_ = host::RegionHelper::getPointLocation(endPoint).value_or(Zyn::ZynDouble3DPoint{});
+    const std::int32_t option = editedPointMass_->getCreateOption();
+    if (option != selectionMode_ && dataService_) {
+        dataService_->setApproach(ToolChangeSource, option == pointmassoption::Attached);
+    }
+    orientation_ = editedPointMass_->getOrientation();
+    const References& shown =
+        selectionMode_ == selection::Single && !locationRefs_.empty() ? locationRefs_ : attachmentRegions_;
+    const References instances = host::PluginHelper::toInstanceEntRefs(shown);
+    if (!host::PluginHelper::getHighlightEntitySeq(instances).empty()) {
+        selectInHost(instances);
+        highlightEntities(instances, 0);
+    }
+}
+
+void PointMassBizLogicSS::beginEditOf(const host::EntityReference& reference) {
+    const EntityPointer entity = host::ServiceHelper::getRootManager()->getEntity(reference);
+    if (!entity || host::EntityCompare::equals(entity, softCast<appfw::IEntityInterface>(editedPointMass_))) {
+        return;
+    }
+    const auto pointMass = softCast<IPointMassEntityInterface>(entity);
+    if (!pointMass) {
+        return;
+    }
+    editedPointMass_ = pointMass;
+    editedPointMass_->setBeingEdited(true);
+    host::ModelBrowserHelper(0).updateNode(entity);
+    isEditing_ = true;
+    attachToDataService();
+    announceProperty(key::ApplyEnable);
+    // Taken up while the tool runs, the point mass is edited from here on, as if the tool had
+    // started with it.
+    if (running_) {
+        host::EntityObserverManager::instance().addObserver(this, host::entitytype::PointMass);
+        (void)resetToolState();
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

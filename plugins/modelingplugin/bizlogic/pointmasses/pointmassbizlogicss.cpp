@@ -1,0 +1,230 @@
+#include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
+
+#include <array>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/conndatawrapper.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/loads/regions.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/model/panelkeys.h"
+#include "host/api/model/pointmasskeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/selection/connhighlight.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gesevtfunsimp.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using namespace pointmass;
+
+constexpr std::int32_t changedKind = 2;
+constexpr std::int32_t referencePointChangedKind = 109;
+
+// The entity types of each bit of the pick type sets, in the order they are appended.
+constexpr std::array<const char16_t*, 9> geometryTypes{host::entitytype::FEMNode,
+                                                       u"VERTEX",
+                                                       u"EDGE",
+                                                       u"EDGEUNKNOW",
+                                                       u"EDGEWIREFRAME",
+                                                       u"EDGELAMINAR",
+                                                       u"EDGENORMAL",
+                                                       u"EDGEGENERAL",
+                                                       u"FACE"};
+constexpr std::array<const char16_t*, 2> pointTypes{host::entitytype::FEMNode, u"VERTEX"};
+constexpr std::array<const char16_t*, 2> tieReferencePointTypes{
+    host::entitytype::DiscreteTieRigidReferencePoint, host::entitytype::DiscreteTieCompliantReferencePoint};
+
+template <std::size_t Count>
+Zyn::ZynSequence<std::uint32_t> typeIdsOf(const std::array<const char16_t*, Count>& types) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    for (const char16_t* type : types) {
+        ids.push_back(host::filterTypeId(icu::UnicodeString(type)));
+    }
+    return ids;
+}
+
+void append(Zyn::ZynSequence<std::uint32_t>& to, const Zyn::ZynSequence<std::uint32_t>& ids) {
+    for (const std::uint32_t id : ids) {
+        to.push_back(id);
+    }
+}
+
+}  // namespace
+
+PointMassBizLogicSS::PointMassBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::PointMassBizLogicSSBase(access) {
+    editEntityCallback_ = [this](const host::EntityReference& reference) { beginEditOf(reference); };
+    bindHandlers();
+}
+
+PointMassBizLogicSS::~PointMassBizLogicSS() {
+    if (manipulatorEntity_) {
+        manipulatorEntity_->setMoveHandler(nullptr);
+    }
+}
+
+void PointMassBizLogicSS::bindHandlers() {
+    using Tool = PointMassBizLogicSS;
+    bindHandler(GestureSlot::Start, this, &Tool::startPointMassTool);
+    bindHandler(GestureSlot::Suspend, this, &Tool::clearToolInput);
+    bindHandler(GestureSlot::Terminate, this, &Tool::leavePointMassTool);
+    bindHandler(GestureSlot::CommandWithSelection, this, &Tool::finishStage);
+    bindHandler(GestureSlot::ConfirmStage, this, &Tool::confirmStage);
+    bindHandler(GestureSlot::Pick, this, &Tool::filterTiePicks);
+    bindHandler(GestureSlot::PickList, this, &Tool::filterTiePicks);
+    bindHandler(GestureSlot::SelectionChanged, this, &Tool::openCoordInput);
+    stepBackHandler_ = bindGestureHandler(this, &Tool::stepBack);
+    propertyHandlers_[host::panelkey::pointmass::CoordValue] =
+        bindGestureHandler(this, &Tool::applyCoordValue);
+    bindHandler(GestureSlot::PreSelection, this, &Tool::previewPick);
+    bindHandler(GestureSlot::PreSelectionList, this, &Tool::previewPick);
+    bindHandler(GestureSlot::HandlePress, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::TransformHandleDrag, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::HandlePick, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::PrimaryClick, this, &Tool::forwardIfManipulatorShown);
+    bindHandler(GestureSlot::ManipulatorDragEnd, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::Key, this, &Tool::handleKey);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &Tool::resetToFirstStageOnUndo);
+    bindHandler(GestureSlot::Drag, this, &Tool::forwardToManipulator);
+}
+
+Zyn::ZynResult_22_3 PointMassBizLogicSS::applyFromPanel() {
+    if (!isApplyEnabled()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (editedPointMass_) {
+        applyPointMass();
+        return {};
+    }
+    if (manipulatorShown()) {
+        takeManipulatorPlacement();
+        if (currentStage_ == stage::Orientation) {
+            host::SelectFilter::instance().setMulitSelectionWithoutChangePickingFilter(true);
+        }
+    }
+    currentStage_ = selectionMode_ == selection::Single ? stage::Done : stage::DualDone;
+    (void)finishStage({}, {});
+    return {};
+}
+
+bool PointMassBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    const bool edited = editedPointMass_ && host::EntityCompare::equals(
+                                                entity, softCast<appfw::IEntityInterface>(editedPointMass_));
+    if (edited && !isApplyingEdit_ && isEditing_ &&
+        (kind == changedKind || (kind == referencePointChangedKind && refPointUnset_))) {
+        (void)resetToolState();
+    }
+    announceProperty(host::panelkey::pointmass::ApplyEnable);
+    return false;
+}
+
+void PointMassBizLogicSS::resetPicks() {
+    previewBuilt_ = false;
+    host::AtMouseInstruction::instance().resetCursor();
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+    host::SelectFilter::instance().showNode(false);
+    host::SelectFilter::instance().showHideVertex(false);
+    clearToolHighlights(true);
+    (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
+    locationKind_ = location::None;
+    locationRefs_ = {};
+    attachmentRegions_ = {};
+    location_ = {};
+    announceProperty(host::panelkey::pointmass::ApplyEnable);
+}
+
+// What the user dragged the manipulator to becomes the orientation (rotation) or the location
+// (translation); the manipulator is put away.
+void PointMassBizLogicSS::takeManipulatorPlacement() {
+    const std::int32_t mode = manipulatorEntity_->getMode();
+    if (mode == host::manipulatormode::Rotation) {
+        orientation_ = manipulatorEntity_->getOrientation();
+    } else if (mode == host::manipulatormode::Translation) {
+        location_ = manipulatorEntity_->getPosition();
+        locationKind_ = location::Point;
+        locationRefs_ = {};
+    }
+    manipulatorEntity_->setMode(host::manipulatormode::None);
+    manipulatorEntity_->hide();
+}
+
+bool PointMassBizLogicSS::manipulatorShown() {
+    return manipulatorEntity_ && manipulatorEntity_->isShown();
+}
+
+Zyn::ZynSequence<std::uint32_t> PointMassBizLogicSS::entityTypeSet(std::uint32_t mask) {
+    static const Zyn::ZynSequence<std::uint32_t> geometry = typeIdsOf(geometryTypes);
+    static const Zyn::ZynSequence<std::uint32_t> points = typeIdsOf(pointTypes);
+    static const Zyn::ZynSequence<std::uint32_t> pointMasses =
+        typeIdsOf(std::array<const char16_t*, 1>{host::entitytype::PointMass});
+    Zyn::ZynSequence<std::uint32_t> ids;
+    if ((mask & picktypes::Geometry) != 0) {
+        append(ids, geometry);
+    }
+    if ((mask & picktypes::Points) != 0) {
+        append(ids, points);
+    }
+    if ((mask & picktypes::PointMasses) != 0) {
+        append(ids, pointMasses);
+    }
+    if ((mask & picktypes::TieReferencePoints) != 0) {
+        append(ids, typeIdsOf(tieReferencePointTypes));
+    }
+    return ids;
+}
+
+host::Matrix3 PointMassBizLogicSS::eulerToMatrix(const SettedFloatValueWraper& alpha,
+                                                 const SettedFloatValueWraper& beta,
+                                                 const SettedFloatValueWraper& gamma) {
+    host::UTMPosition position;
+    if (alpha.isSet || beta.isSet || gamma.isSet) {
+        position.setEulerAngle(alpha.value.value, beta.value.value, gamma.value.value);
+    }
+    return position.getMatrix3();
+}
+
+Zyn::ZynDouble3DPoint PointMassBizLogicSS::pickCentre(const References& picks) const {
+    Zyn::ZynDouble3DPoint centre;
+    if (!picks.empty() && host::ConnDataWrapper::getBoundingBoxCenter(picks, centre)) {
+        return centre;
+    }
+    return {};
+}
+
+PointMassBizLogicSS::Points PointMassBizLogicSS::collectAttachmentPoints(const References& picks) const {
+    Points points;
+    // A piece without a place adds no point.
+    const auto add = [&points](const std::optional<Zyn::ZynDouble3DPoint>& point) {
+        if (point) {
+            points.push_back(toFloat(*point));
+        }
+    };
+    for (const host::EntityReference& pick : picks) {
+        const std::uint32_t type = host::filterTypeId(pick);
+        if (host::SelectFilter::isNode(type)) {
+            add(host::MeshHelper::getNodeLocation(pick));
+        } else if (host::SelectFilter::isTieReferencePoint(type)) {
+            add(host::TieAssistantTool::getReferencePointLocation(pick));
+        } else {
+            const host::GeomTopo geometry(pick);
+            if (!geometry.isMeshed()) {
+                add(host::GeometryHelp::getLocation(pick));
+            }
+            for (const host::EntityReference& node : geometry.getNodeReferences()) {
+                add(host::MeshHelper::getNodeLocation(node));
+            }
+        }
+    }
+    return points;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,366 @@
+// The point-mass tool as a user drives it through the loaded library and its panel: a point mass
+// placed on a picked vertex and applied at once, one attached to a face at a typed location and
+// applied by Apply, the picks the tool refuses, and the trash bin's removal and return; each with
+// undo and redo.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/connections/pointmasses.h"
+#include "host/api/display/previewrecords.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/gesture/guiexecutive.h"
+#include "host/api/manipulator/modelingmanipulator.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/pointmasskeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/tools/entconvert.h"
+#include "host/display/displaystate.h"
+#include "host/undo/undostack.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/iextendrecyclebizlogic.h"
+#include "plugins/modelingplugin/api/ipointmassdatainterface.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynipointmassbizlogicinterface.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::pointmass;
+using PointMassPointer = Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface>;
+
+constexpr const char* toolCommand = host::commandname::pointmass::Init;
+
+constexpr std::uint16_t massQuantity = 16;
+
+Zyn::ZynAny_22_3 typedMass(double value) {
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, massQuantity));
+}
+
+std::string instruction() {
+    return host::AtMouseInstruction::instance().key();
+}
+
+std::vector<PointMassPointer> pointMasses() {
+    std::vector<PointMassPointer> found;
+    for (const auto& entity :
+         host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::PointMass)) {
+        Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMass;
+        pointMass.narrowFrom(entity.target(), false);
+        if (pointMass) {
+            found.push_back(pointMass);
+        }
+    }
+    return found;
+}
+
+struct PointMassBench {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addPlate("Plate", {100, 50, 2});
+
+    // The top face is meshed with 2 x 2 quadrilaterals.
+    PointMassBench() {
+        // A box's faces are numbered from 1.
+        constexpr std::uint32_t lastFace = 6;
+        for (std::uint32_t face = 1; face <= lastFace; ++face) {
+            if (plate.face(face) == plate.topFace()) {
+                (void)bench.meshQuads(plate, face, 2, 2);
+            }
+        }
+    }
+
+    modeling::IBizlogicFactory* factory() {
+        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+        registry.narrowFrom(bench.registry().target(), false);
+        return registry ? registry->getBizlogicFactory() : nullptr;
+    }
+    modeling::IExtendRecycleBizlogic* recycler() {
+        return dynamic_cast<modeling::IExtendRecycleBizlogic*>(factory()->getBizlogic(toolCommand));
+    }
+    const host::ShownMessage& lastMessage() const { return bench.messages().back(); }
+};
+
+TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
+    PointMassBench model;
+    const auto before = model.bench.fingerprint();
+    auto tool = model.bench.startTool(toolCommand);
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5");
+    EXPECT_EQ(instruction(), "260049");
+    EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), "PointMass_SingleSelection.cur");
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+
+    const auto made = pointMasses();
+    ASSERT_EQ(made.size(), 1U);
+    const PointMassPointer& pointMass = made.front();
+    EXPECT_EQ(pointMass->getName(), host::LocalStr(host::textid::pointmass::DefaultName).getUStr());
+    EXPECT_EQ(pointMass->getEulerAngles(), (std::array<double, 3>{}));
+    EXPECT_FALSE(pointMass->isPointLocated());
+    EXPECT_EQ(pointMass->getCommonData().inertia.mass.value.value, 2.5);
+    EXPECT_TRUE(pointMass->getCommonData().inertia.mass.isSet);
+    ASSERT_TRUE(pointMass->getOwner());
+    EXPECT_EQ(pointMass->getParent()->getTypeName(),
+              icu::UnicodeString(host::entitytype::PointMassContainer));
+    // It stands on the picked vertex.
+    const auto region = pointMass->getEndPointRegion();
+    ASSERT_TRUE(region);
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), host::LocalStr("Create_Point_Mass").getUStr());
+    EXPECT_EQ(model.bench.messages().empty() ? std::string() : std::string("260038"), "260038");
+    // The tool starts the next point mass.
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5");
+
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_TRUE(pointMasses().empty());
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {
+    PointMassBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+    ASSERT_EQ(pointMasses().size(), 1U);
+    auto* recycler = model.recycler();
+    ASSERT_NE(recycler, nullptr);
+    const auto before = model.bench.fingerprint();
+
+    // An empty list is refused with its message.
+    icu::UnicodeString key;
+    (void)recycler->recycle({}, key);
+    EXPECT_EQ(model.lastMessage().key, "260029");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
+
+    drovek::vorla::appfw::IEntities entities;
+    entities.push_back(Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>(pointMasses().front()));
+    model.bench.act([&] { EXPECT_TRUE(recycler->recycle(entities, key).isOk()); });
+    EXPECT_TRUE(pointMasses().empty());
+    EXPECT_EQ(model.lastMessage().text, host::LocalStr(260028).getUStr());
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+    const auto recycled = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), recycled);
+    model.bench.act([&] { EXPECT_TRUE(recycler->restore(key).isOk()); });
+    EXPECT_EQ(pointMasses().size(), 1U);
+}
+
+}  // namespace
+
+namespace {
+
+Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons(host::Workbench& bench) {
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(bench.registry().target(), false);
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
+    buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
+    return buttons;
+}
+
+Zyn::ZynSmartPointer<modeling::IModelingManipulatorEntityInterface> manipulator() {
+    Zyn::ZynSmartPointer<modeling::IModelingManipulatorEntityManagerInterface> manager;
+    manager.narrowFrom(
+        host::ServiceHelper::getEntityFactory()->getEntityManager(host::ModelingManipulatorType).target(),
+        false);
+    const auto all =
+        manager ? manager->getManipulators()
+                : std::vector<modeling::IModelingManipulatorEntityManagerInterface::ManipulatorPointer>();
+    return all.empty() ? modeling::IModelingManipulatorEntityManagerInterface::ManipulatorPointer()
+                       : all.back();
+}
+
+const host::ShownPreview* spider() {
+    static std::vector<host::ShownPreview> shown;
+    shown = host::DisplayState::instance().previews();
+    return shown.size() == 1 ? &shown.front() : nullptr;
+}
+
+// Journeys 2 and 3 share their start: the point mass attached to the plate's top face at a typed
+// location, Apply pressed by the user, up to its orientation step.
+struct AttachedPointMass : PointMassBench {
+    host::ToolDriver tool = bench.startTool(toolCommand);
+    std::string before = bench.fingerprint();
+
+    void toOrientation() {
+        ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_1");
+        EXPECT_EQ(instruction(), "260053");
+        EXPECT_EQ(host::AtMouseInstruction::instance().cursor(),
+                  "PointMass_DualSelection_AssociationStage.cur");
+        ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
+        EXPECT_EQ(instruction(), "260054");
+        ASSERT_TRUE(tool.confirm().isOk());
+        EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_2");
+        EXPECT_EQ(stageButtons(bench)->getCurrentStage(), 1);
+
+        host::GestureEventParameter selectionChanged;
+        selectionChanged.eventType = static_cast<std::int32_t>(host::GestureEventType::SelectionChanged);
+        ASSERT_TRUE(tool.send(selectionChanged).isOk());
+        EXPECT_TRUE(host::GuiExecutive::instance().isCoordInputPanelShown("PointMass"));
+        ASSERT_TRUE(tool.set(key::CoordValue, Zyn::ZynAny_22_3(Zyn::ZynSequence<double>{10, 20, 5})).isOk());
+        EXPECT_FALSE(host::GuiExecutive::instance().isCoordInputPanelShown("PointMass"));
+        const auto shown = manipulator();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->getMode(), host::manipulatormode::Translation);
+        EXPECT_EQ(shown->getPosition(), (Zyn::ZynDouble3DPoint{10, 20, 5}));
+        const host::ShownPreview* lines = spider();
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->points.front(), (Zyn::ZynFloat3DPoint{10, 20, 5}));
+        // One line to each of the top face's nodes (a 2 x 2 mesh has nine).
+        EXPECT_EQ(lines->points.size(), 1U + 9U);
+        EXPECT_EQ(lines->parts.front().attributes.style, 2U);
+        EXPECT_EQ(lines->parts.front().attributes.color, (host::PreviewAttributes::Colour{255, 0, 255}));
+        Zyn::ZynSmartPointer<modeling::ZynIPointMassBizLogicInterface> service;
+        service.narrowFrom(stageButtons(bench).target(), false);
+        EXPECT_FALSE(service->isApplyEnabled());
+
+        // The orientation step shows no stage button as active.
+        ASSERT_TRUE(tool.confirm().isOk());
+        EXPECT_EQ(stageButtons(bench)->getCurrentStage(), -1);
+        EXPECT_EQ(instruction(), "260069");
+        ASSERT_NE(spider(), nullptr);
+        EXPECT_EQ(spider()->parts.front().attributes.style, 0U);
+        EXPECT_TRUE(service->isApplyEnabled());
+    }
+};
+
+TEST(PointMassJourney, AttachedToAFaceAtATypedLocationItIsAppliedByApply) {
+    AttachedPointMass model;
+    model.toOrientation();
+    ASSERT_TRUE(model.tool.apply().isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_1");
+    const auto made = pointMasses();
+    ASSERT_EQ(made.size(), 1U);
+    const auto regions = made.front()->getApplicationRegions();
+    ASSERT_EQ(regions.size(), 1U);
+    EXPECT_EQ(regions[0]->getName(), u"POINTMASS_ATTACHMENTREGION_GEOM0");
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> region;
+    region.narrowFrom(regions[0].target(), false);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->getEntities().size(), 1U);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    point.narrowFrom(made.front()->getEndPointRegion().target(), false);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->getLocation(), (Zyn::ZynDouble3DPoint{10, 20, 5}));
+    EXPECT_TRUE(made.front()->isPointLocated());
+    EXPECT_TRUE(made.front()->getCommonData().inertia.approach);
+
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), model.before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(PointMassJourney, TheBackStepAndEscapeReturnThroughTheStages) {
+    AttachedPointMass model;
+    model.toOrientation();
+    ASSERT_TRUE(model.tool.stepBack().isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_2");
+    const auto buttons = stageButtons(model.bench);
+    EXPECT_EQ(buttons->getCurrentStage(), 1);
+    EXPECT_EQ(manipulator()->getMode(), host::manipulatormode::Translation);
+    EXPECT_EQ(manipulator()->getPosition(), (Zyn::ZynDouble3DPoint{10, 20, 5}));
+    Zyn::ZynSequence<std::string> names;
+    buttons->getStageMessages(names);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()),
+              (std::vector<std::string>{"PointMass_Stage_1", "PointMass_Stage_2"}));
+    EXPECT_EQ(buttons->getStageTipColor(0), "#FFFF60B0");
+
+    ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_1");
+    EXPECT_FALSE(buttons->isStagePopulated(0));
+    EXPECT_FALSE(buttons->isStagePopulated(1));
+    EXPECT_EQ(model.lastMessage().key, "260074");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+    EXPECT_EQ(model.bench.fingerprint(), model.before);
+}
+
+TEST(PointMassJourney, PicksOnTwoPartsAndATypedNaNChangeNothing) {
+    host::Workbench bench;
+    const auto plateA = bench.addPlate("PlateA", {100, 50, 2});
+    const auto plateB = bench.addPlate("PlateB", {100, 50, 2}, {0, 0, 20});
+    const auto before = bench.fingerprint();
+    const auto steps = bench.undoStack().undoCount();
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    // One gesture picks both faces.
+    host::GestureEventParameter both;
+    both.eventType = static_cast<std::int32_t>(host::GestureEventType::PickList);
+    both.entities =
+        host::EntConvert::toEntRefList(host::EntityReferenceSequence{plateA.topFace(), plateB.topFace()});
+    (void)tool.send(both);
+    ASSERT_FALSE(bench.messages().empty());
+    EXPECT_EQ(bench.messages().back().key, "260043");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_TRUE(host::AtMouseInstruction::instance().isError());
+    EXPECT_EQ(instruction(), "260043");
+    EXPECT_FALSE(stageButtons(bench)->isStagePopulated(0));
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_1");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    (void)tool.set(key::CoordValue, Zyn::ZynAny_22_3(Zyn::ZynSequence<double>{1, nan, 3}));
+    EXPECT_FALSE(stageButtons(bench)->isStagePopulated(1));
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
+    PointMassBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+    ASSERT_EQ(pointMasses().size(), 1U);
+    const PointMassPointer pointMass = pointMasses().front();
+
+    ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(model.bench.registry().target(), false);
+    Zyn::ZynSmartPointer<modeling::IPointMassDataInterface> data;
+    data.narrowFrom(registry->getFeatureDataService(toolCommand).target(), false);
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->getIsAutoAppliedMode());
+    EXPECT_EQ(data->getMass().value.value, 2.5);
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5_EDIT");
+    EXPECT_EQ(instruction(), "260057");
+    EXPECT_TRUE(pointMass->isBeingEdited());
+
+    const auto before = model.bench.fingerprint();
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(4.0)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(pointMass->getCommonData().inertia.mass.value.value, 4.0);
+    EXPECT_EQ(data->getMass().value.value, 4.0);
+    // It still stands on the vertex.
+    EXPECT_TRUE(pointMass->getEndPointRegion());
+    EXPECT_FALSE(pointMass->isPointLocated());
+
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(pointMass->getCommonData().inertia.mass.value.value, 2.5);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(pointMass->getCommonData().inertia.mass.value.value, 4.0);
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The point-mass tool in the soak: its apply mode, creation option, mass and one inertia term
+// typed into the panel, good and bad; vertices and faces picked (a vertex makes a point mass at once
+// in the tool's default mode), a confirmation, a back step, Escape, the pointer over the model, and
+// the panel's Apply.
+
+#include <limits>
+#include <string>
+
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/model/pointmasskeys.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::pointmass;
+using soak::Context;
+using soak::PanelValue;
+
+// A box has eight vertices and six faces.
+constexpr std::int32_t lastVertex = 7;
+constexpr std::int32_t lastFace = 5;
+constexpr std::uint16_t massQuantity = 16;
+constexpr std::uint16_t inertiaQuantity = 291;
+constexpr double largestValue = 1.0e4;
+
+soak::PanelField aSwitch(const char* field) {
+    return {field,
+            [](Context& context) {
+                return PanelValue{"a switch", Zyn::ZynAny_22_3(context.chance(0.5))};
+            },
+            {soak::textValue("a text", "on"), {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+soak::PanelField aNumber(const char* field, std::uint16_t quantity) {
+    return {field,
+            [quantity](Context& context) {
+                const double value = context.number(0.0, largestValue);
+                return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                                                             context.chance(0.8), value, quantity))};
+            },
+            {{"NaN",
+              Zyn::ZynAny_22_3(
+                  modeling::SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), quantity)),
+              soak::Verdict::Unchanged},
+             {"a text", Zyn::ZynAny_22_3(icu::UnicodeString(u"heavy"))}}};
+}
+
+std::vector<soak::PanelField> panel() {
+    return {aSwitch(key::AutoApplied), aSwitch(key::Approach), aNumber(key::Mass, massQuantity),
+            aNumber(key::Lzz, inertiaQuantity)};
+}
+
+soak::Outcome pickAVertex(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(
+        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, lastVertex)))));
+}
+
+soak::Outcome pickAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(
+        context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, lastFace)))));
+}
+
+soak::Outcome hoverAFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return soak::answered(context.tool()->hover({part.face(0)}), soak::Verdict::Unchanged);
+}
+
+soak::Outcome confirm(Context& context) {
+    return soak::answered(context.tool()->confirm());
+}
+
+soak::Outcome stepBack(Context& context) {
+    return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
+}
+
+soak::Outcome escape(Context& context) {
+    return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
+}
+
+soak::Outcome apply(Context& context) {
+    return soak::answered(context.tool()->apply());
+}
+
+const bool registered = soak::registerTool({
+    .name = "point mass",
+    .command = host::commandname::pointmass::Init,
+    .panel = panel(),
+    .actions = {{"pick a vertex", true, pickAVertex, 2},
+                {"pick a face", true, pickAFace},
+                {"hover a face", true, hoverAFace},
+                {"confirm", true, confirm},
+                {"step back", true, stepBack},
+                {"press Escape", true, escape},
+                {"apply", true, apply}},
+});
+
+}  // namespace
