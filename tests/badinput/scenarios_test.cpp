@@ -17,33 +17,8 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using host::DeckSection;
 using scenariotest::as;
+using scenariotest::DeckBench;
 using Lines = Zyn::EOM::IEOMDirectTextInputInterface::Lines;
-
-// A linear-static scenario and the export-settings panel opened on its settings.
-struct DeckBench {
-    scenariotest::ScenarioBench model;
-    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario = model.staticScenario();
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> deck =
-        as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getDirectTextInput();
-    host::ExportSettingsPanel& panel = host::ExportSettingsPanel::instance();
-
-    bool open() {
-        bool opened = false;
-        for (const auto& child : scenario->getChildren()->getEntities()) {
-            if (child->getTypeName() == host::entitytype::ExportScenarioSettings) {
-                model.bench.act([&] {
-                    opened = panel.open(as<modeling::IExportScenarioSettingsEntityInterface>(child));
-                });
-            }
-        }
-        return opened;
-    }
-    bool apply() {
-        bool applied = false;
-        model.bench.act([&] { applied = panel.apply(); });
-        return applied;
-    }
-};
 
 TEST(DeckBadInput, AWrongNumberOfSectionsIsRefusedWhereTheUserSeesIt) {
     for (const std::size_t count : {0U, 4U, 6U}) {

@@ -21,8 +21,8 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using host::DeckSection;
 using scenariotest::as;
+using scenariotest::DeckBench;
 using scenariotest::RecordingHandler;
-using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 using Lines = Zyn::EOM::IEOMDirectTextInputInterface::Lines;
 using scenariotest::Refused;
@@ -47,30 +47,6 @@ std::vector<std::string> utf8Lines(const Lines& in) {
 std::string narrow(const std::wstring& text) {
     return utf8(Zyn::StringUtilityInstance_22_3::ustringFromWString(text));
 }
-
-// A linear-static scenario "Static A" and the export-settings panel opened on its settings.
-struct DeckBench {
-    ScenarioBench model;
-    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario = model.staticScenario();
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> deck =
-        as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getDirectTextInput();
-    host::ExportSettingsPanel& panel = host::ExportSettingsPanel::instance();
-
-    bool open() {
-        bool opened = false;
-        for (const auto& child : scenario->getChildren()->getEntities()) {
-            if (child->getTypeName() == host::entitytype::ExportScenarioSettings) {
-                model.bench.act([&] {
-                    opened = panel.open(as<modeling::IExportScenarioSettingsEntityInterface>(child));
-                });
-            }
-        }
-        return opened;
-    }
-    void apply() {
-        model.bench.act([&] { EXPECT_TRUE(panel.apply()); });
-    }
-};
 
 TEST(DeckInput, ThePanelShowsTheDeckAndAnApplyWritesEveryValueUndoneWhole) {
     DeckBench deck;
@@ -98,7 +74,7 @@ TEST(DeckInput, ThePanelShowsTheDeckAndAnApplyWritesEveryValueUndoneWhole) {
     EXPECT_EQ(items.size(), 5U);
 
     items[2].sectionText = L"LINE A\r\nLINE B";
-    deck.apply();
+    EXPECT_TRUE(deck.apply());
     EXPECT_NE(deck.model.bench.fingerprint(), unset);
     for (std::int32_t index = 0; index < host::DeckSectionCount; ++index) {
         const auto section = static_cast<DeckSection>(index);
@@ -146,7 +122,7 @@ TEST(DeckInput, SectionTextsSurviveALoadAndAnApply) {
         ASSERT_TRUE(deck.open());
         ASSERT_EQ(deck.panel.items().size(), 5U);
         EXPECT_EQ(narrow(deck.panel.items()[4].sectionText), sample.shown) << sample.what;
-        deck.apply();
+        EXPECT_TRUE(deck.apply());
         EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), utf8Lines(sample.stored)) << sample.what;
     }
 }
@@ -220,7 +196,7 @@ TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
         if (sample.typed) {
             deck.panel.items()[4].sectionText = *sample.typed;
         }
-        deck.apply();
+        EXPECT_TRUE(deck.apply());
         EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Bulk)), sample.applied) << sample.what;
     }
 
@@ -242,7 +218,7 @@ TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
             typed.push_back(static_cast<wchar_t>(stored.charAt(unit)));
         }
         surrogate.panel.items()[4].sectionText = typed;
-        surrogate.apply();
+        EXPECT_TRUE(surrogate.apply());
         EXPECT_EQ(surrogate.deck->getLines(DeckSection::Bulk), Lines{applied}) << utf8(applied);
     }
 
@@ -258,7 +234,7 @@ TEST(DeckInput, AnApplyKeepsTheLinesOfAnUnchangedTextAndSplitsAnEditedOne) {
     });
     const std::string before = unchanged.model.bench.fingerprint();
     ASSERT_TRUE(unchanged.open());
-    unchanged.apply();
+    EXPECT_TRUE(unchanged.apply());
     EXPECT_EQ(unchanged.model.bench.fingerprint(), before);
     EXPECT_EQ(utf8Lines(unchanged.deck->getLines(DeckSection::Bulk)),
               (std::vector<std::string>{"GRID,1,,0.,0.,0.", "", "\u00e9\U0001D11E",
@@ -288,7 +264,7 @@ TEST(DeckInput, ALineFeedAloneSplitsNothing) {
     DeckBench deck;
     ASSERT_TRUE(deck.open());
     deck.panel.items()[1].sectionText = L"one\ntwo";
-    deck.apply();
+    EXPECT_TRUE(deck.apply());
     EXPECT_EQ(utf8Lines(deck.deck->getLines(DeckSection::Fms)), (std::vector<std::string>{"one\ntwo"}));
 }
 

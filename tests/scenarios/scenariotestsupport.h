@@ -18,6 +18,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 #include "host/registry/registryaccess.h"
@@ -126,6 +127,33 @@ struct ScenarioBench {
                 0);
         });
         return scenario;
+    }
+};
+
+// A linear-static scenario and the export-settings panel opened on its settings.
+struct DeckBench {
+    ScenarioBench model;
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario = model.staticScenario();
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> deck =
+        as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getDirectTextInput();
+    host::ExportSettingsPanel& panel = host::ExportSettingsPanel::instance();
+
+    bool open() {
+        bool opened = false;
+        for (const auto& child : scenario->getChildren()->getEntities()) {
+            if (child->getTypeName() == host::entitytype::ExportScenarioSettings) {
+                model.bench.act([&] {
+                    opened = panel.open(as<modeling::IExportScenarioSettingsEntityInterface>(child));
+                });
+            }
+        }
+        return opened;
+    }
+    // The panel's Apply, as the user presses it; what the panel answered.
+    bool apply() {
+        bool applied = false;
+        model.bench.act([&] { applied = panel.apply(); });
+        return applied;
     }
 };
 
