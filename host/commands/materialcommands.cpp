@@ -9,6 +9,7 @@
 #include "host/api/base/urbase.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -31,9 +32,24 @@ constexpr int removeLabel = 110004;
 // The removal of materials: its undo restores them from the trash key, its redo recycles them again.
 class URRecycleMaterials final : public modeling::URBase {
   public:
+    // The step's label names the materials it removes, as the label's text asks.
+    static icu::UnicodeString removedLabel(const Zyn::EOM::IEOMObjectSequence& materials) {
+        icu::UnicodeString names;
+        for (const auto& material : materials) {
+            if (!material) {
+                continue;
+            }
+            if (!names.isEmpty()) {
+                names += icu::UnicodeString(u", ");
+            }
+            names += material->getName();
+        }
+        return LocalStr(removeLabel).format(names).getUStr();
+    }
+
     URRecycleMaterials(modeling::IRecycleMaterialBizLogic& recycler, Zyn::EOM::IEOMObjectSequence materials,
                        const icu::UnicodeString& key)
-        : URBase(removeLabel), recycler_(&recycler), materials_(std::move(materials)) {
+        : URBase(removedLabel(materials)), recycler_(&recycler), materials_(std::move(materials)) {
         setTrashKey(key);
     }
     Zyn::ZynResult_22_3 execute() override {

@@ -3,6 +3,7 @@
 // checked by comparing fingerprints taken before and after; each object feeds the fields of its
 // journaled states in a fixed order (statefields.h). Doubles are fed by value (0.0 and -0.0 alike,
 // every NaN as one), strings with their length, so that adjacent fields cannot run into each other.
+// It also counts the doubles fed that are not finite, which no model value may be.
 
 #include <bit>
 #include <cmath>
@@ -33,6 +34,9 @@ class Fingerprint {
         }
         if (std::isnan(value)) {
             value = std::numeric_limits<double>::quiet_NaN();
+        }
+        if (!std::isfinite(value)) {
+            ++nonFinite_;
         }
         return add(std::bit_cast<std::uint64_t>(value));
     }
@@ -85,7 +89,12 @@ class Fingerprint {
         return buffer;
     }
 
-    friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
+    // How many of the doubles fed were not finite: none of the model's numbers may be.
+    std::size_t nonFiniteCount() const { return nonFinite_; }
+
+    friend bool operator==(const Fingerprint& a, const Fingerprint& b) {
+        return a.a_ == b.a_ && a.b_ == b.b_;
+    }
 
   private:
     // The second lane weighs each value by the 64-bit golden ratio and shifts it, so that the two
@@ -105,6 +114,7 @@ class Fingerprint {
 
     std::uint64_t a_ = 0x243f6a8885a308d3ULL;
     std::uint64_t b_ = 0x13198a2e03707344ULL;
+    std::size_t nonFinite_ = 0;
 };
 
 }  // namespace host

@@ -422,9 +422,13 @@ std::string Workbench::describeView() const {
 }
 
 std::string Workbench::fingerprint() const {
+    return modelPrint().fingerprint;
+}
+
+Workbench::ModelPrint Workbench::modelPrint() const {
     Fingerprint print;
     LiveHost::store().fingerprint(print);
-    return print.text();
+    return {print.text(), print.nonFiniteCount()};
 }
 
 }  // namespace host

@@ -196,6 +196,12 @@ class Workbench {
     // A text that differs whenever what a user can tell apart in the model or the browser differs;
     // its cost is linear in the model's size.
     std::string fingerprint() const;
+    // The fingerprint, and how many of the model's numbers it met that are not finite.
+    struct ModelPrint {
+        std::string fingerprint;
+        std::size_t nonFiniteNumbers = 0;
+    };
+    ModelPrint modelPrint() const;
 
   private:
     void start(const std::string& libraryPath);

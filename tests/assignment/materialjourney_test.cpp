@@ -123,6 +123,8 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     (void)runMaterialCommand(bench, host::commandname::RemoveMaterial, remove, &removed);
     ASSERT_TRUE(removed);
     EXPECT_EQ(materialCount(), 1U);
+    // The step names the material it removed.
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Remove Steel");
     EXPECT_TRUE(groupPanelEntity().isNull());
     EXPECT_FALSE(host::EOMTrashbin::instance().keys().empty());
     // The removed copy leaves the browser, as a deleted entity does.

@@ -54,6 +54,7 @@ const bool registered = soak::registerTool({
     .actions = {{"leave an assignment for editing", false, leaveAssignmentForEditing},
                 {"pick a top face", true, pickTopFace},
                 {"pick a bottom face", true, pickBottomFace}},
+    .partners = {"assignment"},
 });
 
 }  // namespace

@@ -77,6 +77,7 @@ const bool registered = soak::registerTool({
                 {"pick two edges", true, pickEdges},
                 {"unassign the beams of an edge", false, unassignEdge}},
     .confirmAnswersFailure = true,
+    .makes = {"Unassign Property"},
 });
 
 }  // namespace

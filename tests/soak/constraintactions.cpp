@@ -139,6 +139,7 @@ const bool registered = soak::registerTool({
                 {"step back", true, stepBack},
                 {"edit a constraint", true, editAConstraint},
                 {"remove a constraint", true, removeAConstraint}},
+    .makes = {"Create Displacement Constraint", "modify constraint"},
 });
 
 }  // namespace

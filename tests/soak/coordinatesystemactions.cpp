@@ -138,6 +138,7 @@ const bool registered = soak::registerTool({
                 {"press Escape", true, escape},
                 {"drag the manipulator", true, dragTheManipulator},
                 {"edit a system", true, editASystem}},
+    .makes = {"Create Coordinate System"},
 });
 
 }  // namespace

@@ -75,6 +75,7 @@ const bool registered = soak::registerTool({
             {"delete nothing", false, deleteNothing},
             {"delete what is not there", false, deleteWhatIsNotThere},
         },
+    .makes = {"Delete Entity"},
 });
 
 }  // namespace

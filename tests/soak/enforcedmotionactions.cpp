@@ -122,6 +122,7 @@ const bool registered = soak::registerTool({
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
                 {"press Escape", true, escape}},
+    .makes = {"Create Enforced Motion"},
 });
 
 }  // namespace

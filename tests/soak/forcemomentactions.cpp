@@ -125,6 +125,7 @@ const bool registered = soak::registerTool({
                 {"pick a face", true, pickAFace},
                 {"press Escape", true, pressEscape},
                 {"step back", true, stepBack}},
+    .makes = {"Create Force/Moment Load"},
 });
 
 }  // namespace

@@ -121,6 +121,7 @@ const bool registered = soak::registerTool({
     .command = host::panelkey::gravity::Panel,
     .panel = panel(),
     .actions = {{"pick a gravity load", true, pickGravityLoad}, {"pick a face", true, pickAFace}},
+    .makes = {"Create Gravity Load"},
 });
 
 }  // namespace

@@ -87,6 +87,7 @@ const bool registered = soak::registerTool({
             {"analyse the modes of a part or an assembly", false, analyse, 2},
             {"publish the scenario of an analysis", false, publish},
         },
+    .makes = {"Assembly Representation"},
 });
 
 }  // namespace

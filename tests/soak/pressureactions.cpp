@@ -84,6 +84,7 @@ const bool registered = soak::registerTool({
                 {"pick a pressure load", true, pickAPressureLoad},
                 {"hover a face", true, hoverAFace},
                 {"move beside the model", true, moveBesideTheModel}},
+    .makes = {"Create Pressure Load"},
 });
 
 }  // namespace

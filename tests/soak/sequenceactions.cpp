@@ -79,6 +79,7 @@ const bool registered = soak::registerTool({
             {"run a sequential scenario", false, runSequence},
             {"create a sequential scenario under nothing", false, describeUnderNothing},
         },
+    .partners = {"scenarios"},
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/soak/soak.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -80,7 +81,7 @@ struct Candidate {
 
 // What the soak compares across an action.
 struct Snapshot {
-    std::string fingerprint;
+    host::Workbench::ModelPrint print;
     std::size_t undoCount = 0;
     std::size_t redoCount = 0;
     std::size_t messageCount = 0;
@@ -111,7 +112,12 @@ class Soak {
     // Checks that undo or redo put model and stack where they were at this point.
     bool arrivedAt(const std::string& after);
     bool unwind();
+    // The stack and messages now, with the model's print taken after the last action; `takePrint`
+    // takes it anew, once for each action.
     Snapshot snapshot();
+    void takePrint();
+    // Checks what must hold of the model after any action.
+    bool modelHolds(const std::string& after);
     bool errorShownSince(std::size_t messageCount);
     bool fail(const std::string& what);
     void note(const std::string& name);
@@ -128,12 +134,19 @@ class Soak {
     std::size_t baseUndoCount_ = 0;
     std::size_t actionIndex_ = 0;
     std::deque<std::string> recent_;
+    host::Workbench::ModelPrint print_;
     Report report_;
 };
 
 Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, settings.seed) {
+    std::vector<std::string> driven{settings.onlyTool};
     for (const Tool& tool : registeredTools()) {
-        if (settings.onlyTool.empty() || tool.name == settings.onlyTool) {
+        if (tool.name == settings.onlyTool) {
+            driven.insert(driven.end(), tool.partners.begin(), tool.partners.end());
+        }
+    }
+    for (const Tool& tool : registeredTools()) {
+        if (settings.onlyTool.empty() || std::find(driven.begin(), driven.end(), tool.name) != driven.end()) {
             tools_.push_back(tool);
         }
     }
@@ -151,8 +164,19 @@ Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, set
 }
 
 Snapshot Soak::snapshot() {
-    return {bench_.fingerprint(), bench_.undoStack().undoCount(), bench_.undoStack().redoCount(),
-            bench_.messages().size()};
+    return {print_, bench_.undoStack().undoCount(), bench_.undoStack().redoCount(), bench_.messages().size()};
+}
+
+void Soak::takePrint() {
+    print_ = bench_.modelPrint();
+}
+
+bool Soak::modelHolds(const std::string& after) {
+    if (print_.nonFiniteNumbers != 0) {
+        return fail("after " + after + " the model holds " + std::to_string(print_.nonFiniteNumbers) +
+                    " numbers that are not finite");
+    }
+    return true;
 }
 
 bool Soak::errorShownSince(std::size_t messageCount) {
@@ -310,7 +334,11 @@ bool Soak::takeCandidate(const Candidate& candidate) {
     note(candidate.name);
     const Snapshot before = snapshot();
     const Outcome outcome = candidate.run();
+    takePrint();
     const Snapshot after = snapshot();
+    if (!modelHolds("\"" + candidate.name + "\"")) {
+        return false;
+    }
     const bool refused = outcome.failed || errorShownSince(before.messageCount);
     if (outcome.verdict == Verdict::Refused && !refused) {
         return fail("\"" + candidate.name + "\" was taken, but it must be refused");
@@ -320,7 +348,7 @@ bool Soak::takeCandidate(const Candidate& candidate) {
         return fail("\"" + candidate.name + "\" made a step, but it must change nothing");
     }
     if (refused || !stepMade) {
-        if (after.fingerprint != before.fingerprint) {
+        if (after.print.fingerprint != before.print.fingerprint) {
             return fail(refused ? "\"" + candidate.name + "\" was refused but changed the model"
                                 : "\"" + candidate.name + "\" changed the model without an undo step");
         }
@@ -348,13 +376,15 @@ bool Soak::takeCandidate(const Candidate& candidate) {
     }
     // A tool's command may change only what the view shows, but the host makes a step of its own
     // only for a change of the model.
-    if (after.fingerprint == before.fingerprint && bench_.undoStack().topCommand().isNull()) {
+    if (after.print.fingerprint == before.print.fingerprint && bench_.undoStack().topCommand().isNull()) {
         return fail("\"" + candidate.name + "\" made an undo step of the host's own that changes nothing");
     }
     history_.resize(level_ + 1);
-    history_.push_back(after.fingerprint);
+    history_.push_back(after.print.fingerprint);
     ++level_;
     ++report_.steps[candidate.name];
+    std::string label;
+    ++report_.stepKinds[bench_.undoStack().undoLabel().toUTF8String(label)];
     return true;
 }
 
@@ -388,10 +418,11 @@ bool Soak::arrivedAt(const std::string& after) {
         bench_.undoStack().redoCount() + level_ + 1 != history_.size()) {
         return fail("after " + after + " the undo stack is not where the soak's steps put it");
     }
-    if (bench_.fingerprint() != history_[level_]) {
+    takePrint();
+    if (print_.fingerprint != history_[level_]) {
         return fail("after " + after + " the model differs from what it was at that point");
     }
-    return true;
+    return modelHolds(after);
 }
 
 bool Soak::takeAction() {
@@ -436,7 +467,8 @@ bool Soak::unwind() {
 
 Report Soak::run() {
     baseUndoCount_ = bench_.undoStack().undoCount();
-    history_.push_back(bench_.fingerprint());
+    takePrint();
+    history_.push_back(print_.fingerprint);
     for (actionIndex_ = 1; actionIndex_ <= settings_.actions; ++actionIndex_) {
         if (!takeGuardedAction()) {
             report_.actionsRun = actionIndex_;
@@ -515,6 +547,10 @@ void printSummary(const Report& report, std::FILE* out) {
     for (const auto& [name, unused] : names) {
         std::fprintf(out, "  %-44s %8zu %8zu %8zu\n", name.c_str(), countOf(report.steps, name),
                      countOf(report.refusals, name), countOf(report.unchanged, name));
+    }
+    std::fprintf(out, "  %-44s %8s\n", "kind of step", "steps");
+    for (const auto& [kind, count] : report.stepKinds) {
+        std::fprintf(out, "  %-44s %8zu\n", kind.c_str(), count);
     }
 }
 

@@ -2,8 +2,8 @@
 // The soak: thousands of random user actions through the workbench, with undo and redo at random
 // between them, checked as they go. After every undo and redo the model's fingerprint must equal
 // the one recorded when the stack was last at that point; after every refused action nothing may
-// have changed; a run ends by undoing to the start and redoing to the end. A run repeats exactly
-// from its seed.
+// have changed; after every action, undo and redo every number the model holds must be finite; a
+// run ends by undoing to the start and redoing to the end. A run repeats exactly from its seed.
 //
 // Every tool joins with one registration in a file of its own, `tests/soak/<tool>actions.cpp`:
 //
@@ -99,6 +99,12 @@ struct Tool {
     // The tool answers the confirming click with failure even where the click applied, so that the
     // view goes on with it: its answer there tells no refusal, and only an error shown does.
     bool confirmAnswersFailure = false;
+    // The kinds of step, by their undo labels, that a run of the tool must make: the soak's own
+    // test fails when a short run of the tool, with its partners, makes none of one of them.
+    std::vector<std::string> makes = {};
+    // The registered tools, by name, that make what this tool works on: a run of this tool alone
+    // drives them beside it.
+    std::vector<std::string> partners = {};
 };
 
 // Files a tool's actions for every soak of this program; answers true so that it can initialise a
@@ -147,8 +153,8 @@ struct Settings {
     std::uint64_t seed = 7;
     // Tools beyond the registered ones, for this run alone.
     std::vector<Tool> extraTools;
-    // The one registered tool the run drives, by its name, beside the extra tools; every registered
-    // tool when empty.
+    // The one registered tool the run drives, by its name, with its partners and the extra tools;
+    // every registered tool when empty.
     std::string onlyTool;
     // Where the run writes its progress and, on failure, the actions that led there; none when
     // null.
@@ -165,6 +171,8 @@ struct Report {
     std::map<std::string, std::size_t> steps;
     std::map<std::string, std::size_t> refusals;
     std::map<std::string, std::size_t> unchanged;
+    // How many steps of each kind, by their undo labels, the run made.
+    std::map<std::string, std::size_t> stepKinds;
     std::size_t undos = 0;
     std::size_t redos = 0;
 };

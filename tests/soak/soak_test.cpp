@@ -1,9 +1,11 @@
-// The soak itself: a short run of every tool's actions holds, and the faults it is there to find
-// are found, each with the seed that finds it: a field that undo does not restore, a refused action
-// that changes the model all the same, and a write of an unchanged value that makes an undo step.
+// The soak itself: a short run of every tool's actions holds and makes the steps the tool names, and
+// the faults it is there to find are found, each with the seed that finds it: a field that undo
+// does not restore, a refused action that changes the model all the same, a write of an unchanged
+// value that makes an undo step, and a number in the model that is not finite.
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,9 +36,9 @@ std::size_t counted(const std::map<std::string, std::size_t>& counts, const std:
     return found == counts.end() ? 0 : found->second;
 }
 
-// Each tool alone, so that what its run reaches does not hang on how many tools have joined: the
-// run holds, the tool is started and applied (when it has a command), and each of its own actions
-// is taken.
+// Each tool alone (with its partners), so that what its run reaches does not hang on how many tools
+// have joined: the run holds, the tool is started and applied (when it has a command), each of its
+// own actions is taken, and it makes a step of each kind it names.
 TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
     std::map<std::string, soak::Report> reports;
     for (const soak::Tool& tool : soak::registeredTools()) {
@@ -53,6 +55,9 @@ TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
         }
         for (const soak::Action& action : tool.actions) {
             EXPECT_GT(taken(report, tool.name + ": " + action.name), 0U) << tool.name << ": " << action.name;
+        }
+        for (const std::string& kind : tool.makes) {
+            EXPECT_GT(counted(report.stepKinds, kind), 0U) << tool.name << " made no step \"" << kind << '"';
         }
     }
     ASSERT_TRUE(reports.count("gravity") && reports.count("deletion"));
@@ -101,7 +106,7 @@ class UnrestoredCell final : public host::JournalCell {
     int count_ = 0;
 };
 
-enum class Fault { UnrestoredField, RefusalThatChanges, EmptyStep };
+enum class Fault { UnrestoredField, RefusalThatChanges, EmptyStep, NumberNotFinite };
 
 // A model object with one journaled counter and, planted, one that undo does not restore; both show
 // in the fingerprint.
@@ -118,6 +123,9 @@ class Unrestored final : public host::ModelObject {
         if (fault == Fault::UnrestoredField) {
             unjournaled_.turn();
         }
+        if (fault == Fault::NumberNotFinite) {
+            turns_.edit().length = std::numeric_limits<double>::infinity();
+        }
     }
     void retainObject() override { ++references_; }
     void releaseObject() override {
@@ -129,6 +137,7 @@ class Unrestored final : public host::ModelObject {
   private:
     struct Turns {
         int count = 0;
+        double length = 1.0;
     };
     host::Journaled<Turns> turns_{this};
     UnrestoredCell unjournaled_{this};
@@ -166,6 +175,7 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
         {"a refusal that changes the model", Fault::RefusalThatChanges, "was refused but changed the model"},
         {"a step that changes nothing", Fault::EmptyStep,
          "made an undo step of the host's own that changes nothing"},
+        {"a number that is not finite", Fault::NumberNotFinite, "numbers that are not finite"},
     };
     for (const Case& c : cases) {
         soak::Settings settings;

@@ -135,6 +135,7 @@ const bool registered = soak::registerTool({
                 {"empty the table and apply", true, emptyTheTableAndApply},
                 {"highlight items", true, highlightItems},
                 {"show or hide the items", true, showOrHideItems}},
+    .makes = {"Modify Variable Pressure Load"},
 });
 
 }  // namespace
