@@ -115,11 +115,13 @@ Zyn::ZynResult_22_3 createIncrementMethod(CommandCall& call);
 Zyn::ZynResult_22_3 createModalIncrementMethod(CommandCall& call);
 Zyn::ZynResult_22_3 createModalSpreadMethod(CommandCall& call);
 Zyn::ZynResult_22_3 createModalFractionMethod(CommandCall& call);
+Zyn::ZynResult_22_3 createLoadPeakMethod(CommandCall& call);
 Zyn::ZynResult_22_3 editDiscreteMethod(CommandCall& call);
 Zyn::ZynResult_22_3 editIncrementMethod(CommandCall& call);
 Zyn::ZynResult_22_3 editModalIncrementMethod(CommandCall& call);
 Zyn::ZynResult_22_3 editModalSpreadMethod(CommandCall& call);
 Zyn::ZynResult_22_3 editModalFractionMethod(CommandCall& call);
+Zyn::ZynResult_22_3 editLoadPeakMethod(CommandCall& call);
 Zyn::ZynResult_22_3 deleteFrequencyMethod(CommandCall& call);
 Zyn::ZynResult_22_3 setFrequencyMethodActive(CommandCall& call);
 // The damping commands of the modeling plug-in (dampingcommands.cpp): the damping service filed

@@ -5,6 +5,8 @@
 // names no frequency-response settings, a record of another kind or values the method refuses
 // change nothing.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "host/api/base/servicehelper.h"
@@ -15,6 +17,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/session/persistence.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
@@ -80,6 +83,54 @@ Zyn::ZynResult_22_3 setUp(const Method& method, const modeling::ModalFractionMet
     return method->setModalFraction(hostValue(record.lower), hostValue(record.upper), record.fractions);
 }
 
+// The load events a load-peak record chooses, by name among those the step of the settings
+// switches on (in its first event, or in itself while it has none); nothing when one is not there.
+std::optional<Zyn::EOM::IEOMObjectSequence> chosenEvents(const Settings& settings,
+                                                         const modeling::LoadPeakMethodData& record) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> step;
+    step.narrowFrom(settings->getOwner().target(), false);
+    if (!step) {
+        return std::nullopt;
+    }
+    const auto events = step->getEvents();
+    const auto holder = events.empty() ? step : events[0];
+    Zyn::EOM::IEOMObjectSequence switchedOn;
+    Zyn::EOM::IEOMObjectSequence loads;
+    holder->getLoadActivations(switchedOn, loads);
+    Zyn::EOM::IEOMObjectSequence chosen;
+    for (const auto& wanted : record.events) {
+        const auto found = std::find_if(switchedOn.begin(), switchedOn.end(),
+                                        [&](const auto& event) { return event->getName() == wanted.name; });
+        if (found == switchedOn.end()) {
+            return std::nullopt;
+        }
+        chosen.push_back(*found);
+    }
+    return chosen;
+}
+
+Zyn::ZynResult_22_3 setUp(const Settings& settings, const Method& method,
+                          const modeling::LoadPeakMethodData& record) {
+    const auto events = chosenEvents(settings, record);
+    if (!events) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynSequence<Zyn::ZynSequence<std::uint64_t>> codes;
+    for (const auto& event : record.events) {
+        codes.push_back(event.componentCodes);
+    }
+    Zyn::ZynSequence<FloatValue> values;
+    for (const auto& value : record.values) {
+        values.push_back(hostValue(value));
+    }
+    return method->setLoadPeak(*events, codes, values);
+}
+// The other kinds set themselves up from their record alone.
+template <class Record>
+Zyn::ZynResult_22_3 setUp(const Settings& /*settings*/, const Method& method, const Record& record) {
+    return setUp(method, record);
+}
+
 template <class Record>
 constexpr modeling::FrequencyMethodKindCode kindOf();
 template <>
@@ -102,6 +153,10 @@ template <>
 constexpr modeling::FrequencyMethodKindCode kindOf<modeling::ModalFractionMethodData>() {
     return modeling::FrequencyMethodKindCode::ModalFraction;
 }
+template <>
+constexpr modeling::FrequencyMethodKindCode kindOf<modeling::LoadPeakMethodData>() {
+    return modeling::FrequencyMethodKindCode::LoadPeak;
+}
 
 const char* defaultNameKey(modeling::FrequencyMethodKindCode kind) {
     switch (kind) {
@@ -113,6 +168,8 @@ const char* defaultNameKey(modeling::FrequencyMethodKindCode kind) {
             return "DefaultName_FrequencySelectionMethod_ModalIncrement";
         case modeling::FrequencyMethodKindCode::ModalSpread:
             return "DefaultName_FrequencySelectionMethod_ModalSpread";
+        case modeling::FrequencyMethodKindCode::LoadPeak:
+            return "DefaultName_FrequencySelectionMethod_LoadPeak";
         default:
             return "DefaultName_FrequencySelectionMethod_ModalFraction";
     }
@@ -160,7 +217,7 @@ Zyn::ZynResult_22_3 createMethod(CommandCall& call) {
             .target(),
         false);
     // A refusal from here on fails the command, which takes the new method back out of the model.
-    if (!method || !setUp(method, record).isOk() ||
+    if (!method || !setUp(settings, method, record).isOk() ||
         !settings->addFrequencySelectionMethod(method, record.active).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
@@ -177,7 +234,7 @@ Zyn::ZynResult_22_3 editMethod(CommandCall& call) {
     }
     const Method method = settings->findFrequencySelectionMethod(record.name);
     if (!method || method->getKind() != static_cast<std::int32_t>(kindOf<Record>()) ||
-        !setUp(method, record).isOk()) {
+        !setUp(settings, method, record).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
     return answerMethod(call, method);
@@ -208,6 +265,9 @@ Zyn::ZynResult_22_3 commands::createModalSpreadMethod(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::createModalFractionMethod(CommandCall& call) {
     return createMethod<modeling::ModalFractionMethodData>(call);
 }
+Zyn::ZynResult_22_3 commands::createLoadPeakMethod(CommandCall& call) {
+    return createMethod<modeling::LoadPeakMethodData>(call);
+}
 Zyn::ZynResult_22_3 commands::editDiscreteMethod(CommandCall& call) {
     return editMethod<modeling::DiscreteMethodData>(call);
 }
@@ -222,6 +282,10 @@ Zyn::ZynResult_22_3 commands::editModalSpreadMethod(CommandCall& call) {
 }
 Zyn::ZynResult_22_3 commands::editModalFractionMethod(CommandCall& call) {
     return editMethod<modeling::ModalFractionMethodData>(call);
+}
+
+Zyn::ZynResult_22_3 commands::editLoadPeakMethod(CommandCall& call) {
+    return editMethod<modeling::LoadPeakMethodData>(call);
 }
 
 Zyn::ZynResult_22_3 commands::deleteFrequencyMethod(CommandCall& call) {

@@ -162,6 +162,9 @@ constexpr const char* DynamicComponentKeys[] = {key::DFX, key::DFY, key::DFZ, ke
 const char* staticKey(LoadComponent component) {
     return StaticComponentKeys[static_cast<std::size_t>(component)];
 }
+// The code of the first component, as load-peak methods number them.
+constexpr std::int32_t FirstComponentCode = 1;
+
 const char* dynamicKey(LoadComponent component) {
     return DynamicComponentKeys[static_cast<std::size_t>(component)];
 }
@@ -565,6 +568,19 @@ LoadDefinitionObject::Dependence LoadDefinitionObject::getFrequencyDependence(Lo
 
 void LoadDefinitionObject::setFrequencyDependence(LoadComponent component, const Dependence& dependence) {
     adopt(dynamicKey(component), dynamic_cast<FrequencyDependenceObject*>(modelObjectOf(dependence)));
+}
+
+void LoadDefinitionObject::getFrequencyDependences(Zyn::ZynSequence<std::int32_t>& codes,
+                                                   Zyn::ZynSequence<Dependence>& dependences) {
+    std::int32_t code = FirstComponentCode;
+    for (const LoadComponent component : LoadComponents) {
+        if (FrequencyDependenceObject* dependence = dependenceOf(dynamicKey(component))) {
+            codes.push_back(code);
+            dependences.push_back(
+                pointerTo<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>(dependence));
+        }
+        ++code;
+    }
 }
 
 bool LoadDefinitionObject::writeComponentTable(const std::string& name, const Zyn::ZynAny_22_3& table) {

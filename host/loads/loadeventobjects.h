@@ -194,6 +194,8 @@ class LoadDefinitionObject final
     bool hasFrequencyDependence(LoadComponent component) override;
     Dependence getFrequencyDependence(LoadComponent component) override;
     void setFrequencyDependence(LoadComponent component, const Dependence& dependence) override;
+    void getFrequencyDependences(Zyn::ZynSequence<std::int32_t>& codes,
+                                 Zyn::ZynSequence<Dependence>& dependences) override;
     bool hasMagnitude() override;
     drovek::vorla::plugin::modeling::SettedFloatValue getMagnitude() override;
     void setMagnitude(const drovek::vorla::plugin::modeling::SettedFloatValue& magnitude) override;

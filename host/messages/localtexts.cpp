@@ -37,6 +37,7 @@ constexpr LocalText kTexts[] = {
     {"DefaultName_FrequencySelectionMethod_ModalFraction", "Modal Fraction"},
     {"DefaultName_FrequencySelectionMethod_Discrete", "Discrete"},
     {"DefaultName_FrequencySelectionMethod_Increment", "Increment"},
+    {"DefaultName_FrequencySelectionMethod_LoadPeak", "Load Peak"},
     {"DampingTable_Default_Name", "Damping Table"},
     {"GlobalStructuralDamping_Default_Name", "Global Structural Damping"},
     {"PresetDampingName", "Preset Damping"},

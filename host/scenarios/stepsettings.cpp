@@ -275,9 +275,13 @@ Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setHighestMode(const FlagIn
     return setRangeBound(&FrequencyResponseState::highestMode, mode);
 }
 
+// A load-peak method refers to its load events, so that the store answers who chose one.
 void SolutionFrequenciesObject::change(const SolutionFrequenciesState& next) {
     if (next != state_.state()) {
         state_.edit() = next;
+    }
+    if (next.loadEvents != links().references) {
+        setReferences(next.loadEvents);
     }
 }
 
@@ -423,6 +427,52 @@ bool SolutionFrequenciesObject::getModalFraction(FloatValue& lower, FloatValue& 
     lower = now.lower;
     upper = now.upper;
     fractions = Zyn::ZynSequence<double>(now.fractions.begin(), now.fractions.end());
+    return true;
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setLoadPeak(
+    const Zyn::EOM::IEOMObjectSequence& loadEvents,
+    const Zyn::ZynSequence<Zyn::ZynSequence<std::uint64_t>>& codes,
+    const Zyn::ZynSequence<FloatValue>& values) {
+    SolutionFrequenciesState next;
+    next.kind = static_cast<std::int32_t>(FrequencyMethodKind::LoadPeak);
+    for (const auto& event : loadEvents) {
+        ModelObject* object = liveObjectOf(event);
+        const bool fresh = object != nullptr && std::find(next.loadEvents.begin(), next.loadEvents.end(),
+                                                          object->id()) == next.loadEvents.end();
+        if (!fresh || object->typeKey() != objectclass::ModelLoadEvent) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        next.loadEvents.push_back(object->id());
+    }
+    const bool finite =
+        std::all_of(values.begin(), values.end(), [](const FloatValue& v) { return std::isfinite(v.value); });
+    if (codes.size() != loadEvents.size() || !finite) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    for (const auto& list : codes) {
+        next.componentCodes.emplace_back(list.begin(), list.end());
+    }
+    next.peakValues = {values.begin(), values.end()};
+    change(next);
+    return {};
+}
+
+bool SolutionFrequenciesObject::getLoadPeak(Zyn::EOM::IEOMObjectSequence& loadEvents,
+                                            Zyn::ZynSequence<Zyn::ZynSequence<std::uint64_t>>& codes,
+                                            Zyn::ZynSequence<FloatValue>& values) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::LoadPeak)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < now.loadEvents.size(); ++i) {
+        ModelObject* event = store() == nullptr ? nullptr : store()->find(now.loadEvents[i]);
+        if (event != nullptr) {
+            loadEvents.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(event));
+            codes.push_back({now.componentCodes[i].begin(), now.componentCodes[i].end()});
+        }
+    }
+    values = Zyn::ZynSequence<FloatValue>(now.peakValues.begin(), now.peakValues.end());
     return true;
 }
 

@@ -153,6 +153,11 @@ struct SolutionFrequenciesState {
     std::vector<FloatValue> frequencies;
     std::vector<double> fractions;
     std::uint64_t incrementCount = 0;
+    // The load events of a load-peak method, the codes each one's components are chosen by, and
+    // the method's values.
+    ObjectIds loadEvents;
+    std::vector<std::vector<std::uint64_t>> componentCodes;
+    std::vector<FloatValue> peakValues;
     bool operator==(const SolutionFrequenciesState& other) const { return sameState(*this, other); }
 };
 
@@ -176,6 +181,12 @@ class SolutionFrequenciesObject final : public EOMObjectImpl<Zyn::EOM::IEOMSolut
     Zyn::ZynResult_22_3 setModalFraction(const FloatValue& lower, const FloatValue& upper,
                                          const Zyn::ZynSequence<double>& fractions) override;
     bool getModalFraction(FloatValue& lower, FloatValue& upper, Zyn::ZynSequence<double>& fractions) override;
+    Zyn::ZynResult_22_3 setLoadPeak(const Zyn::EOM::IEOMObjectSequence& loadEvents,
+                                    const Zyn::ZynSequence<Zyn::ZynSequence<std::uint64_t>>& codes,
+                                    const Zyn::ZynSequence<FloatValue>& values) override;
+    bool getLoadPeak(Zyn::EOM::IEOMObjectSequence& loadEvents,
+                     Zyn::ZynSequence<Zyn::ZynSequence<std::uint64_t>>& codes,
+                     Zyn::ZynSequence<FloatValue>& values) override;
     icu::UnicodeString getText() override;
 
   private:

@@ -100,6 +100,11 @@ class IEOMEnforcedMotionLoadInterface : public IEOMLoadDefinitionInterface {
     using ZynParent = IEOMLoadDefinitionInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMEnforcedMotionLoad",
                                                    {0x3f8d62c1a7e04b95, 0x92c7d05b1e4a6f38}};
+    // The codes of the components that depend on frequency, 1 to 6 in the order of
+    // `host::LoadComponents`, and at the same place the dependence of each.
+    virtual void getFrequencyDependences(
+        ZynSequence<std::int32_t>& codes,
+        ZynSequence<ZynSmartPointer<IEOMDynamicLoadFrequencyDependenceInterface>>& dependences) = 0;
     ~IEOMEnforcedMotionLoadInterface() override = default;
 };
 

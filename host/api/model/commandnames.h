@@ -127,11 +127,13 @@ inline constexpr const char* CreateIncrementMethod = "CreateIncrementMethod";
 inline constexpr const char* CreateModalIncrementMethod = "CreateModalIncrementMethod";
 inline constexpr const char* CreateModalSpreadMethod = "CreateModalSpreadMethod";
 inline constexpr const char* CreateModalFractionMethod = "CreateModalFractionMethod";
+inline constexpr const char* CreateLoadPeakMethod = "CreateLoadPeakMethod";
 inline constexpr const char* EditDiscreteMethod = "EditDiscreteMethod";
 inline constexpr const char* EditIncrementMethod = "EditIncrementMethod";
 inline constexpr const char* EditModalIncrementMethod = "EditModalIncrementMethod";
 inline constexpr const char* EditModalSpreadMethod = "EditModalSpreadMethod";
 inline constexpr const char* EditModalFractionMethod = "EditModalFractionMethod";
+inline constexpr const char* EditLoadPeakMethod = "EditLoadPeakMethod";
 inline constexpr const char* DeleteFrequencyMethod = "DeleteFrequencyMethod";
 inline constexpr const char* SetFrequencyMethodActive = "SetFrequencyMethodActive";
 

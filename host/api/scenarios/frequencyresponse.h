@@ -35,7 +35,8 @@ enum class FrequencyMethodKind : std::int32_t {
     Increment = 2,
     ModalIncrement = 4,
     ModalSpread = 5,
-    ModalFraction = 6
+    ModalFraction = 6,
+    LoadPeak = 7
 };
 
 // The switches of a frequency-response step: how it solves, then which results it writes.
@@ -94,6 +95,16 @@ class IEOMSolutionFrequenciesInterface : public IEOMObjectInterface {
                                             const ZynSequence<double>& fractions) = 0;
     virtual bool getModalFraction(host::FloatValue& lower, host::FloatValue& upper,
                                   ZynSequence<double>& fractions) = 0;
+    // Load peak: frequencies at the peaks of the curves of chosen model load events, each with the
+    // codes of the components it takes (the list at the same place), and values the method keeps
+    // besides. The events must be live model load events, each chosen once, as many code lists as
+    // events, the values finite; other choices are refused and change nothing.
+    virtual ZynResult_22_3 setLoadPeak(const IEOMObjectSequence& loadEvents,
+                                       const ZynSequence<ZynSequence<std::uint64_t>>& codes,
+                                       const ZynSequence<host::FloatValue>& values) = 0;
+    // The chosen events still in the model, each with its codes, and the values.
+    virtual bool getLoadPeak(IEOMObjectSequence& loadEvents, ZynSequence<ZynSequence<std::uint64_t>>& codes,
+                             ZynSequence<host::FloatValue>& values) = 0;
     // The name qualified by the settings that use the method ("<settings>/<method>"), or the name
     // alone while no settings use it.
     virtual icu::UnicodeString getText() = 0;
