@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/bindings/dynamicarray.h"
+#include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/results/resultaccess.h"
@@ -20,9 +21,11 @@
 #include "host/results/scenarioresults.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
 #include "tests/scenarios/scenariotestsupport.h"
+#include "tests/support/frequencymethods.h"
 
 namespace {
 
@@ -42,15 +45,7 @@ modeling::SettedFloatValue hz(double value) {
     return {value, Hertz};
 }
 
-// All the lists a reading of the methods fills.
-struct Methods {
-    Zyn::ZynSequence<modeling::DiscreteMethodData> discrete;
-    Zyn::ZynSequence<modeling::IncrementMethodData> increment;
-    Zyn::ZynSequence<modeling::ModalIncrementMethodData> modalIncrement;
-    Zyn::ZynSequence<modeling::ModalSpreadMethodData> modalSpread;
-    Zyn::ZynSequence<modeling::ModalFractionMethodData> modalFraction;
-    Zyn::ZynSequence<modeling::LoadPeakMethodData> loadPeak;
-};
+using Methods = testsupport::FrequencyMethods;
 
 // A study with a sequential scenario of the three steps (or of modes and frequency response
 // alone), and the service filed for the settings panel.
@@ -364,6 +359,116 @@ TEST(FrequencySettings, CountsBeyondTheBoundAreRefusedWithAMessageThatNamesIt) {
     modalSpread.count = Bound;
     ASSERT_TRUE(model.service->computeModalSpreadFrequencies(model.settingsId, modalSpread, out).isOk());
     EXPECT_EQ(out.size(), 3 * Bound);
+}
+
+// A load event whose only definition has one dynamic component with the curve given, switched on
+// in the frequency-response step of the model's scenario.
+EntityPointer dynamicLoad(FrequencyModel& model, const icu::UnicodeString& name, const char16_t* className,
+                          const char* component, const std::vector<Zyn::ZynDouble3DPoint>& curve) {
+    const auto event = model.bench.addLoadEvent(name, {{className, name + u" definition", 1, true}});
+    const auto definitions = as<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
+    const auto definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions->getDefinitions()[0]);
+    modeling::DynamicComponentTable table;
+    table.flag = true;
+    table.points = {curve.begin(), curve.end()};
+    Zyn::ZynAny_22_3 value;
+    value <<= table;
+    model.bench.act([&] {
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> dropped;
+        EXPECT_TRUE(
+            as<modeling::IBaseEntityInterface>(definition)->setProperty(component, value, dropped).isOk());
+        EXPECT_TRUE(as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)
+                        ->setStepLoadDefinition(host::entitytype::DynamicScenario, event, definition)
+                        .isOk());
+    });
+    return event;
+}
+
+using Curve = std::vector<std::pair<double, double>>;
+Curve curveOf(const modeling::LoadPeakComponentData& component) {
+    Curve out;
+    for (const auto& point : component.points) {
+        out.emplace_back(point.frequency, point.value);
+    }
+    return out;
+}
+
+// The dynamic loads the frequency-response step switches on are the candidates, each with the
+// components that depend on frequency; a load-peak method made on one reads back with it, and its
+// undo takes it away.
+TEST(FrequencySettings, LoadPeakMethodsChooseAmongTheDynamicLoadsOfTheStep) {
+    FrequencyModel model;
+    Zyn::ZynSequence<modeling::LoadPeakEventData> candidates{modeling::LoadPeakEventData{}};
+    model.service->getLoadPeakCandidates(model.settingsId, candidates);
+    EXPECT_TRUE(candidates.empty());
+
+    const auto shakeEvent = dynamicLoad(model, u"Shake", host::objectclass::DynamicForceMoment,
+                                        host::definitionkey::DFZ, {{0.0, 1.0, 0.0}, {100.0, 0.0, 0.0}});
+    (void)dynamicLoad(model, u"Base", host::objectclass::EnforcedMotion, host::definitionkey::DTY,
+                      {{5.0, 2.0, 0.0}});
+    // A load event the step does not switch on is no candidate.
+    (void)model.bench.addLoadEvent(u"Idle", {{host::objectclass::DynamicForceMoment, u"Idle 1", 1, true}});
+    model.service->getLoadPeakCandidates(model.settingsId, candidates);
+    ASSERT_EQ(candidates.size(), 2U);
+    const auto& shake = candidates[0];
+    EXPECT_EQ(utf8(shake.name), "Shake");
+    ASSERT_EQ(shake.componentCodes.size(), 1U);
+    EXPECT_EQ(shake.componentCodes[0], 3U);
+    ASSERT_EQ(shake.components.size(), 1U);
+    EXPECT_TRUE(shake.components[0].flag);
+    EXPECT_EQ(shake.components[0].factor, 1.0);
+    EXPECT_EQ(curveOf(shake.components[0]), (Curve{{0.0, 1.0}, {100.0, 0.0}}));
+    const auto& base = candidates[1];
+    EXPECT_EQ(utf8(base.name), "Base");
+    ASSERT_EQ(base.componentCodes.size(), 1U);
+    EXPECT_EQ(base.componentCodes[0], 2U);
+    EXPECT_EQ(curveOf(base.components[0]), (Curve{{5.0, 2.0}}));
+
+    modeling::LoadPeakMethodData data;
+    data.events = {shake, base};
+    data.values = {hz(1.0)};
+    const std::string before = model.bench.fingerprint();
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->createLoadPeakMethod(model.settingsId, data, fullName, name).isOk());
+    });
+    EXPECT_EQ(utf8(name), "Load Peak 1");
+    const auto read = model.methods();
+    ASSERT_EQ(read.loadPeak.size(), 1U);
+    const auto& method = read.loadPeak[0];
+    EXPECT_EQ(method.kind, 7);
+    ASSERT_EQ(method.values.size(), 1U);
+    EXPECT_EQ(method.values[0], hz(1.0));
+    // An enforced motion's choice is kept, but only force/moment loads are read back.
+    ASSERT_EQ(method.events.size(), 1U);
+    EXPECT_EQ(utf8(method.events[0].name), "Shake");
+    ASSERT_EQ(method.events[0].components.size(), 1U);
+    EXPECT_EQ(curveOf(method.events[0].components[0]), (Curve{{0.0, 1.0}, {100.0, 0.0}}));
+
+    // An edit that names a load event the step does not use is refused.
+    modeling::LoadPeakMethodData stray = data;
+    stray.name = name;
+    stray.events = {modeling::LoadPeakEventData{u"Idle", u"", {3}, {}}};
+    model.bench.act([&] {
+        EXPECT_EQ(model.service->editLoadPeakMethod(model.settingsId, stray, fullName, name).status(),
+                  Refused);
+    });
+    EXPECT_EQ(model.methods().loadPeak[0].events.size(), 1U);
+
+    // A load the step no longer switches on is read back no more.
+    model.bench.act([&] {
+        EXPECT_TRUE(as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)
+                        ->setStepLoadDefinition(host::entitytype::DynamicScenario, shakeEvent, {})
+                        .isOk());
+    });
+    EXPECT_TRUE(model.methods().loadPeak[0].events.empty());
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_TRUE(model.methods().loadPeak.empty());
 }
 
 TEST(FrequencySettings, SettingsThatNameNothingSendNoCommand) {

@@ -168,7 +168,7 @@ Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settings
                                                           const LoadPeakMethodData& data, Text& fullName,
                                                           Text& name) {
     clearNames(fullName, name);
-    return sendMethod("CreateLoadPeakMethod", settingsId, data, fullName, name);
+    return sendMethod(host::commandname::CreateLoadPeakMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::editDiscreteMethod(std::uint32_t settingsId,
@@ -216,7 +216,7 @@ Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t setti
 Result FreqRespSimSettingBizLogicSS::editLoadPeakMethod(std::uint32_t settingsId,
                                                         const LoadPeakMethodData& data, Text& fullName,
                                                         Text& name) {
-    return sendMethod("EditLoadPeakMethod", settingsId, data, fullName, name);
+    return sendMethod(host::commandname::EditLoadPeakMethod, settingsId, data, fullName, name);
 }
 
 Result FreqRespSimSettingBizLogicSS::deleteFrequencyMethod(std::uint32_t settingsId, const Text& name) {

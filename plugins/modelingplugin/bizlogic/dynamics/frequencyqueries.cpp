@@ -11,6 +11,7 @@
 #include "host/api/results/resultaccess.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/frequencycomputations.h"
+#include "plugins/modelingplugin/bizlogic/dynamics/loadpeaks.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -43,6 +44,35 @@ Record headed(const Method& method, bool active, Kind kind) {
 
 Zyn::ZynSequence<double> sequenceOf(const Frequencies& values) {
     return {values.begin(), values.end()};
+}
+
+// A load-peak method read back: its values, and each event it chose that is still among the
+// dynamic force/moment loads of the settings' step, with the components it chose.
+LoadPeakMethodData loadPeakRecord(std::uint32_t settingsId, const Method& method, bool active) {
+    auto record = headed<LoadPeakMethodData>(method, active, Kind::LoadPeak);
+    Zyn::EOM::IEOMObjectSequence events;
+    Zyn::ZynSequence<loadpeaks::Codes> codes;
+    Zyn::ZynSequence<host::FloatValue> values;
+    (void)method->getLoadPeak(events, codes, values);
+    for (const auto& value : values) {
+        record.values.push_back(panelValue(value));
+    }
+    const loadpeaks::DynamicLoads loads =
+        loadpeaks::dynamicLoadsOf(softCast<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+            FreqRespSimSettingBizLogicSS::findDynamicSimSettings(settingsId)));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(events[i]);
+        const auto found = event ? loads.find(event) : loads.end();
+        if (found == loads.end()) {
+            continue;
+        }
+        const auto chosen = loadpeaks::chosenOf(found->first, found->second,
+                                                i < codes.size() ? codes[i] : loadpeaks::Codes());
+        if (chosen) {
+            record.events.push_back(*chosen);
+        }
+    }
+    return record;
 }
 
 // The first step of the sequential scenario whose settings container has the id that answers I.
@@ -236,18 +266,27 @@ Result FreqRespSimSettingBizLogicSS::getFrequencyMethods(
     settings->getFrequencySelectionMethods(methods, active);
     for (std::size_t i = 0; i < methods.size(); ++i) {
         const auto method = softCast<Zyn::EOM::IEOMSolutionFrequenciesInterface>(methods[i]);
-        if (method) {
-            readMethod(settingsId, method, i < active.size() && active[i], discrete, increment,
-                       modalIncrement, modalSpread, modalFraction);
+        const bool on = i < active.size() && active[i];
+        if (method && method->getKind() == static_cast<std::int32_t>(Kind::LoadPeak)) {
+            loadPeak.push_back(loadPeakRecord(settingsId, method, on));
+        } else if (method) {
+            readMethod(settingsId, method, on, discrete, increment, modalIncrement, modalSpread,
+                       modalFraction);
         }
     }
     return {};
 }
 
-// The loads of this host carry no frequency dependence curves, so none is a candidate.
-void FreqRespSimSettingBizLogicSS::getLoadPeakCandidates(std::uint32_t /*settingsId*/,
+void FreqRespSimSettingBizLogicSS::getLoadPeakCandidates(std::uint32_t settingsId,
                                                          Zyn::ZynSequence<LoadPeakEventData>& events) {
     empty(events);
+    const auto settings = softCast<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+        findDynamicSimSettings(settingsId));
+    for (const auto& [event, load] : loadpeaks::dynamicLoadsOf(settings)) {
+        if (auto record = loadpeaks::candidateOf(event, load)) {
+            events.push_back(*record);
+        }
+    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,132 @@
+#include "plugins/modelingplugin/bizlogic/dynamics/loadpeaks.h"
+
+#include "host/api/loads/loaddefinitions.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/scenarios/scenario.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling::loadpeaks {
+namespace {
+
+using ForceMoment = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>;
+using Motion = Zyn::ZynSmartPointer<Zyn::EOM::IEOMEnforcedMotionLoadInterface>;
+using Dependence = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface>;
+
+// A component's curve is drawn at its full size.
+constexpr double CurveScale = 1.0;
+// The six components of a force/moment are numbered from 1 on, in the order the load lists them.
+constexpr std::uint64_t FirstComponentCode = 1;
+
+// The curve of a dependence: one point per frequency of its table, each with its value.
+Zyn::ZynSequence<FrequencyValuePair> curveOf(const Dependence& dependence) {
+    Zyn::ZynSequence<FrequencyValuePair> curve;
+    DynamicComponentTable table;
+    if (!dependence || !(dependence->getTable() >>= table)) {
+        return curve;
+    }
+    for (const auto& point : table.points) {
+        curve.push_back({point.x, point.y});
+    }
+    return curve;
+}
+
+LoadPeakComponentData componentOf(bool dependent, const Dependence& dependence) {
+    return {dependent, curveOf(dependence), CurveScale};
+}
+
+LoadPeakEventData recordOf(const Event& event, const Load& load) {
+    LoadPeakEventData record;
+    record.name = event->getName();
+    record.fullName = load->getName();
+    return record;
+}
+
+// The code of a component, or nothing for a code that names none.
+std::optional<host::LoadComponent> componentOfCode(std::uint64_t code) {
+    const std::uint64_t index = code - FirstComponentCode;
+    if (code < FirstComponentCode || index >= std::size(host::LoadComponents)) {
+        return std::nullopt;
+    }
+    return host::LoadComponents[index];
+}
+
+}  // namespace
+
+DynamicLoads dynamicLoadsOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>& settings) {
+    DynamicLoads loads;
+    const auto step = settings ? softCast<Zyn::EOM::IEOMFrequencyResponseScenarioInterface>(
+                                     softCast<Zyn::EOM::IEOMObjectInterface>(settings)->getOwner())
+                               : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseScenarioInterface>();
+    if (!step) {
+        return loads;
+    }
+    // The step switches its loads on in its first event, or in itself while it has none.
+    const auto events = step->getEvents();
+    const auto holder = events.empty() ? softCast<Zyn::EOM::IEOMScenarioInterface>(step) : events[0];
+    Zyn::EOM::IEOMObjectSequence loadEvents;
+    Zyn::EOM::IEOMObjectSequence used;
+    holder->getLoadActivations(loadEvents, used);
+    for (std::size_t i = 0; i < loadEvents.size() && i < used.size(); ++i) {
+        const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(loadEvents[i]);
+        const auto& load = used[i];
+        if (!event || !load) {
+            continue;
+        }
+        const icu::UnicodeString kind = load->getTypeName();
+        if (kind == host::objectclass::DynamicForceMoment || kind == host::objectclass::EnforcedMotion) {
+            loads.emplace(event, load);
+        }
+    }
+    return loads;
+}
+
+std::optional<LoadPeakEventData> candidateOf(const Event& event, const Load& load) {
+    if (const auto forceMoment = softCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(load)) {
+        LoadPeakEventData record = recordOf(event, load);
+        std::uint64_t code = FirstComponentCode;
+        for (const host::LoadComponent component : host::LoadComponents) {
+            if (forceMoment->hasFrequencyDependence(component)) {
+                record.componentCodes.push_back(code);
+                record.components.push_back(
+                    componentOf(true, forceMoment->getFrequencyDependence(component)));
+            }
+            ++code;
+        }
+        return record;
+    }
+    if (const auto motion = softCast<Zyn::EOM::IEOMEnforcedMotionLoadInterface>(load)) {
+        LoadPeakEventData record = recordOf(event, load);
+        Zyn::ZynSequence<std::int32_t> codes;
+        Zyn::ZynSequence<Dependence> dependences;
+        motion->getFrequencyDependences(codes, dependences);
+        for (std::size_t j = 0; j < codes.size() && j < dependences.size(); ++j) {
+            record.componentCodes.push_back(static_cast<std::uint64_t>(codes[j]));
+            record.components.push_back(componentOf(true, dependences[j]));
+        }
+        return record;
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadPeakEventData> chosenOf(const Event& event, const Load& load, const Codes& codes) {
+    const auto forceMoment = softCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(load);
+    if (!forceMoment) {
+        return std::nullopt;
+    }
+    LoadPeakEventData record = recordOf(event, load);
+    record.componentCodes = codes;
+    for (const std::uint64_t code : codes) {
+        const auto component = componentOfCode(code);
+        const Dependence dependence =
+            component ? forceMoment->getFrequencyDependence(*component) : Dependence();
+        if (dependence) {
+            record.components.push_back(
+                componentOf(forceMoment->hasFrequencyDependence(*component), dependence));
+        }
+    }
+    return record;
+}
+
+}  // namespace drovek::vorla::plugin::modeling::loadpeaks

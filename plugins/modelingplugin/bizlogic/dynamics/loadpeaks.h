@@ -1,0 +1,37 @@
+#pragma once
+// What a load-peak method works with: the dynamic loads a frequency-response step switches on,
+// each model load event once with the definition it uses (a dynamic force/moment or an enforced
+// motion), in the model's order of objects; the record of such a load as a candidate, every
+// frequency-dependent component with its curve; and the record of a load a method chose, read back
+// with the components it chose.
+
+#include <map>
+#include <optional>
+
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/api/frequencymethodrecords.h"
+
+namespace drovek::vorla::plugin::modeling::loadpeaks {
+
+using Event = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
+using Load = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+using DynamicLoads = std::map<Event, Load, EOMCompare>;
+using Codes = Zyn::ZynSequence<std::uint64_t>;
+
+// The dynamic loads of the step that owns the settings; none without such a step.
+DynamicLoads dynamicLoadsOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>& settings);
+
+// A force/moment lists each component whose dependence is set, numbered 1 to 6; an enforced motion
+// each code it lists with a dependence. Nothing for a load of another kind.
+std::optional<LoadPeakEventData> candidateOf(const Event& event, const Load& load);
+
+// The components of a force/moment that a method chose by their codes, each code kept and each one
+// from 1 to 6 with a dependence read with its curve. Nothing for a load of another kind.
+std::optional<LoadPeakEventData> chosenOf(const Event& event, const Load& load, const Codes& codes);
+
+}  // namespace drovek::vorla::plugin::modeling::loadpeaks
