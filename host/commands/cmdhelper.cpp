@@ -1,4 +1,4 @@
-#include "host/commands/cmdhelper.h"
+#include "host/api/commands/cmdhelper.h"
 
 #include "host/commands/commandcall.h"
 #include "host/commands/commandprocessor.h"

@@ -17,6 +17,8 @@ Zyn::ZynResult_22_3 deleteEntities(CommandCall& call);
 // The entity creators (entitycreatorcommands.cpp): the bundle goes as it came to the tool filed
 // under the command's name that offers `IEntityCreator`.
 Zyn::ZynResult_22_3 createEntity(CommandCall& call);
+// "CreateGlueEx": the glue tool's parameters, unwrapped and handed back to the tool.
+Zyn::ZynResult_22_3 createGlue(CommandCall& call);
 
 // The display menu's Show commands of the modeling plug-in (displaycategorycommands.cpp): the
 // category the command's name says is shown or hidden with every entity in it.

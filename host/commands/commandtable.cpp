@@ -20,6 +20,7 @@ const std::array rows{
     CommandRow{"", commandname::CreateGravityLoad, &commands::createEntity},
     CommandRow{"", commandname::CreatePressureLoad, &commands::createEntity},
     CommandRow{"", commandname::CreatePointMassAndInertia2, &commands::createEntity},
+    CommandRow{"", commandname::CreateGlueEx, &commands::createGlue},
     CommandRow{plugins::ModelingPlugin, commandname::ShowInteraction, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::Show2DBeamSpan, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::Show3DBeamSpan, &commands::showCategory},

@@ -1,16 +1,31 @@
 #include <algorithm>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/model/entity.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/model/typekeys.h"
+#include "host/base/liveparts.h"
 #include "host/display/colordatamap.h"
 #include "host/display/displayids.h"
 #include "host/display/displaystate.h"
 #include "host/display/previewadapters.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 
 namespace {
+
+// An instance entity is shown by its own reference; a body or a mesh as the view names it.
+EntityReference displayReferenceOf(ModelObject& object) {
+    if (auto* entity = dynamic_cast<drovek::vorla::appfw::IEntityInterface*>(object.service())) {
+        return entity->getEntityReference();
+    }
+    return PluginHelper::getDisplayReference(pointerTo<Zyn::EOM::IEOMObjectInterface>(&object));
+}
 
 class DisplayDataManagerService final
     : public Zyn::Framework::ZynObjectImpl<ZynIDisplay3DDataManagerInterface> {
@@ -29,6 +44,25 @@ class DisplayDataManagerService final
     }
     void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) override {
         DisplayState::instance().setEntitiesVisible(entities, shown);
+    }
+    EntityReferenceSequence getEntitiesOfType(std::uint32_t typeId) override {
+        EntityReferenceSequence shown;
+        if (!LiveParts::isLive()) {
+            return shown;
+        }
+        const ModelStore& store = LiveParts::store();
+        for (const char16_t* kind :
+             {entitytype::PartInstance, objectclass::GeomBody, objectclass::MeshBody}) {
+            for (ModelObject* object : store.ofType(icu::UnicodeString(kind))) {
+                const EntityReference reference = displayReferenceOf(*object);
+                if (object->live() && !reference.isNull() &&
+                    static_cast<std::uint32_t>(reference.typeId()) == typeId &&
+                    DisplayState::instance().isEntityVisible(reference)) {
+                    shown.push_back(reference);
+                }
+            }
+        }
+        return shown;
     }
     Zyn::ZynResult_22_3 displayEntityList(
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list, bool shown) override {

@@ -135,6 +135,15 @@ class DisplayState {
         pickContainer_ = container;
     }
 
+    // The meshes whose faces the mesh view draws glued (model object ids), and how often it was
+    // told that glue changed; the mesh plug-in's business logic keeps them.
+    void recordGluedMeshes(const std::vector<std::int64_t>& meshes) {
+        gluedMeshes_.insert(meshes.begin(), meshes.end());
+    }
+    const std::set<std::int64_t>& gluedMeshes() const { return gluedMeshes_; }
+    void noteGlueChanged() { ++glueChanges_; }
+    std::uint64_t glueChanges() const { return glueChanges_; }
+
     // "categories: 0 on, 1 on, ... | hidden: <n> | coloured: <m> | labelled systems: <k>"
     std::string describe() const;
 
@@ -154,6 +163,8 @@ class DisplayState {
     std::map<std::uint64_t, ShownPreview> previews_;
     std::map<EntityReference, EntityReferenceSequence> coordinatePieces_;
     bool coordinateLabels_ = false;
+    std::set<std::int64_t> gluedMeshes_;
+    std::uint64_t glueChanges_ = 0;
     std::uint64_t nextPreview_ = 1;
     Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> pickContainer_;
 };

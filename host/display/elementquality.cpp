@@ -6,6 +6,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/mesh/eommeshbody.h"
 #include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 
@@ -95,6 +96,18 @@ class FEMBusinessLogic final : public Zyn::Framework::ZynObjectImpl<ZynIFEMPlugi
   public:
     Zyn::ZynIService getElementQualityLogic() override {
         return Zyn::Framework::makeObject<ElementQualityLogic>();
+    }
+    void notifyGlueChanged() override { DisplayState::instance().noteGlueChanged(); }
+    void recordGlueRelatedMeshes(const Zyn::EOM::IEOMObjectSequence& meshes) override {
+        std::vector<std::int64_t> ids;
+        for (const auto& mesh : meshes) {
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> body;
+            body.narrowFrom(mesh.target(), false);
+            if (const ModelObject* object = body ? modelObjectOf(body) : nullptr) {
+                ids.push_back(object->id());
+            }
+        }
+        DisplayState::instance().recordGluedMeshes(ids);
     }
 };
 

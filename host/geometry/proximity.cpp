@@ -1,4 +1,5 @@
-// Touching bodies and faces: box sweep along X, then exact distances for the candidates.
+// Touching bodies and faces: a box sweep along the axis the boxes spread most along, then exact
+// distances for the candidates whose boxes overlap.
 
 #include "host/geometry/proximity.h"
 
@@ -30,33 +31,10 @@ constexpr double kHalf = 0.5;
 constexpr double kSamplesAcross = 20.0;
 constexpr double kSampleAngle = 0.5;
 
-Box3 grown(Box3 box, double by) {
-    if (!box.isEmpty()) {
-        box.min -= Zyn::ZynDouble3DPoint{by, by, by};
-        box.max += Zyn::ZynDouble3DPoint{by, by, by};
-    }
-    return box;
-}
-
 // Calls visit(i, j) for every pair of boxes that overlap, i < j, in ascending (i, j) order.
 template <typename Visit>
 void forOverlappingBoxes(const std::vector<Box3>& boxes, Visit&& visit) {
-    std::vector<std::size_t> order(boxes.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&boxes](std::size_t a, std::size_t b) {
-        return boxes[a].min.x < boxes[b].min.x || (boxes[a].min.x == boxes[b].min.x && a < b);
-    });
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Box3& box = boxes[order[k]];
-        for (std::size_t m = k + 1; m < order.size() && boxes[order[m]].min.x <= box.max.x; ++m) {
-            if (box.intersects(boxes[order[m]])) {
-                pairs.emplace_back(std::min(order[k], order[m]), std::max(order[k], order[m]));
-            }
-        }
-    }
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto& [i, j] : pairs) {
+    for (const auto& [i, j] : overlappingBoxes(boxes)) {
         visit(i, j);
     }
 }
@@ -103,11 +81,68 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
 
 }  // namespace
 
+Box3 grownBy(Box3 box, double by) {
+    if (!box.isEmpty()) {
+        box.min -= Zyn::ZynDouble3DPoint{by, by, by};
+        box.max += Zyn::ZynDouble3DPoint{by, by, by};
+    }
+    return box;
+}
+
+double alongAxis(const Zyn::ZynDouble3DPoint& point, int axis) {
+    constexpr int axisY = 1;
+    constexpr int axisZ = 2;
+    return axis == axisZ ? point.z : (axis == axisY ? point.y : point.x);
+}
+
+int longestAxisOf(const Box3& box) {
+    if (box.isEmpty()) {
+        return 0;
+    }
+    const Zyn::ZynDouble3DPoint size = box.max - box.min;
+    if (size.y >= size.x && size.y >= size.z) {
+        return 1;
+    }
+    return size.z > size.x ? 2 : 0;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> overlappingBoxes(const std::vector<Box3>& boxes) {
+    Box3 all;
+    for (const Box3& box : boxes) {
+        all.add(box);
+    }
+    const int axis = longestAxisOf(all);
+    std::vector<std::size_t> order;
+    order.reserve(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!boxes[i].isEmpty()) {
+            order.push_back(i);
+        }
+    }
+    std::sort(order.begin(), order.end(), [&boxes, axis](std::size_t a, std::size_t b) {
+        const double lowA = alongAxis(boxes[a].min, axis);
+        const double lowB = alongAxis(boxes[b].min, axis);
+        return lowA < lowB || (lowA == lowB && a < b);
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Box3& box = boxes[order[k]];
+        const double high = alongAxis(box.max, axis);
+        for (std::size_t m = k + 1; m < order.size() && alongAxis(boxes[order[m]].min, axis) <= high; ++m) {
+            if (box.intersects(boxes[order[m]])) {
+                pairs.emplace_back(std::min(order[k], order[m]), std::max(order[k], order[m]));
+            }
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 std::vector<TouchingPair> findTouchingPairs(std::span<const BodyGeometryPtr> bodies, double tolerance) {
     std::vector<Box3> boxes;
     boxes.reserve(bodies.size());
     for (const auto& body : bodies) {
-        boxes.push_back(body ? grown(measures::boundingBox(*body), tolerance * kHalf) : Box3{});
+        boxes.push_back(body ? grownBy(measures::boundingBox(*body), tolerance * kHalf) : Box3{});
     }
     std::vector<TouchingPair> pairs;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {
@@ -124,10 +159,10 @@ std::vector<FaceContact> findContactFaces(const BodyGeometry& a, const BodyGeome
     const std::uint32_t facesA = a.count(TopoKind::Face);
     std::vector<Box3> boxes;
     for (std::uint32_t f = 1; f <= facesA; ++f) {
-        boxes.push_back(grown(measures::boundingBox(a, TopoId::face(f)), tolerance * kHalf));
+        boxes.push_back(grownBy(measures::boundingBox(a, TopoId::face(f)), tolerance * kHalf));
     }
     for (std::uint32_t g = 1; g <= b.count(TopoKind::Face); ++g) {
-        boxes.push_back(grown(measures::boundingBox(b, TopoId::face(g)), tolerance * kHalf));
+        boxes.push_back(grownBy(measures::boundingBox(b, TopoId::face(g)), tolerance * kHalf));
     }
     std::vector<FaceContact> contacts;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {

@@ -17,7 +17,9 @@
 #include "host/api/session/persistence.h"
 #include "host/api/tools/basehelper.h"
 #include "host/display/displaystate.h"
+#include "host/geometry/geombodyobject.h"
 #include "host/live/livehost.h"
+#include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/model/classcast.h"
 #include "host/model/entityimpl.h"
@@ -347,6 +349,18 @@ Zyn::ZynResult_22_3 PluginHelper::addToGenerateList(const Zyn::EOM::IEOMObjectSe
 
 void PluginHelper::setShellVisibleCell(const EntityReferenceSequence& references, bool visible) {
     DisplayState::instance().setEntitiesVisible(references, visible);
+}
+
+EntityReference PluginHelper::getDisplayReference(const ObjectPointer& object) {
+    ModelObject* found = liveObject(object);
+    if (auto* mesh = dynamic_cast<MeshBodyObject*>(found)) {
+        return meshReference(mesh->id(), mesh->getMeshDimension());
+    }
+    if (auto* body = dynamic_cast<GeomBodyObject*>(found); body != nullptr && body->geometry()) {
+        return topoReference(TopoKey{body->id(), TopoId::body()},
+                             body->geometry()->kind() == BodyKind::Sheet);
+    }
+    return {};
 }
 
 bool PluginHelper::getShellVisibleCell(const EntityReference& reference) {

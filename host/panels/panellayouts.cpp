@@ -4,6 +4,7 @@
 
 #include "host/api/model/panelkeys.h"
 #include "host/api/model/pointmasskeys.h"
+#include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 
 namespace host {
@@ -152,6 +153,17 @@ std::vector<PanelField> pointMassFields() {
     };
 }
 
+// The glue panel: the pick mode and the two tolerances, the patch's unless the least is taken.
+std::vector<PanelField> glueFields() {
+    namespace glue = panelkey::glue;
+    return {
+        {glue::LightingBolt, Kind::Flag},
+        {glue::PairTolerance, Kind::UnitValue},
+        {glue::UseMinimumPatchTolerance, Kind::Flag},
+        {glue::PatchTolerance, Kind::UnitValue},
+    };
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
@@ -204,6 +216,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {commandname::pointmass::Gesture, pointMassFields()},
         {commandname::pointmass::InitEdit, pointMassFields()},
         {commandname::pointmass::EditGesture, pointMassFields()},
+        {panelkey::glue::Panel, glueFields()},
     };
     return all;
 }

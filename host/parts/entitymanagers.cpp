@@ -12,6 +12,7 @@
 #include "host/api/parts/glueentities.h"
 #include "host/api/parts/representations.h"
 #include "host/api/properties/association.h"
+#include "host/base/liveparts.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
@@ -68,6 +69,119 @@ class GlueContainerManager final
     }
 };
 
+// What a plug-in manager keeps: the entities handed to it, in order (view-side bookkeeping).
+template <class Interface>
+class KeepingManager : public Zyn::Framework::ZynObjectImpl<Interface> {
+  public:
+    Zyn::ZynResult_22_3 addEntity(const EntityPointer& entity) override {
+        if (!entity || holds(entity)) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        kept_.push_back(entity);
+        return {};
+    }
+    Zyn::ZynResult_22_3 removeEntity(const EntityPointer& entity) override {
+        const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const EntityPointer& each) {
+            return each.target() == entity.target();
+        });
+        if (found == kept_.end()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        kept_.erase(found);
+        return {};
+    }
+    drovek::vorla::appfw::IEntities getManagedEntities() override {
+        drovek::vorla::appfw::IEntities entities;
+        for (const auto& entity : kept_) {
+            entities.push_back(entity);
+        }
+        return entities;
+    }
+
+  private:
+    bool holds(const EntityPointer& entity) const {
+        return std::any_of(kept_.begin(), kept_.end(),
+                           [&](const EntityPointer& each) { return each.target() == entity.target(); });
+    }
+
+    std::vector<EntityPointer> kept_;
+};
+
+// The glue of two objects is found among the first object's referrers: the glue representations
+// that name it on one side and the other object on the other.
+class GlueManager final : public KeepingManager<drovek::vorla::appfw::IGlueEntityManagerInterface> {
+  public:
+    EntityPointer getGlue(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& first,
+                          const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& second) override {
+        ModelObject* one = modelObjectOf(first);
+        ModelObject* other = modelObjectOf(second);
+        if (one == nullptr || other == nullptr || one->store() == nullptr) {
+            return {};
+        }
+        using Zyn::EOM::GlueSide;
+        for (ModelObject* referrer : one->store()->referrers(one->id(), host::objectclass::GlueRep)) {
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface> rep;
+            rep.narrowFrom(referrer->service(), false);
+            if (!rep || !referrer->live()) {
+                continue;
+            }
+            const ModelObject* firstSide = modelObjectOf(rep->getObject(GlueSide::First));
+            const ModelObject* secondSide = modelObjectOf(rep->getObject(GlueSide::Second));
+            const bool pairs =
+                (firstSide == one && secondSide == other) || (firstSide == other && secondSide == one);
+            if (EntityPointer glue = pairs ? liveEntityOf(modelObjectOf(rep->getOwner())) : EntityPointer()) {
+                return glue;
+            }
+        }
+        return {};
+    }
+};
+
+class GluePatchManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IGluePatchEntityManagerInterface> {
+  public:
+    drovek::vorla::appfw::IEntities getPatches() override {
+        drovek::vorla::appfw::IEntities patches;
+        if (!LiveParts::isLive()) {
+            return patches;
+        }
+        for (ModelObject* patch : LiveParts::store().ofType(host::entitytype::GlueContact)) {
+            if (patch->live()) {
+                patches.push_back(pointerTo<IEntityInterface>(patch));
+            }
+        }
+        return patches;
+    }
+};
+
+// The representations of an instance are the assembly representations under its entity.
+class AssemblyRepManager final
+    : public KeepingManager<drovek::vorla::appfw::IAssemblyRepEntityManagerInterface> {
+  public:
+    Zyn::ZynResult_22_3 addEntities(const drovek::vorla::appfw::IEntities& entities) override {
+        bool added = true;
+        for (const auto& entity : entities) {
+            added = addEntity(entity).isOk() && added;
+        }
+        return added ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::EOM::IEOMObjectSequence getRepresentations(const EntityPointer& instance) override {
+        Zyn::EOM::IEOMObjectSequence representations;
+        ModelObject* entity = modelObjectOf(instance);
+        if (entity == nullptr || entity->store() == nullptr) {
+            return representations;
+        }
+        for (ModelObject* child : entity->store()->children(entity->id())) {
+            auto* link = dynamic_cast<EntityLink*>(child);
+            if (child->typeKey() == host::entitytype::AssemblyRep && link != nullptr &&
+                link->modelObject() != nullptr) {
+                representations.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(link->modelObject()));
+            }
+        }
+        return representations;
+    }
+};
+
 class ChangeList final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMChangeListInterface> {
   public:
     void addChange(Zyn::EOM::ChangeRecord record) override { changes_.push_back(std::move(record)); }
@@ -102,6 +216,9 @@ struct Managers {
     Zyn::ZynSmartPointer<FEPartRepManager> feParts = Zyn::Framework::makeObject<FEPartRepManager>();
     Zyn::ZynSmartPointer<GlueContainerManager> glue = Zyn::Framework::makeObject<GlueContainerManager>();
     Zyn::ZynSmartPointer<ARCheckManager> checks = Zyn::Framework::makeObject<ARCheckManager>();
+    Zyn::ZynSmartPointer<GlueManager> glues = Zyn::Framework::makeObject<GlueManager>();
+    Zyn::ZynSmartPointer<GluePatchManager> patches = Zyn::Framework::makeObject<GluePatchManager>();
+    Zyn::ZynSmartPointer<AssemblyRepManager> assemblyReps = Zyn::Framework::makeObject<AssemblyRepManager>();
 };
 
 std::unique_ptr<Managers>& liveManagers() {
@@ -132,6 +249,18 @@ Zyn::ZynIService EntityManagers::getGlueContainerManager() {
 
 Zyn::ZynIService EntityManagers::getARCheckManager() {
     return managers().checks;
+}
+
+Zyn::ZynIService EntityManagers::getGlueManager() {
+    return managers().glues;
+}
+
+Zyn::ZynIService EntityManagers::getGluePatchManager() {
+    return managers().patches;
+}
+
+Zyn::ZynIService EntityManagers::getAssemblyRepManager() {
+    return managers().assemblyReps;
 }
 
 void EOMChangeListBaseImpl::setupChanges(const Zyn::ZynIService& changeList, std::uint32_t number,

@@ -1,5 +1,10 @@
 #include "host/parts/partkinds.h"
 
+#include <algorithm>
+
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/elementquality.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
@@ -16,7 +21,8 @@ const bool registered = [] {
     EntityKinds::addObjectClass(host::objectclass::FEPartRep, EntityKinds::makerOf<FEPartRepObject>());
     EntityKinds::add(host::entitytype::GlueInteraction, EntityKinds::makerOf<GlueInteractionEntity>());
     EntityKinds::add(host::entitytype::GlueGroup, EntityKinds::makerOf<GlueGroupEntity>());
-    EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueObject>());
+    EntityKinds::addObjectClass(host::glueclass::Glue, EntityKinds::makerOf<GlueObject>());
+    EntityKinds::add(host::entitytype::GlueContact, EntityKinds::makerOf<GluePatchEntity>());
     return true;
 }();
 
@@ -26,6 +32,18 @@ ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
     ModelStore* store = owner.store();
     ModelObject* found = id == NoObject || store == nullptr ? nullptr : store->find(id);
     return found;
+}
+
+StoredReference stored(const EntityReference& reference) {
+    return {reference.typeId(), reference.objectId(), reference.subId()};
+}
+
+EntityReference restored(const StoredReference& reference) {
+    return {reference.typeId, reference.objectId, reference.subId};
+}
+
+std::size_t sideIndex(Zyn::EOM::GlueSide side) {
+    return static_cast<std::size_t>(side);
 }
 
 }  // namespace
@@ -173,6 +191,134 @@ EntityPointer GlueInteractionEntity::getOwnerInstance() {
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(shown);
 }
 
+void GlueInteractionEntity::setFirstSideReference(const EntityReference& reference) {
+    if (values_.state().firstSide != stored(reference)) {
+        values_.edit().firstSide = stored(reference);
+    }
+}
+
+void GlueInteractionEntity::setSecondSideReference(const EntityReference& reference) {
+    if (values_.state().secondSide != stored(reference)) {
+        values_.edit().secondSide = stored(reference);
+    }
+}
+
+EntityReference GlueInteractionEntity::getSideReference(Zyn::EOM::GlueSide side) {
+    return restored(side == Zyn::EOM::GlueSide::First ? values_.state().firstSide
+                                                      : values_.state().secondSide);
+}
+
+void GlueInteractionEntity::setDistance(double distance) {
+    if (values_.state().distance != distance) {
+        values_.edit().distance = distance;
+    }
+}
+
+void GlueInteractionEntity::setPairTolerance(const SettedFloatValue& tolerance) {
+    if (!(values_.state().pairTolerance == tolerance)) {
+        values_.edit().pairTolerance = tolerance;
+    }
+}
+
+// Every parameter is read before any is written, so that a refused one leaves the glue as it was.
+Zyn::ZynResult_22_3 GlueInteractionEntity::applyParameters(
+    const Zyn::CmdParameters& parameters,
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command) {
+    const drovek::vorla::plugin::modeling::DataBunch bunch(parameters);
+    GlueValues next = values_.state();
+    std::int32_t useGiven = 0;
+    bool withoutUndo = false;
+    if ((bunch.hasData(gluekey::PairTolerance) &&
+         !bunch.getValue(gluekey::PairTolerance, next.pairTolerance)) ||
+        (bunch.hasData(gluekey::UseMinimumPatchTolerance) &&
+         !bunch.getValue(gluekey::UseMinimumPatchTolerance, useGiven)) ||
+        (bunch.hasData(gluekey::WithoutUndo) && !bunch.getValue(gluekey::WithoutUndo, withoutUndo))) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (bunch.hasData(gluekey::UseMinimumPatchTolerance)) {
+        // 1 comes with the patch tolerance to use; 0 alone asks for the least tolerance.
+        next.minimumPatchTolerance = useGiven == 0;
+        if (useGiven != 0 && !bunch.getValue(gluekey::PatchTolerance, next.patchTolerance)) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+    }
+    if (next == values_.state()) {
+        return {};
+    }
+    values_.edit() = next;
+    if (!withoutUndo) {
+        command = entityops::editCommand(icu::UnicodeString(u"Edit Glue"));
+    }
+    return {};
+}
+
+void GluePatchEntity::setPairTolerance(const SettedFloatValue& tolerance) {
+    if (!(values_.state().pairTolerance == tolerance)) {
+        values_.edit().pairTolerance = tolerance;
+    }
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> GluePatchEntity::getSupportObject(
+    Zyn::EOM::GlueSide side) {
+    return pointerTo<Zyn::EOM::IPersistentObjectInterface>(
+        liveIn(*this, values_.state().supports.at(sideIndex(side))));
+}
+
+void GluePatchEntity::setSupport(std::size_t side,
+                                 const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
+    const ModelObject* found = modelObjectOf(object);
+    const ObjectId id = found == nullptr ? NoObject : found->id();
+    if (values_.state().supports.at(side) != id) {
+        values_.edit().supports.at(side) = id;
+    }
+}
+
+void GluePatchEntity::setTopologyKind(std::size_t side, std::uint32_t kind) {
+    if (values_.state().topologyKinds.at(side) != kind) {
+        values_.edit().topologyKinds.at(side) = kind;
+    }
+}
+
+void GluePatchEntity::finish() {
+    constexpr std::int32_t finished = 1;
+    setStatus(finished);
+}
+
+void GluePatchEntity::mark() {
+    if (!values_.state().marked) {
+        values_.edit().marked = true;
+    }
+}
+
+void GlueGroupEntity::setBooleanSetting(bool active) {
+    if (active_.state() != active) {
+        active_.edit() = active;
+    }
+}
+
+void GlueGroupEntity::addInteraction(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionRepInterface>& interaction) {
+    const ModelObject* object = modelObjectOf(interaction);
+    if (object == nullptr) {
+        return;
+    }
+    const auto& held = interactions_.state();
+    if (std::find(held.begin(), held.end(), object->id()) == held.end()) {
+        interactions_.edit().push_back(object->id());
+    }
+}
+
+Zyn::EOM::IEOMObjectSequence GlueGroupEntity::getInteractions() {
+    Zyn::EOM::IEOMObjectSequence interactions;
+    for (const ObjectId id : interactions_.state()) {
+        ModelObject* object = liveIn(*this, id);
+        if (object != nullptr && object->live()) {
+            interactions.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(object));
+        }
+    }
+    return interactions;
+}
+
 }  // namespace host
 
 namespace host {
@@ -189,6 +335,71 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> GlueHelper::getCorr
     return entity != nullptr && entity->live()
                ? pointerTo<drovek::vorla::appfw::IEntityInterface>(entity)
                : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+}
+
+Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>
+GlueHelper::getRelatedContinuousMeshofGlues(const Zyn::EOM::IEOMObjectSequence& representations) {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>> meshes;
+    std::vector<ObjectId> seen;
+    for (const auto& representation : representations) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface> rep;
+        rep.narrowFrom(representation.target(), false);
+        if (!rep || rep->isDeleted()) {
+            continue;
+        }
+        for (const auto side : {Zyn::EOM::GlueSide::First, Zyn::EOM::GlueSide::Second}) {
+            ModelObject* object = modelObjectOf(rep->getObject(side));
+            ModelObject* mesh = object != nullptr && object->typeKey() == objectclass::MeshBody
+                                    ? object
+                                    : modelObjectOf(rep->getOptionalObject(side, 0));
+            if (mesh != nullptr && std::find(seen.begin(), seen.end(), mesh->id()) == seen.end()) {
+                seen.push_back(mesh->id());
+                meshes.push_back(pointerTo<Zyn::EOM::IPersistentObjectInterface>(mesh));
+            }
+        }
+    }
+    return meshes;
+}
+
+void GlueHelper::notifyFEMtoRecordGlueRelatedContinuousMesh(
+    const Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>& meshes) {
+    Zyn::ZynSmartPointer<ZynIFEMPluginBusLogicServiceInterface> logic;
+    logic.narrowFrom(ServiceHelper::getFEMBussinessLogic().target(), false);
+    if (!logic) {
+        return;
+    }
+    Zyn::EOM::IEOMObjectSequence objects;
+    for (const auto& mesh : meshes) {
+        objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(modelObjectOf(mesh)));
+    }
+    logic->recordGlueRelatedMeshes(objects);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueHelper::getCommonInstance(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& first,
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& second) {
+    ModelObject* one = modelObjectOf(first);
+    ModelObject* other = modelObjectOf(second);
+    if (one == nullptr || other == nullptr || one->store() == nullptr || !one->live() || !other->live()) {
+        return {};
+    }
+    if (one == other) {
+        return first;
+    }
+    ModelStore* store = one->store();
+    std::vector<ModelObject*> above;
+    for (ModelObject* at = one; at != nullptr; at = store->find(at->parentId())) {
+        above.push_back(at);
+    }
+    for (ModelObject* at = other; at != nullptr; at = store->find(at->parentId())) {
+        if (std::find(above.begin(), above.end(), at) == above.end()) {
+            continue;
+        }
+        auto* assembly = dynamic_cast<AssemblyObject*>(at);
+        ModelObject* placement = assembly == nullptr ? nullptr : assembly->placement();
+        return pointerTo<Zyn::EOM::IEOMObjectInterface>(placement != nullptr ? placement : at);
+    }
+    return {};
 }
 
 }  // namespace host

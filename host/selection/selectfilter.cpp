@@ -49,6 +49,8 @@ const char16_t* const kTieReferencePointKeys[] = {host::entitytype::DiscreteTieR
                                                   host::entitytype::DiscreteTieCompliantReferencePoint};
 
 const char16_t* const kSolidKeys[] = {GeometryTypeKeys::Body};
+// A part instance is picked as the whole of its bodies.
+const char16_t* const kPartInstanceKeys[] = {host::entitytype::PartInstance};
 const char16_t* const kWireKeys[] = {u"WIREBODY"};
 const char16_t* const kNodeKeys[] = {host::entitytype::FEMNode};
 
@@ -94,7 +96,7 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::ShellSectionProperty, {host::entitytype::ShellSectionProperty}},
         {Type::ContinuousMesh, {host::entitytype::FEMContinuousMesh}},
         {Type::MeshGroup, {host::entitytype::FEMMeshGroup}},
-        {Type::AnyBody, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys, kMeshKeys})},
+        {Type::AnyBody, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys, kMeshKeys, kPartInstanceKeys})},
         {Type::RigidLinkConnector, {entitytype::ConnectionRigidLink}},
         {Type::SpringConnector, {entitytype::ConnectionSpring}},
         {Type::BushingConnector, {entitytype::ConnectionBushing}},

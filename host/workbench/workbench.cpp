@@ -242,6 +242,11 @@ BenchPart Workbench::addPlateIn(const std::string& name, const PlateSize& size, 
     return addPart(name, ShapeBuilder::plate(size, corner), in.assembly);
 }
 
+BenchPart Workbench::addBlockIn(const std::string& name, const BlockSize& size, const BenchAssembly& in,
+                                const Zyn::ZynDouble3DPoint& corner) {
+    return addPart(name, ShapeBuilder::block(size, corner), in.assembly);
+}
+
 EntityReference BenchAssembly::ref() const {
     return EntityReference(EntityTypeID(host::objectclass::Assembly).typeID(), assemblyId);
 }

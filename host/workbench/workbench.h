@@ -135,8 +135,10 @@ class Workbench {
     // has its bodies already, answered as that part with the new body.
     BenchPart addPoint(const std::string& name, const Zyn::ZynDouble3DPoint& at);
     BenchPart addPointTo(const BenchPart& part, const std::string& name, const Zyn::ZynDouble3DPoint& at);
-    // A plate whose instance is placed in a sub-assembly.
+    // A plate, or a block, whose instance is placed in a sub-assembly.
     BenchPart addPlateIn(const std::string& name, const PlateSize& size, const BenchAssembly& in,
+                         const Zyn::ZynDouble3DPoint& corner = {});
+    BenchPart addBlockIn(const std::string& name, const BlockSize& size, const BenchAssembly& in,
                          const Zyn::ZynDouble3DPoint& corner = {});
     // The model's assembly, and a sub-assembly placed in `in` (the model's assembly when null),
     // one user action.

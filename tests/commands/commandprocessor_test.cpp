@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "framework/bindings/zynexceptions.h"
+#include "host/api/commands/cmdhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/undo/urfirstrun.h"
-#include "host/commands/cmdhelper.h"
 #include "host/commands/commandtable.h"
 #include "host/undo/undoredoservice.h"
 #include "tests/commands/commandtestsupport.h"

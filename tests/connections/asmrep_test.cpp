@@ -315,7 +315,7 @@ struct GlueBench : AssemblyBench {
         GluePointer glue;
         bench.act([&] {
             auto* object = static_cast<host::GlueObject*>(
-                host::EntityKinds::makeObject(icu::UnicodeString(host::objectclass::GlueRep)));
+                host::EntityKinds::makeObject(icu::UnicodeString(host::glueclass::Glue)));
             host::ModelStore::requireLive().add(*object, name, host::NoObject);
             if (part != nullptr) {
                 object->setInstance(part->instanceId);

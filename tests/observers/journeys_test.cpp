@@ -99,7 +99,7 @@ class GlueJourney : public ObserverJourney {
         bench.act([&] {
             (void)makeEntity(host::entitytype::GlueGroup, "", plateInstance, nullptr, true);
             for (const char* name : names) {
-                auto* object = static_cast<host::GlueObject*>(&makeObject(host::objectclass::GlueRep, name));
+                auto* object = static_cast<host::GlueObject*>(&makeObject(host::glueclass::Glue, name));
                 object->setInstance(plate.instanceId);
                 const EntityPointer entity =
                     makeEntity(host::entitytype::GlueInteraction, name, {}, object, true);

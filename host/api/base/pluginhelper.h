@@ -123,6 +123,9 @@ class PluginHelper {
         const EntityReference& node);
     // The reference the view shows a body or face by; empty for an empty or foreign object.
     static EntityReference getDisplayEnityReference(const GeometryPointer& geometry);
+    // The reference the view shows a model object by: a geometry body as a whole body, a mesh body
+    // as a mesh of its dimension; empty for any other object.
+    static EntityReference getDisplayReference(const ObjectPointer& object);
     // The mesh made of the referenced body or face (the first, in creation order, with elements on
     // it), as a persistent object; empty when it has none.
     static Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getMeshForGeometry(

@@ -10,6 +10,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/display/colordatamap.h"
 #include "host/api/mesh/femesh.h"
+#include "host/api/model/eomobject.h"
 
 namespace host {
 
@@ -40,6 +41,11 @@ class ZynIFEMPluginBusLogicServiceInterface : public Zyn::ZynIServiceInterface {
                                                         {0xc70a40164e432e1e, 0xd8a45f26e8ecc09d}};
     // The element-quality logic (`ZynIFEMElementQualityLogicInterface`).
     virtual Zyn::ZynIService getElementQualityLogic() = 0;
+    // Glue was made or changed: the mesh view draws the glued faces again.
+    virtual void notifyGlueChanged() = 0;
+    // The meshes that glue joins, whose glued faces the mesh view draws; objects that are no mesh
+    // are left out.
+    virtual void recordGlueRelatedMeshes(const Zyn::EOM::IEOMObjectSequence& meshes) = 0;
 };
 
 }  // namespace host

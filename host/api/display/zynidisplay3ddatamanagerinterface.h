@@ -36,6 +36,9 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // the lights of the listed indices go the same way whatever its value.
     virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;
     virtual void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) = 0;
+    // What the view shows of the model of one entity type id (part instances, bodies, meshes), in
+    // creation order; hidden entities are left out.
+    virtual EntityReferenceSequence getEntitiesOfType(std::uint32_t typeId) = 0;
     // Shows or hides the entities of a list; failure, and nothing changes, without a list.
     virtual Zyn::ZynResult_22_3 displayEntityList(
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list, bool shown) = 0;

@@ -52,7 +52,7 @@ enum class SelectFilterType : std::uint32_t {
     ShellSectionProperty = 55,
     ContinuousMesh = 61,
     MeshGroup = 64,
-    AnyBody = 66,  // geometry or mesh
+    AnyBody = 66,  // a part instance, geometry or mesh
     // The six kinds of connector.
     RigidLinkConnector = 73,
     SpringConnector = 74,

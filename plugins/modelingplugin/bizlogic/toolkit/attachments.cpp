@@ -16,6 +16,21 @@ SessionAttachment::~SessionAttachment() {
     host::SessionManager::instance()->detach(observer_);
 }
 
+void GuiEventRegistration::attach(host::IZynEventHandler* handler) {
+    detach();
+    if (handler != nullptr) {
+        host::EventHandler::instance().addGuiEventHandler(handler);
+        handler_ = handler;
+    }
+}
+
+void GuiEventRegistration::detach() {
+    if (handler_ != nullptr) {
+        host::EventHandler::instance().removeGuiEventHandler(handler_);
+        handler_ = nullptr;
+    }
+}
+
 RefreshRegistration::RefreshRegistration(std::string name, host::UIUpdateManager::Refresh refresh)
     : name_(std::move(name)) {
     host::UIUpdateManager::instance()->regist(name_, std::move(refresh));

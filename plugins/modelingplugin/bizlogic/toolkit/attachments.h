@@ -1,8 +1,8 @@
 #pragma once
 // Registrations with the host that a service holds for as long as it lives or a tool runs, each
 // withdrawn when its holder goes, so that no notice reaches a service that is gone: the session
-// manager's attachment, a panel's refresh switch, an entity observer's registration for a type, and
-// a listener on a panel data's property changes.
+// manager's attachment, a panel's refresh switch, an entity observer's registration for a type, a
+// listener on a panel data's property changes, and a tool's registration for the view's events.
 
 #include <unicode/unistr.h>
 
@@ -11,6 +11,7 @@
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -53,6 +54,24 @@ class TypeObservation {
   private:
     host::EntityObserver* observer_ = nullptr;
     icu::UnicodeString typeKey_;
+};
+
+// Registers a handler for the view's events while a tool runs; empty until `attach`, and withdrawn
+// by `detach` or, should the tool go while running, when the registration goes.
+class GuiEventRegistration {
+  public:
+    GuiEventRegistration() = default;
+    GuiEventRegistration(const GuiEventRegistration&) = delete;
+    GuiEventRegistration& operator=(const GuiEventRegistration&) = delete;
+    ~GuiEventRegistration() { detach(); }
+
+    // Registers `handler`, after withdrawing what was registered before.
+    void attach(host::IZynEventHandler* handler);
+    void detach();
+    bool isAttached() const { return handler_ != nullptr; }
+
+  private:
+    host::IZynEventHandler* handler_ = nullptr;
 };
 
 // Observes one entity while it lives; empty until `observe`.

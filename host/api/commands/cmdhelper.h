@@ -10,6 +10,12 @@
 
 namespace host {
 
+// The one entry of the glue tool's command (`commandname::CreateGlueEx`): the tool's parameters
+// as one list.
+namespace gluecommandkey {
+inline constexpr const char* Parameters = "cmdParams";
+}  // namespace gluecommandkey
+
 class ICmdParams {
   public:
     virtual ~ICmdParams() = default;

@@ -1,0 +1,78 @@
+#pragma once
+// Where objects of an assembly touch, for the glue tool. `DetectGlue` finds the pairs among a list of
+// geometry bodies that come within the pair tolerance of each other (boxes swept along their longest
+// axis, exact distances only where boxes overlap); `GetGluePatch` finds the faces of one pair that lie
+// against each other within the patch tolerance, sharing an area, and makes the glue's model objects
+// of the pair: the glue interaction's object under the instance that holds both sides, and under it
+// the glue representation with an application region of the faces in contact on each side. A
+// negative patch tolerance asks for the least tolerance that finds the pair's contact.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/model/part.h"
+#include "host/api/parts/glueentities.h"
+
+namespace host {
+
+using PersistentObjectSequence = Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>;
+
+// One side of a pair: the object and the instance it lies in.
+struct GlueDetectionSide {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instance;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
+};
+
+// A pair of touching objects. `measured` is set when the contact was measured on both objects'
+// geometry; a pair found otherwise still gets a patch, which is marked for review.
+struct GlueDetectionResult {
+    GlueDetectionSide first;
+    GlueDetectionSide second;
+    double distance = 0.0;
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> firstObject;
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> secondObject;
+    bool measured = false;
+    // The pair tolerance the pair was found with.
+    drovek::vorla::plugin::modeling::SettedFloatValue tolerance;
+};
+
+namespace gluepatch {
+inline constexpr std::int32_t Made = 0;
+inline constexpr std::int32_t NoContact = 1;
+}  // namespace gluepatch
+
+// Whether an entity may take glue: a solid or sheet body, or a mesh of two or three dimensions, that
+// lies in the model; a wire, a point, a mesh of beams or a piece of a body may not. Verdicts are kept
+// per object until `release`, so that one run asks the model once per object.
+class GlueSectionAssignmentHelper {
+  public:
+    bool checking(const EntityReference& entity);
+    void release() { verdicts_.clear(); }
+
+  private:
+    std::map<EntityReference, bool> verdicts_;
+};
+
+class GlueCalculationHelper {
+  public:
+    // Appends the touching pairs among `objects`, ordered by their positions in the list; false,
+    // with nothing appended, when the objects hold fewer than two bodies or the tolerance is not a
+    // finite number of 0 or more.
+    bool DetectGlue(const PersistentObjectSequence& objects,
+                    const drovek::vorla::plugin::modeling::SettedFloatValue& tolerance,
+                    std::vector<GlueDetectionResult>& pairs) const;
+
+    // `gluepatch::Made` with the representation of the pair's new glue, or `gluepatch::NoContact`
+    // (the objects share no area of contact within the tolerance), with `representation` left empty.
+    std::int32_t GetGluePatch(const GlueDetectionResult& pair,
+                              const drovek::vorla::plugin::modeling::SettedFloatValue& tolerance,
+                              Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& representation) const;
+};
+
+}  // namespace host

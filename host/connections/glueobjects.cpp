@@ -1,0 +1,80 @@
+#include "host/connections/glueobjects.h"
+
+#include "host/api/loads/regions.h"
+#include "host/api/model/typekeys.h"
+#include "host/entity/entitykinds.h"
+#include "host/model/modelstore.h"
+
+namespace host {
+namespace {
+
+const bool registered = [] {
+    EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueRepObject>());
+    return true;
+}();
+
+ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
+    ModelStore* store = owner.store();
+    return id == NoObject || store == nullptr ? nullptr : store->find(id);
+}
+
+}  // namespace
+
+ModelObject* GlueRepObject::liveSideObject(ObjectId id) const {
+    ModelObject* object = liveIn(*this, id);
+    return object != nullptr && object->live() ? object : nullptr;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> GlueRepObject::getApplicationRegion(
+    Zyn::EOM::GlueSide side) {
+    return pointerTo<Zyn::EOM::IEOMApplicationRegionInterface>(liveSideObject(sideState(side).region));
+}
+
+bool GlueRepObject::isSidePresent(Zyn::EOM::GlueSide side) {
+    return liveSideObject(sideState(side).object) != nullptr;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> GlueRepObject::getInstance(Zyn::EOM::GlueSide side) {
+    return pointerTo<Zyn::EOM::IEOMInstanceInterface>(liveSideObject(sideState(side).instance));
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueRepObject::getObject(Zyn::EOM::GlueSide side) {
+    return pointerTo<Zyn::EOM::IEOMObjectInterface>(liveSideObject(sideState(side).object));
+}
+
+Zyn::EOM::PersistentId GlueRepObject::getSideGUID(Zyn::EOM::GlueSide side) {
+    return {sideState(side).guidFirst, sideState(side).guidSecond};
+}
+
+bool GlueRepObject::hasOptionalObject(Zyn::EOM::GlueSide side, std::uint32_t slot) {
+    return slot < optionalObjectCount && liveSideObject(sideState(side).optional.at(slot)) != nullptr;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueRepObject::getOptionalObject(Zyn::EOM::GlueSide side,
+                                                                                     std::uint32_t slot) {
+    return slot < optionalObjectCount
+               ? pointerTo<Zyn::EOM::IEOMObjectInterface>(liveSideObject(sideState(side).optional.at(slot)))
+               : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
+}
+
+void GlueRepObject::setSides(const GlueSideState& first, const GlueSideState& second) {
+    if (state_.state().first != first || state_.state().second != second) {
+        state_.edit() = {first, second};
+    }
+    ObjectIds references{first.object, second.object};
+    for (const ObjectId region : {first.region, second.region}) {
+        if (region != NoObject) {
+            references.push_back(region);
+        }
+    }
+    setReferences(std::move(references));
+}
+
+ObjectId GlueRepObject::partnerOf(ObjectId object) const {
+    if (state_.state().first.object == object) {
+        return state_.state().second.object;
+    }
+    return state_.state().second.object == object ? state_.state().first.object : NoObject;
+}
+
+}  // namespace host
