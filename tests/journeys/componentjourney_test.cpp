@@ -23,12 +23,12 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-// Every registration the registry makes while the glue-patch observer is not part of the library:
-// the typed observers, the coordinate-system tool following the three kinds of system, the
-// buckling and linear-static scenario service following its two kinds of scenario, the
-// modes-scenario logic following modes scenarios, the connection panel's data following the
-// line-isotropic materials, and the enforced-motion panel data following the constraints.
-constexpr std::size_t RegistrationCount = 52;
+// Every registration the registry makes: the typed observers (the glue-patch observer among them), the
+// coordinate-system tool following the three kinds of system, the buckling and linear-static scenario service
+// following its two kinds of scenario, the modes-scenario logic following modes scenarios, the connection
+// panel's data following the line-isotropic materials, and the enforced-motion panel data following the
+// constraints.
+constexpr std::size_t RegistrationCount = 53;
 
 TEST(ComponentJourney, TheWorkbenchStartsTheComponentAsTheHostDoes) {
     host::Workbench bench;

@@ -22,12 +22,12 @@ namespace {
 using drovek::vorla::plugin::modeling::IBizlogicFactory;
 using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
 
-// Every registration the registry makes while the glue-patch observer is not part of the library:
-// the typed observers, the coordinate-system tool following the three kinds of system, the
-// buckling and linear-static scenario service following its two kinds of scenario, the
-// modes-scenario logic following modes scenarios, the connection panel's data following the
-// line-isotropic materials, and the enforced-motion panel data following the constraints.
-constexpr std::size_t RegistrationCount = 52;
+// Every registration the registry makes: the typed observers (the glue-patch observer among them), the
+// coordinate-system tool following the three kinds of system, the buckling and linear-static scenario service
+// following its two kinds of scenario, the modes-scenario logic following modes scenarios, the connection
+// panel's data following the line-isotropic materials, and the enforced-motion panel data following the
+// constraints.
+constexpr std::size_t RegistrationCount = 53;
 
 class Registrations : public ::testing::Test {
   protected:
@@ -101,22 +101,16 @@ TEST_F(Registrations, TheRegistryRegistersItsObserversAndWithdrawsThemAll) {
 // No observer reads anything of an entity that is not there: each answers false at once.
 TEST_F(Registrations, EveryObserverAnswersFalseForAnEmptyEntity) {
     IBizlogicFactory* factory = startRegistry();
-    const char16_t* types[] = {host::entitytype::SimulationStatus,
-                               host::entitytype::Study,
-                               host::entitytype::StaticScenario,
-                               host::entitytype::GlueInteraction,
-                               host::entitytype::GlueGroup,
-                               host::entitytype::Association,
-                               host::entitytype::DisplacementConstraintGeneral,
-                               host::entitytype::AssemblyRep,
-                               host::entitytype::FEPartRep,
-                               host::entitytype::DiscreteTieRep,
-                               host::entitytype::RefEntity,
-                               host::entitytype::LoadGroup,
-                               host::entitytype::PointSensorGroup,
-                               host::entitytype::LineIsoMaterial,
-                               host::entitytype::ApplyModelLoad,
-                               host::entitytype::GravityLoad};
+    const char16_t* types[] = {
+        host::entitytype::SimulationStatus, host::entitytype::Study,
+        host::entitytype::StaticScenario,   host::entitytype::GlueInteraction,
+        host::entitytype::GlueGroup,        host::entitytype::GlueContact,
+        host::entitytype::Association,      host::entitytype::DisplacementConstraintGeneral,
+        host::entitytype::AssemblyRep,      host::entitytype::FEPartRep,
+        host::entitytype::DiscreteTieRep,   host::entitytype::RefEntity,
+        host::entitytype::LoadGroup,        host::entitytype::PointSensorGroup,
+        host::entitytype::LineIsoMaterial,  host::entitytype::ApplyModelLoad,
+        host::entitytype::GravityLoad};
     const drovek::vorla::plugin::modeling::DataBunch data;
     for (const char16_t* key : types) {
         const std::string type = utf8(key);

@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
@@ -86,6 +87,7 @@ const std::array rows{
     featureService(host::discretetie::GestureCommand,
                    &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
     featureService(host::discretetie::CreateCommand, &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
+    featureObject(host::commandname::CreateGlueGestureCmd, &newFeatureObject<GlueGestureHandler>),
     featureObject(host::commandname::AddAsmRep, &newFeatureObject<AsmRepBizLogic>),
     featureObject(host::commandname::AddAsmRepWithTie, &newFeatureObject<AsmRepBizLogic>),
     featureService(host::commandname::InitConnectionCmd,

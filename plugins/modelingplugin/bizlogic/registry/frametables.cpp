@@ -5,6 +5,7 @@
 #include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/deletion/deleteentityimpl1.h"
+#include "plugins/modelingplugin/bizlogic/glue/gluepatchobserver.h"
 #include "plugins/modelingplugin/bizlogic/observers/glueobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/placementobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
@@ -53,6 +54,7 @@ const std::array fePartRepTypes{host::entitytype::FEPartRep};
 const std::array validationTypes{host::entitytype::ValidationContainer};
 const std::array referenceEntityTypes{host::entitytype::RefEntity};
 const std::array glueTypes{host::entitytype::GlueInteraction};
+const std::array gluePatchTypes{host::entitytype::GlueContact};
 const std::array materialTypes{host::entitytype::LineIsoMaterial};
 const std::array shellSectionTypes{host::entitytype::ShellSectionProperty};
 const std::array associationTypes{host::entitytype::Association};
@@ -70,8 +72,6 @@ const std::array scenarioGroupTypes{host::entitytype::ScenarioModelReps, host::e
                                     host::entitytype::ScenarioConstraints,
                                     host::entitytype::PointSensorGroup};
 
-// The glue tools bring the row of the glue-patch observer (`entitytype::GlueContact`),
-// between the glue and the material observers.
 const std::array observers{
     ObserverRow{&observer<ApplyAppRegionLoadObserver>, cfApplyTypes, false},
     ObserverRow{&observer<ApplyAppRegConstraitObserver>, constraintTypes, false},
@@ -89,6 +89,7 @@ const std::array observers{
     ObserverRow{&observer<ValidationContainerObserver>, validationTypes, false},
     ObserverRow{&observer<ReferenceEntityObserver>, referenceEntityTypes, false},
     ObserverRow{&observer<GlueObserver>, glueTypes, false},
+    ObserverRow{&observer<GluePatchObserver>, gluePatchTypes, false},
     ObserverRow{&observer<MaterialObserver>, materialTypes, false},
     ObserverRow{&observer<ShellSectionObserver>, shellSectionTypes, false},
     ObserverRow{&observer<AssociationObjectObserver>, associationTypes, false},

@@ -1,0 +1,167 @@
+// Glue that exists between the candidates: how many patches join two members of one instance
+// group, and the user's choice between updating them, keeping them and cancelling the run.
+
+#include <map>
+#include <set>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/regions.h"
+#include "host/api/mesh/eommeshbody.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/parts/entitymanagers.h"
+#include "host/api/parts/glueentities.h"
+#include "host/api/selection/selectfilter.h"
+#include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Zyn::EOM::GlueSide;
+using RepPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>;
+using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+
+ObjectPointer memberObject(const host::EntityReference& member) {
+    return host::PluginHelper::pfwObject2EOMObject(
+        host::ServiceHelper::getRootManager()->findObject(member.objectId()));
+}
+
+// The members of a group as the patches name their sides: bodies by their object id, other
+// members by the persistent id of their model object.
+struct GroupMembers {
+    std::set<std::int64_t> bodies;
+    std::set<Zyn::EOM::PersistentId> others;
+
+    explicit GroupMembers(const host::EntityReferenceSequence& group) {
+        for (const auto& member : group) {
+            if (host::SelectFilter::isBody(member)) {
+                bodies.insert(member.objectId());
+            } else if (const auto object = memberObject(member)) {
+                others.insert(object->getPersistentObject()->getPersistentId());
+            }
+        }
+    }
+
+    bool holdsRegionBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region) const {
+        if (!region) {
+            return false;
+        }
+        for (const auto& pick : region->getEntities()) {
+            if (bodies.contains(host::GeomTopo(pick).key().body)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool holdsSide(const RepPointer& rep, GlueSide side) const {
+        if (rep->isRegionSide(side)) {
+            return holdsRegionBody(rep->getApplicationRegion(side));
+        }
+        if (!rep->isSidePresent(side)) {
+            return false;
+        }
+        if (others.contains(rep->getSideGUID(side))) {
+            return true;
+        }
+        const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(rep->getObject(side));
+        const auto body =
+            mesh ? mesh->getGeomBody() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
+        const auto bodyObject = softCast<Zyn::EOM::IEOMObjectInterface>(body);
+        return bodyObject && bodies.contains(host::PluginHelper::getDisplayReference(bodyObject).objectId());
+    }
+};
+
+// Few patches: each patch is asked whether both its sides lie in the group.
+std::size_t countFromPatches(const host::EntityReferenceSequence& group, const appfw::IEntities& patches) {
+    const GroupMembers members(group);
+    std::size_t count = 0;
+    for (const auto& patch : patches) {
+        const auto rep = softCast<Zyn::EOM::IEOMGlueRepInterface>(patch);
+        if (rep && softCast<appfw::IGluePatchEntityInterface>(patch) &&
+            members.holdsSide(rep, GlueSide::First) && members.holdsSide(rep, GlueSide::Second)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Many patches: each member names the glue representations that reach it through its regions;
+// a representation reached by two members joins them. Each representation is counted once.
+std::size_t countFromMembers(const host::EntityReferenceSequence& group) {
+    std::map<Zyn::EOM::PersistentId, std::set<std::size_t>> reachedBy;
+    for (std::size_t index = 0; index < group.size(); ++index) {
+        const auto object = memberObject(group[index]);
+        if (!object) {
+            continue;
+        }
+        for (const auto& region : object->getReferencingObjects(host::objectclass::ApplicationRegion)) {
+            for (const auto& rep : region->getReferencingObjects(host::objectclass::GlueRep)) {
+                reachedBy[rep->getPersistentObject()->getPersistentId()].insert(index);
+            }
+        }
+    }
+    std::size_t count = 0;
+    for (const auto& [rep, members] : reachedBy) {
+        count += members.size() > 1 ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::uint32_t GlueGestureHandler::countExistingGluePatches(const Entities& group,
+                                                           const SettedFloatValue& pairTolerance) {
+    if (group.empty() || !(pairTolerance.value > 0.0)) {
+        return 0;
+    }
+    const auto manager =
+        softCast<appfw::IGluePatchEntityManagerInterface>(host::EntityManagers::getGluePatchManager());
+    if (!manager) {
+        return 0;
+    }
+    const appfw::IEntities patches = manager->getPatches();
+    if (patches.empty()) {
+        return 0;
+    }
+    const std::size_t count =
+        patches.size() < group.size() ? countFromPatches(group, patches) : countFromMembers(group);
+    return static_cast<std::uint32_t>(count);
+}
+
+Zyn::ZynResult_22_3 GlueGestureHandler::confirmExistingGluePatches(const SettedFloatValue& pairTolerance) {
+    const InstanceGroups groups =
+        groupByTopInstance(Entities(glueCandidates_.begin(), glueCandidates_.end()));
+    pairRecords_.clear();
+    std::uint32_t total = 0;
+    for (const auto& [instance, members] : groups) {
+        total += countExistingGluePatches(Entities(members.begin(), members.end()), pairTolerance);
+    }
+    if (total == 0) {
+        return {};
+    }
+    const icu::UnicodeString question =
+        Zyn::StringUtilityInstance_22_3::ustringFromInt32(static_cast<std::int32_t>(total)) +
+        host::LocalStr(static_cast<int>(gluemsg::ExistingQuestion)).getUStr();
+    bool cancelled = false;
+    const Zyn::ZynResult_22_3 answer = host::MessageHandler::showThreeButtonMessageBox(
+        question, cancelled, host::LocalStr(static_cast<int>(gluemsg::UpdateButton)).getUStr(),
+        host::LocalStr(static_cast<int>(gluemsg::KeepButton)).getUStr());
+    if (answer.isOk()) {
+        updateExistedGluePatch_ = true;
+        return {};
+    }
+    if (cancelled) {
+        failureMessageIds_.insert(gluemsg::Cancelled);
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,286 @@
+// The glue tool as a user drives it through the loaded library: two touching blocks glued at the
+// second pick, glue that exists updated, kept or left by a cancel, a pair that meets only along an
+// edge, candidates without a partner, the host's refusal of bad parameters, and the confirmed pick
+// mode.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/api/base/databunch.h"
+#include "host/api/commands/cmdhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/commandnames.h"
+#include "host/api/model/entity.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/parts/glueentities.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/tools/eventhandler.h"
+#include "host/display/displaystate.h"
+#include "tests/glue/gluebench.h"
+#include "tests/support/plates.h"
+
+namespace {
+
+using namespace gluetest;
+using testsupport::entitiesOf;
+using testsupport::utf8;
+
+std::string instruction() {
+    return host::AtMouseInstruction::instance().key();
+}
+
+std::vector<std::string> argumentsOf(const host::ShownMessage& message) {
+    std::vector<std::string> texts;
+    texts.reserve(message.arguments.size());
+    for (const auto& argument : message.arguments) {
+        texts.push_back(utf8(argument));
+    }
+    return texts;
+}
+
+std::string textOf(int id) {
+    return utf8(host::LocalStr(id).getUStr());
+}
+
+// The one entity of a type, with the checks that there is exactly one.
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> only(const char16_t* type) {
+    const auto entities = entitiesOf(type);
+    EXPECT_EQ(entities.size(), 1U) << utf8(icu::UnicodeString(type));
+    return entities.empty() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>() : entities[0];
+}
+
+TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
+    GlueBench model;
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    // The workflow's step, then the instruction.
+    const auto& shown = host::AtMouseInstruction::instance().history();
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_EQ(shown[shown.size() - 2], "130017");
+    EXPECT_EQ(instruction(), "130078");
+    EXPECT_EQ(model.lastMessage().key, "130078");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(0U));
+
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130080");
+    EXPECT_EQ(instruction(), "130080");
+    EXPECT_TRUE(entitiesOf(host::entitytype::GlueContact).empty());
+
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    const auto group = only(host::entitytype::GlueGroup);
+    const auto glue = only(host::entitytype::GlueInteraction);
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(group && glue && patch);
+    EXPECT_EQ(
+        utf8(testsupport::as<drovek::vorla::plugin::modeling::IBaseEntityInterface>(group)->getDisplayName()),
+        textOf(130084));
+    EXPECT_EQ(group->getParent()->getEntityReference().objectId(), model.assembly.instanceEntityId);
+    EXPECT_EQ(glue->getParent()->getEntityReference(), group->getEntityReference());
+    EXPECT_EQ(patch->getParent()->getEntityReference(), glue->getEntityReference());
+    EXPECT_EQ(utf8(model.bench.undoStack().undoLabel()), testsupport::text("CMD_GLUE_CREATE"));
+    EXPECT_EQ(model.lastMessage().key, "130073");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+    EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "1", "2"}));
+    EXPECT_EQ(instruction(), "130078");
+
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// Glues A and B at the tool's second pick, as the first journey does.
+void glueAAndB(GlueBench& model, host::ToolDriver& tool) {
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    ASSERT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IGlueEntityInterface> onlyGlue() {
+    return testsupport::as<drovek::vorla::appfw::IGlueEntityInterface>(
+        only(host::entitytype::GlueInteraction));
+}
+
+TEST(GlueJourney, GlueThatExistsIsUpdatedWithTheNewTolerancesWhenTheUserSaysSo) {
+    GlueBench model;
+    auto tool = model.start();
+    glueAAndB(model, tool);
+    const auto glued = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.set(gluepanel::PairTolerance, tolerance(2 * PairTolerance)).isOk());
+    model.bench.answerDialogs({host::DialogAnswer::First});
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+
+    const auto dialogs = host::MessageArea::instance().messagesOf(host::MessageKind::ThreeButton);
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_EQ(utf8(dialogs[0].text), "1" + textOf(130059));
+    ASSERT_EQ(dialogs[0].dialogTexts.size(), 2U);
+    EXPECT_EQ(utf8(dialogs[0].dialogTexts[0]), textOf(130060));
+    EXPECT_EQ(utf8(dialogs[0].dialogTexts[1]), textOf(130061));
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+    const auto glue = onlyGlue();
+    EXPECT_EQ(glue->getPairTolerance().value, 2 * PairTolerance);
+    EXPECT_EQ(glue->getPatchTolerance().value, PatchTolerance);
+    EXPECT_FALSE(glue->usesMinimumPatchTolerance());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(model.lastMessage().key, "130066");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+    EXPECT_EQ(argumentsOf(model.lastMessage()), std::vector<std::string>{"1"});
+
+    const auto updated = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(onlyGlue()->getPairTolerance().value, PairTolerance);
+    EXPECT_EQ(model.bench.fingerprint(), glued);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(onlyGlue()->getPairTolerance().value, 2 * PairTolerance);
+    EXPECT_EQ(model.bench.fingerprint(), updated);
+}
+
+// The run as the user leaves it; nothing of the model or the undo stack may have changed.
+struct Unchanged {
+    explicit Unchanged(GlueBench& glueModel)
+        : model(glueModel), print(model.bench.fingerprint()), steps(model.bench.undoStack().undoCount()) {}
+    void check() const {
+        EXPECT_EQ(model.bench.fingerprint(), print);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    }
+    GlueBench& model;
+    std::string print;
+    std::size_t steps;
+};
+
+TEST(GlueJourney, KeepingOrCancellingLeavesGlueThatExistsAsItWas) {
+    GlueBench model;
+    auto tool = model.start();
+    glueAAndB(model, tool);
+    ASSERT_TRUE(tool.set(gluepanel::PairTolerance, tolerance(2 * PairTolerance)).isOk());
+    const Unchanged kept(model);
+
+    model.bench.answerDialogs({host::DialogAnswer::Second});
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    EXPECT_FALSE(tool.pick(instanceRef(model.b)).isOk());
+    kept.check();
+    EXPECT_TRUE(host::AtMouseInstruction::instance().isError());
+    EXPECT_EQ(model.lastMessage().key, "130067");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Warning);
+
+    model.bench.answerDialogs({host::DialogAnswer::Cancel});
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    kept.check();
+    EXPECT_EQ(host::AtMouseInstruction::instance().errorIcon(), "sim_status_executed_failed.png");
+    EXPECT_EQ(model.lastMessage().key, "130076");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+}
+
+// Blocks that meet along an edge touch, but share no area to glue: the command makes nothing and
+// stacks nothing, and the user is told that nothing was glued.
+TEST(GlueJourney, BlocksMeetingOnlyAlongAnEdgeAreNotGlued) {
+    GlueBench model;
+    const auto d = model.bench.addBlockIn("D", {Side, Side, Side}, model.assembly, {0, 3 * Side, 0});
+    const auto e = model.bench.addBlockIn("E", {Side, Side, Side}, model.assembly, {Side, 4 * Side, 0});
+    auto tool = model.start();
+    const Unchanged untouched(model);
+    ASSERT_TRUE(tool.pick(instanceRef(d)).isOk());
+    EXPECT_FALSE(tool.pick(instanceRef(e)).isOk());
+    untouched.check();
+    EXPECT_TRUE(entitiesOf(host::entitytype::GlueContact).empty());
+    EXPECT_EQ(model.lastMessage().key, "130067");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Warning);
+}
+
+TEST(GlueJourney, ObjectsOfDifferentTopLevelInstancesAreRefusedAndStaySelected) {
+    GlueBench model;
+    const auto other = model.bench.addSubAssembly("Asm-2");
+    const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, other, {2 * Side, 0, 0});
+    auto tool = model.start();
+    const Unchanged untouched(model);
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(c)).isOk()) << model.bench.describeMessages();
+    untouched.check();
+    const auto& history = host::AtMouseInstruction::instance().history();
+    EXPECT_EQ(std::count(history.begin(), history.end(), "130019"), 0);
+    EXPECT_TRUE(host::AtMouseInstruction::instance().isError());
+    EXPECT_EQ(utf8(host::AtMouseInstruction::instance().text()),
+              utf8(host::LocalStr(130024).format(host::LocalStr(130039).getUStr()).getUStr()));
+    EXPECT_EQ(model.lastMessage().key, "130043");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
+    EXPECT_EQ(argumentsOf(model.lastMessage()), std::vector<std::string>{textOf(130041)});
+    // The selection stays: picking B as well glues A and B.
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+}
+
+// What the host's command is handed past the tool's panel: every entry must be there, and of its
+// kind, or nothing happens.
+TEST(GlueJourney, TheHostsCommandRefusesParametersThatLackAnEntryOrHoldAnotherKind) {
+    GlueBench model;
+    auto tool = model.start();
+    const Unchanged untouched(model);
+    const auto selection = host::EntConvert::toEntRefList({instanceRef(model.a), instanceRef(model.b)});
+    auto inner = [&](bool withUpdate, Zyn::ZynAny_22_3 pairTolerance) {
+        Zyn::CmdParameters entries;
+        entries.push_back(
+            {"selectedList",
+             Zyn::ZynAny_22_3(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(selection))});
+        entries.push_back({"absTolerance", std::move(pairTolerance)});
+        entries.push_back({"expTolerance", tolerance(PatchTolerance)});
+        if (withUpdate) {
+            entries.push_back({"updateExistedGluePatch", Zyn::ZynAny_22_3(false)});
+        }
+        drovek::vorla::plugin::modeling::DataBunch bundle;
+        bundle.setValue(host::gluecommandkey::Parameters, entries);
+        return bundle;
+    };
+    const auto run = [&](const drovek::vorla::plugin::modeling::DataBunch& bundle) {
+        return testsupport::runCommand(model.bench, host::commandname::CreateGlueEx, bundle, "");
+    };
+    EXPECT_FALSE(run(inner(false, tolerance(PairTolerance))).isOk());
+    EXPECT_FALSE(run(inner(true, Zyn::ZynAny_22_3(PairTolerance))).isOk());
+    EXPECT_FALSE(run(drovek::vorla::plugin::modeling::DataBunch()).isOk());
+    untouched.check();
+    // The same bundle with every entry glues.
+    EXPECT_TRUE(run(inner(true, tolerance(PairTolerance))).isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+}
+
+TEST(GlueJourney, WithTheLightningBoltOffPicksAreHintedAndTheConfirmingClickGlues) {
+    GlueBench model;
+    auto tool = model.start();
+    ASSERT_TRUE(tool.set(gluepanel::LightingBolt, false).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130053");
+    EXPECT_EQ(instruction(), "130012");
+    ASSERT_TRUE(tool.pickFromBrowser({instanceRef(model.a), instanceRef(model.b)}).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130081");
+    EXPECT_EQ(instruction(), "130081");
+    EXPECT_TRUE(entitiesOf(host::entitytype::GlueContact).empty());
+    // A value of another kind never reaches the tool.
+    EXPECT_FALSE(tool.set(gluepanel::LightingBolt, 1).isOk());
+
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+    EXPECT_EQ(model.lastMessage().key, "130073");
+
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(instruction(), "130012");
+}
+
+// The registry lets the tool go while it runs (the component is shut down): the view's events no
+// longer reach it.
+TEST(GlueJourney, AToolThatGoesWhileItRunsIsNoLongerToldOfTheViewsEvents) {
+    GlueBench model;
+    auto& events = host::EventHandler::instance();
+    const std::size_t before = events.handlerCount(host::EventHandler::getGUIChannelId());
+    auto tool = model.start();
+    EXPECT_EQ(events.handlerCount(host::EventHandler::getGUIChannelId()), before + 1);
+    model.bench.releaseComponent();
+    EXPECT_EQ(events.handlerCount(host::EventHandler::getGUIChannelId()), before);
+}
+
+}  // namespace

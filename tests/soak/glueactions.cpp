@@ -1,0 +1,75 @@
+// The glue tool in the soak: the lightning bolt, the minimum option and the two tolerances typed
+// into the panel, good and bad, the plate's and the block's instances picked one at a time or
+// together, and the confirming click. The plate and the block are instances of the model's own
+// assembly, so each is a top-level instance of its own and the tool must refuse to glue them,
+// whatever the tolerances reach.
+
+#include <limits>
+#include <string>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/panels/gluekeys.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace key = host::panelkey::glue;
+using drovek::vorla::plugin::modeling::SettedFloatValue;
+using soak::Context;
+using soak::PanelValue;
+
+constexpr double largestTolerance = 10.0;
+constexpr std::uint16_t lengthUnit = 1;
+
+soak::PanelField aSwitch(const char* field) {
+    return {field,
+            [](Context& context) {
+                return PanelValue{"a switch", Zyn::ZynAny_22_3(context.chance(0.5))};
+            },
+            {soak::textValue("a text", "on"), {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+Zyn::ZynAny_22_3 toleranceOf(double value) {
+    Zyn::ZynAny_22_3 any;
+    any <<= SettedFloatValue(value, lengthUnit);
+    return any;
+}
+
+soak::PanelField aTolerance(const char* field) {
+    return {field,
+            [](Context& context) {
+                const double value = context.number(0.0, largestTolerance);
+                return PanelValue{std::to_string(value), toleranceOf(value)};
+            },
+            {{"NaN", toleranceOf(std::numeric_limits<double>::quiet_NaN()), soak::Verdict::Unchanged},
+             {"a plain number", Zyn::ZynAny_22_3(2.5)}}};
+}
+
+host::EntityReference instanceOf(const host::BenchPart& part) {
+    return {host::EntityTypeID(icu::UnicodeString(host::entitytype::PartInstance)).typeID(),
+            part.instanceEntityId};
+}
+
+soak::Outcome pickAnInstance(Context& context) {
+    return soak::answered(context.tool()->pick(instanceOf(context.oneOf(context.parts()))));
+}
+
+soak::Outcome pickBothInstances(Context& context) {
+    host::EntityReferenceSequence both;
+    for (const auto& part : context.parts()) {
+        both.push_back(instanceOf(part));
+    }
+    return soak::answered(context.tool()->pick(both), soak::Verdict::Unchanged);
+}
+
+const bool registered = soak::registerTool({
+    .name = "glue",
+    .command = key::Panel,
+    .panel = {aSwitch(key::LightingBolt), aSwitch(key::UseMinimumPatchTolerance),
+              aTolerance(key::PairTolerance), aTolerance(key::PatchTolerance)},
+    .actions = {{"pick an instance", true, pickAnInstance},
+                {"pick both instances", true, pickBothInstances, 2}},
+});
+
+}  // namespace
