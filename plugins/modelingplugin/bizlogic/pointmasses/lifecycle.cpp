@@ -71,11 +71,7 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::clearToolInput() {
 }
 
 Zyn::ZynResult_22_3 PointMassBizLogicSS::leavePointMassTool() {
-    if (propertyHolder_ && registeredWithPanel_) {
-        (void)propertyHolder_->removePropertyChangeHandler(
-            IW2PropertyChangeHolderInterface::Handler(static_cast<IW2PropertyChangeHandlerInterface*>(this)));
-        registeredWithPanel_ = false;
-    }
+    panelSubscription_.stop();
     if (isEditing_) {
         host::EntityObserverManager::instance().removeObserver(this, host::entitytype::PointMass);
     }
@@ -115,12 +111,9 @@ void PointMassBizLogicSS::attachToDataService() {
         registry ? registry->getFeatureDataService(host::commandname::pointmass::Gesture)
                  : Zyn::ZynIService();
     propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
-    if (propertyHolder_ && !registeredWithPanel_) {
-        registeredWithPanel_ =
-            propertyHolder_
-                ->addPropertyChangeHandler(strictCast<IW2PropertyChangeHandlerInterface>(
-                    Zyn::ZynIService(static_cast<IW2PropertyChangeHandlerInterface*>(this))))
-                .isOk();
+    // The panel data keeps only a forwarder back to the tool, so the two never hold each other.
+    if (propertyHolder_ && !panelSubscription_.isSubscribed()) {
+        panelSubscription_.subscribe(propertyHolder_, this);
     }
     dataService_ = softCast<IPointMassDataInterface>(service);
     coordInput_ = softCast<IW2CoordInputPanelDSInterface>(service);

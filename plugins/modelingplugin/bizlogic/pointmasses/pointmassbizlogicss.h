@@ -32,6 +32,7 @@
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassstages.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -266,7 +267,7 @@ class PointMassBizLogicSS final : public generated::PointMassBizLogicSSBase,
     // The number of end points the spider was drawn with, which an update in place must keep.
     std::size_t spiderEndPoints_ = 0;
     bool isApplyingEdit_ = false;
-    bool registeredWithPanel_ = false;
+    PropertyChangeSubscription panelSubscription_;
     // The reference lists of the last edit's parameters.
     std::vector<EntityList> editLists_;
     // Between the start of a use of the tool and its end.
