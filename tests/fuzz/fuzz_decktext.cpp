@@ -6,6 +6,7 @@
 // comparison treats apart (line breaks, surrogate halves, values that are no character), so that
 // runs of them are as easy to reach as plain text.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,11 @@ constexpr std::array<wchar_t, 8> specialCharacters{L'\r',
                                                    static_cast<wchar_t>(0xFFFD),
                                                    L'\0'};
 
+// A deck section of many lines; longer inputs add nothing the comparison treats apart but time.
+constexpr std::size_t longestText = 1024;
+
 std::wstring textOf(const std::uint8_t* data, std::size_t size) {
+    size = std::min(size, longestText);
     std::wstring text;
     text.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
