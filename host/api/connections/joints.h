@@ -9,7 +9,7 @@
 // and points become the representation's own, so that they go and come back with it. Values not
 // yet given are not defined: a kind of 0, a distribution mode or axis-location flag unset.
 //
-// Its entity in the model browser ("Simulation.Modeling.Joint") answers the representation's
+// Its entity in the model browser (`host::entitytype::Joint`) answers the representation's
 // interfaces and reads from it the references a user picked on each side.
 
 #include <unicode/unistr.h>

@@ -4,7 +4,7 @@
 // attached to, the coordinate system that orients it and its solver element id; it lies in the
 // point-mass container ("Part::PointMassInertiaContainer") of the instance it belongs to, one
 // container an instance, which the container manager finds or makes. Its entity in the model
-// browser ("Simulation.Modeling.PointMass") holds its
+// browser (`host::entitytype::PointMass`) holds its
 // common values (name, description, whether it is attached to regions, its mass and inertia), the
 // option it was created with (1 attached to regions, 0 at its location alone), its orientation as
 // intrinsic z-x-z Euler angles, and whether it stands on a point of its own. The common values
@@ -89,7 +89,7 @@ class IPointMassEntityInterface : public IBaseEntityInterface {
     ~IPointMassEntityInterface() override = default;
 };
 
-// The browser group of an instance's point masses ("Simulation.Modeling.PointMassContainer").
+// The browser group of an instance's point masses (`host::entitytype::PointMassContainer`).
 class IPointMassContainerEntityInterface : public IBaseEntityInterface {
   public:
     using ZynParent = IBaseEntityInterface;
