@@ -12,6 +12,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/urbase.h"
+#include "host/api/model/baseentity.h"
 
 namespace host {
 
@@ -47,6 +48,9 @@ class CommandCall {
     // A tool's result becomes the command's return value, and its command is handed back when the
     // result is a success; answers the result.
     Zyn::ZynResult_22_3 answerWith(const Zyn::ZynResult_22_3& result, const Command& command);
+    // The entity a feature made: its reference becomes the return value; failure when none was made.
+    Zyn::ZynResult_22_3 answerWithMade(
+        const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>& made);
     std::vector<Command> takeHandedBack() { return std::move(commands_); }
 
   private:

@@ -178,4 +178,16 @@ Zyn::ZynResult_22_3 createMaterial(CommandCall& call);
 Zyn::ZynResult_22_3 cloneMaterial(CommandCall& call);
 Zyn::ZynResult_22_3 removeMaterial(CommandCall& call);
 
+// The shell-section commands (sectioncommands.cpp), as the material commands: the creation makes a
+// section of `propertykey::Name`, the clone copies the section under `parameterkey::MaterialSource`,
+// both answering its reference, and the removal moves the sections under `parameterkey::Entities`
+// into the trash bin with an undo step that brings them back.
+Zyn::ZynResult_22_3 createShellSection(CommandCall& call);
+Zyn::ZynResult_22_3 cloneShellSection(CommandCall& call);
+Zyn::ZynResult_22_3 removeShellSection(CommandCall& call);
+
+// The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
+// `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.
+Zyn::ZynResult_22_3 flipTopologyDirection(CommandCall& call);
+
 }  // namespace host::commands

@@ -66,17 +66,6 @@ class URRecycleMaterials final : public modeling::URBase {
     Zyn::EOM::IEOMObjectSequence materials_;
 };
 
-Zyn::ZynResult_22_3 answerWith(CommandCall& call,
-                               const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& made) {
-    if (made.isNull()) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    Zyn::ZynAny_22_3 answer;
-    answer <<= made->getEntityReference();
-    call.setReturnValue(answer);
-    return {};
-}
-
 }  // namespace
 
 Zyn::ZynResult_22_3 commands::createMaterial(CommandCall& call) {
@@ -87,7 +76,7 @@ Zyn::ZynResult_22_3 commands::createMaterial(CommandCall& call) {
     }
     (void)call.parameters().getValue(textKey, parameters.text);
     (void)call.parameters().getValue(integerKey, parameters.integer);
-    return answerWith(call, creator->createLineISOMaterial(parameters));
+    return call.answerWithMade(creator->createLineISOMaterial(parameters));
 }
 
 Zyn::ZynResult_22_3 commands::cloneMaterial(CommandCall& call) {
@@ -96,7 +85,7 @@ Zyn::ZynResult_22_3 commands::cloneMaterial(CommandCall& call) {
     if (cloner == nullptr || !call.parameters().getValue(sourceKey, source)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    return answerWith(call, cloner->clone(source));
+    return call.answerWithMade(cloner->clone(source));
 }
 
 Zyn::ZynResult_22_3 commands::removeMaterial(CommandCall& call) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandcall.h"
 
 namespace Zyn {
@@ -73,6 +74,17 @@ Zyn::ZynResult_22_3 CommandCall::answerWith(const Zyn::ZynResult_22_3& result, c
         handBack(command);
     }
     return result;
+}
+
+Zyn::ZynResult_22_3 CommandCall::answerWithMade(
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>& made) {
+    if (made.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynAny_22_3 answer;
+    answer <<= made->getEntityReference();
+    setReturnValue(answer);
+    return {};
 }
 
 }  // namespace host

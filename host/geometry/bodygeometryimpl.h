@@ -30,6 +30,7 @@ struct BodyGeometry::Impl {
     // What tells this shape from others, for the model's fingerprint; the model is read on one thread.
     mutable std::optional<std::uint64_t> hash;
     mutable std::optional<Box3> box;
+    mutable std::optional<bool> faceted;
 
     // The piece named by an id; a wrong kind or index throws std::out_of_range.
     const TopoDS_Shape& piece(TopoId id) const;

@@ -2,10 +2,14 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Tool.hxx>
 #include <GeomAPI_PointsToBSplineSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Precision.hxx>
@@ -14,6 +18,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Vec.hxx>
 
 #include <cmath>
 #include <stdexcept>
@@ -106,6 +111,36 @@ BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Zyn::
         throw std::invalid_argument("no surface fits that grid");
     }
     return makeBody(face.Face());
+}
+
+BodyGeometryPtr ShapeBuilder::facets(const std::vector<Zyn::ZynDouble3DPoint>& points,
+                                     const std::vector<std::array<std::uint32_t, 3>>& triangles) {
+    if (triangles.empty()) {
+        throw std::invalid_argument("a facet body needs at least one triangle");
+    }
+    BRepBuilderAPI_Sewing sewing(Precision::Confusion());
+    for (const auto& triangle : triangles) {
+        for (const std::uint32_t corner : triangle) {
+            if (corner >= points.size()) {
+                throw std::invalid_argument("a triangle names a point that is not there");
+            }
+        }
+        const gp_Pnt a = toOcc(points[triangle[0]]);
+        const gp_Pnt b = toOcc(points[triangle[1]]);
+        const gp_Pnt c = toOcc(points[triangle[2]]);
+        if (gp_Vec(a, b).Crossed(gp_Vec(a, c)).Magnitude() <= Precision::Confusion()) {
+            throw std::invalid_argument("a triangle of a facet body has no area");
+        }
+        BRepBuilderAPI_MakePolygon outline(a, b, c, true);
+        sewing.Add(BRepBuilderAPI_MakeFace(outline.Wire(), true).Face());
+    }
+    sewing.Perform();
+    TopoDS_Shape sewn = sewing.SewedShape();
+    if (sewn.ShapeType() == TopAbs_SHELL && BRep_Tool::IsClosed(sewn)) {
+        BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(sewn));
+        sewn = solid.Solid();
+    }
+    return makeBody(sewn);
 }
 
 }  // namespace host

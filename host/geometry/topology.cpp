@@ -1,5 +1,7 @@
 // Numbering of a body's pieces and the walks between them.
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -92,6 +94,43 @@ BodyGeometryPtr makeBody(const TopoDS_Shape& shape) {
 
 BodyGeometry::BodyGeometry(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 BodyGeometry::~BodyGeometry() = default;
+
+namespace {
+
+constexpr int kTriangleSides = 3;
+
+// A flat face bounded by one loop of three straight edges.
+bool isFlatTriangle(const TopoDS_Face& face) {
+    if (BRepAdaptor_Surface(face, false).GetType() != GeomAbs_Plane) {
+        return false;
+    }
+    int wires = 0;
+    int edges = 0;
+    for (TopExp_Explorer wire(face, TopAbs_WIRE); wire.More(); wire.Next()) {
+        ++wires;
+    }
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
+        if (BRepAdaptor_Curve(TopoDS::Edge(edge.Current())).GetType() != GeomAbs_Line) {
+            return false;
+        }
+        ++edges;
+    }
+    return wires == 1 && edges == kTriangleSides;
+}
+
+}  // namespace
+
+bool BodyGeometry::isFaceted() const {
+    if (const auto known = impl_->faceted) {
+        return *known;
+    }
+    bool faceted = impl_->faces.Extent() > 0;
+    for (int i = 1; faceted && i <= impl_->faces.Extent(); ++i) {
+        faceted = isFlatTriangle(TopoDS::Face(impl_->faces(i)));
+    }
+    impl_->faceted = faceted;
+    return faceted;
+}
 
 BodyKind BodyGeometry::kind() const {
     return impl_->kind;

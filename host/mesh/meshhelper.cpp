@@ -3,6 +3,7 @@
 #include "host/api/mesh/meshhelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/distributionpoints.h"
@@ -173,6 +174,25 @@ bool GeometryHelp::isDuplicateVertexNode(const EntityReference& a, const EntityR
 
 std::optional<Zyn::ZynDouble3DPoint> GeometryHelp::getFaceNormal(const EntityReference& face) {
     return GeomTopo(face).getNormal();
+}
+
+bool GeometryHelp::isFacetBody(const EntityReference& reference) {
+    const BodyGeometryPtr body = GeomTopo(reference).geometry();
+    return body != nullptr && body->isFaceted();
+}
+
+bool GeometryHelp::removeFacetBody(EntityReferenceSequence& references) {
+    EntityReferenceSequence kept;
+    for (const EntityReference& reference : std::as_const(references)) {
+        if (!isFacetBody(reference)) {
+            kept.push_back(reference);
+        }
+    }
+    if (kept.size() == references.size()) {
+        return false;
+    }
+    references = std::move(kept);
+    return true;
 }
 
 }  // namespace host

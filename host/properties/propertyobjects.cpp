@@ -1,6 +1,7 @@
 #include "host/properties/propertyobjects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/model/typekeys.h"
@@ -70,6 +71,16 @@ void change(Journaled<State>& cell, Change&& apply) {
     if (!sameState(next, cell.state())) {
         cell.edit() = std::move(next);
     }
+}
+
+// The section with one of its values made constant, its field dropped.
+ShellSectionState withConstant(ShellSectionState state, bool ShellSectionState::*constant,
+                               Zyn::EOM::SectionValue ShellSectionState::*value,
+                               ObjectId ShellSectionState::*region, Zyn::EOM::SectionValue to) {
+    state.*constant = true;
+    state.*value = to;
+    state.*region = NoObject;
+    return state;
 }
 
 }  // namespace
@@ -185,8 +196,28 @@ void ShellSectionObject::setConstant(Zyn::EOM::SectionValue thickness, Zyn::EOM:
     next.constantThickness = true;
     next.thickness = thickness;
     next.constantOffset = true;
+    next.offsetSet = true;
     next.offset = offset;
     write(next);
+}
+
+void ShellSectionObject::setConstantThickness(Zyn::EOM::SectionValue thickness) {
+    write(withConstant(state_.state(), &ShellSectionState::constantThickness, &ShellSectionState::thickness,
+                       &ShellSectionState::thicknessRegion, thickness));
+}
+
+void ShellSectionObject::setConstantOffset(Zyn::EOM::SectionValue offset) {
+    ShellSectionState next =
+        withConstant(state_.state(), &ShellSectionState::constantOffset, &ShellSectionState::offset,
+                     &ShellSectionState::offsetRegion, offset);
+    next.offsetSet = true;
+    write(next);
+}
+
+void ShellSectionObject::setGlobalAttributeId(std::uint32_t id) {
+    if (attributeId_.state() != id) {
+        attributeId_.edit() = id;
+    }
 }
 
 void ShellSectionObject::setFields(ObjectId thicknessRegion, ObjectId offsetRegion) {
@@ -194,6 +225,7 @@ void ShellSectionObject::setFields(ObjectId thicknessRegion, ObjectId offsetRegi
     next.constantThickness = thicknessRegion == NoObject && next.constantThickness;
     next.thicknessRegion = thicknessRegion;
     next.constantOffset = offsetRegion == NoObject;
+    next.offsetSet = next.offsetSet || offsetRegion != NoObject;
     next.offsetRegion = offsetRegion;
     write(next);
 }
@@ -225,8 +257,61 @@ void ShellSectionObject::write(const ShellSectionState& next) {
 }
 
 bool ShellSectionEntity::isAssignBlocked() {
-    const auto* section = dynamic_cast<ShellSectionObject*>(modelObject());
-    return section == nullptr || !section->definesThickness();
+    const auto* object = section();
+    return object == nullptr || !object->definesThickness();
+}
+
+ShellSectionObject* ShellSectionEntity::section() const {
+    return dynamic_cast<ShellSectionObject*>(modelObject());
+}
+
+void ShellSectionEntity::setDescription(const icu::UnicodeString& description) {
+    change(entity_, [&](ShellSectionEntityState& s) {
+        s.description = description;
+        s.descriptionSet = true;
+    });
+}
+
+// The entity's values are the constant ones of its model object; a field is no set value.
+bool ShellSectionEntity::isThicknessSet() {
+    auto* object = section();
+    return object != nullptr && object->hasConstantThickness();
+}
+
+ShellSectionEntity::SettedFloatValue ShellSectionEntity::getThickness() {
+    auto* object = section();
+    const Zyn::EOM::SectionValue value =
+        object == nullptr ? Zyn::EOM::SectionValue{} : object->getThickness();
+    return {value.value, value.unitCode};
+}
+
+bool ShellSectionEntity::setThickness(const SettedFloatValue& thickness) {
+    auto* object = section();
+    if (object == nullptr || !std::isfinite(thickness.value)) {
+        return false;
+    }
+    object->setConstantThickness({thickness.value, thickness.unitCode});
+    return true;
+}
+
+bool ShellSectionEntity::isOffsetSet() {
+    auto* object = section();
+    return object != nullptr && object->definesOffset() && object->hasConstantOffset();
+}
+
+ShellSectionEntity::SettedFloatValue ShellSectionEntity::getOffset() {
+    auto* object = section();
+    const Zyn::EOM::SectionValue value = object == nullptr ? Zyn::EOM::SectionValue{} : object->getOffset();
+    return {value.value, value.unitCode};
+}
+
+bool ShellSectionEntity::setOffset(const SettedFloatValue& offset) {
+    auto* object = section();
+    if (object == nullptr || !std::isfinite(offset.value)) {
+        return false;
+    }
+    object->setConstantOffset({offset.value, offset.unitCode});
+    return true;
 }
 
 }  // namespace host

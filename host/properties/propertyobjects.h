@@ -134,6 +134,8 @@ struct ShellSectionState {
     bool constantThickness = false;
     Zyn::EOM::SectionValue thickness;
     bool constantOffset = true;
+    // The offset of 0 a section starts from is not one the user set.
+    bool offsetSet = false;
     Zyn::EOM::SectionValue offset;
     ObjectId thicknessRegion = NoObject;
     ObjectId offsetRegion = NoObject;
@@ -151,26 +153,54 @@ class ShellSectionObject final
     Zyn::EOM::SectionValue getOffset() override { return state_.state().offset; }
     RegionPointer getThicknessRegion() override { return regionOf(state_.state().thicknessRegion); }
     RegionPointer getOffsetRegion() override { return regionOf(state_.state().offsetRegion); }
+    std::uint32_t getGlobalAttributeId() override { return attributeId_.state(); }
+    void setGlobalAttributeId(std::uint32_t id) override;
 
     // Host side: a constant thickness and offset, or fields (a region's id; none: constant).
     void setConstant(Zyn::EOM::SectionValue thickness, Zyn::EOM::SectionValue offset);
     void setFields(ObjectId thicknessRegion, ObjectId offsetRegion);
+    // One constant value, the other left as it is (a thickness replaces a thickness field).
+    void setConstantThickness(Zyn::EOM::SectionValue thickness);
+    void setConstantOffset(Zyn::EOM::SectionValue offset);
     bool definesThickness() const;
+    bool definesOffset() const { return state_.state().offsetSet; }
 
   private:
     RegionPointer regionOf(ObjectId region) const;
     void write(const ShellSectionState& next);
 
     Journaled<ShellSectionState> state_{this};
+    Journaled<std::uint32_t> attributeId_{this, 0};
+};
+
+struct ShellSectionEntityState {
+    bool descriptionSet = false;
+    icu::UnicodeString description;
 };
 
 class ShellSectionEntity final
     : public AssignableEntity<drovek::vorla::plugin::modeling::IShellSectionPropertyEntityInterface,
                               drovek::vorla::plugin::modeling::IValidationDataInterface> {
   public:
+    using SettedFloatValue = drovek::vorla::plugin::modeling::SettedFloatValue;
+
     explicit ShellSectionEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
     bool isAssignBlocked() override;
     bool isValid() override { return !isAssignBlocked(); }
+    bool isDescriptionSet() override { return entity_.state().descriptionSet; }
+    icu::UnicodeString getDescription() override { return entity_.state().description; }
+    void setDescription(const icu::UnicodeString& description) override;
+    bool isThicknessSet() override;
+    SettedFloatValue getThickness() override;
+    bool setThickness(const SettedFloatValue& thickness) override;
+    bool isOffsetSet() override;
+    SettedFloatValue getOffset() override;
+    bool setOffset(const SettedFloatValue& offset) override;
+
+  private:
+    ShellSectionObject* section() const;
+
+    Journaled<ShellSectionEntityState> entity_{this};
 };
 
 class BehaviorPropertyObject final

@@ -300,6 +300,16 @@ BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size,
     return addPart(name, ShapeBuilder::sheet(size, corner));
 }
 
+BenchPart Workbench::addLine(const std::string& name, const Zyn::ZynDouble3DPoint& from,
+                             const Zyn::ZynDouble3DPoint& to) {
+    return addPart(name, ShapeBuilder::line(from, to));
+}
+
+BenchPart Workbench::addFacets(const std::string& name, const std::vector<Zyn::ZynDouble3DPoint>& points,
+                               const std::vector<std::array<std::uint32_t, 3>>& triangles) {
+    return addPart(name, ShapeBuilder::facets(points, triangles));
+}
+
 BenchPart Workbench::addPoint(const std::string& name, const Zyn::ZynDouble3DPoint& at) {
     return addPart(name, ShapeBuilder::point(at));
 }

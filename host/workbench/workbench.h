@@ -11,6 +11,7 @@
 
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -131,6 +132,12 @@ class Workbench {
                           const Zyn::ZynDouble3DPoint& baseCentre = {});
     BenchPart addSheet(const std::string& name, const SheetSize& size,
                        const Zyn::ZynDouble3DPoint& corner = {});
+    // A wire of one straight edge (a beam's path).
+    BenchPart addLine(const std::string& name, const Zyn::ZynDouble3DPoint& from,
+                      const Zyn::ZynDouble3DPoint& to);
+    // A facet body of flat triangles (indexes into `points`), as a scanned part comes in.
+    BenchPart addFacets(const std::string& name, const std::vector<Zyn::ZynDouble3DPoint>& points,
+                        const std::vector<std::array<std::uint32_t, 3>>& triangles);
     // A point body: a part whose body is one vertex at `at`; or a point body added to a part that
     // has its bodies already, answered as that part with the new body.
     BenchPart addPoint(const std::string& name, const Zyn::ZynDouble3DPoint& at);

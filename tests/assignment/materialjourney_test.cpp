@@ -20,6 +20,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -29,21 +30,6 @@ using testsupport::utf8;
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::MaterialFamily;
 using Material = Zyn::ZynSmartPointer<modeling::ILineIsoMaterialEntityInterface>;
-
-// Runs a material command as the panel sends it; answers the reference it hands back.
-host::EntityReference runMaterialCommand(host::Workbench& bench, const char* name,
-                                         const modeling::DataBunch& parameters, bool* succeeded = nullptr) {
-    host::EntityReference made;
-    bench.act([&] {
-        host::CmdInvoker invoker(name, host::plugins::ModelingPlugin);
-        const bool ok = invoker.invoke(parameters).isOk();
-        if (succeeded != nullptr) {
-            *succeeded = ok;
-        }
-        (void)(invoker.getReturnValue() >>= made);
-    });
-    return made;
-}
 
 Material materialAt(const host::EntityReference& reference) {
     Material material;
@@ -76,7 +62,8 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     host::Workbench bench;
     modeling::DataBunch create;
     create.setValue(host::propertykey::Name, icu::UnicodeString(u"Steel"));
-    const auto steelRef = runMaterialCommand(bench, host::commandname::CreateMaterial, create);
+    const auto steelRef =
+        testsupport::runCommandForReference(bench, host::commandname::CreateMaterial, create);
     const auto steel = materialAt(steelRef);
     ASSERT_FALSE(steel.isNull());
     EXPECT_EQ(bench.messages().back().key, "10346");
@@ -96,7 +83,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     const std::string browserWithoutCopy = bench.describeBrowser();
     modeling::DataBunch clone;
     clone.setValue(host::parameterkey::MaterialSource, steelRef);
-    const auto copyRef = runMaterialCommand(bench, host::commandname::CloneMaterial, clone);
+    const auto copyRef = testsupport::runCommandForReference(bench, host::commandname::CloneMaterial, clone);
     const auto copy = materialAt(copyRef);
     ASSERT_FALSE(copy.isNull());
     EXPECT_NE(copyRef, steelRef);
@@ -120,7 +107,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
     modeling::DataBunch remove;
     remove.setValue(host::parameterkey::Entities, copies);
     bool removed = false;
-    (void)runMaterialCommand(bench, host::commandname::RemoveMaterial, remove, &removed);
+    (void)testsupport::runCommandForReference(bench, host::commandname::RemoveMaterial, remove, &removed);
     ASSERT_TRUE(removed);
     EXPECT_EQ(materialCount(), 1U);
     // The step names the material it removed.
@@ -146,14 +133,14 @@ TEST(MaterialJourney, ACloneOfWhatIsNoMaterialAndARemovalOfNothingChangeNothing)
     modeling::DataBunch clone;
     clone.setValue(host::parameterkey::MaterialSource, deck.topFace());
     bool cloned = true;
-    (void)runMaterialCommand(bench, host::commandname::CloneMaterial, clone, &cloned);
+    (void)testsupport::runCommandForReference(bench, host::commandname::CloneMaterial, clone, &cloned);
     EXPECT_FALSE(cloned);
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> faces(
         host::EntConvert::toEntRefList({deck.topFace()}));
     modeling::DataBunch remove;
     remove.setValue(host::parameterkey::Entities, faces);
     bool removed = true;
-    (void)runMaterialCommand(bench, host::commandname::RemoveMaterial, remove, &removed);
+    (void)testsupport::runCommandForReference(bench, host::commandname::RemoveMaterial, remove, &removed);
     EXPECT_FALSE(removed);
     EXPECT_EQ(bench.fingerprint(), before);
 }

@@ -214,5 +214,43 @@ TEST_F(GeomTopoTest, TrianglesOfFacesInTheModel) {
     EXPECT_EQ(whole.faces().size(), 6U);
 }
 
+// A tetrahedron of flat triangles closes into a solid facet body; a block is none, nor a single
+// triangle's neighbour that has four sides. The helper finds facet bodies by any of their pieces.
+TEST_F(GeomTopoTest, FacetBodiesAreFoundByTheirPiecesAndTakenOutOfPickLists) {
+    const std::vector<Zyn::ZynDouble3DPoint> corners{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}};
+    const auto tetrahedron = ShapeBuilder::facets(corners, {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}});
+    EXPECT_TRUE(tetrahedron->isFaceted());
+    EXPECT_EQ(tetrahedron->kind(), BodyKind::Solid);
+    EXPECT_EQ(tetrahedron->count(TopoKind::Face), 4U);
+    EXPECT_EQ(tetrahedron->count(TopoKind::Edge), 6U);
+    const auto strip = ShapeBuilder::facets(corners, {{0, 1, 2}});
+    EXPECT_TRUE(strip->isFaceted());
+    EXPECT_EQ(strip->kind(), BodyKind::Sheet);
+    EXPECT_FALSE(plate_->geometry()->isFaceted());
+    EXPECT_FALSE(ShapeBuilder::line({0, 0, 0}, {1, 0, 0})->isFaceted());
+    EXPECT_THROW((void)ShapeBuilder::facets(corners, {{0, 1, 1}}), std::invalid_argument);
+    EXPECT_THROW((void)ShapeBuilder::facets(corners, {{0, 1, 4}}), std::invalid_argument);
+
+    auto& scan = GeomBodyObject::add(LiveHost::store(), tetrahedron, u"Scan");
+    const EntityReference scanFace = topoReference(scan.key(TopoId::face(2)));
+    const EntityReference scanEdge = topoReference(scan.key(TopoId::edge(1)));
+    EXPECT_TRUE(GeometryHelp::isFacetBody(topoReference(scan.key(TopoId::body()))));
+    EXPECT_TRUE(GeometryHelp::isFacetBody(scanFace));
+    EXPECT_FALSE(GeometryHelp::isFacetBody(top_.reference()));
+    EXPECT_FALSE(GeometryHelp::isFacetBody(EntityReference()));
+
+    const EntityReference plateEdge = topoReference(plate_->key(TopoId::edge(3)));
+    EntityReferenceSequence picks;
+    for (const auto& reference : {scanEdge, plateEdge, scanFace, top_.reference()}) {
+        picks.push_back(reference);
+    }
+    EXPECT_TRUE(GeometryHelp::removeFacetBody(picks));
+    ASSERT_EQ(picks.size(), 2U);
+    EXPECT_EQ(picks[0], plateEdge);
+    EXPECT_EQ(picks[1], top_.reference());
+    EXPECT_FALSE(GeometryHelp::removeFacetBody(picks));
+    EXPECT_EQ(picks.size(), 2U);
+}
+
 }  // namespace
 }  // namespace host

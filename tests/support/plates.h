@@ -9,6 +9,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/topokey.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
 
@@ -39,6 +40,23 @@ inline Zyn::ZynResult_22_3 runCommand(host::Workbench& bench, const char* comman
     Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
     bench.act([&] { result = host::CmdInvoker(command, pluginId).invoke(bundle); });
     return result;
+}
+
+// Runs the named command as `runCommand` does and answers the entity reference it hands back as
+// its return value (an empty one when there is none); `succeeded` tells whether it succeeded.
+inline host::EntityReference runCommandForReference(host::Workbench& bench, const char* command,
+                                                    const drovek::vorla::plugin::modeling::DataBunch& bundle,
+                                                    bool* succeeded = nullptr) {
+    host::EntityReference made;
+    bench.act([&] {
+        host::CmdInvoker invoker(command, host::plugins::ModelingPlugin);
+        const bool ok = invoker.invoke(bundle).isOk();
+        if (succeeded != nullptr) {
+            *succeeded = ok;
+        }
+        (void)(invoker.getReturnValue() >>= made);
+    });
+    return made;
 }
 
 // A workbench whose model holds the plate "Plate", 100 by 50 by 2 with its corner at the origin,

@@ -56,6 +56,9 @@ class ServiceHelper {
     static Zyn::ZynIService getFEMBussinessLogic();
     // The geometry session (ZynIGeomSessionInterface): the display colouring of bodies and faces.
     static Zyn::ZynIService getGeomSession();
+    // The geometry plug-in's gesture commands (ZynIGeomPluginGesCommandsInterface,
+    // `host/api/commands/geomcommands.h`): the flip of edges and faces.
+    static Zyn::ZynIService getGeomCommandService();
     // The geometry kernel's query tool (TevkIQueryToolInterface): pieces by topology id, their
     // owners and their tessellation.
     static Zyn::ZynIService getTevkQueryTool();

@@ -28,6 +28,10 @@ class BodyGeometry {
     int dimension() const;  // 3 solid, 2 sheet, 1 wire, 0 point
     std::uint32_t count(TopoKind kind) const;
     bool contains(TopoId id) const;
+    // A facet body is a surface of flat triangles (a scanned or imported mesh made a body): faces
+    // that are planes bounded by three straight edges, and at least one of them. Tools that need
+    // real surfaces refuse it.
+    bool isFaceted() const;
 
     // Pieces of one kind bounded by or bounding another, in the body's order.
     std::vector<TopoId> children(TopoId parent, TopoKind childKind) const;

@@ -63,6 +63,12 @@ class GeometryHelp {
     // True when two vertices or nodes (or one of each) lie within `tolerance` of each other.
     static bool isDuplicateVertexNode(const EntityReference& a, const EntityReference& b,
                                       double tolerance = kCoincidence);
+    // True when the reference names a facet body of the model (`BodyGeometry::isFaceted`) or a
+    // face, edge or vertex of one.
+    static bool isFacetBody(const EntityReference& reference);
+    // Takes the references of facet bodies and their pieces out of the list, keeping the order of
+    // the rest; true when it took any.
+    static bool removeFacetBody(EntityReferenceSequence& references);
 
     static constexpr double kCoincidence = 1e-6;
 };

@@ -155,4 +155,12 @@ inline constexpr const char* CreateCompositePly = "CreateCompositePly";
 inline constexpr const char* CreateJointCmd = "CreateJointCmd";
 inline constexpr const char* CreateBeamShape = "CreateBeamShape";
 
+// The shell sections' commands.
+inline constexpr const char* CreateShellSectionCmd = "CreateShellSectionCmd";
+inline constexpr const char* CreateShellSection = "CreateShellSection";
+inline constexpr const char* RemoveShellSection = "RemoveShellSection";
+inline constexpr const char* CloneShellSection = "CloneShellSection";
+// The geometry plug-in's command that turns edges or faces the other way.
+inline constexpr const char* FlipTopologyDirectionCommand = "FlipTopologyDirectionCommand";
+
 }  // namespace host::commandname

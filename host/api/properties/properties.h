@@ -118,6 +118,9 @@ class IEOMShellSectionPropertyInterface : public IEOMSectionPropertyInterface {
     // The fields of a section whose values vary; empty when the value is constant.
     virtual ZynSmartPointer<IEOMDiscreteRegionInterface> getThicknessRegion() = 0;
     virtual ZynSmartPointer<IEOMDiscreteRegionInterface> getOffsetRegion() = 0;
+    // The id solvers know the section by; 0 until one is given.
+    virtual std::uint32_t getGlobalAttributeId() = 0;
+    virtual void setGlobalAttributeId(std::uint32_t id) = 0;
     ~IEOMShellSectionPropertyInterface() override = default;
 };
 
@@ -211,6 +214,18 @@ class IShellSectionPropertyEntityInterface : public IBaseEntityInterface {
     // True when the section cannot be assigned: it defines no thickness, neither a constant one
     // nor a field.
     virtual bool isAssignBlocked() = 0;
+    // What the section panel edits, each set or not: a description, and the constant thickness
+    // and offset of the section's model object. A value setter refuses a value that is not finite,
+    // changing nothing, and answers false.
+    virtual bool isDescriptionSet() = 0;
+    virtual icu::UnicodeString getDescription() = 0;
+    virtual void setDescription(const icu::UnicodeString& description) = 0;
+    virtual bool isThicknessSet() = 0;
+    virtual SettedFloatValue getThickness() = 0;
+    virtual bool setThickness(const SettedFloatValue& thickness) = 0;
+    virtual bool isOffsetSet() = 0;
+    virtual SettedFloatValue getOffset() = 0;
+    virtual bool setOffset(const SettedFloatValue& offset) = 0;
     ~IShellSectionPropertyEntityInterface() override = default;
 };
 

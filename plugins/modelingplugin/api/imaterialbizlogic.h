@@ -24,7 +24,8 @@ class ICreateMaterialBizlogic {
 class ICloneBizLogic {
   public:
     virtual ~ICloneBizLogic() = default;
-    // A copy of a line-isotropic material with each value set on it, or empty.
+    // A copy of the property at `source` (a material, a shell section) with each value set on it,
+    // or empty when `source` is not a property of the feature's kind.
     virtual Zyn::ZynSmartPointer<IBaseEntityInterface> clone(const host::EntityReference& source) = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/editassignpropertybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/assignment/sectionbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
@@ -79,6 +80,10 @@ const std::array rows{
     featureObject(host::commandname::CreateMaterial, &newFeatureObject<CreateMaterialBizlogic>),
     featureObject(host::commandname::RemoveMaterial, &newFeatureObject<CreateMaterialBizlogic>),
     featureObject(host::commandname::CloneMaterial, &newFeatureObject<CreateMaterialBizlogic>),
+    featureObject(host::commandname::CreateShellSectionCmd, &newFeatureObject<SectionBizlogic>),
+    featureObject(host::commandname::CreateShellSection, &newFeatureObject<SectionBizlogic>),
+    featureObject(host::commandname::RemoveShellSection, &newFeatureObject<SectionBizlogic>),
+    featureObject(host::commandname::CloneShellSection, &newFeatureObject<SectionBizlogic>),
     featureService(host::commandname::CreateCoordinateSystem,
                    &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService(host::commandname::EditCoordinateSystem,
