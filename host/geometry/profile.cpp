@@ -35,6 +35,8 @@ namespace {
 
 constexpr double kProfileTolerance = 1e-9;
 constexpr double kHalf = 0.5;
+// Moments this close, relative to their mean, count as equal.
+constexpr double kEqualMoments = 1e-9;
 
 TopoDS_Wire loopWire(const ProfileLoop& loop, const gp_Ax3& frame) {
     if (loop.isCircle()) {
@@ -95,7 +97,9 @@ AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
     const double radius = std::hypot(halfDifference, out.ixy);
     out.i1 = mean + radius;
     out.i2 = mean - radius;
-    out.principalAngle = std::atan2(-out.ixy, halfDifference) * kHalf;
+    // Equal moments without a product (a circle, a square) have every axis principal: take x.
+    const bool everyAxis = radius <= kEqualMoments * mean;
+    out.principalAngle = everyAxis ? 0.0 : std::atan2(-out.ixy, halfDifference) * kHalf;
     out.extent = measures::boundingBox(*makeBody(face));
     return out;
 }

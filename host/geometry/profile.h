@@ -90,6 +90,20 @@ struct ThinWalledProperties {
 // or thickness throw std::invalid_argument.
 ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls);
 
+// A closed cell of a section with several cells: its walls in order round it, each with whether it
+// runs from `from` to `to` (true) or the other way as the cell is walked counter-clockwise.
+struct CellWall {
+    std::size_t wall = 0;
+    bool forward = true;
+};
+using Cell = std::vector<CellWall>;
+
+// The same for a section whose closed cells the caller names (two cells sharing a wall, as a
+// double box): the cells' shear flows are those that twist every cell alike. A cell that names a
+// wall that is not there, or walls that do not close, throws std::invalid_argument, as do the
+// walls' own faults above.
+ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls, const std::vector<Cell>& cells);
+
 // 1 when segment a-b crosses segment c-d at a point inside both; 2 when they touch or overlap
 // (an end on the other, or collinear with a common part); 0 when they are apart.
 int segmentRelation(Point2 a, Point2 b, Point2 c, Point2 d);

@@ -122,7 +122,7 @@ std::vector<std::pair<std::size_t, std::size_t>> cellOf(const Section& s) {
     return cell;
 }
 
-void requireOneSection(const std::vector<Wall>& walls, const Section& s) {
+void requireOneSection(const std::vector<Wall>& walls, const Section& s, std::size_t cellsAllowed) {
     for (const Wall& w : walls) {
         if (!(w.thickness > 0.0) || std::hypot(w.to.x - w.from.x, w.to.y - w.from.y) <= 0.0) {
             throw std::invalid_argument("every wall needs a length and a thickness");
@@ -145,8 +145,8 @@ void requireOneSection(const std::vector<Wall>& walls, const Section& s) {
         throw std::invalid_argument("the walls do not make one connected section");
     }
     const std::size_t loops = s.ends.size() + 1 - s.nodes.size();
-    if (loops > 1) {
-        throw std::invalid_argument("sections of more than one closed cell are not measured");
+    if (loops > cellsAllowed) {
+        throw std::invalid_argument("a section of several closed cells needs its cells named");
     }
 }
 
@@ -177,55 +177,145 @@ void addAreaProperties(const std::vector<Wall>& walls, ThinWalledProperties& out
     }
 }
 
-// The sectorial coordinate about the centroid at each node, from a root node; round a closed cell
-// less the share of the cell's constant shear flow.
-struct Sectorial {
-    std::vector<double> omega;
-    std::vector<bool> inCell;  // per wall
-    double cellArea = 0.0;
-    double cellLength = 0.0;  // the integral of ds / t round the cell
+// The shear flow of each wall per unit twist (along the wall from its first end to its second), from
+// the cells' flows, which make every cell twist alike; and the torsion constant they give.
+struct CellFlows {
+    std::vector<double> wallFlow;
+    std::vector<bool> inCell;
+    double torsion = 0.0;
 };
 
-Sectorial sectorialOf(const Section& s, const std::vector<Wall>& walls, Point2 c) {
-    const auto cell = cellOf(s);
-    Sectorial out{std::vector<double>(s.nodes.size(), 0.0), std::vector<bool>(walls.size(), false)};
-    for (const auto& [w, from] : cell) {
-        out.inCell[w] = true;
-        out.cellArea += cross(minus(s.nodes[from], c), minus(s.nodes[s.other(w, from)], c)) / 2;
-        out.cellLength += lengthOf(walls[w]) / walls[w].thickness;
+// Solves the small dense system of the cells' flows by elimination with partial pivoting.
+std::vector<double> solveDense(std::vector<std::vector<double>> m, std::vector<double> rhs) {
+    const std::size_t n = rhs.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pivot = k;
+        for (std::size_t r = k + 1; r < n; ++r) {
+            if (std::abs(m[r][k]) > std::abs(m[pivot][k])) {
+                pivot = r;
+            }
+        }
+        std::swap(m[k], m[pivot]);
+        std::swap(rhs[k], rhs[pivot]);
+        if (m[k][k] == 0.0) {
+            throw std::invalid_argument("the cells of the section do not close");
+        }
+        for (std::size_t r = k + 1; r < n; ++r) {
+            const double f = m[r][k] / m[k][k];
+            for (std::size_t c = k; c < n; ++c) {
+                m[r][c] -= f * m[k][c];
+            }
+            rhs[r] -= f * rhs[k];
+        }
     }
+    std::vector<double> x(n, 0.0);
+    for (std::size_t k = n; k-- > 0;) {
+        double v = rhs[k];
+        for (std::size_t c = k + 1; c < n; ++c) {
+            v -= m[k][c] * x[c];
+        }
+        x[k] = v / m[k][k];
+    }
+    return x;
+}
+
+CellFlows flowsOf(const Section& s, const std::vector<Wall>& walls, const std::vector<Cell>& cells) {
+    const std::size_t n = cells.size();
+    CellFlows out{std::vector<double>(walls.size(), 0.0), std::vector<bool>(walls.size(), false)};
+    std::vector<std::vector<double>> sign(n, std::vector<double>(walls.size(), 0.0));
+    std::vector<double> twiceArea(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const CellWall& cw : cells[i]) {
+            if (cw.wall >= walls.size()) {
+                throw std::invalid_argument("a cell names a wall that is not there");
+            }
+            sign[i][cw.wall] = cw.forward ? 1.0 : -1.0;
+            out.inCell[cw.wall] = true;
+            const auto [a, b] = s.ends[cw.wall];
+            twiceArea[i] += cw.forward ? cross(s.nodes[a], s.nodes[b]) : cross(s.nodes[b], s.nodes[a]);
+        }
+    }
+    std::vector<std::vector<double>> m(n, std::vector<double>(n, 0.0));
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+        const double flexibility = lengthOf(walls[w]) / walls[w].thickness;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < n; ++j) {
+                m[i][j] += sign[i][w] * sign[j][w] * flexibility;
+            }
+        }
+    }
+    const std::vector<double> q = solveDense(m, twiceArea);
+    for (std::size_t i = 0; i < n; ++i) {
+        out.torsion += twiceArea[i] * q[i];
+        for (std::size_t w = 0; w < walls.size(); ++w) {
+            out.wallFlow[w] += sign[i][w] * q[i];
+        }
+    }
+    return out;
+}
+
+// The one cell the walls close, as a cell of walls with their directions; none for an open section.
+std::vector<Cell> onlyCellOf(const Section& s) {
+    Cell cell;
+    for (const auto& [w, from] : cellOf(s)) {
+        cell.push_back({w, s.ends[w].first == from});
+    }
+    return cell.empty() ? std::vector<Cell>() : std::vector<Cell>{cell};
+}
+
+// The sectorial coordinate about the centroid at each node, walked out from the first node; along a
+// wall of a cell less the share of the wall's shear flow, which keeps it single-valued round every
+// cell.
+std::vector<double> sectorialOf(const Section& s, const std::vector<Wall>& walls, Point2 c,
+                                const CellFlows& flows) {
+    std::vector<double> omega(s.nodes.size(), 0.0);
     std::vector<bool> known(s.nodes.size(), false);
-    auto step = [&](std::size_t w, std::size_t from) {
-        const std::size_t to = s.other(w, from);
-        const Point2 a = minus(s.nodes[from], c);
-        const Point2 b = minus(s.nodes[to], c);
-        double value = out.omega[from] + cross(a, minus(b, a));
-        if (out.inCell[w]) {
-            value -= 2 * out.cellArea / out.cellLength * lengthOf(walls[w]) / walls[w].thickness;
-        }
-        out.omega[to] = value;
-        known[to] = true;
-        return to;
-    };
-    known[cell.empty() ? 0 : cell.front().second] = true;
-    for (std::size_t k = 0; k + 1 < cell.size(); ++k) {
-        step(cell[k].first, cell[k].second);
-    }
-    std::vector<std::size_t> stack;
-    for (std::size_t n = 0; n < s.nodes.size(); ++n) {
-        if (known[n]) {
-            stack.push_back(n);
-        }
-    }
+    known[0] = true;
+    std::vector<std::size_t> stack{0};
     while (!stack.empty()) {
         const std::size_t n = stack.back();
         stack.pop_back();
         for (const std::size_t w : s.wallsAt[n]) {
-            if (!out.inCell[w] && !known[s.other(w, n)]) {
-                stack.push_back(step(w, n));
+            const std::size_t to = s.other(w, n);
+            if (known[to]) {
+                continue;
             }
+            const Point2 a = minus(s.nodes[n], c);
+            const Point2 b = minus(s.nodes[to], c);
+            const double along = s.ends[w].first == n ? flows.wallFlow[w] : -flows.wallFlow[w];
+            omega[to] = omega[n] + cross(a, minus(b, a)) - along * lengthOf(walls[w]) / walls[w].thickness;
+            known[to] = true;
+            stack.push_back(to);
         }
     }
+    return omega;
+}
+
+ThinWalledProperties propertiesOf(const std::vector<Wall>& walls, const Section& s,
+                                  const std::vector<Cell>& cells) {
+    ThinWalledProperties out;
+    addAreaProperties(walls, out);
+    const Point2 c = out.centroid;
+    const CellFlows flows = flowsOf(s, walls, cells);
+    const std::vector<double> omega = sectorialOf(s, walls, c, flows);
+    double iwx = 0.0;  // integral of omega * x
+    double iwy = 0.0;  // integral of omega * y
+    double openTorsion = 0.0;
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+        const auto [i, j] = s.ends[w];
+        const Point2 p = minus(s.nodes[i], c);
+        const Point2 q = minus(s.nodes[j], c);
+        const double a = lengthOf(walls[w]) * walls[w].thickness;
+        iwx += a * (omega[i] * (2 * p.x + q.x) + omega[j] * (p.x + 2 * q.x)) * kSixth;
+        iwy += a * (omega[i] * (2 * p.y + q.y) + omega[j] * (p.y + 2 * q.y)) * kSixth;
+        if (!flows.inCell[w]) {
+            openTorsion += lengthOf(walls[w]) * std::pow(walls[w].thickness, 3) * kThird;
+        }
+    }
+    out.torsion = openTorsion + flows.torsion;
+    // The shear centre is the pole about which the sectorial coordinate has no product with x or y.
+    const double d = out.ixx * out.iyy - out.ixy * out.ixy;
+    out.shearCentre = {c.x + (out.iyy * iwy - out.ixy * iwx) / d, c.y + (out.ixy * iwy - out.ixx * iwx) / d};
     return out;
 }
 
@@ -236,31 +326,17 @@ ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls) {
         throw std::invalid_argument("a thin-walled section needs walls");
     }
     const Section s = graphOf(walls);
-    requireOneSection(walls, s);
-    ThinWalledProperties out;
-    addAreaProperties(walls, out);
-    const Point2 c = out.centroid;
-    const Sectorial sect = sectorialOf(s, walls, c);
-    double iwx = 0.0;  // integral of omega * x
-    double iwy = 0.0;  // integral of omega * y
-    double openTorsion = 0.0;
-    for (std::size_t w = 0; w < walls.size(); ++w) {
-        const auto [i, j] = s.ends[w];
-        const Point2 p = minus(s.nodes[i], c);
-        const Point2 q = minus(s.nodes[j], c);
-        const double a = lengthOf(walls[w]) * walls[w].thickness;
-        iwx += a * (sect.omega[i] * (2 * p.x + q.x) + sect.omega[j] * (p.x + 2 * q.x)) * kSixth;
-        iwy += a * (sect.omega[i] * (2 * p.y + q.y) + sect.omega[j] * (p.y + 2 * q.y)) * kSixth;
-        if (!sect.inCell[w]) {
-            openTorsion += lengthOf(walls[w]) * std::pow(walls[w].thickness, 3) * kThird;
-        }
+    requireOneSection(walls, s, 1);
+    return propertiesOf(walls, s, onlyCellOf(s));
+}
+
+ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls, const std::vector<Cell>& cells) {
+    if (walls.empty()) {
+        throw std::invalid_argument("a thin-walled section needs walls");
     }
-    const bool closed = sect.cellLength > 0.0;
-    out.torsion = openTorsion + (closed ? 4 * sect.cellArea * sect.cellArea / sect.cellLength : 0.0);
-    // The shear centre is the pole about which the sectorial coordinate has no product with x or y.
-    const double d = out.ixx * out.iyy - out.ixy * out.ixy;
-    out.shearCentre = {c.x + (out.iyy * iwy - out.ixy * iwx) / d, c.y + (out.ixy * iwy - out.ixx * iwx) / d};
-    return out;
+    const Section s = graphOf(walls);
+    requireOneSection(walls, s, cells.size());
+    return propertiesOf(walls, s, cells);
 }
 
 }  // namespace host

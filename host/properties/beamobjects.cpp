@@ -1,6 +1,9 @@
 #include "host/properties/beamobjects.h"
 
+#include <cmath>
+
 #include "host/api/model/typekeys.h"
+#include "host/api/properties/beamkeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 
@@ -10,8 +13,9 @@ namespace {
 const bool registered = [] {
     EntityKinds::addObjectClass(host::objectclass::BeamShape, EntityKinds::makerOf<BeamShapeObject>());
     EntityKinds::addObjectClass(host::objectclass::BeamSpan, EntityKinds::makerOf<BeamSpanObject>());
+    EntityKinds::add(host::entitytype::BeamShapeStandard, EntityKinds::makerOf<BeamShapeStandardEntity>());
+    EntityKinds::add(host::entitytype::BeamShapeNumeric, EntityKinds::makerOf<BeamShapeEntity>());
     for (const char16_t* shape : {host::entitytype::BeamShapeStandard, host::entitytype::BeamShapeNumeric}) {
-        EntityKinds::add(shape, EntityKinds::makerOf<BeamShapeEntity>());
         EntityKinds::addModelObjectClass(shape, host::objectclass::BeamShape);
     }
     EntityKinds::add(host::entitytype::BeamSpan, EntityKinds::makerOf<BeamSpanEntity>());
@@ -47,7 +51,164 @@ BeamSpanFrame moved(const BeamSpanFrame& frame, const BeamSpanFrame& move) {
     return out;
 }
 
+using drovek::vorla::plugin::modeling::SettedFloatValue;
+using drovek::vorla::plugin::modeling::SettedFloatValueSequence;
+
+template <class Change>
+void changeShape(Journaled<BeamShapeState>& cell, Change&& apply) {
+    BeamShapeState next = cell.state();
+    apply(next);
+    if (!sameState(next, cell.state())) {
+        cell.edit() = std::move(next);
+    }
+}
+
+// A form's number is accepted only when the catalogue has it.
+Property<ModelObject> standardTypeRow() {
+    Property<ModelObject> row;
+    row.key = beamkey::StandardType;
+    row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        value <<= static_cast<BeamShapeStandardEntity&>(object).getStandardType();
+        return true;
+    };
+    row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
+        std::int32_t type = -1;
+        return (value >>= type) && type >= 0 && type < sectionFormCount;
+    };
+    row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        std::int32_t type = -1;
+        auto& shape = static_cast<BeamShapeStandardEntity&>(object);
+        return (value >>= type) && type != shape.getStandardType() && shape.setStandardType(type);
+    };
+    return row;
+}
+
+// The dimensions travel as a sequence, which the state keeps as a vector.
+Property<ModelObject> dimensionsRow() {
+    Property<ModelObject> row;
+    row.key = beamkey::StandardValues;
+    row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        value <<= static_cast<BeamShapeStandardEntity&>(object).getDimensions();
+        return true;
+    };
+    row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
+        SettedFloatValueSequence dimensions;
+        return static_cast<bool>(value >>= dimensions);
+    };
+    row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        SettedFloatValueSequence dimensions;
+        auto& shape = static_cast<BeamShapeStandardEntity&>(object);
+        const SettedFloatValueSequence held = shape.getDimensions();
+        const std::vector<SettedFloatValue> before(held.begin(), held.end());
+        if (!(value >>= dimensions) ||
+            sameState(before, std::vector<SettedFloatValue>(dimensions.begin(), dimensions.end()))) {
+            return false;
+        }
+        return shape.setDimensions(dimensions);
+    };
+    return row;
+}
+
 }  // namespace
+
+void BeamShapeObject::setLoadInput(bool loadInput) {
+    changeShape(state_, [&](BeamShapeState& s) { s.loadInput = loadInput; });
+}
+
+void BeamShapeObject::setStandardType(std::int32_t type) {
+    changeShape(state_, [&](BeamShapeState& s) { s.standardType = type; });
+}
+
+void BeamShapeObject::setDimensions(std::vector<SettedFloatValue> dimensions) {
+    changeShape(state_, [&](BeamShapeState& s) { s.dimensions = std::move(dimensions); });
+}
+
+const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
+    const BeamShapeState& now = state_.state();
+    if (!values_ || !sameState(values_->first, now)) {
+        std::vector<double> dimensions;
+        dimensions.reserve(now.dimensions.size());
+        for (const SettedFloatValue& value : now.dimensions) {
+            dimensions.push_back(value.value);
+        }
+        values_.emplace(now,
+                        now.standardType < 0
+                            ? std::nullopt
+                            : standardSectionValues(static_cast<SectionForm>(now.standardType), dimensions));
+    }
+    return values_->second;
+}
+
+BeamShapeObject* BeamShapeStandardEntity::shapeObject() const {
+    return dynamic_cast<BeamShapeObject*>(modelObject());
+}
+
+std::int32_t BeamShapeStandardEntity::getStandardType() {
+    const BeamShapeObject* shape = shapeObject();
+    return shape == nullptr ? -1 : shape->shape().standardType;
+}
+
+bool BeamShapeStandardEntity::setStandardType(std::int32_t type) {
+    BeamShapeObject* shape = shapeObject();
+    if (shape == nullptr || type < 0 || type >= sectionFormCount) {
+        return false;
+    }
+    shape->setStandardType(type);
+    return true;
+}
+
+SettedFloatValueSequence BeamShapeStandardEntity::getDimensions() {
+    SettedFloatValueSequence dimensions;
+    if (const BeamShapeObject* shape = shapeObject(); shape != nullptr) {
+        for (const SettedFloatValue& value : shape->shape().dimensions) {
+            dimensions.push_back(value);
+        }
+    }
+    return dimensions;
+}
+
+bool BeamShapeStandardEntity::setDimensions(const SettedFloatValueSequence& dimensions) {
+    BeamShapeObject* shape = shapeObject();
+    std::vector<SettedFloatValue> values;
+    values.reserve(dimensions.size());
+    for (const SettedFloatValue& value : dimensions) {
+        if (!std::isfinite(value.value)) {
+            return false;
+        }
+        values.push_back(value);
+    }
+    if (shape == nullptr) {
+        return false;
+    }
+    shape->setDimensions(std::move(values));
+    return true;
+}
+
+bool BeamShapeStandardEntity::isValid() {
+    const BeamShapeObject* shape = shapeObject();
+    return shape != nullptr && shape->sectionValues().has_value();
+}
+
+bool BeamShapeStandardEntity::getLoadInput() {
+    BeamShapeObject* shape = shapeObject();
+    return shape != nullptr && shape->getLoadInput();
+}
+
+void BeamShapeStandardEntity::setLoadInput(bool loadInput) {
+    if (BeamShapeObject* shape = shapeObject(); shape != nullptr) {
+        shape->setLoadInput(loadInput);
+    }
+}
+
+const EntityProperties& BeamShapeStandardEntity::properties() const {
+    static const EntityProperties table{{
+        standardTypeRow(),
+        dimensionsRow(),
+        readWrite<BeamShapeStandardEntity>(beamkey::LoadInput, &BeamShapeStandardEntity::getLoadInput,
+                                           &BeamShapeStandardEntity::setLoadInput),
+    }};
+    return table;
+}
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> BeamSpanObject::getBody() {
     GeomBodyObject* body =

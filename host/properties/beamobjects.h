@@ -8,21 +8,65 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/api/properties/beams.h"
+#include "host/geometry/beamsections.h"
+#include "host/model/propertytable.h"
 #include "host/properties/propertyobjects.h"
 
 namespace host {
 
+// What a shape is: a standard form and its dimensions (the form -1 for a shape of another kind),
+// and whether it takes loads as input.
+struct BeamShapeState {
+    std::int32_t standardType = -1;
+    std::vector<drovek::vorla::plugin::modeling::SettedFloatValue> dimensions;
+    bool loadInput = false;
+};
+
 class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterface> {
   public:
     explicit BeamShapeObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    bool getLoadInput() override { return state_.state().loadInput; }
+    void setLoadInput(bool loadInput) override;
+
+    const BeamShapeState& shape() const { return state_.state(); }
+    void setStandardType(std::int32_t type);
+    void setDimensions(std::vector<drovek::vorla::plugin::modeling::SettedFloatValue> dimensions);
+    // The section values of the standard form, computed once for each form and dimensions.
+    const std::optional<SectionValues>& sectionValues() const;
+
+  private:
+    Journaled<BeamShapeState> state_{this};
+    // Derived from the state, so outside the journal: the state it was computed for, and its values.
+    mutable std::optional<std::pair<BeamShapeState, std::optional<SectionValues>>> values_;
 };
 
 class BeamShapeEntity final : public AssignableEntity<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
   public:
     explicit BeamShapeEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+};
+
+class BeamShapeStandardEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeStandardEntityInterface,
+                              drovek::vorla::plugin::modeling::IValidationDataInterface> {
+  public:
+    using SettedFloatValueSequence = drovek::vorla::plugin::modeling::SettedFloatValueSequence;
+
+    explicit BeamShapeStandardEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+    std::int32_t getStandardType() override;
+    bool setStandardType(std::int32_t type) override;
+    SettedFloatValueSequence getDimensions() override;
+    bool setDimensions(const SettedFloatValueSequence& dimensions) override;
+    bool isValid() override;
+    bool getLoadInput();
+    void setLoadInput(bool loadInput);
+    const EntityProperties& properties() const override;
+
+  private:
+    BeamShapeObject* shapeObject() const;
 };
 
 struct BeamSpanState {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/geometry/eomgeombody.h"
@@ -24,6 +25,9 @@ class IEOMBeamShapeInterface : public IEOMObjectInterface {
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBeamShape",
                                                    {0x6b2e9d4f1a7c3058, 0x8e1d5c3a9f2b4067}};
+    // Whether the shape takes loads as input.
+    virtual bool getLoadInput() = 0;
+    virtual void setLoadInput(bool loadInput) = 0;
     ~IEOMBeamShapeInterface() override = default;
 };
 
@@ -42,6 +46,23 @@ class IEOMBeamSpanInterface : public IEOMObjectInterface {
 }  // namespace Zyn::EOM
 
 namespace drovek::vorla::plugin::modeling {
+
+// A standard beam shape: a form of the shape catalogue (its number, -1 until one is given) and the
+// dimensions of that form, in the form's order. A shape whose dimensions do not fit its form, or
+// make no face of positive area, is not valid (`IValidationDataInterface`) and has no section values.
+class IBeamShapeStandardEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{
+        "drovek.vorla.plugin.modeling.IBeamShapeStandardEntity", {0x4e8b2c7d1a9f3065, 0xb7d13e5a2c8f4091}};
+    virtual std::int32_t getStandardType() = 0;
+    // False, changing nothing, for a number outside the catalogue.
+    virtual bool setStandardType(std::int32_t type) = 0;
+    virtual SettedFloatValueSequence getDimensions() = 0;
+    // False, changing nothing, for a value that is not finite.
+    virtual bool setDimensions(const SettedFloatValueSequence& dimensions) = 0;
+    ~IBeamShapeStandardEntityInterface() override = default;
+};
 
 // How the view draws a span while a tool works with it.
 enum class SpanDisplayState : std::int32_t { Released = 0, Deselected = 1, Selected = 2 };
