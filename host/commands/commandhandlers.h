@@ -52,6 +52,9 @@ Zyn::ZynResult_22_3 createPointSensor(CommandCall& call);
 // "ModifyPointSensor" (sensorcommands.cpp): the same tool moves the sensor of "targetPointSensor" to
 // the region of the bundle with the record's values.
 Zyn::ZynResult_22_3 modifyPointSensor(CommandCall& call);
+// "ShowModifyObjectsDialog" of the core plug-in (sensorcommands.cpp): the modify dialog for the
+// list under "entities"; without it the command fails.
+Zyn::ZynResult_22_3 showModifyObjectsDialog(CommandCall& call);
 // "AddAsmRep" and "AddAsmRepWithTie" of the modeling plug-in (asmrepcommands.cpp): the object
 // filed under the name makes an assembly representation of "assembly" named "name" with "option"
 // from "picks" (and "owners"); without one of them, or when nothing could be made, the command fails.

@@ -6,6 +6,7 @@
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/panels/pointsensorkeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -37,6 +38,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::CreateConnectionCmd2, &commands::createConnection},
     CommandRow{plugins::ModelingPlugin, commandname::PointSensorCreateCmd2, &commands::createPointSensor},
     CommandRow{plugins::ModelingPlugin, commandname::ModifyPointSensor, &commands::modifyPointSensor},
+    CommandRow{plugins::CorePlugin, commandname::ShowModifyObjectsDialog, &commands::showModifyObjectsDialog},
     CommandRow{plugins::ModelingPlugin, commandname::AddAsmRep, &commands::addAsmRep},
     CommandRow{plugins::ModelingPlugin, commandname::AddAsmRepWithTie, &commands::addAsmRepWithTie},
     CommandRow{plugins::ModelingPlugin, commandname::CreateStudy, &commands::createStudy},

@@ -4,7 +4,10 @@
 // moves the sensor and hands back its command. A record that is missing or of another type fails
 // the command before the tool hears of it.
 
+#include "host/api/gesture/guiexecutive.h"
+#include "host/api/panels/pointsensorkeys.h"
 #include "host/api/sensors/pointsensors.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
@@ -26,6 +29,8 @@ bool unpack(const drovek::vorla::plugin::modeling::DataBunch& bundle, PointSenso
            bundle.getValue(pointsensorkey::Region, out.region) &&
            bundle.getValue(pointsensorkey::Extended, out.extended);
 }
+
+constexpr const char* ModifyDialogEntities = "entities";
 
 }  // namespace
 
@@ -59,6 +64,20 @@ Zyn::ZynResult_22_3 commands::modifyPointSensor(CommandCall& call) {
     }
     ZynIPointSensorBizLogicInterface::Command command;
     return call.answerWith(tool->modifyPointSensor(target, bundle.record, bundle.region, command), command);
+}
+
+// The core plug-in's modify dialog opens for the entities it is given, as a question to the user
+// that the executive keeps with their references.
+Zyn::ZynResult_22_3 commands::showModifyObjectsDialog(CommandCall& call) {
+    ZynIPointSensorBizLogicInterface::RegionList entities;
+    if (!call.parameters().getValue(ModifyDialogEntities, entities) || entities.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    // The dialog keeps the references themselves, one a notice: the list is its caller's.
+    for (const EntityReference& entity : entities->references()) {
+        (void)GuiExecutive::instance().notify(commandname::ShowModifyObjectsDialog, Zyn::ZynAny_22_3(entity));
+    }
+    return {};
 }
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "host/api/gesture/guiexecutive.h"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "framework/kernel/zynobjectimpl.h"
@@ -64,6 +66,22 @@ bool endsTheRunningTool(const std::string& name) {
     return exits.count(name) != 0;
 }
 
+// The notifications that end only some tools, by the command names of those tools.
+std::map<std::string, std::set<std::string>>& exitLimits() {
+    static std::map<std::string, std::set<std::string>> limits;
+    return limits;
+}
+
+bool endsThisTool(const std::string& name) {
+    const auto found = exitLimits().find(name);
+    return found == exitLimits().end() || found->second.count(RunningTools::instance().activeCommand()) != 0;
+}
+
+bool GuiExecutive::limitToolExit(const std::string& name, std::vector<std::string> commandNames) {
+    exitLimits()[name].insert(commandNames.begin(), commandNames.end());
+    return true;
+}
+
 GuiExecutive& GuiExecutive::instance() {
     return *liveExecutive();
 }
@@ -95,7 +113,7 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
             note.answer = answerCoordInputPanel(request);
         } else if (name == kShowHideDimensionBox) {
             note.answer = answerDimensionBox(value);
-        } else if (endsTheRunningTool(name)) {
+        } else if (endsTheRunningTool(name) && endsThisTool(name)) {
             // The tool may still be inside its own handler: it ends once that has returned.
             WorkItemManager::instance().push([] { (void)RunningTools::instance().endActive(); });
         }

@@ -101,6 +101,16 @@ bool RunningTools::endActive() {
     return false;
 }
 
+std::string RunningTools::activeCommand() const {
+    const GestureEventHandler* active = GestureDelivery::instance().activeTool();
+    for (const auto& entry : runs_) {
+        if (entry.tool == active) {
+            return entry.panel->name();
+        }
+    }
+    return {};
+}
+
 Zyn::ZynResult_22_3 RunningTools::apply(ToolRunId run) {
     const Run* found = find(run);
     if (found == nullptr) {

@@ -44,6 +44,8 @@ class RunningTools {
     Zyn::ZynResult_22_3 end(ToolRunId run);
     // Ends the tool the view reaches; false when none runs.
     bool endActive();
+    // The command name the tool the view reaches runs under; empty when none runs.
+    std::string activeCommand() const;
     // The panel's Apply: the tool's command runs with the panel's values and the form of pick lists
     // the view hands out. Failure for a run that has ended.
     Zyn::ZynResult_22_3 apply(ToolRunId run);

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
 #include "tests/sensors/pointsensortool.h"
@@ -132,6 +136,29 @@ TEST(PointSensorEdit, ASensorRemovedWhileEditedIsLetGo) {
     ASSERT_TRUE(sensor.tool.apply().isOk());
     ASSERT_TRUE(sensor.only());
     EXPECT_FALSE(sensor.only()->isDeleted());
+}
+
+// A double click on a sensor's glyph opens the modify dialog for the sensor; the notification that
+// ends a point-mass tool before it leaves the sensor tool running.
+TEST(PointSensorEdit, ADoubleClickedGlyphOpensTheModifyDialogOfItsSensor) {
+    EditedSensor sensor;
+    const auto entity = as<drovek::vorla::appfw::IEntityInterface>(sensor.only());
+    const host::EntityReference own = entity->getEntityReference();
+    const auto glyphType =
+        host::EntityTypeID(icu::UnicodeString(host::sensortype::PointSensorGlyph)).typeID();
+    constexpr std::int64_t GlyphsPerSensor = 8;
+    host::GestureEventParameter event;
+    event.eventType = static_cast<std::int32_t>(host::GestureEventType::DoubleClick);
+    event.entities = testsupport::as<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(
+        {host::EntityReference(glyphType, own.objectId() * GlyphsPerSensor + 3)}));
+    ASSERT_TRUE(sensor.tool.send(event).isOk());
+    const auto shown =
+        host::GuiExecutive::instance().notificationsNamed(host::commandname::ShowModifyObjectsDialog);
+    ASSERT_EQ(shown.size(), 1U);
+    host::EntityReference opened;
+    ASSERT_TRUE(shown[0].value >>= opened);
+    EXPECT_EQ(opened, own);
+    EXPECT_TRUE(sensor.tool.isRunning());
 }
 
 }  // namespace

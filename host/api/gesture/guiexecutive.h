@@ -62,6 +62,9 @@ class GuiExecutive {
     static Zyn::ZynSmartPointer<ZynIGuiExecutiveInterface> service();
 
     Zyn::ZynAny_22_3 notify(const std::string& name, const Zyn::ZynAny_22_3& value);
+    // A notification that ends the running tool ends it only while that tool runs under one of
+    // these command names; the area that knows the tool names them once.
+    static bool limitToolExit(const std::string& name, std::vector<std::string> commandNames);
     // A question to the user, kept as a notification of `kQuestion` with the message as its value;
     // true for a scripted yes, false for no or no answer.
     bool question(const icu::UnicodeString& message);

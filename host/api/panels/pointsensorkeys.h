@@ -40,4 +40,8 @@ namespace host::commandname {
 // under these and `PointSensorCommand`, `CreatePointSensor`.
 inline constexpr const char* InitPointSensorCmd = "InitPointSensorCmd";
 inline constexpr const char* PointSensorEditGesture = "PointSensorEditGesture";
+// The core plug-in's dialog that modifies the objects it is given, and the notification that ends a
+// point-mass tool before it opens.
+inline constexpr const char* ShowModifyObjectsDialog = "ShowModifyObjectsDialog";
+inline constexpr const char* ExitPointMassCommand = "Drovek.ModelingPlugin.ExitPointMassCommand";
 }  // namespace host::commandname

@@ -1,17 +1,21 @@
-// What the point-sensor tool does with sensors that exist: opening one for editing (its values to
-// the panel, its region to the picks), moving it to another part as one undo step, and removing
-// sensors with the point-sensor groups they leave empty.
+// What the point-sensor tool does with sensors that exist: the modify dialog of a picked sensor,
+// opening one for editing (its values to the panel, its region to the picks), moving it to another part as
+// one undo step, and removing sensors with the point-sensor groups they leave empty.
 
 #include <map>
+#include <optional>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/panels/pointsensorkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/ursequence.h"
@@ -24,8 +28,49 @@ namespace {
 
 constexpr const char16_t* RemovalLabel = u"Remove Point Sensors";
 constexpr const char16_t* CoordinatesLabel = u"UR Coords";
+// A sensor's glyphs take eight ids each.
+constexpr unsigned GlyphIdBits = 3;
+constexpr const char* ModifyDialogEntities = "entities";
 
 }  // namespace
+
+// The sensor a pick names: a sensor itself, or the sensor of one of its glyphs, whose ids follow on
+// from the sensor's (eight per sensor, from 8n + 1).
+std::optional<host::EntityReference> sensorOfPick(const host::EntityReferenceSequence& picks) {
+    const std::uint64_t sensorType =
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::PointSensor)).typeID();
+    const std::uint64_t glyphType =
+        host::EntityTypeID(icu::UnicodeString(host::sensortype::PointSensorGlyph)).typeID();
+    for (const auto& pick : picks) {
+        if (pick.typeId() == sensorType) {
+            return pick;
+        }
+        if (pick.typeId() == glyphType) {
+            const auto first = static_cast<std::uint64_t>(pick.objectId() - 1) >> GlyphIdBits;
+            return host::EntityReference(sensorType, static_cast<std::int64_t>(first), 0, pick.service());
+        }
+    }
+    return std::nullopt;
+}
+
+PointSensorBizLogicSS::Result PointSensorBizLogicSS::showModifyDialogForPick(const Event& /*event*/,
+                                                                             const EntityList& picks) {
+    const auto sensor = sensorOfPick(host::EntConvert::toEntRefSeq(picks));
+    if (!sensor) {
+        return {};
+    }
+    const auto list =
+        strictCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList({*sensor}));
+    if (const auto executive =
+            softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive())) {
+        (void)executive->notify(host::commandname::ExitPointMassCommand, Zyn::ZynAny_22_3());
+    }
+    DataBunch parameters;
+    parameters.setValue(ModifyDialogEntities, list);
+    (void)host::CmdInvoker(host::commandname::ShowModifyObjectsDialog, host::plugins::CorePlugin)
+        .invoke(parameters);
+    return {};
+}
 
 void PointSensorBizLogicSS::editPointSensor(std::uint32_t sensorId) {
     const auto entity = host::ServiceHelper::getEntityFactory()->getEntity(

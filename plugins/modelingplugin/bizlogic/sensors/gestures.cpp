@@ -18,6 +18,7 @@ void PointSensorBizLogicSS::bindGestures() {
     bindHandler(GestureSlot::CommandWithSelection, this, &Tool::applyOnConfirm);
     bindHandler(GestureSlot::Key, this, &Tool::onKeyEvent);
     bindHandler(GestureSlot::Drag, this, &Tool::onDragEvent);
+    bindHandler(GestureSlot::DoubleClick, this, &Tool::showModifyDialogForPick);
     bindHandler(GestureSlot::HandlePress, this, &Tool::driveRegionManipulator);
     bindHandler(GestureSlot::TransformHandleDrag, this, &Tool::driveRegionManipulator);
     bindHandler(GestureSlot::HandlePick, this, &Tool::driveRegionManipulator);

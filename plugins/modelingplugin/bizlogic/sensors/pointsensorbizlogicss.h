@@ -116,6 +116,7 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     Result applyOnConfirm(const Event& event, const EntityList& picks);
     Result applyOnRelease(const Event& event, const EntityList& picks);
     Result driveRegionManipulator(const Event& event, const EntityList& picks);
+    Result showModifyDialogForPick(const Event& event, const EntityList& picks);
     Result selectRegion(const Event& event, const EntityList& picks);
     Result previewHover(const Event& event, const References& hovered);
 
