@@ -257,6 +257,44 @@ std::vector<std::pair<std::string, std::string>> deckTexts() {
             {"lone-breaks", "A\rB\nC\r\r\nD"}};
 }
 
+// A column-format line: the name, then each field padded to `width` columns.
+std::string fixedLine(const std::string& name, const std::vector<std::string>& fields, std::size_t width) {
+    constexpr std::size_t nameWidth = 8;
+    std::string line = name + std::string(nameWidth - name.size(), ' ');
+    for (const auto& field : fields) {
+        line += field + std::string(width - field.size(), ' ');
+    }
+    return line + "\n";
+}
+
+// One deck in each of the three field formats: a plate of two quadrilaterals with its section,
+// material, a force and a held edge, then a deck with sections and a card continued on a line.
+std::vector<std::pair<std::string, std::string>> bulkDecks() {
+    constexpr std::size_t small = 8;
+    constexpr std::size_t large = 16;
+    const std::vector<std::vector<std::string>> grids = {
+        {"1", "", "0.", "0.", "0."}, {"2", "", "1.", "0.", "0."}, {"3", "", "2.", "0.", "0."},
+        {"4", "", "0.", "1.", "0."}, {"5", "", "1.", "1.", "0."}, {"6", "", "2.", "1.", "0."}};
+    std::string free = "$ plate\n";
+    std::string smallDeck = free;
+    std::string largeDeck = free;
+    for (const auto& grid : grids) {
+        free += "GRID," + grid[0] + ",," + grid[2] + "," + grid[3] + "," + grid[4] + "\n";
+        smallDeck += fixedLine("GRID", grid, small);
+        largeDeck +=
+            fixedLine("GRID*", {grid[0], "", grid[2], grid[3]}, large) + fixedLine("*", {grid[4]}, large);
+    }
+    const std::string cards =
+        "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"
+        "FORCE,1,6,,10.,0.,0.,-1.\nSPC1,1,123456,1,THRU,4\n";
+    return {{"free", free + cards},
+            {"small", smallDeck + cards},
+            {"large", largeDeck + cards},
+            {"sections", "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\nBEGIN BULK\nPARAM,POST,-1\n" +
+                             fixedLine("RBE2", {"9", "1", "123", "2", "", "", "", "", "+R"}, small) +
+                             fixedLine("+R", {"3"}, small) + free + "ENDDATA\n"}};
+}
+
 // A point sensor's panel record: named, turned about its X axis, with every channel on.
 modeling::PointSensorPanelData pointSensorRecord() {
     modeling::PointSensorPanelData record;
@@ -340,6 +378,9 @@ int main(int argc, char** argv) {
     writeChosen(root / "fuzz_loadrecords", loadRecords());
     for (const auto& [name, text] : deckTexts()) {
         write(root / "fuzz_decktext", name, std::vector<unsigned char>(text.begin(), text.end()));
+    }
+    for (const auto& [name, text] : bulkDecks()) {
+        write(root / "fuzz_deckreader", name, std::vector<unsigned char>(text.begin(), text.end()));
     }
     write(root / "fuzz_pointsensorrecords", "panel-record",
           fuzzing::inputFromStream(*Zyn::ZynAny_22_3(pointSensorRecord()).stream()));

@@ -1,0 +1,408 @@
+#include "host/import/carddecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "host/import/deckfields.h"
+
+namespace host::deck {
+
+// The layout of one kind of card. `fields` has one letter per data field: I an integer, R a real,
+// N a grid, E an element, each in lower case when it may be blank, and x a field that is kept as
+// text and not read. After a "*" the letters repeat to the end of the card; a repeated grid list
+// takes "THRU" ranges, and any repeated list ends at "ENDT". `corners` and `full` are the grid
+// counts an element takes (its corner grids alone, or with its middle grids); 0 for other cards.
+struct CardSchema {
+    std::string_view name;
+    CardKind kind;
+    std::string_view fields;
+    std::uint8_t corners = 0;
+    std::uint8_t full = 0;
+    bool flat = false;  // kept in the flat element arrays
+};
+
+namespace {
+
+// Index of the first grid among an element's fields (after its id and property).
+constexpr std::size_t kFirstElementNode = 2;
+// A "THRU" range longer than this is refused rather than spelled out, so that one short card cannot
+// ask for more memory than a deck of its ids would.
+constexpr std::int64_t kLongestRange = 100'000;
+constexpr std::string_view kThru = "THRU";
+constexpr std::string_view kEndOfTable = "ENDT";
+const std::string kUnnamedDeck = "deck";
+
+constexpr std::array kSchemas = {
+    CardSchema{"GRID", CardKind::Grid, "Iirrri"},
+    CardSchema{"CORD2R", CardKind::Cord2R, "Iirrrrrrrrr"},
+    CardSchema{"CORD2C", CardKind::Cord2C, "Iirrrrrrrrr"},
+    CardSchema{"CORD2S", CardKind::Cord2S, "Iirrrrrrrrr"},
+    CardSchema{"CTRIA3", CardKind::CTria3, "Iinnn", 3, 3, true},
+    CardSchema{"CTRIA6", CardKind::CTria6, "Iinnnnnn", 3, 6, true},
+    CardSchema{"CQUAD4", CardKind::CQuad4, "Iinnnn", 4, 4, true},
+    CardSchema{"CQUAD8", CardKind::CQuad8, "Iinnnnnnnn", 4, 8, true},
+    CardSchema{"CTETRA", CardKind::CTetra, "Iinnnnnnnnnn", 4, 10, true},
+    CardSchema{"CPENTA", CardKind::CPenta, "Iinnnnnnnnnnnnnnn", 6, 15, true},
+    CardSchema{"CHEXA", CardKind::CHexa, "Iinnnnnnnnnnnnnnnnnnnn", 8, 20, true},
+    CardSchema{"CROD", CardKind::CRod, "Iinn", 2, 2, true},
+    CardSchema{"CBAR", CardKind::CBar, "Iinnrrr", 2, 2},
+    CardSchema{"CBEAM", CardKind::CBeam, "Iinnrrr", 2, 2},
+    CardSchema{"CONM2", CardKind::Conm2, "INirrrrxrrrrrr"},
+    CardSchema{"RBE2", CardKind::Rbe2, "INI*N"},
+    CardSchema{"RBE3", CardKind::Rbe3, "IxNI*x"},
+    CardSchema{"CELAS1", CardKind::Celas1, "IINinii"},
+    CardSchema{"CELAS2", CardKind::Celas2, "IRNiniRr"},
+    CardSchema{"CBUSH", CardKind::CBush, "Iinnrrri", 1, 2},
+    CardSchema{"PSHELL", CardKind::PShell, "IIrirIrr"},
+    CardSchema{"PSOLID", CardKind::PSolid, "II"},
+    CardSchema{"PBAR", CardKind::PBar, "IIrrrrr"},
+    CardSchema{"PBARL", CardKind::PBarL, "IIxxxxxx*r"},
+    CardSchema{"PBEAM", CardKind::PBeam, "IIrrrrr"},
+    CardSchema{"PBEAML", CardKind::PBeamL, "IIxxxxxx*x"},
+    CardSchema{"PROD", CardKind::PRod, "IIrr"},
+    CardSchema{"PELAS", CardKind::PElas, "IRrr"},
+    CardSchema{"PBUSH", CardKind::PBush, "Ixrrrrrr*x"},
+    CardSchema{"MAT1", CardKind::Mat1, "Irrrrrrr"},
+    CardSchema{"SPC", CardKind::Spc, "INirnir"},
+    CardSchema{"SPC1", CardKind::Spc1, "II*N"},
+    CardSchema{"SPCD", CardKind::Spcd, "INirnir"},
+    CardSchema{"FORCE", CardKind::Force, "INiRrrr"},
+    CardSchema{"MOMENT", CardKind::Moment, "INiRrrr"},
+    CardSchema{"PLOAD4", CardKind::PLoad4, "IERrrrnn"},
+    CardSchema{"GRAV", CardKind::Grav, "IiRrrr"},
+    CardSchema{"LOAD", CardKind::Load, "IR*RI"},
+    CardSchema{"DAREA", CardKind::DArea, "INiRnir"},
+    CardSchema{"TABLED1", CardKind::TableD1, "Ixxxxxxx*RR"},
+    CardSchema{"RLOAD1", CardKind::RLoad1, "IIxxiix"},
+    CardSchema{"RLOAD2", CardKind::RLoad2, "IIxxiix"},
+    CardSchema{"EIGRL", CardKind::Eigrl, "Irri"},
+    CardSchema{"FREQ", CardKind::Freq, "I*R"},
+    CardSchema{"FREQ1", CardKind::Freq1, "IRRI"},
+    CardSchema{"FREQ2", CardKind::Freq2, "IRRI"},
+    CardSchema{"FREQ3", CardKind::Freq3, "IRrxir"},
+    CardSchema{"FREQ4", CardKind::Freq4, "IrrrI"},
+    CardSchema{"FREQ5", CardKind::Freq5, "Irr*R"},
+    CardSchema{"TABDMP1", CardKind::TabDmp1, "Ixxxxxxx*RR"},
+    CardSchema{"PARAM", CardKind::Param, "x*x"},
+};
+
+const CardSchema* schemaOf(std::string_view name) {
+    const auto found = std::find_if(kSchemas.begin(), kSchemas.end(),
+                                    [&](const CardSchema& schema) { return schema.name == name; });
+    return found == kSchemas.end() ? nullptr : &*found;
+}
+
+// The letter that reads field `index`, or 0 past the layout's end.
+char letterOf(std::string_view layout, std::size_t index) {
+    const auto star = layout.find('*');
+    if (star == std::string_view::npos) {
+        return index < layout.size() ? layout[index] : '\0';
+    }
+    if (index < star) {
+        return layout[index];
+    }
+    const auto repeat = layout.substr(star + 1);
+    return repeat[(index - star) % repeat.size()];
+}
+
+bool isOptional(char letter) {
+    return letter >= 'a' && letter <= 'z';
+}
+char upper(char letter) {
+    return isOptional(letter) ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+bool isReference(char letter) {
+    return upper(letter) == 'N' || upper(letter) == 'E';
+}
+
+std::string upperText(std::string_view text) {
+    return cardName(text);
+}
+
+}  // namespace
+
+bool isKnownCard(std::string_view name) {
+    return schemaOf(name) != nullptr;
+}
+
+std::string CardDecoder::placeText(SourcePlace place) {
+    while (fileNames_.size() < data_.files.size()) {
+        fileNames_.push_back(std::filesystem::path(data_.files[fileNames_.size()]).filename().string());
+    }
+    const auto& name = place.file < fileNames_.size() ? fileNames_[place.file] : kUnnamedDeck;
+    return name + ", line " + std::to_string(place.line);
+}
+
+CardCount& CardDecoder::countOf(std::string_view name, bool known) {
+    auto found = std::find_if(data_.counts.begin(), data_.counts.end(),
+                              [&](const CardCount& count) { return count.name == name; });
+    if (found == data_.counts.end()) {
+        data_.counts.push_back({std::string(name), 0, known, false});
+        return data_.counts.back();
+    }
+    return *found;
+}
+
+void CardDecoder::fault(SourcePlace place, std::string_view cardName, std::string_view text) {
+    data_.faults.push_back({placeText(place) + ": " + std::string(text), std::string(cardName)});
+    if (!cardName.empty()) {
+        countOf(cardName, schemaOf(cardName) != nullptr).faulty = true;
+    }
+}
+
+std::string CardDecoder::cardLabel(const CardSchema& schema,
+                                   const std::vector<std::string_view>& fields) const {
+    std::string label(schema.name);
+    if (!fields.empty() && !fields.front().empty()) {
+        label += " ";
+        label += fields.front();
+    }
+    return label;
+}
+
+void CardDecoder::decode(std::string_view firstField, const std::vector<std::string_view>& fields,
+                         SourcePlace place, std::string_view firstLine) {
+    const auto name = cardName(firstField);
+    const auto* schema = schemaOf(name);
+    if (schema == nullptr) {
+        ++countOf(name, false).count;
+        return;
+    }
+    ++countOf(name, true).count;
+    if (schema->kind == CardKind::Param && (fields.empty() || upperText(fields.front()) != "G")) {
+        data_.bulkParameters.emplace_back(firstLine);
+        return;
+    }
+    std::vector<Field> read;
+    if (!readFields(*schema, fields, place, read) || !checkNodeCount(*schema, read, place)) {
+        return;
+    }
+    keep(*schema, std::move(read), place);
+}
+
+bool CardDecoder::expandRange(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                              std::size_t thru, SourcePlace place, std::vector<Field>& out) {
+    const auto last = readInteger(thru + 1 < fields.size() ? fields[thru + 1] : std::string_view{});
+    const auto first =
+        out.empty() || out.back().type != FieldType::Integer ? std::int64_t{0} : out.back().integer;
+    const auto to = last.value_or(0);
+    if (first <= 0 || to < first || to - first > kLongestRange) {
+        fault(place, schema.name, cardLabel(schema, fields) + " has a THRU range that cannot be read");
+        return false;
+    }
+    for (auto id = first + 1; id <= to; ++id) {
+        out.push_back({FieldType::Integer, id, static_cast<double>(id), {}});
+    }
+    return true;
+}
+
+bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                            std::size_t index, bool inList, SourcePlace place, Field& out) {
+    const char letter = letterOf(schema.fields, index);
+    const auto text = fields[index];
+    const auto where = [&] {
+        return cardLabel(schema, fields) + ": field " + std::to_string(index + kFirstElementNode);
+    };
+    if (text.empty()) {
+        if (!isOptional(letter) && !inList) {
+            fault(place, schema.name, where() + " is blank");
+            return false;
+        }
+        out = {};
+    } else if (upper(letter) == 'X') {
+        out = {FieldType::Text, 0, 0.0, std::string(text)};
+    } else if (upper(letter) == 'R') {
+        const auto value = readReal(text);
+        if (!value) {
+            fault(place, schema.name, where() + " \"" + std::string(text) + "\" is not a number");
+            return false;
+        }
+        out = {FieldType::Real, 0, *value, {}};
+    } else {
+        const auto value = readInteger(text);
+        if (!value || (isReference(letter) && *value <= 0)) {
+            fault(place, schema.name,
+                  where() + " \"" + std::string(text) + "\" is not " +
+                      (isReference(letter) ? "an id" : "an integer"));
+            return false;
+        }
+        out = {FieldType::Integer, *value, static_cast<double>(*value), {}};
+    }
+    return true;
+}
+
+bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                             SourcePlace place, std::vector<Field>& out) {
+    const auto star = schema.fields.find('*');
+    const bool repeats = star != std::string_view::npos;
+    std::size_t index = 0;
+    while (index < fields.size() && letterOf(schema.fields, index) != '\0') {
+        const bool inList = repeats && index >= star;
+        const auto word = inList ? upperText(fields[index]) : std::string();
+        if (word == kEndOfTable) {
+            break;
+        }
+        if (word == kThru) {
+            if (!expandRange(schema, fields, index, place, out)) {
+                return false;
+            }
+            index += 2;  // the word and the range's last id
+            continue;
+        }
+        Field field;
+        if (!readField(schema, fields, index, inList, place, field)) {
+            return false;
+        }
+        out.push_back(std::move(field));
+        ++index;
+    }
+    // Required fields past the card's end.
+    const auto required = repeats ? star : schema.fields.size();
+    for (auto missing = out.size(); missing < required; ++missing) {
+        if (!isOptional(schema.fields[missing])) {
+            fault(place, schema.name,
+                  cardLabel(schema, fields) + ": field " + std::to_string(missing + kFirstElementNode) +
+                      " is missing");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CardDecoder::checkNodeCount(const CardSchema& schema, const std::vector<Field>& read,
+                                 SourcePlace place) {
+    if (schema.corners == 0) {
+        return true;
+    }
+    std::size_t present = 0;
+    std::size_t cornersPresent = 0;
+    for (std::size_t index = 0; index < schema.full; ++index) {
+        const auto at = kFirstElementNode + index;
+        const bool there = at < read.size() && read[at].type == FieldType::Integer;
+        present += there ? 1 : 0;
+        cornersPresent += there && index < schema.corners ? 1 : 0;
+    }
+    if (cornersPresent == schema.corners && (present == schema.corners || present == schema.full)) {
+        return true;
+    }
+    const auto id = read.empty() ? std::string() : " " + std::to_string(read.front().integer);
+    auto needs = std::to_string(schema.corners);
+    if (schema.full != schema.corners) {
+        needs += " or " + std::to_string(schema.full);
+    }
+    fault(place, schema.name,
+          std::string(schema.name) + id + " has " + std::to_string(present) + " nodes, needs " + needs);
+    return false;
+}
+
+void CardDecoder::keep(const CardSchema& schema, std::vector<Field> read, SourcePlace place) {
+    if (schema.kind == CardKind::Grid) {
+        GridCard grid;
+        grid.id = read[0].integer;
+        grid.coordinateSystem = read.size() > 1 ? read[1].integer : 0;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            grid.location[axis] = axis + 2 < read.size() ? read[axis + 2].real : 0.0;
+        }
+        grid.outputSystem = read.size() > 5 ? read[5].integer : 0;
+        grid.place = place;
+        data_.grids.push_back(grid);
+        return;
+    }
+    if (schema.flat) {
+        ElementCard element;
+        element.kind = schema.kind;
+        element.id = read[0].integer;
+        element.property = read.size() > 1 ? read[1].integer : element.id;
+        element.firstNode = static_cast<std::uint32_t>(data_.elementNodes.size());
+        element.place = place;
+        for (std::size_t index = kFirstElementNode; index < read.size(); ++index) {
+            if (read[index].type == FieldType::Integer) {
+                data_.elementNodes.push_back(read[index].integer);
+                ++element.nodeCount;
+            }
+        }
+        data_.elements.push_back(element);
+        return;
+    }
+    data_.cards.push_back({schema.kind, place, std::move(read)});
+}
+
+void CardDecoder::checkDuplicates() {
+    // Each list is sorted by id; the second card of an id is the one reported.
+    const auto clash = [this](const auto& list, std::string_view name) {
+        const auto twice = std::adjacent_find(
+            list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+        if (twice != list.end()) {
+            const auto& item = *std::next(twice);
+            fault(item.second, name,
+                  std::string(name) + " " + std::to_string(item.first) + " is defined twice");
+        }
+    };
+    std::vector<std::pair<std::int64_t, SourcePlace>> grids;
+    grids.reserve(data_.grids.size());
+    for (const auto& grid : data_.grids) {
+        grids.emplace_back(grid.id, grid.place);
+    }
+    std::vector<std::pair<std::int64_t, SourcePlace>> elements;
+    elements.reserve(data_.elements.size());
+    for (const auto& element : data_.elements) {
+        elements.emplace_back(element.id, element.place);
+    }
+    const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(grids.begin(), grids.end(), byId);
+    std::stable_sort(elements.begin(), elements.end(), byId);
+    clash(grids, "GRID");
+    clash(elements, "element");
+}
+
+void CardDecoder::checkReferences() {
+    for (const auto& element : data_.elements) {
+        for (std::uint32_t k = 0; k < element.nodeCount; ++k) {
+            const auto node = data_.elementNodes[element.firstNode + k];
+            if (data_.grid(node) == nullptr) {
+                fault(element.place, nameOf(element.kind),
+                      std::string(nameOf(element.kind)) + " " + std::to_string(element.id) + " names node " +
+                          std::to_string(node) + ", which no GRID defines");
+                break;
+            }
+        }
+    }
+    for (const auto& card : data_.cards) {
+        const auto* schema = schemaOf(nameOf(card.kind));
+        for (std::size_t index = 0; index < card.fields.size(); ++index) {
+            const char letter = upper(letterOf(schema->fields, index));
+            const auto& field = card.fields[index];
+            if (field.type != FieldType::Integer || !isReference(letter)) {
+                continue;
+            }
+            const bool found = letter == 'N' ? data_.grid(field.integer) != nullptr
+                                             : data_.element(field.integer) != nullptr;
+            if (!found) {
+                fault(card.place, schema->name,
+                      std::string(schema->name) + " " + std::to_string(card.integer(0)) + " names " +
+                          (letter == 'N' ? "node " : "element ") + std::to_string(field.integer) +
+                          ", which no " + (letter == 'N' ? "GRID" : "element card") + " defines");
+                break;
+            }
+        }
+    }
+}
+
+void CardDecoder::finish() {
+    data_.index();
+    checkDuplicates();
+    checkReferences();
+}
+
+const char* nameOf(CardKind kind) {
+    for (const auto& schema : kSchemas) {
+        if (schema.kind == kind) {
+            return schema.name.data();
+        }
+    }
+    return "";
+}
+
+}  // namespace host::deck

@@ -1,0 +1,53 @@
+#pragma once
+// Reads each assembled card of a deck against the layout of its kind: which fields are integers,
+// reals, grid or element references or free text, which may be blank, and how many grids an
+// element names. A card that passes is kept in the deck's `BulkData`; one that fails is kept out and
+// its fault is recorded with its file and line. A card name the reader does not know is counted and
+// skipped. When the deck is read, `finish` checks every grid and element reference.
+
+#include <string_view>
+#include <vector>
+
+#include "host/import/bulkdata.h"
+
+namespace host::deck {
+
+struct CardSchema;
+
+// Whether the reader knows cards of this name (upper case, without "*").
+bool isKnownCard(std::string_view name);
+
+class CardDecoder {
+  public:
+    explicit CardDecoder(BulkData& data) : data_(data) {}
+
+    // One card: its name as written in its first field, its data fields across all its lines, and
+    // the text of its first line (PARAM cards other than PARAM,G are kept verbatim).
+    void decode(std::string_view firstField, const std::vector<std::string_view>& fields, SourcePlace place,
+                std::string_view firstLine);
+    // A fault that is not one card's field, such as a file that cannot be read.
+    void fault(SourcePlace place, std::string_view cardName, std::string_view text);
+    void finish();
+
+    // "plate.bdf, line 12" for a place of the deck.
+    std::string placeText(SourcePlace place);
+
+  private:
+    CardCount& countOf(std::string_view name, bool known);
+    bool readFields(const CardSchema& schema, const std::vector<std::string_view>& fields, SourcePlace place,
+                    std::vector<Field>& out);
+    bool readField(const CardSchema& schema, const std::vector<std::string_view>& fields, std::size_t index,
+                   bool inList, SourcePlace place, Field& out);
+    bool expandRange(const CardSchema& schema, const std::vector<std::string_view>& fields, std::size_t thru,
+                     SourcePlace place, std::vector<Field>& out);
+    bool checkNodeCount(const CardSchema& schema, const std::vector<Field>& read, SourcePlace place);
+    void keep(const CardSchema& schema, std::vector<Field> read, SourcePlace place);
+    void checkReferences();
+    void checkDuplicates();
+    std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
+
+    BulkData& data_;
+    std::vector<std::string> fileNames_;  // the deck's files without their folders
+};
+
+}  // namespace host::deck

@@ -1,0 +1,172 @@
+#include "host/import/deckfields.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace host::deck {
+
+namespace {
+
+constexpr std::size_t kFixedDataEnd = 72;
+constexpr std::size_t kFixedLineEnd = 80;
+// The longest real a field holds, with room for the "e" the short exponent form leaves out.
+constexpr std::size_t kRealBuffer = 48;
+
+std::string_view trimmed(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    const auto end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+std::string_view column(std::string_view line, std::size_t begin, std::size_t width) {
+    if (begin >= line.size()) {
+        return {};
+    }
+    return trimmed(line.substr(begin, width));
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+void splitFree(std::string_view line, LineFields& out) {
+    out.format = LineFormat::Free;
+    std::size_t index = 0;
+    std::size_t begin = 0;
+    std::size_t perLine = kSmallDataFields;
+    while (begin <= line.size()) {
+        const auto comma = std::min(line.find(',', begin), line.size());
+        const auto field = trimmed(line.substr(begin, comma - begin));
+        if (index == 0) {
+            out.first = field;
+            if (!field.empty() && field.back() == '*') {
+                perLine = kLargeDataFields;
+            }
+        } else if (index == perLine + 1) {
+            out.mark = field;
+        } else {
+            out.data.push_back(field);
+        }
+        ++index;
+        begin = comma + 1;
+    }
+}
+
+void splitFixed(std::string_view line, LineFields& out) {
+    out.first = column(line, 0, kSmallFieldWidth);
+    const bool large = !out.first.empty() && (out.first.back() == '*' || out.first.front() == '*');
+    out.format = large ? LineFormat::Large : LineFormat::Small;
+    const auto width = large ? kLargeFieldWidth : kSmallFieldWidth;
+    for (auto begin = kSmallFieldWidth; begin < kFixedDataEnd; begin += width) {
+        out.data.push_back(column(line, begin, width));
+    }
+    out.mark = column(line, kFixedDataEnd, kFixedLineEnd - kFixedDataEnd);
+}
+
+}  // namespace
+
+void splitLine(std::string_view line, LineFields& out) {
+    out.data.clear();
+    out.first = {};
+    out.mark = {};
+    if (line.find(',') != std::string_view::npos) {
+        splitFree(line, out);
+    } else {
+        splitFixed(line, out);
+    }
+}
+
+bool isContinuation(const LineFields& fields) {
+    return fields.first.empty() || fields.first.front() == '+' || fields.first.front() == '*';
+}
+
+std::string_view withoutComment(std::string_view line) {
+    const auto dollar = line.find('$');
+    if (dollar != std::string_view::npos) {
+        line = line.substr(0, dollar);
+    }
+    const auto end = line.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view{} : line.substr(0, end + 1);
+}
+
+std::string cardName(std::string_view first) {
+    if (!first.empty() && first.back() == '*') {
+        first.remove_suffix(1);
+    }
+    std::string name(trimmed(first));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
+std::optional<std::int64_t> readInteger(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    std::int64_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> readReal(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.size() + 1 >= kRealBuffer) {
+        return std::nullopt;
+    }
+    std::array<char, kRealBuffer> buffer{};
+    std::size_t length = 0;
+    std::size_t at = 0;
+    if (text[at] == '+' || text[at] == '-') {
+        if (text[at] == '-') {
+            buffer[length++] = '-';
+        }
+        ++at;
+    }
+    std::size_t digits = 0;
+    bool point = false;
+    for (; at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !point)); ++at) {
+        point = point || text[at] == '.';
+        digits += isDigit(text[at]) ? 1 : 0;
+        buffer[length++] = text[at];
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (at < text.size()) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
+        if (c == 'E' || c == 'D') {
+            ++at;
+        } else if (c != '+' && c != '-') {
+            return std::nullopt;
+        }
+        buffer[length++] = 'e';
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            buffer[length++] = text[at++];
+        }
+        const auto exponentBegin = at;
+        for (; at < text.size() && isDigit(text[at]); ++at) {
+            buffer[length++] = text[at];
+        }
+        if (at == exponentBegin || at != text.size()) {
+            return std::nullopt;
+        }
+    }
+    double value = 0.0;
+    const auto [last, error] = std::from_chars(buffer.data(), buffer.data() + length, value);
+    if (error != std::errc{} || last != buffer.data() + length) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace host::deck

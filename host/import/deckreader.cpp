@@ -1,0 +1,442 @@
+#include "host/import/deckreader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "host/import/carddecoder.h"
+#include "host/import/deckfields.h"
+
+namespace host::deck {
+
+namespace {
+
+constexpr std::size_t kTabStop = 8;
+// Lines before the first card that the reader holds while it cannot tell executive control from
+// bulk data; past this many it reads them as bulk data.
+constexpr std::size_t kLongestHead = 100'000;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+
+enum class Section : std::uint8_t { Head, Case, Bulk, Done };
+
+struct HeldLine {
+    std::string text;
+    SourcePlace place;
+};
+
+// The card being assembled: its name, the text of its fields over all its lines and where it began.
+struct OpenCard {
+    bool open = false;
+    std::string first;
+    std::string firstLine;
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::string mark;
+    std::size_t perLine = kSmallDataFields;
+    SourcePlace place;
+};
+
+std::string upperWord(std::string_view line) {
+    const auto begin = line.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    const auto end = line.find_first_of(" \t,(='", begin);
+    return cardName(line.substr(begin, end == std::string_view::npos ? line.size() - begin : end - begin));
+}
+
+bool isText(std::string_view line) {
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < kFirstPrintable && c != '\t' && c != '\r' && c != '\f') || byte == kDelete;
+    });
+}
+
+std::string withoutCarriageReturn(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+        line.remove_suffix(1);
+    }
+    return std::string(line);
+}
+
+Solution solutionOf(std::string_view statement) {
+    const auto space = statement.find_first_of(" \t");
+    if (space == std::string_view::npos) {
+        return Solution::None;
+    }
+    const auto kind = upperWord(statement.substr(space));
+    if (kind == "101" || kind == "SESTATIC") {
+        return Solution::LinearStatic;
+    }
+    if (kind == "103" || kind == "SEMODES") {
+        return Solution::Modes;
+    }
+    if (kind == "105" || kind == "SEBUCKL") {
+        return Solution::Buckling;
+    }
+    if (kind == "111" || kind == "SEMFREQ") {
+        return Solution::ModesFrequencyResponse;
+    }
+    return Solution::None;
+}
+
+bool isFileManagement(std::string_view word) {
+    static constexpr std::string_view kWords[] = {"ASSIGN", "INIT",     "DBSET",   "RESTART",
+                                                  "EXPAND", "DBLOCATE", "DBDICT",  "DBCLEAN",
+                                                  "DBDIR",  "DBFIX",    "ACQUIRE", "ENDJOB"};
+    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// The path an INCLUDE statement names: the text between its quotes, or the word after it.
+std::string includedPath(std::string_view line) {
+    const auto open = line.find('\'');
+    if (open != std::string_view::npos) {
+        const auto close = line.find('\'', open + 1);
+        return close == std::string_view::npos ? std::string()
+                                               : std::string(line.substr(open + 1, close - open - 1));
+    }
+    const auto word = line.find_first_of(" \t", line.find_first_not_of(" \t"));
+    if (word == std::string_view::npos) {
+        return {};
+    }
+    const auto begin = line.find_first_not_of(" \t", word);
+    return begin == std::string_view::npos ? std::string() : std::string(withoutComment(line.substr(begin)));
+}
+
+bool isInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    const auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
+
+class Reader {
+  public:
+    explicit Reader(BulkData& data) : data_(data), decoder_(data) {}
+
+    void readMain(const std::filesystem::path& path);
+    void readMemory(std::string_view text, const std::string& name);
+    void finish();
+
+  private:
+    void readStream(std::istream& in, std::uint32_t file, bool mayInclude);
+    // A line of a file; false when reading the file must stop.
+    bool takeChecked(std::string_view raw, SourcePlace place, bool mayInclude);
+    bool takeLine(std::string_view raw, SourcePlace place, bool mayInclude);
+    void headLine(std::string_view raw, SourcePlace place, bool mayInclude);
+    void releaseHead(bool asBulk, bool mayInclude);
+    void bulkLine(std::string_view raw, SourcePlace place, bool mayInclude);
+    void include(std::string_view line, SourcePlace place);
+    void cardLine(std::string_view text, SourcePlace place);
+    void continueCard(const LineFields& fields, SourcePlace place);
+    void startCard(const LineFields& fields, std::string_view text, SourcePlace place);
+    void closeCard();
+    void endOfFile(std::uint32_t file);
+
+    BulkData& data_;
+    CardDecoder decoder_;
+    Section section_ = Section::Head;
+    std::vector<HeldLine> head_;
+    OpenCard card_;
+    LineFields fields_;
+    std::string expanded_;
+    std::vector<std::string_view> cardFields_;
+    std::filesystem::path folder_;
+    std::vector<std::filesystem::path> reading_;
+};
+
+void Reader::readMain(const std::filesystem::path& path) {
+    std::error_code error;
+    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error) {
+        canonical = path;
+    }
+    folder_ = canonical.parent_path();
+    data_.files.push_back(path.string());
+    std::ifstream in(canonical, std::ios::binary);
+    if (!in) {
+        decoder_.fault({0, 0}, {}, "the file cannot be read");
+        return;
+    }
+    reading_.push_back(canonical);
+    readStream(in, 0, true);
+    reading_.pop_back();
+}
+
+void Reader::readMemory(std::string_view text, const std::string& name) {
+    data_.files.push_back(name);
+    std::uint32_t line = 0;
+    while (section_ != Section::Done && !text.empty()) {
+        const auto end = std::min(text.find('\n'), text.size());
+        const auto raw = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!takeChecked(raw, {0, ++line}, false)) {
+            break;
+        }
+    }
+    endOfFile(0);
+}
+
+void Reader::readStream(std::istream& in, std::uint32_t file, bool mayInclude) {
+    std::string raw;
+    std::uint32_t line = 0;
+    while (section_ != Section::Done && std::getline(in, raw)) {
+        if (!takeChecked(raw, {file, ++line}, mayInclude)) {
+            break;
+        }
+    }
+    endOfFile(file);
+}
+
+bool Reader::takeChecked(std::string_view raw, SourcePlace place, bool mayInclude) {
+    if (!isText(raw)) {
+        decoder_.fault(place, {}, "this is not a text deck");
+        return false;
+    }
+    return takeLine(raw, place, mayInclude);
+}
+
+bool Reader::takeLine(std::string_view raw, SourcePlace place, bool mayInclude) {
+    switch (section_) {
+        case Section::Head:
+            headLine(raw, place, mayInclude);
+            break;
+        case Section::Case:
+            if (upperWord(raw) == "BEGIN") {
+                section_ = Section::Bulk;
+            } else if (!withoutComment(raw).empty() || !withoutCarriageReturn(raw).empty()) {
+                data_.caseControl.push_back(withoutCarriageReturn(raw));
+            }
+            break;
+        case Section::Bulk:
+            bulkLine(raw, place, mayInclude);
+            break;
+        case Section::Done:
+            return false;
+    }
+    return section_ != Section::Done;
+}
+
+void Reader::headLine(std::string_view raw, SourcePlace place, bool mayInclude) {
+    const auto word = upperWord(withoutComment(raw));
+    if (word == "CEND") {
+        releaseHead(false, mayInclude);
+        section_ = Section::Case;
+        return;
+    }
+    if (word == "BEGIN") {
+        data_.caseControl.reserve(head_.size());
+        for (auto& held : head_) {
+            data_.caseControl.push_back(std::move(held.text));
+        }
+        head_.clear();
+        section_ = Section::Bulk;
+        return;
+    }
+    if (isKnownCard(word) || word == "INCLUDE" || head_.size() >= kLongestHead) {
+        releaseHead(true, mayInclude);
+        section_ = Section::Bulk;
+        bulkLine(raw, place, mayInclude);
+        return;
+    }
+    if (!withoutComment(raw).empty()) {
+        head_.push_back({withoutCarriageReturn(raw), place});
+    }
+}
+
+void Reader::releaseHead(bool asBulk, bool mayInclude) {
+    auto held = std::move(head_);
+    head_.clear();
+    if (asBulk) {
+        section_ = Section::Bulk;
+        for (const auto& line : held) {
+            bulkLine(line.text, line.place, mayInclude);
+        }
+        return;
+    }
+    for (auto& line : held) {
+        const auto word = upperWord(line.text);
+        if (word == "SOL") {
+            data_.solution = solutionOf(withoutComment(line.text));
+        }
+        auto& section = word == "NASTRAN"        ? data_.solverStatements
+                        : isFileManagement(word) ? data_.fileManagement
+                                                 : data_.executiveControl;
+        section.push_back(std::move(line.text));
+    }
+}
+
+void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) {
+    auto text = withoutComment(raw);
+    if (text.empty()) {
+        return;
+    }
+    const auto word = upperWord(text);
+    if (word == "ENDDATA") {
+        closeCard();
+        section_ = Section::Done;
+        return;
+    }
+    if (word == "BEGIN") {
+        return;
+    }
+    if (word == "INCLUDE") {
+        closeCard();
+        if (mayInclude) {
+            include(text, place);
+        } else {
+            decoder_.fault(place, {}, "a deck held in memory cannot include files");
+        }
+        return;
+    }
+    if (text.find('\t') != std::string_view::npos && text.find(',') == std::string_view::npos) {
+        expanded_.clear();
+        for (const char c : text) {
+            if (c == '\t') {
+                expanded_.append(kTabStop - expanded_.size() % kTabStop, ' ');
+            } else {
+                expanded_.push_back(c);
+            }
+        }
+        text = expanded_;
+    }
+    cardLine(text, place);
+}
+
+void Reader::include(std::string_view line, SourcePlace place) {
+    const auto named = includedPath(line);
+    if (named.empty()) {
+        decoder_.fault(place, {}, "INCLUDE names no file");
+        return;
+    }
+    std::error_code error;
+    const auto base = reading_.empty() ? folder_ : reading_.back().parent_path();
+    const auto path = std::filesystem::weakly_canonical(base / named, error);
+    if (error || !isInside(folder_, path)) {
+        decoder_.fault(place, {}, "INCLUDE '" + named + "' lies outside the folder of the deck");
+        return;
+    }
+    if (std::find(reading_.begin(), reading_.end(), path) != reading_.end()) {
+        decoder_.fault(place, {}, "INCLUDE '" + named + "' would read a file that is being read");
+        return;
+    }
+    if (reading_.size() >= DeckReader::kDeepestInclude) {
+        decoder_.fault(place, {}, "INCLUDE '" + named + "' nests too deep");
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        decoder_.fault(place, {}, "INCLUDE '" + named + "' cannot be read");
+        return;
+    }
+    const auto file = static_cast<std::uint32_t>(data_.files.size());
+    data_.files.push_back(path.string());
+    reading_.push_back(path);
+    readStream(in, file, true);
+    reading_.pop_back();
+}
+
+void Reader::cardLine(std::string_view text, SourcePlace place) {
+    splitLine(text, fields_);
+    if (isContinuation(fields_)) {
+        continueCard(fields_, place);
+    } else {
+        startCard(fields_, text, place);
+    }
+}
+
+void Reader::startCard(const LineFields& fields, std::string_view text, SourcePlace place) {
+    closeCard();
+    card_.open = true;
+    card_.first.assign(fields.first);
+    card_.firstLine.assign(text);
+    card_.text.clear();
+    card_.spans.clear();
+    card_.place = place;
+    card_.perLine = fields.format == LineFormat::Large || card_.first.ends_with('*') ? kLargeDataFields
+                                                                                     : kSmallDataFields;
+    for (const auto field : fields.data) {
+        card_.spans.emplace_back(card_.text.size(), field.size());
+        card_.text.append(field);
+    }
+    card_.mark.assign(fields.mark);
+}
+
+void Reader::continueCard(const LineFields& fields, SourcePlace place) {
+    if (!card_.open) {
+        decoder_.fault(place, {}, "a continuation line follows no card");
+        return;
+    }
+    const auto previous = std::string_view(card_.mark).substr(std::min<std::size_t>(card_.mark.size(), 1));
+    const auto own = fields.first.substr(std::min<std::size_t>(fields.first.size(), 1));
+    if (!previous.empty() && !own.empty() && previous != own) {
+        decoder_.fault(
+            place, cardName(card_.first),
+            "continuation \"" + std::string(fields.first) + "\" does not follow \"" + card_.mark + "\"");
+        card_.open = false;
+        return;
+    }
+    // Each line holds a fixed number of fields; a short line is padded before the next one starts.
+    const auto perLine = fields.format == LineFormat::Large ? kLargeDataFields : card_.perLine;
+    while (card_.spans.size() % card_.perLine != 0) {
+        card_.spans.emplace_back(card_.text.size(), 0);
+    }
+    card_.perLine = perLine;
+    for (const auto field : fields.data) {
+        card_.spans.emplace_back(card_.text.size(), field.size());
+        card_.text.append(field);
+    }
+    card_.mark.assign(fields.mark);
+}
+
+void Reader::closeCard() {
+    if (!card_.open) {
+        return;
+    }
+    card_.open = false;
+    cardFields_.clear();
+    for (const auto& [begin, size] : card_.spans) {
+        cardFields_.push_back(std::string_view(card_.text).substr(begin, size));
+    }
+    while (!cardFields_.empty() && cardFields_.back().empty()) {
+        cardFields_.pop_back();
+    }
+    decoder_.decode(card_.first, cardFields_, card_.place, card_.firstLine);
+}
+
+void Reader::endOfFile(std::uint32_t file) {
+    if (card_.open && card_.place.file == file && !card_.mark.empty()) {
+        decoder_.fault(card_.place, cardName(card_.first),
+                       "the file ends inside " + cardName(card_.first) + ", whose continuation is missing");
+        card_.open = false;
+    }
+    closeCard();
+}
+
+void Reader::finish() {
+    if (section_ == Section::Head) {
+        releaseHead(true, false);
+        closeCard();
+    }
+    decoder_.finish();
+}
+
+}  // namespace
+
+BulkData DeckReader::readFile(const std::filesystem::path& path) {
+    BulkData data;
+    Reader reader(data);
+    reader.readMain(path);
+    reader.finish();
+    return data;
+}
+
+BulkData DeckReader::readText(std::string_view text, const std::string& name) {
+    BulkData data;
+    Reader reader(data);
+    reader.readMemory(text, name);
+    reader.finish();
+    return data;
+}
+
+}  // namespace host::deck

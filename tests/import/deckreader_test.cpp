@@ -1,0 +1,265 @@
+// The deck reader on its own: fields of the three formats, continuation, sections, includes and
+// the faults it reports by file and line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/import/deckfields.h"
+#include "host/import/deckreader.h"
+
+namespace {
+
+using namespace host::deck;
+
+// A line of small fields: each text padded to eight columns.
+std::string small(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const auto& field : fields) {
+        // A text of two fields' width (numbers that touch) fills both.
+        line += field;
+        const auto rest = field.size() % kSmallFieldWidth;
+        line.append(field.empty() || rest != 0 ? kSmallFieldWidth - rest : 0, ' ');
+    }
+    return line + "\n";
+}
+
+// The name and then fields of sixteen columns.
+std::string large(const std::string& first, const std::vector<std::string>& fields) {
+    std::string line = first + std::string(kSmallFieldWidth - first.size(), ' ');
+    for (const auto& field : fields) {
+        line += field + std::string(kLargeFieldWidth - field.size(), ' ');
+    }
+    return line + "\n";
+}
+
+// One quadrilateral on four grids, written in each of the three formats.
+std::string freeQuad() {
+    return "$ a plate\nGRID,1,,0.0,0.0,0.0\nGRID,2,,1.0,0.0,0.0\nGRID,3,,1.0,1.0,0.0\nGRID,4,,0.0,1.0,0.0\n"
+           "CQUAD4,7,1,1,2,3,4\n";
+}
+
+std::string smallQuad() {
+    return small({"GRID", "1", "", "0.0", "0.0", "0.0"}) + small({"GRID", "2", "", "1.0", "0.0", "0.0"}) +
+           small({"GRID", "3", "", "1.00E+001.00E+00", "0.0"}) +
+           small({"GRID", "4", "", "0.0", "1.0", "0.0"}) + small({"CQUAD4", "7", "1", "1", "2", "3", "4"});
+}
+
+std::string largeQuad() {
+    std::string deck;
+    const std::vector<std::vector<std::string>> grids = {
+        {"1", "", "0", "0"}, {"2", "", "1", "0"}, {"3", "", "1", "1"}, {"4", "", "0", "1"}};
+    for (const auto& grid : grids) {
+        deck += large("GRID*", grid) + large("*", {"0"});
+    }
+    return deck + small({"CQUAD4", "7", "1", "1", "2", "3", "4"});
+}
+
+TEST(DeckFields, ReadRealsInEveryForm) {
+    const std::vector<std::pair<std::string, double>> reals = {
+        {"1.5", 1.5}, {"1.5E3", 1500.0}, {"1.5D3", 1500.0}, {"1.5-3", 1.5e-3}, {"-2.+2", -200.0},
+        {".5", 0.5},  {"7", 7.0},        {" 3.0 ", 3.0},    {"0.00E+00", 0.0}, {"+4.e-1", 0.4}};
+    for (const auto& [text, value] : reals) {
+        const auto read = readReal(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_DOUBLE_EQ(*read, value) << text;
+    }
+    for (const std::string text : {"1.0.0", "", "E5", "1.5E", "1.5x", "--1", "1e99999", "THRU"}) {
+        EXPECT_FALSE(readReal(text).has_value()) << text;
+    }
+    EXPECT_EQ(readInteger("+12"), 12);
+    EXPECT_EQ(readInteger("-3"), -3);
+    for (const std::string text : {"1.0", "", "12a", "99999999999999999999"}) {
+        EXPECT_FALSE(readInteger(text).has_value()) << text;
+    }
+}
+
+TEST(DeckFields, SmallFieldsSplitByColumnsEvenWhenNumbersTouch) {
+    LineFields fields;
+    splitLine("GRID    3       0       100.0000100.00000.00E+00", fields);
+    EXPECT_EQ(fields.first, "GRID");
+    ASSERT_GE(fields.data.size(), 5U);
+    EXPECT_EQ(fields.data[2], "100.0000");
+    EXPECT_EQ(fields.data[3], "100.0000");
+    EXPECT_EQ(fields.data[4], "0.00E+00");
+}
+
+TEST(DeckReader, ReadsTheSameQuadInAllThreeFormats) {
+    for (const auto& deck : {freeQuad(), smallQuad(), largeQuad()}) {
+        const auto data = DeckReader::readText(deck, "plate.bdf");
+        ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+        ASSERT_EQ(data.grids.size(), 4U);
+        EXPECT_DOUBLE_EQ(data.grid(3)->location[0], 1.0);
+        EXPECT_DOUBLE_EQ(data.grid(3)->location[1], 1.0);
+        ASSERT_EQ(data.elements.size(), 1U);
+        const auto& quad = data.elements.front();
+        EXPECT_EQ(quad.kind, CardKind::CQuad4);
+        EXPECT_EQ(quad.property, 1);
+        ASSERT_EQ(quad.nodeCount, 4);
+        EXPECT_EQ(data.elementNodes[quad.firstNode + 3], 4);
+    }
+}
+
+TEST(DeckReader, ContinuesACardOverMarkedAndBlankFirstFields) {
+    const auto deck = small({"GRID", "1", "", "0.", "0.", "0."}) +
+                      small({"GRID", "2", "", "1.", "0.", "0."}) +
+                      small({"GRID", "3", "", "2.", "0.", "0."}) +
+                      small({"SPC1", "5", "123456", "1", "", "", "", "", "", "+A"}) +
+                      small({"+A", "2", "3"}) + "RBE2,9,1,123,2,\n,3\nSPC1,6,1,1,THRU,2,3\n";
+    const auto data = DeckReader::readText(deck, "spc.bdf");
+    ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+    const auto spc = data.cardsOf(CardKind::Spc1);
+    ASSERT_EQ(spc.size(), 2U);
+    // A THRU range is spelled out, and the list goes on after it.
+    EXPECT_EQ(spc.back()->fields.size(), 5U);
+    EXPECT_EQ(spc.back()->integer(3), 2);
+    EXPECT_EQ(spc.back()->integer(4), 3);
+    // The first line's blank fields keep their places: the continuation starts with the ninth data field.
+    EXPECT_EQ(spc.front()->integer(2), 1);
+    EXPECT_EQ(spc.front()->integer(8), 2);
+    EXPECT_EQ(spc.front()->integer(9), 3);
+    const auto rbe = data.cardsOf(CardKind::Rbe2);
+    ASSERT_EQ(rbe.size(), 1U);
+    EXPECT_EQ(rbe.front()->integer(8), 3);
+}
+
+TEST(DeckReader, SplitsSectionsAndNamesTheSolution) {
+    const std::string deck =
+        "SOL 103\nTIME 10\nCEND\nTITLE = plate\nSUBCASE 1\n  METHOD = 1\nBEGIN "
+        "BULK\nPARAM,POST,-1\nPARAM,G,0.02\n"
+        "EIGRL,1,,,10\n" +
+        freeQuad() + "ENDDATA\nGRID,99,,0.,0.,0.\n";
+    const auto data = DeckReader::readText(deck, "modes.bdf");
+    ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+    EXPECT_EQ(data.solution, Solution::Modes);
+    EXPECT_EQ(data.executiveControl, (std::vector<std::string>{"SOL 103", "TIME 10"}));
+    EXPECT_EQ(data.caseControl, (std::vector<std::string>{"TITLE = plate", "SUBCASE 1", "  METHOD = 1"}));
+    EXPECT_EQ(data.bulkParameters, (std::vector<std::string>{"PARAM,POST,-1"}));
+    EXPECT_EQ(data.cardsOf(CardKind::Param).size(), 1U);
+    EXPECT_EQ(data.grids.size(), 4U) << "nothing after ENDDATA is read";
+}
+
+TEST(DeckReader, CountsUnknownCardsAndStillReadsTheRest) {
+    const auto deck = freeQuad() + "CQUAD9,1,2\nCQUAD9,2,2\nCQUAD9,3,2\n";
+    const auto data = DeckReader::readText(deck, "plate.bdf");
+    EXPECT_FALSE(data.isMalformed());
+    EXPECT_EQ(data.elements.size(), 1U);
+    const auto unknown = std::find_if(data.counts.begin(), data.counts.end(),
+                                      [](const CardCount& count) { return count.name == "CQUAD9"; });
+    ASSERT_NE(unknown, data.counts.end());
+    EXPECT_EQ(unknown->count, 3);
+    EXPECT_FALSE(unknown->known);
+    EXPECT_FALSE(unknown->faulty);
+}
+
+TEST(DeckReader, RefusesMalformedCardsByFileAndLine) {
+    const std::string grids = "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {grids + "CQUAD4,7,1,1,2,3\n", "plate.bdf, line 4: CQUAD4 7 has 3 nodes, needs 4"},
+        {grids + "GRID,4,,1.0.0,0.,0.\n", "plate.bdf, line 4: GRID 4: field 4 \"1.0.0\" is not a number"},
+        {grids + "CQUAD4,7,1,1,2,3,99\n", "plate.bdf, line 4: CQUAD4 7 names node 99, which no GRID defines"},
+        {grids + small({"CQUAD4", "7", "1", "1", "2", "3", "", "", "", "+C"}),
+         "plate.bdf, line 4: the file ends inside CQUAD4, whose continuation is missing"},
+        {grids + "GRID,2,,5.,0.,0.\n", "plate.bdf, line 4: GRID 2 is defined twice"},
+        {grids + "CTETRA,1,1,1,2,3,3,1\n", "plate.bdf, line 4: CTETRA 1 has 5 nodes, needs 4 or 10"},
+        {grids + "SPC1,1,123,3,THRU,1\n", "plate.bdf, line 4: SPC1 1 has a THRU range that cannot be read"},
+        {std::string("GRID,1,,0.,0.,0.\n\x7f"
+                     "ELF\x02\x01\x01") +
+             std::string(1, '\0') + "\n",
+         "plate.bdf, line 2: this is not a text deck"},
+    };
+    for (const auto& [deck, message] : cases) {
+        const auto data = DeckReader::readText(deck, "plate.bdf");
+        ASSERT_TRUE(data.isMalformed()) << message;
+        EXPECT_EQ(data.faults.front().text, message);
+    }
+    const auto data = DeckReader::readText(cases.front().first, "plate.bdf");
+    const auto quads = std::find_if(data.counts.begin(), data.counts.end(),
+                                    [](const CardCount& count) { return count.name == "CQUAD4"; });
+    ASSERT_NE(quads, data.counts.end());
+    EXPECT_TRUE(quads->faulty);
+    EXPECT_TRUE(data.elements.empty()) << "a malformed card is not kept";
+}
+
+class IncludeFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("deck-includes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "dir" / "sub");
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+    void write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(root_ / path) << text;
+    }
+
+    std::filesystem::path root_;
+};
+
+TEST_F(IncludeFolder, ReadsIncludedFilesWhereTheyStand) {
+    write("dir/plate.bdf", "GRID,1,,0.,0.,0.\nINCLUDE 'sub/more.bdf'\nCQUAD4,7,1,1,2,3,4\n");
+    write("dir/sub/more.bdf", "GRID,2,,1.,0.,0.\nINCLUDE 'last.bdf'\n");
+    write("dir/sub/last.bdf", "GRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\n");
+    const auto data = DeckReader::readFile(root_ / "dir" / "plate.bdf");
+    ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+    EXPECT_EQ(data.files.size(), 3U);
+    EXPECT_EQ(data.grids.size(), 4U);
+    EXPECT_EQ(data.grid(4)->place.file, 2U);
+    EXPECT_EQ(data.grid(4)->place.line, 2U);
+}
+
+TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
+    write("dir/a.bdf", "GRID,1,,0.,0.,0.\nINCLUDE 'b.bdf'\n");
+    write("dir/b.bdf", "INCLUDE 'a.bdf'\n");
+    write("secret.bdf", "GRID,9,,0.,0.,0.\n");
+    write("dir/out.bdf", "INCLUDE '../secret.bdf'\n");
+    write("dir/gone.bdf", "INCLUDE 'none.bdf'\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a.bdf", "b.bdf, line 1: INCLUDE 'a.bdf' would read a file that is being read"},
+        {"out.bdf", "out.bdf, line 1: INCLUDE '../secret.bdf' lies outside the folder of the deck"},
+        {"gone.bdf", "gone.bdf, line 1: INCLUDE 'none.bdf' cannot be read"},
+    };
+    for (const auto& [file, message] : cases) {
+        const auto data = DeckReader::readFile(root_ / "dir" / file);
+        ASSERT_TRUE(data.isMalformed()) << file;
+        EXPECT_EQ(data.faults.front().text, message);
+        EXPECT_EQ(data.grid(9), nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A 100 x 100 plate of 30 x 30 quadrilaterals, as the mesher writes it in each field format.
+TEST_F(IncludeFolder, ReadsThePlateTheMesherWritesInEachFormat) {
+    write("plate.geo",
+          "Point(1)={0,0,0}; Point(2)={100,0,0}; Point(3)={100,100,0}; Point(4)={0,100,0};\n"
+          "Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1};\n"
+          "Curve Loop(1)={1,2,3,4}; Plane Surface(1)={1};\n"
+          "Transfinite Curve{1,2,3,4}=31; Transfinite Surface{1}; Recombine Surface{1};\n"
+          "Physical Surface(1)={1};\n");
+    for (const int format : {0, 1, 2}) {
+        const auto deck = root_ / ("plate" + std::to_string(format) + ".bdf");
+        const auto command = "gmsh -2 -v 0 -string \"Mesh.BdfFieldFormat=" + std::to_string(format) + ";\" " +
+                             (root_ / "plate.geo").string() + " -o " + deck.string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const auto data = DeckReader::readFile(deck);
+        ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+        EXPECT_EQ(data.grids.size(), 961U) << format;
+        EXPECT_EQ(data.elements.size(), 900U) << format;
+        EXPECT_TRUE(std::all_of(data.elements.begin(), data.elements.end(),
+                                [](const ElementCard& element) { return element.kind == CardKind::CQuad4; }));
+        EXPECT_DOUBLE_EQ(data.grid(3)->location[0], 100.0);
+        EXPECT_DOUBLE_EQ(data.grid(3)->location[1], 100.0);
+    }
+}
+
+}  // namespace
