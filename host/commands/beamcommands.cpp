@@ -1,16 +1,19 @@
-// The beam assignment commands of the modeling plug-in: a beam to picked edges, a span moved to
-// other edges within its part, and the removal of assignments; each reaches the beam tool filed
-// under its name, which changes the model, and its undo command is stacked.
+// The beam commands of the modeling plug-in: a beam shape made from its "cmdParams" bundle or
+// copied, a beam to picked edges, a span moved to other edges within its part, and the removal of
+// assignments; each reaches the beam feature filed under its name, which changes the model, and its
+// undo command is stacked. The feature's result is the command's return value.
 
 #include "host/api/base/entityreference.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/properties/beamkeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+#include "plugins/modelingplugin/api/ibeambizlogic.h"
 
 namespace host {
 namespace {
@@ -32,7 +35,32 @@ Zyn::ZynSmartPointer<I> entityOf(const EntityReference& reference) {
     return entity;
 }
 
+using drovek::vorla::plugin::modeling::IBeamBizLogic;
+
 }  // namespace
+
+Zyn::ZynResult_22_3 commands::createBeamShape(CommandCall& call) {
+    auto* beams = RegistryAccess::feature<IBeamBizLogic>(call.name());
+    Zyn::CmdParameters parameters;
+    if (beams == nullptr || !call.parameters().getValue(beamkey::CommandParameters, parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    IBeamBizLogic::EntityPointer shape;
+    IBeamBizLogic::Command command;
+    return call.answerWith(beams->createShape(parameters, shape, command), command);
+}
+
+Zyn::ZynResult_22_3 commands::cloneBeamShape(CommandCall& call) {
+    auto* beams = RegistryAccess::feature<IBeamBizLogic>(call.name());
+    EntityReference source;
+    if (beams == nullptr || !call.parameters().getValue(beamkey::CloneSource, source)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    IBeamBizLogic::EntityPointer shape;
+    IBeamBizLogic::Command command;
+    return call.answerWith(
+        beams->cloneShape(entityOf<drovek::vorla::appfw::IEntityInterface>(source), shape, command), command);
+}
 
 Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());

@@ -169,6 +169,10 @@ Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
 // the edit moves the span of its `parameterkey::BeamEdit` bundle to the edges there, within the
 // part there; the unassignment takes away the beam assignments of `parameterkey::Entities`.
 Zyn::ZynResult_22_3 assignBeam(CommandCall& call);
+// "CreateBeamShape" hands its "cmdParams" bundle to the beam section feature, "CloneBeamShape" the
+// shape under `beamkey::CloneSource`; the feature's result is the return value.
+Zyn::ZynResult_22_3 createBeamShape(CommandCall& call);
+Zyn::ZynResult_22_3 cloneBeamShape(CommandCall& call);
 Zyn::ZynResult_22_3 editBeamAssignments(CommandCall& call);
 Zyn::ZynResult_22_3 unassignBeam(CommandCall& call);
 

@@ -7,6 +7,7 @@
 #include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/pointsensorkeys.h"
+#include "host/api/properties/beamkeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -94,6 +95,8 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::AssignBeam, &commands::assignBeam},
     CommandRow{plugins::ModelingPlugin, commandname::EditBeamAssignmentsCmd, &commands::editBeamAssignments},
     CommandRow{plugins::ModelingPlugin, commandname::UnassignBeam, &commands::unassignBeam},
+    CommandRow{plugins::ModelingPlugin, commandname::CreateBeamShape, &commands::createBeamShape},
+    CommandRow{plugins::ModelingPlugin, commandname::beam::CloneBeamShape, &commands::cloneBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::CreateMaterial, &commands::createMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::CloneMaterial, &commands::cloneMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::RemoveMaterial, &commands::removeMaterial},

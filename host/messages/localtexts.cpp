@@ -395,6 +395,11 @@ constexpr LocalText kTexts[] = {
     {"INTERFACEPOINT_WF_MANUAL_REMOTE",
      "Pick the regions and the remote point, then press Apply to make the interface point there."},
 
+    // Beam shapes.
+    {"CMD_BEAM_SHAPE_CREATE", "Create Beam Shape"},
+    {"LABEL_BEAM_SHAPE_TYPE_NAME", "Beam Shape"},
+    {"MSG_ERROR_BEAMSPAN_SHAPEAREA_TOOSMALL", "The area of the beam shape is too small."},
+
     // Glue.
     {"CMD_GLUE_CREATE", "Create Glue"},
     {"130009", "Some picked objects have sections that cannot be glued."},

@@ -139,6 +139,46 @@ const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
     return values_->second;
 }
 
+void copyShapeObject(const ModelObject& source, ModelObject& copy, bool withForm) {
+    const auto* from = dynamic_cast<const BeamShapeObject*>(&source);
+    auto* to = dynamic_cast<BeamShapeObject*>(&copy);
+    if (from == nullptr || to == nullptr || from == to) {
+        return;
+    }
+    to->setLoadInput(from->shape().loadInput);
+    if (withForm && from->shape().standardType >= 0) {
+        to->setStandardType(from->shape().standardType);
+        to->setDimensions(from->shape().dimensions);
+    }
+}
+
+namespace {
+
+// The model object of a shape entity of this host, or null.
+const ModelObject* shapeObjectOf(
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source) {
+    const auto* link = dynamic_cast<const EntityLink*>(modelObjectOf(source));
+    return link == nullptr ? nullptr : link->modelObject();
+}
+
+}  // namespace
+
+void BeamShapeEntity::copyFrom(
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source) {
+    const ModelObject* from = shapeObjectOf(source);
+    if (from != nullptr && modelObject() != nullptr) {
+        copyShapeObject(*from, *modelObject(), false);
+    }
+}
+
+void BeamShapeStandardEntity::copyFrom(
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source) {
+    const ModelObject* from = shapeObjectOf(source);
+    if (from != nullptr && modelObject() != nullptr) {
+        copyShapeObject(*from, *modelObject(), true);
+    }
+}
+
 BeamShapeObject* BeamShapeStandardEntity::shapeObject() const {
     return dynamic_cast<BeamShapeObject*>(modelObject());
 }

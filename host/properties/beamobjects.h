@@ -44,9 +44,15 @@ class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterf
     mutable std::optional<std::pair<BeamShapeState, std::optional<SectionValues>>> values_;
 };
 
-class BeamShapeEntity final : public AssignableEntity<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
+// A shape's copy of another: what both kinds keep on their model object.
+void copyShapeObject(const ModelObject& source, ModelObject& copy, bool withForm);
+
+class BeamShapeEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface> {
   public:
     explicit BeamShapeEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+    void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>&
+                      source) override;
 };
 
 class BeamShapeStandardEntity final
@@ -61,6 +67,8 @@ class BeamShapeStandardEntity final
     SettedFloatValueSequence getDimensions() override;
     bool setDimensions(const SettedFloatValueSequence& dimensions) override;
     bool isValid() override;
+    void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>&
+                      source) override;
     bool getLoadInput();
     void setLoadInput(bool loadInput);
     const EntityProperties& properties() const override;

@@ -47,12 +47,24 @@ class IEOMBeamSpanInterface : public IEOMObjectInterface {
 
 namespace drovek::vorla::plugin::modeling {
 
+// What every beam shape entity answers, whatever its kind: a copy of another shape's data (its
+// form and dimensions, or its values, and whether it takes loads as input). A source of another
+// kind gives only what both kinds have.
+class IBeamShapeEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.IBeamShapeEntity",
+                                                        {0x2c7e4a9d3f1b5086, 0x9a3d6f1e4b8c2075}};
+    virtual void copyFrom(const Zyn::ZynSmartPointer<IBeamShapeEntityInterface>& source) = 0;
+    ~IBeamShapeEntityInterface() override = default;
+};
+
 // A standard beam shape: a form of the shape catalogue (its number, -1 until one is given) and the
 // dimensions of that form, in the form's order. A shape whose dimensions do not fit its form, or
 // make no face of positive area, is not valid (`IValidationDataInterface`) and has no section values.
-class IBeamShapeStandardEntityInterface : public IBaseEntityInterface {
+class IBeamShapeStandardEntityInterface : public IBeamShapeEntityInterface {
   public:
-    using ZynParent = IBaseEntityInterface;
+    using ZynParent = IBeamShapeEntityInterface;
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.IBeamShapeStandardEntity", {0x4e8b2c7d1a9f3065, 0xb7d13e5a2c8f4091}};
     virtual std::int32_t getStandardType() = 0;

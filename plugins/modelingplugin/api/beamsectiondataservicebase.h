@@ -1,12 +1,52 @@
 #pragma once
-// The data service behind the beam-section panel, implemented by the beam tools and found through the
-// registry's beam lookup. Its operations are declared with the beam tools.
+// The data service behind the beam-section panel, implemented by the beam section feature and found
+// through the registry's beam lookup. The panel attaches a listener; the service gathers what the
+// panel must show into pending lists and tells the listener by a bare event name, and the panel
+// then takes the list (by exchange) or copies the selected shape. Edits go back as commands.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/modelingplugin/api/beamrecords.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+// The panel's side: told the name of the event ("Zyn.ModelingPlugin.Beam.Shape.Add", ...).
+class BeamSectionPanelListener {
+  public:
+    virtual ~BeamSectionPanelListener() = default;
+    virtual void notify(const char* eventName) = 0;
+};
 
 class BeamSectionDataServiceBase {
   public:
     virtual ~BeamSectionDataServiceBase() = default;
+
+    virtual BeamSectionPanelListener* getPanelListener() = 0;
+    // A listener starts the observation of the model's shapes and of the assignment tool's state;
+    // null ends it. Answers 0.
+    virtual std::int32_t setPanelListener(BeamSectionPanelListener* listener) = 0;
+    virtual std::int32_t detachPanel() = 0;
+    // Sends the record as the command that creates a shape (or replaces one of another kind).
+    virtual void submitShape(const BeamShapeRecord& record) = 0;
+    virtual void cloneShapeById(std::uint32_t shapeId) = 0;
+    // Writes the record's values into the existing shape it names.
+    virtual void applyShapeEdits(const BeamShapeRecord& record) = 0;
+    // Announces every shape of the model afresh: a clear, then one add.
+    virtual void reloadShapes() = 0;
+    // Refills the selected shape, with its section values, and announces it.
+    virtual void selectShape(std::uint32_t shapeId) = 0;
+    virtual BeamShapeRecord getSelectedShape() = 0;
+    // Each take exchanges the pending list with the caller's.
+    virtual void takeAddedShapes(BeamShapeRecords& records) = 0;
+    virtual void takeDeletedShapes(BeamShapeRecords& records) = 0;
+    virtual void takeChangedShapes(BeamShapeRecords& records) = 0;
+    // Appends the 1-based positions of the dimensions that break the rules of the record's form;
+    // all of them, with an error shown later, when the stored shape it names has no area.
+    virtual void checkShapeDimensions(const BeamShapeRecord& record,
+                                      std::vector<std::int32_t>& positions) = 0;
+    virtual void ignoreText(std::wstring text) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

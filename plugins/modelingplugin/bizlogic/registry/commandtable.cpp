@@ -9,11 +9,13 @@
 #include "host/api/model/pointmasskeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
+#include "host/api/properties/beamkeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/editassignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/sectionbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
@@ -84,6 +86,13 @@ const std::array rows{
     featureObject(host::commandname::CreateShellSection, &newFeatureObject<SectionBizlogic>),
     featureObject(host::commandname::RemoveShellSection, &newFeatureObject<SectionBizlogic>),
     featureObject(host::commandname::CloneShellSection, &newFeatureObject<SectionBizlogic>),
+    featureObject(host::commandname::CreateBeamShape, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::beam::CloneBeamShape, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::beam::RemoveBeamShape, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::beam::CreateBeamSpan, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::beam::CloneBeamSpan, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::Show2DBeamSpan, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::Show3DBeamSpan, &newFeatureObject<BeamBizlogic>),
     featureService(host::commandname::CreateCoordinateSystem,
                    &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService(host::commandname::EditCoordinateSystem,

@@ -1,0 +1,31 @@
+#pragma once
+// The beam section feature as the host's beam commands and the span tool call it: beam shapes made
+// (in place of shapes of another kind when the command names them), copied, and the panel told
+// that beam assignments changed. Each model-changing operation starts its result failed and hands
+// back one undo command on success; its out arguments are emptied on entry.
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
+#include "host/api/model/baseentity.h"
+#include "host/api/model/entity.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class IBeamBizLogic {
+  public:
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+    using Command = Zyn::ZynSmartPointer<appfw::IURCommandInterface>;
+
+    virtual ~IBeamBizLogic() = default;
+    // A shape of the kind the parameters' source names, with the other parameters applied.
+    virtual Zyn::ZynResult_22_3 createShape(const Zyn::CmdParameters& parameters, EntityPointer& newShape,
+                                            Command& command) = 0;
+    // A copy of a shape of any kind under the source's name.
+    virtual Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
+                                           Command& command) = 0;
+    virtual void notifyAssociationChanged() = 0;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,94 @@
+#pragma once
+// The beam section feature: the one object behind the beam-section panel and the beam commands.
+// It makes and copies beam shapes for the host's commands (each with one undo command), and keeps
+// the panel in step with the model: while a panel listener is attached it observes the shape and
+// profile types and the beam assignment tool, turns each change into a record in a pending list
+// and tells the listener the event's name; the panel then takes the list. Events wait while the
+// host has the matching refresh switched off and are told when it comes back on. Every
+// registration it makes with the host is withdrawn when it goes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/api/base/databunch.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/session/sessionmanager.h"
+#include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
+#include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+#include "plugins/modelingplugin/api/ibeambizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class BeamBizlogic : public IBizlogic,
+                     public IBeamBizLogic,
+                     public BeamSectionDataServiceBase,
+                     public host::EntityObserver,
+                     public host::ISessionObserver,
+                     public IAssignObserver {
+  public:
+    BeamBizlogic();
+    BeamBizlogic(const BeamBizlogic&) = delete;
+    BeamBizlogic& operator=(const BeamBizlogic&) = delete;
+    ~BeamBizlogic() override;
+
+    // IBeamBizLogic (shapecommands.cpp)
+    Zyn::ZynResult_22_3 createShape(const Zyn::CmdParameters& parameters, EntityPointer& newShape,
+                                    Command& command) override;
+    Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
+                                   Command& command) override;
+    void notifyAssociationChanged() override;
+
+    // BeamSectionDataServiceBase: the panel's attachment, its lists and the selected shape
+    // (beambizlogic.cpp), edits handed back (shapeedits.cpp), checks (shapechecks.cpp).
+    BeamSectionPanelListener* getPanelListener() override { return panelListener_; }
+    std::int32_t setPanelListener(BeamSectionPanelListener* listener) override;
+    std::int32_t detachPanel() override { return setPanelListener(nullptr); }
+    void submitShape(const BeamShapeRecord& record) override;
+    void cloneShapeById(std::uint32_t shapeId) override;
+    void applyShapeEdits(const BeamShapeRecord& record) override;
+    void reloadShapes() override;
+    void selectShape(std::uint32_t shapeId) override;
+    BeamShapeRecord getSelectedShape() override { return selectedShape_; }
+    void takeAddedShapes(BeamShapeRecords& records) override { addedShapes_.swap(records); }
+    void takeDeletedShapes(BeamShapeRecords& records) override { deletedShapes_.swap(records); }
+    void takeChangedShapes(BeamShapeRecords& records) override { changedShapes_.swap(records); }
+    void checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) override;
+    void ignoreText(std::wstring text) override { (void)text; }
+
+    // The model's changes of shapes (and of spans, should the host pass them), the session's
+    // change and the assignment tool's stage.
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
+    void sessionChanged(std::int32_t change) override;
+    void onAssignStateChanged() override;
+
+    // The record builders of shapes (shaperecords.cpp): true when a record was appended (filled).
+    bool collectAddedShape(const EntityPointer& entity, const DataBunch& parameters);
+    bool collectChangedShape(const EntityPointer& entity, const DataBunch& parameters);
+    bool updateSelectedShape(const EntityPointer& entity);
+
+  private:
+    void tell(const char* eventName);
+    // A refresh switch came back on: the pending lists of its kind are told.
+    void refreshed(const std::string& name);
+    IAssignBeamBizLogic* assignTool() const;
+
+    BeamSectionPanelListener* panelListener_ = nullptr;
+    BeamShapeRecords addedShapes_;
+    BeamShapeRecord selectedShape_;
+    BeamShapeRecords deletedShapes_;
+    BeamShapeRecords changedShapes_;
+
+    // The host's registrations, withdrawn in reverse order when the feature goes.
+    RefreshRegistration profileRefresh_;
+    RefreshRegistration shapeRefresh_;
+    RefreshRegistration spanRefresh_;
+    SessionAttachment session_{this};
+    std::array<TypeObservation, 4> observedTypes_;
+    IAssignBeamBizLogic* observedTool_ = nullptr;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

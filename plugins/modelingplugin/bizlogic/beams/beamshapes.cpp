@@ -1,0 +1,52 @@
+#include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+
+#include <array>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/properties/beamkeys.h"
+#include "plugins/modelingplugin/api/beamrecords.h"
+
+namespace drovek::vorla::plugin::modeling::beamshapes {
+namespace {
+
+struct ShapeType {
+    const char16_t* typeKey;
+    std::int32_t kind;
+};
+
+const std::array<ShapeType, 3> shapeTypes{{
+    {host::entitytype::BeamShapeStandard, beamshapekind::Standard},
+    {host::entitytype::BeamShapeNumeric, beamshapekind::Numeric},
+    {host::beamtype::ShapeProfiling, beamshapekind::Profiling},
+}};
+
+}  // namespace
+
+FoundShape findShape(std::uint32_t shapeId) {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const ShapeType& type : shapeTypes) {
+        if (auto entity = factory->getEntity(icu::UnicodeString(type.typeKey), shapeId); !entity.isNull()) {
+            return {entity, type.kind};
+        }
+    }
+    return {};
+}
+
+appfw::IEntities allShapes() {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    appfw::IEntities shapes;
+    for (const ShapeType& type : shapeTypes) {
+        for (const auto& shape : factory->getEntitiesOfType(icu::UnicodeString(type.typeKey))) {
+            shapes.push_back(shape);
+        }
+    }
+    return shapes;
+}
+
+std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    return entity.isNull() ? 0 : static_cast<std::int32_t>(entity->getEntityReference().objectId());
+}
+
+}  // namespace drovek::vorla::plugin::modeling::beamshapes

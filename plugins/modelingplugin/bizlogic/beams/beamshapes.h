@@ -1,0 +1,24 @@
+#pragma once
+// How the beam section feature finds the model's beam shapes: a shape by its entity id among the
+// three kinds (standard, numeric, 1-D profiling, tried in that order), every shape of the model,
+// and the id a shape's reference carries.
+
+#include <cstdint>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/model/entity.h"
+
+namespace drovek::vorla::plugin::modeling::beamshapes {
+
+struct FoundShape {
+    Zyn::ZynSmartPointer<appfw::IEntityInterface> entity;
+    // One of `beamshapekind`; none when no shape has the id.
+    std::int32_t kind = -1;
+};
+
+FoundShape findShape(std::uint32_t shapeId);
+// Standard shapes, then numeric, then 1-D profiling, each kind in creation order.
+appfw::IEntities allShapes();
+std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);
+
+}  // namespace drovek::vorla::plugin::modeling::beamshapes

@@ -1,0 +1,162 @@
+// The panel's check of a standard shape's dimensions before it hands the shape back: the rules of
+// each form of the catalogue, each a strict inequality between sums of dimensions that marks the
+// dimensions it names when it fails (a value that is not a number fails every comparison), and,
+// for a shape the model holds, whether its stored dimensions give it an area at all.
+
+#include <set>
+#include <vector>
+
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/properties/beamhelper.h"
+#include "host/api/properties/beamkeys.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
+#include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+#include "plugins/modelingplugin/bizlogic/beams/shapecatalogue.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+// Dimension `d` (1-based) times `factor`.
+struct Term {
+    int d;
+    double factor = 1.0;
+};
+
+// Holds when the sum of `greater` is above the sum of `than` (none: above 0); marks `marks` else.
+struct Rule {
+    std::vector<Term> greater;
+    std::vector<Term> than;
+    std::vector<std::int32_t> marks;
+};
+
+struct FormRules {
+    std::size_t dimensionCount;
+    std::vector<Rule> rules;
+};
+
+constexpr double half = 0.5;
+constexpr double twice = 2.0;
+
+Rule positive(int d) {
+    return {{{d}}, {}, {d}};
+}
+
+// The rules of the forms, in the catalogue's order.
+const std::vector<FormRules>& formRules() {
+    static const std::vector<FormRules> rules{
+        {1, {positive(1)}},                                                               // ROD
+        {2, {{{{1}}, {{2}}, {1, 2}}, positive(2)}},                                       // TUBE
+        {2, {{{{1}}, {{2}}, {1, 2}}, positive(2)}},                                       // TUBE2
+        {4, {{{{1}}, {{4}}, {1, 4}}, {{{2}}, {{3}}, {2, 3}}, positive(3), positive(4)}},  // L
+        {6,
+         {{{{1}}, {{5}, {6}}, {1, 5, 6}},
+          {{{2}}, {{4}}, {2, 4}},
+          {{{3}}, {{4}}, {3, 4}},
+          positive(4),
+          positive(5),
+          positive(6)}},  // I
+        {4,
+         {{{{2}}, {{4, twice}}, {2, 4}},
+          {{{1}}, {{3}}, {1, 3}},
+          positive(1),
+          positive(3),
+          positive(4)}},                                                                  // CHAN
+        {4, {{{{1}}, {{4}}, {1, 4}}, {{{2}}, {{3}}, {2, 3}}, positive(3), positive(4)}},  // T
+        {4, {{{{1}}, {{4, twice}}, {1, 4}}, {{{2}}, {{3, twice}}, {2, 3}}, positive(3), positive(4)}},  // BOX
+        {2, {positive(1), positive(2)}},                                                                // BAR
+        {4, {{{{3}}, {{4}}, {3, 4}}, positive(1), positive(2), positive(4)}},                    // CROSS
+        {4, {{{{3}}, {{4}}, {3, 4}}, positive(1), positive(2), positive(4)}},                    // H
+        {4, {{{{1}}, {{4}}, {1, 4}}, positive(2), positive(3), positive(4)}},                    // T1
+        {4, {{{{4}}, {{3}}, {3, 4}}, positive(1), positive(2), positive(3)}},                    // I1
+        {4, {{{{4}}, {{3}}, {3, 4}}, positive(1), positive(2), positive(3)}},                    // CHAN1
+        {4, {{{{4}}, {{3}}, {3, 4}}, positive(1), positive(2), positive(3)}},                    // Z
+        {4, {{{{3}}, {{2}}, {2, 3}}, {{{4}}, {{1, twice}}, {1, 4}}, positive(1), positive(2)}},  // CHAN2
+        {4, {{{{1}}, {{4}}, {1, 4}}, {{{2}}, {{3}}, {2, 3}}, positive(3), positive(4)}},         // T2
+        {6,
+         {{{{1}}, {{5}, {6}}, {1, 5, 6}},
+          {{{2}}, {{3}, {4}}, {2, 3, 4}},
+          positive(3),
+          positive(4),
+          positive(5),
+          positive(6)}},                                                 // BOX1
+        {3, {{{{2}}, {{1, twice}}, {1, 2}}, positive(1), positive(3)}},  // HEXA
+        {4, {{{{1}}, {{2, twice}}, {1, 2}}, {{{3}}, {{2, twice}}, {2, 3}}, positive(2), positive(4)}},  // HAT
+        {5,
+         {{{{1}}, {{4, twice}, {3}}, {1, 3, 4}},
+          {{{2}}, {{4, twice}, {5}}, {2, 4, 5}},
+          {{{3}}, {{4, twice}}, {3, 4}},
+          positive(4),
+          positive(5)}},  // HAT1
+        {10,
+         {{{{1}}, {{4}, {5}, {6}}, {1, 4, 5, 6}},
+          {{{2}}, {{7}, {8}}, {2, 7, 8}},
+          {{{2}}, {{9}, {10}}, {2, 9, 10}},
+          {{{3}}, {{4}, {5, half}}, {3, 4, 5}},
+          {{{1}, {3, -1.0}}, {{6}, {5, half}}, {1, 3, 5, 6}},
+          positive(4),
+          positive(5),
+          positive(7),
+          positive(8),
+          positive(9)}},  // DBOX
+    };
+    return rules;
+}
+
+double sumOf(const std::vector<Term>& terms, const std::vector<double>& dimensions) {
+    double sum = 0.0;
+    for (const Term& term : terms) {
+        sum += term.factor * dimensions[static_cast<std::size_t>(term.d - 1)];
+    }
+    return sum;
+}
+
+// True when the stored shape the record names has no area; false when the record names none.
+bool storedShapeHasNoArea(std::int32_t entityId) {
+    if (entityId == 0) {
+        return false;
+    }
+    const auto found = beamshapes::findShape(static_cast<std::uint32_t>(entityId));
+    if (found.kind != beamshapekind::Standard || softCast<IBeamShapeEntityInterface>(found.entity).isNull()) {
+        return false;
+    }
+    const auto object = softCast<Zyn::EOM::IEOMBeamShapeInterface>(found.entity);
+    host::BeamSectionProperties values;
+    return !object.isNull() && !host::BeamHelper::getAreaGeomProperties(object, values).isOk();
+}
+
+}  // namespace
+
+void BeamBizlogic::checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) {
+    static_assert(beamShapeFormCount == 22);
+    if (storedShapeHasNoArea(record.entityId)) {
+        for (std::size_t d = 1; d <= record.dimensions.size(); ++d) {
+            positions.push_back(static_cast<std::int32_t>(d));
+        }
+        host::WorkItemManager::instance().push(
+            [] {
+                host::MessageHandler::showMessage(host::LocalStr(host::beamtext::ShapeAreaTooSmall),
+                                                  host::Severity::Error, false);
+            },
+            true);
+        return;
+    }
+    if (!beamShapeFormName(record.subType)) {
+        return;
+    }
+    const FormRules& form = formRules()[static_cast<std::size_t>(record.subType)];
+    if (record.dimensions.size() != form.dimensionCount) {
+        return;
+    }
+    std::set<std::int32_t> marked;
+    for (const Rule& rule : form.rules) {
+        if (!(sumOf(rule.greater, record.dimensions) > sumOf(rule.than, record.dimensions))) {
+            marked.insert(rule.marks.begin(), rule.marks.end());
+        }
+    }
+    positions.insert(positions.end(), marked.begin(), marked.end());
+}
+
+}  // namespace drovek::vorla::plugin::modeling

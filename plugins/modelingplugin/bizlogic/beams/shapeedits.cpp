@@ -1,0 +1,164 @@
+// What the beam-section panel hands back: a new shape (or one of another kind in place of an
+// existing shape) as the command that creates shapes, a copy as the command that copies one, and
+// edited values written into an existing shape. Each returns nothing; the panel learns the outcome
+// from the model's notifications.
+
+#include <string>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/model/commandnames.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
+#include "host/api/units/zyniunitsinterface.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
+#include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr const char* modelingPlugin = "Drovek.ModelingPlugin";
+// The digits a panel number carries into the model, and its caller flag.
+constexpr std::int32_t panelPrecision = 12;
+constexpr bool panelFlag = false;
+
+// A length (or other quantity) as the units service makes it for the model.
+SettedFloatValue modelValue(double value, std::uint16_t unit) {
+    SettedFloatValue made = host::makeUnitFloatValue(value, panelPrecision, unit, 0);
+    if (const auto units = softCast<host::ZynIUnitsInterface>(host::ServiceHelper::getUtilUnitsService())) {
+        (void)units->getFloatValue(value, unit, unit, panelPrecision, panelFlag, made);
+    }
+    return made;
+}
+
+SettedFloatValueSequence lengths(const std::vector<double>& values) {
+    SettedFloatValueSequence sequence;
+    for (const double value : values) {
+        sequence.push_back(modelValue(value, host::UnitCode::Length));
+    }
+    return sequence;
+}
+
+Zyn::ZynSequence<std::uint32_t> segmentIds(const std::vector<std::int32_t>& ids) {
+    Zyn::ZynSequence<std::uint32_t> sequence;
+    for (const std::int32_t id : ids) {
+        sequence.push_back(static_cast<std::uint32_t>(id));
+    }
+    return sequence;
+}
+
+void putName(const BeamShapeRecord& record, DataBunch& shape) {
+    shape.setValue(host::propertykey::Name, Zyn::StringUtilityInstance_22_3::ustringFromWString(record.name));
+}
+
+icu::UnicodeString profileNameOf(const BeamShapeRecord& record) {
+    return Zyn::StringUtilityInstance_22_3::ustringFromWString(record.profile.name);
+}
+
+void putStandard(const BeamShapeRecord& record, DataBunch& shape) {
+    if (!record.dimensions.empty()) {
+        shape.setValue(host::beamkey::StandardValues, lengths(record.dimensions));
+    }
+    if (record.loadInputSet != 0) {
+        shape.setValue(host::beamkey::LoadInput, record.loadInput == 1);
+    }
+}
+
+// A new shape's values by its kind; false for a kind that cannot be sent.
+bool submittedValues(const BeamShapeRecord& record, DataBunch& shape) {
+    if (record.kind == beamshapekind::Standard) {
+        shape.setValue(host::beamkey::ShapeSource, icu::UnicodeString(host::beamkey::SourceStandard));
+        shape.setValue(host::beamkey::StandardType, record.subType);
+        putName(record, shape);
+        putStandard(record, shape);
+        return true;
+    }
+    if (record.kind == beamshapekind::Profiling) {
+        shape.setValue(host::beamkey::ShapeSource, icu::UnicodeString(host::beamkey::SourceProfiling));
+        putName(record, shape);
+        shape.setValue(host::beamkey::ProfileName, profileNameOf(record));
+        if (!record.thicknessValues.empty() && !record.thicknessSegmentIds.empty()) {
+            shape.setValue(host::beamkey::ProfileThickness, lengths(record.thicknessValues));
+            shape.setValue(host::beamkey::ProfileSegments, segmentIds(record.thicknessSegmentIds));
+        }
+        return true;
+    }
+    return false;
+}
+
+void invoke(const char* command, const DataBunch& parameters) {
+    host::CmdInvoker invoker(command, modelingPlugin);
+    (void)invoker.invoke(parameters);
+}
+
+}  // namespace
+
+void BeamBizlogic::submitShape(const BeamShapeRecord& record) {
+    DataBunch shape;
+    if (record.entityId != 0) {
+        const beamshapes::FoundShape found =
+            beamshapes::findShape(static_cast<std::uint32_t>(record.entityId));
+        if (found.entity.isNull()) {
+            return;
+        }
+        if (found.kind != record.kind) {
+            host::EntityReferenceSequence references;
+            references.push_back(found.entity->getEntityReference());
+            if (const auto list = host::EntConvert::toEntRefList(references); !list.isNull()) {
+                shape.setValue(host::beamkey::ChangedShapeSource,
+                               Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(list));
+            }
+        }
+    }
+    if (!submittedValues(record, shape)) {
+        return;
+    }
+    DataBunch command;
+    command.setValue(host::beamkey::CommandParameters, shape.toCmdParams());
+    invoke(host::commandname::CreateBeamShape, command);
+}
+
+void BeamBizlogic::cloneShapeById(std::uint32_t shapeId) {
+    const beamshapes::FoundShape found = beamshapes::findShape(shapeId);
+    if (found.entity.isNull()) {
+        return;
+    }
+    DataBunch command;
+    command.setValue(host::beamkey::CloneSource, found.entity->getEntityReference());
+    invoke(host::commandname::beam::CloneBeamShape, command);
+}
+
+void BeamBizlogic::applyShapeEdits(const BeamShapeRecord& record) {
+    const beamshapes::FoundShape found = beamshapes::findShape(static_cast<std::uint32_t>(record.entityId));
+    if (found.entity.isNull() || (record.kind != beamshapekind::None && record.kind != found.kind)) {
+        return;
+    }
+    DataBunch edits;
+    if (!record.name.empty()) {
+        putName(record, edits);
+    }
+    if (found.kind == beamshapekind::Standard) {
+        if (record.subType >= 0) {
+            edits.setValue(host::beamkey::StandardType, record.subType);
+        }
+        putStandard(record, edits);
+    } else if (found.kind == beamshapekind::Profiling) {
+        edits.setValue(host::beamkey::ProfileName, profileNameOf(record));
+        edits.setValue(host::beamkey::ProfileThickness, lengths(record.thicknessValues));
+        edits.setValue(host::beamkey::ProfileSegments, segmentIds(record.thicknessSegmentIds));
+    } else {
+        return;
+    }
+    if (!edits.empty()) {
+        host::EditEntityHelper helper(found.entity);
+        (void)helper.setProperties(edits);
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

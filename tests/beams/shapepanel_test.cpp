@@ -1,0 +1,124 @@
+// The beam-section panel's traffic with the loaded library: events held back while the host has the
+// shapes' refresh off and told when it comes back, edits written from the panel and their change
+// record, a reload of every shape, the clears of a session change, and the host's registrations,
+// which last while a panel is attached and go with the feature.
+
+#include <gtest/gtest.h>
+
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/properties/beamkeys.h"
+#include "tests/beams/beampanelbench.h"
+
+namespace {
+
+using beamtests::BeamPanelBench;
+using beamtests::iForm;
+using beamtests::iHundred;
+using beamtests::standardRecord;
+namespace modeling = drovek::vorla::plugin::modeling;
+using Events = std::vector<std::string>;
+
+TEST(BeamShapePanel, EventsWaitWhileTheRefreshIsOff) {
+    BeamPanelBench beams;
+    auto& refresh = host::UIUpdateManager::instance();
+    refresh.disableRefresh(host::beampanel::RefreshShapes);
+    beams.submit(standardRecord(iForm, L"I-100", iHundred));
+    beams.submit(standardRecord(iForm, L"I-200", iHundred));
+    ASSERT_TRUE(beams.bench.undo());
+    EXPECT_TRUE(beams.panel.events().empty());
+
+    beams.bench.act([&] { refresh.enableRefresh(host::beampanel::RefreshShapes); });
+    EXPECT_EQ(beams.panel.events(), (Events{host::beampanel::ShapeAdd, host::beampanel::ShapeDelete}));
+    EXPECT_EQ(beams.takeAdded().size(), 2U);
+    modeling::BeamShapeRecords deleted;
+    beams.service().takeDeletedShapes(deleted);
+    ASSERT_EQ(deleted.size(), 1U);
+    EXPECT_EQ(deleted[0].kind, modeling::beamshapekind::None);
+    EXPECT_NE(deleted[0].entityId, 0);
+}
+
+TEST(BeamShapePanel, EditsFromThePanelComeBackAsAChangeWithTheirValues) {
+    BeamPanelBench beams;
+    beams.submit(standardRecord(iForm, L"I-100", iHundred));
+    const std::uint32_t id = BeamPanelBench::onlyShapeId();
+    beams.panel.clearEvents();
+
+    auto edit = standardRecord(modeling::beamshapekind::None, L"", {10, 5, 5, 2, 1, 1});
+    edit.kind = modeling::beamshapekind::None;
+    edit.subType = -1;
+    edit.entityId = static_cast<std::int32_t>(id);
+    edit.loadInput = 0;
+    beams.bench.act([&] { beams.service().applyShapeEdits(edit); });
+    EXPECT_EQ(beams.panel.events(), Events{host::beampanel::ShapeChange});
+    modeling::BeamShapeRecords changed;
+    beams.service().takeChangedShapes(changed);
+    ASSERT_EQ(changed.size(), 1U);
+    const modeling::BeamShapeRecord& record = changed[0];
+    EXPECT_EQ(record.entityId, static_cast<std::int32_t>(id));
+    EXPECT_EQ(record.name, L"I-100");
+    EXPECT_EQ(record.dimensions, (std::vector<double>{10, 5, 5, 2, 1, 1}));
+    EXPECT_EQ(record.sectionValuesSet, 1);
+    EXPECT_NEAR(record.areaOfCrossSection, 26, 1e-9);
+    EXPECT_EQ(record.loadInputSet, 1);
+    EXPECT_EQ(record.loadInput, 0);
+
+    // A record of another kind writes nothing.
+    const std::string before = beams.bench.fingerprint();
+    edit.kind = modeling::beamshapekind::Profiling;
+    beams.bench.act([&] { beams.service().applyShapeEdits(edit); });
+    EXPECT_EQ(beams.bench.fingerprint(), before);
+}
+
+TEST(BeamShapePanel, AReloadListsEveryShapeAfterAClear) {
+    BeamPanelBench beams;
+    beams.bench.act([&] { beams.service().reloadShapes(); });
+    EXPECT_TRUE(beams.panel.events().empty());
+
+    beams.submit(standardRecord(iForm, L"I-100", iHundred));
+    beams.submit(standardRecord(beamtests::tubeForm, L"TUBE", {5, 4}));
+    beams.panel.clearEvents();
+    beams.bench.act([&] { beams.service().reloadShapes(); });
+    EXPECT_EQ(beams.panel.events(), (Events{host::beampanel::ShapeClear, host::beampanel::ShapeAdd}));
+    const auto added = beams.takeAdded();
+    ASSERT_EQ(added.size(), 2U);
+    EXPECT_EQ(added[0].name, L"I-100");
+    EXPECT_EQ(added[1].name, L"TUBE");
+
+    // A shape the panel asks for that the model lacks refills nothing.
+    beams.panel.clearEvents();
+    beams.service().selectShape(0);
+    EXPECT_TRUE(beams.panel.events().empty());
+}
+
+TEST(BeamShapePanel, ASessionChangeClearsThePanelsLists) {
+    BeamPanelBench beams;
+    beams.bench.closeModel();
+    EXPECT_EQ(beams.panel.events(), (Events{host::beampanel::ShapeClear, host::beampanel::SpanClear,
+                                            host::beampanel::ProfileClear}));
+}
+
+TEST(BeamShapePanel, TheFeaturesRegistrationsFollowThePanelAndGoWithIt) {
+    BeamPanelBench beams;
+    auto& observers = host::EntityObserverManager::instance();
+    const icu::UnicodeString standard(host::entitytype::BeamShapeStandard);
+    EXPECT_EQ(observers.registrationCount(standard), 1U);
+    modeling::BeamSectionDataServiceBase& service = beams.service();
+    beams.panel.detach();
+    EXPECT_EQ(observers.registrationCount(standard), 0U);
+    EXPECT_EQ(service.getPanelListener(), nullptr);
+    beams.bench.act([&] { service.submitShape(standardRecord(iForm, L"I-100", iHundred)); });
+    EXPECT_EQ(BeamPanelBench::standardShapes().size(), 1U);
+    EXPECT_TRUE(beams.panel.events().empty());
+
+    ASSERT_TRUE(beams.panel.attach());
+    EXPECT_EQ(observers.registrationCount(standard), 1U);
+    beams.bench.releaseComponent();
+    EXPECT_EQ(observers.registrationCount(standard), 0U);
+    for (const char* refresh :
+         {host::beampanel::RefreshShapes, host::beampanel::RefreshSpans, host::beampanel::RefreshProfiles}) {
+        EXPECT_FALSE(host::UIUpdateManager::instance().isRegistered(refresh)) << refresh;
+    }
+}
+
+}  // namespace
