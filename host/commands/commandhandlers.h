@@ -34,6 +34,8 @@ Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 // name makes a node tie from the parameter list under "cmdParams"; without it the command fails
 // and nothing is stacked.
 Zyn::ZynResult_22_3 createDiscreteTie(CommandCall& call);
+// "EditDiscreteTie": the same, with the tool's edit of a container's ties.
+Zyn::ZynResult_22_3 editDiscreteTie(CommandCall& call);
 
 // "CreateForceMomentCmd" of the modeling plug-in (forcemomentcommands.cpp): the tool filed under
 // the name makes the load from the bundle under "fMomentParam"; without it the command fails

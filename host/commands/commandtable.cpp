@@ -35,6 +35,7 @@ const std::array rows{
                &commands::createCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, commandname::EditCoordinateSystem, &commands::editCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDiscreteTie, &commands::createDiscreteTie},
+    CommandRow{plugins::ModelingPlugin, commandname::EditDiscreteTie, &commands::editDiscreteTie},
     CommandRow{plugins::ModelingPlugin, commandname::CreateForceMomentCmd, &commands::createForceMoment},
     CommandRow{plugins::ModelingPlugin, commandname::CreateConnectionCmd2, &commands::createConnection},
     CommandRow{plugins::ModelingPlugin, commandname::PointSensorCreateCmd2, &commands::createPointSensor},

@@ -8,19 +8,41 @@
 #include "plugins/modelingplugin/api/zynidiscretetiebizlogicinterface.h"
 
 namespace host {
+namespace {
+
+using drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface;
+
+// The tool filed under the command's name and the parameter list; false without either.
+bool unwrap(CommandCall& call, Zyn::ZynSmartPointer<ZynIDiscreteTieBizLogicInterface>& tool,
+            Zyn::CmdParameters& parameters) {
+    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
+    return tool && call.parameters().getValue(tiekey::CommandParameters, parameters);
+}
+
+}  // namespace
 
 Zyn::ZynResult_22_3 commands::createDiscreteTie(CommandCall& call) {
-    using drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface;
     Zyn::ZynSmartPointer<ZynIDiscreteTieBizLogicInterface> tool;
-    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
     Zyn::CmdParameters parameters;
-    if (!tool || !call.parameters().getValue(tiekey::CommandParameters, parameters)) {
+    if (!unwrap(call, tool, parameters)) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 result;
     ZynIDiscreteTieBizLogicInterface::EntityPointer group;
     ZynIDiscreteTieBizLogicInterface::Command command;
     tool->create(result, parameters, group, command);
+    return call.answerWith(result, command);
+}
+
+Zyn::ZynResult_22_3 commands::editDiscreteTie(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynIDiscreteTieBizLogicInterface> tool;
+    Zyn::CmdParameters parameters;
+    if (!unwrap(call, tool, parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result;
+    ZynIDiscreteTieBizLogicInterface::Command command;
+    tool->edit(result, parameters, command);
     return call.answerWith(result, command);
 }
 

@@ -165,6 +165,14 @@ Zyn::EOM::IEOMNodeTieSequence DiscreteTieObject::getNodeTies() {
     return ties;
 }
 
+Zyn::ZynResult_22_3 DiscreteTieObject::setName(const icu::UnicodeString& name) {
+    rename(name);
+    if (ModelObject* entity = entityOf(*this)) {
+        entity->rename(name);
+    }
+    return {};
+}
+
 void DiscreteTieObject::setKind(bool compliant, bool custom, std::uint64_t dof, ObjectId instance) {
     const DiscreteTieState next{compliant, custom, dof, instance};
     if (!(next == state_.state())) {

@@ -27,6 +27,8 @@ class DiscreteTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteTieIn
     std::uint64_t getCustomDof() override { return state_.state().dof; }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override;
     Zyn::EOM::IEOMNodeTieSequence getNodeTies() override;
+    // The representation shows the tie under the tie's own name.
+    Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
     // The kind is set once, when the tie is made; `instance` is the instance's model object.
     void setKind(bool compliant, bool custom, std::uint64_t dof, ObjectId instance);
@@ -50,11 +52,28 @@ class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDisc
     Zyn::ZynResult_22_3 addNodeTie(const Zyn::CmdParameters& parameters, icu::UnicodeString& name) override;
     void setGroup(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& group) override;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroup() override;
+    void setEditMark(bool marked) override { editMarked_ = marked; }
+    bool isEditMarked() override { return editMarked_; }
+    void setNodeTieEditMark(const icu::UnicodeString& nodeTie, bool marked) override {
+        markedNodeTie_ = marked ? nodeTie : icu::UnicodeString();
+    }
+    icu::UnicodeString getNodeTieEditMark() override { return markedNodeTie_; }
+    void setGlyphEmphasis(std::int32_t tie, std::int32_t nodeTies) override {
+        tieEmphasis_ = tie;
+        nodeTieEmphasis_ = nodeTies;
+    }
+    std::int32_t getTieEmphasis() override { return tieEmphasis_; }
+    std::int32_t getNodeTieEmphasis() override { return nodeTieEmphasis_; }
 
     DiscreteTieObject* tie() const;
 
   private:
     Journaled<DiscreteTieRepState> state_{this};
+    // View state: the marks of the ties panel's edit and the glyphs' emphasis.
+    bool editMarked_ = false;
+    icu::UnicodeString markedNodeTie_;
+    std::int32_t tieEmphasis_ = 0;
+    std::int32_t nodeTieEmphasis_ = 0;
 };
 
 }  // namespace host

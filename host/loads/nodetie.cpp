@@ -6,6 +6,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/loads/discreteties.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/model/entity.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/base/liveparts.h"
@@ -98,6 +99,27 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> getDiscreteTie() override {
         return liveAs<Zyn::EOM::IEOMDiscreteTieInterface>(parentId());
+    }
+    void moveInto(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie) override {
+        ModelObject* target = modelObjectOf(tie);
+        if (target == nullptr || store() == nullptr || target->id() == parentId()) {
+            return;
+        }
+        store()->setParent(*this, target->id());
+        ModelObject* entity = entityOf(*this);
+        ModelObject* targetEntity = entityOf(*target);
+        if (entity != nullptr && targetEntity != nullptr) {
+            store()->setParent(*entity, targetEntity->id());
+        }
+        setInstance(tie->getInstance());
+    }
+    // The browser shows the node tie under its own name.
+    Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override {
+        rename(name);
+        if (ModelObject* entity = entityOf(*this)) {
+            entity->rename(name);
+        }
+        return {};
     }
 
   private:
@@ -215,6 +237,31 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getComm
     }
     return all.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>()
                        : PluginHelper::getCommonInstance(all);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> DiscreteTieHelper::replaceReferencePoint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie, const EntityReferenceSequence& picks,
+    bool hasTransformPoint, const Zyn::ZynDouble3DPoint& transformPoint) {
+    ModelObject* tieObject = modelObjectOf(tie);
+    if (tieObject == nullptr || !LiveParts::isLive()) {
+        return {};
+    }
+    std::optional<Zyn::ZynDouble3DPoint> location;
+    if (hasTransformPoint) {
+        location = transformPoint;
+    } else if (!picks.empty()) {
+        location = GeometryHelp::getLocation(picks[0]);
+    }
+    if (!location) {
+        return {};
+    }
+    auto before = pointerTo<Zyn::EOM::IEOMObjectInterface>(modelObjectOf(tie->getReferenceRegion()));
+    auto& point = PointRegionObject::add(LiveParts::store(), *location, !hasTransformPoint);
+    LiveParts::store().setParent(point, tieObject->id());
+    tie->setReferenceRegion(pointerTo<Zyn::EOM::IEOMRegionInterface>(&point));
+    tie->setReferencePicks(hasTransformPoint ? EntityReferenceSequence() : picks);
+    tie->setTransformPoint(hasTransformPoint, transformPoint);
+    return before;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> TieAssistantTool::getReferencePoint(

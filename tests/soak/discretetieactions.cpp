@@ -1,9 +1,13 @@
 // The discrete-tie tool in the soak: the ties panel opened on it, its mode switched, vertices of a
-// part picked as attachment points and as the reference point, a point typed, and Apply.
+// part picked as attachment points and as the reference point, a point typed, and Apply; a
+// discrete tie opened for editing from the browser, renamed and given degrees of freedom in the
+// panel's rows, and the edit finished.
 
+#include <array>
 #include <string>
 
 #include "host/api/model/discretetiekeys.h"
+#include "host/api/model/typekeys.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "tests/soak/soak.h"
 
@@ -67,6 +71,52 @@ soak::Outcome apply(Context&) {
     return panelEvent("Apply");
 }
 
+soak::Outcome unchangedBy(const soak::Outcome& outcome) {
+    return {outcome.failed, soak::Verdict::Unchanged};
+}
+
+soak::Outcome editATie(Context& context) {
+    const auto reps = Context::entitiesOfType(host::entitytype::DiscreteTieRep);
+    if (reps.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    return soak::answered(context.tool()->editFromBrowser(context.oneOf(reps)), soak::Verdict::Unchanged);
+}
+
+// A cell of a row the panel shows edited by the user, named in the edit record as the panel does;
+// the row may hold a name that is taken, empty, or the same as before. Nothing reaches the model.
+soak::Outcome editARow(Context& context) {
+    auto& panel = host::DiscreteTiePanel::instance();
+    auto& rows = panel.getTieRows();
+    if (rows.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const auto index = context.integer(0, static_cast<std::int32_t>(rows.size()) - 1);
+    auto& row = rows[static_cast<std::size_t>(index)];
+    auto& record = panel.getEditRecord();
+    record.clear();
+    record.discreteTieNames = {row.name};
+    record.discreteTieIndices = {index};
+    const std::array<std::wstring, 4> names{L"Front ties", L"Tie-A", L"", row.name};
+    const std::wstring& name = context.oneOf(names);
+    if (row.nodeTies.empty() || context.chance(0.5)) {
+        row.name = name;
+        row.dof[0] = context.chance(0.5);
+        return unchangedBy(panelEvent(context.chance(0.5) ? "DiscreteTieName" : "DiscreteTieReferDoF"));
+    }
+    const auto nodeIndex = context.integer(0, static_cast<std::int32_t>(row.nodeTies.size()) - 1);
+    auto& nodeRow = row.nodeTies[static_cast<std::size_t>(nodeIndex)];
+    record.nodeTieNames = {nodeRow.name};
+    record.nodeTieIndices = {nodeIndex};
+    nodeRow.name = name;
+    nodeRow.dof[1] = context.chance(0.5);
+    return unchangedBy(panelEvent(context.chance(0.5) ? "NodeTieName" : "NodeTieReferDoF"));
+}
+
+soak::Outcome finishTheEdit(Context&) {
+    return panelEvent("DiscereTiesEditDone");
+}
+
 const bool registered = soak::registerTool({
     .name = "discrete tie",
     .command = host::discretetie::GestureCommand,
@@ -77,7 +127,10 @@ const bool registered = soak::registerTool({
                 {"switch the mode", true, switchMode},
                 {"switch the distribution", true, switchDistribution},
                 {"type a reference point", true, typePoint},
-                {"press Apply", true, apply, 2}},
+                {"press Apply", true, apply, 2},
+                {"open a discrete tie for editing", true, editATie},
+                {"edit a row of the ties panel", true, editARow, 2},
+                {"finish the edit of the ties", true, finishTheEdit}},
 });
 
 }  // namespace

@@ -43,6 +43,34 @@ inline constexpr const char* Tie = "tie";
 inline constexpr const char* CommandParameters = "cmdParams";
 }  // namespace host::tiekey
 
+namespace host::tieeditkey {
+// The keys of the edit of a container's ties: the container, and the changes by kind.
+inline constexpr const char* DiscreteTies = "DiscreteTies";
+inline constexpr const char* EditTieParams = "EditTieParams";
+inline constexpr const char* NodeTieUpdate = "NodeTieUpdate";
+inline constexpr const char* DeleteDiscreteTie = "DeleteDiscreteTie";
+inline constexpr const char* DeleteNodeTie = "DeleteNodeTie";
+inline constexpr const char* DiscreteTieUpdate = "DiscreteTieUpdate";
+inline constexpr const char* NewDiscreteTie = "NewDiscreteTie";
+// One changed node tie: its path, its discrete tie's path and entity, and its name before.
+inline constexpr const char* NodeTie = "NodeTie";
+inline constexpr const char* DiscreteTiePath = "discreteTiePath";
+inline constexpr const char* ParentTie = "ParentTie";
+inline constexpr const char* OldName = "oldName";
+// What it changes; a redefined node tie sends the creation keys of its points as well.
+inline constexpr const char* Name = "Name";
+inline constexpr const char* Dof = "dof";
+inline constexpr const char* Description = "Discription";
+inline constexpr const char* Compliant = "Compliant";
+inline constexpr const char* Custom = "isCustom";
+inline constexpr const char* AttachmentDofs = "attachDof";
+inline constexpr const char* Region = "Region";
+// One changed discrete tie, and one added in the panel.
+inline constexpr const char* OldDiscreteTieName = "oldDiscreteTieName";
+inline constexpr const char* DiscreteTie = "DiscreteTie";
+inline constexpr const char* DiscreteTieName = "DiscreteTieName";
+}  // namespace host::tieeditkey
+
 namespace host {
 
 // A tie's degrees of freedom as a bit mask: bit i is flag i, translations X, Y, Z then rotations.

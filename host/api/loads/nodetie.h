@@ -64,6 +64,8 @@ class IEOMNodeTieInterface : public IEOMObjectInterface {
     virtual void setRefPointId(std::uint64_t id) = 0;
     // The discrete tie that holds the node tie, or empty.
     virtual ZynSmartPointer<IEOMDiscreteTieInterface> getDiscreteTie() = 0;
+    // Moves the node tie, with its entity, into another discrete tie and onto its instance.
+    virtual void moveInto(const ZynSmartPointer<IEOMDiscreteTieInterface>& tie) = 0;
     ~IEOMNodeTieInterface() override = default;
 };
 
@@ -85,6 +87,13 @@ class DiscreteTieHelper {
     // in several instances or in none.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getCommonEOMInstance(
         const EntityReferenceSequence& attachments, const EntityReferenceSequence& references);
+    // Gives the node tie a new reference point: a point region of its own at the typed point, or
+    // at the picked vertex or node, which the tie then names. Answers the point region it had,
+    // which the caller takes out of the model; empty, and nothing changed, when the new point has
+    // no place.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> replaceReferencePoint(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie, const EntityReferenceSequence& picks,
+        bool hasTransformPoint, const Zyn::ZynDouble3DPoint& transformPoint);
 };
 
 // The tie assistant lets the running tool pick node ties by their reference points: a tool that

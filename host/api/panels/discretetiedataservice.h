@@ -57,21 +57,27 @@ struct DiscreteTiePanelData {
     Zyn::ZynDouble3DPoint coordinatePoint;
 };
 
+// One node tie of a discrete tie's row: its texts, its kind, whether it is shown, the checks
+// its points failed, and its degrees of freedom.
 struct NodeTieRow {
     std::wstring name;
-    std::wstring description;
-    std::wstring attachmentText;
     std::wstring referenceText;
-    bool compliant = false;
+    std::wstring attachmentText;
+    bool compliant = true;
     bool custom = false;
     bool visible = true;
+    bool referenceInvalid = false;
+    bool attachmentsInvalid = false;
     DofFlags dof = allDofFlags;
 };
 
+// One discrete tie of the edited container, with its node ties; `selected` marks the row the
+// panel opens.
 struct DiscreteTieRow {
+    bool selected = false;
     std::wstring name;
-    bool compliant = false;
-    bool custom = false;
+    std::int32_t distributionType = 0;      // 1: compliant
+    std::int32_t distributionProperty = 0;  // 1: custom degrees of freedom
     bool visible = true;
     DofFlags dof = allDofFlags;
     std::vector<NodeTieRow> nodeTies;

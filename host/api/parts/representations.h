@@ -126,6 +126,19 @@ class IDiscreteTieRepEntityInterface : public plugin::modeling::IBaseEntityInter
     // The discrete-tie group the representation is shown in.
     virtual void setGroup(const Zyn::ZynSmartPointer<IEntityInterface>& group) = 0;
     virtual Zyn::ZynSmartPointer<IEntityInterface> getGroup() = 0;
+    // While the ties panel edits the container, its representations are marked as being edited,
+    // and the node tie open in the panel's form by its name (an empty name marks none). The view
+    // draws marked ties apart; marks are view state, outside the undo journal.
+    virtual void setEditMark(bool marked) = 0;
+    virtual bool isEditMarked() = 0;
+    virtual void setNodeTieEditMark(const icu::UnicodeString& nodeTie, bool marked) = 0;
+    // The node tie marked, or an empty name.
+    virtual icu::UnicodeString getNodeTieEditMark() = 0;
+    // How strongly the view brings out the tie's glyph and those of its node ties; (0, 0) draws
+    // them as usual.
+    virtual void setGlyphEmphasis(std::int32_t tie, std::int32_t nodeTies) = 0;
+    virtual std::int32_t getTieEmphasis() = 0;
+    virtual std::int32_t getNodeTieEmphasis() = 0;
     ~IDiscreteTieRepEntityInterface() override = default;
 };
 

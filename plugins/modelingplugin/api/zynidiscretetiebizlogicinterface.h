@@ -1,8 +1,8 @@
 #pragma once
 // The service behind the discrete-tie tool: the ties panel hands it its named events, the host's
 // "CreateDiscreteTie" runs its creation, which answers its result and hands back the discrete-tie
-// group it used and the undo command of what it did, and the host's deletion hands it the discrete
-// ties and node ties to remove.
+// group it used and the undo command of what it did, "EditDiscreteTie" runs its edit of the ties
+// of a container, and the host's deletion hands it the discrete ties and node ties to remove.
 
 #include <string>
 
@@ -30,6 +30,11 @@ class ZynIDiscreteTieBizLogicInterface : public Zyn::ZynIServiceInterface {
     // there yet; `group` receives the discrete-tie group and `command` the undo command.
     virtual void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
                         EntityPointer& group, Command& command) = 0;
+    // Applies the ties panel's changes to the discrete ties of a container (renames, degrees of
+    // freedom, redefined node ties, deletions and new discrete ties) as one undo command. Failure,
+    // with no command, without the container's reference or without the discrete-tie manager.
+    virtual void edit(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                      Command& command) = 0;
     // Removes whole discrete ties with undo; what is no model object is taken out of its manager
     // only. Always success.
     virtual void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& ties, Command& command) = 0;

@@ -51,6 +51,7 @@ DiscreteTieBizLogicSS::DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
     selectionContextId_ = selection->getContextId(icu::UnicodeString(PluginNamespace));
     addTransitions();
     addPanelEvents();
+    editEntityCallback_ = [this](const host::EntityReference& edited) { loadEditedTies(edited); };
     attachmentPreview_.setReferencePointMode(false);
     referencePreview_.setReferencePointMode(true);
 }
@@ -141,7 +142,12 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"CompliantDofDone", &T::onCompliantDofDone, true, true},
         {"CompliantDofCancel", &T::onCompliantDofCancel, true, true},
         {"SetCoordinatePoint", &T::onSetCoordinatePoint, false, false},
+        {"NodeTieName", &T::onNodeTieName, true, false},
         {"BeginEditCompliantDoF", &T::onBeginEditCompliantDoF, true, false},
+        {"DiscreteTieName", &T::onDiscreteTieName, true, false},
+        {"NodeTieReferDoF", &T::onNodeTieReferDoF, true, false},
+        {"DiscreteTieReferDoF", &T::onDiscreteTieReferDoF, true, false},
+        {"DiscereTiesEditDone", &T::onEditDone, true, false},
     };
 }
 

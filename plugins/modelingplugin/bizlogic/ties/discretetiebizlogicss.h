@@ -5,7 +5,10 @@
 // are gathered into a discrete tie. The user picks the attachment points, then the reference
 // point, in stages that the panel's two stage buttons show; "Apply" (or, in auto-applied mode, the
 // reference pick itself) runs the host's "CreateDiscreteTie", which comes back to `create` for the
-// model's change and its undo command. The registry files one instance under the tool's commands.
+// model's change and its undo command. A container opened for editing loads its ties into a working
+// copy and the panel's rows; the panel's changes edit the copy, and finishing the edit sends them
+// all as one "EditDiscreteTie", which comes back to `edit`. The registry files one instance under
+// the tool's commands.
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +31,9 @@
 #include "plugins/modelingplugin/bizlogic/generated/discretetiebizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
+#include "plugins/modelingplugin/bizlogic/ties/ieditdiscretebizlogic.h"
 #include "plugins/modelingplugin/bizlogic/ties/tiestages.h"
+#include "plugins/modelingplugin/bizlogic/ties/tieunits.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -36,6 +41,7 @@ namespace drovek::vorla::plugin::modeling {
 class DiscreteTieBizLogicSS final
     : public generated::DiscreteTieBizLogicSSBase,
       public IBizlogic,
+      public IEditDiscreteBizLogic,
       public GestureEventHandlerImpl,
       public host::DataServiceWrapper<ModelingServiceModule::IDiscreteTieDataService> {
   public:
@@ -56,6 +62,8 @@ class DiscreteTieBizLogicSS final
     // command, so that the command's journal takes back what was half made.
     void create(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters, EntityPointer& group,
                 Command& command) override;
+    // Likewise: after a framework exception the edit answers failure without a command.
+    void edit(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters, Command& command) override;
     // A host call that raises passes on to the host's command, which then stacks nothing and puts
     // the model back.
     void remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities, Command& command) override;
@@ -64,6 +72,17 @@ class DiscreteTieBizLogicSS final
                         Command& command) override;
     bool isNewRepCreated() override { return newRepCreated_; }
     EntityPointer getTieGroup() override { return tieGroup_; }
+
+    // The edit of a container's ties.
+    void finishEdit() override;
+    void endEdit() override;
+    // Whether any record of the working copy carries a change not yet sent.
+    bool hasPendingChanges() const { return tieUnits_->hasEdits(); }
+    const DiscreteTieUnits& tieUnits() const { return *tieUnits_; }
+    const EntityPointer& editedTieEntity() const { return editedTie_; }
+    // The names of the containers and instances above the entity, outermost first, each followed
+    // by "/", then the entity's own name; `path` is left alone for no entity.
+    static void getEntityPath(const EntityPointer& entity, icu::UnicodeString& path);
 
     // The stage buttons: the attachment points, then the reference point.
     std::int32_t getCurrentStage() override;
@@ -160,6 +179,34 @@ class DiscreteTieBizLogicSS final
     void hideReferencePreview();
     void clearHighlightIndex(std::int32_t index);
 
+    // Loading the edited container into the working copy and the panel, and ending its edit.
+    void loadEditedTies(const host::EntityReference& edited);
+    EntityPointer containerOf(const host::EntityReference& edited, icu::UnicodeString& tieName,
+                              icu::UnicodeString& nodeTieName) const;
+    void loadContainer(const EntityPointer& container, const icu::UnicodeString& tieName,
+                       const icu::UnicodeString& nodeTieName);
+    void fillTieRows(const icu::UnicodeString& selectedTie);
+    void reloadUnits();
+    void unmarkReps(bool endOfEdit);
+    void setApplyButtonEnabled(bool enabled);
+
+    // The panel's renames and degrees of freedom.
+    void onDiscreteTieName();
+    void onNodeTieName();
+    void onDiscreteTieReferDoF();
+    void onNodeTieReferDoF();
+
+    // The edit of the command, within its guard.
+    Zyn::ZynResult_22_3 editTies(const Zyn::CmdParameters& parameters, Command& command);
+
+    // Committing the working copy; false when nothing could be sent.
+    bool applyEditChanges();
+    void noteDeletedNodeTies(
+        const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>>& candidates,
+        const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>>& moved,
+        Zyn::ZynSequence<icu::UnicodeString>& paths);
+    void onEditDone() { finishEdit(); }
+
     // The previews.
     void refreshAttachmentMarker();
     void refreshReferencePreview();
@@ -233,6 +280,18 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynDouble3DPoint mousePoint_;
     bool attachmentStage_ = false;
     bool applyEnabled_ = false;
+    // The edit of a container: its working copy, the container, the previews of its node ties, the
+    // rows of discrete ties added in the panel since the last load or commit, and what the last
+    // commit deleted.
+    std::unique_ptr<DiscreteTieUnits> tieUnits_ = std::make_unique<DiscreteTieUnits>();
+    EntityPointer editedTie_;
+    std::shared_ptr<DiscreteTiesPreviewMgr> tiePreviews_;
+    std::vector<ModelingServiceModule::DiscreteTieRow> newTieRows_;
+    Zyn::ZynSequence<RepPointer> deletedTieOwners_;
+    Zyn::ZynSequence<Zyn::ZynSequence<icu::UnicodeString>> deletedNodeTieNames_;
+    Zyn::ZynSequence<icu::UnicodeString> deletedTiePaths_;
+    // Set when the reps changed under an open edit, so that the next load starts over.
+    bool reloadEdit_ = false;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,19 +1,28 @@
-// What exists: whole discrete ties and single node ties removed with undo. The removed objects go
-// to the host's trash bin, from which the undo record brings them back.
+// The edit of a container's ties as "EditDiscreteTie" brings it back: node ties redefined,
+// renamed or given other degrees of freedom (and moved to the discrete ties of another instance
+// when their points now lie there), discrete ties and node ties deleted, discrete ties renamed and
+// added, all in one undo command, with one message that sums it up.
 
-#include <map>
-#include <set>
-
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/connections/tierecords.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/urmodelingimpl1.h"
-#include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -21,109 +30,378 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char16_t* removeTiesLabel = u"Remove Discrete Ties";
-constexpr const char16_t* removeNodeTiesLabel = u"Remove Node Ties";
+namespace key = host::tieeditkey;
+namespace tiekey = host::tiekey;
 
-using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
-using TiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>;
+constexpr const char16_t* editLabel = u"Edit Discrete Ties";
+constexpr const char* updatedMessage = "MSG_DISCRETE_TIE_UPDATED";
+constexpr const char* updateFailedMessage = "MSG_WARNING_UPDATED_FAILED";
+constexpr const char* duplicatePointsText = "MSG_NODETIE_DUPLICATE_POINTS";
+constexpr const char* reparentedOne = "MSG_TIE_REPARENTED";
+constexpr const char* reparentedMany = "MSG_MULTITIE_REPARENTED";
+constexpr const char* deletedOne = "MSG_TIE_DELETED";
+constexpr const char* deletedMany = "MSG_MULTITIE_DELETED";
+constexpr const char* addedOne = "MSG_TIE_ADDED";
+constexpr const char* addedMany = "MSG_MULTITIE_ADDED";
+constexpr const char* nodeTiesNoun = "MSG_MULTINODE_TIE";
+constexpr const char* discreteTiesNoun = "MSG_MULTIDISCRETE_TIE";
 
-URFactory::Record removalRecord(const char16_t* label) {
-    return URFactory::getURForVirtualFolder(label,
-                                            icu::UnicodeString(host::entitytype::DiscreteTieContainer));
+using Strings = Zyn::StringUtilityInstance_22_3;
+using EntityPointer = DiscreteTieBizLogicSS::EntityPointer;
+using RepPointer = DiscreteTieBizLogicSS::RepPointer;
+using NodeTiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>;
+using Names = std::vector<icu::UnicodeString>;
+
+// What one edit collects for its undo record, the browser and its message.
+struct EditRun {
+    Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityManagerInterface> manager;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectFactoryInterface> objects;
+    appfw::IEntities addToManagers;
+    appfw::IEntities toUpdate;
+    appfw::IEntities removeFromManagers;
+    appfw::IEntities removeFromBrowser;
+    appfw::IEntities addToBrowser;
+    Zyn::EOM::IEOMObjectSequence toGenerate;
+    Zyn::EOM::IEOMObjectSequence toDelete;
+    // Entities of deleted node ties, which leave their managers.
+    appfw::IEntities leaving;
+    Names reparented;
+    Names deletedNodeTies;
+    Names addedTies;
+    Names deletedTies;
+};
+
+template <class I>
+Zyn::ZynSmartPointer<I> objectAt(const EditRun& run, const icu::UnicodeString& path) {
+    return run.objects ? softCast<I>(run.objects->getObjectByPath(path)) : Zyn::ZynSmartPointer<I>();
 }
 
-// The node ties picked of each discrete tie; a discrete tie and a node tie come once however often
-// they were picked.
-struct PickedNodeTies {
-    std::map<ObjectPointer, std::set<ObjectPointer, EOMCompare>, EOMCompare> byTie;
-    std::map<ObjectPointer, TiePointer, EOMCompare> ties;
+host::EntityReferenceSequence referencesOf(const DataBunch& element, const char* name) {
+    EntityReferenceList list;
+    return element.getValue(name, list) && list ? host::EntConvert::toEntRefSeq(list)
+                                                : host::EntityReferenceSequence();
+}
+
+// The degrees of freedom of a change: a mask, else a degree-of-freedom text, else `current`.
+std::uint64_t dofOf(const DataBunch& element, std::uint64_t current) {
+    std::int64_t mask = 0;
+    if (element.getValue(key::Dof, mask)) {
+        return static_cast<std::uint64_t>(mask);
+    }
+    std::string text;
+    if (element.getValue(key::Dof, text)) {
+        return host::BitDegreeFreedom::fromDegreeFreedom(host::DegreeFreedom(dofCodeOf(text))).toInt();
+    }
+    return current;
+}
+
+// The new points of a node tie, as the element gives them.
+struct NewPoints {
+    host::EntityReferenceSequence attachments;
+    host::EntityReferenceSequence references;
+    bool hasTransformPoint = false;
+    Zyn::ZynDouble3DPoint transformPoint;
+    std::uint64_t refPointId = 0;
+    bool referenceChanged = false;
 };
+
+NewPoints pointsOf(const DataBunch& element, Zyn::EOM::IEOMNodeTieInterface& tie) {
+    NewPoints points;
+    points.attachments = referencesOf(element, key::Region);
+    const auto newReferences = referencesOf(element, tiekey::ReferencePoint);
+    points.hasTransformPoint = element.getValueOr(tiekey::HasTransformPoint, false);
+    points.transformPoint = element.getValueOr(tiekey::TransformPoint, Zyn::ZynDouble3DPoint());
+    points.refPointId = element.getValueOr(tiekey::RefPointId, std::uint64_t{0});
+    if (points.hasTransformPoint) {
+        const auto current = softCast<Zyn::EOM::IEOMPointInterface>(tie.getReferenceRegion());
+        points.referenceChanged =
+            !current || static_cast<std::uint64_t>(current->getNodeId()) != points.refPointId;
+    } else {
+        points.referenceChanged = !newReferences.empty();
+    }
+    points.references = points.referenceChanged ? newReferences : tie.getReferencePicks();
+    return points;
+}
+
+// The attachment points and the reference point; false, with the warning shown, for points that
+// make no tie.
+bool movePoints(const DataBunch& element, const NodeTiePointer& tie, EditRun& run) {
+    const NewPoints points = pointsOf(element, *tie);
+    if (!points.attachments.empty()) {
+        if (!DiscreteTieBizLogicSS::validateTiePoints(points.attachments, points.hasTransformPoint,
+                                                      points.references)) {
+            host::MessageHandler::showMessage(
+                host::LocalStr(updateFailedMessage)
+                    .format(tie->getName(), host::LocalStr(duplicatePointsText).getUStr()),
+                host::Severity::Warning);
+            return false;
+        }
+        tie->setAttachmentPoints(points.attachments);
+    }
+    if (!points.referenceChanged) {
+        return true;
+    }
+    std::uint64_t id = points.refPointId;
+    if (points.hasTransformPoint && id == 0) {
+        id = static_cast<std::uint64_t>(host::MeshHelper::getNextAvailableNodeId());
+    }
+    const auto before = host::DiscreteTieHelper::replaceReferencePoint(
+        tie, points.references, points.hasTransformPoint, points.transformPoint);
+    tie->setRefPointId(id);
+    if (before) {
+        run.toDelete.push_back(before);
+    }
+    return true;
+}
+
+void redefine(const DataBunch& element, const NodeTiePointer& tie) {
+    if (element.hasData(key::Name)) {
+        (void)tie->setName(element.getValueOr(key::Name, icu::UnicodeString()));
+    }
+    if (element.hasData(key::Description)) {
+        tie->setDescription(element.getValueOr(key::Description, icu::UnicodeString()));
+    }
+    Zyn::EOM::NodeTieDefinition definition = tie->getDefinition();
+    definition.compliant = element.getValueOr(key::Compliant, definition.compliant);
+    definition.custom = element.getValueOr(key::Custom, definition.custom);
+    definition.individualDof = element.getValueOr(tiekey::DofDefinition, definition.individualDof);
+    definition.dof = dofOf(element, definition.dof);
+    tie->setDefinition(definition);
+}
+
+// The discrete tie of the node tie's kind on its new instance, found or made, in that instance's
+// group; the node tie moves into it.
+void reparent(const NodeTiePointer& tie, const EntityPointer& instance, const icu::UnicodeString& newName,
+              EditRun& run) {
+    auto& groups = host::DisplayNodeManager::instance();
+    EntityPointer group = groups.queryDiscreteTieGroup(instance);
+    const bool groupMade = !group;
+    if (groupMade) {
+        group = groups.getDiscreteTieGroup(instance, false, false);
+    }
+    if (!group) {
+        return;
+    }
+    const auto definition = tie->getDefinition();
+    RepPointer rep =
+        run.manager->findOrCreate(definition.compliant, definition.custom, definition.dof, instance, false);
+    const bool repMade = !rep;
+    if (repMade) {
+        rep = run.manager->findOrCreate(definition.compliant, definition.custom, definition.dof, instance,
+                                        true);
+    }
+    if (!rep) {
+        return;
+    }
+    const auto repEntity = softCast<appfw::IEntityInterface>(rep);
+    (void)group->addChild(repEntity);
+    rep->setGroup(group);
+    if (const auto target = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(rep)) {
+        tie->moveInto(target);
+    }
+    host::ModelBrowserHelper browser;
+    if (groupMade || repMade) {
+        host::PluginHelper::setShellVisibleCell(
+            groupMade
+                ? host::EntityReferenceSequence{group->getEntityReference(), repEntity->getEntityReference()}
+                : host::EntityReferenceSequence{repEntity->getEntityReference()},
+            true);
+        browser.addNode(groupMade ? group : repEntity);
+        run.addToManagers.push_back(repEntity);
+        run.addToBrowser.push_back(repEntity);
+    } else {
+        run.toUpdate.push_back(repEntity);
+        browser.updateNode(repEntity);
+    }
+    run.reparented.push_back(newName);
+}
+
+void updateNodeTie(const DataBunch& element, EditRun& run) {
+    const auto tie =
+        objectAt<Zyn::EOM::IEOMNodeTieInterface>(run, element.getValueOr(key::NodeTie, icu::UnicodeString()));
+    if (!tie || !movePoints(element, tie, run)) {
+        return;
+    }
+    run.toGenerate.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(tie));
+    redefine(element, tie);
+    const auto owner = tie->getDiscreteTie();
+    if (!owner) {
+        return;
+    }
+    run.toGenerate.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(owner));
+    const auto oldInstance = owner->getInstance();
+    const auto newInstance = host::DiscreteTieHelper::getCommonEOMInstance(
+        tie->getAttachmentPoints(),
+        tie->hasTransformPoint() ? host::EntityReferenceSequence() : tie->getReferencePicks());
+    if (!newInstance || (oldInstance && oldInstance->isSame(newInstance))) {
+        run.toUpdate.push_back(softCast<appfw::IEntityInterface>(owner));
+        return;
+    }
+    const auto instanceEntity = host::ServiceHelper::getEntityFactory()->getEntityForObject(newInstance);
+    if (instanceEntity) {
+        reparent(tie, instanceEntity, element.getValueOr(key::Name, icu::UnicodeString()), run);
+    }
+}
+
+void deleteTies(const Zyn::ZynSequence<icu::UnicodeString>& paths, EditRun& run) {
+    appfw::IEntities gone;
+    for (const auto& path : paths) {
+        const auto tie = objectAt<Zyn::EOM::IEOMDiscreteTieInterface>(run, path);
+        const auto entity = softCast<appfw::IEntityInterface>(tie);
+        if (!tie || !entity) {
+            continue;
+        }
+        run.toDelete.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(tie));
+        gone.push_back(entity);
+        run.deletedTies.push_back(tie->getName());
+    }
+    run.removeFromManagers = gone;
+    run.removeFromBrowser = gone;
+}
+
+// The trash bin takes model objects only: a node tie's entity leaves with it, as the removal of
+// node ties does, and its discrete tie's node is brought up to date.
+void deleteNodeTies(const Zyn::ZynSequence<icu::UnicodeString>& paths, EditRun& run) {
+    for (const auto& path : paths) {
+        const auto tie = objectAt<Zyn::EOM::IEOMNodeTieInterface>(run, path);
+        if (!tie) {
+            continue;
+        }
+        run.toDelete.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(tie));
+        run.deletedNodeTies.push_back(tie->getName());
+        if (const auto entity = softCast<appfw::IEntityInterface>(tie)) {
+            run.leaving.push_back(entity);
+        }
+        if (const auto owner = softCast<appfw::IEntityInterface>(tie->getDiscreteTie())) {
+            run.toUpdate.push_back(owner);
+        }
+    }
+}
+
+void renameTies(const Zyn::ZynSequence<Zyn::CmdParameters>& elements) {
+    for (const auto& parameters : elements) {
+        const DataBunch element(parameters);
+        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(
+            referencesOf(element, key::DiscreteTie).empty()
+                ? EntityPointer()
+                : host::ServiceHelper::getRootManager()->getEntity(
+                      referencesOf(element, key::DiscreteTie)[0]));
+        if (tie && element.hasData(key::Name)) {
+            (void)tie->setName(element.getValueOr(key::Name, icu::UnicodeString()));
+        }
+    }
+}
+
+void applyChanges(const DataBunch& changes, EditRun& run) {
+    Zyn::ZynSequence<Zyn::CmdParameters> elements;
+    if (changes.getValue(key::NodeTieUpdate, elements)) {
+        for (const auto& element : elements) {
+            updateNodeTie(DataBunch(element), run);
+        }
+    }
+    Zyn::ZynSequence<icu::UnicodeString> paths;
+    if (changes.getValue(key::DeleteDiscreteTie, paths)) {
+        deleteTies(paths, run);
+    }
+    if (changes.getValue(key::DeleteNodeTie, paths)) {
+        deleteNodeTies(paths, run);
+    }
+    if (changes.getValue(key::DiscreteTieUpdate, elements)) {
+        renameTies(elements);
+    }
+}
+
+icu::UnicodeString countPart(const Names& names, const char* one, const char* many, const char* noun) {
+    if (names.size() == 1) {
+        return host::LocalStr(one).format(names[0]).getUStr();
+    }
+    const icu::UnicodeString count = Strings::ustringFromInt64(static_cast<std::int64_t>(names.size()));
+    return noun == nullptr ? host::LocalStr(many).format(count).getUStr()
+                           : host::LocalStr(many).format(count, host::LocalStr(noun).getUStr()).getUStr();
+}
+
+void showSummary(const EditRun& run) {
+    icu::UnicodeString detail;
+    if (!run.reparented.empty()) {
+        detail += countPart(run.reparented, reparentedOne, reparentedMany, nullptr);
+    }
+    const auto addPart = [&detail](const Names& names, const char* many, const char* noun, const char* one) {
+        if (!names.empty()) {
+            detail += u" ";
+            detail += countPart(names, one, many, noun);
+        }
+    };
+    addPart(run.deletedNodeTies, deletedMany, nodeTiesNoun, deletedOne);
+    addPart(run.addedTies, addedMany, discreteTiesNoun, addedOne);
+    addPart(run.deletedTies, deletedMany, discreteTiesNoun, deletedOne);
+    if (detail.isEmpty()) {
+        host::MessageHandler::showMessage(host::LocalStr(updatedMessage), host::Severity::Info);
+        return;
+    }
+    host::MessageHandler::showMessage(host::LocalStr(updatedMessage).getUStr() + u"[" + detail + u"]",
+                                      host::Severity::Info);
+}
+
+URFactory::Record recordEdit(EditRun& run) {
+    host::ModelBrowserHelper browser;
+    browser.removeNodes(run.removeFromBrowser);
+    browser.updateNodes(run.toUpdate);
+    auto undo = URFactory::getURForVirtualFolder(editLabel,
+                                                 icu::UnicodeString(host::entitytype::DiscreteTieContainer));
+    undo->addEntitiesAddTomMgr(run.addToManagers);
+    undo->addEntitiesNeedToUpdate(run.toUpdate);
+    undo->addEntitiesRemoveFromMgr(run.removeFromManagers);
+    undo->addEntitiesRemoveFromMB(run.removeFromBrowser);
+    undo->addEntitiesAddTOMB(run.addToBrowser);
+    undo->addObjectsNeedToBulkGenerate(run.toGenerate);
+    (void)host::EOMTrashbin::instance().softDelete(run.toDelete);
+    (void)host::PluginHelper::bulkGenerateObjects(run.toGenerate);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& entities : {run.removeFromBrowser, run.leaving}) {
+        for (const auto& entity : entities) {
+            (void)factory->removeEntity(entity);
+        }
+    }
+    return undo;
+}
 
 }  // namespace
 
-void DiscreteTieBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities,
-                                   Command& command) {
-    Zyn::EOM::IEOMObjectSequence objects;
-    for (const auto& entity : entities) {
-        if (const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity)) {
-            objects.push_back(object);
-        }
+void DiscreteTieBizLogicSS::edit(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                                 Command& command) {
+    command.release();
+    result = guardOperation("DiscreteTieBizLogicSS::edit", Zyn::ZynResult_22_3::failure(),
+                            [&] { return editTies(parameters, command); });
+    if (!result.isOk()) {
+        command.release();
     }
-    const auto record = removalRecord(removeTiesLabel);
-    record->addEntitiesRemoveFromMB(entities);
-    record->addEntitiesRemoveFromMgr(entities);
-    record->addObjectsNeedToBulkGenerate(objects);
-    command = Command(record);
-    const auto factory = host::ServiceHelper::getEntityFactory();
-    for (const auto& entity : entities) {
-        (void)factory->removeEntity(entity);
-    }
-    (void)host::EOMTrashbin::instance().softDelete(objects);
-    result = Zyn::ZynResult_22_3();
 }
 
-void DiscreteTieBizLogicSS::removeNodeTies(
-    Zyn::ZynResult_22_3& result,
-    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies, Command& command) {
-    command.release();
+Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::editTies(const Zyn::CmdParameters& parameters, Command& command) {
+    const DataBunch bundle(parameters);
+    const auto containers = referencesOf(bundle, key::DiscreteTies);
+    if (containers.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (!host::ServiceHelper::getRootManager()->getEntity(containers[0])) {
+        return {};
+    }
+    EditRun run;
     const auto factory = host::ServiceHelper::getEntityFactory();
-    const auto manager = factory ? softCast<appfw::IDiscreteTieRepEntityManagerInterface>(
-                                       factory->getEntityManager(host::entitytype::DiscreteTieRep))
-                                 : Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityManagerInterface>();
-    if (!manager) {
-        result = Zyn::ZynResult_22_3::failure();
-        return;
+    run.manager = factory ? softCast<appfw::IDiscreteTieRepEntityManagerInterface>(
+                                factory->getEntityManager(host::entitytype::DiscreteTieRep))
+                          : run.manager;
+    if (!run.manager) {
+        return Zyn::ZynResult_22_3::failure();
     }
-    PickedNodeTies picked;
-    for (const host::EntityReference& reference : host::EntConvert::toEntRefSeq(nodeTies)) {
-        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(manager->getRepEntity(reference));
-        const auto nodeTie = manager->getNodeTieObject(reference);
-        if (tie && nodeTie) {
-            const auto key = softCast<Zyn::EOM::IEOMObjectInterface>(tie);
-            picked.byTie[key].insert(nodeTie);
-            picked.ties[key] = tie;
-        }
+    run.objects = host::ServiceHelper::getEOMObjectFactory();
+    Zyn::CmdParameters changes;
+    if (bundle.getValue(key::EditTieParams, changes)) {
+        applyChanges(DataBunch(changes), run);
     }
-    Zyn::EOM::IEOMObjectSequence objects;
-    appfw::IEntities toUpdate;
-    appfw::IEntities toRemove;
-    // The entities of what goes leave their managers with it, as the whole ties' do.
-    appfw::IEntities gone;
-    for (const auto& [key, chosen] : picked.byTie) {
-        const auto entity = softCast<appfw::IEntityInterface>(key);
-        if (picked.ties[key]->getNodeTies().size() == chosen.size()) {
-            objects.push_back(key);
-            toRemove.push_back(entity);
-            gone.push_back(entity);
-            continue;
-        }
-        for (const auto& nodeTie : chosen) {
-            objects.push_back(nodeTie);
-            gone.push_back(softCast<appfw::IEntityInterface>(nodeTie));
-        }
-        toUpdate.push_back(entity);
-    }
-    // The trash bin takes the objects last; should it refuse them, the command fails and its step
-    // puts back what the browser was told.
-    result = guardOperation("DiscreteTieBizLogicSS::removeNodeTies", Zyn::ZynResult_22_3::failure(), [&] {
-        host::ModelBrowserHelper browser;
-        browser.updateNodes(toUpdate);
-        browser.removeNodes(toRemove);
-        for (const auto& entity : gone) {
-            (void)factory->removeEntity(entity);
-        }
-        (void)host::EOMTrashbin::instance().softDelete(objects);
-        return Zyn::ZynResult_22_3();
-    });
-    if (!result.isOk()) {
-        return;
-    }
-    const auto record = removalRecord(removeNodeTiesLabel);
-    record->addEntitiesNeedToUpdate(toUpdate);
-    record->addEntitiesRemoveFromMB(toRemove);
-    record->addEntitiesRemoveFromMgr(toRemove);
-    record->addObjectsNeedToBulkGenerate(objects);
-    command = Command(record);
+    command = Command(recordEdit(run));
+    showSummary(run);
+    return {};
 }
 
 }  // namespace drovek::vorla::plugin::modeling

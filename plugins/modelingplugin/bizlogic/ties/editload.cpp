@@ -1,0 +1,225 @@
+// The edit of a discrete-tie container: opening it loads its ties into the working copy and the
+// panel's rows and marks its representations; finishing commits the copy and loads it again;
+// ending drops the edit and its marks.
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/discretetiekeys.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* loadedEvent = "DTEditLoadData";
+constexpr const char* applyOnEvent = "EnabelDiscreteTiesApplyButton";
+constexpr const char* applyOffEvent = "DisableDiscreteTiesApplyButton";
+constexpr const char* notSentMessage = "MSG_DISCRETE_TIE_EDIT_NOT_SENT";
+
+using Strings = Zyn::StringUtilityInstance_22_3;
+using RepPointer = DiscreteTieBizLogicSS::RepPointer;
+
+bool isGlyphType(const icu::UnicodeString& type) {
+    for (const char16_t* glyph :
+         {host::discretetie::RigidAttachmentPoints, host::entitytype::DiscreteTieRigidReferencePoint,
+          host::discretetie::RigidSpiderLine, host::discretetie::CompliantAttachmentPoints,
+          host::discretetie::CompliantReferencePoint, host::discretetie::CompliantSpiderLine}) {
+        if (type == glyph) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityManagerInterface> repManager() {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    return factory ? softCast<appfw::IDiscreteTieRepEntityManagerInterface>(
+                         factory->getEntityManager(host::entitytype::DiscreteTieRep))
+                   : Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityManagerInterface>();
+}
+
+// The representations among the container's children, in order.
+std::vector<RepPointer> repsOf(const DiscreteTieBizLogicSS::EntityPointer& container) {
+    std::vector<RepPointer> reps;
+    const auto children =
+        container ? container->getChildren() : Zyn::ZynSmartPointer<appfw::IEntityListInterface>();
+    if (!children) {
+        return reps;
+    }
+    for (const auto& child : children->getEntities()) {
+        if (auto rep = softCast<appfw::IDiscreteTieRepEntityInterface>(child)) {
+            reps.push_back(rep);
+        }
+    }
+    return reps;
+}
+
+ModelingServiceModule::DiscreteTieRow tieRowOf(const DiscreteUnit& unit) {
+    ModelingServiceModule::DiscreteTieRow row;
+    row.name = Strings::wstringFromUString(unit.name);
+    row.distributionType = unit.distributionType ? 1 : 0;
+    row.distributionProperty = unit.distributionProperty ? 1 : 0;
+    row.visible = unit.hidden != 1;
+    row.dof = flagsOf(unit.dof);
+    for (const auto& [key, nodeUnit] : unit.nodeTies) {
+        ModelingServiceModule::NodeTieRow nodeRow;
+        fillNodeTieRow(nodeRow, *nodeUnit);
+        row.nodeTies.push_back(nodeRow);
+    }
+    return row;
+}
+
+}  // namespace
+
+void DiscreteTieBizLogicSS::loadEditedTies(const host::EntityReference& edited) {
+    icu::UnicodeString tieName;
+    icu::UnicodeString nodeTieName;
+    newTieRows_.clear();
+    const EntityPointer container = containerOf(edited, tieName, nodeTieName);
+    if (!container || container->getTypeName() != host::entitytype::DiscreteTieContainer) {
+        return;
+    }
+    if (!host::EntityCompare::equals(container, editedTie_) || reloadEdit_) {
+        loadContainer(container, tieName, nodeTieName);
+    }
+}
+
+// The container of the edited entity: a glyph's or a node tie's representation's parent, a
+// representation's parent, or the entity itself. A node tie names itself and its discrete tie.
+DiscreteTieBizLogicSS::EntityPointer DiscreteTieBizLogicSS::containerOf(
+    const host::EntityReference& edited, icu::UnicodeString& tieName, icu::UnicodeString& nodeTieName) const {
+    const auto root = host::ServiceHelper::getRootManager();
+    EntityPointer entity = root ? root->getEntity(edited) : EntityPointer();
+    if (!entity) {
+        return {};
+    }
+    const icu::UnicodeString type = entity->getTypeName();
+    if (type == host::entitytype::DiscreteTieRep) {
+        return entity->getParent();
+    }
+    if (!isGlyphType(type) && type != host::entitytype::NodeTie) {
+        return entity;
+    }
+    const auto manager = repManager();
+    const RepPointer rep = manager ? manager->getRepEntity(edited) : RepPointer();
+    if (!rep) {
+        return {};
+    }
+    if (type == host::entitytype::NodeTie) {
+        nodeTieName = entity->getName();
+        tieName = rep->getName();
+    }
+    return rep->getParent();
+}
+
+void DiscreteTieBizLogicSS::loadContainer(const EntityPointer& container, const icu::UnicodeString& tieName,
+                                          const icu::UnicodeString& nodeTieName) {
+    reloadEdit_ = false;
+    unmarkReps(false);
+    tieUnits_->clear();
+    applyEnabled_ = false;
+    tiePreviews_.reset();
+    editedTie_ = container;
+    if (container->getChildren()) {
+        tieUnits_->buildDefaultNameGenerator();
+        for (const RepPointer& rep : repsOf(container)) {
+            if (const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(rep)) {
+                tieUnits_->addUnit(tie);
+                rep->setEditMark(true);
+            }
+        }
+        if (!lockDataService()) {
+            return;
+        }
+        fillTieRows(nodeTieName.isEmpty() ? icu::UnicodeString() : tieName);
+        sendPanelEvent(loadedEvent);
+    }
+    tiePreviews_ = std::make_shared<DiscreteTiesPreviewMgr>();
+    setApplyButtonEnabled(false);
+    tiePreviews_->setParent(editedTie_);
+}
+
+// The panel's rows from the working copy, in name order; the row of `selectedTie` is the one the
+// panel opens.
+void DiscreteTieBizLogicSS::fillTieRows(const icu::UnicodeString& selectedTie) {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    auto& rows = panel->getTieRows();
+    rows.clear();
+    for (const auto& [name, unit] : tieUnits_->units()) {
+        rows.push_back(tieRowOf(*unit));
+    }
+    const std::wstring selected = Strings::wstringFromUString(selectedTie);
+    for (auto& row : rows) {
+        if (!selectedTie.isEmpty() && row.name == selected) {
+            row.selected = true;
+            break;
+        }
+    }
+}
+
+void DiscreteTieBizLogicSS::reloadUnits() {
+    if (!editedTie_ || !editedTie_->getChildren()) {
+        return;
+    }
+    tieUnits_->clear();
+    for (const RepPointer& rep : repsOf(editedTie_)) {
+        if (const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(rep)) {
+            tieUnits_->addUnit(tie);
+        }
+    }
+}
+
+void DiscreteTieBizLogicSS::unmarkReps(bool endOfEdit) {
+    for (const RepPointer& rep : repsOf(editedTie_)) {
+        rep->setGlyphEmphasis(0, 0);
+        if (endOfEdit) {
+            rep->setEditMark(false);
+        } else {
+            rep->setNodeTieEditMark(icu::UnicodeString(), false);
+        }
+    }
+    if (tiePreviews_) {
+        tiePreviews_->clear();
+    }
+}
+
+void DiscreteTieBizLogicSS::setApplyButtonEnabled(bool enabled) {
+    applyEnabled_ = enabled;
+    sendPanelEvent(enabled ? applyOnEvent : applyOffEvent);
+}
+
+void DiscreteTieBizLogicSS::finishEdit() {
+    const bool sent = applyEditChanges();
+    if (!editedTie_) {
+        return;
+    }
+    // Reloading now would drop the changes the host never heard of.
+    if (!sent) {
+        host::MessageHandler::showMessage(host::LocalStr(notSentMessage), host::Severity::Error);
+        return;
+    }
+    unmarkReps(false);
+    reloadUnits();
+    setApplyButtonEnabled(false);
+}
+
+void DiscreteTieBizLogicSS::endEdit() {
+    unmarkReps(true);
+    tieUnits_->clear();
+    editedTie_.release();
+    applyEnabled_ = false;
+    tiePreviews_.reset();
+    reloadEdit_ = false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,122 @@
+// Renames and degrees of freedom typed into the ties panel's rows: each goes into the working
+// copy's record of the row the panel's edit record names, marked for the next commit; a name comes
+// back to the row made unique.
+
+#include "framework/kernel/zynstringutility.h"
+#include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Strings = Zyn::StringUtilityInstance_22_3;
+using ModelingServiceModule::DiscreteTieEditRecord;
+using ModelingServiceModule::DiscreteTieRow;
+using ModelingServiceModule::NodeTieRow;
+
+bool validIndex(std::int32_t index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+}
+
+// The discrete-tie row the edit record's first entry names; null when it names none.
+DiscreteTieRow* editedTieRow(const DiscreteTieEditRecord& record, std::vector<DiscreteTieRow>& rows) {
+    if (record.discreteTieNames.empty() || record.discreteTieIndices.empty() ||
+        !validIndex(record.discreteTieIndices[0], rows.size())) {
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(record.discreteTieIndices[0])];
+}
+
+NodeTieRow* editedNodeTieRow(const DiscreteTieEditRecord& record, std::vector<DiscreteTieRow>& rows) {
+    DiscreteTieRow* tieRow = editedTieRow(record, rows);
+    if (tieRow == nullptr || record.nodeTieNames.empty() || record.nodeTieIndices.empty() ||
+        !validIndex(record.nodeTieIndices[0], tieRow->nodeTies.size())) {
+        return nullptr;
+    }
+    return &tieRow->nodeTies[static_cast<std::size_t>(record.nodeTieIndices[0])];
+}
+
+}  // namespace
+
+void DiscreteTieBizLogicSS::onDiscreteTieName() {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    const DiscreteTieEditRecord& record = panel->getEditRecord();
+    DiscreteTieRow* row = editedTieRow(record, panel->getTieRows());
+    if (row == nullptr) {
+        return;
+    }
+    const icu::UnicodeString given = tieUnits_->renameUnit(
+        Strings::ustringFromWString(record.discreteTieNames[0]), Strings::ustringFromWString(row->name));
+    row->name = Strings::wstringFromUString(given);
+    setApplyButtonEnabled(true);
+}
+
+void DiscreteTieBizLogicSS::onNodeTieName() {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    const DiscreteTieEditRecord& record = panel->getEditRecord();
+    NodeTieRow* row = editedNodeTieRow(record, panel->getTieRows());
+    if (row == nullptr) {
+        return;
+    }
+    const icu::UnicodeString oldName = Strings::ustringFromWString(record.nodeTieNames[0]);
+    const icu::UnicodeString requested = Strings::ustringFromWString(row->name);
+    const icu::UnicodeString given =
+        tieUnits_->renameNodeTie(Strings::ustringFromWString(record.discreteTieNames[0]), oldName, requested);
+    row->name = Strings::wstringFromUString(given);
+    // The preview follows the record, which later look-ups by glyph find it by.
+    if (tiePreviews_ && !given.isEmpty()) {
+        tiePreviews_->rename(oldName, given);
+    }
+    setApplyButtonEnabled(true);
+}
+
+void DiscreteTieBizLogicSS::onDiscreteTieReferDoF() {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    const DiscreteTieEditRecord& record = panel->getEditRecord();
+    const DiscreteTieRow* row = editedTieRow(record, panel->getTieRows());
+    DiscreteUnit* unit = row == nullptr
+                             ? nullptr
+                             : tieUnits_->findUnit(Strings::ustringFromWString(record.discreteTieNames[0]));
+    if (unit == nullptr) {
+        return;
+    }
+    const std::uint64_t dof = bitsOf(row->dof).toInt();
+    unit->dof = dof;
+    unit->editFlags |= tieedit::DofChanged;
+    for (auto& [name, nodeUnit] : unit->nodeTies) {
+        nodeUnit->dof = dof;
+        nodeUnit->editFlags |= tieedit::DofChanged;
+    }
+    setApplyButtonEnabled(true);
+}
+
+void DiscreteTieBizLogicSS::onNodeTieReferDoF() {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    const DiscreteTieEditRecord& record = panel->getEditRecord();
+    const NodeTieRow* row = editedNodeTieRow(record, panel->getTieRows());
+    NodeTieUnit* unit = row == nullptr
+                            ? nullptr
+                            : tieUnits_->findNodeUnit(Strings::ustringFromWString(record.discreteTieNames[0]),
+                                                      Strings::ustringFromWString(record.nodeTieNames[0]));
+    if (unit == nullptr) {
+        return;
+    }
+    unit->dof = bitsOf(row->dof).toInt();
+    unit->editFlags |= tieedit::DofChanged;
+    setApplyButtonEnabled(true);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

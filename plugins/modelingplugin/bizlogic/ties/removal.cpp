@@ -1,0 +1,129 @@
+// What exists: whole discrete ties and single node ties removed with undo. The removed objects go
+// to the host's trash bin, from which the undo record brings them back.
+
+#include <map>
+#include <set>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
+#include "host/api/model/typekeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/undo/urmodelingimpl1.h"
+#include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char16_t* removeTiesLabel = u"Remove Discrete Ties";
+constexpr const char16_t* removeNodeTiesLabel = u"Remove Node Ties";
+
+using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+using TiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>;
+
+URFactory::Record removalRecord(const char16_t* label) {
+    return URFactory::getURForVirtualFolder(label,
+                                            icu::UnicodeString(host::entitytype::DiscreteTieContainer));
+}
+
+// The node ties picked of each discrete tie; a discrete tie and a node tie come once however often
+// they were picked.
+struct PickedNodeTies {
+    std::map<ObjectPointer, std::set<ObjectPointer, EOMCompare>, EOMCompare> byTie;
+    std::map<ObjectPointer, TiePointer, EOMCompare> ties;
+};
+
+}  // namespace
+
+void DiscreteTieBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEntities& entities,
+                                   Command& command) {
+    Zyn::EOM::IEOMObjectSequence objects;
+    for (const auto& entity : entities) {
+        if (const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity)) {
+            objects.push_back(object);
+        }
+    }
+    const auto record = removalRecord(removeTiesLabel);
+    record->addEntitiesRemoveFromMB(entities);
+    record->addEntitiesRemoveFromMgr(entities);
+    record->addObjectsNeedToBulkGenerate(objects);
+    command = Command(record);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& entity : entities) {
+        (void)factory->removeEntity(entity);
+    }
+    (void)host::EOMTrashbin::instance().softDelete(objects);
+    result = Zyn::ZynResult_22_3();
+}
+
+void DiscreteTieBizLogicSS::removeNodeTies(
+    Zyn::ZynResult_22_3& result,
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies, Command& command) {
+    command.release();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const auto manager = factory ? softCast<appfw::IDiscreteTieRepEntityManagerInterface>(
+                                       factory->getEntityManager(host::entitytype::DiscreteTieRep))
+                                 : Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityManagerInterface>();
+    if (!manager) {
+        result = Zyn::ZynResult_22_3::failure();
+        return;
+    }
+    PickedNodeTies picked;
+    for (const host::EntityReference& reference : host::EntConvert::toEntRefSeq(nodeTies)) {
+        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(manager->getRepEntity(reference));
+        const auto nodeTie = manager->getNodeTieObject(reference);
+        if (tie && nodeTie) {
+            const auto key = softCast<Zyn::EOM::IEOMObjectInterface>(tie);
+            picked.byTie[key].insert(nodeTie);
+            picked.ties[key] = tie;
+        }
+    }
+    Zyn::EOM::IEOMObjectSequence objects;
+    appfw::IEntities toUpdate;
+    appfw::IEntities toRemove;
+    // The entities of what goes leave their managers with it, as the whole ties' do.
+    appfw::IEntities gone;
+    for (const auto& [key, chosen] : picked.byTie) {
+        const auto entity = softCast<appfw::IEntityInterface>(key);
+        if (picked.ties[key]->getNodeTies().size() == chosen.size()) {
+            objects.push_back(key);
+            toRemove.push_back(entity);
+            gone.push_back(entity);
+            continue;
+        }
+        for (const auto& nodeTie : chosen) {
+            objects.push_back(nodeTie);
+            gone.push_back(softCast<appfw::IEntityInterface>(nodeTie));
+        }
+        toUpdate.push_back(entity);
+    }
+    // The trash bin takes the objects last; should it refuse them, the command fails and its step
+    // puts back what the browser was told.
+    result = guardOperation("DiscreteTieBizLogicSS::removeNodeTies", Zyn::ZynResult_22_3::failure(), [&] {
+        host::ModelBrowserHelper browser;
+        browser.updateNodes(toUpdate);
+        browser.removeNodes(toRemove);
+        for (const auto& entity : gone) {
+            (void)factory->removeEntity(entity);
+        }
+        (void)host::EOMTrashbin::instance().softDelete(objects);
+        return Zyn::ZynResult_22_3();
+    });
+    if (!result.isOk()) {
+        return;
+    }
+    const auto record = removalRecord(removeNodeTiesLabel);
+    record->addEntitiesNeedToUpdate(toUpdate);
+    record->addEntitiesRemoveFromMB(toRemove);
+    record->addEntitiesRemoveFromMgr(toRemove);
+    record->addObjectsNeedToBulkGenerate(objects);
+    command = Command(record);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

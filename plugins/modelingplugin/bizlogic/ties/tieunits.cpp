@@ -1,0 +1,325 @@
+// The working copy of the edited discrete ties: records loaded from the model, their lookups and
+// renames, and the panel rows made from them.
+
+#include "plugins/modelingplugin/bizlogic/ties/tieunits.h"
+
+#include <set>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/session/persistence.h"
+#include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr const char* defaultTieName = "DEFAULT_NAME_DISCRETE_TIE";
+constexpr const char* defaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
+constexpr const char16_t* nodeTieClass = u"Interactions::NodeTie2";
+constexpr const char* nodesSuffix = " nodes";
+
+using Strings = Zyn::StringUtilityInstance_22_3;
+using host::SelectFilter;
+
+// The node ids a point stands for: a node's own, or the nodes a piece of geometry carries.
+void addNodeIds(const host::EntityReference& point, std::set<std::uint64_t>& ids) {
+    if (SelectFilter::isNode(point)) {
+        ids.insert(static_cast<std::uint64_t>(point.subId()));
+        return;
+    }
+    const auto nodes = host::GeomTopo(point).getNodes();
+    ids.insert(nodes.begin(), nodes.end());
+}
+
+std::string attachmentTextOf(const host::EntityReferenceSequence& points) {
+    std::set<std::uint64_t> ids;
+    for (const auto& point : points) {
+        addNodeIds(point, ids);
+    }
+    return ids.size() == 1 ? std::to_string(*ids.begin()) : std::to_string(ids.size()) + nodesSuffix;
+}
+
+// A typed point has the id of the node it was given; a picked node its own; a picked piece of
+// geometry the id of that piece.
+std::string referenceTextOf(Zyn::EOM::IEOMNodeTieInterface& tie, const host::EntityReferenceSequence& picks,
+                            const std::string& before) {
+    if (tie.hasTransformPoint()) {
+        return std::to_string(tie.getRefPointId());
+    }
+    if (picks.empty()) {
+        return before;
+    }
+    const auto& pick = picks[0];
+    return SelectFilter::isNode(pick) ? std::to_string(static_cast<std::uint64_t>(pick.subId()))
+                                      : std::to_string(pick.subId());
+}
+
+bool liesIn(const host::EntityReference& point,
+            const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance) {
+    const auto holder = host::DiscreteTieHelper::getCommonEOMInstance({point}, {});
+    return holder && holder->isSame(instance);
+}
+
+// The checks of a node tie's points against the instance of its discrete tie.
+std::uint8_t checksOf(const NodeTieUnit& unit, Zyn::EOM::IEOMNodeTieInterface& tie) {
+    const auto owner = tie.getDiscreteTie();
+    const auto instance =
+        owner ? owner->getInstance() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
+    if (!instance) {
+        return unit.hasTransformPoint ? tiecheck::AttachmentsOutside
+                                      : tiecheck::AttachmentsOutside | tiecheck::ReferenceOutside;
+    }
+    bool referenceOk = unit.hasTransformPoint;
+    if (!unit.hasTransformPoint && !unit.referencePoint.empty()) {
+        const auto& reference = unit.referencePoint[0];
+        referenceOk = SelectFilter::isAveragePoint(reference) || liesIn(reference, instance);
+    }
+    bool attachmentsOk = !unit.attachmentPoints.empty();
+    for (const auto& point : unit.attachmentPoints) {
+        if (!liesIn(point, instance)) {
+            attachmentsOk = false;
+            break;
+        }
+    }
+    std::uint8_t flags = 0;
+    flags |= attachmentsOk ? 0 : tiecheck::AttachmentsOutside;
+    flags |= referenceOk ? 0 : tiecheck::ReferenceOutside;
+    return flags;
+}
+
+// The model's next free number for default names of the class made with the pattern.
+std::uint32_t nextNumberOf(const icu::UnicodeString& className, const icu::UnicodeString& pattern) {
+    constexpr std::uint32_t firstNumber = 1;
+    const auto model = softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel());
+    if (!model) {
+        return firstNumber;
+    }
+    icu::UnicodeString typeKey = className;
+    typeKey.findAndReplace(u"::", u".");
+    return model->getNextNameCounter(typeKey, pattern);
+}
+
+DefaultNameEntry defaultNamesOf(const char16_t* className, const char* textKey) {
+    const icu::UnicodeString pattern = host::LocalStr(textKey).getUStr();
+    return {className, 0, {{pattern, nextNumberOf(className, pattern)}}};
+}
+
+}  // namespace
+
+void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie) {
+    nodeTie = tie;
+    visible = true;
+    otherInstance.release();
+    checkFlags = 0;
+    editFlags = 0;
+    if (!tie) {
+        return;
+    }
+    const auto definition = tie->getDefinition();
+    compliant = definition.compliant;
+    isCustom = definition.custom;
+    individualDof = definition.individualDof;
+    attachmentPoints = tie->getAttachmentPoints();
+    referencePoint = tie->getReferencePicks();
+    hasTransformPoint = tie->hasTransformPoint();
+    transformPoint = tie->getTransformPoint();
+    name = tie->getName();
+    description = tie->getDescription();
+    refPointId = referenceTextOf(*tie, referencePoint, refPointId);
+    attachmentText = attachmentTextOf(attachmentPoints);
+    dof = isCustom ? definition.dof : host::BitDegreeFreedom::kAll;
+    checkFlags = checksOf(*this, *tie);
+}
+
+void DiscreteUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie) {
+    discreteTie = tie;
+    if (!tie) {
+        return;
+    }
+    editFlags = 0;
+    name = tie->getName();
+    distributionType = tie->getDistributionType();
+    distributionProperty = tie->getDistributionProperty();
+    for (const auto& nodeTie : tie->getNodeTies()) {
+        if (!nodeTie) {
+            continue;
+        }
+        auto unit = std::make_shared<NodeTieUnit>();
+        unit->load(nodeTie);
+        nodeTies.emplace(unit->name, unit);
+    }
+    dof = distributionProperty ? tie->getCustomDof() : noCustomDof;
+    refreshVisibility();
+}
+
+void DiscreteUnit::refreshVisibility() {
+    const auto rep = softCast<appfw::IDiscreteTieRepEntityInterface>(discreteTie);
+    if (!rep) {
+        return;
+    }
+    const bool shown = host::PluginHelper::getShellVisibleCell(rep->getEntityReference());
+    hidden = shown ? 0 : 1;
+    for (auto& [key, unit] : nodeTies) {
+        unit->visible = shown;
+    }
+}
+
+DiscreteUnit* DiscreteTieUnits::findUnit(const icu::UnicodeString& tie) const {
+    const auto found = units_.find(tie);
+    return found == units_.end() ? nullptr : found->second.get();
+}
+
+NodeTieUnit* DiscreteTieUnits::findNodeUnit(const icu::UnicodeString& tie,
+                                            const icu::UnicodeString& nodeTie) const {
+    const DiscreteUnit* unit = findUnit(tie);
+    if (unit == nullptr) {
+        return nullptr;
+    }
+    const auto found = unit->nodeTies.find(nodeTie);
+    return found == unit->nodeTies.end() ? nullptr : found->second.get();
+}
+
+NodeTieUnit* DiscreteTieUnits::findNodeUnitAnywhere(const icu::UnicodeString& nodeTie) const {
+    NodeTieUnit* last = nullptr;
+    for (const auto& [key, unit] : units_) {
+        if (const auto found = unit->nodeTies.find(nodeTie); found != unit->nodeTies.end()) {
+            last = found->second.get();
+        }
+    }
+    return last;
+}
+
+bool DiscreteTieUnits::locateNodeTie(const icu::UnicodeString& name, bool byModelName,
+                                     icu::UnicodeString& nodeTieKey, icu::UnicodeString& tieKey) const {
+    for (const auto& [unitKey, unit] : units_) {
+        for (const auto& [key, nodeUnit] : unit->nodeTies) {
+            const bool matches =
+                byModelName ? nodeUnit->nodeTie && nodeUnit->nodeTie->getName() == name : key == name;
+            if (matches) {
+                nodeTieKey = key;
+                tieKey = unitKey;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void DiscreteTieUnits::addUnit(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie) {
+    if (!tie) {
+        return;
+    }
+    if (nameGenerator_) {
+        (void)nameGenerator_->makeUnique(tie->getName(), false);
+    }
+    auto unit = std::make_shared<DiscreteUnit>();
+    unit->load(tie);
+    const auto [filed, added] = units_.emplace(unit->name, unit);
+    if (!nameGenerator_) {
+        return;
+    }
+    for (const auto& [key, nodeUnit] : filed->second->nodeTies) {
+        (void)nameGenerator_->makeUnique(key, false);
+    }
+}
+
+void DiscreteTieUnits::reparentNodeTie(const icu::UnicodeString& nodeTie, const icu::UnicodeString& tie,
+                                       const Zyn::ZynSmartPointer<appfw::IEntityInterface>& instance) {
+    DiscreteUnit* source = findUnit(tie);
+    if (source == nullptr) {
+        return;
+    }
+    const auto found = source->nodeTies.find(nodeTie);
+    if (found == source->nodeTies.end()) {
+        return;
+    }
+    const auto moved = found->second;
+    source->nodeTies.erase(found);
+    moved->otherInstance = instance;
+    auto& holder = units_[icu::UnicodeString(reparentUnitName)];
+    if (!holder) {
+        holder = std::make_shared<DiscreteUnit>();
+        holder->name = reparentUnitName;
+    }
+    holder->nodeTies.emplace(moved->name, moved);
+}
+
+void DiscreteTieUnits::buildDefaultNameGenerator() {
+    nameGenerator_ = std::make_shared<UniqueNameRegistry>(
+        std::vector<DefaultNameEntry>{defaultNamesOf(host::objectclass::DiscreteTie, defaultTieName),
+                                      defaultNamesOf(nodeTieClass, defaultNodeTieName)});
+}
+
+icu::UnicodeString DiscreteTieUnits::giveName(const icu::UnicodeString& oldName,
+                                              const icu::UnicodeString& newName) {
+    return nameGenerator_ ? nameGenerator_->rename(oldName, newName) : newName;
+}
+
+icu::UnicodeString DiscreteTieUnits::renameUnit(const icu::UnicodeString& oldName,
+                                                const icu::UnicodeString& newName) {
+    const auto found = units_.find(oldName);
+    if (found == units_.end()) {
+        return {};
+    }
+    const auto unit = found->second;
+    units_.erase(found);
+    unit->name = giveName(oldName, newName);
+    unit->editFlags |= tieedit::NameChanged;
+    units_[unit->name] = unit;
+    return unit->name;
+}
+
+icu::UnicodeString DiscreteTieUnits::renameNodeTie(const icu::UnicodeString& tie,
+                                                   const icu::UnicodeString& oldName,
+                                                   const icu::UnicodeString& newName) {
+    DiscreteUnit* unit = findUnit(tie);
+    if (unit == nullptr) {
+        return {};
+    }
+    const auto found = unit->nodeTies.find(oldName);
+    if (found == unit->nodeTies.end()) {
+        return {};
+    }
+    const auto nodeUnit = found->second;
+    unit->nodeTies.erase(found);
+    nodeUnit->name = giveName(oldName, newName);
+    nodeUnit->editFlags |= tieedit::NameChanged;
+    unit->nodeTies[nodeUnit->name] = nodeUnit;
+    return nodeUnit->name;
+}
+
+bool DiscreteTieUnits::hasEdits() const {
+    for (const auto& [key, unit] : units_) {
+        if (unit->editFlags != 0) {
+            return true;
+        }
+        for (const auto& [nodeKey, nodeUnit] : unit->nodeTies) {
+            if (nodeUnit->editFlags != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void fillNodeTieRow(ModelingServiceModule::NodeTieRow& row, const NodeTieUnit& unit) {
+    row.name = Strings::wstringFromUString(unit.name);
+    row.referenceText = std::wstring(unit.refPointId.begin(), unit.refPointId.end());
+    row.attachmentText = std::wstring(unit.attachmentText.begin(), unit.attachmentText.end());
+    row.compliant = unit.compliant;
+    row.custom = unit.isCustom;
+    row.visible = unit.visible;
+    row.referenceInvalid = (unit.checkFlags & tiecheck::ReferenceOutside) != 0;
+    row.attachmentsInvalid = (unit.checkFlags & tiecheck::AttachmentsOutside) != 0;
+    row.dof = flagsOf(unit.dof);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,241 @@
+// The edit of a container's discrete ties through the loaded library: opened from the browser into
+// the ties panel, renamed there, committed as one undoable "EditDiscreteTie", and the command's own
+// deletions, refusals and summary.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/base/databunch.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/tierecords.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/tools/entconvert.h"
+#include "tests/ties/tiebench.h"
+
+namespace {
+
+using drovek::vorla::plugin::modeling::DataBunch;
+using host::Severity;
+using tietest::TieBench;
+namespace key = host::tieeditkey;
+
+bool fire(host::Workbench& bench, const std::string& event) {
+    bool fired = false;
+    bench.act([&] { fired = host::DiscreteTiePanel::fire(event); });
+    return fired;
+}
+
+host::DiscreteTiePanel& panel() {
+    return host::DiscreteTiePanel::instance();
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IDiscreteTieRepEntityInterface> rep(std::size_t index) {
+    return testsupport::as<drovek::vorla::appfw::IDiscreteTieRepEntityInterface>(TieBench::reps()[index]);
+}
+
+std::vector<icu::UnicodeString> nodeTieNames() {
+    std::vector<icu::UnicodeString> names;
+    for (const auto& tie : TieBench::nodeTies()) {
+        names.push_back(tie->getName());
+    }
+    return names;
+}
+
+// Two rigid node ties of Block-1, "Tie-A" (nodes 11 to 13 to node 20) and "Tie-B" (14, 15 to 21),
+// made through the tool; they share one discrete tie.
+struct TwoTies : TieBench {
+    host::ToolDriver tool = startTool(false);
+
+    TwoTies() {
+        make(L"Tie-A", nodes1({11, 12, 13}), node1(20));
+        make(L"Tie-B", nodes1({14, 15}), node1(21));
+    }
+    void make(const wchar_t* name, const tietest::EntityReferenceSequence& attachments,
+              const tietest::EntityReference& reference) {
+        form().nodeTieName = name;
+        EXPECT_TRUE(tool.pick(attachments).isOk());
+        EXPECT_TRUE(tool.confirm().isOk());
+        EXPECT_TRUE(tool.pick(reference).isOk());
+        EXPECT_TRUE(fire(bench, "Apply"));
+    }
+    // The panel names the row a rename concerns, as the user's edit of a cell does.
+    void editRow(const std::wstring& tie, std::int32_t row, const std::wstring& nodeTie = L"",
+                 std::int32_t nodeRow = -1) {
+        auto& record = panel().getEditRecord();
+        record.clear();
+        record.discreteTieNames = {tie};
+        record.discreteTieIndices = {row};
+        if (nodeRow >= 0) {
+            record.nodeTieNames = {nodeTie};
+            record.nodeTieIndices = {nodeRow};
+        }
+    }
+};
+
+TEST(DiscreteTieEdit, RenamesFromThePanelAreCommittedAsOneUndoableEdit) {
+    TwoTies model;
+    ASSERT_EQ(TieBench::reps().size(), 1U);
+    const icu::UnicodeString tieName = TieBench::reps()[0]->getName();
+    const std::wstring tieRowName = Zyn::StringUtilityInstance_22_3::wstringFromUString(tieName);
+    const std::string before = model.bench.fingerprint();
+
+    panel().clearEvents();
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    EXPECT_TRUE(panel().wasSent("DTEditLoadData"));
+    EXPECT_TRUE(panel().wasSent("DisableDiscreteTiesApplyButton"));
+    EXPECT_TRUE(rep(0)->isEditMarked());
+    auto& rows = panel().getTieRows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].name, tieRowName);
+    EXPECT_FALSE(rows[0].selected);
+    ASSERT_EQ(rows[0].nodeTies.size(), 2U);
+    EXPECT_EQ(rows[0].nodeTies[0].name, L"Tie-A");
+    EXPECT_EQ(rows[0].nodeTies[0].attachmentText, L"3 nodes");
+    EXPECT_EQ(rows[0].nodeTies[1].name, L"Tie-B");
+    EXPECT_FALSE(rows[0].nodeTies[1].compliant);
+
+    rows[0].name = L"Front ties";
+    model.editRow(tieRowName, 0);
+    panel().clearEvents();
+    ASSERT_TRUE(fire(model.bench, "DiscreteTieName"));
+    EXPECT_EQ(rows[0].name, L"Front ties");
+    EXPECT_TRUE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
+
+    // A name taken already is made unique.
+    rows[0].nodeTies[1].name = L"Tie-A";
+    model.editRow(L"Front ties", 0, L"Tie-B", 1);
+    ASSERT_TRUE(fire(model.bench, "NodeTieName"));
+    EXPECT_EQ(rows[0].nodeTies[1].name, L"Tie-A (1)");
+    EXPECT_EQ(model.bench.fingerprint(), before);
+
+    panel().clearEvents();
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    EXPECT_EQ(TieBench::reps()[0]->getName(), u"Front ties");
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-A (1)"}));
+    const auto message = tietest::lastMessage(model.bench);
+    EXPECT_EQ(message.key, "MSG_DISCRETE_TIE_UPDATED");
+    EXPECT_EQ(message.severity, Severity::Info);
+    EXPECT_EQ(message.text.indexOf(u'['), -1);
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Edit Discrete Ties");
+    EXPECT_TRUE(panel().wasSent("DisableDiscreteTiesApplyButton"));
+    // The edit stays open on the container, and its marks with it.
+    EXPECT_TRUE(rep(0)->isEditMarked());
+    const std::string edited = model.bench.fingerprint();
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(TieBench::reps()[0]->getName(), tieName);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), edited);
+}
+
+TEST(DiscreteTieEdit, DegreesOfFreedomOfADiscreteTieReachEveryNodeTie) {
+    TwoTies model;
+    const std::wstring tieRowName =
+        Zyn::StringUtilityInstance_22_3::wstringFromUString(TieBench::reps()[0]->getName());
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    ASSERT_EQ(rows.size(), 1U);
+    rows[0].dof = {true, false, false, true, false, false};
+    model.editRow(tieRowName, 0);
+    ASSERT_TRUE(fire(model.bench, "DiscreteTieReferDoF"));
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    constexpr std::uint64_t firstAndFourth = 0b1001;
+    for (const auto& tie : TieBench::nodeTies()) {
+        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(tie)->getDefinition().dof, firstAndFourth);
+    }
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Edit Discrete Ties");
+}
+
+TEST(DiscreteTieEdit, EditsOfRowsThePanelDoesNotHoldChangeNothing) {
+    TwoTies model;
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    const std::wstring tieRowName = rows.at(0).name;
+    struct Case {
+        const char* what;
+        std::int32_t row;
+        std::int32_t nodeRow;
+        const char* event;
+    };
+    for (const Case& c : {Case{"a row past the rows", 1, -1, "DiscreteTieName"},
+                          Case{"a node row past its rows", 0, 2, "NodeTieName"},
+                          Case{"a negative row", -1, -1, "DiscreteTieReferDoF"}}) {
+        SCOPED_TRACE(c.what);
+        model.editRow(tieRowName, c.row, L"Tie-A", c.nodeRow);
+        panel().clearEvents();
+        ASSERT_TRUE(fire(model.bench, c.event));
+        EXPECT_FALSE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
+    }
+    EXPECT_EQ(rows[0].name, tieRowName);
+}
+
+// "EditDiscreteTie" run as the commit runs it; the lists live until it ends.
+Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const DataBunch& changes, bool withContainer = true) {
+    const auto container =
+        host::EntConvert::toEntRefList({TieBench::reps()[0]->getParent()->getEntityReference()});
+    DataBunch parameters;
+    if (withContainer) {
+        parameters.setValue(key::DiscreteTies, container);
+    }
+    parameters.setValue(key::EditTieParams, changes.toCmdParams());
+    DataBunch envelope;
+    envelope.setValue(host::tiekey::CommandParameters, parameters.toCmdParams());
+    Zyn::ZynResult_22_3 result;
+    bench.act([&] {
+        result =
+            host::CmdInvoker(host::discretetie::EditCommand, host::plugins::ModelingPlugin).invoke(envelope);
+    });
+    return result;
+}
+
+icu::UnicodeString pathOf(const drovek::vorla::appfw::IEntities::value_type& nodeTie) {
+    return TieBench::reps()[0]->getName() + u"/" + nodeTie->getName();
+}
+
+TEST(DiscreteTieEdit, TheCommandDeletesNodeTiesAndSumsUpWhatItDid) {
+    TwoTies model;
+    const std::string before = model.bench.fingerprint();
+    DataBunch changes;
+    changes.setValue(key::DeleteNodeTie,
+                     Zyn::ZynSequence<icu::UnicodeString>{pathOf(TieBench::nodeTies()[1])});
+    ASSERT_TRUE(runEdit(model.bench, changes).isOk());
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A"}));
+    const auto message = tietest::lastMessage(model.bench);
+    EXPECT_EQ(message.severity, Severity::Info);
+    EXPECT_EQ(message.text, u"The discrete ties were changed.[ Tie-B deleted.]");
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(DiscreteTieEdit, ANodeTieWhoseNewPointsMakeNoTieIsLeftAsItWas) {
+    TwoTies model;
+    const auto attachments = host::EntConvert::toEntRefList(model.nodes1({11, 20}));
+    const auto reference = host::EntConvert::toEntRefList({model.node1(20)});
+    DataBunch update;
+    update.setValue(key::NodeTie, pathOf(TieBench::nodeTies()[0]));
+    update.setValue(key::Name, icu::UnicodeString(u"Renamed"));
+    update.setValue(key::Region, attachments);
+    update.setValue(host::tiekey::ReferencePoint, reference);
+    DataBunch changes;
+    changes.setValue(key::NodeTieUpdate, Zyn::ZynSequence<Zyn::CmdParameters>{update.toCmdParams()});
+    ASSERT_TRUE(runEdit(model.bench, changes).isOk());
+    EXPECT_TRUE(tietest::wasShown(model.bench, "MSG_WARNING_UPDATED_FAILED"));
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B"}));
+    EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0])
+                  ->getAttachmentPoints()
+                  .size(),
+              3U);
+}
+
+TEST(DiscreteTieEdit, WithoutItsContainerTheCommandFailsAndStacksNothing) {
+    TwoTies model;
+    const auto label = model.bench.undoStack().undoLabel();
+    EXPECT_FALSE(runEdit(model.bench, DataBunch(), false).isOk());
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), label);
+}
+
+}  // namespace
