@@ -1,5 +1,6 @@
 #include "host/properties/beamobjects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/api/model/typekeys.h"
@@ -14,7 +15,7 @@ const bool registered = [] {
     EntityKinds::addObjectClass(host::objectclass::BeamShape, EntityKinds::makerOf<BeamShapeObject>());
     EntityKinds::addObjectClass(host::objectclass::BeamSpan, EntityKinds::makerOf<BeamSpanObject>());
     EntityKinds::add(host::entitytype::BeamShapeStandard, EntityKinds::makerOf<BeamShapeStandardEntity>());
-    EntityKinds::add(host::entitytype::BeamShapeNumeric, EntityKinds::makerOf<BeamShapeEntity>());
+    EntityKinds::add(host::entitytype::BeamShapeNumeric, EntityKinds::makerOf<BeamShapeNumericEntity>());
     for (const char16_t* shape : {host::entitytype::BeamShapeStandard, host::entitytype::BeamShapeNumeric}) {
         EntityKinds::addModelObjectClass(shape, host::objectclass::BeamShape);
     }
@@ -123,6 +124,25 @@ void BeamShapeObject::setDimensions(std::vector<SettedFloatValue> dimensions) {
     changeShape(state_, [&](BeamShapeState& s) { s.dimensions = std::move(dimensions); });
 }
 
+void BeamShapeObject::setElementType(std::int32_t elementType) {
+    changeShape(state_, [&](BeamShapeState& s) { s.elementType = elementType; });
+}
+
+void BeamShapeObject::setNumber(std::size_t index,
+                                const drovek::vorla::plugin::modeling::SettedFloatValueWraper& number) {
+    changeShape(state_, [&](BeamShapeState& s) {
+        s.numbers.resize(std::max(s.numbers.size(), index + 1));
+        s.numbers[index] = number;
+    });
+}
+
+void BeamShapeObject::setPoint(std::size_t index, const NumericPointState& point) {
+    changeShape(state_, [&](BeamShapeState& s) {
+        s.points.resize(std::max(s.points.size(), index + 1));
+        s.points[index] = point;
+    });
+}
+
 const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
     const BeamShapeState& now = state_.state();
     if (!values_ || !sameState(values_->first, now)) {
@@ -139,43 +159,40 @@ const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
     return values_->second;
 }
 
-void copyShapeObject(const ModelObject& source, ModelObject& copy, bool withForm) {
+void copyShapeObject(const ModelObject& source, ModelObject& copy, ShapeCopy what) {
     const auto* from = dynamic_cast<const BeamShapeObject*>(&source);
     auto* to = dynamic_cast<BeamShapeObject*>(&copy);
     if (from == nullptr || to == nullptr || from == to) {
         return;
     }
-    to->setLoadInput(from->shape().loadInput);
-    if (withForm && from->shape().standardType >= 0) {
-        to->setStandardType(from->shape().standardType);
-        to->setDimensions(from->shape().dimensions);
+    const BeamShapeState& shape = from->shape();
+    to->setLoadInput(shape.loadInput);
+    if (what == ShapeCopy::Form && shape.standardType >= 0) {
+        to->setStandardType(shape.standardType);
+        to->setDimensions(shape.dimensions);
+    }
+    if (what == ShapeCopy::Numbers) {
+        to->setElementType(shape.elementType);
+        for (std::size_t i = 0; i < shape.numbers.size(); ++i) {
+            to->setNumber(i, shape.numbers[i]);
+        }
+        for (std::size_t i = 0; i < shape.points.size(); ++i) {
+            to->setPoint(i, shape.points[i]);
+        }
     }
 }
 
-namespace {
-
-// The model object of a shape entity of this host, or null.
 const ModelObject* shapeObjectOf(
     const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source) {
     const auto* link = dynamic_cast<const EntityLink*>(modelObjectOf(source));
     return link == nullptr ? nullptr : link->modelObject();
 }
 
-}  // namespace
-
-void BeamShapeEntity::copyFrom(
-    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source) {
-    const ModelObject* from = shapeObjectOf(source);
-    if (from != nullptr && modelObject() != nullptr) {
-        copyShapeObject(*from, *modelObject(), false);
-    }
-}
-
 void BeamShapeStandardEntity::copyFrom(
     const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source) {
     const ModelObject* from = shapeObjectOf(source);
     if (from != nullptr && modelObject() != nullptr) {
-        copyShapeObject(*from, *modelObject(), true);
+        copyShapeObject(*from, *modelObject(), ShapeCopy::Form);
     }
 }
 
@@ -270,6 +287,12 @@ void BeamSpanObject::setShape(ObjectId shape) {
     write(next);
 }
 
+void BeamSpanObject::setShapeB(ObjectId shape) {
+    BeamSpanState next = state_.state();
+    next.shapeB = shape;
+    write(next);
+}
+
 void BeamSpanObject::write(const BeamSpanState& next) {
     if (sameState(next, state_.state())) {
         return;
@@ -282,8 +305,14 @@ void BeamSpanObject::write(const BeamSpanState& next) {
     if (before.body != next.body) {
         relink(*this, before.body, next.body);
     }
-    if (before.shape != next.shape) {
-        relink(*this, before.shape, next.shape);
+    // One reference stands for both ends when they have one shape.
+    for (const ObjectId gone : {before.shape, before.shapeB}) {
+        if (gone != next.shape && gone != next.shapeB) {
+            relink(*this, gone, NoObject);
+        }
+    }
+    for (const ObjectId added : {next.shape, next.shapeB}) {
+        relink(*this, NoObject, added);
     }
 }
 
@@ -324,6 +353,63 @@ void BeamSpanEntity::getTransformation(Zyn::ZynSequence<double>& transformation)
     for (const double value : frame_.state().values) {
         transformation.push_back(value);
     }
+}
+
+}  // namespace host
+
+namespace host {
+namespace {
+
+using ShapePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>;
+
+BeamSpanObject* spanObjectOf(ModelObject& span) {
+    const auto* link = dynamic_cast<const EntityLink*>(&span);
+    return link == nullptr ? nullptr : dynamic_cast<BeamSpanObject*>(link->modelObject());
+}
+
+// A span end's shape: an empty pointer clears it; a pointer to anything but a shape is refused.
+Property<ModelObject> spanShapeRow(const char* key, ObjectId (BeamSpanObject::*get)() const,
+                                   void (BeamSpanObject::*set)(ObjectId)) {
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [get](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        BeamSpanObject* span = spanObjectOf(object);
+        if (span == nullptr) {
+            return false;
+        }
+        ModelObject* shape = (span->*get)() == NoObject ? nullptr : span->store()->find((span->*get)());
+        value <<= pointerTo<Zyn::EOM::IEOMBeamShapeInterface>(shape);
+        return true;
+    };
+    row.accepts = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        ShapePointer shape;
+        return spanObjectOf(object) != nullptr && (value >>= shape) &&
+               (shape.isNull() || dynamic_cast<BeamShapeObject*>(modelObjectOf(shape)) != nullptr);
+    };
+    row.write = [get, set](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        ShapePointer shape;
+        BeamSpanObject* span = spanObjectOf(object);
+        if (span == nullptr || !(value >>= shape)) {
+            return false;
+        }
+        const ObjectId id = idOf(shape.target());
+        if (id == (span->*get)()) {
+            return false;
+        }
+        (span->*set)(id);
+        return true;
+    };
+    return row;
+}
+
+}  // namespace
+
+const EntityProperties& BeamSpanEntity::properties() const {
+    static const EntityProperties table{{
+        spanShapeRow(beamkey::SpanShapeA, &BeamSpanObject::shapeId, &BeamSpanObject::setShape),
+        spanShapeRow(beamkey::SpanShapeB, &BeamSpanObject::shapeBId, &BeamSpanObject::setShapeB),
+    }};
+    return table;
 }
 
 }  // namespace host

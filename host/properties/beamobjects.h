@@ -18,12 +18,22 @@
 
 namespace host {
 
-// What a shape is: a standard form and its dimensions (the form -1 for a shape of another kind),
-// and whether it takes loads as input.
+// A numeric shape's point, set or not.
+struct NumericPointState {
+    bool isSet = false;
+    drovek::vorla::plugin::modeling::SettedFloat2DPointValue point;
+};
+
+// What a shape is: a standard form and its dimensions (the form -1 for a shape of another kind), or
+// a numeric shape's element type, values and points (empty lists: none set), and whether it takes
+// loads as input.
 struct BeamShapeState {
     std::int32_t standardType = -1;
     std::vector<drovek::vorla::plugin::modeling::SettedFloatValue> dimensions;
     bool loadInput = false;
+    std::int32_t elementType = 0;
+    std::vector<drovek::vorla::plugin::modeling::SettedFloatValueWraper> numbers;
+    std::vector<NumericPointState> points;
 };
 
 class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterface> {
@@ -35,6 +45,9 @@ class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterf
     const BeamShapeState& shape() const { return state_.state(); }
     void setStandardType(std::int32_t type);
     void setDimensions(std::vector<drovek::vorla::plugin::modeling::SettedFloatValue> dimensions);
+    void setElementType(std::int32_t elementType);
+    void setNumber(std::size_t index, const drovek::vorla::plugin::modeling::SettedFloatValueWraper& number);
+    void setPoint(std::size_t index, const NumericPointState& point);
     // The section values of the standard form, computed once for each form and dimensions.
     const std::optional<SectionValues>& sectionValues() const;
 
@@ -44,15 +57,39 @@ class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterf
     mutable std::optional<std::pair<BeamShapeState, std::optional<SectionValues>>> values_;
 };
 
-// A shape's copy of another: what both kinds keep on their model object.
-void copyShapeObject(const ModelObject& source, ModelObject& copy, bool withForm);
+// A shape's copy of another: what both kinds keep on their model object, with the form and
+// dimensions or the numeric values when `what` asks for them.
+enum class ShapeCopy { LoadInput, Form, Numbers };
+void copyShapeObject(const ModelObject& source, ModelObject& copy, ShapeCopy what);
+// The model object of a shape entity of this host, or null.
+const ModelObject* shapeObjectOf(
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source);
 
-class BeamShapeEntity final
-    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface> {
+class BeamShapeNumericEntity final
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeNumericEntityInterface,
+                              drovek::vorla::plugin::modeling::IValidationDataInterface> {
   public:
-    explicit BeamShapeEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+    using SettedFloatValueWraper = drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+    using Point = drovek::vorla::plugin::modeling::SettedFloat2DPointValue;
+    using Value = drovek::vorla::plugin::modeling::BeamNumericValue;
+    using PointKind = drovek::vorla::plugin::modeling::BeamNumericPoint;
+
+    explicit BeamShapeNumericEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
+    std::int32_t getElementType() override;
+    void setElementType(std::int32_t elementType) override;
+    SettedFloatValueWraper getValue(Value which) override;
+    bool setValue(Value which, const SettedFloatValueWraper& value) override;
+    bool getPoint(PointKind which, Point& point) override;
+    bool setPoint(PointKind which, bool isSet, const Point& point) override;
     void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>&
                       source) override;
+    bool isValid() override;
+    bool getLoadInput();
+    void setLoadInput(bool loadInput);
+    const EntityProperties& properties() const override;
+
+  private:
+    BeamShapeObject* shapeObject() const;
 };
 
 class BeamShapeStandardEntity final
@@ -77,9 +114,11 @@ class BeamShapeStandardEntity final
     BeamShapeObject* shapeObject() const;
 };
 
+// The shape a span sweeps is the one at its end A; its end B has a shape of its own.
 struct BeamSpanState {
     ObjectId body = NoObject;
     ObjectId shape = NoObject;
+    ObjectId shapeB = NoObject;
 };
 
 class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterface> {
@@ -91,6 +130,8 @@ class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterfac
     // Host side: the shape the span sweeps (none: the span cannot be assigned).
     void setShape(ObjectId shape);
     ObjectId shapeId() const { return state_.state().shape; }
+    void setShapeB(ObjectId shape);
+    ObjectId shapeBId() const { return state_.state().shapeB; }
 
   private:
     void write(const BeamSpanState& next);
@@ -119,6 +160,8 @@ class BeamSpanEntity final
     void applyTransform(const Zyn::ZynSequence<double>& transformation) override;
     bool canAssign(icu::UnicodeString& reason) override;
     void getTransformation(Zyn::ZynSequence<double>& transformation) override;
+    // The shapes at the span's two ends (`beamkey::SpanShapeA`, `SpanShapeB`).
+    const EntityProperties& properties() const override;
 
     // What the view shows of the span, for tests.
     std::optional<std::uint32_t> activeHandle() const { return activeHandle_; }

@@ -18,8 +18,33 @@ inline constexpr const char* ChangedShapeSource = "ObjEdit.Beam.Shape.Original.C
 inline constexpr const char16_t* SourceStandard = u"Standard";
 inline constexpr const char16_t* SourceNumeric = u"Numeric";
 inline constexpr const char16_t* SourceProfiling = u"1DProfiling";
-// A numeric shape's element type, and a 1-D profiling shape's profile.
+// A numeric shape's element type, its values (each a `SettedFloatValueWraper`) and its points
+// (each a list of `PointIsSet`, a bool, and `PointValue`, the point), in the order of
+// `BeamNumericValue` and `BeamNumericPoint`.
 inline constexpr const char* NumericElementType = "ObjEdit.Beam.Shape.Numeric.ElementType";
+inline constexpr const char* AreaOfCrossSection = "ObjEdit.Beam.Shape.AreaOfCrossSection";
+inline constexpr const char* AreaMomentOfInertiaInPlane1 = "ObjEdit.Beam.Shape.AreaMomentOfInertiaInPlane1";
+inline constexpr const char* AreaMomentOfInertiaInPlane2 = "ObjEdit.Beam.Shape.AreaMomentOfInertiaInPlane2";
+inline constexpr const char* AreaProductOfInertia = "ObjEdit.Beam.Shape.AreaProductOfInertia";
+inline constexpr const char* TorsionalStiffness = "ObjEdit.Beam.Shape.TorsionalStiffness";
+inline constexpr const char* ShearStiffnessFactorInPlane1 = "ObjEdit.Beam.Shape.ShearStiffnessFactorInPlane1";
+inline constexpr const char* ShearStiffnessFactorInPlane2 = "ObjEdit.Beam.Shape.ShearStiffnessFactorInPlane2";
+inline constexpr const char* TorsionalStressCoefficient = "ObjEdit.Beam.Shape.TorsionalStressCoefficient";
+inline constexpr const char* ShearCenterLocation = "ObjEdit.Beam.Shape.ShearCenterLocation";
+inline constexpr const char* StressRecoveryLocation1 = "ObjEdit.Beam.Shape.StressRecoveryLocation1";
+inline constexpr const char* StressRecoveryLocation2 = "ObjEdit.Beam.Shape.StressRecoveryLocation2";
+inline constexpr const char* StressRecoveryLocation3 = "ObjEdit.Beam.Shape.StressRecoveryLocation3";
+inline constexpr const char* StressRecoveryLocation4 = "ObjEdit.Beam.Shape.StressRecoveryLocation4";
+inline constexpr const char* PointIsSet = "isSetted";
+inline constexpr const char* PointValue = "pt";
+inline constexpr const char* NumericValueKeys[] = {AreaOfCrossSection,           AreaMomentOfInertiaInPlane1,
+                                                   AreaMomentOfInertiaInPlane2,  AreaProductOfInertia,
+                                                   TorsionalStiffness,           ShearStiffnessFactorInPlane1,
+                                                   ShearStiffnessFactorInPlane2, TorsionalStressCoefficient};
+inline constexpr const char* NumericPointKeys[] = {ShearCenterLocation, StressRecoveryLocation1,
+                                                   StressRecoveryLocation2, StressRecoveryLocation3,
+                                                   StressRecoveryLocation4};
+// A 1-D profiling shape's profile.
 inline constexpr const char* ProfileName = "ObjEdit.Beam.Shape.1DProfiling.ProfileName";
 inline constexpr const char* ProfileThickness = "ObjEdit.Beam.Shape.1DPorfiling.Thickness";
 inline constexpr const char* ProfileSegments = "ObjEdit.Beam.Shape.1DPorfiling.ValidSegmentIndices";

@@ -9,6 +9,7 @@
 
 #include <unicode/unistr.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/bindings/settedfloatvalue.h"
@@ -74,6 +75,45 @@ class IBeamShapeStandardEntityInterface : public IBeamShapeEntityInterface {
     // False, changing nothing, for a value that is not finite.
     virtual bool setDimensions(const SettedFloatValueSequence& dimensions) = 0;
     ~IBeamShapeStandardEntityInterface() override = default;
+};
+
+// The values a numeric shape is given instead of a form, each set or not, and its points.
+enum class BeamNumericValue : std::int32_t {
+    AreaOfCrossSection,
+    AreaMomentOfInertiaInPlane1,
+    AreaMomentOfInertiaInPlane2,
+    AreaProductOfInertia,
+    TorsionalStiffness,
+    ShearStiffnessFactorInPlane1,
+    ShearStiffnessFactorInPlane2,
+    TorsionalStressCoefficient,
+};
+inline constexpr std::size_t beamNumericValueCount = 8;
+enum class BeamNumericPoint : std::int32_t {
+    ShearCenterLocation,
+    StressRecoveryLocation1,
+    StressRecoveryLocation2,
+    StressRecoveryLocation3,
+    StressRecoveryLocation4,
+};
+inline constexpr std::size_t beamNumericPointCount = 5;
+
+// A numeric beam shape: its element type and its section values as the user gives them. It is
+// valid (`IValidationDataInterface`) while its area is set and positive.
+class IBeamShapeNumericEntityInterface : public IBeamShapeEntityInterface {
+  public:
+    using ZynParent = IBeamShapeEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{
+        "drovek.vorla.plugin.modeling.IBeamShapeNumericEntity", {0x7d2f4b8e1c3a6095, 0x4e9b1d7c2a5f3086}};
+    virtual std::int32_t getElementType() = 0;
+    virtual void setElementType(std::int32_t elementType) = 0;
+    virtual SettedFloatValueWraper getValue(BeamNumericValue which) = 0;
+    // False, changing nothing, for a value that is not finite.
+    virtual bool setValue(BeamNumericValue which, const SettedFloatValueWraper& value) = 0;
+    // Whether the point is set; `point` takes it either way.
+    virtual bool getPoint(BeamNumericPoint which, SettedFloat2DPointValue& point) = 0;
+    virtual bool setPoint(BeamNumericPoint which, bool isSet, const SettedFloat2DPointValue& point) = 0;
+    ~IBeamShapeNumericEntityInterface() override = default;
 };
 
 // How the view draws a span while a tool works with it.

@@ -9,6 +9,7 @@
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -42,10 +43,16 @@ Zyn::CmdParameters bothEnds(const ShapeObject& shape) {
     return ends.toCmdParams();
 }
 
-void takeOut(const BeamRecycleUR::BaseEntities& entities) {
+// The first run tells the observers of what went; on undo and redo the host's journal does.
+void takeOut(const BeamRecycleUR::BaseEntities& entities, bool firstRun) {
     const auto factory = host::ServiceHelper::getEntityFactory();
     for (const auto& entity : entities) {
-        (void)factory->removeEntity(strictCast<appfw::IEntityInterface>(entity));
+        const auto removed = strictCast<appfw::IEntityInterface>(entity);
+        if (firstRun) {
+            beamshapes::takeOutOfModel(removed);
+        } else {
+            (void)factory->removeEntity(removed);
+        }
     }
 }
 
@@ -145,7 +152,7 @@ void BeamRecycleUR::clearSpansOfRemoved() {
             clearedSpans_.push_back(strictCast<IBaseEntityInterface>(related));
         }
     }
-    takeOut(removedEntities_);
+    takeOut(removedEntities_, true);
     Zyn::EOM::IEOMObjectSequence objects;
     for (const auto& removed : removedEntities_) {
         objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(removed));
@@ -165,7 +172,7 @@ Zyn::ZynResult_22_3 BeamRecycleUR::execute() {
         (void)edit->execute();
     }
     announceChanged(clearedSpans_);
-    takeOut(removedEntities_);
+    takeOut(removedEntities_, false);
     return {};
 }
 
@@ -175,7 +182,7 @@ Zyn::ZynResult_22_3 BeamRecycleUR::undo() {
         (void)edit->undo();
     }
     announceChanged(clearedSpans_);
-    takeOut(createdEntities_);
+    takeOut(createdEntities_, false);
     if (!unassignCommand_.isNull()) {
         (void)unassignCommand_->undo();
     }

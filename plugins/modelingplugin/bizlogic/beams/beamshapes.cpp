@@ -5,6 +5,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/typekeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/beamkeys.h"
 #include "plugins/modelingplugin/api/beamrecords.h"
 
@@ -47,6 +48,12 @@ appfw::IEntities allShapes() {
 
 std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
     return entity.isNull() ? 0 : static_cast<std::int32_t>(entity->getEntityReference().objectId());
+}
+
+void takeOutOfModel(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    if (host::ServiceHelper::getEntityFactory()->removeEntity(entity).isOk()) {
+        (void)host::EntityObserverManager::instance().entityChanged(entity, host::ChangeKind::Removed);
+    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling::beamshapes

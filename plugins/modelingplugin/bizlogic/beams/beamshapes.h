@@ -1,7 +1,7 @@
 #pragma once
 // How the beam section feature finds the model's beam shapes: a shape by its entity id among the
 // three kinds (standard, numeric, 1-D profiling, tried in that order), every shape of the model,
-// and the id a shape's reference carries.
+// and the id a shape's reference carries; and how it takes a beam entity out of the model.
 
 #include <cstdint>
 
@@ -20,5 +20,8 @@ FoundShape findShape(std::uint32_t shapeId);
 // Standard shapes, then numeric, then 1-D profiling, each kind in creation order.
 appfw::IEntities allShapes();
 std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);
+// Takes a shape or span out of the model (its model object stays) and tells its observers that it
+// went; the host's entity factory itself announces no removal.
+void takeOutOfModel(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);
 
 }  // namespace drovek::vorla::plugin::modeling::beamshapes

@@ -19,6 +19,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamrecycleur.h"
+#include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -76,10 +77,9 @@ IBeamBizLogic::EntityPointer newShapeOfType(const char16_t* typeKey, const icu::
 
 // Takes the replaced shapes out of their managers and into the trash bin; answers the trash key.
 icu::UnicodeString trashReplaced(const appfw::IEntities& replaced) {
-    const auto factory = host::ServiceHelper::getEntityFactory();
     Zyn::EOM::IEOMObjectSequence objects;
     for (const auto& shape : replaced) {
-        (void)factory->removeEntity(shape);
+        beamshapes::takeOutOfModel(shape);
         objects.push_back(strictCast<Zyn::EOM::IEOMObjectInterface>(shape));
     }
     return host::EOMTrashbin::instance().recycle(objects);

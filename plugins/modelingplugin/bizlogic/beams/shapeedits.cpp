@@ -3,6 +3,7 @@
 // edited values written into an existing shape. Each returns nothing; the panel learns the outcome
 // from the model's notifications.
 
+#include <algorithm>
 #include <string>
 
 #include "framework/kernel/zynstringutility.h"
@@ -12,12 +13,14 @@
 #include "host/api/model/commandnames.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/beams.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+#include "plugins/modelingplugin/bizlogic/beams/numericvalues.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -61,13 +64,48 @@ icu::UnicodeString profileNameOf(const BeamShapeRecord& record) {
     return Zyn::StringUtilityInstance_22_3::ustringFromWString(record.profile.name);
 }
 
+SettedFloatValue numericValue(double value, std::uint16_t unit) {
+    return unit == host::UnitCode::None ? host::makeUnitFloatValue(value, panelPrecision, unit, 0)
+                                        : modelValue(value, unit);
+}
+
+// The numeric values of the element type whose keys `include` takes, each with its set byte.
+template <class Include>
+void putNumeric(const BeamShapeRecord& record, std::int32_t elementType, DataBunch& shape,
+                Include&& include) {
+    for (const NumericValueRow& row : numericValueRows()) {
+        if (carries(elementType, row.which) && include(row.key, record.*row.isSet)) {
+            shape.setValue(row.key, SettedFloatValueWraper(record.*row.isSet != 0,
+                                                           numericValue(record.*row.value, row.unit)));
+        }
+    }
+    for (const NumericPointRow& row : numericPointRows()) {
+        if (carries(elementType, row.which) && include(row.key, record.*row.isSet)) {
+            const SectionPoint& point = record.*row.point;
+            DataBunch list;
+            list.setValue(host::beamkey::PointIsSet, record.*row.isSet != 0);
+            list.setValue(host::beamkey::PointValue,
+                          SettedFloat2DPointValue{modelValue(point.x, host::UnitCode::Length),
+                                                  modelValue(point.y, host::UnitCode::Length)});
+            shape.setValue(row.key, list.toCmdParams());
+        }
+    }
+}
+
+// The highest element type a record may name.
+constexpr std::uint32_t lastElementType = 2;
+
+void putLoadInput(const BeamShapeRecord& record, DataBunch& shape) {
+    if (record.loadInputSet != 0) {
+        shape.setValue(host::beamkey::LoadInput, record.loadInput == 1);
+    }
+}
+
 void putStandard(const BeamShapeRecord& record, DataBunch& shape) {
     if (!record.dimensions.empty()) {
         shape.setValue(host::beamkey::StandardValues, lengths(record.dimensions));
     }
-    if (record.loadInputSet != 0) {
-        shape.setValue(host::beamkey::LoadInput, record.loadInput == 1);
-    }
+    putLoadInput(record, shape);
 }
 
 // A new shape's values by its kind; false for a kind that cannot be sent.
@@ -77,6 +115,16 @@ bool submittedValues(const BeamShapeRecord& record, DataBunch& shape) {
         shape.setValue(host::beamkey::StandardType, record.subType);
         putName(record, shape);
         putStandard(record, shape);
+        return true;
+    }
+    if (record.kind == beamshapekind::Numeric &&
+        static_cast<std::uint32_t>(record.subType) <= lastElementType) {
+        shape.setValue(host::beamkey::ShapeSource, icu::UnicodeString(host::beamkey::SourceNumeric));
+        shape.setValue(host::beamkey::NumericElementType, record.subType);
+        putName(record, shape);
+        // Only the values the panel has set are sent.
+        putNumeric(record, record.subType, shape, [](const char*, std::uint8_t isSet) { return isSet != 0; });
+        putLoadInput(record, shape);
         return true;
     }
     if (record.kind == beamshapekind::Profiling) {
@@ -92,6 +140,34 @@ bool submittedValues(const BeamShapeRecord& record, DataBunch& shape) {
     return false;
 }
 
+bool isEdited(const BeamShapeRecord& record, const char* key) {
+    return std::find(record.editedKeys.begin(), record.editedKeys.end(), key) != record.editedKeys.end();
+}
+
+// The edited numeric values, under the element type the record names when that is edited; false,
+// nothing to write, for an entity that is no numeric shape or an element type past the last.
+bool putNumericEdits(const BeamShapeRecord& record, const IBeamBizLogic::EntityPointer& entity,
+                     DataBunch& edits) {
+    const auto numeric = softCast<IBeamShapeNumericEntityInterface>(entity);
+    if (numeric.isNull()) {
+        return false;
+    }
+    std::int32_t elementType = numeric->getElementType();
+    if (isEdited(record, host::beamkey::NumericElementType)) {
+        if (static_cast<std::uint32_t>(record.subType) > lastElementType) {
+            return false;
+        }
+        if (record.subType != elementType) {
+            elementType = record.subType;
+            edits.setValue(host::beamkey::NumericElementType, elementType);
+        }
+    }
+    putNumeric(record, elementType, edits,
+               [&](const char* key, std::uint8_t) { return isEdited(record, key); });
+    putLoadInput(record, edits);
+    return true;
+}
+
 void invoke(const char* command, const DataBunch& parameters) {
     host::CmdInvoker invoker(command, modelingPlugin);
     (void)invoker.invoke(parameters);
@@ -101,6 +177,8 @@ void invoke(const char* command, const DataBunch& parameters) {
 
 void BeamBizlogic::submitShape(const BeamShapeRecord& record) {
     DataBunch shape;
+    // The bundle names the list without holding it, so it is kept until the command has run.
+    Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> replaced;
     if (record.entityId != 0) {
         const beamshapes::FoundShape found =
             beamshapes::findShape(static_cast<std::uint32_t>(record.entityId));
@@ -110,9 +188,10 @@ void BeamBizlogic::submitShape(const BeamShapeRecord& record) {
         if (found.kind != record.kind) {
             host::EntityReferenceSequence references;
             references.push_back(found.entity->getEntityReference());
-            if (const auto list = host::EntConvert::toEntRefList(references); !list.isNull()) {
+            replaced = host::EntConvert::toEntRefList(references);
+            if (!replaced.isNull()) {
                 shape.setValue(host::beamkey::ChangedShapeSource,
-                               Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(list));
+                               Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(replaced));
             }
         }
     }
@@ -148,6 +227,10 @@ void BeamBizlogic::applyShapeEdits(const BeamShapeRecord& record) {
             edits.setValue(host::beamkey::StandardType, record.subType);
         }
         putStandard(record, edits);
+    } else if (found.kind == beamshapekind::Numeric) {
+        if (!putNumericEdits(record, found.entity, edits)) {
+            return;
+        }
     } else if (found.kind == beamshapekind::Profiling) {
         edits.setValue(host::beamkey::ProfileName, profileNameOf(record));
         edits.setValue(host::beamkey::ProfileThickness, lengths(record.thicknessValues));

@@ -1,9 +1,10 @@
 // The beam shape records the panel lists and shows: a whole record for an added shape, the parts a
-// change touched for a changed one, and the selected shape with its section values. The section
-// values come from the host's area query on the shape's model object; the angle is given in the
-// section panel's angle unit.
+// change touched for a changed one, and the selected shape with its section values. A standard
+// shape's values come from the host's area query on its model object; a numeric shape's are the
+// values it was given, each with its set flag, by its element type, and are shown only while its
+// data is valid. The angle is given in the section panel's angle unit.
 
-#include <initializer_list>
+#include <vector>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/model/propertykeys.h"
@@ -15,6 +16,7 @@
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+#include "plugins/modelingplugin/bizlogic/beams/numericvalues.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -22,17 +24,31 @@ namespace {
 
 using ShapeObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>;
 using StandardShape = Zyn::ZynSmartPointer<IBeamShapeStandardEntityInterface>;
+using NumericShape = Zyn::ZynSmartPointer<IBeamShapeNumericEntityInterface>;
 
-// A shape entity with its model object, and its standard face when it has one.
+// A shape entity with its model object, its area query's values and its face of one kind.
 struct ShapeFaces {
     ShapeObject object;
     StandardShape standard;
+    NumericShape numeric;
     host::BeamSectionProperties values;
 
-    bool isStandard() const { return !object.isNull() && !standard.isNull(); }
+    std::int32_t kind() const {
+        if (object.isNull()) {
+            return beamshapekind::None;
+        }
+        return !standard.isNull() ? beamshapekind::Standard
+                                  : (!numeric.isNull() ? beamshapekind::Numeric : beamshapekind::None);
+    }
 };
 
-// Empty `object` when the entity is no beam shape or has no model object.
+bool isValidShape(const IBeamBizLogic::EntityPointer& entity) {
+    const auto validation = softCast<IValidationDataInterface>(entity);
+    return !validation.isNull() && validation->isValid();
+}
+
+// No kind when the entity is no beam shape, has no model object, or is a numeric shape whose data
+// is not valid.
 ShapeFaces facesOf(const IBeamBizLogic::EntityPointer& entity) {
     ShapeFaces faces;
     if (softCast<IBeamShapeEntityInterface>(entity).isNull()) {
@@ -45,12 +61,10 @@ ShapeFaces facesOf(const IBeamBizLogic::EntityPointer& entity) {
     // A shape without values leaves them at 0, which is what the panel then shows.
     (void)host::BeamHelper::getAreaGeomProperties(faces.object, faces.values);
     faces.standard = softCast<IBeamShapeStandardEntityInterface>(entity);
+    if (faces.standard.isNull() && isValidShape(entity)) {
+        faces.numeric = softCast<IBeamShapeNumericEntityInterface>(entity);
+    }
     return faces;
-}
-
-bool isValidShape(const IBeamBizLogic::EntityPointer& entity) {
-    const auto validation = softCast<IValidationDataInterface>(entity);
-    return !validation.isNull() && validation->isValid();
 }
 
 double panelAngle(double radians) {
@@ -61,17 +75,21 @@ double panelAngle(double radians) {
     return converted;
 }
 
+void fillCentroidAndAngle(const host::BeamSectionProperties& values, BeamShapeRecord& record) {
+    record.centroid = {values.centroidX, values.centroidY};
+    record.sectionAngle = panelAngle(values.angle);
+    record.sectionValuesSet = 1;
+}
+
 void fillStandardValues(const host::BeamSectionProperties& values, BeamShapeRecord& record) {
     record.areaOfCrossSection = values.area;
     record.areaMomentOfInertiaInPlane1 = values.inertia1;
     record.areaMomentOfInertiaInPlane2 = values.inertia2;
     record.areaProductOfInertia = values.productOfInertia;
     record.torsionalStiffness = values.torsionalStiffness;
-    record.centroid = {values.centroidX, values.centroidY};
     record.shearCenterLocation = {values.centroidX + values.shearCentreOffsetX,
                                   values.centroidY + values.shearCentreOffsetY};
-    record.sectionAngle = panelAngle(values.angle);
-    record.sectionValuesSet = 1;
+    fillCentroidAndAngle(values, record);
 }
 
 std::vector<double> dimensionsOf(const StandardShape& shape) {
@@ -87,17 +105,34 @@ void fillLoadInput(bool loadInput, BeamShapeRecord& record) {
     record.loadInputSet = 1;
 }
 
-// A new record of a standard shape: its id, kind and form.
-BeamShapeRecord standardRecordOf(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces) {
+// A new record of the shape: its id, kind and form or element type.
+BeamShapeRecord recordOf(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces) {
     BeamShapeRecord record;
     record.entityId = beamshapes::entityIdOf(entity);
-    record.kind = beamshapekind::Standard;
-    record.subType = faces.standard->getStandardType();
+    record.kind = faces.kind();
+    record.subType = faces.kind() == beamshapekind::Standard ? faces.standard->getStandardType()
+                                                             : faces.numeric->getElementType();
     return record;
 }
 
+// Every value of the shape's kind.
+void fillWhole(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces, BeamShapeRecord& record,
+               bool withStandardValues) {
+    record.name = entity->getWideName();
+    if (faces.kind() == beamshapekind::Standard) {
+        record.dimensions = dimensionsOf(faces.standard);
+        if (withStandardValues && isValidShape(entity)) {
+            fillStandardValues(faces.values, record);
+        }
+    } else {
+        fillNumericGroups(*faces.numeric, record.subType, record, [](const char*, bool) { return true; });
+        fillCentroidAndAngle(faces.values, record);
+    }
+    fillLoadInput(faces.object->getLoadInput(), record);
+}
+
 // The entity's answers under the keys, each kept under its key; keys it does not answer are left out.
-DataBunch answersOf(const IBeamBizLogic::EntityPointer& entity, std::initializer_list<const char*> keys) {
+DataBunch answersOf(const IBeamBizLogic::EntityPointer& entity, const std::vector<const char*>& keys) {
     DataBunch answers;
     for (const char* key : keys) {
         Zyn::ZynAny_22_3 value;
@@ -114,18 +149,50 @@ bool answers(const DataBunch& bunch, const char* key) {
     return bunch.getValue(key, value);
 }
 
+void fillChangedStandard(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces,
+                         const DataBunch& answered, BeamShapeRecord& record) {
+    if (answers<SettedFloatValueSequence>(answered, host::beamkey::StandardValues)) {
+        record.dimensions = dimensionsOf(faces.standard);
+        if (isValidShape(entity)) {
+            fillStandardValues(faces.values, record);
+        }
+    }
+}
+
+void fillChangedNumeric(const ShapeFaces& faces, const DataBunch& answered, BeamShapeRecord& record) {
+    fillNumericGroups(*faces.numeric, record.subType, record, [&](const char* key, bool isPoint) {
+        return isPoint ? answers<Zyn::CmdParameters>(answered, key)
+                       : answers<SettedFloatValueWraper>(answered, key);
+    });
+    fillCentroidAndAngle(faces.values, record);
+}
+
+// The properties a change record asks the shape for, by its kind.
+std::vector<const char*> changedKeys(std::int32_t kind) {
+    if (kind == beamshapekind::Standard) {
+        return {host::propertykey::Name, host::beamkey::StandardValues, host::beamkey::LoadInput};
+    }
+    std::vector<const char*> keys{host::propertykey::Name};
+    for (const NumericValueRow& row : numericValueRows()) {
+        keys.push_back(row.key);
+    }
+    for (const NumericPointRow& row : numericPointRows()) {
+        keys.push_back(row.key);
+    }
+    keys.push_back(host::beamkey::LoadInput);
+    return keys;
+}
+
 }  // namespace
 
 bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunch& parameters) {
     (void)parameters;
     const ShapeFaces faces = facesOf(entity);
-    if (!faces.isStandard()) {
+    if (faces.kind() == beamshapekind::None) {
         return false;
     }
-    BeamShapeRecord record = standardRecordOf(entity, faces);
-    record.name = entity->getWideName();
-    record.dimensions = dimensionsOf(faces.standard);
-    fillLoadInput(faces.object->getLoadInput(), record);
+    BeamShapeRecord record = recordOf(entity, faces);
+    fillWhole(entity, faces, record, false);
     addedShapes_.push_back(std::move(record));
     return true;
 }
@@ -133,20 +200,18 @@ bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunc
 bool BeamBizlogic::collectChangedShape(const EntityPointer& entity, const DataBunch& parameters) {
     (void)parameters;
     const ShapeFaces faces = facesOf(entity);
-    if (!faces.isStandard()) {
+    if (faces.kind() == beamshapekind::None) {
         return false;
     }
-    BeamShapeRecord record = standardRecordOf(entity, faces);
-    const DataBunch answered =
-        answersOf(entity, {host::propertykey::Name, host::beamkey::StandardValues, host::beamkey::LoadInput});
+    BeamShapeRecord record = recordOf(entity, faces);
+    const DataBunch answered = answersOf(entity, changedKeys(faces.kind()));
     if (answers<icu::UnicodeString>(answered, host::propertykey::Name)) {
         record.name = entity->getWideName();
     }
-    if (answers<SettedFloatValueSequence>(answered, host::beamkey::StandardValues)) {
-        record.dimensions = dimensionsOf(faces.standard);
-        if (isValidShape(entity)) {
-            fillStandardValues(faces.values, record);
-        }
+    if (faces.kind() == beamshapekind::Standard) {
+        fillChangedStandard(entity, faces, answered, record);
+    } else {
+        fillChangedNumeric(faces, answered, record);
     }
     if (answers<bool>(answered, host::beamkey::LoadInput)) {
         fillLoadInput(faces.object->getLoadInput(), record);
@@ -157,24 +222,26 @@ bool BeamBizlogic::collectChangedShape(const EntityPointer& entity, const DataBu
 
 bool BeamBizlogic::updateSelectedShape(const EntityPointer& entity) {
     const ShapeFaces faces = facesOf(entity);
-    if (!faces.isStandard()) {
+    if (faces.object.isNull() || softCast<IBeamShapeEntityInterface>(entity).isNull()) {
         return false;
     }
-    // The request names the shape; the selected record keeps no id. Only the lists a kind refills
-    // survive the reset: a profiling shape keeps the last profile.
-    BeamShapeRecord reset = standardRecordOf(entity, faces);
-    reset.entityId = 0;
+    // Only the lists a kind refills survive the reset: a profiling shape keeps the last profile.
+    BeamShapeRecord reset;
     reset.profile = std::move(selectedShape_.profile);
     reset.thicknessSegmentIds = std::move(selectedShape_.thicknessSegmentIds);
     reset.thicknessValues = std::move(selectedShape_.thicknessValues);
     reset.editedKeys = std::move(selectedShape_.editedKeys);
-    reset.name = entity->getWideName();
-    reset.dimensions = dimensionsOf(faces.standard);
+    reset.dimensions = std::move(selectedShape_.dimensions);
+    reset.name = std::move(selectedShape_.name);
     selectedShape_ = std::move(reset);
-    if (isValidShape(entity)) {
-        fillStandardValues(faces.values, selectedShape_);
+    if (faces.kind() == beamshapekind::None) {
+        return false;
     }
-    fillLoadInput(faces.object->getLoadInput(), selectedShape_);
+    // The request names the shape; the selected record keeps no id.
+    BeamShapeRecord head = recordOf(entity, faces);
+    selectedShape_.kind = head.kind;
+    selectedShape_.subType = head.subType;
+    fillWhole(entity, faces, selectedShape_, true);
     return true;
 }
 
