@@ -1,7 +1,7 @@
 // The beam commands of the modeling plug-in: a beam shape made from its "cmdParams" bundle or
-// copied, a beam to picked edges, a span moved to other edges within its part, and the removal of
-// assignments; each reaches the beam feature filed under its name, which changes the model, and its
-// undo command is stacked. The feature's result is the command's return value.
+// copied, beam shapes and spans removed, a beam to picked edges, a span moved to other edges within its part,
+// and the removal of assignments; each reaches the beam feature filed under its name, which changes the
+// model, and its undo command is stacked. The feature's result is the command's return value.
 
 #include "host/api/base/entityreference.h"
 #include "host/api/base/servicehelper.h"
@@ -60,6 +60,23 @@ Zyn::ZynResult_22_3 commands::cloneBeamShape(CommandCall& call) {
     IBeamBizLogic::Command command;
     return call.answerWith(
         beams->cloneShape(entityOf<drovek::vorla::appfw::IEntityInterface>(source), shape, command), command);
+}
+
+Zyn::ZynResult_22_3 commands::removeBeamShape(CommandCall& call) {
+    auto* beams = RegistryAccess::feature<IBeamBizLogic>(call.name());
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
+    if (beams == nullptr || !call.parameters().getValue(beamkey::RemovedEntities, list) || list.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    drovek::vorla::appfw::IEntities entities;
+    const auto root = ServiceHelper::getRootManager();
+    for (const EntityReference& reference : list->references()) {
+        if (auto entity = root->getEntity(reference); !entity.isNull()) {
+            entities.push_back(entity);
+        }
+    }
+    IBeamBizLogic::Command command;
+    return call.answerWith(beams->removeBeamEntities(entities, command), command);
 }
 
 Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {

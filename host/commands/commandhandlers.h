@@ -175,6 +175,8 @@ Zyn::ZynResult_22_3 assignBeam(CommandCall& call);
 // shape under `beamkey::CloneSource`; the feature's result is the return value.
 Zyn::ZynResult_22_3 createBeamShape(CommandCall& call);
 Zyn::ZynResult_22_3 cloneBeamShape(CommandCall& call);
+// "RemoveBeamShape" hands the shapes and spans under `beamkey::RemovedEntities` to its removal.
+Zyn::ZynResult_22_3 removeBeamShape(CommandCall& call);
 Zyn::ZynResult_22_3 editBeamAssignments(CommandCall& call);
 Zyn::ZynResult_22_3 unassignBeam(CommandCall& call);
 

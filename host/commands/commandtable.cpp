@@ -98,6 +98,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::UnassignBeam, &commands::unassignBeam},
     CommandRow{plugins::ModelingPlugin, commandname::CreateBeamShape, &commands::createBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::beam::CloneBeamShape, &commands::cloneBeamShape},
+    CommandRow{plugins::ModelingPlugin, commandname::beam::RemoveBeamShape, &commands::removeBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::CreateMaterial, &commands::createMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::CloneMaterial, &commands::cloneMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::RemoveMaterial, &commands::removeMaterial},

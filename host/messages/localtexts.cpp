@@ -409,6 +409,10 @@ constexpr LocalText kTexts[] = {
     {"CMD_BEAM_SHAPE_CREATE", "Create Beam Shape"},
     {"LABEL_BEAM_SHAPE_TYPE_NAME", "Beam Shape"},
     {"MSG_ERROR_BEAMSPAN_SHAPEAREA_TOOSMALL", "The area of the beam shape is too small."},
+    {"LABEL_BEAM_SHAPE_REMOVE_CONFIRM_MSG", "The beam shape is assigned. Remove it with its assignments?"},
+    {"LABEL_BEAM_UNASSIGN_CONFIRM_MSG", "The beam span is assigned. Remove it with its assignments?"},
+    {"10532", "Remove"},
+    {"10533", "Confirm Removal"},
 
     // Glue.
     {"CMD_GLUE_CREATE", "Create Glue"},

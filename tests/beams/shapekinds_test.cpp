@@ -13,6 +13,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/undo/undostack.h"
 #include "tests/beams/beampanelbench.h"
+#include "tests/beams/beamspans.h"
 
 namespace {
 
@@ -36,35 +37,9 @@ std::vector<Numeric> numericShapes() {
     return shapes;
 }
 
-// A span whose two ends have the shape, made as the span commands make it.
-EntityPointer spanOf(host::Workbench& bench, const char16_t* name, const EntityPointer& shape) {
-    EntityPointer span;
-    bench.act([&] {
-        span = host::ServiceHelper::getEntityFactory()->createEntity(
-            icu::UnicodeString(host::entitytype::BeamSpan), name, {}, true);
-        modeling::DataBunch ends;
-        ends.setValue(host::beamkey::SpanShapeA, testsupport::as<Zyn::EOM::IEOMBeamShapeInterface>(shape));
-        ends.setValue(host::beamkey::SpanShapeB, testsupport::as<Zyn::EOM::IEOMBeamShapeInterface>(shape));
-        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> edit;
-        ASSERT_TRUE(span->applyParameters(ends.toCmdParams(), edit).isOk());
-    });
-    return span;
-}
-
-// The model objects of the span's two ends.
-std::pair<Zyn::ZynIServiceInterface*, Zyn::ZynIServiceInterface*> endsOf(const EntityPointer& span) {
-    Zyn::ZynAny_22_3 a;
-    Zyn::ZynAny_22_3 b;
-    ShapeObject shapeA;
-    ShapeObject shapeB;
-    EXPECT_TRUE(span->getProperty(host::beamkey::SpanShapeA, a).isOk() && (a >>= shapeA));
-    EXPECT_TRUE(span->getProperty(host::beamkey::SpanShapeB, b).isOk() && (b >>= shapeB));
-    return {shapeA.target(), shapeB.target()};
-}
-
-Zyn::ZynIServiceInterface* objectOf(const EntityPointer& shape) {
-    return testsupport::as<Zyn::EOM::IEOMBeamShapeInterface>(shape).target();
-}
+using beamtests::endsOf;
+using beamtests::objectOf;
+using beamtests::spanOf;
 
 modeling::BeamShapeRecord torsionRecord(std::int32_t entityId) {
     modeling::BeamShapeRecord record;

@@ -53,6 +53,8 @@ inline constexpr const char* CommandParameters = "cmdParams";
 // A span's two end shapes.
 inline constexpr const char* SpanShapeA = "ObjEdit.Beam.Span.Shape.A";
 inline constexpr const char* SpanShapeB = "ObjEdit.Beam.Span.Shape.B";
+// "RemoveBeamShape": the shapes and spans removed.
+inline constexpr const char* RemovedEntities = "spEntRefList";
 // "CloneBeamShape": the shape copied.
 inline constexpr const char* CloneSource = "entRef";
 
@@ -86,6 +88,12 @@ namespace host::beamtext {
 inline constexpr const char* ShapeCreate = "CMD_BEAM_SHAPE_CREATE";
 inline constexpr const char* ShapeDefaultName = "LABEL_BEAM_SHAPE_TYPE_NAME";
 inline constexpr const char* ShapeAreaTooSmall = "MSG_ERROR_BEAMSPAN_SHAPEAREA_TOOSMALL";
+inline constexpr const char* ShapeRemoveConfirm = "LABEL_BEAM_SHAPE_REMOVE_CONFIRM_MSG";
+inline constexpr const char* SpanUnassignConfirm = "LABEL_BEAM_UNASSIGN_CONFIRM_MSG";
+// The removal's description ("Remove {0}"), and the two buttons of a confirmation.
+inline constexpr int Removal = 110004;
+inline constexpr int ConfirmButton = 10532;
+inline constexpr int ConfirmTitle = 10533;
 }  // namespace host::beamtext
 
 // The shape and profile kinds the model has besides those of the shared type table.

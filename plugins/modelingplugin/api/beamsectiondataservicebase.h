@@ -31,6 +31,7 @@ class BeamSectionDataServiceBase {
     // Sends the record as the command that creates a shape (or replaces one of another kind).
     virtual void submitShape(const BeamShapeRecord& record) = 0;
     virtual void cloneShapeById(std::uint32_t shapeId) = 0;
+    virtual void removeShapeById(std::uint32_t shapeId) = 0;
     // Writes the record's values into the existing shape it names.
     virtual void applyShapeEdits(const BeamShapeRecord& record) = 0;
     // Announces every shape of the model afresh: a clear, then one add.
@@ -47,6 +48,10 @@ class BeamSectionDataServiceBase {
     virtual void checkShapeDimensions(const BeamShapeRecord& record,
                                       std::vector<std::int32_t>& positions) = 0;
     virtual void ignoreText(std::wstring text) = 0;
+    virtual void unassignSpanById(std::uint32_t spanId) = 0;
+    // Whether the beam assignment tool runs, and whether it edits a span's assignment.
+    virtual bool isAssignToolActive() = 0;
+    virtual bool isAssignToolEditing() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

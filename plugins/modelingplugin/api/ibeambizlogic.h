@@ -1,8 +1,8 @@
 #pragma once
 // The beam section feature as the host's beam commands and the span tool call it: beam shapes made
-// (in place of shapes of another kind when the command names them), copied, and the panel told
-// that beam assignments changed. Each model-changing operation starts its result failed and hands
-// back one undo command on success; its out arguments are emptied on entry.
+// (in place of shapes of another kind when the command names them), copied, beam shapes and spans
+// removed, and the panel told that beam assignments changed. Each model-changing operation starts its result
+// failed and hands back one undo command on success; its out arguments are emptied on entry.
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsmartpointer.h"
@@ -25,6 +25,9 @@ class IBeamBizLogic {
     // A copy of a shape of any kind under the source's name.
     virtual Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
                                            Command& command) = 0;
+    // Beam shapes and spans out of the model into the trash bin, their beams unassigned and the
+    // spans of removed shapes left without shapes; always succeeds, with one undo command.
+    virtual Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) = 0;
     virtual void notifyAssociationChanged() = 0;
 };
 

@@ -40,6 +40,7 @@ class BeamBizlogic : public IBizlogic,
                                     Command& command) override;
     Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
                                    Command& command) override;
+    Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
     void notifyAssociationChanged() override;
 
     // BeamSectionDataServiceBase: the panel's attachment, its lists and the selected shape
@@ -49,6 +50,9 @@ class BeamBizlogic : public IBizlogic,
     std::int32_t detachPanel() override { return setPanelListener(nullptr); }
     void submitShape(const BeamShapeRecord& record) override;
     void cloneShapeById(std::uint32_t shapeId) override;
+    // Deletes the shape, after the user's confirmation when it is assigned, once the host runs its
+    // work items (removal.cpp).
+    void removeShapeById(std::uint32_t shapeId) override;
     void applyShapeEdits(const BeamShapeRecord& record) override;
     void reloadShapes() override;
     void selectShape(std::uint32_t shapeId) override;
@@ -58,6 +62,10 @@ class BeamBizlogic : public IBizlogic,
     void takeChangedShapes(BeamShapeRecords& records) override { changedShapes_.swap(records); }
     void checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) override;
     void ignoreText(std::wstring text) override { (void)text; }
+    // Removes the span, after the user's confirmation when it is assigned (removal.cpp).
+    void unassignSpanById(std::uint32_t spanId) override;
+    bool isAssignToolActive() override;
+    bool isAssignToolEditing() override;
 
     // The model's changes of shapes (and of spans, should the host pass them), the session's
     // change and the assignment tool's stage.
@@ -75,6 +83,7 @@ class BeamBizlogic : public IBizlogic,
     // A refresh switch came back on: the pending lists of its kind are told.
     void refreshed(const std::string& name);
     IAssignBeamBizLogic* assignTool() const;
+    void confirmAndRemoveShape(std::uint32_t shapeId);
 
     BeamSectionPanelListener* panelListener_ = nullptr;
     BeamShapeRecords addedShapes_;

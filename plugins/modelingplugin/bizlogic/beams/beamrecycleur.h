@@ -31,6 +31,8 @@ class BeamRecycleUR final : public URBase {
     void addCreated(const Zyn::ZynSmartPointer<IBaseEntityInterface>& entity) {
         createdEntities_.push_back(entity);
     }
+    // The assignment tool's command of the unassignment that went with a removal.
+    void setUnassignCommand(Command command) { unassignCommand_ = std::move(command); }
     // Records the entities as removed; in replace mode also the spans each removed shape has.
     void recordRemoved(const appfw::IEntities& entities);
     // The first run, inside the operation: moves the spans of replaced shapes to the new ones, or

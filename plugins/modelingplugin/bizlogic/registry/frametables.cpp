@@ -3,6 +3,8 @@
 #include <array>
 
 #include "host/api/model/typekeys.h"
+#include "host/api/properties/beamkeys.h"
+#include "plugins/modelingplugin/bizlogic/beams/beamdeletion.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/deletion/deleteentityimpl1.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluepatchobserver.h"
@@ -28,6 +30,10 @@ const std::array deleteHandlers{
     DeleteHandlerRow{host::entitytype::PointMassContainer, &deleteHandler<DeleteEntityImpl1>},
     DeleteHandlerRow{host::entitytype::InterfacePoint, &deleteHandler<DeleteEntityImpl1>},
     DeleteHandlerRow{host::entitytype::InterfacePointContainer, &deleteHandler<DeleteEntityImpl1>},
+    DeleteHandlerRow{host::entitytype::BeamShapeStandard, &deleteHandler<BeamDeletion>},
+    DeleteHandlerRow{host::entitytype::BeamShapeNumeric, &deleteHandler<BeamDeletion>},
+    DeleteHandlerRow{host::beamtype::ShapeProfiling, &deleteHandler<BeamDeletion>},
+    DeleteHandlerRow{host::entitytype::BeamSpan, &deleteHandler<BeamDeletion>},
 };
 
 // The entity types of each observer row, in the order they are registered.
