@@ -6,8 +6,8 @@
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
 #include "host/workbench/workbench.h"
 
 namespace {

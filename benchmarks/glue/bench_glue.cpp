@@ -13,7 +13,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/gluecalculation.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/glue.h"
 #include "host/connections/glueobjects.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"

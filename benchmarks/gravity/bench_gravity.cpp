@@ -6,8 +6,8 @@
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/keys/loads.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "benchmarks/support/figure.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/loads.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/session/persistence.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/modelstore.h"

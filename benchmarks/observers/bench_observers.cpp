@@ -9,7 +9,7 @@
 #include "benchmarks/support/figure.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/entitykinds.h"
 #include "host/live/livehost.h"

@@ -7,7 +7,7 @@
 #include "benchmarks/support/figure.h"
 #include "host/api/base/databunch.h"
 #include "host/api/coordinates/coordinatesystems.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"

@@ -9,7 +9,7 @@
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/attributeassigning.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"

@@ -12,8 +12,10 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/typekeys.h"
 #include "host/live/livehost.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "host/api/model/typekeys.h"
 #include "host/journal/rarepart.h"
 #include "host/model/modelobject.h"
 

@@ -1,5 +1,6 @@
 #include "host/api/browser/mbtab.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/damping.h"
+#include "host/api/keys/scenarios.h"
 
 #include <unordered_set>
 

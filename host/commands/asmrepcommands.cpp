@@ -3,7 +3,7 @@
 // representation. It hands back no command; the step of the user's action holds what it made, and
 // a representation that could not be made fails the command, which puts the model back.
 
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/parts.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"

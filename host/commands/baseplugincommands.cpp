@@ -11,7 +11,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urfactory.h"
 #include "host/commands/commandhandlers.h"

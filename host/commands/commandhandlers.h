@@ -4,7 +4,6 @@
 
 #include "framework/kernel/zynresult.h"
 #include "host/api/commands/editentityhelper.h"
-#include "host/api/model/commandnames.h"
 #include "host/commands/commandcall.h"
 
 namespace host::commands {

@@ -3,8 +3,7 @@
 // connector and hands back its creation command. A record that is missing or of another type
 // fails the command before the tool hears of it.
 
-#include "host/api/model/commandnames.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/connections.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniconnectionbizlogicinterface.h"

@@ -3,8 +3,7 @@
 // or its `modify` for the constraint the bundle is written to), whose undo command the host stacks.
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"

@@ -6,7 +6,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"

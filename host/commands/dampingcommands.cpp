@@ -4,7 +4,6 @@
 // the service hears of it.
 
 #include "host/api/damping/dampingkeys.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"

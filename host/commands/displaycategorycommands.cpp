@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "host/api/model/commandnames.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/tools.h"
 #include "host/commands/commandhandlers.h"
 #include "host/display/displaycategories.h"
 #include "host/display/displaystate.h"

@@ -3,9 +3,7 @@
 // the command's name, and writing that property into an enforced motion hands the tool the motion
 // and the bundle to modify.
 
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/enforcedmotion.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynienforcedmotionbizlogicinterface.h"

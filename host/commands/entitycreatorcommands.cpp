@@ -8,7 +8,7 @@
 
 #include "host/api/commands/ientitycreator.h"
 #include "host/api/connections/pointmassrecords.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/pointmass.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 

@@ -3,8 +3,7 @@
 // hands back its creation command. An edited load's bundle comes as its property
 // `forceMomentEditKey`, which the same service applies to the load.
 
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"

@@ -3,7 +3,6 @@
 // command stacks the tool's undo command.
 
 #include "host/api/commands/cmdhelper.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/model/entity.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"

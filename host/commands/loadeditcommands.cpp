@@ -1,9 +1,7 @@
 // The properties of loads that their tools own: writing one hands its parameters to the tool
 // filed for the load's kind, which changes the load and hands back the undo command.
 
-#include "host/api/model/commandnames.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ipressurebizlogic.h"

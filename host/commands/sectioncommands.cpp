@@ -7,6 +7,8 @@
 #include "host/api/base/urbase.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/tools.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/properties.h"

@@ -1,5 +1,6 @@
 #include "host/composites/compositeobjects.h"
 
+#include "host/api/keys/composites.h"
 #include "host/entity/entitykinds.h"
 
 namespace host {

@@ -4,7 +4,6 @@
 // together and which belongs to one panel. Both keep their values in journaled cells.
 
 #include "host/api/composites/compositezone.h"
-#include "host/api/model/typekeys.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {

@@ -10,6 +10,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/glue.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/base/liveparts.h"
 #include "host/connections/glueobjects.h"

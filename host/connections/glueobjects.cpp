@@ -1,7 +1,7 @@
 #include "host/connections/glueobjects.h"
 
+#include "host/api/keys/glue.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/modelstore.h"
 

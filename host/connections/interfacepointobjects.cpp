@@ -3,7 +3,7 @@
 
 #include "host/api/connections/degreefreedom.h"
 #include "host/api/connections/interfacepoints.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/joints.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"

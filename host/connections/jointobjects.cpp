@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/api/connections/joints.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/joints.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/adoption.h"
 #include "host/model/entityimpl.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/api/gesture/guiexecutive.h"
-#include "host/api/model/pointmasskeys.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/panels/pointsensorkeys.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 #include "host/coordinates/coordinatekinds.h"
 
+#include "host/api/keys/coordinates.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 

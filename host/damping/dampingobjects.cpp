@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/damping.h"
 #include "host/entity/entitykinds.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 #include "host/damping/systemattributes.h"
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/damping.h"
 #include "host/damping/dampingobjects.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"

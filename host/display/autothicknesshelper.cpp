@@ -11,7 +11,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomsession.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 

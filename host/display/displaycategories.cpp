@@ -2,7 +2,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/display.h"
 #include "host/api/model/entity.h"
 #include "host/display/displayids.h"
 #include "host/display/displaystate.h"

@@ -8,8 +8,9 @@
 #include "host/api/display/displayentities.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/model/part.h"
-#include "host/api/model/typekeys.h"
 #include "host/geometry/bodyqueries.h"
 #include "host/model/entitylist.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "host/api/keys/display.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/model/classcast.h"
 #include "host/model/entitylist.h"
 

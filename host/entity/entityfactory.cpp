@@ -10,7 +10,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/displayentities.h"
 #include "host/entity/entitykinds.h"

@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/api/model/typekeys.h"
 #include "host/model/modelobject.h"
 #include "host/model/modelstore.h"
 

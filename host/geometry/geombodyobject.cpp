@@ -2,7 +2,7 @@
 
 #include "host/geometry/geombodyobject.h"
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/geometry/bodygeometryimpl.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/journal/fingerprint.h"

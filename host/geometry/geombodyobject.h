@@ -5,7 +5,6 @@
 
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/model/attributedbody.h"
-#include "host/api/model/typekeys.h"
 #include "host/model/eomobjectimpl.h"
 
 namespace host {

@@ -7,8 +7,8 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/tools.h"
 #include "host/api/messages/anytext.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/gesture/runningtools.h"
 

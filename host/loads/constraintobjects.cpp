@@ -4,7 +4,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/base/liveparts.h"
 #include "host/loads/regionobjects.h"

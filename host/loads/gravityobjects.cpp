@@ -1,7 +1,7 @@
 #include "host/loads/gravityobjects.h"
 
+#include "host/api/keys/loads.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"

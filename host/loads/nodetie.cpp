@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/keys/ties.h"
 #include "host/api/loads/discreteties.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/entity.h"

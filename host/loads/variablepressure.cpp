@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/api/keys/loads.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/journal/fingerprint.h"
 #include "host/loads/variablepressureentity.h"

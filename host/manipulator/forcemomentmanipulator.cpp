@@ -3,7 +3,7 @@
 #include <Eigen/Dense>
 #include <memory>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/camera/virtualcamera.h"
 
 namespace host {

@@ -11,7 +11,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventtype.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/model/typekeys.h"
 #include "host/manipulator/dragmath.h"
 

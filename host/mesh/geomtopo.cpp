@@ -10,7 +10,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geometrykernel.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/camera/virtualcamera.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/geometry/bodyqueries.h"

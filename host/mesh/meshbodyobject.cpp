@@ -1,6 +1,7 @@
 // Meshes as model objects, the model's next free ids, and meshing bodies of the model.
 
 #include "host/mesh/meshbodyobject.h"
+#include "host/api/keys/parts.h"
 #include "host/api/model/typekeys.h"
 
 #include <algorithm>

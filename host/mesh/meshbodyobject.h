@@ -6,7 +6,6 @@
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
 #include "host/api/model/attributedbody.h"
-#include "host/api/model/typekeys.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/structuredmesher.h"
 #include "host/model/eomobjectimpl.h"

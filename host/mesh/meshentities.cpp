@@ -1,7 +1,7 @@
 // Entity references of nodes and elements.
 
 #include "host/mesh/meshentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/mesh.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/base/liveparts.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/mesh/meshbodyobject.h"

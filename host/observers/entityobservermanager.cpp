@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "host/api/base/databunch.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {

@@ -9,8 +9,8 @@
 #include <map>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/keys/connections.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/panels/typedvalues.h"
 #include "host/registry/registryaccess.h"

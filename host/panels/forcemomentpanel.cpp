@@ -9,9 +9,9 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/panels/typedvalues.h"
 #include "host/registry/registryaccess.h"

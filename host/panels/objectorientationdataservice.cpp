@@ -1,6 +1,6 @@
 #include "host/api/panels/objectorientationdataservice.h"
 
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"

@@ -2,8 +2,13 @@
 
 #include <map>
 
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/pointmasskeys.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/coordinates.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/model/pointmasskeys.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/panels/typedvalues.h"
 #include "host/registry/registryaccess.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
 #include "host/entity/entityfactory.h"

@@ -5,8 +5,8 @@
 
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/parts.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/typekeys.h"
 #include "host/camera/virtualcamera.h"
 #include "host/display/displaystate.h"
 #include "host/geometry/bodyqueries.h"

@@ -5,7 +5,8 @@
 #include <span>
 
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"

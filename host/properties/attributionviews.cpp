@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/properties/associationobject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"

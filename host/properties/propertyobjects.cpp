@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/mesh/eommeshbody.h"
-#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/properties/associationobject.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/model/modelstore.h"
 #include "host/properties/associationobject.h"
 #include "host/properties/beamobjects.h"

@@ -4,7 +4,14 @@
 #include <utility>
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/composites.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/glue.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/keys/sensors.h"
+#include "host/api/keys/ties.h"
 #include "host/registry/bizlogicservice.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 

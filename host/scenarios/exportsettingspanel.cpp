@@ -3,8 +3,9 @@
 
 #include <cstddef>
 
+#include "host/api/keys/display.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "host/registry/registryaccess.h"

@@ -6,7 +6,9 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/scenarios.h"
+#include "host/api/model/propertykeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 #include "host/scenarios/eventlistings.h"

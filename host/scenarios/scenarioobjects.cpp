@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/loadeventobjects.h"

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/model/classcast.h"

@@ -1,6 +1,6 @@
 #include "host/scenarios/simulationpartrep.h"
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 

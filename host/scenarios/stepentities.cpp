@@ -1,12 +1,13 @@
 #include "host/scenarios/scenarioentities.h"
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/scenarios/stepsettings.h"
 
 #include <array>
 
-#include "host/api/model/typekeys.h"
 #include "host/scenarios/scenariolinks.h"
 
 namespace host {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/frameworkobject.h"
 

@@ -10,7 +10,14 @@
 #include <utility>
 
 #include "host/api/display/highlightmanager.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/joints.h"
+#include "host/api/keys/mesh.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/ties.h"
+#include "host/api/keys/tools.h"
 
 namespace host {
 

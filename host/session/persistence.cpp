@@ -6,8 +6,8 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/parts.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/typekeys.h"
 #include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"

@@ -4,8 +4,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/logging/loghelper.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/results/resultaccess.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/workitems/workitemmanager.h"

@@ -3,11 +3,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/session/persistence.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"

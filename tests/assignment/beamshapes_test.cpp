@@ -7,7 +7,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"

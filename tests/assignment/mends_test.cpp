@@ -9,8 +9,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/joints.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/registry/registryaccess.h"

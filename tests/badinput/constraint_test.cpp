@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/keys/constraints.h"
 #include "host/api/messages/anytext.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"

@@ -10,8 +10,9 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"

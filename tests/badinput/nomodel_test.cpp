@@ -6,8 +6,13 @@
 #include <string>
 
 #include "framework/bindings/zynsequence.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/coordinates.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/workbench/workbench.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/model/commandnames.h"
 #include "tests/badinput/refusal.h"
 #include "tests/variablepressure/variablepressuremodel.h"
 

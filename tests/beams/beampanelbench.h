@@ -10,7 +10,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beams.h"
 #include "host/panels/beamsectionpanel.h"
 #include "host/workbench/workbench.h"

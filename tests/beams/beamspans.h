@@ -9,7 +9,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
 #include "host/api/utilities/modelmarshalling.h"

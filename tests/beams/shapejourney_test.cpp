@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
 #include "host/undo/undostack.h"

@@ -7,6 +7,7 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
 #include "host/api/units/unitcodes.h"

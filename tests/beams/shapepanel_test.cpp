@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/beamkeys.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"

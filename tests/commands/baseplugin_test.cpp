@@ -9,7 +9,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"

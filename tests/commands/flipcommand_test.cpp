@@ -10,7 +10,7 @@
 #include "host/api/commands/geomcommands.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventrecord.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/display.h"
 #include "host/api/tools/entconvert.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/geombodyobject.h"

@@ -7,8 +7,6 @@
 
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "tests/connections/connectorbench.h"

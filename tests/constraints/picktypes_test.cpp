@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "host/api/base/entityreference.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/mesh.h"
+#include "host/api/keys/ties.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 

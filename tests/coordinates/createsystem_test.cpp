@@ -13,7 +13,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/coordinates.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

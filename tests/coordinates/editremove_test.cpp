@@ -14,6 +14,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/undo/urmodelingcommon.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/display/displaystate.h"

@@ -12,6 +12,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/keys/coordinates.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 

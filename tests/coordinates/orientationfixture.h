@@ -11,7 +11,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"

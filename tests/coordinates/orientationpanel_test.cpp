@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/keys/coordinates.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/display/displaystate.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

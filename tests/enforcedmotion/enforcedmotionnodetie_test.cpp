@@ -7,12 +7,12 @@
 
 #include <vector>
 
+#include "host/api/keys/enforcedmotion.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/typekeys.h"
 #include "tests/enforcedmotion/motiontool.h"
 #include "tests/support/nodeties.h"
 #include "tests/support/previews.h"

@@ -8,7 +8,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/enforcedmotion.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/persistence.h"

@@ -12,9 +12,8 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/databunch.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"

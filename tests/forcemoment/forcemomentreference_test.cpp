@@ -8,6 +8,7 @@
 
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/messages/localstr.h"

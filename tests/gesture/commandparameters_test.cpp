@@ -7,7 +7,7 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "host/api/gesture/gestureeventrecord.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/live/livehost.h"

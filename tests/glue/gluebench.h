@@ -9,8 +9,8 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/keys/parts.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/workbench/workbench.h"

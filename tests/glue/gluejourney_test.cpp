@@ -11,8 +11,8 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdhelper.h"
+#include "host/api/keys/glue.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/model/entity.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/parts/glueentities.h"

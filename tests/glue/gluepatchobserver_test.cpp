@@ -8,6 +8,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/glue.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/entityimpl.h"

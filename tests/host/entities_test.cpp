@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "host/api/entity/trashbin.h"
+#include "host/api/keys/glue.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/persistence.h"
 #include "host/entity/entitykinds.h"

@@ -11,6 +11,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
 #include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/entity/trashstore.h"

@@ -2,9 +2,9 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/commands/editentityhelper.h"
+#include "host/api/keys/loads.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/session/persistence.h"
 #include "host/geometry/geombodyobject.h"

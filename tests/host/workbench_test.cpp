@@ -1,5 +1,5 @@
 #include "host/workbench/workbench.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/loads.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/model/topokey.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/persistence.h"
 #include "host/display/displaystate.h"

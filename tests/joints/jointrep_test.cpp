@@ -7,7 +7,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/joints.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/joints.h"
 #include "host/api/session/persistence.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

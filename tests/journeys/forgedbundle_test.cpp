@@ -12,7 +12,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/api/tools/entconvert.h"
 #include "host/workbench/workbench.h"
 

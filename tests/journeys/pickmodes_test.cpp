@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "host/api/model/commandnames.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/coordinates.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/plates.h"

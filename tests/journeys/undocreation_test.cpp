@@ -6,10 +6,11 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/plates.h"
 #include "tests/support/texts.h"

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/magnitudecomponent.h"
-#include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
 #include "tests/support/texts.h"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
 #include "tests/support/texts.h"
 

@@ -6,7 +6,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/databunch.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/utilities/modelmarshalling.h"
 
 using host::EntityReference;

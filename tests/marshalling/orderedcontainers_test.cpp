@@ -11,7 +11,7 @@
 #include "framework/bindings/orderedcontainers.h"
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynobjectimpl.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace modeling = drovek::vorla::plugin::modeling;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodyqueries.h"
 #include "host/geometry/shapebuilder.h"

@@ -8,7 +8,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 #include "host/api/session/persistence.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/constraints/constraintobjectsrecord.h"

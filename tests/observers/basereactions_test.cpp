@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/observers/placementobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
 #include "tests/observers/benchmodel.h"

@@ -7,8 +7,10 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/glue.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/typekeys.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/eomobjectimpl.h"
 #include "host/parts/partkinds.h"

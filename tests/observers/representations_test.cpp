@@ -5,7 +5,10 @@
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/scenarios.h"
+#include "host/api/keys/ties.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/properties/association.h"
 #include "host/connections/discretetieobjects.h"

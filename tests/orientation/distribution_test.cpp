@@ -16,6 +16,7 @@
 #include "host/api/connections/connections.h"
 #include "host/api/connections/orientation.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/connections.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/registry/bizlogicservice.h"
 #include "host/registry/registryaccess.h"

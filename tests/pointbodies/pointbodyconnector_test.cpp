@@ -7,8 +7,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/connections.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 
 namespace {

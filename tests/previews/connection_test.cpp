@@ -17,6 +17,8 @@
 #include "host/api/connections/connections.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/display/scene.h"
 #include "host/workbench/workbench.h"

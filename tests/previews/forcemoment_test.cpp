@@ -10,7 +10,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/manipulatorlock.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
 #include "host/workbench/workbench.h"

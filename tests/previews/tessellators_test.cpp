@@ -9,7 +9,7 @@
 
 #include "host/api/display/manipulatorlock.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/display/displaystate.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"

@@ -8,7 +8,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/ties.h"
 #include "host/display/scene.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/joints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/live/livehost.h"
 #include "plugins/modelingplugin/bizlogic/registry/bizlogic.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "plugins/modelingplugin/api/isimulationsettingsinterface.h"

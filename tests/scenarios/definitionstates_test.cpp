@@ -13,6 +13,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/journal/journal.h"
 #include "host/model/frameworkobject.h"

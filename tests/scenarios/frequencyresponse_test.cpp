@@ -12,9 +12,9 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobjectadapter.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/model/frameworkobject.h"

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "framework/bindings/dynamicarray.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/loads.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/api/gesture/guiexecutive.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/solver/simulation.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"

@@ -13,7 +13,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"

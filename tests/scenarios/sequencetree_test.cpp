@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/scenarios/scenario.h"

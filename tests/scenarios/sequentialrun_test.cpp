@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"

@@ -11,6 +11,8 @@
 #include "host/api/damping/damping.h"
 #include "host/api/damping/dampingentities.h"
 #include "host/api/damping/dampingkeys.h"
+#include "host/api/keys/damping.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/scenarios/frequencyresponse.h"

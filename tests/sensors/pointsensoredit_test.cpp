@@ -9,6 +9,7 @@
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/gesture/guiexecutive.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/tools/entconvert.h"

@@ -10,11 +10,11 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/manipulator/zynitransformobserverinterface.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/icmhelper.h"

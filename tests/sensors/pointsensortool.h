@@ -7,7 +7,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/sensors/pointsensors.h"
 #include "host/mesh/meshbodyobject.h"

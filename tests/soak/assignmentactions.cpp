@@ -5,10 +5,9 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/tools.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/soak/soak.h"

@@ -4,9 +4,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/association.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "tests/soak/soak.h"

@@ -9,9 +9,8 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/parts.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/soak/soak.h"

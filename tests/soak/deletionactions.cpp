@@ -2,8 +2,9 @@
 // group, parts), one or several at once, and tries to delete nothing or what is not there.
 
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
 #include "host/api/loads/gravityload.h"
-#include "host/api/model/typekeys.h"
 #include "host/parts/partobjects.h"
 #include "tests/soak/soak.h"
 

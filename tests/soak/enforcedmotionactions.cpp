@@ -8,7 +8,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/gesture/gestureeventtype.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/enforcedmotion.h"
 #include "tests/soak/soak.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "tests/soak/soak.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/api/panels/gluekeys.h"
 #include "tests/soak/soak.h"
 

@@ -7,9 +7,8 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "tests/soak/soak.h"
 
 namespace {

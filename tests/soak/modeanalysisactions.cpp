@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/parts.h"
 #include "host/api/parts/representations.h"
 #include "host/model/modelstore.h"
 #include "host/workbench/workbench.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/api/gesture/gestureeventtype.h"
-#include "host/api/model/pointmasskeys.h"
+#include "host/api/keys/pointmass.h"
 #include "tests/soak/soak.h"
 
 namespace {

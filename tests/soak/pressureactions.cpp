@@ -6,8 +6,7 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "tests/soak/soak.h"
 
 namespace {

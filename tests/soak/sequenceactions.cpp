@@ -4,7 +4,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"

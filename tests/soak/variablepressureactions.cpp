@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

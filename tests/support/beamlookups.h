@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/model/entity.h"
-#include "host/api/model/panelkeys.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/registry/registryaccess.h"

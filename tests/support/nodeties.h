@@ -4,9 +4,9 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/ties.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/typekeys.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 

@@ -11,7 +11,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/snapping/snapfinder.h"
 

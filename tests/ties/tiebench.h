@@ -5,10 +5,10 @@
 #include <string>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/ties.h"
 #include "host/api/loads/discreteties.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/discretetiekeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"

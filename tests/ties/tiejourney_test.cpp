@@ -6,6 +6,7 @@
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/gesture/guiexecutive.h"
+#include "host/api/keys/ties.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/ureditingcommon.h"
 #include "host/api/undo/urfactory.h"

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/display/highlightmanager.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/display/displaystate.h"
 #include "host/mesh/meshentities.h"
 #include "tests/variablepressure/variablepressuremodel.h"

@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
 #include "tests/variablepressure/variablepressuremodel.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/variablepressure.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"

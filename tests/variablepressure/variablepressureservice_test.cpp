@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "host/api/browser/mbtab.h"
+#include "host/api/keys/damping.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/journal/journal.h"
 
 namespace host {

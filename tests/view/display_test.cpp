@@ -4,7 +4,7 @@
 #include "host/api/display/colorargb.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/composites.h"
 #include "host/display/colormanager.h"
 #include "host/display/displaystate.h"
 

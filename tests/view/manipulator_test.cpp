@@ -7,10 +7,10 @@
 #include "host/api/display/manipulatorlock.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/rotationhelper.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/model/typekeys.h"
 #include "host/camera/virtualcamera.h"
 #include "tests/support/handleevents.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "host/api/gesture/guiexecutive.h"
+#include "host/api/keys/loads.h"
 #include "host/api/messages/anytext.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"

@@ -6,9 +6,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/highlightmanager.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/loads/nodetie.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionbuffer.h"

@@ -18,7 +18,6 @@
 #include "host/api/loads/locationhelper.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/typekeys.h"
 
 namespace host {
 

@@ -22,7 +22,6 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/propertykeys.h"
 
 namespace Zyn::EOM {
 

@@ -15,7 +15,6 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/part.h"
-#include "host/api/model/typekeys.h"
 
 namespace Zyn::EOM {
 

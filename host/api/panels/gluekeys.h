@@ -2,7 +2,7 @@
 // The glue tool's panel (named after the command that starts the tool) and its values, which the
 // tool also hands a glue interaction as the parameters of its modify.
 
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/glue.h"
 
 namespace host::panelkey::glue {
 inline constexpr const char* Panel = commandname::CreateGlueGestureCmd;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/scenarios/scenario.h"
 
 namespace ModelingServiceModule {

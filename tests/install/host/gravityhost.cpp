@@ -8,8 +8,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/workbench/workbench.h"
 
 namespace {

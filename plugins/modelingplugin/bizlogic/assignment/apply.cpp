@@ -3,10 +3,9 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/properties/attributeassigning.h"
 #include "host/api/properties/properties.h"
 #include "host/api/selection/selectfilter.h"

@@ -14,7 +14,7 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventparameter.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/sectionview.h"

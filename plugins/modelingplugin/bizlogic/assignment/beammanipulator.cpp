@@ -5,7 +5,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"

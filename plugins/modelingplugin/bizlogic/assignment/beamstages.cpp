@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/properties/association.h"

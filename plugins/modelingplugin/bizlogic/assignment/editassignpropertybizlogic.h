@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "framework/bindings/zynsequence.h"
+#include "host/api/keys/assignment.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -6,7 +6,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelcompare.h"

@@ -3,7 +3,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beams.h"
 #include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"

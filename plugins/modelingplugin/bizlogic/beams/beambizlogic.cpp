@@ -4,8 +4,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"

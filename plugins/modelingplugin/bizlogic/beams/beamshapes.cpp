@@ -4,7 +4,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/beamkeys.h"
 #include "plugins/modelingplugin/api/beamrecords.h"

@@ -10,7 +10,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"

@@ -11,9 +11,12 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/glue.h"
+#include "host/api/keys/joints.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/ties.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/part.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/parts/glueentities.h"
 #include "host/api/parts/representations.h"
 #include "host/api/utilities/entitycompare.h"

@@ -13,7 +13,7 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/base/urbase.h"
 #include "host/api/connections/conndatawrapper.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/connections.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"

@@ -10,7 +10,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/gesture/guiexecutive.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"

@@ -11,7 +11,7 @@
 
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/connections/connections.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/connections.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/api/connections/connections.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/connections.h"
 #include "host/api/observers/entityobserver.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/connectiondatassbase.h"

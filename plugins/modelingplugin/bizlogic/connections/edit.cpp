@@ -12,6 +12,7 @@
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/connections/selectionparser.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/connections.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"

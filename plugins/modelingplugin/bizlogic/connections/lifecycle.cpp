@@ -3,9 +3,10 @@
 // connector applied once both ends are given, or its orientation taken first.
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/tools.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"

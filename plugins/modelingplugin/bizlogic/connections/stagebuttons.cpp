@@ -6,7 +6,7 @@
 #include "host/api/base/utmposition.h"
 #include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/selection/connhighlight.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"

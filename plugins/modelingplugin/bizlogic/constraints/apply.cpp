@@ -3,9 +3,9 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/constraints.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

@@ -16,7 +16,6 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/mesh/distributionpoints.h"
-#include "host/api/model/typekeys.h"
 
 namespace drovek::vorla::plugin::modeling {
 

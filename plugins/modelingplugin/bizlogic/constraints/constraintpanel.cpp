@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "host/api/keys/constraints.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/typedtext.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"

@@ -4,10 +4,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/utmposition.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/tools.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/bizlogic/constraints/componentcode.h"

@@ -6,8 +6,11 @@
 
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/mesh.h"
+#include "host/api/keys/ties.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 
 namespace drovek::vorla::plugin::modeling::constraintpicks {

@@ -5,10 +5,9 @@
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 

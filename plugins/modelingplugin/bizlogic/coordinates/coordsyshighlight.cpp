@@ -3,7 +3,7 @@
 #include <array>
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/coordinates.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -6,6 +6,7 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"

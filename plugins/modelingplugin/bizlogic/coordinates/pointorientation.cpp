@@ -3,7 +3,7 @@
 // them, in the preview as the points come and in the system Apply makes.
 
 #include "host/api/coordinates/coordinatesystems.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/coordinates.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling {

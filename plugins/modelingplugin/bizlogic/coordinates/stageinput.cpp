@@ -3,8 +3,10 @@
 
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/coordinates.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatestageinput.h"
 

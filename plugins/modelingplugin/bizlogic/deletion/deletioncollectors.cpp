@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 
+#include "host/api/keys/connections.h"
+#include "host/api/keys/joints.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace drovek::vorla::plugin::modeling {

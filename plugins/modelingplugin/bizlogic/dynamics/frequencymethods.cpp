@@ -6,10 +6,9 @@
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/propertykeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/frequencycomputations.h"

@@ -7,7 +7,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/results/resultaccess.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/frequencycomputations.h"

@@ -5,7 +5,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/editentityhelper.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"

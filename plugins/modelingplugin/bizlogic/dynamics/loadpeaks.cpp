@@ -1,7 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/loadpeaks.h"
 
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/loads/loaddefinitions.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

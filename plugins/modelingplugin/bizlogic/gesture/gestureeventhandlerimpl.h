@@ -32,7 +32,7 @@
 #include "host/api/gesture/geseventinvoker.h"
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/tools.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"

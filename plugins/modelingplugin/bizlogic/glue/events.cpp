@@ -3,6 +3,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/keys/glue.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"

@@ -26,7 +26,7 @@
 #include "host/api/commands/cmdhelper.h"
 #include "host/api/connections/gluecalculation.h"
 #include "host/api/gesture/gestureeventparameter.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/glue.h"
 #include "host/api/model/entity.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/selection/selectfilter.h"

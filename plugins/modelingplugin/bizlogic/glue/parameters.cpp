@@ -1,7 +1,7 @@
 // The parameters of "CreateGlueEx": what the tool sends, and what it reads back when the host's
 // command hands them to it.
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/glue.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
 

@@ -4,7 +4,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/magnitudecomponent.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"

@@ -15,9 +15,9 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/databunch.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
 

@@ -5,11 +5,10 @@
 
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/commands/editentityhelper.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/pointmasskeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/keys/tools.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/pointmasskeys.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

@@ -4,8 +4,8 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/utmposition.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/pointmasskeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
 

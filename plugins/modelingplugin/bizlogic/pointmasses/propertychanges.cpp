@@ -6,8 +6,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/pointmasskeys.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/keys/tools.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "host/api/model/pointmasskeys.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/selection/connhighlight.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
 

@@ -1,5 +1,5 @@
 #include "host/api/connections/degreefreedom.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 

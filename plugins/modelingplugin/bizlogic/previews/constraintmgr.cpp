@@ -1,7 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 
 #include "host/api/display/highlightmanager.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/constraints.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -1,4 +1,4 @@
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/display.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 

@@ -1,7 +1,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/commonservice.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/ties.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"
 

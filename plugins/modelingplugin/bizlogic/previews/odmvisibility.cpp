@@ -10,8 +10,8 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/propertykeys.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/tools.h"
 #include "host/api/panels/pmaccessmanager.h"
 
 namespace drovek::vorla::plugin::modeling {

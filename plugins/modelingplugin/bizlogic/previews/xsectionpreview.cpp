@@ -5,7 +5,8 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/display.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/session/persistence.h"
 #include "host/api/tools/entconvert.h"
 

@@ -1,5 +1,5 @@
 #include "host/api/display/highlightmanager.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/display.h"
 #include "plugins/modelingplugin/bizlogic/previews/tessellationlock.h"
 #include "plugins/modelingplugin/bizlogic/previews/tesslations.h"
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
-#include "host/api/model/commandnames.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/coordinates.h"
 #include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
 

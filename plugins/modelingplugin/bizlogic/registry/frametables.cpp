@@ -2,7 +2,19 @@
 
 #include <array>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/glue.h"
+#include "host/api/keys/joints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/keys/scenarios.h"
+#include "host/api/keys/sensors.h"
+#include "host/api/keys/ties.h"
 #include "host/api/properties/beamkeys.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamdeletion.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"

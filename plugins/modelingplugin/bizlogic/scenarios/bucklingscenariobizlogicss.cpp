@@ -2,7 +2,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"

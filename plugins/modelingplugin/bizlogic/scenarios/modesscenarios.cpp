@@ -4,7 +4,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/entitycompare.h"

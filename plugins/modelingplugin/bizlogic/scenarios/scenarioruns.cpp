@@ -6,7 +6,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/scenarios.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariotree.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -3,9 +3,9 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

@@ -1,8 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/sequenceloads.h"
 
+#include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {

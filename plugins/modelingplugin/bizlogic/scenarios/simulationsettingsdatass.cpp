@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -4,7 +4,7 @@
 
 #include "host/api/display/displayhelp.h"
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/mesh.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -8,7 +8,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/ties.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/urmodelingimpl1.h"

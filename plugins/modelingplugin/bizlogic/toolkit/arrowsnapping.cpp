@@ -3,7 +3,8 @@
 #include <unicode/unistr.h>
 
 #include "host/api/geometry/geomentities.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/selection/selectfilter.h"
 
 namespace drovek::vorla::plugin::modeling {

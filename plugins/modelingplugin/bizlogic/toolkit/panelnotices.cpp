@@ -1,6 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/tools.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -4,7 +4,7 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/gesture/guiexecutive.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/tools.h"
 
 namespace drovek::vorla::plugin::modeling::toolpanels {
 

@@ -7,11 +7,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/tools.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"

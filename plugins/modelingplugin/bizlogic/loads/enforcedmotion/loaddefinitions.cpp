@@ -7,11 +7,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

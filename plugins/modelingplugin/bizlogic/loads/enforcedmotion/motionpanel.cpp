@@ -4,7 +4,7 @@
 #include <map>
 
 #include "framework/bindings/zynsequence.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/enforcedmotion.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/api/keys/enforcedmotion.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 

@@ -4,10 +4,10 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

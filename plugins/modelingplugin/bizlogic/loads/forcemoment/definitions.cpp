@@ -3,11 +3,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/propertykeys.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

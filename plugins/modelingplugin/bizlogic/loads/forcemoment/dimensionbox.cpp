@@ -5,7 +5,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/gesture/guiexecutive.h"
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

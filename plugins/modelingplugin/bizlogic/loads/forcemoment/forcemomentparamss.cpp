@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "host/api/keys/forcemoment.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 

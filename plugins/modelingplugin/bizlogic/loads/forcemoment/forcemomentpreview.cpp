@@ -2,9 +2,9 @@
 
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "host/api/keys/forcemoment.h"
 #include "host/api/loads/magnitudecomponent.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 
 namespace drovek::vorla::plugin::modeling {

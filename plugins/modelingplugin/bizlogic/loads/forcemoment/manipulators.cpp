@@ -3,10 +3,10 @@
 
 #include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/rotationhelper.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"

@@ -1,9 +1,8 @@
 // The force/moment panel's load-definition list: adding, copying, removing and selecting
 // definitions, their own values, and the panel's preparation for a new load or for editing a load.
 
+#include "host/api/keys/forcemoment.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/panelkeys.h"
-#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -2,7 +2,7 @@
 // is selected, gated by the components the reference constraint holds, and written through the
 // definition's representation, which keeps components, magnitudes and angles in step.
 
-#include "host/api/model/panelkeys.h"
+#include "host/api/keys/forcemoment.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"

@@ -9,7 +9,6 @@
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/typekeys.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"

@@ -8,8 +8,8 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/loads.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/panelkeys.h"
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/units/zyniunitsinterface.h"

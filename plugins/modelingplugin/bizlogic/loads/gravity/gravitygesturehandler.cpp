@@ -3,10 +3,9 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/commandnames.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 

@@ -1,8 +1,8 @@
 // How variable pressure loads change: `modify`, which the host runs for the property
 // "variablepressureparam", and `remove`, whose command the host runs. Neither needs the tool to run.
 
+#include "host/api/keys/loads.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/typekeys.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"

@@ -6,7 +6,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling {

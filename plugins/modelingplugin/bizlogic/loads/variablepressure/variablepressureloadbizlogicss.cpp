@@ -4,7 +4,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/variablepressure/variablepressureloadbizlogicss.h"
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

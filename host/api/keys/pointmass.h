@@ -1,9 +1,24 @@
 #pragma once
 // The names the point-mass tool, its panel and the host's point masses share: the keys of the
 // panel's values, the properties a point mass keeps, the command names the tool answers under and
-// the texts of the tool.
+// the texts of the tool, with the point masses' entity types, classes and creation commands.
 
-#include "host/api/model/commandnames.h"
+namespace host::entitytype {
+inline constexpr const char16_t* PointMass = u"Simulation.Modeling.PointMass";
+inline constexpr const char16_t* PointMassContainer = u"Simulation.Modeling.PointMassContainer";
+}  // namespace host::entitytype
+
+// Class names of model objects.
+namespace host::objectclass {
+inline constexpr const char16_t* PointMassInertia = u"Part::PointMassInertia";
+inline constexpr const char16_t* PointMassInertiaContainer = u"Part::PointMassInertiaContainer";
+}  // namespace host::objectclass
+
+namespace host::commandname {
+inline constexpr const char* CreatePointMassAndInertia2 = "CreatePointMassAndInertia2";
+// The tool's creator as the registry maps it to the name the tool is filed under.
+inline constexpr const char* CreatePointMassAndInertia = "CreatePointMassAndInertia";
+}  // namespace host::commandname
 
 namespace host::panelkey::pointmass {
 inline constexpr const char* AutoApplied = "IsAutoAppliedMode";

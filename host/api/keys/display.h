@@ -1,0 +1,41 @@
+#pragma once
+// The keys of what the view shows beside the model: the previews and their pieces, and the
+// display menu's commands.
+
+#include <array>
+
+namespace host::entitytype {
+inline constexpr const char16_t* AxesPreview = u"Simulation.Modeling.Axes.Preview";
+inline constexpr const char16_t* PreviewGroup = u"Simulation.Modeling.Preview.Group";
+
+// A point piece of a preview (point sets, the points of a discrete tie).
+inline constexpr const char16_t* PreviewPoint = u"Modeling.Preview.Point";
+
+// The triad a preview shows of a frame, which a pick may name.
+inline constexpr const char16_t* PreviewXYZAxis = u"Modeling.Preview.XYZAxis";
+inline constexpr const char16_t* PreviewLayer = u"Simulation.Modeling.Preview.Layer";
+inline constexpr const char16_t* PreviewRep = u"Simulation.Modeling.Preview.Rep";
+}  // namespace host::entitytype
+
+namespace host::commandname {
+inline constexpr const char* ShowMeshFace = "ShowMeshFace";
+
+// The display menu's commands, one for each category in the menu's order, and the plug-in's
+// object that keeps the menu in step with what is shown.
+inline constexpr const char* ShowInteraction = "ShowInteraction";
+inline constexpr const char* Show2DBeamSpan = "Show2DBeamSpan";
+inline constexpr const char* Show3DBeamSpan = "Show3DBeamSpan";
+inline constexpr const char* ShowConnection = "ShowConnection";
+inline constexpr const char* ShowLBC = "ShowLBC";
+inline constexpr const char* ShowSensors = "ShowSensors";
+inline constexpr const char* ShowCoordinateSystem = "ShowCoordinateSystem";
+inline constexpr const char* ShowJoint = "ShowJoint";
+inline constexpr std::array<const char*, 8> ShowCategoryCommands{
+    ShowInteraction, Show2DBeamSpan, Show3DBeamSpan,       ShowConnection,
+    ShowLBC,         ShowSensors,    ShowCoordinateSystem, ShowJoint};
+inline constexpr const char* ODMVisibilityControlCmd = "ODMVisibilityControlCmd";
+inline constexpr const char* ShowExportScenarioSettings = "ShowExportScenarioSettings";
+
+// The geometry plug-in's command that turns edges or faces the other way.
+inline constexpr const char* FlipTopologyDirectionCommand = "FlipTopologyDirectionCommand";
+}  // namespace host::commandname

@@ -1,0 +1,23 @@
+#pragma once
+// The entity types, classes and commands of the point and cross-section sensors.
+
+namespace host::entitytype {
+inline constexpr const char16_t* PointSensor = u"Simulation.Modeling.PointSensor";
+inline constexpr const char16_t* PointSensorGroup = u"Simulation.Modeling.PointSensorGroup";
+inline constexpr const char16_t* XSectionPlanePreview = u"Simulation.Modeling.X.Section.Plane.Preview";
+inline constexpr const char16_t* XSectionPreview = u"Simulation.Modeling.X.Section.Preview";
+}  // namespace host::entitytype
+
+// Class names of model objects.
+namespace host::objectclass {
+inline constexpr const char16_t* CrossSectionSensor = u"Part::CrossSectionSensor";
+inline constexpr const char16_t* PointSensor = u"Part::PointSensor";
+}  // namespace host::objectclass
+
+namespace host::commandname {
+inline constexpr const char* PointSensorCreateCmd2 = "PointSensorCreateCmd2";
+inline constexpr const char* CreatePointSensor = "CreatePointSensor";
+inline constexpr const char* ModifyPointSensor = "ModifyPointSensor";
+inline constexpr const char* PointSensorCommand = "PointSensorCommand";
+inline constexpr const char* XSensorCommand = "XSensorCommand";
+}  // namespace host::commandname

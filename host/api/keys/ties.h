@@ -1,0 +1,27 @@
+#pragma once
+// The entity types, classes and commands of the discrete ties and node ties.
+
+namespace host::entitytype {
+inline constexpr const char16_t* DiscreteTieCompliant = u"Simulation.Modeling.DiscreteTie.Compliant";
+inline constexpr const char16_t* DiscreteTieCompliantReferencePoint =
+    u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint";
+inline constexpr const char16_t* DiscreteTieContainer = u"Simulation.Modeling.DiscreteTieContainer";
+inline constexpr const char16_t* DiscreteTieRep = u"Simulation.Modeling.DiscreteTieRep";
+inline constexpr const char16_t* DiscreteTieRigid = u"Simulation.Modeling.DiscreteTie.Rigid";
+inline constexpr const char16_t* DiscreteTieRigidReferencePoint =
+    u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint";
+inline constexpr const char16_t* NodeTie = u"Simulation.Modeling.NodeTie";
+
+// An edge of a tie, picked for an assembly representation with the instance that owns it.
+inline constexpr const char16_t* TieEdge = u"TIEEDGE";
+}  // namespace host::entitytype
+
+// Class names of model objects.
+namespace host::objectclass {
+inline constexpr const char16_t* NodeTie2 = u"Interactions::NodeTie2";
+}  // namespace host::objectclass
+
+namespace host::commandname {
+inline constexpr const char* EditDiscreteTie = "EditDiscreteTie";
+inline constexpr const char* CreateDiscreteTie = "CreateDiscreteTie";
+}  // namespace host::commandname
