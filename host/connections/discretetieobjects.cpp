@@ -38,10 +38,10 @@ DiscreteTieRepEntity* repOf(ModelObject* object) {
 
 // The next default name of a discrete tie: the pattern and the first number no tie has.
 icu::UnicodeString nextTieName() {
-    const icu::UnicodeString pattern = LocalStr(defaultTieName).getUStr();
+    const icu::UnicodeString text = LocalStr(defaultTieName).getUStr();
     const std::uint32_t number =
-        LiveParts::store().nextNameCounter(icu::UnicodeString(entitytype::DiscreteTieRep), pattern);
-    icu::UnicodeString name = pattern;
+        LiveParts::store().nextNameCounter(icu::UnicodeString(entitytype::DiscreteTieRep), text + u" %d");
+    icu::UnicodeString name = text;
     name += u" ";
     name += icu::UnicodeString::fromUTF8(std::to_string(number));
     return name;
@@ -80,6 +80,19 @@ class DiscreteTieRepManager final
             }
         }
         return create ? makeTie(compliant, custom, mask, *instanceObject, instance) : RepPointer();
+    }
+
+    RepPointer createFromParameters(const Zyn::CmdParameters& parameters) override {
+        const icu::UnicodeString name =
+            DataBunch(parameters).getValueOr(tieeditkey::DiscreteTieName, icu::UnicodeString());
+        if (name.isEmpty() || !LiveParts::isLive()) {
+            return {};
+        }
+        const EntityPointer entity = ServiceHelper::getEntityFactory()->createEntity(
+            entitytype::DiscreteTieRep, name, EntityPointer(), false);
+        DiscreteTieRepEntity* rep = repOf(modelObjectOf(entity));
+        return rep == nullptr ? RepPointer()
+                              : pointerTo<drovek::vorla::appfw::IDiscreteTieRepEntityInterface>(rep);
     }
 
     RepPointer getRepEntity(const EntityReference& reference) override {

@@ -140,7 +140,17 @@ class PersistenceModel final
     }
     std::uint32_t getNextNameCounter(const icu::UnicodeString& typeKey,
                                      const icu::UnicodeString& pattern) override {
-        return ModelStore::requireLive().nextNameCounter(typeKey, pattern);
+        // A class name ("Interactions::DiscreteTie") may come in its dotted form.
+        ModelStore& store = ModelStore::requireLive();
+        icu::UnicodeString key = typeKey;
+        if (store.countOfType(key) == 0) {
+            icu::UnicodeString colons = key;
+            colons.findAndReplace(u".", u"::");
+            if (store.countOfType(colons) > 0) {
+                key = colons;
+            }
+        }
+        return store.nextNameCounter(key, pattern);
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> createInstance(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) override {

@@ -15,6 +15,8 @@ namespace {
 
 using soak::Context;
 
+// A block's vertices are numbered from 1.
+constexpr std::uint32_t firstVertex = 1;
 constexpr std::uint32_t vertexCount = 8;
 constexpr double reach = 100.0;
 
@@ -26,7 +28,7 @@ soak::Outcome panelEvent(const std::string& name) {
 
 host::EntityReference someVertex(Context& context) {
     return context.oneOf(context.parts())
-        .vertex(static_cast<std::uint32_t>(context.integer(0, vertexCount - 1)));
+        .vertex(static_cast<std::uint32_t>(context.integer(firstVertex, vertexCount)));
 }
 
 soak::Outcome openPanel(Context&) {
@@ -113,6 +115,28 @@ soak::Outcome editARow(Context& context) {
     return unchangedBy(panelEvent(context.chance(0.5) ? "NodeTieName" : "NodeTieReferDoF"));
 }
 
+soak::Outcome addATie(Context&) {
+    return unchangedBy(panelEvent("NewDiscreteTie"));
+}
+
+// The user deletes a row of the panel: a discrete tie, or one of its node ties.
+soak::Outcome deleteARow(Context& context) {
+    auto& panel = host::DiscreteTiePanel::instance();
+    const auto& rows = panel.getTieRows();
+    if (rows.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const auto& row = context.oneOf(rows);
+    auto& record = panel.getEditRecord();
+    record.clear();
+    record.discreteTieNames = {row.name};
+    if (row.nodeTies.empty() || context.chance(0.3)) {
+        return panelEvent("DeleteDiscreteTie");
+    }
+    record.nodeTieNames = {context.oneOf(row.nodeTies).name};
+    return panelEvent("DeleteNodeTie");
+}
+
 soak::Outcome finishTheEdit(Context&) {
     return panelEvent("DiscereTiesEditDone");
 }
@@ -130,6 +154,8 @@ const bool registered = soak::registerTool({
                 {"press Apply", true, apply, 2},
                 {"open a discrete tie for editing", true, editATie},
                 {"edit a row of the ties panel", true, editARow, 2},
+                {"add a discrete tie in the panel", true, addATie},
+                {"delete a row of the ties panel", true, deleteARow},
                 {"finish the edit of the ties", true, finishTheEdit}},
 });
 

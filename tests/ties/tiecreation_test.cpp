@@ -103,6 +103,9 @@ TEST(DiscreteTieCreation, KindsOfTieAreKeptApartOnOneInstance) {
     const auto first = testsupport::as<Zyn::EOM::IEOMDiscreteTieInterface>(TieBench::reps()[0]);
     EXPECT_EQ(first->getNodeTies().size(), 2U);
     EXPECT_NE(TieBench::reps()[0]->getParent(), TieBench::reps()[1]->getParent());
+    // Each discrete tie takes the next default name.
+    EXPECT_EQ(TieBench::reps()[0]->getName(), u"Discrete Tie 1");
+    EXPECT_EQ(TieBench::reps()[1]->getName(), u"Discrete Tie 2");
 }
 
 }  // namespace

@@ -173,6 +173,106 @@ TEST(DiscreteTieEdit, EditsOfRowsThePanelDoesNotHoldChangeNothing) {
     EXPECT_EQ(rows[0].name, tieRowName);
 }
 
+TEST(DiscreteTieEdit, NewDiscreteTiesTakeDefaultNamesAndAreMadeInTheContainer) {
+    TwoTies model;
+    const auto container = TieBench::reps()[0]->getParent();
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    panel().clearEvents();
+    ASSERT_TRUE(fire(model.bench, "NewDiscreteTie"));
+    ASSERT_TRUE(fire(model.bench, "NewDiscreteTie"));
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[1].name, L"Discrete Tie 2");
+    EXPECT_EQ(rows[2].name, L"Discrete Tie 3");
+    EXPECT_TRUE(rows[2].nodeTies.empty());
+    EXPECT_TRUE(panel().wasSent("NewDiscreteTie"));
+    EXPECT_TRUE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
+    const std::string before = model.bench.fingerprint();
+
+    // One of them is renamed before it is made, the other deleted: it never reaches the model.
+    rows[1].name = L"Rear ties";
+    model.editRow(L"Discrete Tie 2", 1);
+    ASSERT_TRUE(fire(model.bench, "DiscreteTieName"));
+    model.editRow(L"Discrete Tie 3", 2);
+    ASSERT_TRUE(fire(model.bench, "DeleteDiscreteTie"));
+    EXPECT_EQ(rows.size(), 2U);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    ASSERT_EQ(TieBench::reps().size(), 2U);
+    EXPECT_EQ(TieBench::reps()[1]->getName(), u"Rear ties");
+    EXPECT_EQ(TieBench::reps()[1]->getParent(), container);
+    EXPECT_EQ(tietest::lastMessage(model.bench).text, u"The discrete ties were changed.[ Rear ties added.]");
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(TieBench::reps().size(), 1U);
+}
+
+TEST(DiscreteTieEdit, ANodeTieDeletedInThePanelLeavesTheModelWithUndo) {
+    TwoTies model;
+    const std::string before = model.bench.fingerprint();
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    auto& record = panel().getEditRecord();
+    record.clear();
+    record.discreteTieNames = {rows[0].name};
+    record.nodeTieNames = {L"Tie-B"};
+    panel().clearEvents();
+    ASSERT_TRUE(fire(model.bench, "DeleteNodeTie"));
+    EXPECT_TRUE(panel().wasSent("NodeTieDeleted"));
+    ASSERT_EQ(rows[0].nodeTies.size(), 1U);
+    EXPECT_EQ(rows[0].nodeTies[0].name, L"Tie-A");
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A"}));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(DiscreteTieEdit, NodeTiesRemovedFromTheModelLeaveThePanelFirst) {
+    TwoTies model;
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    panel().clearEvents();
+    ASSERT_TRUE(model.bench.deleteEntities({TieBench::nodeTies()[0]->getEntityReference()}).isOk());
+    EXPECT_TRUE(panel().wasSent("NodeTieDeleted"));
+    ASSERT_EQ(rows[0].nodeTies.size(), 1U);
+    EXPECT_EQ(rows[0].nodeTies[0].name, L"Tie-B");
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Node Ties");
+}
+
+TEST(DiscreteTieEdit, DeletionsNeedMatchingNamesAndNotificationsAnOpenPanel) {
+    TwoTies model;
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    auto& record = panel().getEditRecord();
+    record.clear();
+    record.discreteTieNames = {rows[0].name, rows[0].name};
+    record.nodeTieNames = {L"Tie-A"};
+    panel().clearEvents();
+    ASSERT_TRUE(fire(model.bench, "DeleteNodeTie"));
+    EXPECT_FALSE(panel().wasSent("NodeTieDeleted"));
+    EXPECT_EQ(rows[0].nodeTies.size(), 2U);
+
+    host::DiscreteTiePanel::close();
+    model.bench.act([] {
+        tietest::tieService()->handleTieNotification("DeleteNodeTie",
+                                                     Zyn::ZynAny_22_3(icu::UnicodeString(u"Tie-A")));
+    });
+    EXPECT_EQ(rows[0].nodeTies.size(), 2U);
+    EXPECT_EQ(TieBench::nodeTies().size(), 2U);
+}
+
+TEST(DiscreteTieEdit, ATieMadeWhileTheEditIsOpenJoinsItAndOutlivesTheCommit) {
+    TwoTies model;
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    model.make(L"Tie-C", model.nodes1({16, 17}), model.node1(22));
+    ASSERT_EQ(TieBench::nodeTies().size(), 3U);
+    const auto& rows = panel().getTieRows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].nodeTies.size(), 3U);
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B", u"Tie-C"}));
+}
+
 // "EditDiscreteTie" run as the commit runs it; the lists live until it ends.
 Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const DataBunch& changes, bool withContainer = true) {
     const auto container =
@@ -236,6 +336,25 @@ TEST(DiscreteTieEdit, WithoutItsContainerTheCommandFailsAndStacksNothing) {
     const auto label = model.bench.undoStack().undoLabel();
     EXPECT_FALSE(runEdit(model.bench, DataBunch(), false).isOk());
     EXPECT_EQ(model.bench.undoStack().undoLabel(), label);
+}
+
+}  // namespace
+
+namespace {
+
+// The removal of a whole discrete tie takes its browser node at once, so that its redo is the
+// same one step.
+TEST(DiscreteTieRemoval, AWholeDiscreteTieIsRedoneAsTheOneStepItWas) {
+    TwoTies model;
+    ASSERT_TRUE(model.bench.deleteEntities({TieBench::reps()[0]->getEntityReference()}).isOk());
+    EXPECT_TRUE(TieBench::reps().empty());
+    const std::string removed = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Discrete Ties");
+    EXPECT_EQ(model.bench.fingerprint(), removed);
 }
 
 }  // namespace

@@ -389,3 +389,32 @@ TEST(DiscreteTieTool, CancellingTheCompliantDegreesOfFreedomReturnsToTheReferenc
 }
 
 }  // namespace
+
+// The compliant journey with a vertex of the block as reference (vertices are numbered from 1).
+TEST(DiscreteTieTool, AVertexOfTheBlockBecomesTheCompliantReference) {
+    TieBench model;
+    auto tool = model.startTool(false);
+    auto& form = TieBench::form();
+    form.isCompliant = true;
+    form.isCustomDof = true;
+    form.isUniformDof = true;
+    const auto buttons = tietest::stageButtons();
+    const auto vertex = model.block1.vertex(8);
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(vertex).isOk());
+    EXPECT_TRUE(buttons->isStagePopulated(1));
+    ASSERT_TRUE(fire(model.bench, "Apply"));
+    EXPECT_EQ(buttons->getCurrentStage(), 2);
+    form.uniformDofSets = {{true, false, false, false, false, false}};
+    form.uniformValues = {{true, 2.5}};
+    ASSERT_TRUE(fire(model.bench, "CompliantDofDone"));
+    ASSERT_TRUE(fire(model.bench, "Apply"));
+    ASSERT_EQ(TieBench::nodeTies().size(), 1U);
+    const auto picks = nodeTie(0)->getReferencePicks();
+    ASSERT_EQ(picks.size(), 1U);
+    EXPECT_EQ(picks[0], vertex);
+    EXPECT_EQ(host::RegionHelper::getPointLocation(nodeTie(0)->getReferenceRegion())
+                  .value_or(Zyn::ZynDouble3DPoint{}),
+              tietest::placeOf(vertex));
+}

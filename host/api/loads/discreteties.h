@@ -59,6 +59,9 @@ class IDiscreteTieRepEntityManagerInterface : public Zyn::ZynIServiceInterface {
     // without an instance, or when none is found and none was to be made.
     virtual RepPointer findOrCreate(bool compliant, bool custom, std::uint64_t dof,
                                     const Zyn::ZynSmartPointer<IEntityInterface>& instance, bool create) = 0;
+    // An empty discrete tie under the name that "DiscreteTieName" of the parameters gives, rigid in
+    // all six degrees of freedom and of no instance yet; empty without a name.
+    virtual RepPointer createFromParameters(const Zyn::CmdParameters& parameters) = 0;
     // The representation a reference names: the representation itself or one of its node ties.
     virtual RepPointer getRepEntity(const host::EntityReference& reference) = 0;
     // The node tie a reference names (its entity or its model object), as a model object; empty

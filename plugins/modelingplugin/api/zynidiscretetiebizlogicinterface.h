@@ -8,6 +8,7 @@
 
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynany.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/urbase.h"
@@ -43,6 +44,10 @@ class ZynIDiscreteTieBizLogicInterface : public Zyn::ZynIServiceInterface {
     virtual void removeNodeTies(
         Zyn::ZynResult_22_3& result,
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies, Command& command) = 0;
+    // A notification of the ties panel's: "DeleteDiscreteTie" with a discrete tie's name, "DeleteNodeTie"
+    // with a node tie's model name, or "NodeTiePreviewIds" with the glyph references of node-tie
+    // previews; the ties named leave the panel and the working copy. Other keys are ignored.
+    virtual void handleTieNotification(const std::string& key, const Zyn::ZynAny_22_3& value) = 0;
     // Whether the last creation had to make a new discrete tie, and the group it used.
     virtual bool isNewRepCreated() = 0;
     virtual EntityPointer getTieGroup() = 0;

@@ -20,6 +20,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/discretetiekeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
@@ -178,6 +179,10 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::createNodeTie(const Zyn::CmdParameter
     host::MessageHandler::showMessage(host::LocalStr(createdMessage).format(tieName), host::Severity::Info);
     command = Command(registerCreation(tie, newGroup));
     group = tieGroup_;
+    // Whoever follows the discrete ties (an open edit of their container among them) hears of the
+    // new node tie.
+    (void)host::EntityObserverManager::instance().entityChanged(softCast<appfw::IEntityInterface>(tie),
+                                                                host::ChangeKind::Updated, DataBunch());
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/ties.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectionmanager.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -57,6 +59,8 @@ DiscreteTieBizLogicSS::DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
 }
 
 DiscreteTieBizLogicSS::~DiscreteTieBizLogicSS() {
+    host::EntityObserverManager::instance().removeObserver(
+        this, icu::UnicodeString(host::entitytype::DiscreteTieRep));
     manipulator_.reset();
 }
 
@@ -147,7 +151,10 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"DiscreteTieName", &T::onDiscreteTieName, true, false},
         {"NodeTieReferDoF", &T::onNodeTieReferDoF, true, false},
         {"DiscreteTieReferDoF", &T::onDiscreteTieReferDoF, true, false},
+        {"NewDiscreteTie", &T::onNewDiscreteTie, true, false},
         {"DiscereTiesEditDone", &T::onEditDone, true, false},
+        {"DeleteDiscreteTie", &T::onDeleteDiscreteTie, true, false},
+        {"DeleteNodeTie", &T::onDeleteNodeTie, true, false},
     };
 }
 

@@ -11,6 +11,7 @@
 // the tool's commands.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,9 +25,11 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/loads/discreteties.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "host/api/undo/urfactory.h"
+#include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/discretetiebizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
@@ -43,6 +46,7 @@ class DiscreteTieBizLogicSS final
       public IBizlogic,
       public IEditDiscreteBizLogic,
       public GestureEventHandlerImpl,
+      public host::EntityObserver,
       public host::DataServiceWrapper<ModelingServiceModule::IDiscreteTieDataService> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
@@ -50,6 +54,9 @@ class DiscreteTieBizLogicSS final
     using Command = ZynIDiscreteTieBizLogicInterface::Command;
     using RepPointer = appfw::IDiscreteTieRepEntityManagerInterface::RepPointer;
     using Form = ModelingServiceModule::DiscreteTiePanelData;
+    using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+    // The node ties a removal takes, by their discrete tie.
+    using NodeTiesByTie = std::map<ObjectPointer, std::set<ObjectPointer, EOMCompare>, EOMCompare>;
 
     explicit DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
     ~DiscreteTieBizLogicSS() override;
@@ -70,11 +77,14 @@ class DiscreteTieBizLogicSS final
     void removeNodeTies(Zyn::ZynResult_22_3& result,
                         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies,
                         Command& command) override;
+    void handleTieNotification(const std::string& key, const Zyn::ZynAny_22_3& value) override;
     bool isNewRepCreated() override { return newRepCreated_; }
     EntityPointer getTieGroup() override { return tieGroup_; }
 
-    // The edit of a container's ties.
+    // The edit of a container's ties; a change of the model's discrete ties while it is open loads
+    // the container again.
     void finishEdit() override;
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
     void endEdit() override;
     // Whether any record of the working copy carries a change not yet sent.
     bool hasPendingChanges() const { return tieUnits_->hasEdits(); }
@@ -189,6 +199,18 @@ class DiscreteTieBizLogicSS final
     void reloadUnits();
     void unmarkReps(bool endOfEdit);
     void setApplyButtonEnabled(bool enabled);
+    void onNewDiscreteTie();
+
+    // Ties deleted in the panel or named by a notification, and the model's entities deleted.
+    void deleteEntities(const host::EntityReferenceSequence& entities);
+    void handleDiscreteTieDeletion(bool deleteModelEntities);
+    void handleNodeTieDeletion(bool deleteModelEntities);
+    void onDeleteDiscreteTie();
+    void onDeleteNodeTie();
+    bool collectPreviewNodeTies(const Zyn::ZynAny_22_3& value,
+                                std::map<icu::UnicodeString, std::vector<icu::UnicodeString>>& named);
+    void deleteMovedNodeTie(const icu::UnicodeString& name, const NodeTieUnit& unit);
+    void tellPanelOfRemovals(const NodeTiesByTie& byTie);
 
     // The panel's renames and degrees of freedom.
     void onDiscreteTieName();

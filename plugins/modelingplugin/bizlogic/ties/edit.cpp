@@ -1,7 +1,7 @@
 // The edit of a container's ties as "EditDiscreteTie" brings it back: node ties redefined,
 // renamed or given other degrees of freedom (and moved to the discrete ties of another instance
 // when their points now lie there), discrete ties and node ties deleted, discrete ties renamed and
-// added, all in one undo command, with one message that sums it up.
+// added (in the edited container), all in one undo command, with one message that sums it up.
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
@@ -292,7 +292,26 @@ void renameTies(const Zyn::ZynSequence<Zyn::CmdParameters>& elements) {
     }
 }
 
-void applyChanges(const DataBunch& changes, EditRun& run) {
+// Discrete ties added in the panel, shown in the edited container.
+void addTies(const Zyn::ZynSequence<Zyn::CmdParameters>& elements, const EntityPointer& container,
+             EditRun& run) {
+    for (const auto& element : elements) {
+        const RepPointer rep = run.manager->createFromParameters(element);
+        const auto entity = softCast<appfw::IEntityInterface>(rep);
+        if (!entity) {
+            continue;
+        }
+        (void)container->addChild(entity);
+        rep->setGroup(container);
+        host::PluginHelper::setShellVisibleCell({entity->getEntityReference()}, true);
+        host::ModelBrowserHelper().addNode(entity);
+        run.addedTies.push_back(rep->getName());
+        run.addToManagers.push_back(entity);
+        run.addToBrowser.push_back(entity);
+    }
+}
+
+void applyChanges(const DataBunch& changes, const EntityPointer& container, EditRun& run) {
     Zyn::ZynSequence<Zyn::CmdParameters> elements;
     if (changes.getValue(key::NodeTieUpdate, elements)) {
         for (const auto& element : elements) {
@@ -308,6 +327,9 @@ void applyChanges(const DataBunch& changes, EditRun& run) {
     }
     if (changes.getValue(key::DiscreteTieUpdate, elements)) {
         renameTies(elements);
+    }
+    if (changes.getValue(key::NewDiscreteTie, elements)) {
+        addTies(elements, container, run);
     }
 }
 
@@ -383,7 +405,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::editTies(const Zyn::CmdParameters& pa
     if (containers.empty()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    if (!host::ServiceHelper::getRootManager()->getEntity(containers[0])) {
+    const EntityPointer container = host::ServiceHelper::getRootManager()->getEntity(containers[0]);
+    if (!container) {
         return {};
     }
     EditRun run;
@@ -397,7 +420,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::editTies(const Zyn::CmdParameters& pa
     run.objects = host::ServiceHelper::getEOMObjectFactory();
     Zyn::CmdParameters changes;
     if (bundle.getValue(key::EditTieParams, changes)) {
-        applyChanges(DataBunch(changes), run);
+        applyChanges(DataBunch(changes), container, run);
     }
     command = Command(recordEdit(run));
     showSummary(run);

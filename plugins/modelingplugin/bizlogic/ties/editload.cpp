@@ -1,6 +1,6 @@
 // The edit of a discrete-tie container: opening it loads its ties into the working copy and the
-// panel's rows and marks its representations; finishing commits the copy and loads it again;
-// ending drops the edit and its marks.
+// panel's rows and marks its representations; a new discrete tie joins the copy under a default
+// name; finishing commits the copy and loads it again; ending drops the edit and its marks.
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
@@ -9,6 +9,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/discretetiekeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
@@ -19,6 +20,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* loadedEvent = "DTEditLoadData";
+constexpr const char* newTieEvent = "NewDiscreteTie";
 constexpr const char* applyOnEvent = "EnabelDiscreteTiesApplyButton";
 constexpr const char* applyOffEvent = "DisableDiscreteTiesApplyButton";
 constexpr const char* notSentMessage = "MSG_DISCRETE_TIE_EDIT_NOT_SENT";
@@ -89,6 +91,18 @@ void DiscreteTieBizLogicSS::loadEditedTies(const host::EntityReference& edited) 
     if (!host::EntityCompare::equals(container, editedTie_) || reloadEdit_) {
         loadContainer(container, tieName, nodeTieName);
     }
+    host::EntityObserverManager::instance().addObserver(this,
+                                                        icu::UnicodeString(host::entitytype::DiscreteTieRep));
+}
+
+bool DiscreteTieBizLogicSS::entityChanged(std::int32_t /*kind*/, const EntityPointer& /*entity*/,
+                                          const DataBunch& /*data*/) {
+    reloadEdit_ = true;
+    if (editedTie_) {
+        loadEditedTies(editedTie_->getEntityReference());
+    }
+    reloadEdit_ = false;
+    return false;
 }
 
 // The container of the edited entity: a glyph's or a node tie's representation's parent, a
@@ -193,6 +207,21 @@ void DiscreteTieBizLogicSS::unmarkReps(bool endOfEdit) {
     }
 }
 
+void DiscreteTieBizLogicSS::onNewDiscreteTie() {
+    const auto panel = lockDataService();
+    const DiscreteUnit* unit = panel ? tieUnits_->newUnit() : nullptr;
+    if (unit == nullptr) {
+        return;
+    }
+    ModelingServiceModule::DiscreteTieRow row;
+    row.name = Strings::wstringFromUString(unit->name);
+    row.dof = {};
+    panel->getTieRows().push_back(row);
+    newTieRows_.push_back(row);
+    sendPanelEvent(newTieEvent);
+    setApplyButtonEnabled(true);
+}
+
 void DiscreteTieBizLogicSS::setApplyButtonEnabled(bool enabled) {
     applyEnabled_ = enabled;
     sendPanelEvent(enabled ? applyOnEvent : applyOffEvent);
@@ -220,6 +249,8 @@ void DiscreteTieBizLogicSS::endEdit() {
     applyEnabled_ = false;
     tiePreviews_.reset();
     reloadEdit_ = false;
+    host::EntityObserverManager::instance().removeObserver(
+        this, icu::UnicodeString(host::entitytype::DiscreteTieRep));
 }
 
 }  // namespace drovek::vorla::plugin::modeling

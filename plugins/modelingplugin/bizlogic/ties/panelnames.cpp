@@ -52,6 +52,13 @@ void DiscreteTieBizLogicSS::onDiscreteTieName() {
     const icu::UnicodeString given = tieUnits_->renameUnit(
         Strings::ustringFromWString(record.discreteTieNames[0]), Strings::ustringFromWString(row->name));
     row->name = Strings::wstringFromUString(given);
+    // A discrete tie added in the panel is made under the name it has when the edit is committed.
+    for (auto& added : newTieRows_) {
+        if (!given.isEmpty() && added.name == record.discreteTieNames[0]) {
+            added.name = row->name;
+            break;
+        }
+    }
     setApplyButtonEnabled(true);
 }
 

@@ -12,6 +12,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/urmodelingimpl1.h"
+#include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char16_t* removeTiesLabel = u"Remove Discrete Ties";
 constexpr const char16_t* removeNodeTiesLabel = u"Remove Node Ties";
+constexpr const char* deleteNodeTieKey = "DeleteNodeTie";
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using TiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>;
@@ -35,9 +37,25 @@ URFactory::Record removalRecord(const char16_t* label) {
 // The node ties picked of each discrete tie; a discrete tie and a node tie come once however often
 // they were picked.
 struct PickedNodeTies {
-    std::map<ObjectPointer, std::set<ObjectPointer, EOMCompare>, EOMCompare> byTie;
+    DiscreteTieBizLogicSS::NodeTiesByTie byTie;
     std::map<ObjectPointer, TiePointer, EOMCompare> ties;
 };
+
+PickedNodeTies pickedNodeTies(
+    appfw::IDiscreteTieRepEntityManagerInterface& manager,
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies) {
+    PickedNodeTies picked;
+    for (const host::EntityReference& reference : host::EntConvert::toEntRefSeq(nodeTies)) {
+        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(manager.getRepEntity(reference));
+        const auto nodeTie = manager.getNodeTieObject(reference);
+        if (tie && nodeTie) {
+            const auto key = softCast<Zyn::EOM::IEOMObjectInterface>(tie);
+            picked.byTie[key].insert(nodeTie);
+            picked.ties[key] = tie;
+        }
+    }
+    return picked;
+}
 
 }  // namespace
 
@@ -45,7 +63,8 @@ void DiscreteTieBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEn
                                    Command& command) {
     Zyn::EOM::IEOMObjectSequence objects;
     for (const auto& entity : entities) {
-        if (const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity)) {
+        if (const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(
+                softCast<Zyn::EOM::IEOMDiscreteTieInterface>(entity))) {
             objects.push_back(object);
         }
     }
@@ -54,6 +73,8 @@ void DiscreteTieBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEn
     record->addEntitiesRemoveFromMgr(entities);
     record->addObjectsNeedToBulkGenerate(objects);
     command = Command(record);
+    // The browser loses the ties' nodes now, as their redo does.
+    host::ModelBrowserHelper().removeNodes(entities);
     const auto factory = host::ServiceHelper::getEntityFactory();
     for (const auto& entity : entities) {
         (void)factory->removeEntity(entity);
@@ -74,16 +95,8 @@ void DiscreteTieBizLogicSS::removeNodeTies(
         result = Zyn::ZynResult_22_3::failure();
         return;
     }
-    PickedNodeTies picked;
-    for (const host::EntityReference& reference : host::EntConvert::toEntRefSeq(nodeTies)) {
-        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(manager->getRepEntity(reference));
-        const auto nodeTie = manager->getNodeTieObject(reference);
-        if (tie && nodeTie) {
-            const auto key = softCast<Zyn::EOM::IEOMObjectInterface>(tie);
-            picked.byTie[key].insert(nodeTie);
-            picked.ties[key] = tie;
-        }
-    }
+    PickedNodeTies picked = pickedNodeTies(*manager, nodeTies);
+    tellPanelOfRemovals(picked.byTie);
     Zyn::EOM::IEOMObjectSequence objects;
     appfw::IEntities toUpdate;
     appfw::IEntities toRemove;
@@ -124,6 +137,22 @@ void DiscreteTieBizLogicSS::removeNodeTies(
     record->addEntitiesRemoveFromMgr(toRemove);
     record->addObjectsNeedToBulkGenerate(objects);
     command = Command(record);
+}
+
+// Node ties of the container the panel edits leave its rows before they leave the model.
+void DiscreteTieBizLogicSS::tellPanelOfRemovals(const NodeTiesByTie& byTie) {
+    if (!editedTie_) {
+        return;
+    }
+    for (const auto& [tie, nodeTies] : byTie) {
+        const auto owner = softCast<appfw::IEntityInterface>(tie);
+        if (!owner || !host::EntityCompare::equals(owner->getParent(), editedTie_)) {
+            continue;
+        }
+        for (const auto& nodeTie : nodeTies) {
+            handleTieNotification(deleteNodeTieKey, Zyn::ZynAny_22_3(nodeTie->getName()));
+        }
+    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling

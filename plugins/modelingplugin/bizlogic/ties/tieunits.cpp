@@ -108,8 +108,8 @@ std::uint32_t nextNumberOf(const icu::UnicodeString& className, const icu::Unico
 }
 
 DefaultNameEntry defaultNamesOf(const char16_t* className, const char* textKey) {
-    const icu::UnicodeString pattern = host::LocalStr(textKey).getUStr();
-    return {className, 0, {{pattern, nextNumberOf(className, pattern)}}};
+    const icu::UnicodeString text = host::LocalStr(textKey).getUStr();
+    return {className, 0, {{text, nextNumberOf(className, text + u" %d")}}};
 }
 
 }  // namespace
@@ -250,6 +250,21 @@ void DiscreteTieUnits::reparentNodeTie(const icu::UnicodeString& nodeTie, const 
         holder->name = reparentUnitName;
     }
     holder->nodeTies.emplace(moved->name, moved);
+}
+
+DiscreteUnit* DiscreteTieUnits::newUnit() {
+    icu::UnicodeString name;
+    if (nameGenerator_) {
+        name = nameGenerator_->generateName(host::objectclass::DiscreteTie, icu::UnicodeString());
+    }
+    name.trim();
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    auto unit = std::make_shared<DiscreteUnit>();
+    unit->name = name;
+    units_[name] = unit;
+    return unit.get();
 }
 
 void DiscreteTieUnits::buildDefaultNameGenerator() {

@@ -96,6 +96,11 @@ class DiscreteTieUnits {
     bool locateNodeTie(const icu::UnicodeString& name, bool byModelName, icu::UnicodeString& nodeTieKey,
                        icu::UnicodeString& tieKey) const;
     void removeUnit(const icu::UnicodeString& tie) { units_.erase(tie); }
+    void removeNodeUnit(const icu::UnicodeString& tie, const icu::UnicodeString& nodeTie) {
+        if (const auto found = units_.find(tie); found != units_.end()) {
+            found->second->nodeTies.erase(nodeTie);
+        }
+    }
     void clear() { units_.clear(); }
     // Files a unit loaded from the model's tie and takes its names as they stand; a unit of that
     // name already there stays.
@@ -103,6 +108,9 @@ class DiscreteTieUnits {
     // Moves the node tie into the unit of node ties bound for another instance, which it notes.
     void reparentNodeTie(const icu::UnicodeString& nodeTie, const icu::UnicodeString& tie,
                          const Zyn::ZynSmartPointer<appfw::IEntityInterface>& instance);
+    // A new unit under the next default name of a discrete tie, filed; null without a registry or
+    // a name.
+    DiscreteUnit* newUnit();
     // A fresh registry of default names, counting on from the model's names.
     void buildDefaultNameGenerator();
     // The name given (unique among the names held), the record refiled under it with its name flag;
