@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <utility>
 
 #include "plugins/modelingplugin/bizlogic/beams/shapecatalogue.h"
 #include "tests/beams/beampanelbench.h"
@@ -50,6 +52,58 @@ TEST(BeamShapeChecks, EachFormMarksTheDimensionsItsRulesName) {
         EXPECT_EQ(marked, each.marked) << each.what;
     }
     EXPECT_TRUE(beams.bench.messages().empty());
+}
+
+struct LocationCase {
+    const char* what;
+    std::vector<modeling::SectionPoint> points;
+    std::int32_t answer;
+    std::vector<std::int32_t> coincident;
+    std::vector<std::int32_t> edges;
+};
+
+modeling::BeamShapeRecord withLocations(const std::vector<modeling::SectionPoint>& points) {
+    modeling::BeamShapeRecord record;
+    const std::array<std::pair<std::uint8_t modeling::BeamShapeRecord::*,
+                               modeling::SectionPoint modeling::BeamShapeRecord::*>,
+                     4>
+        fields{{{&modeling::BeamShapeRecord::stressRecoveryLocation1Set,
+                 &modeling::BeamShapeRecord::stressRecoveryLocation1},
+                {&modeling::BeamShapeRecord::stressRecoveryLocation2Set,
+                 &modeling::BeamShapeRecord::stressRecoveryLocation2},
+                {&modeling::BeamShapeRecord::stressRecoveryLocation3Set,
+                 &modeling::BeamShapeRecord::stressRecoveryLocation3},
+                {&modeling::BeamShapeRecord::stressRecoveryLocation4Set,
+                 &modeling::BeamShapeRecord::stressRecoveryLocation4}}};
+    for (std::size_t i = 0; i < points.size() && i < fields.size(); ++i) {
+        record.*fields[i].first = 1;
+        record.*fields[i].second = points[i];
+    }
+    return record;
+}
+
+TEST(BeamShapeChecks, StressRecoveryLocationsMustMakeAProperQuadrilateral) {
+    const std::vector<LocationCase> cases{
+        {"three locations", {{0, 0}, {1, 0}, {1, 1}}, 0, {}, {}},
+        {"a square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2, {}, {}},
+        {"a square the other way round", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 2, {}, {}},
+        {"the first and third at one point", {{0, 0}, {1, 0}, {0, 0}, {0, 1}}, 1, {0, 2}, {}},
+        {"three at one point", {{2, 2}, {2, 2}, {2, 2}, {0, 1}}, 1, {0, 1, 2}, {}},
+        {"four on one line", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 1, {}, {0, 1, 2, 3}},
+        {"a bow-tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 1, {}, {0, 2}},
+        {"a dart pointing in at the third", {{0, 0}, {2, 0}, {1, 0.5}, {1, 2}}, 1, {}, {1, 2}},
+        {"three on one line, the fourth off it", {{0, 0}, {1, 0}, {2, 0}, {1, 1}}, 2, {}, {}},
+    };
+    BeamPanelBench beams;
+    for (const LocationCase& each : cases) {
+        std::vector<std::int32_t> coincident;
+        std::vector<std::int32_t> edges;
+        EXPECT_EQ(beams.service().checkStressRecoveryPoints(withLocations(each.points), coincident, edges),
+                  each.answer)
+            << each.what;
+        EXPECT_EQ(coincident, each.coincident) << each.what;
+        EXPECT_EQ(edges, each.edges) << each.what;
+    }
 }
 
 TEST(BeamShapeChecks, TheCatalogueNumbersEachFormOnce) {

@@ -9,7 +9,12 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/properties/beamobjects.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/ibeambizlogic.h"
 #include "tests/beams/beampanelbench.h"
+#include "tests/beams/beamspans.h"
 
 namespace {
 
@@ -120,6 +125,40 @@ TEST(BeamShapePanel, TheFeaturesRegistrationsFollowThePanelAndGoWithIt) {
          {host::beampanel::RefreshShapes, host::beampanel::RefreshSpans, host::beampanel::RefreshProfiles}) {
         EXPECT_FALSE(host::UIUpdateManager::instance().isRegistered(refresh)) << refresh;
     }
+}
+
+TEST(BeamShapePanel, ASpanQualifiesWhenItHasAShapeToSweep) {
+    BeamPanelBench beams;
+    beams.submit(standardRecord(iForm, L"I-100", iHundred));
+    const auto with = beamtests::spanOf(beams.bench, u"P", beamtests::onlyStandardEntity());
+    const auto without = beamtests::spanOf(beams.bench, u"Q", {});
+    const auto idOf = [](const auto& span) {
+        return static_cast<std::uint32_t>(span->getEntityReference().objectId());
+    };
+    EXPECT_TRUE(beams.service().querySpanById(idOf(with)));
+    EXPECT_FALSE(beams.service().querySpanById(idOf(without)));
+    EXPECT_FALSE(beams.service().querySpanById(0));
+
+    auto* feature =
+        host::RegistryAccess::feature<modeling::IBeamBizLogic>(host::commandname::beam::CreateBeamSpan);
+    ASSERT_NE(feature, nullptr);
+    const auto listOf = [](const std::vector<beamtests::SpanEntity>& spans) {
+        drovek::vorla::appfw::IEntities entities;
+        for (const auto& span : spans) {
+            entities.push_back(span);
+        }
+        return Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(
+            host::EntConvert::toEntRefList(host::EntConvert::toEntRefSeq(entities)));
+    };
+    EXPECT_TRUE(feature->spansQualify(listOf({})));
+    EXPECT_TRUE(feature->spansQualify(listOf({with})));
+    EXPECT_FALSE(feature->spansQualify(listOf({with, without})));
+
+    auto* drawn = dynamic_cast<host::BeamSpanEntity*>(host::modelObjectOf(with));
+    ASSERT_NE(drawn, nullptr);
+    const int before = drawn->redraws();
+    beams.service().updateSpanById(idOf(with));
+    EXPECT_EQ(drawn->redraws(), before + 1);
 }
 
 }  // namespace

@@ -43,12 +43,21 @@ class BeamSectionDataServiceBase {
     virtual void takeAddedShapes(BeamShapeRecords& records) = 0;
     virtual void takeDeletedShapes(BeamShapeRecords& records) = 0;
     virtual void takeChangedShapes(BeamShapeRecords& records) = 0;
+    // 0 when a stress recovery location is not given; 1 with the 0-based positions of coinciding
+    // ones, or with the faulty edges when the four make no proper quadrilateral; 2 when they do.
+    virtual std::int32_t checkStressRecoveryPoints(const BeamShapeRecord& record,
+                                                   std::vector<std::int32_t>& coincident,
+                                                   std::vector<std::int32_t>& edges) = 0;
     // Appends the 1-based positions of the dimensions that break the rules of the record's form;
     // all of them, with an error shown later, when the stored shape it names has no area.
     virtual void checkShapeDimensions(const BeamShapeRecord& record,
                                       std::vector<std::int32_t>& positions) = 0;
     virtual void ignoreText(std::wstring text) = 0;
     virtual void unassignSpanById(std::uint32_t spanId) = 0;
+    // The span's state query (whether it can be assigned; false for no span) and its action (it is
+    // drawn again).
+    virtual void updateSpanById(std::uint32_t spanId) = 0;
+    virtual bool querySpanById(std::uint32_t spanId) = 0;
     // Whether the beam assignment tool runs, and whether it edits a span's assignment.
     virtual bool isAssignToolActive() = 0;
     virtual bool isAssignToolEditing() = 0;

@@ -8,6 +8,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/urbase.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 
@@ -28,6 +29,9 @@ class IBeamBizLogic {
     // Beam shapes and spans out of the model into the trash bin, their beams unassigned and the
     // spans of removed shapes left without shapes; always succeeds, with one undo command.
     virtual Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) = 0;
+    // True when every listed span can be assigned (its state query), also for none.
+    virtual bool spansQualify(
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) = 0;
     virtual void notifyAssociationChanged() = 0;
 };
 

@@ -41,6 +41,7 @@ class BeamBizlogic : public IBizlogic,
     Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
                                    Command& command) override;
     Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
+    bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;
 
     // BeamSectionDataServiceBase: the panel's attachment, its lists and the selected shape
@@ -60,10 +61,15 @@ class BeamBizlogic : public IBizlogic,
     void takeAddedShapes(BeamShapeRecords& records) override { addedShapes_.swap(records); }
     void takeDeletedShapes(BeamShapeRecords& records) override { deletedShapes_.swap(records); }
     void takeChangedShapes(BeamShapeRecords& records) override { changedShapes_.swap(records); }
+    std::int32_t checkStressRecoveryPoints(const BeamShapeRecord& record,
+                                           std::vector<std::int32_t>& coincident,
+                                           std::vector<std::int32_t>& edges) override;
     void checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) override;
     void ignoreText(std::wstring text) override { (void)text; }
     // Removes the span, after the user's confirmation when it is assigned (removal.cpp).
     void unassignSpanById(std::uint32_t spanId) override;
+    void updateSpanById(std::uint32_t spanId) override;
+    bool querySpanById(std::uint32_t spanId) override;
     bool isAssignToolActive() override;
     bool isAssignToolEditing() override;
 

@@ -1,18 +1,28 @@
-// The panel's check of a standard shape's dimensions before it hands the shape back: the rules of
-// each form of the catalogue, each a strict inequality between sums of dimensions that marks the
+// The panel's queries of spans (whether they can be assigned), and its checks before it hands a
+// shape back: the four stress recovery locations of a numeric
+// shape (all given, none coinciding, a proper quadrilateral), and a standard shape's dimensions by
+// the rules of each form of the catalogue, each a strict inequality between sums of dimensions that marks the
 // dimensions it names when it fails (a value that is not a number fails every comparison), and,
 // for a shape the model holds, whether its stored dimensions give it an area at all.
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+#include "plugins/modelingplugin/bizlogic/beams/quadrilateral.h"
 #include "plugins/modelingplugin/bizlogic/beams/shapecatalogue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -127,7 +137,33 @@ bool storedShapeHasNoArea(std::int32_t entityId) {
     return !object.isNull() && !host::BeamHelper::getAreaGeomProperties(object, values).isOk();
 }
 
+Zyn::ZynSmartPointer<IBeamSpanEntityInterface> spanById(std::uint32_t spanId) {
+    return softCast<IBeamSpanEntityInterface>(host::ServiceHelper::getEntityFactory()->getEntity(
+        icu::UnicodeString(host::entitytype::BeamSpan), spanId));
+}
+
 }  // namespace
+
+bool BeamBizlogic::querySpanById(std::uint32_t spanId) {
+    const auto span = spanById(spanId);
+    icu::UnicodeString reason;
+    return !span.isNull() && span->canAssign(reason);
+}
+
+void BeamBizlogic::updateSpanById(std::uint32_t spanId) {
+    if (const auto span = spanById(spanId); !span.isNull()) {
+        span->updateDisplay();
+    }
+}
+
+bool BeamBizlogic::spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) {
+    for (const host::EntityReference& reference : host::EntConvert::toEntRefSeq(spans)) {
+        if (!querySpanById(static_cast<std::uint32_t>(reference.objectId()))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void BeamBizlogic::checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) {
     static_assert(beamShapeFormCount == 22);
@@ -157,6 +193,46 @@ void BeamBizlogic::checkShapeDimensions(const BeamShapeRecord& record, std::vect
         }
     }
     positions.insert(positions.end(), marked.begin(), marked.end());
+}
+
+std::int32_t BeamBizlogic::checkStressRecoveryPoints(const BeamShapeRecord& record,
+                                                     std::vector<std::int32_t>& coincident,
+                                                     std::vector<std::int32_t>& edges) {
+    constexpr std::int32_t missing = 0;
+    constexpr std::int32_t coinciding = 1;
+    const std::array<std::pair<std::uint8_t, SectionPoint>, 4> locations{{
+        {record.stressRecoveryLocation1Set, record.stressRecoveryLocation1},
+        {record.stressRecoveryLocation2Set, record.stressRecoveryLocation2},
+        {record.stressRecoveryLocation3Set, record.stressRecoveryLocation3},
+        {record.stressRecoveryLocation4Set, record.stressRecoveryLocation4},
+    }};
+    if (std::any_of(locations.begin(), locations.end(), [](const auto& each) { return each.first == 0; })) {
+        return missing;
+    }
+    const auto mark = [&](std::size_t position) {
+        const auto number = static_cast<std::int32_t>(position);
+        if (std::find(coincident.begin(), coincident.end(), number) == coincident.end()) {
+            coincident.push_back(number);
+        }
+    };
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        for (std::size_t j = i + 1; j < locations.size(); ++j) {
+            if (locations[i].second.x == locations[j].second.x &&
+                locations[i].second.y == locations[j].second.y) {
+                mark(i);
+                mark(j);
+            }
+        }
+    }
+    if (!coincident.empty()) {
+        return coinciding;
+    }
+    std::vector<Zyn::ZynDouble2DPoint> corners;
+    corners.reserve(locations.size());
+    for (const auto& [isSet, point] : locations) {
+        corners.push_back({point.x, point.y});
+    }
+    return findQuadrilateralDefects(corners, edges);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
