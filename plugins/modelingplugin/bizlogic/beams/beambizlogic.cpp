@@ -149,6 +149,7 @@ void BeamBizlogic::reloadShapes() {
     deletedShapes_.clear();
     changedShapes_.clear();
     tell(host::beampanel::ShapeClear);
+    addedShapes_.reserve(shapes.size());
     const DataBunch none;
     for (const auto& shape : shapes) {
         (void)collectAddedShape(shape, none);
