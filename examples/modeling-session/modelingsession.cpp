@@ -3,7 +3,9 @@
 // information, its services with their names and interfaces, and which of the command names that
 // the host's commands ask the registry for are filed, and in which table. Then the user models: a
 // meshed plate, a gravity load applied from the gravity panel, the browser tree and the messages,
-// and an undo and a redo whose fingerprints must match the model's before and after.
+// a coordinate system, and a tube sent from the beam-section panel with the section values the
+// panel shows; each with an undo and a redo whose fingerprints must match the model's before and
+// after.
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +42,7 @@
 #include "host/api/loads/gravityload.h"
 #include "host/api/model/topokey.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/panels/beamsectionpanel.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibeambizlogicinterface.h"
@@ -288,6 +291,9 @@ constexpr int minusY = 3;
 // The plate and its mesh.
 constexpr double plateLength = 100.0;
 constexpr double plateWidth = 50.0;
+constexpr std::int32_t tubeForm = 1;
+constexpr double tubeOuterRadius = 5.0;
+constexpr double tubeInnerRadius = 4.0;
 constexpr double plateThickness = 2.0;
 constexpr std::uint32_t elementsAlong = 20;
 constexpr std::uint32_t elementsAcross = 10;
@@ -406,6 +412,45 @@ bool runCoordinateSystemSession(host::Workbench& bench) {
     return undone && redone && before != after;
 }
 
+// Answers whether a tube sent from the beam-section panel was made with the section values the
+// panel shows, and undo and redo gave back the model from before and after it.
+bool runBeamShapeSession(host::Workbench& bench) {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    host::BeamSectionPanel panel;
+    if (!panel.attach()) {
+        std::printf("\n  the library offers no beam section data service\n");
+        return false;
+    }
+    const std::string before = bench.fingerprint();
+    modeling::BeamShapeRecord tube;
+    tube.kind = modeling::beamshapekind::Standard;
+    tube.subType = tubeForm;
+    tube.name = L"TUBE-5";
+    tube.dimensions = {tubeOuterRadius, tubeInnerRadius};
+    bench.act([&] { panel.service()->submitShape(tube); });
+    const std::string after = bench.fingerprint();
+    const auto shapes = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::BeamShapeStandard));
+    if (shapes.empty()) {
+        std::printf("\n  no beam shape was made\n");
+        return false;
+    }
+    panel.service()->selectShape(static_cast<std::uint32_t>(shapes[0]->getEntityReference().objectId()));
+    const modeling::BeamShapeRecord shown = panel.service()->getSelectedShape();
+    std::printf("\n  beam-section panel: TUBE outer radius %g, inner radius %g; the selected shape shows\n",
+                tubeOuterRadius, tubeInnerRadius);
+    std::printf("  area %.6f, I1 %.6f, I2 %.6f, I12 %.6f, torsional stiffness %.6f\n",
+                shown.areaOfCrossSection, shown.areaMomentOfInertiaInPlane1,
+                shown.areaMomentOfInertiaInPlane2, shown.areaProductOfInertia, shown.torsionalStiffness);
+    std::printf("  centroid (%g, %g), shear centre (%g, %g), angle %g\n", shown.centroid.x, shown.centroid.y,
+                shown.shearCenterLocation.x, shown.shearCenterLocation.y, shown.sectionAngle);
+    panel.detach();
+    const bool undone = bench.undo() && bench.fingerprint() == before;
+    const bool redone = bench.redo() && bench.fingerprint() == after;
+    std::printf("  undo and redo of the shape: the fingerprints %s\n", undone && redone ? "match" : "DIFFER");
+    return undone && redone && shown.sectionValuesSet == 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -422,7 +467,8 @@ int main(int argc, char** argv) {
         printCommandNames(*bench.publisher());
         const bool gravity = runGravitySession(bench);
         const bool coordinates = runCoordinateSystemSession(bench);
-        return gravity && coordinates ? 0 : 1;
+        const bool beams = runBeamShapeSession(bench);
+        return gravity && coordinates && beams ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;
