@@ -33,6 +33,24 @@ Zyn::ZynResult_22_3 PluginEventManager::publishEvent(const int& eventId, const Z
     return {};
 }
 
+std::uint64_t PluginEventManager::getDomainID(const std::string& name) {
+    const auto found = std::find(domains_.begin(), domains_.end(), name);
+    if (found != domains_.end()) {
+        return static_cast<std::uint64_t>(found - domains_.begin()) + 1;
+    }
+    domains_.push_back(name);
+    return domains_.size();
+}
+
+Zyn::ZynResult_22_3 PluginEventManager::publishEvent(std::uint64_t domain, int eventId,
+                                                     const Zyn::ZynAny_22_3& payload) {
+    if (payload.isEmpty() || domain == 0 || domain > domains_.size()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    published_.push_back({eventId, payload, domain});
+    return {};
+}
+
 std::size_t PluginEventManager::count(int eventId) const {
     return static_cast<std::size_t>(
         std::count_if(published_.begin(), published_.end(),

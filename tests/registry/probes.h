@@ -79,8 +79,24 @@ class ProbeSettingsService final
 
 class ProbeObject final : public modeling::IBizlogic, public Counted<ProbeObject> {};
 
+// Stage buttons that hold no state: only the registry's lookup of them is probed.
 class ProbeStageButtons final : public modeling::IBizlogic,
                                 public modeling::StageButtonDataServiceBase,
-                                public Counted<ProbeStageButtons> {};
+                                public Counted<ProbeStageButtons> {
+  public:
+    std::int32_t setSink(modeling::IStageButtonPanelSink* /*sink*/) override { return 0; }
+    modeling::IStageButtonPanelSink* getSink() override { return nullptr; }
+    std::int32_t removeSink(modeling::IStageButtonPanelSink* /*sink*/) override { return 0; }
+    std::uint32_t getActiveStage() override { return 0; }
+    void activateStage(std::int32_t /*index*/) override {}
+    void getStageLabels(std::vector<std::string>& /*labels*/) override {}
+    void getStageTooltips(std::vector<std::string>& /*tooltips*/) override {}
+    bool isStageEnabled(std::int32_t /*index*/) override { return false; }
+    bool isStagePopulated(std::int32_t /*index*/) override { return false; }
+    void preselectStage(std::int32_t /*index*/) override {}
+    void clearStage(std::int32_t /*index*/) override {}
+    void getTipColor(std::int32_t /*index*/, std::string& /*color*/) override {}
+    bool areStageButtonsShown() override { return true; }
+};
 
 }  // namespace registry_test

@@ -4,6 +4,7 @@
 // keeps every published event with its payload, in order, so that what was announced can be read.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/kernel/zynany.h"
@@ -20,6 +21,8 @@ inline constexpr int ModalAnalysis = 5004;
 struct PublishedEvent {
     int id = 0;
     Zyn::ZynAny_22_3 payload;
+    // The plug-in event domain it was published in; 0 for the modeling plug-in's own.
+    std::uint64_t domain = 0;
 };
 
 class PluginEventManager {
@@ -30,12 +33,18 @@ class PluginEventManager {
 
     // Keeps the event; an event without payload is refused.
     Zyn::ZynResult_22_3 publishEvent(const int& eventId, const Zyn::ZynAny_22_3& payload);
+    // The id of another plug-in's event domain by its name ("GeomPluginEventDomain"): never 0, the
+    // same for the same name.
+    std::uint64_t getDomainID(const std::string& name);
+    // Keeps the event as published in that domain; refused without payload or without a domain.
+    Zyn::ZynResult_22_3 publishEvent(std::uint64_t domain, int eventId, const Zyn::ZynAny_22_3& payload);
     const std::vector<PublishedEvent>& published() const { return published_; }
     // How many events of the number were published.
     std::size_t count(int eventId) const;
 
   private:
     std::vector<PublishedEvent> published_;
+    std::vector<std::string> domains_;
 };
 
 }  // namespace host
