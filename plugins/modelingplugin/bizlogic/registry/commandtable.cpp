@@ -37,6 +37,7 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/ties/tiestoolproperty.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -112,6 +113,8 @@ const std::array rows{
     featureService(host::discretetie::GestureCommand,
                    &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
     featureService(host::discretetie::CreateCommand, &ZynIBizLogicServiceAccess::createDiscreteTieBizLogicSS),
+    featureObject(host::discretetie::StageButtonsCommand,
+                  &newFeatureObject<TiesToolPropertyStageButtonBizLogic>),
     featureObject(host::commandname::CreateGlueGestureCmd, &newFeatureObject<GlueGestureHandler>),
     featureObject(host::commandname::AddAsmRep, &newFeatureObject<AsmRepBizLogic>),
     featureObject(host::commandname::AddAsmRepWithTie, &newFeatureObject<AsmRepBizLogic>),
