@@ -72,6 +72,28 @@ TEST(ConnectionJourney, ASpringBetweenTwoVerticesIsMadeAtOnceAndUndoneAndRedone)
     EXPECT_EQ(model.bench.fingerprint(), after);
 }
 
+// The part's connector group has no model object of its own: deleting the last connector takes the
+// group along, and undo brings both back.
+TEST(ConnectionJourney, TheLastConnectorDeletedTakesItsGroupAlongAndUndoBringsBothBack) {
+    ConnectorBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(1000.0)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    const auto connectors = model.connectors();
+    ASSERT_EQ(connectors.size(), 1U);
+    const auto made = model.bench.fingerprint();
+    const std::string browser = model.bench.describeBrowser();
+
+    ASSERT_TRUE(model.bench.deleteEntity(connectors.front()->getEntityReference()).isOk());
+    EXPECT_TRUE(model.connectors().empty());
+    EXPECT_EQ(model.bench.describeBrowser().find("Connectors"), std::string::npos);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), made);
+    EXPECT_EQ(model.bench.describeBrowser(), browser);
+}
+
 TEST(ConnectionJourney, PicksThatRepeatAnEndOrSpanPartsAreRefusedAndChangeNothing) {
     ConnectorBench model;
     const auto other = model.bench.addPlate("Other", {10, 10, 2}, {0, 0, 20});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
@@ -27,6 +28,8 @@ constexpr double forceMagnitude = 100.0;
 constexpr std::uint16_t translationUnit = 41;
 constexpr double motionDistance = 2.5;
 constexpr double nodePressure = 1.5;
+constexpr std::uint16_t stiffnessUnit = 336;
+constexpr double springStiffness = 1000.0;
 
 // A running tool and the entity it observes.
 struct Observing {
@@ -127,6 +130,19 @@ Observing variablePressureEditedAfterItsCreation(testsupport::MeshedPlate& model
     return running;
 }
 
+// The connection tool observes the connector it edits; the connector was made with the tool.
+Observing connectorEditedAfterItsCreation(testsupport::MeshedPlate& model) {
+    namespace key = host::panelkey::connection;
+    Observing running{model.bench.startTool(key::Panel), {}};
+    auto& tool = running.tool;
+    EXPECT_TRUE(tool.set(key::SpringStiffness, typed(springStiffness, stiffnessUnit)).isOk());
+    EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    EXPECT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
+    running.observed = onlyOf(host::entitytype::Connection);
+    editObserved(running);
+    return running;
+}
+
 struct ObservedCreation {
     const char* name;
     Observing (*observeAfterItsCreation)(testsupport::MeshedPlate& model);
@@ -138,6 +154,7 @@ const ObservedCreation observedCreations[] = {
     {"force/moment", &forceMomentEditedAfterItsCreation},
     {"enforced motion", &motionEditedAfterItsCreation},
     {"variable pressure", &variablePressureEditedAfterItsCreation},
+    {"connection", &connectorEditedAfterItsCreation},
 };
 
 // What the user sees while the tool runs, but the message area and the log: a deletion and an undo

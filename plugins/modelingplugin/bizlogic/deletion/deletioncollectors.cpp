@@ -82,7 +82,11 @@ void ObjectWithEOMContainerDeletionCollector::collect(const appfw::IEntities& in
         }
         if (container->getChildCount() == members.size()) {
             appendEntity(lists, container);
-            lists.trash.push_back(ObjectPointer(container));
+            // The connectors of a part are a browser group of the host's own, with no model object:
+            // the group leaves the browser and the manager, and only a container object is trashed.
+            if (const auto object = softObjectOf(container)) {
+                lists.trash.push_back(object);
+            }
         }
         for (const auto& member : members) {
             appendEntity(lists, member);
