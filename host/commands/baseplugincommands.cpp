@@ -9,8 +9,10 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/keys/tools.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urfactory.h"
@@ -18,6 +20,7 @@
 #include "host/model/entitylist.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
+#include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 
 namespace host {
 namespace {
@@ -88,6 +91,30 @@ Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& ca
     return {};
 }
 
+bool isCoordinateSystem(const EntityPointer& entity) {
+    CoordinateHelper::SystemPointer system;
+    system.narrowFrom(entity.target(), false);
+    return static_cast<bool>(system);
+}
+
+// Coordinate systems go to the coordinate-system tool's removal, which takes along the nodes and
+// groups of the browser they leave empty and what the view draws of them.
+Zyn::ZynResult_22_3 removeCoordinateSystems(const IEntities& systems, CommandCall& call) {
+    using drovek::vorla::plugin::modeling::ZynICoordinateSystemBizLogicInterface;
+    Zyn::ZynSmartPointer<ZynICoordinateSystemBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(commandname::CreateCoordinateSystem).target(), false);
+    if (!tool) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+    ZynICoordinateSystemBizLogicInterface::Command command;
+    tool->remove(result, systems, command);
+    if (result.isOk()) {
+        call.handBack(command);
+    }
+    return result;
+}
+
 // "entities": the references of the entities to delete. Entities of a type that a tool deletes
 // itself (its delete handler) go to that tool; the host deletes the others.
 }  // namespace
@@ -101,6 +128,13 @@ Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
     }
     drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
     for (const TypeGroup& group : groupByType(entities)) {
+        if (isCoordinateSystem(group.entities[0])) {
+            auto result = removeCoordinateSystems(group.entities, call);
+            if (!result.isOk()) {
+                return result;
+            }
+            continue;
+        }
         auto* handler = registry != nullptr ? registry->getDeleteEntityHandler(group.type) : nullptr;
         if (handler == nullptr) {
             auto result = deleteOwnEntities(group.entities, call);

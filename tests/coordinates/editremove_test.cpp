@@ -1,6 +1,6 @@
 // Coordinate systems changed through the host's "EditCoordinateSystem" command, listed by the group
-// they are filed in, and removed by the tool's service with the browser groups they leave empty,
-// each with undo and redo.
+// they are filed in, and removed by the tool's service (also when the user deletes them) with the
+// browser groups they leave empty, each with undo and redo.
 
 #include <gtest/gtest.h>
 
@@ -214,6 +214,25 @@ TEST(CoordinateSystemRemoval, TakesTheGroupItEmptiesAlongWithUndoAndRedo) {
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
     EXPECT_EQ(view.coordinateSystemsDrawn(), 1U);
+}
+
+// The user's deletion of a system reaches the tool's removal: the system's node and the group it
+// empties go along, and undo brings them back.
+TEST(CoordinateSystemRemoval, ADeletedSystemTakesItsNodeAndTheGroupItEmptiesAlong) {
+    host::Workbench bench;
+    const auto system = createSystem(bench, u"CS 1");
+    ASSERT_TRUE(system);
+    const std::string made = bench.fingerprint();
+    const std::string shown = bench.describeBrowser();
+    ASSERT_NE(shown.find("CS 1"), std::string::npos);
+
+    ASSERT_TRUE(bench.deleteEntity(system->getEntityReference()).isOk());
+    EXPECT_EQ(bench.describeBrowser().find("Coordinate Systems"), std::string::npos);
+    EXPECT_FALSE(host::DisplayNodeManager::instance().queryCoordinateSystemUnRefGroup(false));
+    EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), made);
+    EXPECT_EQ(bench.describeBrowser(), shown);
 }
 
 TEST(CoordinateSystemRemoval, AnEmptyListIsRefusedWithoutCommand) {

@@ -8,6 +8,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
@@ -143,6 +144,20 @@ Observing connectorEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     return running;
 }
 
+// The coordinate-system tool observes the system it edits; the system was made with the tool.
+Observing coordinateSystemEditedAfterItsCreation(testsupport::MeshedPlate& model) {
+    namespace key = host::panelkey::coordinatesystem;
+    Observing running{model.bench.startTool(key::Panel), {}};
+    auto& tool = running.tool;
+    EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    EXPECT_TRUE(tool.set(key::Name, "CS 1").isOk());
+    EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    EXPECT_TRUE(tool.apply().isOk());
+    running.observed = onlyOf(host::entitytype::CoordSystemCartesian);
+    editObserved(running);
+    return running;
+}
+
 struct ObservedCreation {
     const char* name;
     Observing (*observeAfterItsCreation)(testsupport::MeshedPlate& model);
@@ -155,6 +170,7 @@ const ObservedCreation observedCreations[] = {
     {"enforced motion", &motionEditedAfterItsCreation},
     {"variable pressure", &variablePressureEditedAfterItsCreation},
     {"connection", &connectorEditedAfterItsCreation},
+    {"coordinate system", &coordinateSystemEditedAfterItsCreation},
 };
 
 // What the user sees while the tool runs, but the message area and the log: a deletion and an undo
