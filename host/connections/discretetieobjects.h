@@ -25,6 +25,11 @@ class DiscreteTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteTieIn
     bool getDistributionType() override { return state_.state().compliant; }
     bool getDistributionProperty() override { return state_.state().custom; }
     std::uint64_t getCustomDof() override { return state_.state().dof; }
+    void setCustomDof(std::uint64_t dof) override {
+        if (state_.state().dof != dof) {
+            state_.edit().dof = dof;
+        }
+    }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override;
     Zyn::EOM::IEOMNodeTieSequence getNodeTies() override;
     // The representation shows the tie under the tie's own name.

@@ -13,6 +13,7 @@
 #include "host/api/connections/tierecords.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "tests/ties/tiebench.h"
 
 namespace {
@@ -355,6 +356,45 @@ TEST(DiscreteTieRemoval, AWholeDiscreteTieIsRedoneAsTheOneStepItWas) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Discrete Ties");
     EXPECT_EQ(model.bench.fingerprint(), removed);
+}
+
+}  // namespace
+
+namespace {
+
+// The representation's property view renames a discrete tie and gives it and its node ties other
+// degrees of freedom; what is no representation is passed by.
+TEST(DiscreteTieRepEdit, NameAndDegreesOfFreedomReachTheTieAndItsNodeTies) {
+    TwoTies model;
+    const auto service = tietest::tieService();
+    const auto repReference = TieBench::reps()[0]->getEntityReference();
+    Zyn::ZynAny_22_3 reference;
+    reference <<= repReference;
+    const Zyn::CmdParameters changes{{"dof", Zyn::ZynAny_22_3(std::string("123"))},
+                                     {"name", Zyn::ZynAny_22_3(icu::UnicodeString(u"Side ties"))}};
+    const Zyn::CmdParameters parameters{{"entRef", reference}, {"params", Zyn::ZynAny_22_3(changes)}};
+    Zyn::ZynResult_22_3 result;
+    drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface::Command command;
+    model.bench.act([&] { service->editRep(result, parameters, command); });
+    EXPECT_TRUE(result.isOk());
+    EXPECT_TRUE(command);
+    EXPECT_EQ(TieBench::reps()[0]->getName(), u"Side ties");
+    constexpr std::uint64_t firstThree = 7;
+    for (const auto& tie : TieBench::nodeTies()) {
+        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(tie)->getDefinition().dof, firstThree);
+    }
+    std::uint64_t value = 0;
+    service->getTieRepValue(result, {{"entRef", reference}}, value);
+    EXPECT_EQ(value, firstThree);
+
+    Zyn::ZynAny_22_3 other;
+    other <<= TieBench::nodeTies()[0]->getEntityReference();
+    command.release();
+    model.bench.act([&] {
+        service->editRep(result, {{"entRef", other}, {"params", Zyn::ZynAny_22_3(changes)}}, command);
+    });
+    EXPECT_TRUE(result.isOk());
+    EXPECT_FALSE(command);
 }
 
 }  // namespace

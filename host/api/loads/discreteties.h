@@ -36,6 +36,7 @@ class IEOMDiscreteTieInterface : public IEOMObjectInterface {
     virtual bool getDistributionType() = 0;
     virtual bool getDistributionProperty() = 0;
     virtual std::uint64_t getCustomDof() = 0;
+    virtual void setCustomDof(std::uint64_t dof) = 0;
     // The instance whose node ties it gathers.
     virtual ZynSmartPointer<IEOMInstanceInterface> getInstance() = 0;
     // Its live node ties, in the order they were added.

@@ -4,6 +4,7 @@
 // group it used and the undo command of what it did, "EditDiscreteTie" runs its edit of the ties
 // of a container, and the host's deletion hands it the discrete ties and node ties to remove.
 
+#include <cstdint>
 #include <string>
 
 #include "framework/bindings/cmdparameters.h"
@@ -48,6 +49,20 @@ class ZynIDiscreteTieBizLogicInterface : public Zyn::ZynIServiceInterface {
     // with a node tie's model name, or "NodeTiePreviewIds" with the glyph references of node-tie
     // previews; the ties named leave the panel and the working copy. Other keys are ignored.
     virtual void handleTieNotification(const std::string& key, const Zyn::ZynAny_22_3& value) = 0;
+    // The degrees of freedom of the discrete tie whose representation "entRef" names, for the
+    // representation's property view; `value` is left alone for anything else. Always success.
+    virtual void getTieRepValue(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                                std::uint64_t& value) = 0;
+    // The property view's edit of a representation ("entRef"): the changes under "params" ("dof" as
+    // a degree-of-freedom text, reaching every node tie, and "name"), with their undo command.
+    // Success, and no command, for a reference of another type or without both keys.
+    virtual void editRep(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                         Command& command) = 0;
+    // What the last commit of the ties panel deleted: the representations whose node ties went,
+    // with those node ties' names, and the paths of the discrete ties that went whole.
+    virtual void getDeletedNodeTies(appfw::IEntities& owners,
+                                    Zyn::ZynSequence<Zyn::ZynSequence<icu::UnicodeString>>& names) = 0;
+    virtual void getDeletedDiscreteTiePaths(Zyn::ZynSequence<icu::UnicodeString>& paths) = 0;
     // Whether the last creation had to make a new discrete tie, and the group it used.
     virtual bool isNewRepCreated() = 0;
     virtual EntityPointer getTieGroup() = 0;

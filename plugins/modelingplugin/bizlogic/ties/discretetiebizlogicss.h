@@ -78,6 +78,15 @@ class DiscreteTieBizLogicSS final
                         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& nodeTies,
                         Command& command) override;
     void handleTieNotification(const std::string& key, const Zyn::ZynAny_22_3& value) override;
+    void getTieRepValue(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                        std::uint64_t& value) override;
+    void editRep(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
+                 Command& command) override;
+    void getDeletedNodeTies(appfw::IEntities& owners,
+                            Zyn::ZynSequence<Zyn::ZynSequence<icu::UnicodeString>>& names) override;
+    void getDeletedDiscreteTiePaths(Zyn::ZynSequence<icu::UnicodeString>& paths) override {
+        paths = deletedTiePaths_;
+    }
     bool isNewRepCreated() override { return newRepCreated_; }
     EntityPointer getTieGroup() override { return tieGroup_; }
 
