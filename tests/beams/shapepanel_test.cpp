@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/beamkeys.h"
+
 #include "host/api/tools/entconvert.h"
 #include "host/properties/beamobjects.h"
 #include "host/registry/registryaccess.h"
@@ -159,6 +161,21 @@ TEST(BeamShapePanel, ASpanQualifiesWhenItHasAShapeToSweep) {
     const int before = drawn->redraws();
     beams.service().updateSpanById(idOf(with));
     EXPECT_EQ(drawn->redraws(), before + 1);
+}
+
+TEST(BeamShapePanel, ThePanelHearsTheAssignmentToolAndEndsIt) {
+    BeamPanelBench beams;
+    EXPECT_FALSE(beams.service().isAssignToolActive());
+    beams.bench.act([&] { beams.service().exitAssignTool(); });
+    auto tool = beams.bench.startTool(host::panelkey::beamassignment::Panel);
+    EXPECT_TRUE(beams.service().isAssignToolActive());
+    EXPECT_FALSE(beams.service().isAssignToolEditing());
+    EXPECT_NE(std::find(beams.panel.events().begin(), beams.panel.events().end(),
+                        host::beampanel::AssignStateChange),
+              beams.panel.events().end());
+    beams.bench.act([&] { beams.service().exitAssignTool(); });
+    EXPECT_FALSE(tool.isRunning());
+    EXPECT_FALSE(beams.service().isAssignToolActive());
 }
 
 }  // namespace

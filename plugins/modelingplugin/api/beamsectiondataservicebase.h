@@ -61,6 +61,8 @@ class BeamSectionDataServiceBase {
     // Whether the beam assignment tool runs, and whether it edits a span's assignment.
     virtual bool isAssignToolActive() = 0;
     virtual bool isAssignToolEditing() = 0;
+    // Ends the beam assignment tool when it runs to assign or to edit a span.
+    virtual void exitAssignTool() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

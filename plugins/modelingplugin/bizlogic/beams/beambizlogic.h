@@ -72,6 +72,7 @@ class BeamBizlogic : public IBizlogic,
     bool querySpanById(std::uint32_t spanId) override;
     bool isAssignToolActive() override;
     bool isAssignToolEditing() override;
+    void exitAssignTool() override;
 
     // The model's changes of shapes (and of spans, should the host pass them), the session's
     // change and the assignment tool's stage.

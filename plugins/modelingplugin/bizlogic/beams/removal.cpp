@@ -1,7 +1,8 @@
 // Beam shapes and spans taken out of the model: the removal the beam commands and the span tool
 // call, which unassigns their beams, clears the shapes of the spans that used a removed shape and
 // tells the user what went; and the panel's removal of one shape (through the host's deletion) or
-// one span (through the beam removal command), each asked of the user when it is assigned.
+// one span (through the beam removal command), each asked of the user when it is assigned; and the
+// panel's questions to the beam assignment tool and its end of it.
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/tools.h"
 #include "host/api/messages/localstr.h"
@@ -27,6 +29,9 @@
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
+
+// The GUI command that ends the running tool, after the plug-in's name.
+constexpr const char* exitCommand = ".ExitCommand";
 
 // One entity by its quoted name; several by the count of each type label, in the order each label
 // first comes.
@@ -143,6 +148,17 @@ bool BeamBizlogic::isAssignToolActive() {
 bool BeamBizlogic::isAssignToolEditing() {
     IAssignBeamBizLogic* tool = assignTool();
     return tool != nullptr && tool->isEditSpan();
+}
+
+void BeamBizlogic::exitAssignTool() {
+    IAssignBeamBizLogic* tool = assignTool();
+    if (tool == nullptr || !(tool->isAssigning() || tool->isEditSpan())) {
+        return;
+    }
+    if (const auto executive =
+            softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive())) {
+        (void)executive->notify(std::string(host::plugins::ModelingPlugin) + exitCommand, Zyn::ZynAny_22_3());
+    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling
