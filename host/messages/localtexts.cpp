@@ -227,6 +227,7 @@ constexpr LocalText kTexts[] = {
     {"MSG_MULTIDISCRETE_TIE", "discrete ties"},
     {"MSG_DISCRETE_TIE_EDIT_NOT_SENT", "The changes to the ties could not be applied; the panel keeps them."},
     {"MSG_DISCARD_CHANGE", "Discard the changes made to the ties?"},
+    {"BUTTON_DISCARD", "Discard"},
     {"MSG_NODETIE_REFPOINT_REMOVE", "The reference point of the node tie was removed."},
     {"MSG_SINGLE_NODETIE_REFPOINT", "{0} takes one node-tie reference point: the first one picked is kept."},
 

@@ -274,6 +274,28 @@ TEST(DiscreteTieEdit, ATieMadeWhileTheEditIsOpenJoinsItAndOutlivesTheCommit) {
     EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B", u"Tie-C"}));
 }
 
+TEST(DiscreteTieEdit, ThePanelClosesOnChangesNotYetAppliedOnlyWhenTheUserLetsThemGo) {
+    TwoTies model;
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    panel().clearEvents();
+    ASSERT_TRUE(fire(model.bench, "Try2CloseDiscreteTiesPanel"));
+    EXPECT_TRUE(panel().wasSent("ClosePanel"));
+
+    auto& rows = panel().getTieRows();
+    const std::wstring tieRowName = rows[0].name;
+    rows[0].name = L"Front ties";
+    model.editRow(tieRowName, 0);
+    ASSERT_TRUE(fire(model.bench, "DiscreteTieName"));
+    panel().clearEvents();
+    model.bench.answerDialogs({host::DialogAnswer::Cancel});
+    ASSERT_TRUE(fire(model.bench, "Try2CloseDiscreteTiesPanel"));
+    EXPECT_FALSE(panel().wasSent("ClosePanel"));
+    EXPECT_EQ(tietest::lastMessage(model.bench).key, "MSG_DISCARD_CHANGE");
+    model.bench.answerDialogs({host::DialogAnswer::First});
+    ASSERT_TRUE(fire(model.bench, "Try2CloseDiscreteTiesPanel"));
+    EXPECT_TRUE(panel().wasSent("ClosePanel"));
+}
+
 // "EditDiscreteTie" run as the commit runs it; the lists live until it ends.
 Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const DataBunch& changes, bool withContainer = true) {
     const auto container =

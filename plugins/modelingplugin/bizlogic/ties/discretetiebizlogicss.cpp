@@ -155,6 +155,7 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"DiscereTiesEditDone", &T::onEditDone, true, false},
         {"DeleteDiscreteTie", &T::onDeleteDiscreteTie, true, false},
         {"DeleteNodeTie", &T::onDeleteNodeTie, true, false},
+        {"Try2CloseDiscreteTiesPanel", &T::onTryClosePanel, false, false},
     };
 }
 

@@ -209,6 +209,7 @@ class DiscreteTieBizLogicSS final
     void unmarkReps(bool endOfEdit);
     void setApplyButtonEnabled(bool enabled);
     void onNewDiscreteTie();
+    void onTryClosePanel();
 
     // Ties deleted in the panel or named by a notification, and the model's entities deleted.
     void deleteEntities(const host::EntityReferenceSequence& entities);

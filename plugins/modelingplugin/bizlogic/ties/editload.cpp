@@ -1,6 +1,7 @@
 // The edit of a discrete-tie container: opening it loads its ties into the working copy and the
 // panel's rows and marks its representations; a new discrete tie joins the copy under a default
-// name; finishing commits the copy and loads it again; ending drops the edit and its marks.
+// name; finishing commits the copy and loads it again; ending drops the edit and its marks; the
+// panel closes on changes not yet applied only when the user lets them go.
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
@@ -24,6 +25,11 @@ constexpr const char* newTieEvent = "NewDiscreteTie";
 constexpr const char* applyOnEvent = "EnabelDiscreteTiesApplyButton";
 constexpr const char* applyOffEvent = "DisableDiscreteTiesApplyButton";
 constexpr const char* notSentMessage = "MSG_DISCRETE_TIE_EDIT_NOT_SENT";
+// The question before the panel closes on changes not yet applied.
+constexpr const char* discardMessage = "MSG_DISCARD_CHANGE";
+constexpr const char* discardButton = "BUTTON_DISCARD";
+constexpr const char* discardTitle = "10077";
+constexpr const char* closePanelEvent = "ClosePanel";
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using RepPointer = DiscreteTieBizLogicSS::RepPointer;
@@ -220,6 +226,17 @@ void DiscreteTieBizLogicSS::onNewDiscreteTie() {
     newTieRows_.push_back(row);
     sendPanelEvent(newTieEvent);
     setApplyButtonEnabled(true);
+}
+
+void DiscreteTieBizLogicSS::onTryClosePanel() {
+    if (applyEnabled_ && !host::MessageHandler::showPopMessage(host::LocalStr(discardMessage, "").getUStr(),
+                                                               host::Severity::Warning,
+                                                               host::LocalStr(discardButton, "").getUStr(),
+                                                               host::LocalStr(discardTitle, "").getUStr())
+                              .isOk()) {
+        return;
+    }
+    sendPanelEvent(closePanelEvent);
 }
 
 void DiscreteTieBizLogicSS::setApplyButtonEnabled(bool enabled) {
