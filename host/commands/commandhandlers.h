@@ -196,6 +196,11 @@ Zyn::ZynResult_22_3 createShellSection(CommandCall& call);
 Zyn::ZynResult_22_3 cloneShellSection(CommandCall& call);
 Zyn::ZynResult_22_3 removeShellSection(CommandCall& call);
 
+// The auto-thickness assignments (thicknesscommands.cpp): the request under
+// `thicknesskey::AssignData` goes to the tool's operation, whose undo command is stacked.
+Zyn::ZynResult_22_3 autoAssignThickness(CommandCall& call);
+Zyn::ZynResult_22_3 semiAutoAssignThickness(CommandCall& call);
+
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.
 Zyn::ZynResult_22_3 flipTopologyDirection(CommandCall& call);

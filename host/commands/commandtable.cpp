@@ -21,6 +21,7 @@
 #include "host/api/keys/tools.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/thicknesskeys.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -118,6 +119,9 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::CreateShellSection, &commands::createShellSection},
     CommandRow{plugins::ModelingPlugin, commandname::CloneShellSection, &commands::cloneShellSection},
     CommandRow{plugins::ModelingPlugin, commandname::RemoveShellSection, &commands::removeShellSection},
+    CommandRow{plugins::ModelingPlugin, commandname::thickness::AutoAssign, &commands::autoAssignThickness},
+    CommandRow{plugins::ModelingPlugin, commandname::thickness::SemiAutoAssign,
+               &commands::semiAutoAssignThickness},
     CommandRow{plugins::GeomPlugin, commandname::FlipTopologyDirectionCommand,
                &commands::flipTopologyDirection},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDisplacementConstraintCmd2,

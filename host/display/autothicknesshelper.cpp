@@ -73,6 +73,83 @@ class GeomSession final : public Zyn::Framework::ZynObjectImpl<ZynIGeomSessionIn
 
 }  // namespace
 
+namespace {
+
+ThicknessToolState& toolState() {
+    return contour().toolState();
+}
+
+std::vector<std::int32_t> faceIdsOf(const GeometryObjectSequence& faces) {
+    std::vector<std::int32_t> ids;
+    for (const GeometryPointer& face : faces) {
+        const std::int32_t id = face.isNull() ? 0 : topologyIdOf(face->topoKey());
+        if (isFaceOfModel(id)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+GeometryObjectSequence facesOf(const std::vector<std::int32_t>& ids) {
+    GeometryObjectSequence faces;
+    for (const std::int32_t id : ids) {
+        if (isFaceOfModel(id)) {
+            faces.push_back(geometryObjectOf(*topoKeyOfTopologyId(id)));
+        }
+    }
+    return faces;
+}
+
+}  // namespace
+
+void AutoThicknessHelper::setWaitingForGeometryUpdateDone(bool waiting) {
+    toolState().waitingForGeometryUpdate = waiting;
+}
+
+bool AutoThicknessHelper::isWaitingForGeometryUpdateDone() {
+    return toolState().waitingForGeometryUpdate;
+}
+
+void AutoThicknessHelper::setWaitingForMeshUpdateDone(bool waiting) {
+    toolState().waitingForMeshUpdate = waiting;
+}
+
+bool AutoThicknessHelper::isWaitingForMeshUpdateDone() {
+    return toolState().waitingForMeshUpdate;
+}
+
+void AutoThicknessHelper::setEnableRefreshColorRangle(bool enabled) {
+    toolState().colourRangeRefresh = enabled;
+}
+
+bool AutoThicknessHelper::isEnableRefreshColorRangle() {
+    return toolState().colourRangeRefresh;
+}
+
+void AutoThicknessHelper::setShowThicknessButtonOn(bool on) {
+    toolState().showThicknessButtonOn = on;
+}
+
+bool AutoThicknessHelper::isShowThicknessButtonOn() {
+    return toolState().showThicknessButtonOn;
+}
+
+void AutoThicknessHelper::setAddedDisplayFaces(const GeometryObjectSequence& faces) {
+    toolState().addedFaces = faceIdsOf(faces);
+}
+
+GeometryObjectSequence AutoThicknessHelper::getAddedDisplayFaces() {
+    return facesOf(toolState().addedFaces);
+}
+
+void AutoThicknessHelper::setRemovedDisplayFaces(const GeometryObjectSequence& faces) {
+    toolState().removedFaces = faceIdsOf(faces);
+}
+
+GeometryObjectSequence AutoThicknessHelper::getRemovedDisplayFaces() {
+    return facesOf(toolState().removedFaces);
+}
+
 std::int32_t AutoThicknessHelper::getShowThicknessType() {
     return contour().showType();
 }

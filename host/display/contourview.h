@@ -28,8 +28,22 @@ struct ContourPaint {
     }
 };
 
+// What the auto-thickness tool tells the view between its operations: whether the view waits for
+// a geometry or mesh update to colour again, whether a colouring may widen its range, whether the
+// show-thickness button is on, and the faces an undo or redo added to or took from the colouring.
+struct ThicknessToolState {
+    bool waitingForGeometryUpdate = false;
+    bool waitingForMeshUpdate = false;
+    bool colourRangeRefresh = true;
+    bool showThicknessButtonOn = false;
+    std::vector<std::int32_t> addedFaces;
+    std::vector<std::int32_t> removedFaces;
+};
+
 class ContourView {
   public:
+    ThicknessToolState& toolState() { return toolState_; }
+
     std::int32_t showType() const { return showType_; }
     void setShowType(std::int32_t type) { showType_ = type; }
 
@@ -72,6 +86,8 @@ class ContourView {
     std::size_t paintedElementCount(std::int64_t mesh) const;
 
   private:
+    ThicknessToolState toolState_;
+
     // The paints of one mesh's elements. A contour paints a mesh's elements in the order of their
     // ids, so paints are appended in one array and put in order only when one came out of it; the
     // latest paint of an element holds. A contour paints a whole mesh with one map, so the maps are

@@ -69,6 +69,11 @@ std::optional<RayHit> firstHit(const BodyGeometry& body, const Zyn::ZynDouble3DP
 std::vector<RayHit> lineHits(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
                              const Zyn::ZynDouble3DPoint& direction,
                              std::span<const std::uint32_t> faces = {});
+// For each point, every crossing of the whole line through it along its direction, as `lineHits`
+// gives them; one intersector serves every point.
+std::vector<std::vector<RayHit>> lineHitsOfPoints(const BodyGeometry& body,
+                                                  std::span<const Zyn::ZynDouble3DPoint> points,
+                                                  std::span<const Zyn::ZynDouble3DPoint> directions);
 // For each point, the distance to the nearest face crossing along its direction and against it;
 // -1 for a side where the line meets no face.
 std::vector<std::pair<double, double>> twoSidedDistances(const BodyGeometry& body,

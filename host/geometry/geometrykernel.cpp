@@ -14,6 +14,7 @@
 #include "host/geometry/bodymeasures.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/geomtess.h"
+#include "host/geometry/thicknessqueries.h"
 
 namespace host {
 
@@ -176,7 +177,9 @@ class TevkEntity final : public Zyn::Framework::ZynObjectImpl<ZynITevkEntityInte
     TopoKey key_;
 };
 
-class QueryTool final : public Zyn::Framework::ZynObjectImpl<TevkIQueryToolInterface> {
+// The query tool answers the thickness questions too; they live in thicknessqueries.cpp.
+class QueryTool final
+    : public Zyn::Framework::ZynObjectImpl<TevkIQueryToolInterface, TevkIThicknessQueryInterface> {
   public:
     Zyn::ZynSmartPointer<ZynITevkEntityInterface> getEntity(std::int32_t topologyId) override {
         const auto key = topoKeyOfTopologyId(topologyId);
@@ -232,6 +235,31 @@ class QueryTool final : public Zyn::Framework::ZynObjectImpl<TevkIQueryToolInter
         upper = box.max;
         return {};
     }
+
+    Zyn::ZynResult_22_3 queryTwoSidedDistances(std::int32_t /*sheet*/, std::int32_t body,
+                                               const PointSequence& points, const PointSequence& directions,
+                                               Zyn::ZynSequence<double>& distances) override {
+        return thickness::twoSidedDistances(body, points, directions, distances);
+    }
+    Zyn::ZynResult_22_3 queryFacePositions(const PointSequence& points, const PointSequence& directions,
+                                           const TevkLongList& faces,
+                                           Zyn::ZynSequence<MeasuredPair>& positions) override {
+        return thickness::facePositions(points, directions, faces, positions);
+    }
+    Zyn::ZynResult_22_3 queryBatchPositions(const TevkLongList& sheets,
+                                            const Zyn::ZynSequence<TevkLongList>& faces,
+                                            Zyn::ZynSequence<MeasuredPair>& positions) override {
+        return thickness::batchPositions(sheets, faces, positions);
+    }
+    Zyn::ZynSequence<SheetSolids> querySolidsOfSheetFaces(const TevkLongList& sheetFaces,
+                                                          const TevkLongList& solids) override {
+        return thickness::solidsOfSheetFaces(sheetFaces, solids);
+    }
+    Zyn::ZynResult_22_3 queryFacePairs(const TevkLongList& sheetFaces, const TevkLongList& solids,
+                                       double tolerance, Zyn::ZynSequence<PendingFacePair>& pairs) override {
+        return thickness::facePairs(sheetFaces, solids, tolerance, pairs);
+    }
+    TevkLongList queryBodyFaces(std::int32_t body) override { return thickness::bodyFaces(body); }
 };
 
 }  // namespace

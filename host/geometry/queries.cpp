@@ -232,6 +232,21 @@ std::vector<RayHit> lineHits(const BodyGeometry& body, const Zyn::ZynDouble3DPoi
     return LineIntersector(body.impl(), faces).hits(origin, direction);
 }
 
+std::vector<std::vector<RayHit>> lineHitsOfPoints(const BodyGeometry& body,
+                                                  std::span<const Zyn::ZynDouble3DPoint> points,
+                                                  std::span<const Zyn::ZynDouble3DPoint> directions) {
+    if (points.size() != directions.size()) {
+        throw std::invalid_argument("one direction per point is needed");
+    }
+    LineIntersector intersector(body.impl(), {});
+    std::vector<std::vector<RayHit>> out;
+    out.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        out.push_back(intersector.hits(points[i], directions[i]));
+    }
+    return out;
+}
+
 std::vector<std::pair<double, double>> twoSidedDistances(const BodyGeometry& body,
                                                          std::span<const Zyn::ZynDouble3DPoint> points,
                                                          std::span<const Zyn::ZynDouble3DPoint> directions) {

@@ -369,4 +369,11 @@ Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> PluginHelper::getMesh
                           : getMeshForGeometry(getDisplayEnityReference(piece));
 }
 
+bool PluginHelper::isSurfaceMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& mesh) {
+    constexpr std::int32_t kShellDimension = 2;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> body;
+    body.narrowFrom(mesh.target(), false);
+    return !body.isNull() && body->getMeshDimension() == kShellDimension;
+}
+
 }  // namespace host

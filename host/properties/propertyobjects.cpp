@@ -169,23 +169,32 @@ bool DiscreteRegionObject::evaluate(std::int64_t elementId, std::int64_t argumen
 }
 
 void DiscreteRegionObject::setValues(ObjectId meshBody, const std::map<std::int64_t, double>& values) {
-    auto next = std::make_shared<FieldValues>();
-    for (const auto& held : state_.state().field->values) {
-        if (held.meshBody != meshBody) {
-            next->values.push_back(held);
+    const RegionLayout& held = *state_.state().layout;
+    RegionLayout next;
+    next.kind = held.kind;
+    std::vector<std::int64_t> renumbered(held.meshes.size(), -1);
+    for (std::size_t m = 0; m < held.meshes.size(); ++m) {
+        if (held.meshes[m] != meshBody) {
+            renumbered[m] = static_cast<std::int64_t>(next.meshes.size());
+            next.meshes.push_back(held.meshes[m]);
         }
     }
+    for (std::size_t i = 0; i < held.elementIds.size(); ++i) {
+        const std::int64_t mesh = renumbered[static_cast<std::size_t>(held.meshIndices[i])];
+        if (mesh >= 0) {
+            next.elementIds.push_back(held.elementIds[i]);
+            next.values.push_back(held.values[i]);
+            next.meshIndices.push_back(mesh);
+        }
+    }
+    const auto position = static_cast<std::int64_t>(next.meshes.size());
+    next.meshes.push_back(meshBody);
     for (const auto& [element, value] : values) {
-        next->values.push_back({meshBody, element, value});
+        next.elementIds.push_back(element);
+        next.values.push_back(value);
+        next.meshIndices.push_back(position);
     }
-    std::ranges::sort(next->values, {},
-                      [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); });
-    Fingerprint print;
-    for (const auto& v : next->values) {
-        print.add(v.meshBody).add(v.element).add(v.value);
-    }
-    next->hash = print.word();
-    state_.edit().field = std::move(next);
+    writeLayout(std::move(next));
 }
 
 bool ShellSectionObject::definesThickness() const {

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/api/properties/properties.h"
+#include "host/api/properties/sectionthickness.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -111,22 +113,52 @@ struct FieldValues {
     std::uint64_t contentHash() const { return hash; }
 };
 
-struct DiscreteRegionState {
-    std::shared_ptr<const FieldValues> field = std::make_shared<const FieldValues>();
+// A field's entries as they were written: element i has value i and belongs to the mesh body at
+// position meshIndex[i] of `meshes`. Shared and never changed, so that an untouched field of a
+// million elements costs one pointer in a step.
+struct RegionLayout {
+    std::int32_t kind = 0;
+    std::vector<std::int64_t> elementIds;
+    std::vector<double> values;
+    std::vector<std::int64_t> meshIndices;
+    std::vector<ObjectId> meshes;
+    std::uint64_t hash = 0;
+    std::uint64_t contentHash() const { return hash; }
 };
 
-class DiscreteRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteRegionInterface,
-                                                        Zyn::EOM::IEOMDiscreteRegionQueryInterface> {
+struct DiscreteRegionState {
+    std::shared_ptr<const FieldValues> field = std::make_shared<const FieldValues>();
+    std::shared_ptr<const RegionLayout> layout = std::make_shared<const RegionLayout>();
+    drovek::vorla::plugin::modeling::SettedFloatValue maximum;
+};
+
+class DiscreteRegionObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMDiscreteRegionInterface, Zyn::EOM::IEOMDiscreteRegionQueryInterface,
+                           Zyn::EOM::IEOMDiscreteRegionDataInterface> {
   public:
     explicit DiscreteRegionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionQueryInterface> getQuery() override;
     std::int64_t argumentFor(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody) override;
     bool evaluate(std::int64_t elementId, std::int64_t argument, Zyn::EOM::SectionValue& value) override;
 
+    bool writeData(std::int32_t kind, const Zyn::DynamicArray::ArrayPtr1<std::int64_t>& elementIds,
+                   const Zyn::DynamicArray::ArrayPtr1<double>& values,
+                   const Zyn::DynamicArray::ArrayPtr1<std::int64_t>& meshIndices,
+                   const Zyn::EOM::MeshBodySequence& meshes, bool keepExisting) override;
+    void readData(std::int64_t meshPosition, Zyn::ZynSequence<std::int64_t>& elementIds,
+                  Zyn::ZynSequence<double>& values, Zyn::ZynSequence<std::int64_t>& meshIndices) override;
+    Zyn::EOM::MeshBodySequence getMeshList() override;
+    std::int32_t getKind() override { return state_.state().layout->kind; }
+    void setMaxThickness(const Zyn::EOM::SettedFloatValue& maximum) override;
+    Zyn::EOM::SettedFloatValue getMaxThickness() override { return state_.state().maximum; }
+
     // Host side: the values of a mesh body's elements, replacing those it had.
     void setValues(ObjectId meshBody, const std::map<std::int64_t, double>& values);
 
   private:
+    // Writes the layout, the lookup built from it, and the references to its mesh bodies.
+    void writeLayout(RegionLayout layout);
+
     Journaled<DiscreteRegionState> state_{this};
 };
 
@@ -141,8 +173,28 @@ struct ShellSectionState {
     ObjectId offsetRegion = NoObject;
 };
 
+// A face pair as the section keeps it: faces by key, bodies by id.
+struct StoredFacePair {
+    std::string midFace;
+    std::vector<std::string> topFaces;
+    std::vector<std::string> bottomFaces;
+    std::vector<ObjectId> bodies;
+};
+
+// What the thickness tool keeps on a section beside its values.
+struct ShellThicknessState {
+    bool maximumSet = false;
+    drovek::vorla::plugin::modeling::SettedFloatValue maximum;
+    bool toleranceSet = false;
+    drovek::vorla::plugin::modeling::SettedFloatValue tolerance;
+    bool associationBroken = false;
+    std::vector<StoredFacePair> facePairs;
+};
+
 class ShellSectionObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMShellSectionPropertyInterface, Zyn::EOM::ISectionPropertyInterface> {
+    : public EOMObjectImpl<Zyn::EOM::IEOMShellSectionPropertyInterface, Zyn::EOM::ISectionPropertyInterface,
+                           Zyn::EOM::IEOMShellThicknessInterface,
+                           Zyn::EOM::IEOMFacePairsCollectionInterface> {
   public:
     using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface>;
 
@@ -155,6 +207,27 @@ class ShellSectionObject final
     RegionPointer getOffsetRegion() override { return regionOf(state_.state().offsetRegion); }
     std::uint32_t getGlobalAttributeId() override { return attributeId_.state(); }
     void setGlobalAttributeId(std::uint32_t id) override;
+
+    bool isMaxThicknessSet() override { return thickness_.state().maximumSet; }
+    Zyn::EOM::SettedFloatValue getMaxThickness() override { return thickness_.state().maximum; }
+    void setMaxThickness(const Zyn::EOM::SettedFloatValue& maximum) override;
+    bool isToleranceSet() override { return thickness_.state().toleranceSet; }
+    Zyn::EOM::SettedFloatValue getTolerance() override { return thickness_.state().tolerance; }
+    void setTolerance(const Zyn::EOM::SettedFloatValue& tolerance) override;
+    void setThicknessRegion(const RegionPointer& region) override;
+    void setOffsetRegion(const RegionPointer& region) override;
+    void clearThickness() override;
+    void clearOffset() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMFacePairsCollectionInterface> getFacePairsCollection() override;
+    bool isAssociationBroken() override { return thickness_.state().associationBroken; }
+    void setAssociationBroken(bool broken) override;
+
+    void addFacePairs(const Zyn::EOM::FacePairs& pairs) override;
+    Zyn::EOM::FacePairs getFacePairs() override;
+    void removeFacePairs(const Zyn::ZynSequence<std::int32_t>& positions) override;
+    std::int32_t getFacePairCount() override {
+        return static_cast<std::int32_t>(thickness_.state().facePairs.size());
+    }
 
     // Host side: a constant thickness and offset, or fields (a region's id; none: constant).
     void setConstant(Zyn::EOM::SectionValue thickness, Zyn::EOM::SectionValue offset);
@@ -169,8 +242,11 @@ class ShellSectionObject final
     RegionPointer regionOf(ObjectId region) const;
     void write(const ShellSectionState& next);
 
+    void writeThickness(const ShellThicknessState& next);
+
     Journaled<ShellSectionState> state_{this};
     Journaled<std::uint32_t> attributeId_{this, 0};
+    Journaled<ShellThicknessState> thickness_{this};
 };
 
 struct ShellSectionEntityState {

@@ -14,6 +14,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/loads/variablepressure.h"
+#include "host/api/properties/thicknessrecords.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -210,6 +211,29 @@ void takePointMassRecords(const Zyn::ZynAny_22_3& any) {
     }
 }
 
+// The thickness requests: every list they carry is walked, and a request reads back as written.
+void takeThicknessRecords(const Zyn::ZynAny_22_3& any) {
+    try {
+        modeling::AutoAssignData automatic;
+        modeling::SemiAutoAssignData pair;
+        volatile std::int64_t sink = 0;
+        if (take(any, automatic)) {
+            sink = touchList(automatic.midSurfaces) + touchList(automatic.solids);
+            modeling::AutoAssignData again;
+            expect((Zyn::ZynAny_22_3(automatic) >>= again) && again.approach == automatic.approach &&
+                       again.extra == automatic.extra && again.maxThickness == automatic.maxThickness &&
+                       again.tolerance == automatic.tolerance,
+                   "an automatic thickness request reads back as written");
+        }
+        if (take(any, pair)) {
+            sink = touchList(pair.midFace) + touchList(pair.topFaces) + touchList(pair.bottomFaces);
+        }
+        (void)sink;
+    } catch (const Zyn::ZynSystemException_22&) {
+        return;
+    }
+}
+
 void takeBasics(const Zyn::ZynAny_22_3& any) {
     int integer = 0;
     double real = 0;
@@ -297,6 +321,8 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<modeling::PointMassParamData>(),
         Zyn::typeCodeOf<modeling::PointMassRegionParam>(),
         Zyn::typeCodeOf<modeling::PointMassRemoteParam>(),
+        Zyn::typeCodeOf<modeling::AutoAssignData>(),
+        Zyn::typeCodeOf<modeling::SemiAutoAssignData>(),
     };
     return codes;
 }
@@ -307,6 +333,7 @@ void takeEveryType(const Zyn::ZynAny_22_3& any) {
     takeInterfaces(any);
     takeHostRecords(any);
     takePointMassRecords(any);
+    takeThicknessRecords(any);
     Zyn::CmdParameters parameters;
     if (take(any, parameters)) {
         for (const auto& entry : parameters) {

@@ -132,6 +132,8 @@ class PluginHelper {
         const EntityReference& geometry);
     static Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getMeshForGeometry(
         const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& geometry);
+    // True for a mesh of shell elements (a mesh of dimension 2).
+    static bool isSurfaceMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& mesh);
     // True for commands of the modeling plug-in's undo/redo framework.
     static bool isUndoRedoCommand(const Zyn::ZynIService& command);
 

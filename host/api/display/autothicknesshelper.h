@@ -46,6 +46,24 @@ class AutoThicknessHelper {
     static void getVisibleFaces(bool shown, TevkLongList& faces);
     static void setFaceHidden(std::int32_t face, bool hidden);
 
+    // The switches the tool and its undo command set for the view: a colouring waits for the
+    // geometry or the mesh to be shown again, a colouring widens its range, and the show-thickness
+    // button. All start off but the range refresh.
+    static void setWaitingForGeometryUpdateDone(bool waiting);
+    static bool isWaitingForGeometryUpdateDone();
+    static void setWaitingForMeshUpdateDone(bool waiting);
+    static bool isWaitingForMeshUpdateDone();
+    static void setEnableRefreshColorRangle(bool enabled);
+    static bool isEnableRefreshColorRangle();
+    static void setShowThicknessButtonOn(bool on);
+    static bool isShowThicknessButtonOn();
+    // The faces an undo or redo adds to, or takes from, the colouring; faces out of the model are
+    // passed by.
+    static void setAddedDisplayFaces(const GeometryObjectSequence& faces);
+    static GeometryObjectSequence getAddedDisplayFaces();
+    static void setRemovedDisplayFaces(const GeometryObjectSequence& faces);
+    static GeometryObjectSequence getRemovedDisplayFaces();
+
     static std::int32_t getSectionState(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& section);
     // True for a mesh body out of the model or in the trash bin, and for an empty one.
     static bool isMeshBodyInTrashBin(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody);

@@ -222,7 +222,7 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
     GroupMap detach;
     AttributeGroups groups;
     for (const auto& object : assigned) {
-        const auto entity = strictCast<IBaseEntityInterface>(object);
+        const auto entity = softCast<IBaseEntityInterface>(object);
         const auto assignable = strictCast<IAssignableInterface>(entity);
         if (entity.isNull() || !assignable->isAssigned()) {
             continue;
@@ -246,7 +246,7 @@ void URAssignImp::updateAttributeNodes(const Zyn::EOM::IEOMObjectSequence& assig
     detachAll(detach, browser);
     groups.forget();
     for (const auto& object : unassigned) {
-        const auto entity = strictCast<IBaseEntityInterface>(object);
+        const auto entity = softCast<IBaseEntityInterface>(object);
         if (entity.isNull()) {
             continue;
         }

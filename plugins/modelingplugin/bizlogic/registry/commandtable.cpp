@@ -21,6 +21,7 @@
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/thicknesskeys.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"
@@ -37,6 +38,7 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
+#include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/ties/tiestoolproperty.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -105,6 +107,8 @@ const std::array rows{
     featureObject(host::commandname::beam::CloneBeamSpan, &newFeatureObject<BeamBizlogic>),
     featureObject(host::commandname::Show2DBeamSpan, &newFeatureObject<BeamBizlogic>),
     featureObject(host::commandname::Show3DBeamSpan, &newFeatureObject<BeamBizlogic>),
+    featureObject(host::commandname::thickness::AutoAssign, &newFeatureObject<AutoThicknessBizlogic>),
+    featureObject(host::commandname::thickness::SemiAutoAssign, &newFeatureObject<AutoThicknessBizlogic>),
     featureService(host::commandname::CreateCoordinateSystem,
                    &ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
     featureService(host::commandname::EditCoordinateSystem,

@@ -1,0 +1,46 @@
+#pragma once
+// The names the auto-thickness tool, its commands and the host's shell sections share: the command
+// names the tool is filed under and invokes, the parameter keys of those commands, and the names
+// of the values a section and a face keep for the tool.
+
+namespace host::commandname::thickness {
+inline constexpr const char* Gesture = "CommonThicknessGesture";
+inline constexpr const char* Assign = "AssignThickness";
+inline constexpr const char* Edit = "EditThickness";
+inline constexpr const char* AutoAssign = "AutoAssignThickness";
+inline constexpr const char* SemiAutoAssign = "SemiAutoAssignThickness";
+inline constexpr const char* Recalculate = "RecalculateThickness";
+inline constexpr const char* RecalculateWhole = "RecalculateWholeThickness";
+inline constexpr const char* AssignConstant = "AssignConstantThickness";
+inline constexpr const char* RecalculateButton = "RecalculateButtonExecute";
+inline constexpr const char* AssignInRecalculate = "AssinThicknessInRecalculate";
+inline constexpr const char* ShellSideSurface = "CreateTaperSweptRefFaceAndPath";
+// The display commands the tool's undo command runs.
+inline constexpr const char* ClearDisplay = "ClearThicknessDisplay";
+inline constexpr const char* ChangeDisplayType = "ChangeThicknessDisplayType";
+
+// Every name the registry files the tool's one shared object under, in the order of registration.
+inline constexpr const char* Filed[] = {
+    Gesture,         Assign,           Edit,           AutoAssign,        SemiAutoAssign,
+    Recalculate,     RecalculateWhole, AssignConstant, RecalculateButton, AssignInRecalculate,
+    ShellSideSurface};
+}  // namespace host::commandname::thickness
+
+namespace host::thicknesskey {
+// The request record of an assignment command.
+inline constexpr const char* AssignData = "assignData";
+// The display type "ChangeThicknessDisplayType" switches to.
+inline constexpr const char* DisplayType = "displayType";
+// Which way a mid face's thickness was measured: 1 between two parallel faces, 2 between picked
+// faces, 0 otherwise.
+inline constexpr const char* FacePairType = "SectionFacePairType";
+// Set on a section whose face pairs no longer match its faces.
+inline constexpr const char* AssociationBroken = "ObjEdit.ShellSection.Asso.Broken";
+}  // namespace host::thicknesskey
+
+namespace host::panelkey::thickness {
+// The refresh of the section views, held off around every bulk edit of sections.
+inline constexpr const char* ShellSectionRefresh = "ShellSection";
+// The edit panel's container in the tool's panel.
+inline constexpr const char* EditThickContainer = "Modeling.CT.EditThickContainer";
+}  // namespace host::panelkey::thickness

@@ -1,0 +1,27 @@
+#pragma once
+// The commands of the auto-thickness tool, as the host's thickness commands call them on the one
+// object the registry files under the tool's command names. An operation that changes the model
+// keeps what it changed as one undo command, which the caller takes with `takeUndoCommand` and
+// stacks; an operation that fails keeps nothing to undo.
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
+#include "host/api/properties/thicknessrecords.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class IAutoThicknessBizlogic {
+  public:
+    virtual ~IAutoThicknessBizlogic() = default;
+
+    // Measures the picked mid-surfaces against the picked solids and gives them shell sections.
+    virtual Zyn::ZynResult_22_3 autoAssign(const AutoAssignData& request) = 0;
+    // Measures one mid face between the picked top and bottom faces and gives it a shell section.
+    virtual Zyn::ZynResult_22_3 semiAutoAssign(const SemiAutoAssignData& request) = 0;
+    // The undo command of the last operation that changed the model; a command with nothing in it
+    // when there was none. The caller owns it.
+    virtual Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() = 0;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

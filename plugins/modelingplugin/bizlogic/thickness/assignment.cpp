@@ -1,0 +1,209 @@
+// The automatic and the face-pair assignment: every pending sheet, or the one picked mid face, is
+// measured; equal results are grouped and become shell sections.
+
+#include <stdexcept>
+
+#include "host/api/base/pluginhelper.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/properties/thicknesskeys.h"
+#include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/thickness/sectionsfrompairs.h"
+#include "plugins/modelingplugin/bizlogic/thickness/sheetmeasurement.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr const char16_t* kNoMesh = u"No mesh found.";
+
+host::EntityReference displayReferenceOf(std::int32_t topologyId) {
+    const auto key = host::topoKeyOfTopologyId(topologyId);
+    return key ? host::PluginHelper::getDisplayEnityReference(host::geometryObjectOf(*key))
+               : host::EntityReference();
+}
+
+// Binds the record's mesh and its inverse relation; says so when there is none.
+bool bindMesh(AutoThickData& record) {
+    if (record.readMesh() && record.buildInverseRelationship()) {
+        return true;
+    }
+    host::MessageHandler::showMessage(icu::UnicodeString(kNoMesh), host::Severity::Error);
+    return false;
+}
+
+bool contains(const host::TevkLongList& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 AutoThicknessBizlogic::autoAssign(const AutoAssignData& request) {
+    beginOperation();
+    const SuspendedRefresh refresh(host::panelkey::thickness::ShellSectionRefresh);
+    if (pendingFacePairs_.empty()) {
+        (void)prepareFacePairs(request);
+    }
+    // Nothing to measure is the sheets meeting no solid face: no section, nothing to undo.
+    if (pendingSheetIds_.empty()) {
+        lastResult_ = Zyn::ZynResult_22_3(kNoFacePair);
+        return Zyn::ZynResult_22_3::failure();
+    }
+    measurePendingSheets(request);
+    orderByPendingSheets();
+    sameSelection_ = isSameSelection();
+    lastSheetIds_ = pendingSheetIds_;
+    lastBodyIds_ = pendingBodyIds_;
+    pendingSheetIds_.clear();
+    pendingBodyIds_.clear();
+    pendingFacePairs_.clear();
+    std::vector<ThicknessGroup> groups;
+    buildThicknessGroups(measuredData_, request.approach, request.useOffset, false, groups);
+    mergeThicknessGroups(measuredData_, groups);
+    createSections(request, groups);
+    return {};
+}
+
+void AutoThicknessBizlogic::measurePendingSheets(const AutoAssignData& request) {
+    std::vector<AutoThickData> batch;
+    for (std::size_t i = 0; i < pendingSheetIds_.size(); ++i) {
+        const host::PendingFacePair& pair = pendingFacePairs_[i];
+        if (pair.kind == host::PendingFacePair::kInside &&
+            (pair.topFaces.empty() || pair.bottomFaces.empty())) {
+            continue;
+        }
+        AutoThickData record;
+        record.geometryReference = displayReferenceOf(pendingSheetIds_[i]);
+        record.partnerReference = displayReferenceOf(pendingBodyIds_[i]);
+        record.intLists = {pair.topFaces, pair.bottomFaces};
+        record.measureState = static_cast<std::uint32_t>(pair.kind);
+        ++pairTotal_;
+        if (!bindMesh(record)) {
+            continue;
+        }
+        if (pair.kind == host::PendingFacePair::kParallelPlanes && request.approach != ApproachVariable) {
+            batch.push_back(std::move(record));
+            continue;
+        }
+        if (measureSheet(record, request)) {
+            measuredData_.push_back(std::move(record));
+        } else {
+            ++pairFailed_;
+        }
+    }
+    if (!batch.empty()) {
+        pairFailed_ += thickness::measureSheetBatch(batch, request, pairWarnings_);
+        std::move(batch.begin(), batch.end(), std::back_inserter(measuredData_));
+    }
+}
+
+bool AutoThicknessBizlogic::measureSheet(AutoThickData& record, const AutoAssignData& request) {
+    // A record whose elements do not match its own tables is a failed sheet, not a failed command.
+    try {
+        return record.measureState == host::PendingFacePair::kInside
+                   ? thickness::measureElementSheet(record, request, pairWarnings_)
+                   : thickness::measureNodeSheet(record, request, pairWarnings_);
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+bool AutoThicknessBizlogic::measureFacePair(AutoThickData& record, const SemiAutoAssignData& request) {
+    try {
+        return thickness::measureFacePair(record, request, pairWarnings_, lastResult_);
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+void AutoThicknessBizlogic::orderByPendingSheets() {
+    std::vector<AutoThickData> ordered;
+    std::vector<bool> moved(measuredData_.size(), false);
+    for (const std::int32_t sheet : pendingSheetIds_) {
+        for (std::size_t i = 0; i < measuredData_.size(); ++i) {
+            if (!moved[i] && measuredData_[i].faceId() == sheet) {
+                moved[i] = true;
+                ordered.push_back(std::move(measuredData_[i]));
+                break;
+            }
+        }
+    }
+    measuredData_ = std::move(ordered);
+}
+
+bool AutoThicknessBizlogic::isSameSelection() const {
+    if (pendingSheetIds_.size() != lastSheetIds_.size() || pendingBodyIds_.size() != lastBodyIds_.size()) {
+        return false;
+    }
+    return std::all_of(pendingBodyIds_.begin(), pendingBodyIds_.end(),
+                       [&](std::int32_t id) { return contains(lastBodyIds_, id); }) &&
+           std::all_of(pendingSheetIds_.begin(), pendingSheetIds_.end(),
+                       [&](std::int32_t id) { return contains(lastSheetIds_, id); });
+}
+
+void AutoThicknessBizlogic::createSections(const AutoAssignData& request,
+                                           const std::vector<ThicknessGroup>& groups) {
+    ElementThicknessMap values;
+    std::vector<std::int32_t> indices;
+    if (request.approach != ApproachConstant) {
+        const bool everyRecord = request.approach == ApproachVariable;
+        for (std::size_t i = 0; i < measuredData_.size(); ++i) {
+            if (everyRecord || measuredData_[i].measureState == kVariableRecord) {
+                measuredData_[i].collectElementThickness(request.useOffset, values);
+                indices.push_back(static_cast<std::int32_t>(i));
+            }
+        }
+    }
+    const thickness::PendingChange change{createdSections_, assignCommands_};
+    thickness::assignConstantSections(request, measuredData_, groups, change);
+    (void)thickness::assignVariableSection(request, values, measuredData_, indices, change);
+}
+
+Zyn::ZynResult_22_3 AutoThicknessBizlogic::semiAutoAssign(const SemiAutoAssignData& request) {
+    beginOperation();
+    const SuspendedRefresh refresh(host::panelkey::thickness::ShellSectionRefresh);
+    const auto* midFace = request.midFace.isNull() ? nullptr : &request.midFace->references();
+    if (midFace == nullptr || midFace->size() != 1) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    AutoThickData record;
+    record.geometryReference = (*midFace)[0];
+    midFaceRef_ = (*midFace)[0];
+    topFaceRefs_.clear();
+    bottomFaceRefs_.clear();
+    const auto take = [](const EntityListPointer& list, Zyn::ZynSequence<int>& ids,
+                         std::vector<host::EntityReference>& references) {
+        if (list.isNull()) {
+            return;
+        }
+        for (const host::EntityReference& reference : list->references()) {
+            ids.push_back(host::topologyIdOf(reference));
+            references.push_back(reference);
+        }
+    };
+    take(request.topFaces, record.intLists[0], topFaceRefs_);
+    take(request.bottomFaces, record.intLists[1], bottomFaceRefs_);
+    record.measureState = kVariableRecord;
+    ++pairTotal_;
+    if (!bindMesh(record)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (!measureFacePair(record, request)) {
+        ++pairFailed_;
+        return Zyn::ZynResult_22_3::failure();
+    }
+    measuredData_.push_back(std::move(record));
+    std::vector<ThicknessGroup> groups;
+    buildThicknessGroups(measuredData_, request.approach, !request.ignoreOffset, true, groups);
+    mergeThicknessGroups(measuredData_, groups);
+    AutoAssignData options;
+    options.name = request.name;
+    options.description = request.description;
+    options.maxThickness = request.maxThickness;
+    options.tolerance = request.tolerance;
+    options.approach = request.approach;
+    options.useOffset = !request.ignoreOffset;
+    createSections(options, groups);
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,84 @@
+// The picks of an automatic assignment made into pending face pairs: the meshed sheet faces among
+// the mid-surfaces, each matched to the first picked solid that holds it, with the solid faces on
+// its two sides.
+
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/geometry/geomtopo.h"
+#include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+bool hasSurfaceMesh(const host::EntityReference& reference) {
+    const auto mesh = host::PluginHelper::getMeshForGeometry(reference);
+    return !mesh.isNull() && host::PluginHelper::isSurfaceMesh(mesh);
+}
+
+// The meshed faces among the picked mid-surfaces: picked faces, and the faces of picked sheets.
+host::TevkLongList meshedSheetFaces(const EntityListPointer& picks) {
+    host::TevkLongList faces;
+    if (picks.isNull()) {
+        return faces;
+    }
+    for (const host::EntityReference& reference : picks->references()) {
+        const host::GeomTopo piece(reference);
+        if (piece.isFace()) {
+            if (hasSurfaceMesh(reference)) {
+                faces.push_back(host::topologyIdOf(reference));
+            }
+        } else if (piece.isBody() && piece.geometry() != nullptr && piece.geometry()->dimension() == 2) {
+            for (const host::GeomTopo& face : piece.getChildFaces()) {
+                const auto display = host::PluginHelper::getDisplayEnityReference(face.getIGeometry());
+                if (hasSurfaceMesh(display)) {
+                    faces.push_back(host::topologyIdOf(face.key()));
+                }
+            }
+        }
+    }
+    return faces;
+}
+
+host::TevkLongList pickedSolids(const EntityListPointer& picks) {
+    host::TevkLongList solids;
+    if (picks.isNull()) {
+        return solids;
+    }
+    for (const host::EntityReference& reference : picks->references()) {
+        if (host::GeomTopo(reference).isSolidBody()) {
+            solids.push_back(host::topologyIdOf(reference));
+        }
+    }
+    return solids;
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 AutoThicknessBizlogic::prepareFacePairs(const AutoAssignData& request) {
+    pendingSheetIds_.clear();
+    pendingBodyIds_.clear();
+    pendingFacePairs_ = {};
+    const host::TevkLongList sheets = meshedSheetFaces(request.midSurfaces);
+    const host::TevkLongList solids = pickedSolids(request.solids);
+    const auto query = softCast<host::TevkIThicknessQueryInterface>(host::ServiceHelper::getTevkQueryTool());
+    if (sheets.empty() || solids.empty() || query.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    for (const host::SheetSolids& answer : query->querySolidsOfSheetFaces(sheets, solids)) {
+        if (!answer.solids.empty()) {
+            pendingSheetIds_.push_back(answer.sheetFace);
+            pendingBodyIds_.push_back(answer.solids[0]);
+        }
+    }
+    const auto result =
+        query->queryFacePairs(pendingSheetIds_, pendingBodyIds_, request.tolerance.value, pendingFacePairs_);
+    if (pendingFacePairs_.size() != pendingSheetIds_.size()) {
+        pendingSheetIds_.clear();
+        pendingBodyIds_.clear();
+        pendingFacePairs_ = {};
+    }
+    return result;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

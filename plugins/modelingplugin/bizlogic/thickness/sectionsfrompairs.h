@@ -1,0 +1,31 @@
+#pragma once
+// Measured mid faces made into shell sections: one constant section per thickness group, or one
+// section whose thickness (and offset) varies per mesh element through fields over the elements.
+// Each section records the face pairs it was measured between and is assigned to its mid faces;
+// the elements it covers leave the fields and element-level sections they had. What is created
+// and the assignment commands run are added to the operation's pending change.
+
+#include <vector>
+
+#include "host/api/properties/sectionthickness.h"
+#include "host/api/properties/thicknessrecords.h"
+#include "host/api/utilities/modelcompare.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
+#include "plugins/modelingplugin/bizlogic/thickness/urautothickness.h"
+
+namespace drovek::vorla::plugin::modeling::thickness {
+
+// The sections and commands an operation adds to.
+struct PendingChange {
+    SectionEntities& created;
+    URCommands& commands;
+};
+
+void assignConstantSections(const AutoAssignData& options, std::vector<AutoThickData>& records,
+                            const std::vector<ThicknessGroup>& groups, PendingChange change);
+// Answers the new section, or an empty one when nothing was assigned.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellSectionPropertyInterface> assignVariableSection(
+    const AutoAssignData& options, const ElementThicknessMap& values, std::vector<AutoThickData>& records,
+    const std::vector<std::int32_t>& indices, PendingChange change);
+
+}  // namespace drovek::vorla::plugin::modeling::thickness

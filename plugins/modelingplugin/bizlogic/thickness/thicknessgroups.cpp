@@ -1,0 +1,106 @@
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
+
+#include <cmath>
+
+#include "host/api/properties/thicknessrecords.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknesschoice.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr double kSameGroup = 1e-5;
+constexpr double kHalf = 0.5;
+
+// True when every element carries the first element's thickness and offset.
+bool isUniform(const AutoThickData& record, bool useOffset) {
+    const ElementRecord& first = record.elements.begin()->second;
+    const double offset = useOffset ? first.offset : 0.0;
+    for (const auto& [id, element] : record.elements) {
+        const double elementOffset = useOffset ? element.offset : 0.0;
+        if (std::abs(element.thickness - first.thickness) >= thickness::kLengthTolerance ||
+            std::abs(elementOffset - offset) >= thickness::kLengthTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ThicknessGroup groupOf(AutoThickData& record, std::int32_t index, bool useOffset) {
+    ThicknessGroup group;
+    record.setSurfaceDistances(useOffset, group.thickness, group.offset);
+    group.records.push_back(index);
+    return group;
+}
+
+void writeValues(AutoThickData& record, double thicknessValue, double offset) {
+    for (auto& [id, element] : record.elements) {
+        element.upper = (2.0 * offset + thicknessValue) * kHalf;
+        element.lower = (thicknessValue - 2.0 * offset) * kHalf;
+        element.thickness = thicknessValue;
+        element.offset = offset;
+    }
+}
+
+}  // namespace
+
+void buildThicknessGroups(std::vector<AutoThickData>& records, const std::string& approach, bool useOffset,
+                          bool checkUniform, std::vector<ThicknessGroup>& out) {
+    out.clear();
+    const bool constant = approach == ApproachConstant;
+    if (!constant && approach != ApproachAuto) {
+        return;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        AutoThickData& record = records[i];
+        if (!constant && checkUniform && !record.elements.empty()) {
+            record.measureState = isUniform(record, useOffset) ? kConstantRecord : kVariableRecord;
+        }
+        if (constant || record.measureState == kConstantRecord) {
+            out.push_back(groupOf(record, static_cast<std::int32_t>(i), useOffset));
+        }
+    }
+}
+
+void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>& groups) {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        ThicknessGroup& group = groups[i];
+        if (group.records.empty()) {
+            continue;
+        }
+        double thicknessSum = 0.0;
+        double offsetSum = 0.0;
+        for (std::size_t j = i + 1; j < groups.size(); ++j) {
+            ThicknessGroup& other = groups[j];
+            if (!other.records.empty() && std::abs(group.thickness - other.thickness) <= kSameGroup &&
+                std::abs(group.offset - other.offset) <= kSameGroup) {
+                thicknessSum += other.thickness;
+                offsetSum += other.offset;
+                group.records.insert(group.records.end(), other.records.begin(), other.records.end());
+                other.records.clear();
+            }
+        }
+        group.thickness += thicknessSum;
+        group.offset += offsetSum;
+    }
+    for (ThicknessGroup& group : groups) {
+        const auto count = static_cast<double>(group.records.size());
+        if (group.records.size() <= 1) {
+            continue;
+        }
+        group.thickness /= count;
+        group.offset /= count;
+        for (const std::int32_t index : group.records) {
+            AutoThickData& record = records[static_cast<std::size_t>(index)];
+            if (record.elements.empty()) {
+                continue;
+            }
+            const ElementRecord& first = record.elements.begin()->second;
+            if (std::abs(std::abs(first.upper + first.lower) - group.thickness) >
+                thickness::kLengthTolerance) {
+                writeValues(record, group.thickness, group.offset);
+            }
+        }
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,137 @@
+#include "plugins/modelingplugin/bizlogic/thickness/urautothickness.h"
+
+#include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/display/autothicknesshelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/properties/properties.h"
+#include "host/api/properties/thicknesskeys.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+namespace command = host::commandname::thickness;
+
+constexpr const char* kVisible = "Visible";
+constexpr const char* kHidden = "Hidden";
+
+// Holds the section views' refresh and the colour range's refresh off while the command runs.
+class QuietDisplay {
+  public:
+    QuietDisplay() : refresh_(host::panelkey::thickness::ShellSectionRefresh) {
+        host::AutoThicknessHelper::setEnableRefreshColorRangle(false);
+    }
+    QuietDisplay(const QuietDisplay&) = delete;
+    QuietDisplay& operator=(const QuietDisplay&) = delete;
+    ~QuietDisplay() { host::AutoThicknessHelper::setEnableRefreshColorRangle(true); }
+
+  private:
+    SuspendedRefresh refresh_;
+};
+
+void hideEditPanelItem() {
+    const auto* found = host::InterfaceStub::getPMAccessManager()->findPresentationModel(command::Gesture);
+    if (found != nullptr && found->visibility(host::panelkey::thickness::EditThickContainer) == kVisible) {
+        host::InterfaceStub::getPMAccessManager()
+            ->getPresentationModel(command::Gesture)
+            ->setVisibility(host::panelkey::thickness::EditThickContainer, kHidden);
+    }
+}
+
+void resetThicknessDisplay() {
+    Zyn::CmdParameters clear;
+    clear.push_back({"", Zyn::ZynAny_22_3()});
+    (void)host::CmdInvoker(command::ClearDisplay, host::plugins::ModelingPlugin).invoke(clear);
+    Zyn::CmdParameters change;
+    change.push_back({host::thicknesskey::DisplayType,
+                      Zyn::ZynAny_22_3(host::AutoThicknessHelper::getShowThicknessType())});
+    (void)host::CmdInvoker(command::ChangeDisplayType, host::plugins::ModelingPlugin).invoke(change);
+}
+
+// The model object of a section entity, which solvers read.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> modelObjectOf(
+    const Zyn::ZynSmartPointer<IBaseEntityInterface>& section) {
+    return strictCast<Zyn::EOM::IEOMObjectInterface>(
+        strictCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section));
+}
+
+}  // namespace
+
+URAutoThickness::URAutoThickness(SectionEntities created, SectionEntities edited,
+                                 std::shared_ptr<ThicknessPacking> packing, URCommands commands)
+    : URBase(static_cast<int>(packing ? packing->descriptionId : ThicknessPacking::kDefaultDescription)),
+      createdSections_(std::move(created)),
+      editedSections_(std::move(edited)),
+      thicknessPacking_(std::move(packing)),
+      assignCommands_(std::move(commands)) {}
+
+URAutoThickness::~URAutoThickness() {
+    assignCommands_.clear();
+    thicknessPacking_.reset();
+}
+
+void URAutoThickness::notifyEditedSections() const {
+    Zyn::EOM::IEOMObjectSequence objects;
+    for (const auto& section : editedSections_) {
+        host::EntityObserverManager::instance().entityChanged(strictCast<appfw::IEntityInterface>(section),
+                                                              DataBunch());
+        objects.push_back(modelObjectOf(section));
+    }
+    (void)host::PluginHelper::bulkGenerateObjects(objects);
+}
+
+void URAutoThickness::bringDisplayInStep(bool redo) const {
+    if (!thicknessPacking_) {
+        return;
+    }
+    const bool reset = thicknessPacking_->resetDisplay;
+    if (thicknessPacking_->facesChanged) {
+        if (redo) {
+            host::AutoThicknessHelper::setWaitingForGeometryUpdateDone(true);
+            host::AutoThicknessHelper::setAddedDisplayFaces(thicknessPacking_->faces);
+        } else {
+            host::AutoThicknessHelper::setRemovedDisplayFaces(thicknessPacking_->faces);
+        }
+    }
+    if (reset) {
+        resetThicknessDisplay();
+    }
+    redo ? host::AutoThicknessHelper::setAddedDisplayFaces({})
+         : host::AutoThicknessHelper::setRemovedDisplayFaces({});
+}
+
+Zyn::ZynResult_22_3 URAutoThickness::execute() {
+    const QuietDisplay quiet;
+    hideEditPanelItem();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& section : createdSections_) {
+        (void)factory->createEntityForObject(modelObjectOf(section), {});
+    }
+    notifyEditedSections();
+    for (const auto& command : assignCommands_) {
+        (void)command->execute();
+    }
+    bringDisplayInStep(true);
+    return {};
+}
+
+Zyn::ZynResult_22_3 URAutoThickness::undo() {
+    const QuietDisplay quiet;
+    for (auto command = assignCommands_.rbegin(); command != assignCommands_.rend(); ++command) {
+        (void)(*command)->undo();
+    }
+    notifyEditedSections();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& section : createdSections_) {
+        (void)factory->removeEntity(strictCast<appfw::IEntityInterface>(section));
+    }
+    bringDisplayInStep(false);
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,174 @@
+// The rules that reduce measured pairs to one thickness and hold them to the largest allowed, as
+// tables of worked cases, and the sample of elements a sheet is measured at first.
+
+#include <gtest/gtest.h>
+
+#include "plugins/modelingplugin/bizlogic/thickness/elementsampling.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknesschoice.h"
+
+namespace {
+
+namespace thickness = drovek::vorla::plugin::modeling::thickness;
+using thickness::MeasuredPair;
+
+struct ClampCase {
+    const char* why;
+    double a;
+    double b;
+    double maximum;
+    double wantA;
+    double wantB;
+    bool clamped;
+};
+
+TEST(ThicknessClamp, TwoSidedPairsKeepWithinTheLargestThickness) {
+    const ClampCase cases[] = {
+        {"both beyond: halves", 3.0, 4.0, 2.0, 1.0, 1.0, true},
+        {"one beyond, the other past half: scaled", 3.0, 1.0, 2.0, 1.5, 0.5, true},
+        {"one beyond, the other below half: the rest", 3.0, 0.5, 2.0, 1.5, 0.5, true},
+        {"both below but together beyond: scaled", 1.5, 1.0, 2.0, 1.2, 0.8, true},
+        {"within, nearly centred: centred", 0.5, 0.5002, 2.0, 0.5001, 0.5001, false},
+        {"within and off centre: kept", 0.25, 0.75, 2.0, 0.25, 0.75, false},
+    };
+    for (const ClampCase& c : cases) {
+        double a = c.a;
+        double b = c.b;
+        EXPECT_EQ(thickness::clampTwoSided(a, b, c.maximum), c.clamped) << c.why;
+        EXPECT_NEAR(a, c.wantA, 1e-12) << c.why;
+        EXPECT_NEAR(b, c.wantB, 1e-12) << c.why;
+    }
+}
+
+TEST(ThicknessClamp, SignedPairsKeepWithinTheLargestThickness) {
+    const ClampCase cases[] = {
+        {"opposite, nearly centred: centred", 0.003, -0.0030001, 1.0, 0.00300005, -0.00300005, false},
+        {"opposite, both beyond: halves", 3.0, -3.0, 2.0, 1.0, -1.0, true},
+        {"opposite, together beyond: scaled", 1.5, -1.0, 2.0, 1.2, -0.8, true},
+        {"same side, thicker than allowed: shifted", 3.0, 0.5, 2.0, 2.75, 0.75, true},
+        {"same side, within: kept", 2.0, 1.0, 2.0, 2.0, 1.0, false},
+    };
+    for (const ClampCase& c : cases) {
+        double a = c.a;
+        double b = c.b;
+        EXPECT_EQ(thickness::clampSigned(a, b, c.maximum), c.clamped) << c.why;
+        EXPECT_NEAR(a, c.wantA, 1e-9) << c.why;
+        EXPECT_NEAR(b, c.wantB, 1e-9) << c.why;
+    }
+}
+
+TEST(ThicknessChoice, TwoSidedSamplesGiveTheirModesHeldToTheMaximum) {
+    // 60 samples of 2.0 and 40 of 2.5 on one side, 1.0 on the other: modes 2.0 and 1.0, scaled to
+    // the maximum of 2.5 without a warning.
+    Zyn::ZynSequence<double> samples;
+    for (int i = 0; i < 100; ++i) {
+        samples.push_back(i < 60 ? 2.0 : 2.5);
+        samples.push_back(1.0);
+    }
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t warnings = 0;
+    ASSERT_TRUE(thickness::chooseTwoSided(samples, {2.5, 0.1}, a, b, false, warnings));
+    EXPECT_NEAR(a, 2.0 * 2.5 / 3.0, 1e-12);
+    EXPECT_NEAR(b, 2.5 - 2.0 * 2.5 / 3.0, 1e-12);
+    EXPECT_EQ(warnings, 0);
+}
+
+TEST(ThicknessChoice, TwoSidedSamplesThatMissTooOftenGiveNoChoice) {
+    // 40 of 100 samples miss one side, more than a third: no choice, with or without means.
+    Zyn::ZynSequence<double> samples;
+    for (int i = 0; i < 100; ++i) {
+        samples.push_back(1.0);
+        samples.push_back(i < 40 ? -1.0 : 1.0);
+    }
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t warnings = 0;
+    EXPECT_FALSE(thickness::chooseTwoSided(samples, {5.0, 0.1}, a, b, true, warnings));
+}
+
+TEST(ThicknessChoice, AModeNeedsMoreThanOneSample) {
+    // Three samples all different: no mode, though each counts once and a quarter of three is one;
+    // the first cluster of one sample then decides.
+    Zyn::ZynSequence<double> samples;
+    for (const double v : {1.0, 1.2, 1.4}) {
+        samples.push_back(v);
+        samples.push_back(v);
+    }
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t warnings = 0;
+    ASSERT_TRUE(thickness::chooseTwoSided(samples, {5.0, 0.01}, a, b, false, warnings));
+    EXPECT_DOUBLE_EQ(a + b, 2.0);
+}
+
+MeasuredPair pair(double first, double second, std::uint32_t status = MeasuredPair::kBoth) {
+    return {first, second, status};
+}
+
+TEST(ThicknessChoice, SignedRecordsGiveTheirModes) {
+    thickness::MeasuredPairs records;
+    for (int i = 0; i < 8; ++i) {
+        records.push_back(pair(1.0, -1.0));
+    }
+    records.push_back(pair(1.5, -0.5));
+    records.push_back(pair(0.0, 0.0, MeasuredPair::kNeither));
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t warnings = 0;
+    ASSERT_TRUE(thickness::chooseSigned(records, {5.0, 0.1}, a, b, false, warnings));
+    EXPECT_DOUBLE_EQ(a, 1.0);
+    EXPECT_DOUBLE_EQ(b, -1.0);
+    EXPECT_EQ(warnings, 0);
+}
+
+TEST(ThicknessChoice, ASignedMeanOverNoMeasuredSideFails) {
+    // Every record lost its second side: no mode, no cluster, and a mean of nothing is no value.
+    thickness::MeasuredPairs records;
+    for (const double first : {1.0, 1.3, 1.7}) {
+        records.push_back(pair(first, 0.0, MeasuredPair::kSecondMissing));
+    }
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t warnings = 0;
+    EXPECT_FALSE(thickness::chooseSigned(records, {5.0, 0.01}, a, b, true, warnings));
+}
+
+TEST(ThicknessChoice, SmallPositionsSnapOnlyOnTheirMeasuredSide) {
+    thickness::MeasuredPairs records;
+    records.push_back(pair(1e-7, 2e-7, MeasuredPair::kSecondMissing));
+    records.push_back(pair(3e-7, 4e-7, MeasuredPair::kBoth));
+    thickness::snapSmallPositions(records);
+    EXPECT_EQ(records[0].first, 0.0);
+    EXPECT_EQ(records[0].second, 2e-7);
+    EXPECT_EQ(records[1].first, 0.0);
+    EXPECT_EQ(records[1].second, 0.0);
+}
+
+struct SampleCase {
+    std::int32_t n;
+    float precision;
+    std::size_t count;
+    std::int32_t first;
+    std::int32_t second;
+    std::int32_t last;
+};
+
+TEST(ThicknessSampling, SpreadsTheSampleEvenlyByPrecision) {
+    const SampleCase cases[] = {
+        {49, 0.3F, 49, 0, 1, 48},      {50, 0.3F, 25, 0, 2, 48},    {1000, 0.4F, 334, 0, 3, 999},
+        {1000, 0.75F, 750, 1, 2, 999}, {200, 1.0F, 200, 0, 1, 199}, {200, 0.5F, 100, 0, 2, 198},
+        {200, 0.9F, 180, 1, 2, 199},
+    };
+    for (const SampleCase& c : cases) {
+        std::vector<std::int32_t> sample;
+        thickness::sampleElements(sample, c.n, c.precision);
+        SCOPED_TRACE(testing::Message() << c.n << " at " << c.precision);
+        ASSERT_EQ(sample.size(), c.count);
+        EXPECT_EQ(sample[0], c.first);
+        EXPECT_EQ(sample[1], c.second);
+        EXPECT_EQ(sample.back(), c.last);
+        EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
+    }
+}
+
+}  // namespace
