@@ -23,7 +23,7 @@ Zyn::ZynResult_22_3 runAssignment(CommandCall& call, Operation operation) {
     if (tool == nullptr || !call.parameters().getValue(thicknesskey::AssignData, request)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const Zyn::ZynResult_22_3 result = (tool->*operation)(request);
+    Zyn::ZynResult_22_3 result = (tool->*operation)(request);
     const auto command = tool->takeUndoCommand();
     if (result.isOk()) {
         call.handBack(command);

@@ -93,8 +93,9 @@ std::vector<std::int32_t> faceIdsOf(const GeometryObjectSequence& faces) {
 GeometryObjectSequence facesOf(const std::vector<std::int32_t>& ids) {
     GeometryObjectSequence faces;
     for (const std::int32_t id : ids) {
-        if (isFaceOfModel(id)) {
-            faces.push_back(geometryObjectOf(*topoKeyOfTopologyId(id)));
+        const auto key = topoKeyOfTopologyId(id);
+        if (key && isFaceOfModel(id)) {
+            faces.push_back(geometryObjectOf(*key));
         }
     }
     return faces;

@@ -115,7 +115,7 @@ Zyn::ZynResult_22_3 facePositions(const PointSequence& points, const PointSequen
                                   const TevkLongList& faces, Zyn::ZynSequence<MeasuredPair>& positions) {
     const auto key = faces.empty() ? std::nullopt : keyOf(faces[0]);
     const BodyGeometryPtr solid = key ? solidOf(faces[0]) : BodyGeometryPtr();
-    if (!solid || points.size() != directions.size()) {
+    if (!key || !solid || points.size() != directions.size()) {
         return Zyn::ZynResult_22_3::failure();
     }
     positions.clear();
@@ -161,7 +161,7 @@ Zyn::ZynSequence<SheetSolids> solidsOfSheetFaces(const TevkLongList& sheetFaces,
                 }
             }
         }
-        out.push_back(std::move(answer));
+        out.push_back(answer);
     }
     return out;
 }
@@ -176,7 +176,7 @@ Zyn::ZynResult_22_3 facePairs(const TevkLongList& sheetFaces, const TevkLongList
         const auto middle = middleOf(sheetFaces[i]);
         const auto key = keyOf(solids[i]);
         const BodyGeometryPtr solid = solidOf(solids[i]);
-        if (!middle || !solid) {
+        if (!middle || !key || !solid) {
             return Zyn::ZynResult_22_3::failure();
         }
         const auto hits = queries::lineHits(*solid, middle->first, middle->second);
@@ -200,7 +200,7 @@ Zyn::ZynResult_22_3 facePairs(const TevkLongList& sheetFaces, const TevkLongList
         } else if (parallelPlanes(*solid, top->face, bottom->face, tolerance)) {
             pair.kind = PendingFacePair::kParallelPlanes;
         }
-        pairs.push_back(std::move(pair));
+        pairs.push_back(pair);
     }
     return {};
 }

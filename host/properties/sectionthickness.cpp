@@ -255,7 +255,7 @@ Zyn::EOM::FacePairs ShellSectionObject::getFacePairs() {
                 pair.bodies.push_back(pointer);
             }
         }
-        out.push_back(std::move(pair));
+        out.push_back(pair);
     }
     return out;
 }

@@ -85,6 +85,26 @@ std::vector<std::pair<std::string, modeling::DataBunch>> bundles() {
             {"gravity", gravityValues()}};
 }
 
+// The two thickness requests, with lists to walk.
+void addThicknessRequests(Named& anys, const Zyn::ZynIService& tableList) {
+    modeling::AutoAssignData automatic;
+    automatic.name = u"Plate shell";
+    automatic.midSurfaces = ListPointer(tableList);
+    automatic.solids = ListPointer(tableList);
+    automatic.maxThickness = {5.0, 1};
+    automatic.tolerance = {0.1, 1};
+    automatic.approach = modeling::ApproachAuto;
+    anys.emplace_back("thickness-automatic", Zyn::ZynAny_22_3(automatic));
+    modeling::SemiAutoAssignData pair;
+    pair.name = u"Pair shell";
+    pair.midFace = ListPointer(tableList);
+    pair.topFaces = ListPointer(tableList);
+    pair.bottomFaces = ListPointer(tableList);
+    pair.approach = modeling::ApproachVariable;
+    pair.ignoreOffset = true;
+    anys.emplace_back("thickness-face-pair", Zyn::ZynAny_22_3(pair));
+}
+
 Named values() {
     Named anys;
     anys.emplace_back("int", Zyn::ZynAny_22_3(3));
@@ -133,22 +153,7 @@ Named values() {
                                                  true, {10.0, 20.0, 5.0}, ListPointer(tableList)}));
     anys.emplace_back("point-mass-regions",
                       Zyn::ZynAny_22_3(modeling::PointMassRegionParam{ListPointer(tableList)}));
-    modeling::AutoAssignData automatic;
-    automatic.name = u"Plate shell";
-    automatic.midSurfaces = ListPointer(tableList);
-    automatic.solids = ListPointer(tableList);
-    automatic.maxThickness = {5.0, 1};
-    automatic.tolerance = {0.1, 1};
-    automatic.approach = modeling::ApproachAuto;
-    anys.emplace_back("thickness-automatic", Zyn::ZynAny_22_3(automatic));
-    modeling::SemiAutoAssignData pair;
-    pair.name = u"Pair shell";
-    pair.midFace = ListPointer(tableList);
-    pair.topFaces = ListPointer(tableList);
-    pair.bottomFaces = ListPointer(tableList);
-    pair.approach = modeling::ApproachVariable;
-    pair.ignoreOffset = true;
-    anys.emplace_back("thickness-face-pair", Zyn::ZynAny_22_3(pair));
+    addThicknessRequests(anys, tableList);
     Zyn::ZynAny_22_3 nested;
     nested <<= Zyn::ZynAny_22_3(4);
     anys.emplace_back("nested", nested);

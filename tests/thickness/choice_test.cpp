@@ -13,6 +13,7 @@ using thickness::MeasuredPair;
 
 struct ClampCase {
     const char* why;
+    bool isSigned;
     double a;
     double b;
     double maximum;
@@ -21,36 +22,27 @@ struct ClampCase {
     bool clamped;
 };
 
-TEST(ThicknessClamp, TwoSidedPairsKeepWithinTheLargestThickness) {
+TEST(ThicknessClamp, PairsKeepWithinTheLargestThickness) {
     const ClampCase cases[] = {
-        {"both beyond: halves", 3.0, 4.0, 2.0, 1.0, 1.0, true},
-        {"one beyond, the other past half: scaled", 3.0, 1.0, 2.0, 1.5, 0.5, true},
-        {"one beyond, the other below half: the rest", 3.0, 0.5, 2.0, 1.5, 0.5, true},
-        {"both below but together beyond: scaled", 1.5, 1.0, 2.0, 1.2, 0.8, true},
-        {"within, nearly centred: centred", 0.5, 0.5002, 2.0, 0.5001, 0.5001, false},
-        {"within and off centre: kept", 0.25, 0.75, 2.0, 0.25, 0.75, false},
+        {"two-sided, both beyond: halves", false, 3.0, 4.0, 2.0, 1.0, 1.0, true},
+        {"two-sided, one beyond, the other past half: scaled", false, 3.0, 1.0, 2.0, 1.5, 0.5, true},
+        {"two-sided, one beyond, the other below half: the rest", false, 3.0, 0.5, 2.0, 1.5, 0.5, true},
+        {"two-sided, both below but together beyond: scaled", false, 1.5, 1.0, 2.0, 1.2, 0.8, true},
+        {"two-sided, within, nearly centred: centred", false, 0.5, 0.5002, 2.0, 0.5001, 0.5001, false},
+        {"two-sided, within and off centre: kept", false, 0.25, 0.75, 2.0, 0.25, 0.75, false},
+        {"signed, opposite, nearly centred: centred", true, 0.003, -0.0030001, 1.0, 0.00300005, -0.00300005,
+         false},
+        {"signed, opposite, both beyond: halves", true, 3.0, -3.0, 2.0, 1.0, -1.0, true},
+        {"signed, opposite, together beyond: scaled", true, 1.5, -1.0, 2.0, 1.2, -0.8, true},
+        {"signed, same side, thicker than allowed: shifted", true, 3.0, 0.5, 2.0, 2.75, 0.75, true},
+        {"signed, same side, within: kept", true, 2.0, 1.0, 2.0, 2.0, 1.0, false},
     };
     for (const ClampCase& c : cases) {
         double a = c.a;
         double b = c.b;
-        EXPECT_EQ(thickness::clampTwoSided(a, b, c.maximum), c.clamped) << c.why;
-        EXPECT_NEAR(a, c.wantA, 1e-12) << c.why;
-        EXPECT_NEAR(b, c.wantB, 1e-12) << c.why;
-    }
-}
-
-TEST(ThicknessClamp, SignedPairsKeepWithinTheLargestThickness) {
-    const ClampCase cases[] = {
-        {"opposite, nearly centred: centred", 0.003, -0.0030001, 1.0, 0.00300005, -0.00300005, false},
-        {"opposite, both beyond: halves", 3.0, -3.0, 2.0, 1.0, -1.0, true},
-        {"opposite, together beyond: scaled", 1.5, -1.0, 2.0, 1.2, -0.8, true},
-        {"same side, thicker than allowed: shifted", 3.0, 0.5, 2.0, 2.75, 0.75, true},
-        {"same side, within: kept", 2.0, 1.0, 2.0, 2.0, 1.0, false},
-    };
-    for (const ClampCase& c : cases) {
-        double a = c.a;
-        double b = c.b;
-        EXPECT_EQ(thickness::clampSigned(a, b, c.maximum), c.clamped) << c.why;
+        const bool clamped =
+            c.isSigned ? thickness::clampSigned(a, b, c.maximum) : thickness::clampTwoSided(a, b, c.maximum);
+        EXPECT_EQ(clamped, c.clamped) << c.why;
         EXPECT_NEAR(a, c.wantA, 1e-9) << c.why;
         EXPECT_NEAR(b, c.wantB, 1e-9) << c.why;
     }

@@ -71,7 +71,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::prepareFacePairs(const AutoAssignData
             pendingBodyIds_.push_back(answer.solids[0]);
         }
     }
-    const auto result =
+    auto result =
         query->queryFacePairs(pendingSheetIds_, pendingBodyIds_, request.tolerance.value, pendingFacePairs_);
     if (pendingFacePairs_.size() != pendingSheetIds_.size()) {
         pendingSheetIds_.clear();

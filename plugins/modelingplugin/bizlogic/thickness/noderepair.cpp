@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/thickness/noderepair.h"
 
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -22,14 +23,6 @@ std::size_t cornersOf(std::size_t nodeCount) {
     }
     return nodeCount == kEightNodeQuadrilateral ? kQuadrilateral : nodeCount;
 }
-
-// What one element around a node says of it: its corners, where the node stands among them, and
-// the other unmeasured corners.
-struct ElementAround {
-    std::vector<std::uint64_t> corners;
-    std::size_t at = 0;
-    std::vector<std::uint64_t> missing;
-};
 
 }  // namespace
 
@@ -93,6 +86,54 @@ bool NodeRepair::estimateNodes(const std::set<std::uint64_t>& nodes) {
     return estimated;
 }
 
+ElementAround NodeRepair::around(std::uint64_t node, const Zyn::ZynIService& item) {
+    ElementAround out;
+    const auto element = softCast<cae::IElementInterface>(item);
+    Zyn::ZynSequence<std::uint64_t> ids;
+    if (element.isNull() || !element->getNodeIds(ids).isOk()) {
+        return out;
+    }
+    const std::size_t corners = std::min(cornersOf(ids.size()), ids.size());
+    largestCorners_ = std::max(largestCorners_, static_cast<std::int32_t>(corners));
+    for (std::size_t j = 0; j < corners; ++j) {
+        out.corners.push_back(ids[j]);
+        if (ids[j] == node) {
+            out.at = j;
+        } else if (pending_.contains(ids[j])) {
+            out.missing.push_back(ids[j]);
+        } else {
+            out.known.push_back(ids[j]);
+        }
+    }
+    return out;
+}
+
+std::optional<double> NodeRepair::estimateFrom(const ElementAround& element) {
+    const std::size_t corners = element.corners.size();
+    const auto v = [&](std::size_t k) { return valueOf(element.corners[k % corners]); };
+    if (corners == kQuadrilateral) {
+        const double p = v(element.at + 1);
+        const double q = v(element.at + 3);
+        const double o = v(element.at + 2);
+        return std::abs(p + q) > std::abs(o) ? p + q - o : (p + o + q) / 3.0;
+    }
+    if (corners == kTriangle) {
+        return (v(element.at + 1) + v(element.at + 2)) * kHalf;
+    }
+    return std::nullopt;
+}
+
+double NodeRepair::meanOfKnown(const std::vector<std::uint64_t>& known) const {
+    double sum = 0.0;
+    for (const std::uint64_t id : known) {
+        const auto found = nodes_.find(id);
+        if (found != nodes_.end()) {
+            sum += side_ == RepairSide::First ? found->second.first : found->second.second;
+        }
+    }
+    return sum / static_cast<double>(known.size());
+}
+
 bool NodeRepair::estimateNode(std::uint64_t node, std::set<std::uint64_t>& followUps) {
     Zyn::ZynSequence<Zyn::ZynIService> elements;
     relationship_->getElementsOfNode(node, elements);
@@ -101,57 +142,26 @@ bool NodeRepair::estimateNode(std::uint64_t node, std::set<std::uint64_t>& follo
     std::vector<std::uint64_t> nodeFollowUps;
     std::size_t fewestMissing = SIZE_MAX;
     for (const Zyn::ZynIService& item : elements) {
-        const auto element = softCast<cae::IElementInterface>(item);
-        Zyn::ZynSequence<std::uint64_t> ids;
-        if (element.isNull() || !element->getNodeIds(ids).isOk()) {
+        const ElementAround element = around(node, item);
+        if (element.corners.empty()) {
             continue;
         }
-        ElementAround around;
-        const std::size_t corners = std::min(cornersOf(ids.size()), ids.size());
-        largestCorners_ = std::max(largestCorners_, static_cast<std::int32_t>(corners));
-        for (std::size_t j = 0; j < corners; ++j) {
-            around.corners.push_back(ids[j]);
-            if (ids[j] == node) {
-                around.at = j;
-            } else if (pending_.contains(ids[j])) {
-                around.missing.push_back(ids[j]);
-            } else {
-                known.push_back(ids[j]);
+        known.insert(known.end(), element.known.begin(), element.known.end());
+        if (element.missing.size() == 1) {
+            nodeFollowUps.push_back(element.missing.front());
+        }
+        fewestMissing = std::min(fewestMissing, element.missing.size() + 1);
+        if (element.missing.empty()) {
+            if (const auto estimate = estimateFrom(element)) {
+                estimates.push_back(*estimate);
             }
-        }
-        if (around.missing.size() == 1) {
-            nodeFollowUps.push_back(around.missing.front());
-        }
-        const std::size_t missing = around.missing.size() + 1;
-        fewestMissing = std::min(fewestMissing, missing);
-        if (missing != 1) {
-            continue;
-        }
-        const auto v = [&](std::size_t k) { return valueOf(around.corners[k % corners]); };
-        if (corners == kQuadrilateral) {
-            const double p = v(around.at + 1);
-            const double q = v(around.at + 3);
-            const double o = v(around.at + 2);
-            estimates.push_back(std::abs(p + q) > std::abs(o) ? p + q - o : (p + o + q) / 3.0);
-        } else if (corners == kTriangle) {
-            estimates.push_back((v(around.at + 1) + v(around.at + 2)) * kHalf);
         }
     }
     if (!estimates.empty()) {
-        double sum = 0.0;
-        for (const double e : estimates) {
-            sum += e;
-        }
-        valueOf(node) = sum / static_cast<double>(estimates.size());
+        valueOf(node) =
+            std::accumulate(estimates.begin(), estimates.end(), 0.0) / static_cast<double>(estimates.size());
     } else if (fewestMissing <= static_cast<std::size_t>(passCounter_) && !known.empty()) {
-        double sum = 0.0;
-        for (const std::uint64_t id : known) {
-            const auto found = nodes_.find(id);
-            if (found != nodes_.end()) {
-                sum += side_ == RepairSide::First ? found->second.first : found->second.second;
-            }
-        }
-        valueOf(node) = sum / static_cast<double>(known.size());
+        valueOf(node) = meanOfKnown(known);
     } else {
         return false;
     }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
@@ -21,6 +23,15 @@ using InverseRelationship = Zyn::ZynSmartPointer<host::ZynIInverseRelationshipIn
 
 // Which position a repair fills.
 enum class RepairSide : std::uint8_t { First, Second };
+
+// What one element around a node says of it: its corners, where the node stands among them, the
+// other unmeasured corners and the measured ones.
+struct ElementAround {
+    std::vector<std::uint64_t> corners;
+    std::size_t at = 0;
+    std::vector<std::uint64_t> missing;
+    std::vector<std::uint64_t> known;
+};
 
 class NodeRepair {
   public:
@@ -39,6 +50,10 @@ class NodeRepair {
   private:
     double& valueOf(std::uint64_t node);
     bool estimateNode(std::uint64_t node, std::set<std::uint64_t>& followUps);
+    ElementAround around(std::uint64_t node, const Zyn::ZynIService& element);
+    // The node's value from an element in which it is the only unmeasured corner.
+    std::optional<double> estimateFrom(const ElementAround& element);
+    double meanOfKnown(const std::vector<std::uint64_t>& known) const;
     void markMeasured(std::uint64_t node);
 
     InverseRelationship relationship_;

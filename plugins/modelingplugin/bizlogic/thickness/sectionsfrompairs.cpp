@@ -157,7 +157,7 @@ void addFacePair(const AutoThickData& record, host::TevkIQueryToolInterface& que
     if (!pair) {
         return;
     }
-    pairs.push_back(std::move(*pair));
+    pairs.push_back(*pair);
     (void)host::setFaceAttribute(record.faceId(), host::thicknesskey::FacePairType,
                                  Zyn::ZynAny_22_3(pairTypeOf(record)));
 }
@@ -217,7 +217,7 @@ void assignConstantSections(const AutoAssignData& options, std::vector<AutoThick
             collection->addFacePairs(pairs);
         }
         sections.push_back(objectOf(section));
-        faces.push_back(std::move(groupFaces));
+        faces.push_back(groupFaces);
     }
     if (sections.empty()) {
         return;
@@ -316,7 +316,7 @@ ShellSection assignVariableSection(const AutoAssignData& options, const ElementT
     Zyn::ZynSequence<ObjectPointer> sections;
     sections.push_back(objectOf(section));
     IAssignPropertyBizlogic::GeometryLists faceLists;
-    faceLists.push_back(std::move(faces));
+    faceLists.push_back(faces);
     (void)services.assigner->assignSectionsToGeometry(sections, faceLists);
     takeCommand(*services.assigner, change);
     (void)services.assigner->assignToElements(objectOf(section), gathered.elements);

@@ -76,6 +76,7 @@ bool queryDistances(const QueryPointer& query, const AutoThickData& record, cons
 bool measureEveryElement(const QueryPointer& query, AutoThickData& record, const MeasureOptions& options,
                          std::int32_t& warnings) {
     std::vector<std::int32_t> all;
+    all.reserve(static_cast<std::size_t>(record.elementCount()));
     for (std::int32_t i = 0; i < record.elementCount(); ++i) {
         all.push_back(i);
     }
