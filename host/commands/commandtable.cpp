@@ -21,7 +21,7 @@
 #include "host/api/keys/tools.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/properties/beamkeys.h"
-#include "host/api/properties/thicknesskeys.h"
+#include "host/api/keys/thickness.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"

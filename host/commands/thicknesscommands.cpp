@@ -3,7 +3,7 @@
 // stacks the undo command the tool kept. A missing or unreadable request is a failure that changes
 // nothing.
 
-#include "host/api/properties/thicknesskeys.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "host/api/entity/entityreferencelist.h"
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/properties/properties.h"
 #include "host/api/properties/sectionthickness.h"
-#include "host/api/properties/thicknesskeys.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
 #include "tests/support/plates.h"

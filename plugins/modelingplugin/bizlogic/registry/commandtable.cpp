@@ -21,7 +21,7 @@
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/properties/beamkeys.h"
-#include "host/api/properties/thicknesskeys.h"
+#include "host/api/keys/thickness.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignbeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/assignment/creatematerialbizlogic.h"

@@ -1,11 +1,14 @@
 // The automatic and the face-pair assignment: every pending sheet, or the one picked mid face, is
 // measured; equal results are grouped and become shell sections.
 
+#include <deque>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/properties/thicknesskeys.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/sectionsfrompairs.h"
 #include "plugins/modelingplugin/bizlogic/thickness/sheetmeasurement.h"
@@ -29,10 +32,6 @@ bool bindMesh(AutoThickData& record) {
     }
     host::MessageHandler::showMessage(icu::UnicodeString(kNoMesh), host::Severity::Error);
     return false;
-}
-
-bool contains(const host::TevkLongList& ids, std::int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace
@@ -116,15 +115,17 @@ bool AutoThicknessBizlogic::measureFacePair(AutoThickData& record, const SemiAut
 }
 
 void AutoThicknessBizlogic::orderByPendingSheets() {
+    // Where each sheet's records stand, first first, so that each pending sheet takes its next one.
+    std::map<std::int32_t, std::deque<std::size_t>> bySheet;
+    for (std::size_t i = 0; i < measuredData_.size(); ++i) {
+        bySheet[measuredData_[i].faceId()].push_back(i);
+    }
     std::vector<AutoThickData> ordered;
-    std::vector<bool> moved(measuredData_.size(), false);
     for (const std::int32_t sheet : pendingSheetIds_) {
-        for (std::size_t i = 0; i < measuredData_.size(); ++i) {
-            if (!moved[i] && measuredData_[i].faceId() == sheet) {
-                moved[i] = true;
-                ordered.push_back(std::move(measuredData_[i]));
-                break;
-            }
+        const auto found = bySheet.find(sheet);
+        if (found != bySheet.end() && !found->second.empty()) {
+            ordered.push_back(std::move(measuredData_[found->second.front()]));
+            found->second.pop_front();
         }
     }
     measuredData_ = std::move(ordered);
@@ -134,10 +135,12 @@ bool AutoThicknessBizlogic::isSameSelection() const {
     if (pendingSheetIds_.size() != lastSheetIds_.size() || pendingBodyIds_.size() != lastBodyIds_.size()) {
         return false;
     }
+    const std::set<std::int32_t> lastBodies(lastBodyIds_.begin(), lastBodyIds_.end());
+    const std::set<std::int32_t> lastSheets(lastSheetIds_.begin(), lastSheetIds_.end());
     return std::all_of(pendingBodyIds_.begin(), pendingBodyIds_.end(),
-                       [&](std::int32_t id) { return contains(lastBodyIds_, id); }) &&
+                       [&](std::int32_t id) { return lastBodies.contains(id); }) &&
            std::all_of(pendingSheetIds_.begin(), pendingSheetIds_.end(),
-                       [&](std::int32_t id) { return contains(lastSheetIds_, id); });
+                       [&](std::int32_t id) { return lastSheets.contains(id); });
 }
 
 void AutoThicknessBizlogic::createSections(const AutoAssignData& request,

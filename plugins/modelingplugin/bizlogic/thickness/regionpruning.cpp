@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "host/api/model/typekeys.h"
+#include "host/api/keys/loads.h"
 #include "host/api/properties/sectionthickness.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 

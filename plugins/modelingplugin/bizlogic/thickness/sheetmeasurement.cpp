@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/properties/sectionthickness.h"
-#include "host/api/properties/thicknesskeys.h"
 #include "plugins/modelingplugin/bizlogic/thickness/elementsampling.h"
 #include "plugins/modelingplugin/bizlogic/thickness/noderepair.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknesschoice.h"

@@ -1,6 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "host/api/properties/thicknessrecords.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknesschoice.h"
@@ -62,22 +64,35 @@ void buildThicknessGroups(std::vector<AutoThickData>& records, const std::string
 }
 
 void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>& groups) {
+    // The groups by thickness, so that those within reach of one are found without a scan; a
+    // group's key stays its value before this step, which is what it is compared by.
+    std::multimap<double, std::size_t> byThickness;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        byThickness.emplace(groups[i].thickness, i);
+    }
     for (std::size_t i = 0; i < groups.size(); ++i) {
         ThicknessGroup& group = groups[i];
         if (group.records.empty()) {
             continue;
         }
+        std::vector<std::size_t> joining;
+        const auto last = byThickness.upper_bound(group.thickness + kSameGroup);
+        for (auto it = byThickness.lower_bound(group.thickness - kSameGroup); it != last; ++it) {
+            const ThicknessGroup& other = groups[it->second];
+            if (it->second > i && !other.records.empty() &&
+                std::abs(group.offset - other.offset) <= kSameGroup) {
+                joining.push_back(it->second);
+            }
+        }
+        std::ranges::sort(joining);
         double thicknessSum = 0.0;
         double offsetSum = 0.0;
-        for (std::size_t j = i + 1; j < groups.size(); ++j) {
+        for (const std::size_t j : joining) {
             ThicknessGroup& other = groups[j];
-            if (!other.records.empty() && std::abs(group.thickness - other.thickness) <= kSameGroup &&
-                std::abs(group.offset - other.offset) <= kSameGroup) {
-                thicknessSum += other.thickness;
-                offsetSum += other.offset;
-                group.records.insert(group.records.end(), other.records.begin(), other.records.end());
-                other.records.clear();
-            }
+            thicknessSum += other.thickness;
+            offsetSum += other.offset;
+            group.records.insert(group.records.end(), other.records.begin(), other.records.end());
+            other.records.clear();
         }
         group.thickness += thicknessSum;
         group.offset += offsetSum;

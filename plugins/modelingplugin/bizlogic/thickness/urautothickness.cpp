@@ -5,10 +5,10 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/properties.h"
-#include "host/api/properties/thicknesskeys.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
 

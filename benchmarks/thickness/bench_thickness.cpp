@@ -1,0 +1,159 @@
+// Figures of the auto-thickness tool: grouping measured sheets into sections costs what the sheets
+// hold (groups within reach of each other are found by thickness, not by pairs); measuring a mid
+// face between two faces costs what its nodes hold (one query for all of them); and taking elements
+// out of a field over elements costs what the field and the list hold.
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "benchmarks/support/figure.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/loads.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/properties/sectionthickness.h"
+#include "host/api/session/persistence.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/frameworkobject.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/thickness/regionpruning.h"
+#include "plugins/modelingplugin/bizlogic/thickness/sheetmeasurement.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
+#include "tests/support/plates.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace thickness = drovek::vorla::plugin::modeling::thickness;
+using figures::report;
+
+constexpr std::int64_t kSheets = 1'000;
+constexpr std::int64_t kNodes = 10'000;
+constexpr std::int64_t kFieldElements = 100'000;
+constexpr std::int64_t kPrunedShare = 10;
+// The growth the thickness figures are held to: ten times, and a tenth for caches.
+constexpr double kTenfold = 11.0;
+// Sheets a thousandth apart, so that no two groups join.
+constexpr double kSheetStep = 1e-3;
+constexpr double kPlateLength = 100.0;
+constexpr double kPlateWidth = 100.0;
+constexpr double kPlateThickness = 2.0;
+
+// Seconds to group n measured sheets of distinct thicknesses, one section each.
+double grouping(std::int64_t count) {
+    std::vector<modeling::AutoThickData> records(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        modeling::ElementRecord element;
+        element.id = static_cast<std::uint64_t>(i + 1);
+        element.thickness = 1.0 + kSheetStep * static_cast<double>(i);
+        records[static_cast<std::size_t>(i)].elements[element.id] = element;
+        records[static_cast<std::size_t>(i)].elementIds.push_back(element.id);
+    }
+    const auto group = [&] {
+        std::vector<modeling::ThicknessGroup> groups;
+        modeling::buildThicknessGroups(records, modeling::ApproachConstant, true, false, groups);
+        modeling::mergeThicknessGroups(records, groups);
+        if (groups.size() != static_cast<std::size_t>(count)) {
+            throw std::runtime_error("sheets of distinct thicknesses joined");
+        }
+    };
+    return figures::meanSecondsOf(figures::runsToMatch(count, kSheets), group);
+}
+
+// A plate with a mid face of about n nodes inside it, the face's record bound to its mesh.
+struct MeasuredFace {
+    explicit MeasuredFace(std::int64_t nodes) {
+        const auto side = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(nodes))) - 1;
+        plate = bench.addPlate("Plate", {kPlateLength, kPlateWidth, kPlateThickness}, {0, 0, -1});
+        mid = bench.addSheet("Mid", {kPlateLength, kPlateWidth});
+        bench.meshQuads(mid, testsupport::topFaceIndex(mid), side, side);
+        record.geometryReference = mid.topFace();
+        record.intLists[0].push_back(host::topologyIdOf(plate.topFace()));
+        record.intLists[1].push_back(host::topologyIdOf(plate.bottomFace()));
+        if (!record.readMesh() || !record.buildInverseRelationship()) {
+            throw std::runtime_error("the mid face has no mesh");
+        }
+        request.maxThickness = {kPlateLength, 1};
+        request.tolerance = {kSheetStep, 1};
+        request.approach = modeling::ApproachVariable;
+    }
+    host::Workbench bench;
+    host::BenchPart plate;
+    host::BenchPart mid;
+    modeling::AutoThickData record;
+    modeling::SemiAutoAssignData request;
+};
+
+double facePairMeasurement(std::int64_t nodes) {
+    static std::map<std::int64_t, std::unique_ptr<MeasuredFace>> faces;
+    auto& face = faces[nodes];
+    if (!face) {
+        face = std::make_unique<MeasuredFace>(nodes);
+    }
+    const auto measure = [&] {
+        modeling::AutoThickData record = face->record;
+        std::int32_t warnings = 0;
+        Zyn::ZynResult_22_3 outcome;
+        if (!thickness::measureFacePair(record, face->request, warnings, outcome)) {
+            throw std::runtime_error("the face was not measured");
+        }
+    };
+    return figures::meanSecondsOf(figures::runsToMatch(nodes, kNodes), measure);
+}
+
+// Seconds to write a field of n elements of one mesh body and take a tenth of them out again.
+double pruning(std::int64_t count) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {kPlateLength, kPlateWidth, kPlateThickness});
+    host::MeshBodyObject* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), 1, 1);
+    const auto meshBody = host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(mesh);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionDataInterface> region;
+    bench.act([&] {
+        region.narrowFrom(host::ServiceHelper::getEOMObjectFactory()
+                              ->createObject(icu::UnicodeString(host::objectclass::DiscreteRegion), {},
+                                             host::ServiceHelper::getCurrentModel())
+                              .target(),
+                          false);
+    });
+    Zyn::ZynSequence<std::int64_t> ids;
+    Zyn::ZynSequence<double> values;
+    Zyn::ZynSequence<std::int64_t> meshes(static_cast<std::size_t>(count), 0);
+    modeling::MeshBodyIdMap leaving;
+    auto& listed = leaving[meshBody];
+    for (std::int64_t i = 0; i < count; ++i) {
+        ids.push_back(i + 1);
+        values.push_back(1.0);
+        if (i % kPrunedShare == 0) {
+            listed.push_back(static_cast<std::uint64_t>(i + 1));
+        }
+    }
+    Zyn::EOM::MeshBodySequence bodies;
+    bodies.push_back(meshBody);
+    using Array64 = Zyn::DynamicArray::ArrayPtr1<std::int64_t>;
+    const auto prune = [&] {
+        (void)region->writeData(1, Array64::overSequence(ids),
+                                Zyn::DynamicArray::ArrayPtr1<double>::overSequence(values),
+                                Array64::overSequence(meshes), bodies, false);
+        thickness::pruneDiscreteRegions(leaving);
+    };
+    double seconds = 0.0;
+    bench.act([&] { seconds = figures::meanSecondsOf(figures::runsToMatch(count, kFieldElements), prune); });
+    return seconds;
+}
+
+}  // namespace
+
+int main() {
+    bool ok = true;
+    ok &= report("grouping of measured sheets into sections, growth from 1k to 10k",
+                 figures::growth(kSheets, grouping), kTenfold, "x");
+    ok &= report("face-pair measurement of a mid face, growth from 10k to 100k nodes",
+                 figures::growth(kNodes, facePairMeasurement), kTenfold, "x");
+    ok &= report("pruning a field of elements by a tenth, growth from 100k to 1M",
+                 figures::growth(kFieldElements, pruning), kTenfold, "x");
+    return ok ? 0 : 1;
+}
