@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -64,46 +63,51 @@ double grouping(std::int64_t count) {
     return figures::meanSecondsOf(figures::runsToMatch(count, kSheets), group);
 }
 
-// A plate with a mid face of about n nodes inside it, the face's record bound to its mesh.
-struct MeasuredFace {
-    explicit MeasuredFace(std::int64_t nodes) {
+// Two plates side by side, each with a mid face inside it of about n and of 10 n nodes, each face's
+// record bound to its mesh: one host holds both.
+class MeasuredFaces {
+  public:
+    MeasuredFaces() {
+        for (const std::int64_t nodes : {kNodes, figures::growthFactor * kNodes}) {
+            add(nodes, static_cast<double>(records_.size()) * 2.0 * kPlateLength);
+        }
+        request_.maxThickness = {kPlateLength, 1};
+        request_.tolerance = {kSheetStep, 1};
+        request_.approach = modeling::ApproachVariable;
+    }
+
+    double secondsAt(std::int64_t nodes) {
+        const modeling::AutoThickData& bound = records_.at(nodes);
+        const auto measure = [&] {
+            modeling::AutoThickData record = bound;
+            std::int32_t warnings = 0;
+            Zyn::ZynResult_22_3 outcome;
+            if (!thickness::measureFacePair(record, request_, warnings, outcome)) {
+                throw std::runtime_error("the face was not measured");
+            }
+        };
+        return figures::meanSecondsOf(figures::runsToMatch(nodes, kNodes), measure);
+    }
+
+  private:
+    void add(std::int64_t nodes, double x) {
         const auto side = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(nodes))) - 1;
-        plate = bench.addPlate("Plate", {kPlateLength, kPlateWidth, kPlateThickness}, {0, 0, -1});
-        mid = bench.addSheet("Mid", {kPlateLength, kPlateWidth});
-        bench.meshQuads(mid, testsupport::topFaceIndex(mid), side, side);
+        const auto plate = bench_.addPlate("Plate", {kPlateLength, kPlateWidth, kPlateThickness}, {x, 0, -1});
+        const auto mid = bench_.addSheet("Mid", {kPlateLength, kPlateWidth}, {x, 0, 0});
+        bench_.meshQuads(mid, testsupport::topFaceIndex(mid), side, side);
+        modeling::AutoThickData& record = records_[nodes];
         record.geometryReference = mid.topFace();
         record.intLists[0].push_back(host::topologyIdOf(plate.topFace()));
         record.intLists[1].push_back(host::topologyIdOf(plate.bottomFace()));
         if (!record.readMesh() || !record.buildInverseRelationship()) {
             throw std::runtime_error("the mid face has no mesh");
         }
-        request.maxThickness = {kPlateLength, 1};
-        request.tolerance = {kSheetStep, 1};
-        request.approach = modeling::ApproachVariable;
     }
-    host::Workbench bench;
-    host::BenchPart plate;
-    host::BenchPart mid;
-    modeling::AutoThickData record;
-    modeling::SemiAutoAssignData request;
-};
 
-double facePairMeasurement(std::int64_t nodes) {
-    static std::map<std::int64_t, std::unique_ptr<MeasuredFace>> faces;
-    auto& face = faces[nodes];
-    if (!face) {
-        face = std::make_unique<MeasuredFace>(nodes);
-    }
-    const auto measure = [&] {
-        modeling::AutoThickData record = face->record;
-        std::int32_t warnings = 0;
-        Zyn::ZynResult_22_3 outcome;
-        if (!thickness::measureFacePair(record, face->request, warnings, outcome)) {
-            throw std::runtime_error("the face was not measured");
-        }
-    };
-    return figures::meanSecondsOf(figures::runsToMatch(nodes, kNodes), measure);
-}
+    host::Workbench bench_;
+    std::map<std::int64_t, modeling::AutoThickData> records_;
+    modeling::SemiAutoAssignData request_;
+};
 
 // Seconds to write a field of n elements of one mesh body and take a tenth of them out again.
 double pruning(std::int64_t count) {
@@ -151,9 +155,11 @@ int main() {
     bool ok = true;
     ok &= report("grouping of measured sheets into sections, growth from 1k to 10k",
                  figures::growth(kSheets, grouping), kTenfold, "x");
-    ok &= report("face-pair measurement of a mid face, growth from 10k to 100k nodes",
-                 figures::growth(kNodes, facePairMeasurement), kTenfold, "x");
     ok &= report("pruning a field of elements by a tenth, growth from 100k to 1M",
                  figures::growth(kFieldElements, pruning), kTenfold, "x");
+    // One host at a time: the faces' host starts once the fields' hosts have ended.
+    MeasuredFaces faces;
+    ok &= report("face-pair measurement of a mid face, growth from 10k to 100k nodes",
+                 figures::growth(kNodes, [&](std::int64_t n) { return faces.secondsAt(n); }), kTenfold, "x");
     return ok ? 0 : 1;
 }

@@ -151,14 +151,14 @@ std::int64_t DiscreteRegionObject::argumentFor(
     if (mesh == nullptr) {
         return 0;
     }
-    const auto& values = state_.state().field->values;
+    const auto& values = lookup().values;
     const auto first = std::ranges::lower_bound(values, mesh->id(), {}, &FieldValues::Value::meshBody);
     return first != values.end() && first->meshBody == mesh->id() ? mesh->id() : 0;
 }
 
 bool DiscreteRegionObject::evaluate(std::int64_t elementId, std::int64_t argument,
                                     Zyn::EOM::SectionValue& value) {
-    const auto& values = state_.state().field->values;
+    const auto& values = lookup().values;
     const auto key = [](const FieldValues::Value& v) { return std::pair(v.meshBody, v.element); };
     const auto found = std::ranges::lower_bound(values, std::pair(argument, elementId), {}, key);
     if (found == values.end() || found->meshBody != argument || found->element != elementId) {

@@ -127,7 +127,6 @@ struct RegionLayout {
 };
 
 struct DiscreteRegionState {
-    std::shared_ptr<const FieldValues> field = std::make_shared<const FieldValues>();
     std::shared_ptr<const RegionLayout> layout = std::make_shared<const RegionLayout>();
     drovek::vorla::plugin::modeling::SettedFloatValue maximum;
 };
@@ -156,10 +155,15 @@ class DiscreteRegionObject final
     void setValues(ObjectId meshBody, const std::map<std::int64_t, double>& values);
 
   private:
-    // Writes the layout, the lookup built from it, and the references to its mesh bodies.
+    // Writes the layout and the references to its mesh bodies.
     void writeLayout(RegionLayout layout);
+    // The entries by (mesh body, element), built from the layout when it is first asked after a
+    // change, so that a write costs what the field holds and no sort.
+    const FieldValues& lookup();
 
     Journaled<DiscreteRegionState> state_{this};
+    std::shared_ptr<const RegionLayout> lookupOf_;
+    std::shared_ptr<const FieldValues> lookup_;
 };
 
 struct ShellSectionState {

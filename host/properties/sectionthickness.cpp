@@ -88,10 +88,16 @@ void DiscreteRegionObject::writeLayout(RegionLayout layout) {
             addReferenceTo(mesh);
         }
     }
-    auto shared = std::make_shared<const RegionLayout>(std::move(layout));
-    auto& state = state_.edit();
-    state.field = fieldOf(*shared);
-    state.layout = std::move(shared);
+    state_.edit().layout = std::make_shared<const RegionLayout>(std::move(layout));
+}
+
+const FieldValues& DiscreteRegionObject::lookup() {
+    // The layout is kept with the lookup, so that a layout the journal put back is told apart.
+    if (lookupOf_ != state_.state().layout) {
+        lookupOf_ = state_.state().layout;
+        lookup_ = fieldOf(*lookupOf_);
+    }
+    return *lookup_;
 }
 
 bool DiscreteRegionObject::writeData(std::int32_t kind,

@@ -64,11 +64,13 @@ void buildThicknessGroups(std::vector<AutoThickData>& records, const std::string
 }
 
 void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>& groups) {
-    // The groups by thickness, so that those within reach of one are found without a scan; a
-    // group's key stays its value before this step, which is what it is compared by.
-    std::multimap<double, std::size_t> byThickness;
+    // The groups in buckets of the joining distance by thickness, so that those within reach of
+    // one stand in its bucket or the two beside it; a group stays in the bucket of its value before
+    // this step, which is what it is compared by.
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> byThickness;
+    const auto bucketOf = [](double t) { return static_cast<std::int64_t>(std::floor(t / kSameGroup)); };
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        byThickness.emplace(groups[i].thickness, i);
+        byThickness[bucketOf(groups[i].thickness)].push_back(i);
     }
     for (std::size_t i = 0; i < groups.size(); ++i) {
         ThicknessGroup& group = groups[i];
@@ -76,12 +78,19 @@ void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<Thick
             continue;
         }
         std::vector<std::size_t> joining;
-        const auto last = byThickness.upper_bound(group.thickness + kSameGroup);
-        for (auto it = byThickness.lower_bound(group.thickness - kSameGroup); it != last; ++it) {
-            const ThicknessGroup& other = groups[it->second];
-            if (it->second > i && !other.records.empty() &&
-                std::abs(group.offset - other.offset) <= kSameGroup) {
-                joining.push_back(it->second);
+        const std::int64_t bucket = bucketOf(group.thickness);
+        for (std::int64_t near = bucket - 1; near <= bucket + 1; ++near) {
+            const auto found = byThickness.find(near);
+            if (found == byThickness.end()) {
+                continue;
+            }
+            for (const std::size_t j : found->second) {
+                const ThicknessGroup& other = groups[j];
+                if (j > i && !other.records.empty() &&
+                    std::abs(group.thickness - other.thickness) <= kSameGroup &&
+                    std::abs(group.offset - other.offset) <= kSameGroup) {
+                    joining.push_back(j);
+                }
             }
         }
         std::ranges::sort(joining);
