@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/properties/thicknessrecords.h"
 #include "plugins/modelingplugin/bizlogic/thickness/elementsampling.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknesschoice.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
 
 namespace {
 
@@ -161,6 +163,38 @@ TEST(ThicknessSampling, SpreadsTheSampleEvenlyByPrecision) {
         EXPECT_EQ(sample.back(), c.last);
         EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+
+modeling::AutoThickData recordOf(double thicknessValue) {
+    modeling::AutoThickData record;
+    modeling::ElementRecord element;
+    element.id = 1;
+    element.thickness = thicknessValue;
+    record.elements[element.id] = element;
+    record.elementIds.push_back(element.id);
+    return record;
+}
+
+TEST(ThicknessGroups, GroupsWithinTheJoiningDistanceBecomeTheirMean) {
+    // 2.0 and 2.000008 join into 2.000004; 2.00002 stays apart, and so does 3.0.
+    std::vector<modeling::AutoThickData> records{recordOf(2.0), recordOf(2.00002), recordOf(2.000008),
+                                                 recordOf(3.0)};
+    std::vector<modeling::ThicknessGroup> groups;
+    modeling::buildThicknessGroups(records, modeling::ApproachConstant, true, false, groups);
+    ASSERT_EQ(groups.size(), 4U);
+    modeling::mergeThicknessGroups(records, groups);
+    EXPECT_EQ(groups[0].records, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_NEAR(groups[0].thickness, 2.000004, 1e-12);
+    EXPECT_EQ(groups[1].records, (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(groups[2].records.empty());
+    EXPECT_EQ(groups[3].records, (std::vector<std::int32_t>{3}));
+    EXPECT_NEAR(records[2].elements.at(1).thickness, 2.000004, 1e-12);
 }
 
 }  // namespace

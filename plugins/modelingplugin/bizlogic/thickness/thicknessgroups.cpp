@@ -63,54 +63,46 @@ void buildThicknessGroups(std::vector<AutoThickData>& records, const std::string
     }
 }
 
-void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>& groups) {
-    // The groups in buckets of the joining distance by thickness, so that those within reach of
-    // one stand in its bucket or the two beside it; a group stays in the bucket of its value before
-    // this step, which is what it is compared by.
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> byThickness;
-    const auto bucketOf = [](double t) { return static_cast<std::int64_t>(std::floor(t / kSameGroup)); };
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        byThickness[bucketOf(groups[i].thickness)].push_back(i);
-    }
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        ThicknessGroup& group = groups[i];
-        if (group.records.empty()) {
+namespace {
+
+using GroupBuckets = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
+
+std::int64_t bucketOf(double thickness) {
+    return static_cast<std::int64_t>(std::floor(thickness / kSameGroup));
+}
+
+// The later groups that join group i, in their order: those still holding records whose thickness
+// and offset lie within the joining distance of group i's.
+std::vector<std::size_t> joiningGroups(const std::vector<ThicknessGroup>& groups, const GroupBuckets& buckets,
+                                       std::size_t i) {
+    const ThicknessGroup& group = groups[i];
+    std::vector<std::size_t> joining;
+    const std::int64_t bucket = bucketOf(group.thickness);
+    for (std::int64_t near = bucket - 1; near <= bucket + 1; ++near) {
+        const auto found = buckets.find(near);
+        if (found == buckets.end()) {
             continue;
         }
-        std::vector<std::size_t> joining;
-        const std::int64_t bucket = bucketOf(group.thickness);
-        for (std::int64_t near = bucket - 1; near <= bucket + 1; ++near) {
-            const auto found = byThickness.find(near);
-            if (found == byThickness.end()) {
-                continue;
-            }
-            for (const std::size_t j : found->second) {
-                const ThicknessGroup& other = groups[j];
-                if (j > i && !other.records.empty() &&
-                    std::abs(group.thickness - other.thickness) <= kSameGroup &&
-                    std::abs(group.offset - other.offset) <= kSameGroup) {
-                    joining.push_back(j);
-                }
+        for (const std::size_t j : found->second) {
+            const ThicknessGroup& other = groups[j];
+            if (j > i && !other.records.empty() &&
+                std::abs(group.thickness - other.thickness) <= kSameGroup &&
+                std::abs(group.offset - other.offset) <= kSameGroup) {
+                joining.push_back(j);
             }
         }
-        std::ranges::sort(joining);
-        double thicknessSum = 0.0;
-        double offsetSum = 0.0;
-        for (const std::size_t j : joining) {
-            ThicknessGroup& other = groups[j];
-            thicknessSum += other.thickness;
-            offsetSum += other.offset;
-            group.records.insert(group.records.end(), other.records.begin(), other.records.end());
-            other.records.clear();
-        }
-        group.thickness += thicknessSum;
-        group.offset += offsetSum;
     }
+    std::ranges::sort(joining);
+    return joining;
+}
+
+// Each joined group takes the mean of its members, and its records that do not carry it yet.
+void writeMeans(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>& groups) {
     for (ThicknessGroup& group : groups) {
-        const auto count = static_cast<double>(group.records.size());
         if (group.records.size() <= 1) {
             continue;
         }
+        const auto count = static_cast<double>(group.records.size());
         group.thickness /= count;
         group.offset /= count;
         for (const std::int32_t index : group.records) {
@@ -125,6 +117,36 @@ void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<Thick
             }
         }
     }
+}
+
+}  // namespace
+
+void mergeThicknessGroups(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>& groups) {
+    // The groups in buckets of the joining distance by thickness, so that those within reach of
+    // one stand in its bucket or the two beside it; a group stays in the bucket of its value before
+    // this step, which is what it is compared by.
+    GroupBuckets buckets;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        buckets[bucketOf(groups[i].thickness)].push_back(i);
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        ThicknessGroup& group = groups[i];
+        if (group.records.empty()) {
+            continue;
+        }
+        double thicknessSum = 0.0;
+        double offsetSum = 0.0;
+        for (const std::size_t j : joiningGroups(groups, buckets, i)) {
+            ThicknessGroup& other = groups[j];
+            thicknessSum += other.thickness;
+            offsetSum += other.offset;
+            group.records.insert(group.records.end(), other.records.begin(), other.records.end());
+            other.records.clear();
+        }
+        group.thickness += thicknessSum;
+        group.offset += offsetSum;
+    }
+    writeMeans(records, groups);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
