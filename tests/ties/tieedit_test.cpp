@@ -9,6 +9,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/connections/tierecords.h"
 #include "host/api/messages/messagehandler.h"
@@ -294,6 +295,32 @@ TEST(DiscreteTieEdit, ThePanelClosesOnChangesNotYetAppliedOnlyWhenTheUserLetsThe
     model.bench.answerDialogs({host::DialogAnswer::First});
     ASSERT_TRUE(fire(model.bench, "Try2CloseDiscreteTiesPanel"));
     EXPECT_TRUE(panel().wasSent("ClosePanel"));
+}
+
+TEST(DiscreteTieEdit, ADiscreteTieIsHiddenAndShownFromItsRowsWithoutAStep) {
+    TwoTies model;
+    const auto repReference = TieBench::reps()[0]->getEntityReference();
+    ASSERT_TRUE(model.tool.editFromBrowser(repReference).isOk());
+    ASSERT_TRUE(host::PluginHelper::getShellVisibleCell(repReference));
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    auto& rows = panel().getTieRows();
+    rows[0].visible = false;
+    model.editRow(rows[0].name, 0);
+    ASSERT_TRUE(fire(model.bench, "ChangeDiscreteTieVisibility"));
+    EXPECT_FALSE(host::PluginHelper::getShellVisibleCell(repReference));
+
+    rows[0].nodeTies[1].visible = true;
+    model.editRow(rows[0].name, 0, L"Tie-B", 1);
+    ASSERT_TRUE(fire(model.bench, "ChangeNodeTieVisibility"));
+    EXPECT_TRUE(host::PluginHelper::getShellVisibleCell(repReference));
+    // A row the panel does not hold changes nothing.
+    model.editRow(rows[0].name, 0, L"Tie-B", 2);
+    rows[0].nodeTies[1].visible = false;
+    ASSERT_TRUE(fire(model.bench, "ChangeNodeTieVisibility"));
+    EXPECT_TRUE(host::PluginHelper::getShellVisibleCell(repReference));
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
 // "EditDiscreteTie" run as the commit runs it; the lists live until it ends.

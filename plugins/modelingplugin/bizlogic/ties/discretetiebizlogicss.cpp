@@ -156,6 +156,8 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"DeleteDiscreteTie", &T::onDeleteDiscreteTie, true, false},
         {"DeleteNodeTie", &T::onDeleteNodeTie, true, false},
         {"Try2CloseDiscreteTiesPanel", &T::onTryClosePanel, false, false},
+        {"ChangeNodeTieVisibility", &T::onChangeNodeTieVisibility, false, false},
+        {"ChangeDiscreteTieVisibility", &T::onChangeDiscreteTieVisibility, false, false},
     };
 }
 

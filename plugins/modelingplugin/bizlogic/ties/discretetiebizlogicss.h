@@ -222,6 +222,11 @@ class DiscreteTieBizLogicSS final
     void deleteMovedNodeTie(const icu::UnicodeString& name, const NodeTieUnit& unit);
     void tellPanelOfRemovals(const NodeTiesByTie& byTie);
 
+    // Ties shown and hidden from the panel.
+    void onChangeDiscreteTieVisibility();
+    void onChangeNodeTieVisibility();
+    void setEntitiesShown(const host::EntityReferenceSequence& entities, bool shown, DiscreteUnit& unit);
+
     // The panel's renames and degrees of freedom.
     void onDiscreteTieName();
     void onNodeTieName();
