@@ -4,6 +4,8 @@
 // removed, and the panel told that beam assignments changed. Each model-changing operation starts its result
 // failed and hands back one undo command on success; its out arguments are emptied on entry.
 
+#include <cstdint>
+
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
@@ -33,6 +35,9 @@ class IBeamBizLogic {
     virtual bool spansQualify(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) = 0;
     virtual void notifyAssociationChanged() = 0;
+    // The offset and thickness of the face with the id when both are one value over it (true); false,
+    // the outputs untouched, when the face has none or they vary.
+    virtual bool measureFace(std::uint32_t faceId, double& offset, double& thickness) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -43,6 +43,7 @@ class BeamBizlogic : public IBizlogic,
     Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
     bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;
+    bool measureFace(std::uint32_t faceId, double& offset, double& thickness) override;
 
     // BeamSectionDataServiceBase: the panel's attachment, its lists and the selected shape
     // (beambizlogic.cpp), edits handed back (shapeedits.cpp), checks (shapechecks.cpp).

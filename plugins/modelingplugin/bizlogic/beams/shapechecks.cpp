@@ -1,4 +1,5 @@
-// The panel's queries of spans (whether they can be assigned), and its checks before it hands a
+// The panel's queries of spans (whether they can be assigned), the thickness and offset of a plate's
+// face when they are one value over it, and the panel's checks before it hands a
 // shape back: the four stress recovery locations of a numeric
 // shape (all given, none coinciding, a proper quadrilateral), and a standard shape's dimensions by
 // the rules of each form of the catalogue, each a strict inequality between sums of dimensions that marks the
@@ -24,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
 #include "plugins/modelingplugin/bizlogic/beams/quadrilateral.h"
 #include "plugins/modelingplugin/bizlogic/beams/shapecatalogue.h"
+#include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -143,6 +145,25 @@ Zyn::ZynSmartPointer<IBeamSpanEntityInterface> spanById(std::uint32_t spanId) {
 }
 
 }  // namespace
+
+bool BeamBizlogic::measureFace(std::uint32_t faceId, double& offset, double& thickness) {
+    // Two values closer than this are one.
+    constexpr double uniform = 5e-9;
+    FaceThicknessQuery query(faceId);
+    AutoThickData record;
+    ValueRange range;
+    if (!query.readFaceThickness(record, range) || !record.hasThickness) {
+        return false;
+    }
+    if (!record.mesh.isNull() &&
+        (range.maxThickness - range.minThickness >= uniform || range.maxOffset - range.minOffset >= uniform ||
+         record.intLists[0].size() != record.intLists[1].size())) {
+        return false;
+    }
+    offset = range.minOffset;
+    thickness = range.minThickness;
+    return true;
+}
 
 bool BeamBizlogic::querySpanById(std::uint32_t spanId) {
     const auto span = spanById(spanId);
