@@ -200,6 +200,10 @@ Zyn::ZynResult_22_3 removeShellSection(CommandCall& call);
 // `thicknesskey::AssignData` goes to the tool's operation, whose undo command is stacked.
 Zyn::ZynResult_22_3 autoAssignThickness(CommandCall& call);
 Zyn::ZynResult_22_3 semiAutoAssignThickness(CommandCall& call);
+// The edit of one face's section ("entRefFace", "entRefSection", "attributes"), and one new
+// section for faces ("entRefFace" as a list, "thickness").
+Zyn::ZynResult_22_3 editThickness(CommandCall& call);
+Zyn::ZynResult_22_3 assignThicknessInRecalculate(CommandCall& call);
 
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.

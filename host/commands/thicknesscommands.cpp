@@ -5,6 +5,7 @@
 
 #include "host/api/keys/thickness.h"
 #include "host/api/properties/thicknessrecords.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iautothicknessbizlogic.h"
@@ -13,6 +14,16 @@ namespace host {
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
+
+// Stacks the tool's undo command when the operation succeeded; drops it when it failed.
+Zyn::ZynResult_22_3 handBackOf(CommandCall& call, modeling::IAutoThicknessBizlogic& tool,
+                               Zyn::ZynResult_22_3 result) {
+    const auto command = tool.takeUndoCommand();
+    if (result.isOk()) {
+        call.handBack(command);
+    }
+    return result;
+}
 
 // Runs the tool's operation on the request the command carries; its undo command joins the step
 // when it succeeded and is dropped when it failed.
@@ -23,15 +34,34 @@ Zyn::ZynResult_22_3 runAssignment(CommandCall& call, Operation operation) {
     if (tool == nullptr || !call.parameters().getValue(thicknesskey::AssignData, request)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    Zyn::ZynResult_22_3 result = (tool->*operation)(request);
-    const auto command = tool->takeUndoCommand();
-    if (result.isOk()) {
-        call.handBack(command);
-    }
-    return result;
+    return handBackOf(call, *tool, (tool->*operation)(request));
 }
 
 }  // namespace
+
+Zyn::ZynResult_22_3 commands::editThickness(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(call.name());
+    EntityReference face;
+    EntityReference section;
+    Zyn::CmdParameters attributes;
+    if (tool == nullptr || !call.parameters().getValue(thicknesskey::EditFace, face) ||
+        !call.parameters().getValue(thicknesskey::EditSection, section) ||
+        !call.parameters().getValue(thicknesskey::EditAttributes, attributes)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return handBackOf(call, *tool, tool->editFaceSection(face, section, modeling::DataBunch(attributes)));
+}
+
+Zyn::ZynResult_22_3 commands::assignThicknessInRecalculate(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(call.name());
+    modeling::EntityListPointer faces;
+    modeling::SettedFloatValue thickness;
+    if (tool == nullptr || !call.parameters().getValue(thicknesskey::EditFace, faces) ||
+        !call.parameters().getValue(thicknesskey::NewThickness, thickness)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return handBackOf(call, *tool, tool->assignSectionToFaces(faces, thickness));
+}
 
 Zyn::ZynResult_22_3 commands::autoAssignThickness(CommandCall& call) {
     return runAssignment<modeling::AutoAssignData>(call, &modeling::IAutoThicknessBizlogic::autoAssign);

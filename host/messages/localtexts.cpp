@@ -387,6 +387,7 @@ constexpr LocalText kTexts[] = {
     {"110004", "Remove {0}"},
     {"110009", "Unassign Property"},
     {"110013", "Change Thickness"},
+    {"140109", "Shell Section"},
     {"110020", "Modify"},
     {"110022", "Create Coordinate System"},
     {"110023", "Edit Coordinate System"},

@@ -44,3 +44,16 @@ inline constexpr const char* ShellSectionRefresh = "ShellSection";
 // The edit panel's container in the tool's panel.
 inline constexpr const char* EditThickContainer = "Modeling.CT.EditThickContainer";
 }  // namespace host::panelkey::thickness
+
+namespace host::thicknesskey {
+// The parameters of "EditThickness" and "AssinThicknessInRecalculate": the face (a reference, or a
+// list of them), its section, the edit's values and the new section's thickness.
+inline constexpr const char* EditFace = "entRefFace";
+inline constexpr const char* EditSection = "entRefSection";
+inline constexpr const char* EditAttributes = "attributes";
+inline constexpr const char* NewThickness = "thickness";
+// The values an edit may carry.
+inline constexpr const char* Thickness = "ObjEdit.ShellSection.Thickness";
+inline constexpr const char* Offset = "ObjEdit.ShellSection.Offset";
+inline constexpr const char* MaxThickness = "Modeling.CT.Edit.MaxThickValue";
+}  // namespace host::thicknesskey

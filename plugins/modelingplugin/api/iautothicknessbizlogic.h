@@ -6,6 +6,8 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/base/urbase.h"
 #include "host/api/properties/thicknessrecords.h"
 
@@ -19,6 +21,16 @@ class IAutoThicknessBizlogic {
     virtual Zyn::ZynResult_22_3 autoAssign(const AutoAssignData& request) = 0;
     // Measures one mid face between the picked top and bottom faces and gives it a shell section.
     virtual Zyn::ZynResult_22_3 semiAutoAssign(const SemiAutoAssignData& request) = 0;
+    // Edits the thickness, offset and largest thickness of one face's section (`attributes`, by the
+    // keys of `host::thicknesskey`): in place when the section is the face's alone, else on a copy
+    // the face takes. Failure for a face the section is not assigned to.
+    virtual Zyn::ZynResult_22_3 editFaceSection(const host::EntityReference& face,
+                                                const host::EntityReference& section,
+                                                const DataBunch& attributes) = 0;
+    // One new constant section of that thickness for the faces; their elements leave older fields
+    // and element-level sections.
+    virtual Zyn::ZynResult_22_3 assignSectionToFaces(const EntityListPointer& faces,
+                                                     const SettedFloatValue& thickness) = 0;
     // The undo command of the last operation that changed the model; a command with nothing in it
     // when there was none. The caller owns it.
     virtual Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() = 0;

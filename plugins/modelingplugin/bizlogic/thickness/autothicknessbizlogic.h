@@ -38,6 +38,11 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
 
     Zyn::ZynResult_22_3 autoAssign(const AutoAssignData& request) override;
     Zyn::ZynResult_22_3 semiAutoAssign(const SemiAutoAssignData& request) override;
+    Zyn::ZynResult_22_3 editFaceSection(const host::EntityReference& face,
+                                        const host::EntityReference& section,
+                                        const DataBunch& attributes) override;
+    Zyn::ZynResult_22_3 assignSectionToFaces(const EntityListPointer& faces,
+                                             const SettedFloatValue& thickness) override;
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
 
     // What the last assignment did: sheets attempted, failed and clamped to the largest thickness,
@@ -59,6 +64,9 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     bool measureFacePair(AutoThickData& record, const SemiAutoAssignData& request);
     void orderByPendingSheets();
     bool isSameSelection() const;
+    Zyn::ZynResult_22_3 splitFaceSection(const host::EntityReference& face,
+                                         const Zyn::ZynSmartPointer<IBaseEntityInterface>& section,
+                                         const DataBunch& attributes, bool variable);
     void createSections(const AutoAssignData& request, const std::vector<ThicknessGroup>& groups);
 
     // The pending change record.

@@ -33,37 +33,6 @@ constexpr std::uint32_t kModelLock = 1;
 constexpr std::int32_t kElementRegion = 1;
 constexpr std::int32_t kNoPairType = 0;
 
-// The two feature objects sections are made and assigned with, and the query tool that owns faces.
-struct SectionServices {
-    ICreateSectionBizlogic* creator = nullptr;
-    IAssignPropertyBizlogic* assigner = nullptr;
-    Zyn::ZynSmartPointer<host::TevkIQueryToolInterface> query;
-
-    bool ready() const { return creator != nullptr && assigner != nullptr && !query.isNull(); }
-};
-
-SectionServices sectionServices() {
-    SectionServices services;
-    IBizlogicFactory* factory = host::InterfaceStub::getIBizlogicFactory();
-    if (factory != nullptr) {
-        services.creator = dynamic_cast<ICreateSectionBizlogic*>(
-            factory->getBizlogic(host::commandname::CreateShellSection));
-        services.assigner =
-            dynamic_cast<IAssignPropertyBizlogic*>(factory->getBizlogic(host::commandname::AssignProperty));
-    }
-    services.query = softCast<host::TevkIQueryToolInterface>(host::ServiceHelper::getTevkQueryTool());
-    return services;
-}
-
-ObjectPointer objectOf(const SectionEntity& section) {
-    return strictCast<Zyn::EOM::IEOMObjectInterface>(
-        strictCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section));
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellThicknessInterface> thicknessOf(const SectionEntity& section) {
-    return strictCast<Zyn::EOM::IEOMShellThicknessInterface>(objectOf(section));
-}
-
 // A new section named and described as the options ask, with their maximum and tolerance.
 SectionEntity newSection(const SectionServices& services, const AutoAssignData& options,
                          PendingChange change) {
@@ -162,18 +131,40 @@ void addFacePair(const AutoThickData& record, host::TevkIQueryToolInterface& que
                                  Zyn::ZynAny_22_3(pairTypeOf(record)));
 }
 
-void takeCommand(IAssignPropertyBizlogic& assigner, PendingChange change) {
-    if (auto command = assigner.getURCommand(); !command.isNull()) {
-        change.commands.push_back(std::move(command));
-    }
-}
-
 host::GeomTopo faceOf(std::int32_t face) {
     const auto key = host::topoKeyOfTopologyId(face);
     return key ? host::GeomTopo(*key) : host::GeomTopo();
 }
 
 }  // namespace
+
+SectionServices sectionServices() {
+    SectionServices services;
+    IBizlogicFactory* factory = host::InterfaceStub::getIBizlogicFactory();
+    if (factory != nullptr) {
+        services.creator = dynamic_cast<ICreateSectionBizlogic*>(
+            factory->getBizlogic(host::commandname::CreateShellSection));
+        services.assigner =
+            dynamic_cast<IAssignPropertyBizlogic*>(factory->getBizlogic(host::commandname::AssignProperty));
+    }
+    services.query = softCast<host::TevkIQueryToolInterface>(host::ServiceHelper::getTevkQueryTool());
+    return services;
+}
+
+ObjectPointer objectOf(const SectionEntity& section) {
+    return strictCast<Zyn::EOM::IEOMObjectInterface>(
+        strictCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section));
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellThicknessInterface> thicknessOf(const SectionEntity& section) {
+    return strictCast<Zyn::EOM::IEOMShellThicknessInterface>(objectOf(section));
+}
+
+void takeCommand(IAssignPropertyBizlogic& assigner, PendingChange change) {
+    if (auto command = assigner.getURCommand(); !command.isNull()) {
+        change.commands.push_back(std::move(command));
+    }
+}
 
 void assignConstantSections(const AutoAssignData& options, std::vector<AutoThickData>& records,
                             const std::vector<ThicknessGroup>& groups, PendingChange change) {

@@ -7,11 +7,17 @@
 
 #include <vector>
 
+#include "host/api/geometry/geometrykernel.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
 #include "plugins/modelingplugin/bizlogic/thickness/urautothickness.h"
+
+namespace drovek::vorla::plugin::modeling {
+class ICreateSectionBizlogic;
+class IAssignPropertyBizlogic;
+}  // namespace drovek::vorla::plugin::modeling
 
 namespace drovek::vorla::plugin::modeling::thickness {
 
@@ -20,6 +26,24 @@ struct PendingChange {
     SectionEntities& created;
     URCommands& commands;
 };
+
+// The two feature objects sections are made and assigned with, and the query tool that owns faces.
+struct SectionServices {
+    ICreateSectionBizlogic* creator = nullptr;
+    IAssignPropertyBizlogic* assigner = nullptr;
+    Zyn::ZynSmartPointer<host::TevkIQueryToolInterface> query;
+
+    bool ready() const { return creator != nullptr && assigner != nullptr && !query.isNull(); }
+};
+SectionServices sectionServices();
+
+// A section entity's model object, and its thickness tool's values there.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> objectOf(
+    const Zyn::ZynSmartPointer<IBaseEntityInterface>& section);
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellThicknessInterface> thicknessOf(
+    const Zyn::ZynSmartPointer<IBaseEntityInterface>& section);
+// The assignment object's last command added to the change.
+void takeCommand(IAssignPropertyBizlogic& assigner, PendingChange change);
 
 void assignConstantSections(const AutoAssignData& options, std::vector<AutoThickData>& records,
                             const std::vector<ThicknessGroup>& groups, PendingChange change);
