@@ -3,9 +3,9 @@
 // information, its services with their names and interfaces, and which of the command names that
 // the host's commands ask the registry for are filed, and in which table. Then the user models: a
 // meshed plate, a gravity load applied from the gravity panel, the browser tree and the messages,
-// a coordinate system, and a tube sent from the beam-section panel with the section values the
-// panel shows; each with an undo and a redo whose fingerprints must match the model's before and
-// after.
+// a coordinate system, a tube sent from the beam-section panel with the section values the
+// panel shows, and a solid plate's thickness measured on its mid-surface and assigned; each with an undo and
+// a redo whose fingerprints must match the model's before and after.
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -38,9 +39,13 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/model/topokey.h"
+#include "host/api/properties/properties.h"
+#include "host/api/properties/thicknessrecords.h"
+#include "host/api/tools/entconvert.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/panels/beamsectionpanel.h"
 #include "host/workbench/workbench.h"
@@ -451,6 +456,62 @@ bool runBeamShapeSession(host::Workbench& bench) {
     return undone && redone && shown.sectionValuesSet == 1;
 }
 
+// Where the solid of the thickness session stands, away from the plate of the gravity session, and
+// how far its mid-surface lies above its middle.
+constexpr double solidY = 200.0;
+constexpr double midAboveMiddle = 0.25;
+constexpr double maximumThickness = 5.0;
+constexpr double thicknessTolerance = 0.1;
+
+// Answers whether a solid plate's thickness, measured on its meshed mid-surface, became a shell
+// section, and undo and redo gave back the model from before and after it.
+bool runThicknessSession(host::Workbench& bench) {
+    namespace modeling = drovek::vorla::plugin::modeling;
+    const auto solid =
+        bench.addPlate("Solid", {plateLength, plateWidth, plateThickness}, {0, solidY, -plateThickness / 2});
+    const auto mid = bench.addSheet("Mid", {plateLength, plateWidth}, {0, solidY, midAboveMiddle});
+    const auto face =
+        host::TopoKey::fromPacked(mid.bodyId, static_cast<std::uint32_t>(mid.topFace().subId()));
+    bench.meshQuads(mid, face.id.index, elementsAlong, elementsAcross);
+    const auto sheets = host::EntConvert::toEntRefList(host::EntityReferenceSequence{mid.topFace()});
+    const auto solids = host::EntConvert::toEntRefList(host::EntityReferenceSequence{solid.bodyRef()});
+    modeling::AutoAssignData request;
+    request.name = u"Solid shell";
+    request.midSurfaces = sheets;
+    request.solids = solids;
+    request.maxThickness = {maximumThickness, 1};
+    request.tolerance = {thicknessTolerance, 1};
+    request.approach = modeling::ApproachAuto;
+    modeling::DataBunch bundle;
+    bundle.setValue(host::thicknesskey::AssignData, request);
+    const std::string before = bench.fingerprint();
+    bool assigned = false;
+    bench.act([&] {
+        assigned = host::CmdInvoker(host::commandname::thickness::AutoAssign, host::plugins::ModelingPlugin)
+                       .invoke(bundle)
+                       .isOk();
+    });
+    const std::string after = bench.fingerprint();
+    const auto sections = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::ShellSectionProperty));
+    Zyn::ZynSmartPointer<modeling::IShellSectionPropertyEntityInterface> section;
+    if (!sections.empty()) {
+        section.narrowFrom(sections[sections.size() - 1].target(), false);
+    }
+    if (!assigned || section.isNull()) {
+        std::printf("\n  the thickness of the solid was not assigned\n");
+        return false;
+    }
+    std::printf(
+        "\n  solid plate %g thick, mid-surface %g above its middle: shell section thickness %g, offset %g\n",
+        plateThickness, midAboveMiddle, section->getThickness().value, section->getOffset().value);
+    const bool undone = bench.undo() && bench.fingerprint() == before;
+    const bool redone = bench.redo() && bench.fingerprint() == after;
+    std::printf("  undo and redo of the thickness: the fingerprints %s\n",
+                undone && redone ? "match" : "DIFFER");
+    return undone && redone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -468,7 +529,8 @@ int main(int argc, char** argv) {
         const bool gravity = runGravitySession(bench);
         const bool coordinates = runCoordinateSystemSession(bench);
         const bool beams = runBeamShapeSession(bench);
-        return gravity && coordinates && beams ? 0 : 1;
+        const bool thickness = runThicknessSession(bench);
+        return gravity && coordinates && beams && thickness ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;
