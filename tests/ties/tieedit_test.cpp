@@ -125,13 +125,18 @@ TEST(DiscreteTieEdit, RenamesFromThePanelAreCommittedAsOneUndoableEdit) {
     EXPECT_TRUE(panel().wasSent("DisableDiscreteTiesApplyButton"));
     // The edit stays open on the container, and its marks with it.
     EXPECT_TRUE(rep(0)->isEditMarked());
+    // The browser shows the renamed tie with its node ties under it.
+    const std::string browser = model.bench.describeBrowser();
+    EXPECT_NE(browser.find("Front ties\n          Tie-A\n          Tie-A (1)"), std::string::npos) << browser;
     const std::string edited = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
 
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(TieBench::reps()[0]->getName(), tieName);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), edited);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
 TEST(DiscreteTieEdit, DegreesOfFreedomOfADiscreteTieReachEveryNodeTie) {

@@ -225,6 +225,12 @@ URFactory::Record DiscreteTieBizLogicSS::registerCreation(const RepPointer& tie,
     undo->addObjectsNeedToBulkGenerate({softCast<Zyn::EOM::IEOMObjectInterface>(tie)});
     if (!newRepCreated_) {
         undo->addEntitiesNeedToUpdate({tieEntity});
+        // The new node tie, the tie's last child, shows under its tie's node.
+        const auto children = tieEntity->getChildren();
+        const auto nodeTies = children ? children->getEntities() : appfw::IEntities();
+        if (!nodeTies.empty()) {
+            host::ModelBrowserHelper().addNode(nodeTies[nodeTies.size() - 1], tieEntity);
+        }
         return undo;
     }
     tieGroup_->addChild(tieEntity);

@@ -224,6 +224,10 @@ void updateNodeTie(const DataBunch& element, EditRun& run) {
     }
     run.toGenerate.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(tie));
     redefine(element, tie);
+    // A renamed node tie's browser node takes its new name.
+    if (const auto entity = softCast<appfw::IEntityInterface>(tie); entity && element.hasData(key::Name)) {
+        run.toUpdate.push_back(entity);
+    }
     const auto owner = tie->getDiscreteTie();
     if (!owner) {
         return;
@@ -278,7 +282,8 @@ void deleteNodeTies(const Zyn::ZynSequence<icu::UnicodeString>& paths, EditRun& 
     }
 }
 
-void renameTies(const Zyn::ZynSequence<Zyn::CmdParameters>& elements) {
+// A renamed discrete tie's browser node is brought up to date, with its node ties under it.
+void renameTies(const Zyn::ZynSequence<Zyn::CmdParameters>& elements, EditRun& run) {
     for (const auto& parameters : elements) {
         const DataBunch element(parameters);
         const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(
@@ -288,6 +293,7 @@ void renameTies(const Zyn::ZynSequence<Zyn::CmdParameters>& elements) {
                       referencesOf(element, key::DiscreteTie)[0]));
         if (tie && element.hasData(key::Name)) {
             (void)tie->setName(element.getValueOr(key::Name, icu::UnicodeString()));
+            run.toUpdate.push_back(softCast<appfw::IEntityInterface>(tie));
         }
     }
 }
@@ -326,7 +332,7 @@ void applyChanges(const DataBunch& changes, const EntityPointer& container, Edit
         deleteNodeTies(paths, run);
     }
     if (changes.getValue(key::DiscreteTieUpdate, elements)) {
-        renameTies(elements);
+        renameTies(elements, run);
     }
     if (changes.getValue(key::NewDiscreteTie, elements)) {
         addTies(elements, container, run);
