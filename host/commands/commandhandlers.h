@@ -92,6 +92,13 @@ Zyn::ZynResult_22_3 editVariablePressure(const EditEntityHelper::EntityPointer& 
 Zyn::ZynResult_22_3 editForceMoment(const EditEntityHelper::EntityPointer& entity,
                                     const Zyn::ZynAny_22_3& value, EditEntityHelper::Command& command);
 
+// "CreateXSensor" (xsensorcommands.cpp): the cross-section sensor tool makes a sensor from the bundle
+// under "cmdParams". The sensor's property "XSensorParam": the tool writes the parameters the value
+// carries into the sensor; another entity, or a value without parameters, is refused unchanged.
+Zyn::ZynResult_22_3 createXSensor(CommandCall& call);
+Zyn::ZynResult_22_3 editXSensor(const EditEntityHelper::EntityPointer& entity, const Zyn::ZynAny_22_3& value,
+                                EditEntityHelper::Command& command);
+
 // The scenario commands of the modeling plug-in (scenariorows.cpp). "SetModelLoadToScenario"
 // switches a load event on (with its definition, or an application's applied load) or off in a
 // scenario event; "SetModelConstraintToScenario" the same for a constraint event;

@@ -22,6 +22,7 @@
 #include "host/api/keys/tools.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/sensors/crosssectionsensors.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
@@ -55,6 +56,7 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::PointSensorCreateCmd2, &commands::createPointSensor},
     CommandRow{plugins::ModelingPlugin, commandname::ModifyPointSensor, &commands::modifyPointSensor},
     CommandRow{plugins::CorePlugin, commandname::ShowModifyObjectsDialog, &commands::showModifyObjectsDialog},
+    CommandRow{plugins::ModelingPlugin, commandname::CreateXSensor, &commands::createXSensor},
     CommandRow{plugins::ModelingPlugin, commandname::AddAsmRep, &commands::addAsmRep},
     CommandRow{plugins::ModelingPlugin, commandname::AddAsmRepWithTie, &commands::addAsmRepWithTie},
     CommandRow{plugins::ModelingPlugin, commandname::CreateStudy, &commands::createStudy},
@@ -142,6 +144,7 @@ const std::array editKeys{
     EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
     EditKeyRow{propertykey::VariablePressureEdit, &commands::editVariablePressure},
     EditKeyRow{propertykey::EnforcedMotionEdit, &commands::editEnforcedMotion},
+    EditKeyRow{xsensorkey::Edit, &commands::editXSensor},
 };
 
 }  // namespace

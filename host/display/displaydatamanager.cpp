@@ -93,6 +93,14 @@ class DisplayDataManagerService final
     std::uint32_t getEntityColor(const EntityReference& entity) override {
         return DisplayState::instance().entityColor(entity);
     }
+    float getEntityDisplayValue(const EntityReference& entity) override {
+        return DisplayState::instance().displayValue(entity);
+    }
+    void setEntitiesDisplayValue(const EntityReferenceSequence& entities, float value) override {
+        for (const auto& entity : entities) {
+            DisplayState::instance().setDisplayValue(entity, value);
+        }
+    }
     void setCoordinateSystemLabels(bool shown) override {
         DisplayState::instance().setCoordinateSystemLabels(shown);
     }

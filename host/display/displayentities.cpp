@@ -12,7 +12,11 @@
 #include "host/api/keys/sensors.h"
 #include "host/api/model/part.h"
 #include "host/geometry/bodyqueries.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
+#include "host/model/entityimpl.h"
 #include "host/model/entitylist.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 
@@ -125,54 +129,88 @@ class DisplayEntity : public Zyn::Framework::ZynObjectImpl<IEntityInterface, I3D
     ShownDisplayEntity shown_;
     Zyn::ZynDouble3DPoint normal_{0, 0, 1};
     Zyn::ZynDouble3DPoint up_{0, 1, 0};
-    IEntities entities_;
+    // What the entity cuts.
+    EntityReferenceSequence cut_;
 
   private:
     EntityPointer parent_;
 };
 
-// The bodies an entity stands for: a part's, an instance's part's, or the body it names itself.
-std::vector<BodyGeometryPtr> bodiesOf(const EntityPointer& entity) {
+// The bodies a model object stands for: a part's, an instance's part's, or the body itself.
+std::vector<BodyGeometryPtr> bodiesOf(const ModelObject* object, const EntityReference& reference) {
+    const auto handle = pointerTo<Zyn::EOM::IEOMObjectInterface>(const_cast<ModelObject*>(object));
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> part;
-    part.narrowFrom(entity.target(), false);
+    part.narrowFrom(handle.target(), false);
     if (!part) {
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instance;
-        instance.narrowFrom(entity.target(), false);
+        instance.narrowFrom(handle.target(), false);
         if (instance) {
             part = instance->getPart();
         }
     }
     std::vector<BodyGeometryPtr> bodies;
     if (!part) {
-        if (auto geometry = GeomTopo(entity->getEntityReference()).geometry()) {
+        if (auto geometry = GeomTopo(reference).geometry()) {
             bodies.push_back(std::move(geometry));
         }
         return bodies;
     }
-    for (const auto& object : part->getGeomBodies()) {
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> body;
-        body.narrowFrom(object.target(), false);
-        if (body) {
-            bodies.push_back(body->getGeometry());
+    for (const auto& body : part->getGeomBodies()) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> geometry;
+        geometry.narrowFrom(body.target(), false);
+        if (geometry) {
+            bodies.push_back(geometry->getGeometry());
         }
     }
     return bodies;
 }
 
-// The curves where the plane cuts the bodies of the entities.
-std::vector<Zyn::ZynDouble3DPoint> sectionOf(const IEntities& entities, const Plane& plane) {
+// Where the plane cuts the elements of a whole mesh a reference names, corner by corner.
+void meshSection(const EntityReference& reference, const Plane& plane,
+                 std::vector<Zyn::ZynDouble3DPoint>& points) {
+    const auto item = meshItemOf(reference);
+    const ModelStore* store = ModelStore::live();
+    const auto* body =
+        item && store != nullptr ? dynamic_cast<MeshBodyObject*>(store->find(item->meshBody)) : nullptr;
+    if (body == nullptr || !body->mesh()) {
+        return;
+    }
+    for (const ElementCut& cut : body->mesh()->cutByPlane(plane.origin, plane.normal)) {
+        points.insert(points.end(), cut.points.begin(), cut.points.end());
+    }
+}
+
+// The curves where the plane cuts what the references name: parts, instances, bodies and meshes.
+std::vector<Zyn::ZynDouble3DPoint> sectionOf(const EntityReferenceSequence& references, const Plane& plane) {
     std::vector<Zyn::ZynDouble3DPoint> points;
-    for (const auto& entity : entities) {
-        if (!entity) {
+    const ModelStore* store = ModelStore::live();
+    for (const auto& reference : references) {
+        if (meshItemOf(reference)) {
+            meshSection(reference, plane, points);
             continue;
         }
-        for (const auto& body : bodiesOf(entity)) {
+        const ModelObject* object = store == nullptr ? nullptr : store->find(reference.objectId());
+        if (const auto* link = dynamic_cast<const EntityLink*>(object);
+            link != nullptr && link->modelObject() != nullptr) {
+            object = link->modelObject();
+        }
+        for (const auto& body : bodiesOf(object, reference)) {
             for (const auto& curve : queries::section(*body, plane)) {
                 points.insert(points.end(), curve.begin(), curve.end());
             }
         }
     }
     return points;
+}
+
+EntityReferenceSequence referencesOf(const IEntities& entities) {
+    EntityReferenceSequence references;
+    for (const auto& entity : entities) {
+        if (entity) {
+            references.push_back(entity->getEntityReference());
+        }
+    }
+    return references;
 }
 
 class SectionDisplay final : public DisplayEntity<IXSectionDisplayEntityInterface> {
@@ -183,12 +221,13 @@ class SectionDisplay final : public DisplayEntity<IXSectionDisplayEntityInterfac
                   const Zyn::ZynDouble3DPoint& up) override {
         setFrameOf(origin, normal, up);
     }
-    void setEntities(const IEntities& entities) override { entities_ = entities; }
+    void setEntities(const IEntities& entities) override { cut_ = referencesOf(entities); }
+    void setReferences(const EntityReferenceSequence& references) override { cut_ = references; }
 
   private:
     std::vector<Zyn::ZynFloat3DPoint> compute() override {
         std::vector<Zyn::ZynFloat3DPoint> points;
-        for (const auto& point : sectionOf(entities_, Plane{shown_.origin, normal_})) {
+        for (const auto& point : sectionOf(cut_, Plane{shown_.origin, normal_})) {
             points.push_back(toFloat(point));
         }
         return points;
@@ -209,7 +248,8 @@ class PlaneDisplay final : public DisplayEntity<IPlaneDisplayEntityInterface> {
                   const Zyn::ZynDouble3DPoint& up) override {
         setFrameOf(origin, normal, up);
     }
-    void setEntities(const IEntities& entities) override { entities_ = entities; }
+    void setEntities(const IEntities& entities) override { cut_ = referencesOf(entities); }
+    void setReferences(const EntityReferenceSequence& references) override { cut_ = references; }
 
   private:
     // A square about the origin, as large as the cut of the entities it covers times the scale.
@@ -219,7 +259,7 @@ class PlaneDisplay final : public DisplayEntity<IPlaneDisplayEntityInterface> {
         const Zyn::ZynDouble3DPoint& n = normal_;
         const Zyn::ZynDouble3DPoint r = u.cross(n);
         double half = 1.0;
-        for (const auto& p : sectionOf(entities_, Plane{o, n})) {
+        for (const auto& p : sectionOf(cut_, Plane{o, n})) {
             half = std::max(half, std::hypot(p.x - o.x, p.y - o.y, p.z - o.z));
         }
         half *= scale_;

@@ -11,6 +11,9 @@ namespace host {
 
 namespace {
 
+// The display value of an entity drawn as it is.
+constexpr float FullDisplayValue = 1.0F;
+
 std::unique_ptr<DisplayState>& liveDisplay() {
     static std::unique_ptr<DisplayState> display = std::make_unique<DisplayState>();
     return display;
@@ -94,6 +97,22 @@ void DisplayState::setEntityColor(const EntityReference& entity, std::uint32_t a
 std::uint32_t DisplayState::entityColor(const EntityReference& entity) const {
     const auto found = colors_.find(entity);
     return found == colors_.end() ? 0 : found->second;
+}
+
+void DisplayState::setDisplayValue(const EntityReference& entity, float value) {
+    if (entity.isNull()) {
+        return;
+    }
+    if (value == FullDisplayValue) {
+        displayValues_.erase(entity);
+    } else {
+        displayValues_[entity] = value;
+    }
+}
+
+float DisplayState::displayValue(const EntityReference& entity) const {
+    const auto found = displayValues_.find(entity);
+    return found == displayValues_.end() ? FullDisplayValue : found->second;
 }
 
 std::int64_t DisplayState::colorsTaken(const icu::UnicodeString& typeKey) const {

@@ -70,6 +70,10 @@ class DisplayState {
     // state and lives on the object, not here.
     void setEntityColor(const EntityReference& entity, std::uint32_t argb);
     std::uint32_t entityColor(const EntityReference& entity) const;
+    // How fully the view draws an entity, 1 until set; a value of 1 is kept as no value at all.
+    void setDisplayValue(const EntityReference& entity, float value);
+    float displayValue(const EntityReference& entity) const;
+    std::size_t displayValueCount() const { return displayValues_.size(); }
     // Whether the view shows entities of a type (`EntityTypeID`); every type is shown until hidden.
     void setTypeVisible(std::uint64_t typeId, bool shown);
     bool isTypeVisible(std::uint64_t typeId) const { return hiddenTypes_.count(typeId) == 0; }
@@ -154,6 +158,7 @@ class DisplayState {
     std::set<std::uint64_t> hiddenTypes_;
     ContourView contour_;
     std::map<EntityReference, std::uint32_t> colors_;
+    std::map<EntityReference, float> displayValues_;
     std::map<std::u16string, std::int64_t> colorsTaken_;
     DisplayCategories categories_;
     HighlightManager highlights_;

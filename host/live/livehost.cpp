@@ -54,6 +54,7 @@
 #include "host/panels/forcemomentpanel.h"
 #include "host/panels/pointmasspanel.h"
 #include "host/panels/pointsensorpanel.h"
+#include "host/panels/xsensorpanel.h"
 #include "host/session/persistencesession.h"
 
 namespace host {
@@ -96,6 +97,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &ForceMomentPanel::startFresh,
     &ConnectionPanel::startFresh,
     &PointSensorPanel::startFresh,
+    &XSensorPanel::startFresh,
     &DiscreteTiePanel::startFresh,
     &PointMassPanel::startFresh,
     &UIUpdateManager::startFresh,

@@ -113,6 +113,12 @@ PointRegionObject& PointRegionObject::add(ModelStore& store, const Zyn::ZynDoubl
     return *point;
 }
 
+void PointRegionObject::setLocation(const Zyn::ZynDouble3DPoint& location) {
+    if (!(state_.state().location == location)) {
+        state_.edit().location = location;
+    }
+}
+
 void PointRegionObject::setNodeId(std::int64_t id) {
     if (state_.state().nodeId != id) {
         state_.edit().nodeId = id;

@@ -55,6 +55,7 @@ class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterfac
     static PointRegionObject& add(ModelStore& store, const Zyn::ZynDouble3DPoint& location, bool picked);
 
     Zyn::ZynDouble3DPoint getLocation() override { return state_.state().location; }
+    void setLocation(const Zyn::ZynDouble3DPoint& location) override;
     std::int64_t getNodeId() override { return state_.state().nodeId; }
     void setNodeId(std::int64_t id) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> getRegion() override;

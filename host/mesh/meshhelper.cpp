@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/distributionpoints.h"
 #include "host/base/liveparts.h"
+#include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/model/modelstore.h"
@@ -43,6 +45,20 @@ std::optional<FoundItem> find(const EntityReference& reference, MeshItemKind kin
 bool MeshHelper::isConnectedNode(const EntityReference& node) {
     const auto found = find(node, MeshItemKind::Node);
     return found && found->mesh->isConnectedNode(found->index);
+}
+
+EntityReference MeshHelper::getBodyReference(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& body) {
+    ModelObject* object = modelObjectOf(body);
+    if (const auto* mesh = dynamic_cast<MeshBodyObject*>(object); mesh != nullptr && mesh->mesh()) {
+        return meshReference(mesh->id(), mesh->mesh()->dimension());
+    }
+    if (const auto* geometry = dynamic_cast<GeomBodyObject*>(object);
+        geometry != nullptr && geometry->geometry()) {
+        return topoReference(TopoKey{geometry->id(), TopoId::body()},
+                             geometry->geometry()->kind() == BodyKind::Sheet);
+    }
+    return {};
 }
 
 bool MeshHelper::isDeleted(const EntityReference& item) {

@@ -11,6 +11,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
+#include "host/api/panels/xsensorkeys.h"
 
 namespace host {
 
@@ -141,6 +142,19 @@ std::vector<PanelField> pointSensorFields() {
     };
 }
 
+// The cross-section sensor panel: the apply mode, the select-all switch, the name and description,
+// and the plane's origin and angles.
+std::vector<PanelField> xSensorFields() {
+    namespace sensor = panelkey::xsensor;
+    return {
+        {sensor::AutoApplied, Kind::Flag}, {sensor::SelectedAll, Kind::Flag},
+        {sensor::Name, Kind::Text},        {sensor::Description, Kind::Text},
+        {sensor::XCoord, Kind::MaybeSet},  {sensor::YCoord, Kind::MaybeSet},
+        {sensor::ZCoord, Kind::MaybeSet},  {sensor::Alpha, Kind::MaybeSet},
+        {sensor::Beta, Kind::MaybeSet},    {sensor::Gamma, Kind::MaybeSet},
+    };
+}
+
 // The point-mass panel: the apply mode, name and description, whether the point mass is attached to
 // regions and spreads rigidly over them, its mass, inertia and orientation, and the location typed
 // in the coordinate-input panel.
@@ -217,6 +231,10 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {panelkey::connection::Panel, connectionFields()},
         {panelkey::pointsensor::PanelNames[0], pointSensorFields()},
         {panelkey::pointsensor::Panel, pointSensorFields()},
+        {panelkey::xsensor::PanelNames[0], xSensorFields()},
+        {panelkey::xsensor::PanelNames[1], xSensorFields()},
+        {panelkey::xsensor::PanelNames[2], xSensorFields()},
+        {panelkey::xsensor::PanelNames[3], xSensorFields()},
         {commandname::pointmass::Init, pointMassFields()},
         {commandname::pointmass::Gesture, pointMassFields()},
         {commandname::pointmass::InitEdit, pointMassFields()},

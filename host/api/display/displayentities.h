@@ -1,7 +1,8 @@
 #pragma once
 // Display entities: entities of the view only that compute what they show themselves, made by the
 // entity factory (`createDisplayEntity`) for a tool's preview. The section display cuts the
-// entities it is given by its plane and shows the cut; the plane display shows a square plane; the
+// entities it is given (bodies by their geometry, meshes element by element) by its plane and
+// shows the cut; the plane display shows a square plane; the
 // axes display shows three axes at a point. Each is an `IEntityInterface` that a preview group can
 // hold; nothing of them is journaled or in the fingerprint.
 
@@ -55,6 +56,8 @@ class IXSectionDisplayEntityInterface : public IDisplayEntityInterface {
     virtual void setFrame(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
                           const Zyn::ZynDouble3DPoint& up) = 0;
     virtual void setEntities(const drovek::vorla::appfw::IEntities& entities) = 0;
+    // What to cut, named as picks name it: parts, instances, geometry bodies and whole meshes.
+    virtual void setReferences(const EntityReferenceSequence& references) = 0;
 };
 
 // A square plane.
@@ -72,6 +75,8 @@ class IPlaneDisplayEntityInterface : public IDisplayEntityInterface {
     virtual void setFrame(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
                           const Zyn::ZynDouble3DPoint& up) = 0;
     virtual void setEntities(const drovek::vorla::appfw::IEntities& entities) = 0;
+    // The references whose cut the plane covers, as `IXSectionDisplayEntityInterface` takes them.
+    virtual void setReferences(const EntityReferenceSequence& references) = 0;
 };
 
 // Three axes at a point.

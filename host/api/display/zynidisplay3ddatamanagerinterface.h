@@ -49,6 +49,10 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     virtual void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) = 0;
     // 0 for an entity without a colour of its own.
     virtual std::uint32_t getEntityColor(const EntityReference& entity) = 0;
+    // How fully the view draws an entity, from 0 (not at all) to 1 (as it is, until set): a tool
+    // dims what it does not work on and gives it back its value at its end.
+    virtual float getEntityDisplayValue(const EntityReference& entity) = 0;
+    virtual void setEntitiesDisplayValue(const EntityReferenceSequence& entities, float value) = 0;
     // Writes the axis names beside the triads of the coordinate systems the view draws, or stops.
     virtual void setCoordinateSystemLabels(bool shown) = 0;
     // The directions in which the markers of the entities point.

@@ -53,6 +53,7 @@ class IEOMPointInterface : public IEOMRegionInterface {
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMPoint",
                                                    {0x83a5e1f47b0d4c92, 0xb1c7e60a5d39f24e}};
     virtual ZynDouble3DPoint getLocation() = 0;
+    virtual void setLocation(const ZynDouble3DPoint& location) = 0;
     // The node id the point carries in the solver deck; 0 until one is given.
     virtual std::int64_t getNodeId() = 0;
     virtual void setNodeId(std::int64_t id) = 0;

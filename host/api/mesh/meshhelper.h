@@ -11,11 +11,15 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/mesh/mesh.h"
+#include "host/api/model/eomobject.h"
 
 namespace host {
 
 class MeshHelper {
   public:
+    // The reference a pick of a whole geometry body or mesh body carries, as the view shows the
+    // part's instances; an empty one for any other object.
+    static EntityReference getBodyReference(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& body);
     // True when the reference names a node of a mesh in the model that at least one element uses.
     static bool isConnectedNode(const EntityReference& node);
     // True when the node or element, or its mesh, is no longer in the model.

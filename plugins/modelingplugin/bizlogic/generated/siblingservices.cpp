@@ -24,6 +24,7 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/exportscenariosettingsbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/modeanalysisbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/simulationsettingsdatass.h"
+#include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensordatass.h"
 #include "plugins/modelingplugin/bizlogic/sensors/xsensordatass.h"
@@ -48,7 +49,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::DisplacementConstraintDataSS, &construct<DisplacementConstraintDataSS>},
     {SiblingService::PointSensorBizLogicSS, &construct<PointSensorBizLogicSS>},
     {SiblingService::PointSensorDataSS, &construct<PointSensorDataSS>},
-    {SiblingService::XSensorBizLogicSS, notBuilt},
+    {SiblingService::XSensorBizLogicSS, &construct<XSensorBizLogicSS>},
     {SiblingService::XSensorDataSS, &construct<XSensorDataSS>},
     {SiblingService::ForceMomentBizLogicSS, &construct<ForceMomentBizLogicSS>},
     {SiblingService::ForceMomentParamSS, &construct<ForceMomentParamSS>},

@@ -8,7 +8,6 @@
 #include "host/api/keys/display.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/session/persistence.h"
-#include "host/api/tools/entconvert.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -130,12 +129,11 @@ void XSectionPreview::removeEntity(EntityPointer& entity) {
 
 void XSectionPreview::setSelection(const host::EntityReferenceSequence& references) {
     dirty_ |= PlaneEntity | SectionEntity | AxesEntity;
-    const auto entities = host::EntConvert::toEntities(references);
     if (section_) {
-        section_->setEntities(entities);
+        section_->setReferences(references);
     }
     if (planeDisplay_) {
-        planeDisplay_->setEntities(entities);
+        planeDisplay_->setReferences(references);
     }
 }
 

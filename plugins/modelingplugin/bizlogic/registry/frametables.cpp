@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
 #include "plugins/modelingplugin/bizlogic/observers/typeobserversbaseimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensordeletion.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiedeletion.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -46,6 +47,8 @@ const std::array deleteHandlers{
     DeleteHandlerRow{host::entitytype::BeamShapeNumeric, &deleteHandler<BeamDeletion>},
     DeleteHandlerRow{host::beamtype::ShapeProfiling, &deleteHandler<BeamDeletion>},
     DeleteHandlerRow{host::entitytype::BeamSpan, &deleteHandler<BeamDeletion>},
+    DeleteHandlerRow{host::entitytype::CrossSectionSensor, &deleteHandler<XSensorDeletion>},
+    DeleteHandlerRow{host::entitytype::InstrumentationContainer, &deleteHandler<XSensorDeletion>},
 };
 
 // The entity types of each observer row, in the order they are registered.

@@ -1,0 +1,102 @@
+// The cross-section sensor tool's Apply: the refusals when the sensor is not ready or its plane
+// cuts nothing, and the queued commit, which hands the panel's bundle to the host's "CreateXSensor"
+// or writes it into the sensor being edited.
+
+#include "host/api/base/databunch.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/editentityhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace bundlekey = host::xsensorkey;
+
+constexpr const char* NotReadyText = "MSG_ERROR_X_SECTION_SENSOR_NOT_READY";
+constexpr const char* CutsNothingText = "MSG_ERROR_X_SECTION_SENSOR_CUT_NOTHING";
+constexpr const char* CreateFailedText = "MSG_CREATE_X_SENSOR_FAIL";
+constexpr const char* ModifyFailedText = "MSG_MODIFY_X_SENSOR_FAIL";
+
+}  // namespace
+
+bool XSensorBizLogicSS::isReadyToApply() {
+    return hasPanelLocation() && !crossedEntities_.empty();
+}
+
+XSensorBizLogicSS::Result XSensorBizLogicSS::apply() {
+    if (!isReadyToApply()) {
+        return refuseApply(NotReadyText);
+    }
+    if (!preview_.hasSectionGeometry()) {
+        return refuseApply(CutsNothingText);
+    }
+    host::WorkItemManager::instance().push([this] { commitPanelValues(); }, true);
+    return {};
+}
+
+XSensorBizLogicSS::Result XSensorBizLogicSS::refuseApply(const char* reason) {
+    const icu::UnicodeString why = host::LocalStr(reason, "").getUStr();
+    host::LocalStr text(editedSensor_ ? ModifyFailedText : CreateFailedText, "");
+    host::MessageHandler::showMessage(text.format(why), host::Severity::Error);
+    return Result::failure();
+}
+
+// The panel's values and the tool's picks, as "CreateXSensor" and the sensor's edit read them.
+DataBunch XSensorBizLogicSS::panelBundle() {
+    const auto listOf = [this](const References& references) {
+        appliedLists_.push_back(
+            strictCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(references)));
+        return appliedLists_.back();
+    };
+    appliedLists_.clear();
+    DataBunch bundle;
+    bundle.setValue(bundlekey::Name, dataService_->getSensorName());
+    bundle.setValue(bundlekey::PlaneReferences, listOf(planeReferences_));
+    bundle.setValue(bundlekey::PlaneX, dataService_->getXCoord().value);
+    bundle.setValue(bundlekey::PlaneY, dataService_->getYCoord().value);
+    bundle.setValue(bundlekey::PlaneZ, dataService_->getZCoord().value);
+    bundle.setValue(bundlekey::PlaneAlpha, dataService_->getAlpha());
+    bundle.setValue(bundlekey::PlaneBeta, dataService_->getBeta());
+    bundle.setValue(bundlekey::PlaneGamma, dataService_->getGamma());
+    if (!dataService_->getIsSelectedAll()) {
+        bundle.setValue(bundlekey::CrossedEntities, listOf(crossedEntities_));
+    }
+    bundle.setValue(bundlekey::UseStandardCoordSys,
+                    orientation::isIntegCoordSysOff(orientationclient::XSensor));
+    bundle.setValue(bundlekey::SelectedStandardCoordSys, orientation::getSelectedReferenceConstraint());
+    return bundle;
+}
+
+// The creation reports its own outcome; the tool then starts the next sensor. An edit reloads the
+// sensor as the edit left it.
+void XSensorBizLogicSS::commitPanelValues() {
+    if (!dataService_) {
+        return;
+    }
+    const DataBunch bundle = panelBundle();
+    if (!editedSensor_) {
+        DataBunch command;
+        command.setValue(bundlekey::CommandParameters, bundle.toCmdParams());
+        host::CmdInvoker invoker(host::commandname::CreateXSensor, host::plugins::ModelingPlugin);
+        (void)invoker.invoke(command);
+        setStage(XSensorReset);
+        setStage(dataService_->getIsSelectedAll() ? planeStage() : XSensorSelectTargets);
+        return;
+    }
+    isApplyingEdit_ = true;
+    const auto edited = softCast<appfw::IEntityInterface>(editedSensor_);
+    DataBunch property;
+    property.setValue(bundlekey::Edit, bundle.toCmdParams());
+    (void)host::EditEntityHelper(edited).setProperties(property);
+    isApplyingEdit_ = false;
+    loadSensorForEdit(edited->getEntityReference());
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,175 @@
+// What a pick and the pointer mean in each stage of the cross-section sensor tool: the targets in
+// their stage, a plane snapped to a picked edge, face or vertex in the plane stages, the hover
+// arrow where the plane would snap, and the host's selection kept equal to the targets.
+
+#include <array>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/geometry/entitysnapping.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
+#include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using Filter = host::SelectFilterType;
+
+constexpr std::array TargetTypes{Filter::Mesh, Filter::Mesh2D, Filter::Mesh3D, Filter::Body};
+constexpr std::array PlaneTypes{Filter::Edge, Filter::Face, Filter::Vertex, Filter::AveragePoint};
+// The event type of an area pick, which the host sends once more as a stage is entered.
+constexpr std::int32_t AreaPickType = 26;
+// The selection the tool's targets are shown in, and its replacing mode.
+constexpr std::int32_t SelectionSource = 8888;
+constexpr std::int32_t SelectionReplace = 4;
+
+template <std::size_t Count>
+host::EntityReferenceSequence passing(const host::EntityReferenceSequence& references,
+                                      const std::array<Filter, Count>& types) {
+    host::EntityReferenceSequence out;
+    for (const auto& reference : references) {
+        for (const Filter type : types) {
+            if (host::SelectFilter::isSelectFilter(type, static_cast<std::uint32_t>(reference.typeId()))) {
+                out.push_back(reference);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+XSensorBizLogicSS::References XSensorBizLogicSS::filterPlaneReferences(const References& references) {
+    return passing(references, PlaneTypes);
+}
+
+XSensorBizLogicSS::Result XSensorBizLogicSS::onPick(const Event& event, const EntityList& picks) {
+    cursorX_ = event.x;
+    cursorY_ = event.y;
+    if (static_cast<std::int32_t>(event.type()) == AreaPickType && skipNextPick_) {
+        skipNextPick_ = false;
+        return {};
+    }
+    skipNextPick_ = false;
+    const References picked = entRefListToSeq(picks);
+    switch (currentStage_) {
+        case XSensorSelectTargets:
+            pickTargets(picked);
+            return {};
+        case XSensorDefinePlane:
+            pickPlaneReference(picked, false);
+            return {};
+        case XSensorPlacePlane:
+            if (!planeManipulator_) {
+                return Result::failure();
+            }
+            if (planeManipulator_->isActive() || filterPlaneReferences(picked).empty()) {
+                return forwardToManipulator(event, picks);
+            }
+            pickPlaneReference(picked, true);
+            return {};
+        default:
+            return {};
+    }
+}
+
+void XSensorBizLogicSS::pickTargets(const References& picked) {
+    crossedEntities_ = passing(picked, TargetTypes);
+    const bool automatic = dataService_ && dataService_->getIsAutoAppliedMode();
+    if (!automatic) {
+        notifyStageProperties();
+        notifyApplyEnable();
+    } else if (!crossedEntities_.empty() && currentStage_ != XSensorDefinePlane) {
+        setStage(XSensorDefinePlane);
+    }
+}
+
+// A plane snapped where the pointer is on the first plane reference picked. A piece that gives no
+// plane there changes nothing: no position of its own reaches the panel or a sensor.
+void XSensorBizLogicSS::pickPlaneReference(const References& picked, bool placed) {
+    const References references = filterPlaneReferences(picked);
+    if (references.empty()) {
+        if (!placed) {
+            planeReferences_ = references;
+        }
+        return;
+    }
+    host::UTMPosition position;
+    if (!host::EntitySnapping::getPlanePosition(references[0], cursorX_, cursorY_, position)) {
+        return;
+    }
+    planeReferences_ = references;
+    const bool automatic = dataService_ && dataService_->getIsAutoAppliedMode();
+    if (placed) {
+        clearStageFourHighlight();
+        highlightPlaneReferences();
+    }
+    writePosition(position);
+    placePlaneFromPanel();
+    if (placed) {
+        updatePlanePreview(true);
+        initPlaneFeatureFilter();
+    } else if (!automatic) {
+        setStage(XSensorPlacePlane);
+    }
+    if (automatic) {
+        (void)apply();
+    }
+}
+
+XSensorBizLogicSS::Result XSensorBizLogicSS::onHover(const Event& event, const EntityList& /*picks*/) {
+    cursorX_ = event.x;
+    cursorY_ = event.y;
+    if (isPlaneStage()) {
+        updateHoverPreview();
+    }
+    return {};
+}
+
+XSensorBizLogicSS::Result XSensorBizLogicSS::onPreselection(const Event& /*event*/,
+                                                            const References& hovered) {
+    hoveredEntities_ = hovered;
+    if (isPlaneStage() || hoveredEntities_.empty()) {
+        updateHoverPreview();
+    }
+    return {};
+}
+
+// The arrow shows where, and along which normal, a pick would snap the plane.
+void XSensorBizLogicSS::updateHoverPreview() {
+    constexpr std::uint32_t ArrowParts = XSectionPreview::PlanePart | XSectionPreview::ArrowPart;
+    if (hoveredEntities_.empty()) {
+        preview_.updateAxes(ArrowParts, false);
+        preview_.updateArrow();
+        return;
+    }
+    host::UTMPosition position;
+    if (!host::EntitySnapping::getPlanePosition(hoveredEntities_[0], cursorX_, cursorY_, position)) {
+        return;
+    }
+    preview_.updateAxes(ArrowParts, true);
+    host::UTMPosition oriented = position;
+    preview_.setMarkerPoint(position.getLocation());
+    preview_.setMarkerDirection(applyCoordSysOrientation(oriented) ? oriented.getAxialZ()
+                                                                   : position.getAxialZ());
+    preview_.updateArrow();
+}
+
+void XSensorBizLogicSS::setHostSelection(const References& references) {
+    const auto selection =
+        softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
+    if (!selection) {
+        return;
+    }
+    selection->setSelection(
+        SelectionSource, SelectionReplace,
+        strictCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(references)),
+        false);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

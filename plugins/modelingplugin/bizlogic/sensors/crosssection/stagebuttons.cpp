@@ -1,0 +1,106 @@
+// The cross-section sensor tool's two stage buttons: 0 chooses the targets, 1 places the plane.
+// Their states follow the panel's select-all switch, the targets and the panel's location, and a
+// button's reset takes back what its stage chose.
+
+#include "host/api/display/colorargb.h"
+#include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::int32_t TargetsButton = 0;
+constexpr std::int32_t PlaneButton = 1;
+constexpr const char* TargetsText = "XSensor_StageAll";
+constexpr const char* PlaneText = "XSensor_StageDefine";
+// The tips of a stage passed by: the colours its choices light in.
+constexpr std::uint32_t TargetsTipColor = 0xFFFF60B0;
+constexpr std::uint32_t PlaneTipColor = 0xFF00FF00;
+
+void fillStageTexts(Zyn::ZynSequence<std::string>& texts) {
+    texts.clear();
+    texts.push_back(TargetsText);
+    texts.push_back(PlaneText);
+}
+
+}  // namespace
+
+std::int32_t XSensorBizLogicSS::getCurrentStage() {
+    return isPlaneStage() ? PlaneButton : TargetsButton;
+}
+
+void XSensorBizLogicSS::stageButtonPressed(std::int32_t index) {
+    if (!dataService_ || dataService_->getIsAutoAppliedMode()) {
+        return;
+    }
+    if (index == TargetsButton) {
+        if (!dataService_->getIsSelectedAll() && currentStage_ != XSensorSelectTargets) {
+            setStage(XSensorSelectTargets);
+        }
+    } else if (index == PlaneButton && (dataService_->getIsSelectedAll() || !crossedEntities_.empty())) {
+        if (hasPanelLocation()) {
+            placePlaneFromPanel();
+        }
+        setStage(planeStage());
+    }
+}
+
+void XSensorBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
+    fillStageTexts(names);
+}
+
+void XSensorBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
+    fillStageTexts(tooltips);
+}
+
+bool XSensorBizLogicSS::isStageEnabled(std::int32_t index) {
+    if (index == TargetsButton) {
+        return dataService_ && !dataService_->getIsSelectedAll();
+    }
+    return index == PlaneButton;
+}
+
+bool XSensorBizLogicSS::isStagePopulated(std::int32_t index) {
+    if (index == TargetsButton) {
+        return !crossedEntities_.empty();
+    }
+    return index == PlaneButton && hasPanelLocation();
+}
+
+std::int32_t XSensorBizLogicSS::isAutoMode() {
+    return dataService_ && dataService_->getIsAutoAppliedMode() ? 1 : 0;
+}
+
+std::string XSensorBizLogicSS::getStageTipColor(std::int32_t index) {
+    if (index == getCurrentStage() || !isStagePopulated(index)) {
+        return {};
+    }
+    return host::ColorARGB(index == TargetsButton ? TargetsTipColor : PlaneTipColor).toString();
+}
+
+void XSensorBizLogicSS::onStageButtonReset(std::int32_t index) {
+    if (index == TargetsButton) {
+        crossedEntities_.clear();
+        preview_.setSelection(crossedEntities_);
+        if (currentStage_ == XSensorSelectTargets) {
+            clearTargetSelection();
+        } else if (isPlaneStage()) {
+            clearPlaneStagesHighlight();
+            preview_.updateAxes(
+                XSectionPreview::PlaneEntity | XSectionPreview::SectionEntity | XSectionPreview::AxesEntity,
+                false);
+            preview_.updateArrow();
+        }
+        notifyStageProperties();
+    } else if (index == PlaneButton) {
+        resetPanelPlaneValues();
+        if (currentStage_ == XSensorSelectTargets) {
+            clearTargetHighlight();
+            notifyStageProperties();
+        } else if (currentStage_ == XSensorPlacePlane) {
+            setStage(XSensorDefinePlane);
+        }
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

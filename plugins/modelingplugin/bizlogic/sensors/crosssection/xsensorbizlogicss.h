@@ -1,0 +1,227 @@
+#pragma once
+// The cross-section sensor tool: the user picks the bodies or meshes a sensor cuts (or takes them
+// all), then places the cutting plane by typing its origin and angles, by snapping it to a picked
+// edge, face or vertex, or by dragging its manipulator, while the preview shows the plane and the
+// cut. Apply queues the commit, which hands the panel's bundle to the host's "CreateXSensor" (back
+// in `create`) or writes it into the sensor being edited as its property "XSensorParam" (back in
+// `modify`). The tool walks the stages of `XSensorStage`, each change running the actions of its
+// stage table, and removes sensors and containers with one undo command. The registry keeps one
+// instance under the tool's command names.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/sensors/crosssectionsensors.h"
+#include "host/api/session/sessionmanager.h"
+#include "host/api/undo/urmodelingimpl1.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/api/ixsensordatainterface.h"
+#include "plugins/modelingplugin/bizlogic/generated/xsensorbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/previews/xsectionpreview.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/applycode.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+enum XSensorStage : std::int32_t {
+    XSensorInactive = 0,
+    // Passing: the inputs are reset, and the tool leaves it again in the same call.
+    XSensorReset = 1,
+    XSensorSelectTargets = 2,
+    // The plane stages: no location yet, and the plane placed with its manipulator.
+    XSensorDefinePlane = 3,
+    XSensorPlacePlane = 4,
+};
+
+class XSensorBizLogicSS final : public GestureEventHandlerImpl,
+                                public generated::XSensorBizLogicSSBase,
+                                public IBizlogic,
+                                public host::ISessionObserver,
+                                public host::EntityObserver,
+                                public ApplyCodeHandler<XSensorBizLogicSS> {
+  public:
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using References = host::EntityReferenceSequence;
+    using Event = host::GestureEventParameter;
+    using Result = Zyn::ZynResult_22_3;
+    using Number = SettedFloatValueWraper;
+    using SensorPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInterface>;
+    using Command = ZynIXSensorBizLogicInterface::Command;
+    using EntityPointer = ZynIXSensorBizLogicInterface::EntityPointer;
+
+    explicit XSensorBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~XSensorBizLogicSS() override;
+
+    // The service's operations.
+    bool isReadyToApply() override;
+    Result apply() override;
+    // The apply code runs the same Apply.
+    Result queueApply() { return apply(); }
+    Result create(const Zyn::CmdParameters& parameters, Command& command) override;
+    Result remove(const appfw::IEntities& entities, Command& command) override;
+    Result modify(const EntityPointer& entity, const Zyn::CmdParameters& parameters,
+                  Command& command) override;
+    Zyn::EOM::IEOMObjectSequence getCutCandidates(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) override;
+
+    // The panel's changes, heard as the panel data's handler.
+    Result propertyChanged(const std::string& source, const std::string& key) override;
+    using GestureEventHandlerImpl::propertyChanged;
+
+    // The stage buttons: 0 chooses the targets, 1 places the plane.
+    std::int32_t getCurrentStage() override;
+    void stageButtonPressed(std::int32_t index) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    bool isStageEnabled(std::int32_t index) override;
+    bool isStagePopulated(std::int32_t index) override;
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override;
+    std::string getStageTipColor(std::int32_t index) override;
+    bool areStageButtonsVisible() override { return true; }
+    void onStageButtonReset(std::int32_t index) override;
+
+    // The orientation panel's client.
+    void applyOrientation(bool usesCoordinateSystem) override;
+    void showTransformManipulator() override;
+    void hideTransformManipulator() override;
+
+    void sessionChanged(std::int32_t /*change*/) override {}
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
+    using host::EntityObserver::entityChanged;
+
+    bool isPlaneStage() const {
+        return currentStage_ == XSensorDefinePlane || currentStage_ == XSensorPlacePlane;
+    }
+    std::int32_t stage() const { return currentStage_; }
+    const References& targets() const { return crossedEntities_; }
+    const References& planeReferences() const { return planeReferences_; }
+    const XSectionPreview& preview() const { return preview_; }
+
+  private:
+    // Construction and the stage table.
+    void bindGestures();
+    void addTransitions();
+    StageAction action(void (XSensorBizLogicSS::*member)(), std::int32_t order);
+    void setStage(std::int32_t next);
+    // From a reset to the targets, or with every candidate taken to the plane stage.
+    void restartStages(bool planeWhenAll);
+    std::int32_t planeStage() const;
+
+    // Start and end.
+    Result initializeTool();
+    Result finishTool();
+    void attachPanelData();
+    void loadSensorForEdit(const host::EntityReference& reference);
+    void releaseEditedSensor();
+    void dimCutCandidates();
+    void restoreCandidateDisplay();
+    References getCutCandidateRefs();
+
+    // Gestures.
+    Result onEscape(const Event& event, const EntityList& picks);
+    Result onAdvance(const Event& event, const EntityList& picks);
+    Result onBackToTargets(const Event& event, const EntityList& picks);
+    Result onPick(const Event& event, const EntityList& picks);
+    Result forwardToManipulator(const Event& event, const EntityList& picks);
+    Result onDragGesture(const Event& event, const EntityList& picks);
+    Result onHover(const Event& event, const EntityList& picks);
+    Result onPreselection(const Event& event, const References& hovered);
+    Result ignoreEvent(const Event& event, const EntityList& picks);
+    void pickTargets(const References& picked);
+    void pickPlaneReference(const References& picked, bool placed);
+
+    // Stage actions.
+    void updateMouseInstruction();
+    void notifyApplyEnable();
+    void notifyStageProperties();
+    void initTargetFilter();
+    void initPlaneFeatureFilter();
+    void selectTargets();
+    void clearTargetSelection();
+    void showPlaneManipulator();
+    void dropManipulator();
+    void highlightTargets();
+    void clearPlaneStagesHighlight();
+    void highlightPlaneReferences();
+    void clearStageFourHighlight();
+    void markPlaneReferences();
+    void clearTargetHighlight();
+    void resetPanelValues(bool clearTargets);
+    void resetPanelPlaneValues();
+    void clearHighlight(std::uint32_t index);
+
+    // The plane, the preview and the manipulator.
+    host::UTMPosition panelPosition() const;
+    bool hasPanelLocation() const;
+    bool hasAllPanelValues() const;
+    void writePosition(const host::UTMPosition& position);
+    void writePanelPlane(const Zyn::ZynDouble3DPoint& at, const host::EulerAngles& angles);
+    void placePlaneFromPanel();
+    void updatePlanePreview(bool moveManipulator);
+    void updateHoverPreview();
+    bool applyCoordSysOrientation(host::UTMPosition& position) const;
+    void setHostSelection(const References& references);
+    static References filterPlaneReferences(const References& references);
+    void onManipulatorPreview(const host::UTMPosition& position);
+    void onManipulatorTransform(host::UTMPosition& position);
+
+    // Panel reactions, one work item after the panel's notice.
+    void handlePanelValueChanged(const std::string& key);
+    void onCoordinatesChanged();
+    void onAnglesChanged();
+
+    // Apply, creation and editing.
+    Result refuseApply(const char* reason);
+    void commitPanelValues();
+    DataBunch panelBundle();
+    Zyn::EOM::IEOMApplicationRegionSequence buildCrossedRegions(
+        const References& crossed, const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner);
+    References entityRefsOfRegions(const Zyn::EOM::IEOMApplicationRegionSequence& regions);
+    Zyn::EOM::IEOMObjectSequence resolveCrossedObjects(const References& crossed);
+    Result placeSensorRecord(const EntityPointer& container, const EntityPointer& sensor,
+                             const icu::UnicodeString& successText, Command& command);
+    static void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
+                                         URModelingImpl1& record);
+
+    std::int32_t currentStage_ = XSensorInactive;
+    StageTransitionTable stageTable_;
+    PanelNotices panel_;
+    Zyn::ZynSmartPointer<IXSensorDataInterface> dataService_;
+    Zyn::ZynSmartPointer<IBaseEntityInterface> editedSensor_;
+    std::shared_ptr<host::UTMHelper> planeManipulator_;
+    XSectionPreview preview_;
+    References crossedEntities_;
+    References hoveredEntities_;
+    References planeReferences_;
+    std::uint32_t planeStagesHighlight_ = 0;
+    std::uint32_t stageFourHighlight_ = 0;
+    std::uint32_t targetHighlight_ = 0;
+    bool skipNextPick_ = false;
+    std::int32_t cursorX_ = 0;
+    std::int32_t cursorY_ = 0;
+    std::vector<std::pair<host::EntityReference, float>> displayRecords_;
+    bool isApplyingEdit_ = false;
+    // The lists the last commit's bundle names, kept until the next.
+    std::vector<EntityList> appliedLists_;
+    // The registrations of one use of the tool, made once however often the host starts it again.
+    PropertyChangeSubscription panelSubscription_;
+    SessionAttachment session_;
+    TypeObservation sensorObservation_;
+    bool started_ = false;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,386 @@
+// The cross-section sensor tool as the engineer drives it through the loaded library: the dimmed
+// candidates, the refusals of an Apply that is not ready or whose plane cuts nothing, a typed plane
+// committed to a sensor in the model's container, undo and redo, a plane snapped to an edge,
+// Escape, the edit of a sensor onto another block, and the removal of sensors and containers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/api/base/pluginhelper.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/parts.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/xsensorkeys.h"
+#include "host/api/scenarios/scenario.h"
+#include "host/api/sensors/crosssectionsensors.h"
+#include "host/api/tools/entconvert.h"
+#include "host/commands/commandprocessor.h"
+#include "host/gesture/gesturedelivery.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
+#include "plugins/modelingplugin/api/ixsensordatainterface.h"
+#include "plugins/modelingplugin/api/zynixsensorbizlogicinterface.h"
+#include "tests/sensors/pointsensortool.h"
+#include "tests/support/plates.h"
+
+namespace sensortest {
+namespace {
+
+namespace xkey = host::panelkey::xsensor;
+namespace bundlekey = host::xsensorkey;
+using testsupport::text;
+using testsupport::utf8;
+using XDataPointer = Zyn::ZynSmartPointer<modeling::IXSensorDataInterface>;
+using XSensorPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInterface>;
+
+constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.XSensor.Plane";
+constexpr float DimmedValue = 0.85F;
+constexpr std::uint16_t LengthCode = 1;
+// How far along an edge one pixel of the view reaches on these blocks.
+constexpr double PixelDepth = 0.5;
+constexpr std::int32_t FailureStatus = 0x7FFFFFFF;
+constexpr double HalfLength = BlockLength / 2;
+constexpr double HalfWidth = BlockWidth / 2;
+constexpr double HalfHeight = BlockHeight / 2;
+
+const host::UTMHelper* planeManipulator() {
+    for (const auto* each : host::UTMHelper::all()) {
+        if (each->name() == ManipulatorName) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<XSensorPointer> xsensors() {
+    std::vector<XSensorPointer> out;
+    for (const auto& entity : entitiesOf(host::entitytype::CrossSectionSensor)) {
+        out.push_back(as<Zyn::EOM::IEOMCrossSectionSensorInterface>(entity));
+    }
+    return out;
+}
+
+// The text a failed Apply shows: the failure's text with the reason's.
+std::string refusal(const char* failure, const char* reason) {
+    const icu::UnicodeString why = host::LocalStr(reason, "").getUStr();
+    return utf8(host::LocalStr(failure, "").format(why).getUStr());
+}
+
+float displayValue(const host::EntityReference& entity) {
+    return as<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())
+        ->getEntityDisplayValue(entity);
+}
+
+struct XSensorTool : SensorBlocks {
+    XSensorTool() : tool(bench.startTool("InitXSensorCmd")) {}
+    XDataPointer xdata() const {
+        const auto registry = as<modeling::ZynIBizLogicInterface>(bench.registry());
+        return as<modeling::IXSensorDataInterface>(registry->getFeatureDataService(xkey::Panel));
+    }
+    Zyn::ZynResult_22_3 type(const char* key, double value) {
+        return tool.set(key, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, LengthCode)));
+    }
+    Zyn::ZynResult_22_3 typeLocation(double x, double y, double z) {
+        for (const auto& [key, value] : {std::pair{xkey::XCoord, x}, {xkey::YCoord, y}, {xkey::ZCoord, z}}) {
+            if (auto typed = type(key, value); !typed.isOk()) {
+                return typed;
+            }
+        }
+        return {};
+    }
+    // The apply code, as the view sends it.
+    Zyn::ZynResult_22_3 applyCode() {
+        return tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::CommandWithSelection,
+                                                          host::GestureKind::NoButton));
+    }
+    // The last message shown, as its text and severity.
+    std::pair<std::string, host::Severity> lastMessage() const {
+        const auto& all = bench.messages();
+        return all.empty() ? std::pair{std::string(), host::Severity::Info}
+                           : std::pair{utf8(all.back().text), all.back().severity};
+    }
+    host::ToolDriver tool;
+};
+
+TEST(XSensorJourney, ATypedPlaneIsRefusedUntilItCutsAndThenMakesASensorThatUndoes) {
+    XSensorTool sensor;
+    const auto bodyA = host::PluginHelper::toInstanceEntRefs({sensor.blockA.bodyRef()});
+    EXPECT_EQ(displayValue(bodyA[0]), DimmedValue);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "271004");
+    const std::string empty = sensor.bench.fingerprint();
+    const std::size_t steps = sensor.bench.undoStack().undoCount();
+
+    const auto refused = sensor.applyCode();
+    EXPECT_EQ(refused.status(), FailureStatus);
+    EXPECT_EQ(sensor.lastMessage(),
+              (std::pair{refusal("MSG_CREATE_X_SENSOR_FAIL", "MSG_ERROR_X_SECTION_SENSOR_NOT_READY"),
+                         host::Severity::Error}));
+    EXPECT_EQ(sensor.bench.fingerprint(), empty);
+
+    ASSERT_TRUE(sensor.tool.pick(sensor.blockA.bodyRef()).isOk());
+    ASSERT_TRUE(sensor.typeLocation(HalfLength, HalfWidth, HalfHeight).isOk());
+    ASSERT_TRUE(sensor.tool.confirm().isOk());
+    const auto* manipulator = planeManipulator();
+    ASSERT_NE(manipulator, nullptr);
+    EXPECT_EQ(manipulator->getPosition().getLocation(),
+              (Zyn::ZynDouble3DPoint{HalfLength, HalfWidth, HalfHeight}));
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "271005");
+
+    ASSERT_TRUE(sensor.type(xkey::ZCoord, BlockHeight * 10).isOk());
+    EXPECT_EQ(sensor.applyCode().status(), FailureStatus);
+    EXPECT_EQ(sensor.lastMessage(),
+              (std::pair{refusal("MSG_CREATE_X_SENSOR_FAIL", "MSG_ERROR_X_SECTION_SENSOR_CUT_NOTHING"),
+                         host::Severity::Error}));
+    EXPECT_EQ(sensor.bench.fingerprint(), empty);
+    EXPECT_EQ(sensor.bench.undoStack().undoCount(), steps);
+
+    ASSERT_TRUE(sensor.type(xkey::ZCoord, HalfHeight).isOk());
+    ASSERT_TRUE(sensor.tool.confirm().isOk());
+    const auto made = xsensors();
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(utf8(made[0]->getName()), text("271003"));
+    const auto container = made[0]->getContainer();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(utf8(container->getName()), text("LABEL_DEFAULT_NAME_INSTRUMENTATION"));
+    ASSERT_EQ(made[0]->getRegions().size(), 1U);
+    ASSERT_EQ(made[0]->getCrossedObjects().size(), 1U);
+    const auto plane = made[0]->getPlane();
+    ASSERT_TRUE(plane && plane->getOrigin());
+    EXPECT_EQ(plane->getOrigin()->getLocation(), (Zyn::ZynDouble3DPoint{HalfLength, HalfWidth, HalfHeight}));
+    double alpha = 1.0;
+    double beta = 1.0;
+    double gamma = 1.0;
+    plane->getEulerAngles(alpha, beta, gamma);
+    EXPECT_EQ((std::vector<double>{alpha, beta, gamma}), (std::vector<double>{0.0, 0.0, 0.0}));
+    EXPECT_EQ(sensor.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "UR Create XSensor");
+    const icu::UnicodeString success =
+        host::LocalStr("MSG_CREATE_X_SENSOR_SUCCESS", "").format(made[0]->getName()).getUStr();
+    EXPECT_EQ(sensor.lastMessage(), (std::pair{utf8(success), host::Severity::Info}));
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "271004");
+
+    const std::string madeState = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), empty);
+    EXPECT_TRUE(xsensors().empty());
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(sensor.bench.fingerprint(), madeState);
+    ASSERT_TRUE(sensor.tool.terminate().isOk());
+    EXPECT_EQ(displayValue(bodyA[0]), 1.0F);
+}
+
+// The command makes nothing from a bundle that lacks one of the plane's values.
+TEST(XSensorJourney, TheCreationCommandRefusesABundleWithoutTheLastAngle) {
+    XSensorTool sensor;
+    const std::string before = sensor.bench.fingerprint();
+    modeling::DataBunch bundle;
+    bundle.setValue(bundlekey::Name, icu::UnicodeString(u"Cut"));
+    // The bundle names the list; the caller holds it.
+    const auto none = as<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList({}));
+    bundle.setValue(bundlekey::PlaneReferences, none);
+    for (const char* key : {bundlekey::PlaneX, bundlekey::PlaneY, bundlekey::PlaneZ}) {
+        bundle.setValue(key, modeling::SettedFloatValue(0.0, 1));
+    }
+    for (const char* key : {bundlekey::PlaneAlpha, bundlekey::PlaneBeta}) {
+        bundle.setValue(key, modeling::SettedFloatValueWraper(true, 0.0, 61));
+    }
+    modeling::DataBunch command;
+    command.setValue(bundlekey::CommandParameters, bundle.toCmdParams());
+    EXPECT_FALSE(testsupport::runCommand(sensor.bench, host::commandname::CreateXSensor, command).isOk());
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+    EXPECT_TRUE(entitiesOf(host::entitytype::InstrumentationContainer).empty());
+}
+
+// A vertical edge of the block: both its ends at the same x and y.
+host::EntityReference verticalEdge(const host::BenchPart& block) {
+    for (std::uint32_t index = 0;; ++index) {
+        const auto ends = host::GeomTopo(block.edge(index)).getChildVertices();
+        const auto first = ends.empty() ? std::nullopt : ends.front().getMidPoint();
+        const auto last = ends.empty() ? std::nullopt : ends.back().getMidPoint();
+        if (first && last && first->x == last->x && first->y == last->y) {
+            return block.edge(index);
+        }
+    }
+}
+
+// A sensor committed on Block A at half its height, as the engineer makes it.
+void commitSensorOnBlockA(XSensorTool& sensor) {
+    ASSERT_TRUE(sensor.tool.pick(sensor.blockA.bodyRef()).isOk());
+    ASSERT_TRUE(sensor.typeLocation(HalfLength, HalfWidth, HalfHeight).isOk());
+    ASSERT_TRUE(sensor.tool.confirm().isOk());
+    ASSERT_TRUE(sensor.tool.confirm().isOk());
+}
+
+Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons(const XSensorTool& sensor) {
+    return as<modeling::IW2StageButtonInterface>(
+        as<modeling::ZynIBizLogicInterface>(sensor.bench.registry())->getFeatureService(xkey::Panel));
+}
+
+TEST(XSensorJourney, AnEdgeSnapsThePlaneAtTheCutsCentreAndEscapeKeepsTheCoordinates) {
+    XSensorTool sensor;
+    const auto bodyA = host::PluginHelper::toInstanceEntRefs({sensor.blockA.bodyRef()});
+    const std::string before = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.tool.pick(sensor.blockA.bodyRef()).isOk());
+    stageButtons(sensor)->stageButtonPressed(1);
+    EXPECT_EQ(stageButtons(sensor)->getCurrentStage(), 1);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "271005");
+    EXPECT_EQ(planeManipulator(), nullptr);
+
+    ASSERT_TRUE(sensor.tool.pick(verticalEdge(sensor.blockA)).isOk());
+    const auto* manipulator = planeManipulator();
+    ASSERT_NE(manipulator, nullptr);
+    const auto normal = manipulator->getPosition().getAxialZ();
+    EXPECT_NEAR(std::abs(normal.z), 1.0, 1e-9);
+    // The cut's centre, at the height the pick's pixel points at on the edge.
+    const auto data = sensor.xdata();
+    EXPECT_EQ(data->getXCoord().value.value, HalfLength);
+    EXPECT_EQ(data->getYCoord().value.value, HalfWidth);
+    EXPECT_NEAR(data->getZCoord().value.value, HalfHeight, PixelDepth);
+    const double snapped = data->getZCoord().value.value;
+
+    ASSERT_TRUE(sensor.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(stageButtons(sensor)->getCurrentStage(), 0);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "271004");
+    EXPECT_EQ(planeManipulator(), nullptr);
+    EXPECT_FALSE(stageButtons(sensor)->isStagePopulated(0));
+    EXPECT_TRUE(stageButtons(sensor)->isStagePopulated(1));
+    EXPECT_EQ(data->getZCoord().value.value, snapped);
+    ASSERT_TRUE(sensor.tool.terminate().isOk());
+    EXPECT_EQ(displayValue(bodyA[0]), 1.0F);
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+}
+
+// A pick on a piece the view's ray gives no plane for changes nothing.
+TEST(XSensorJourney, APickThatSnapsNoPlaneLeavesThePanelAsItWas) {
+    XSensorTool sensor;
+    ASSERT_TRUE(sensor.tool.pick(sensor.blockA.bodyRef()).isOk());
+    stageButtons(sensor)->stageButtonPressed(1);
+    const host::EntityReference gone = sensor.blockA.vertex(0);
+    sensor.bench.act([&] { sensor.bench.model().remove(*sensor.blockA.body); });
+    ASSERT_TRUE(sensor.tool.pick(gone).isOk());
+    EXPECT_FALSE(sensor.xdata()->getXCoord().isSet);
+    EXPECT_EQ(planeManipulator(), nullptr);
+    EXPECT_EQ(stageButtons(sensor)->getCurrentStage(), 1);
+}
+
+TEST(XSensorJourney, AnEditedSensorMovesToBlockBWithItsNameAndAngleAndUndoes) {
+    XSensorTool sensor;
+    commitSensorOnBlockA(sensor);
+    const auto made = xsensors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto entity = as<drovek::vorla::appfw::IEntityInterface>(made[0]);
+    const std::string created = sensor.bench.fingerprint();
+
+    ASSERT_TRUE(sensor.tool.editFromBrowser(entity->getEntityReference()).isOk());
+    const auto service = as<modeling::ZynIXSensorBizLogicInterface>(
+        as<modeling::ZynIBizLogicInterface>(sensor.bench.registry())->getFeatureService(xkey::Panel));
+    EXPECT_TRUE(stageButtons(sensor)->isStagePopulated(0));
+    ASSERT_TRUE(sensor.tool.pick(sensor.blockB.bodyRef()).isOk());
+    ASSERT_TRUE(sensor.tool.confirm().isOk());
+    const auto data = sensor.xdata();
+    EXPECT_EQ(data->getXCoord().value.value, BlockBOffset + HalfLength);
+    ASSERT_TRUE(sensor.tool.set(xkey::Name, "Cut B").isOk());
+    constexpr double Turn = 0.3;
+    ASSERT_TRUE(
+        sensor.tool.set(xkey::Gamma, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, Turn, 61)))
+            .isOk());
+    const std::size_t steps = sensor.bench.undoStack().undoCount();
+    ASSERT_TRUE(sensor.applyCode().isOk());
+    EXPECT_EQ(utf8(entity->getName()), "Cut B");
+    EXPECT_NE(sensor.bench.describeBrowser().find("Cut B"), std::string::npos);
+    const auto crossed = made[0]->getCrossedObjects();
+    ASSERT_EQ(crossed.size(), 1U);
+    EXPECT_EQ(crossed[0]->getPersistentObject()->getPersistentId().second,
+              static_cast<std::uint64_t>(sensor.blockB.bodyId));
+    double alpha = 1.0;
+    double beta = 1.0;
+    double gamma = 0.0;
+    made[0]->getPlane()->getEulerAngles(alpha, beta, gamma);
+    EXPECT_EQ((std::vector<double>{alpha, beta}), (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(gamma, Turn);
+    EXPECT_EQ(data->getGamma().value.value, Turn);
+    EXPECT_EQ(sensor.bench.undoStack().undoCount(), steps + 1);
+    const std::string success = utf8(
+        host::LocalStr("MSG_MODIFY_X_SENSOR_SUCCESS", "").format(icu::UnicodeString(u"Cut B")).getUStr());
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), success);
+    EXPECT_EQ(sensor.lastMessage(), (std::pair{success, host::Severity::Info}));
+    // The tool edits the sensor as the edit left it.
+    EXPECT_EQ(utf8(data->getSensorName()), "Cut B");
+
+    const std::string edited = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), created);
+    EXPECT_EQ(utf8(data->getSensorName()), text("271003"));
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(sensor.bench.fingerprint(), edited);
+    (void)service;
+}
+
+// Removes through the service as the host's deletion does, as one user action.
+Zyn::ZynResult_22_3 removeEntities(XSensorTool& sensor, const drovek::vorla::appfw::IEntities& entities) {
+    const auto service = as<modeling::ZynIXSensorBizLogicInterface>(
+        as<modeling::ZynIBizLogicInterface>(sensor.bench.registry())->getFeatureService(xkey::Panel));
+    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+    sensor.bench.act([&] {
+        modeling::ZynIXSensorBizLogicInterface::Command command;
+        result = service->remove(entities, command);
+        host::CommandProcessor::instance().handBack(command);
+    });
+    return result;
+}
+
+TEST(XSensorJourney, OneOfTwoSensorsGoesAloneAndBothTakeTheirContainerOnce) {
+    XSensorTool sensor;
+    commitSensorOnBlockA(sensor);
+    commitSensorOnBlockA(sensor);
+    const auto made = xsensors();
+    ASSERT_EQ(made.size(), 2U);
+    const auto first = as<drovek::vorla::appfw::IEntityInterface>(made[0]);
+    const auto second = as<drovek::vorla::appfw::IEntityInterface>(made[1]);
+    const auto container = entitiesOf(host::entitytype::InstrumentationContainer);
+    ASSERT_EQ(container.size(), 1U);
+    const std::string both = sensor.bench.fingerprint();
+
+    ASSERT_TRUE(sensor.bench.deleteEntity(first->getEntityReference()).isOk());
+    EXPECT_EQ(xsensors().size(), 1U);
+    EXPECT_EQ(entitiesOf(host::entitytype::InstrumentationContainer).size(), 1U);
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), both);
+    ASSERT_TRUE(
+        sensor.bench.deleteEntities({first->getEntityReference(), second->getEntityReference()}).isOk());
+    EXPECT_TRUE(xsensors().empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::InstrumentationContainer).empty());
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), both);
+
+    ASSERT_TRUE(removeEntities(sensor, {first}).isOk());
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "Remove Cross Section Sensor");
+    ASSERT_TRUE(sensor.bench.undo());
+
+    // Listed twice, and with the container too: each goes once, the container with them.
+    ASSERT_TRUE(removeEntities(sensor, {first, second, first, container[0]}).isOk());
+    EXPECT_TRUE(xsensors().empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::InstrumentationContainer).empty());
+    const std::string removed = sensor.bench.fingerprint();
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), both);
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(sensor.bench.fingerprint(), removed);
+}
+
+TEST(XSensorJourney, RemovingNothingOfItsOwnFailsWithoutAStep) {
+    XSensorTool sensor;
+    const std::string before = sensor.bench.fingerprint();
+    const std::size_t steps = sensor.bench.undoStack().undoCount();
+    const auto part = entitiesOf(host::entitytype::Part);
+    EXPECT_FALSE(removeEntities(sensor, {part[0]}).isOk());
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+    EXPECT_EQ(sensor.bench.undoStack().undoCount(), steps);
+}
+}  // namespace
+}  // namespace sensortest
