@@ -12,6 +12,7 @@
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/parts/representations.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/persistence.h"
@@ -162,6 +163,15 @@ PluginHelper::InstancePointer PluginHelper::getInstanceByRep(const ObjectPointer
     }
     PartObject* part = partAbove(target != nullptr ? target : object);
     return pointerTo<Zyn::EOM::IEOMInstanceInterface>(part == nullptr ? nullptr : firstInstanceOf(*part));
+}
+
+void PluginHelper::setWaitCursor(bool waiting) {
+    // Only the cursor: the view and the panels keep taking input, as they do while a tool works.
+    if (waiting) {
+        AtMouseInstruction::instance().beginWait();
+    } else {
+        AtMouseInstruction::instance().endWait();
+    }
 }
 
 bool PluginHelper::isExistModel() {

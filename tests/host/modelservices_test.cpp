@@ -6,6 +6,7 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/session/persistence.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/shapebuilder.h"
@@ -116,6 +117,29 @@ TEST_F(ModelServicesTest, PicksLeadToTheirPartEntityAndInstance) {
     EXPECT_TRUE(PluginHelper::isExistModel());
     LiveHost::closeModel();
     EXPECT_FALSE(PluginHelper::isExistModel());
+}
+
+TEST_F(ModelServicesTest, TheWaitCursorNestsAndComesBackAsItWas) {
+    AtMouseInstruction& mouse = AtMouseInstruction::instance();
+    mouse.setCursorIcon("pick.cur");
+    // Taking back a showing that was never made leaves the cursor as it is.
+    PluginHelper::setWaitCursor(false);
+    EXPECT_FALSE(mouse.isWaiting());
+    PluginHelper::setWaitCursor(true);
+    PluginHelper::setWaitCursor(true);
+    EXPECT_NE(mouse.describe().find("| cursor wait"), std::string::npos);
+    PluginHelper::setWaitCursor(false);
+    EXPECT_TRUE(mouse.isWaiting());
+    // The cursor alone waits: the view and the panels still take input.
+    EXPECT_FALSE(mouse.isViewBlocked());
+    EXPECT_FALSE(mouse.arePanelsBlocked());
+    PluginHelper::setWaitCursor(false);
+    EXPECT_FALSE(mouse.isWaiting());
+    EXPECT_NE(mouse.describe().find("| cursor pick.cur"), std::string::npos);
+    PluginHelper::setWaitCursor(false);
+    PluginHelper::setWaitCursor(true);
+    EXPECT_TRUE(mouse.isWaiting());
+    PluginHelper::setWaitCursor(false);
 }
 
 }  // namespace

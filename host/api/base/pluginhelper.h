@@ -65,6 +65,11 @@ class PluginHelper {
     // True while a model is open.
     static bool isExistModel();
 
+    // Shows the wait cursor (true) or takes one showing back (false). Showings nest: the cursor
+    // returns to what it was when every showing is taken back, and taking back more than was shown
+    // changes nothing. The at-mouse instruction answers whether the cursor waits.
+    static void setWaitCursor(bool waiting);
+
     // The mesh body that a reference to a mesh (or to one of its nodes or elements) names, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> getMeshBody(
         const EntityReference& reference);
