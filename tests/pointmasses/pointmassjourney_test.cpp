@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/pointmasses.h"
 #include "host/api/display/previewrecords.h"
@@ -125,6 +126,24 @@ TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
     EXPECT_TRUE(pointMasses().empty());
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
+    PointMassBench model;
+    auto tool = model.bench.startTool(toolCommand);
+    auto& mouse = host::AtMouseInstruction::instance();
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+    // A wait the host holds outlasts the pick; the tool's own wait ends with it.
+    host::PluginHelper::setWaitCursor(true);
+    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+    EXPECT_EQ(pointMasses().size(), 1U);
+    EXPECT_TRUE(mouse.isWaiting());
+    host::PluginHelper::setWaitCursor(false);
+    EXPECT_FALSE(mouse.isWaiting());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    EXPECT_EQ(pointMasses().size(), 2U);
+    EXPECT_FALSE(mouse.isWaiting());
+    EXPECT_EQ(mouse.cursor(), "PointMass_SingleSelection.cur");
 }
 
 TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {

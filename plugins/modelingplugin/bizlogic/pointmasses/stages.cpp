@@ -395,6 +395,14 @@ void PointMassBizLogicSS::drawHoverSpider(const HoverLines& lines, std::uint32_t
 }
 
 Zyn::ZynResult_22_3 PointMassBizLogicSS::filterTiePicks(const Event& event, const References& picks) {
+    // The cursor waits while the picks are sorted and handled, and is given back on every way out,
+    // a failing host call included.
+    struct WaitCursor {
+        WaitCursor() { host::PluginHelper::setWaitCursor(true); }
+        WaitCursor(const WaitCursor&) = delete;
+        WaitCursor& operator=(const WaitCursor&) = delete;
+        ~WaitCursor() { host::PluginHelper::setWaitCursor(false); }
+    } const wait;
     References kept = picks;
     if (selectionMode_ == selection::Single &&
         (currentStage_ == stage::Location || currentStage_ == stage::Done)) {
