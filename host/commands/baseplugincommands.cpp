@@ -126,8 +126,18 @@ Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
     if (entities.empty()) {
         return Zyn::ZynResult_22_3::failure();
     }
+    IEntities joints;
+    IEntities others;
+    for (const auto& entity : entities) {
+        (commands::isJointEntity(entity) ? joints : others).push_back(entity);
+    }
+    if (!joints.empty()) {
+        if (auto result = commands::removeJoints(joints, call); !result.isOk()) {
+            return result;
+        }
+    }
     drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
-    for (const TypeGroup& group : groupByType(entities)) {
+    for (const TypeGroup& group : groupByType(others)) {
         if (isCoordinateSystem(group.entities[0])) {
             auto result = removeCoordinateSystems(group.entities, call);
             if (!result.isOk()) {

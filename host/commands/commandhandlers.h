@@ -29,6 +29,15 @@ Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);
 // "EditCoordinateSystem": the same, with the system to change under "entRefCoordinateSystem".
 Zyn::ZynResult_22_3 editCoordinateSystem(CommandCall& call);
 
+// "CreateJointCmd" and "EditJointCmd" of the modeling plug-in (jointcommands.cpp): the joint tool
+// makes or edits the joint (the entity under "entRefJoint") from the bundle under "cmdParams";
+// without either the command fails and nothing is stacked.
+Zyn::ZynResult_22_3 createJoint(CommandCall& call);
+Zyn::ZynResult_22_3 editJoint(CommandCall& call);
+// The joints and joint groups among the entities to delete, all handed to the joint tool at once.
+bool isJointEntity(const EditEntityHelper::EntityPointer& entity);
+Zyn::ZynResult_22_3 removeJoints(const drovek::vorla::appfw::IEntities& entities, CommandCall& call);
+
 // "CreateDiscreteTie" of the modeling plug-in (discretetiecommands.cpp): the tool filed under the
 // name makes a node tie from the parameter list under "cmdParams"; without it the command fails
 // and nothing is stacked.

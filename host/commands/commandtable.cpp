@@ -12,6 +12,7 @@
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/glue.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
@@ -51,6 +52,8 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::EditCoordinateSystem, &commands::editCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDiscreteTie, &commands::createDiscreteTie},
     CommandRow{plugins::ModelingPlugin, commandname::EditDiscreteTie, &commands::editDiscreteTie},
+    CommandRow{plugins::ModelingPlugin, commandname::joint::Create, &commands::createJoint},
+    CommandRow{plugins::ModelingPlugin, commandname::joint::Edit, &commands::editJoint},
     CommandRow{plugins::ModelingPlugin, commandname::CreateForceMomentCmd, &commands::createForceMoment},
     CommandRow{plugins::ModelingPlugin, commandname::CreateConnectionCmd2, &commands::createConnection},
     CommandRow{plugins::ModelingPlugin, commandname::PointSensorCreateCmd2, &commands::createPointSensor},

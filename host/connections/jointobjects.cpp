@@ -1,16 +1,22 @@
-// The joint representation and the joint entity as the store holds them: the joint's values in
-// one journaled cell, the objects it refers to by id.
+// The joint representation, its interaction and the joint entity as the store holds them: the
+// joint's values in one journaled cell, the objects it refers to by id.
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/connections/joints.h"
 #include "host/api/keys/joints.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/adoption.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
 #include "host/model/modelstore.h"
+#include "host/model/propertytable.h"
 #include "host/model/statechange.h"
 
 namespace host {
@@ -18,6 +24,7 @@ namespace {
 
 using Zyn::EOM::IEOMApplicationRegionSequence;
 using Zyn::EOM::IEOMInstanceSequence;
+using Zyn::EOM::IEOMJointRepInterface;
 using Zyn::EOM::JointSide;
 using Angles = Zyn::EOM::IEOMJointRepInterface::Angles;
 
@@ -61,6 +68,69 @@ template <class State>
 auto& sideIn(State& state, JointSide side) {
     return side == JointSide::First ? state.first : state.second;
 }
+
+// A new object of the class in the store, named, under `parent`; null without a store.
+ModelObject* makeChild(ModelObject& parent, const char16_t* className, const icu::UnicodeString& name) {
+    if (parent.store() == nullptr) {
+        return nullptr;
+    }
+    ModelObject* object = EntityKinds::makeObject(icu::UnicodeString(className));
+    parent.store()->add(*object, name);
+    parent.store()->setParent(*object, parent.id());
+    EntityKinds::setUp(*object);
+    return object;
+}
+
+struct InteractionState {
+    std::vector<ObjectId> members;
+    ObjectId instance = NoObject;
+    bool operator==(const InteractionState& other) const { return sameState(*this, other); }
+};
+
+class InteractionObject final : public EOMObjectImpl<Zyn::EOM::IEOMInteractionInterface> {
+  public:
+    explicit InteractionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+
+    Zyn::EOM::IEOMObjectSequence getMembers() override {
+        return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().members);
+    }
+    void addMember(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& member) override {
+        const ObjectId id = idOf(member.target());
+        if (id != NoObject) {
+            changeState(state_, [&](InteractionState& next) {
+                if (std::find(next.members.begin(), next.members.end(), id) == next.members.end()) {
+                    next.members.push_back(id);
+                }
+            });
+        }
+    }
+    void removeMember(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& member) override {
+        const ObjectId id = idOf(member.target());
+        changeState(state_, [&](InteractionState& next) { std::erase(next.members, id); });
+    }
+    InstancePointer getInstance() override {
+        return liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, state_.state().instance);
+    }
+    void rehome(Zyn::EOM::IEOMObjectSequence& changed, const InstancePointer& from,
+                const InstancePointer& to) override {
+        const ObjectId target = idOf(to.target());
+        if (idOf(from.target()) != state_.state().instance || target == state_.state().instance) {
+            return;
+        }
+        fileUnder(target);
+        changed.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(this));
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface> createJointRep(
+        const icu::UnicodeString& name) override {
+        return pointerTo<Zyn::EOM::IEOMJointRepInterface>(makeChild(*this, objectclass::JointRep, name));
+    }
+    void fileUnder(ObjectId instance) {
+        changeState(state_, [&](InteractionState& next) { next.instance = instance; });
+    }
+
+  private:
+    Journaled<InteractionState> state_{this};
+};
 
 class JointRepObject final : public EOMObjectImpl<Zyn::EOM::IEOMJointRepInterface> {
   public:
@@ -163,6 +233,10 @@ class JointRepObject final : public EOMObjectImpl<Zyn::EOM::IEOMJointRepInterfac
     void resetRelativeOrientation() override {
         changeState(state_, [](JointRepState& next) { next.relativeOrientation = {}; });
     }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> getInteraction() override {
+        return store() == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface>()
+                                  : liveAs<Zyn::EOM::IEOMInteractionInterface>(*this, parentId());
+    }
 
   private:
     const JointSideState& sideOf(JointSide side) const { return sideIn(state_.state(), side); }
@@ -198,14 +272,102 @@ class JointEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IJo
         const auto rep = representation();
         return rep ? rep->getKind() : 0;
     }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() override {
+        const auto interaction = interactionOf();
+        return interaction ? interaction->getInstance()
+                           : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
+    }
+    void getAxis(Zyn::ZynDouble3DPoint& point, EntityReferenceSequence& references) override;
+    void updateCompletion() override {
+        setStatus(bothSidesPlaced() ? drovek::vorla::plugin::modeling::jointstatus::Complete
+                                    : drovek::vorla::plugin::modeling::jointstatus::Incomplete);
+    }
+    void updateChange() override { notifyChanged(ChangeKind::Updated); }
+    void updatePresentation() override {
+        const std::string icon = InteractionHelper::jointIconOf(getKind());
+        if (icon_.state() != icon) {
+            icon_.edit() = icon;
+        }
+    }
+    void updateParent() override;
+
+  protected:
+    const EntityProperties& properties() const override {
+        static const EntityProperties own{
+            {readOnly<JointEntity>(propertykey::EntityIcon, &JointEntity::icon)}};
+        return own;
+    }
 
   private:
+    std::string icon() const { return icon_.state(); }
+    bool bothSidesPlaced();
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> interactionOf() const {
+        const auto rep = representation();
+        return rep ? rep->getInteraction() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface>();
+    }
+
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface> representation() const {
         return pointerTo<Zyn::EOM::IEOMJointRepInterface>(modelObject());
     }
+
+    Journaled<std::string> icon_{this};
 };
 
+void JointEntity::getAxis(Zyn::ZynDouble3DPoint& point, EntityReferenceSequence& references) {
+    references.clear();
+    const auto rep = representation();
+    if (!rep) {
+        return;
+    }
+    IEOMJointRepInterface::RegionPointer sidePoint;
+    IEOMJointRepInterface::InstancePointer instance;
+    rep->getSidePoint(JointSide::First, sidePoint, instance);
+    point = RegionHelper::getPointLocation(sidePoint).value_or(point);
+    if (!rep->getAxisLocationGiven()) {
+        return;
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> source = sidePoint;
+    if (const auto typed = pointerTo<Zyn::EOM::IEOMPointInterface>(modelObjectOf(sidePoint))) {
+        source = typed->getRegion();
+    }
+    references = PluginHelper::getReferencedObjectFromAttachmentRegion(source);
+}
+
+bool JointEntity::bothSidesPlaced() {
+    const auto rep = representation();
+    if (!rep) {
+        return false;
+    }
+    for (const JointSide side : {JointSide::First, JointSide::Second}) {
+        IEOMJointRepInterface::RegionPointer point;
+        IEOMJointRepInterface::InstancePointer instance;
+        rep->getSidePoint(side, point, instance);
+        if (!point) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void JointEntity::updateParent() {
+    const auto group = getParent();
+    auto* interaction = dynamic_cast<InteractionObject*>(modelObjectOf(interactionOf()));
+    ModelObject* holder = group ? modelObjectOf(group->getParent()) : nullptr;
+    if (auto* link = dynamic_cast<EntityLink*>(holder)) {
+        holder = link->modelObject();
+    }
+    if (interaction != nullptr && pointerTo<Zyn::EOM::IEOMInstanceInterface>(holder)) {
+        interaction->fileUnder(holder->id());
+    }
+}
+
+// Each kind's icon, revolute to planar.
+constexpr const char* KindIcons[] = {"joint_revolute.png", "joint_cylindrical.png", "joint_spherical.png",
+                                     "joint_prismatic.png", "joint_planar.png"};
+constexpr std::int32_t FirstKind = 1;
+
 const bool registered = [] {
+    EntityKinds::addObjectClass(objectclass::Interaction, EntityKinds::makerOf<InteractionObject>());
     EntityKinds::add(entitytype::Joint, EntityKinds::makerOf<JointEntity>());
     EntityKinds::addObjectClass(objectclass::JointRep, EntityKinds::makerOf<JointRepObject>());
     EntityKinds::addModelObjectClass(entitytype::Joint, objectclass::JointRep);
@@ -213,4 +375,24 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> InteractionHelper::getPartInteraction(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part, const icu::UnicodeString& name) {
+    ModelObject* owner = modelObjectOf(part);
+    if (owner == nullptr || !owner->live()) {
+        return {};
+    }
+    auto* interaction = static_cast<InteractionObject*>(makeChild(*owner, objectclass::Interaction, name));
+    if (interaction == nullptr) {
+        return {};
+    }
+    interaction->fileUnder(idOf(PluginHelper::getPartInstancebyPart(part).target()));
+    return pointerTo<Zyn::EOM::IEOMInteractionInterface>(interaction);
+}
+
+std::string InteractionHelper::jointIconOf(std::int32_t kind) {
+    const auto index = static_cast<std::size_t>(kind - FirstKind);
+    return kind >= FirstKind && index < std::size(KindIcons) ? KindIcons[index] : KindIcons[0];
+}
+
 }  // namespace host

@@ -42,6 +42,7 @@
 #include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/commands/commandprocessor.h"
+#include "host/connections/jointpanel.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
 #include "host/entity/displayentities.h"
@@ -99,6 +100,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &PointSensorPanel::startFresh,
     &XSensorPanel::startFresh,
     &DiscreteTiePanel::startFresh,
+    &JointPanel::startFresh,
     &PointMassPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,

@@ -27,6 +27,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/parts/partkinds.h"
 #include "host/parts/partobjects.h"
+#include "host/undo/undostack.h"
 
 namespace host {
 namespace {
@@ -381,6 +382,11 @@ bool PluginHelper::isUndoRedoCommand(const Zyn::ZynIService& command) {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IModelingURInterface> marker;
     marker.narrowFrom(command.target(), false);
     return !marker.isNull();
+}
+
+bool PluginHelper::isUndoRedoCommand() {
+    const UndoStack* stack = UndoStack::live();
+    return stack != nullptr && stack->isReplaying();
 }
 
 EntityReference PluginHelper::getPartbyPartInstance(const EntityReference& instance) {

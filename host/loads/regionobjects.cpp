@@ -320,4 +320,11 @@ Zyn::ZynDouble3DPoint RegionHelper::getBoundingBoxCenter(const Zyn::ZynDouble3DP
     return (lower + upper) * 0.5;
 }
 
+// Defined beside the point regions, whose node ids it hands out; the mesh area keeps the count.
+void MeshHelper::setEOMPointId(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface>& point) {
+    if (point && point->getNodeId() == 0) {
+        point->setNodeId(getNextAvailableNodeId());
+    }
+}
+
 }  // namespace host

@@ -396,6 +396,17 @@ constexpr LocalText kTexts[] = {
     {"400010", "The two sides of a joint must not overlap: pick pieces the other side does not hold."},
     {"400011", "The sides of a joint must lie in one part or one assembly."},
     {"400012", "The point body picked for a side of the joint has no node."},
+    {"LABEL_JOINT_DEFAULT_NAME", "Joint"},
+    {"MSG_JOINT_TOOL_NAME", "Joint"},
+    {"CMD_JOINT_CREATED", "The {0} joint {1} was created."},
+    {"MSG_CREATING_JOINT_FAILED", "The joint could not be created: {0}"},
+    {"MSG_CREATING_JOINT_FAIL_PARAME_NOT_READY", "pick both sides of the joint first."},
+    {"MSG_UPDATED_XXX", "Update {0}"},
+    {"JOINT_UITYPENAME_REVOLUTE", "revolute"},
+    {"JOINT_UITYPENAME_CYLINDRICAL", "cylindrical"},
+    {"JOINT_UITYPENAME_SPHERICAL", "spherical"},
+    {"JOINT_UITYPENAME_PRISMATIC", "prismatic"},
+    {"JOINT_UITYPENAME_PLANAR", "planar"},
 
     // Interface points.
     {"DEFAULT_NAME_INTERFACE_POINT", "Interface Point"},

@@ -124,6 +124,10 @@ bool UndoStack::closeLeftovers(const icu::UnicodeString& label) {
     return push(Command(), label);
 }
 
+bool UndoStack::isReplaying() const {
+    return journal_->replaying();
+}
+
 bool UndoStack::undo() {
     if (journal_->depth() > 0 || journal_->replaying()) {
         return false;

@@ -53,6 +53,8 @@ class UndoStack {
     bool undo();
     bool redo();
     bool canUndo() const { return !done_.empty(); }
+    // True while an undo or redo puts its step back.
+    bool isReplaying() const;
     bool canRedo() const { return !undone_.empty(); }
     // Labels of the next undo and redo; empty when there is none.
     icu::UnicodeString undoLabel() const;

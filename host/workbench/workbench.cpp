@@ -315,11 +315,24 @@ BenchPart Workbench::addPoint(const std::string& name, const Zyn::ZynDouble3DPoi
 
 BenchPart Workbench::addPointTo(const BenchPart& part, const std::string& name,
                                 const Zyn::ZynDouble3DPoint& at) {
+    return addBodyTo(part, name, ShapeBuilder::point(at));
+}
+
+BenchPart Workbench::addCylinderTo(const BenchPart& part, const std::string& name, const CylinderSize& size,
+                                   const Zyn::ZynDouble3DPoint& baseCentre) {
+    return addBodyTo(part, name, ShapeBuilder::cylinder(size, baseCentre));
+}
+
+BenchPart Workbench::addPlateTo(const BenchPart& part, const std::string& name, const PlateSize& size,
+                                const Zyn::ZynDouble3DPoint& corner) {
+    return addBodyTo(part, name, ShapeBuilder::plate(size, corner));
+}
+
+BenchPart Workbench::addBodyTo(const BenchPart& part, const std::string& name, BodyGeometryPtr geometry) {
     BenchPart made = part;
     act(
         [&] {
-            made.body =
-                &GeomBodyObject::add(LiveHost::store(), ShapeBuilder::point(at), text(name), part.partId);
+            made.body = &GeomBodyObject::add(LiveHost::store(), std::move(geometry), text(name), part.partId);
             made.bodyId = made.body->id();
         },
         text("Add " + name));

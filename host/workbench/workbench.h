@@ -142,6 +142,11 @@ class Workbench {
     // has its bodies already, answered as that part with the new body.
     BenchPart addPoint(const std::string& name, const Zyn::ZynDouble3DPoint& at);
     BenchPart addPointTo(const BenchPart& part, const std::string& name, const Zyn::ZynDouble3DPoint& at);
+    // A cylinder, or a plate, added as a further body to a part, answered as that part with it.
+    BenchPart addCylinderTo(const BenchPart& part, const std::string& name, const CylinderSize& size,
+                            const Zyn::ZynDouble3DPoint& baseCentre = {});
+    BenchPart addPlateTo(const BenchPart& part, const std::string& name, const PlateSize& size,
+                         const Zyn::ZynDouble3DPoint& corner = {});
     // A plate, or a block, whose instance is placed in a sub-assembly.
     BenchPart addPlateIn(const std::string& name, const PlateSize& size, const BenchAssembly& in,
                          const Zyn::ZynDouble3DPoint& corner = {});
@@ -215,6 +220,7 @@ class Workbench {
   private:
     void start(const std::string& libraryPath);
     BenchPart addPart(const std::string& name, BodyGeometryPtr geometry, AssemblyObject* in = nullptr);
+    BenchPart addBodyTo(const BenchPart& part, const std::string& name, BodyGeometryPtr geometry);
 
     Zyn::Framework::ZynComponentLibrary library_;
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface> publisher_;

@@ -141,6 +141,8 @@ class PluginHelper {
     static bool isSurfaceMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& mesh);
     // True for commands of the modeling plug-in's undo/redo framework.
     static bool isUndoRedoCommand(const Zyn::ZynIService& command);
+    // True while the host puts an undo or redo step back.
+    static bool isUndoRedoCommand();
 
     // The reference of the part an instance reference names; the reference itself when it names
     // no instance.

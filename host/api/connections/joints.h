@@ -11,12 +11,18 @@
 //
 // Its entity in the model browser (`host::entitytype::Joint`) answers the representation's
 // interfaces and reads from it the references a user picked on each side.
+//
+// A joint belongs to an interaction (`IEOMInteractionInterface`, "Interactions::Interaction"), a
+// model object of the part it lies in: the interaction lists the part instances the joint connects
+// and is filed under one instance, the joint's. The joint representation is the interaction's own.
 
 #include <unicode/unistr.h>
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/regions.h"
@@ -29,6 +35,29 @@ using IEOMInstanceSequence = ZynSequence<ZynSmartPointer<IEOMInstanceInterface>>
 
 // One of the two sides a joint connects.
 enum class JointSide { First, Second };
+
+class IEOMJointRepInterface;
+
+class IEOMInteractionInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMInteraction",
+                                                   {0x6b1f3e8d2a47c905, 0xd94c07a1b3e56f28}};
+    using InstancePointer = ZynSmartPointer<IEOMInstanceInterface>;
+    // The instances the interaction connects, in the order they joined; adding one twice, or
+    // removing one it lacks, changes nothing.
+    virtual IEOMObjectSequence getMembers() = 0;
+    virtual void addMember(const ZynSmartPointer<IEOMObjectInterface>& member) = 0;
+    virtual void removeMember(const ZynSmartPointer<IEOMObjectInterface>& member) = 0;
+    // The instance the interaction is filed under; empty when that is gone.
+    virtual InstancePointer getInstance() = 0;
+    // Files the interaction under `to` when it is filed under `from`; what changed is appended.
+    virtual void rehome(IEOMObjectSequence& changed, const InstancePointer& from,
+                        const InstancePointer& to) = 0;
+    // A new joint representation of the interaction, named; empty without a store.
+    virtual ZynSmartPointer<IEOMJointRepInterface> createJointRep(const icu::UnicodeString& name) = 0;
+    ~IEOMInteractionInterface() override = default;
+};
 
 class IEOMJointRepInterface : public IEOMObjectInterface {
   public:
@@ -79,6 +108,8 @@ class IEOMJointRepInterface : public IEOMObjectInterface {
     virtual Angles getRelativeOrientation() = 0;
     virtual void setRelativeOrientation(const Angles& angles) = 0;
     virtual void resetRelativeOrientation() = 0;
+    // The interaction the joint belongs to; empty when it has none.
+    virtual ZynSmartPointer<IEOMInteractionInterface> getInteraction() = 0;
     ~IEOMJointRepInterface() override = default;
 };
 
@@ -95,7 +126,39 @@ class IJointEntityInterface : public IBaseEntityInterface {
     virtual host::EntityReferenceSequence getSideReferences(Zyn::EOM::JointSide side) = 0;
     // The joint's kind, as its representation holds it.
     virtual std::int32_t getKind() = 0;
+    // The instance the joint is filed under: its interaction's.
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance() = 0;
+    // Where the axis is (the first side's point) and what gave it: the pieces the first side's
+    // point stands for, or the pieces of the region it is tied to; none when the axis was found.
+    virtual void getAxis(Zyn::ZynDouble3DPoint& point, host::EntityReferenceSequence& references) = 0;
+    // The entity brought in line with its representation: whether both sides are complete (its
+    // status), that it changed (its type's observers hear of it), its icon by kind, and the
+    // instance of the group it now lies in, which its interaction is filed under.
+    virtual void updateCompletion() = 0;
+    virtual void updateChange() = 0;
+    virtual void updatePresentation() = 0;
+    virtual void updateParent() = 0;
     ~IJointEntityInterface() override = default;
 };
 
+// The joint's status: both sides have their point and the joint can be solved, or not.
+namespace jointstatus {
+inline constexpr std::int32_t Complete = 0;
+inline constexpr std::int32_t Incomplete = 1;
+}  // namespace jointstatus
+
 }  // namespace drovek::vorla::plugin::modeling
+
+namespace host {
+
+class InteractionHelper {
+  public:
+    // A new interaction of the part, named, filed under the part's first instance; empty for an
+    // empty part or one out of the model.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> getPartInteraction(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part, const icu::UnicodeString& name);
+    // The icon the browser shows a joint of the kind with.
+    static std::string jointIconOf(std::int32_t kind);
+};
+
+}  // namespace host

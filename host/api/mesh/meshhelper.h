@@ -13,6 +13,10 @@
 #include "host/api/mesh/mesh.h"
 #include "host/api/model/eomobject.h"
 
+namespace Zyn::EOM {
+class IEOMPointInterface;
+}  // namespace Zyn::EOM
+
 namespace host {
 
 class MeshHelper {
@@ -43,6 +47,8 @@ class MeshHelper {
     // other changes nothing.
     static std::int64_t getNextAvailableNodeId();
     static void releaseNodeId(std::int64_t id);
+    // Gives a point without a node id the next free one; a point with one keeps it.
+    static void setEOMPointId(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface>& point);
     // The element id a new element gets: one past the highest in the model's meshes and reservations.
     static std::int32_t getNextAvailableElementId();
     // Hands out an element id for an object that is no mesh's element: the requested one while it

@@ -234,7 +234,7 @@ void ObjectOrientationBizLogic::pushAnglesToJoints(std::int32_t /*index*/, const
         return;
     }
     const auto& angles = orientationRecords().staticAngles;
-    joint->setOrientationAngles(angles[Alpha], angles[Beta], angles[Gamma]);
+    joint->setAxisOrientation(angles[Alpha], angles[Beta], angles[Gamma]);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToPointMass(std::int32_t index, const std::string& source) {

@@ -12,6 +12,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingdatass.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointparamss.h"
+#include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -70,7 +71,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::CoreSampleBizLogicSS, notBuilt},
     {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
     {SiblingService::SpanBizLogicSS, notBuilt},
-    {SiblingService::JointBizLogicSS, notBuilt},
+    {SiblingService::JointBizLogicSS, &construct<JointBizLogicSS>},
     {SiblingService::CompositeBizLogicSS, notBuilt},
     {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},
     {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},

@@ -5,14 +5,15 @@
 // picks, and the joint's update refuses such sides.
 
 #include "host/api/base/entityreference.h"
+#include "host/api/keys/joints.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 // The messages of refused sides: two that overlap (at the mouse and in the message line), and a
 // point body without a node.
 namespace jointmsg {
-inline constexpr unsigned SidesOverlap = 400010;
-inline constexpr unsigned PointBodyWithoutNode = 400012;
+inline constexpr unsigned SidesOverlap = host::textid::joint::SidesOverlap;
+inline constexpr unsigned PointBodyWithoutNode = host::textid::joint::PointBodyWithoutNode;
 }  // namespace jointmsg
 
 // True when both sides hold something and share a piece, or each is one node or vertex and the

@@ -12,6 +12,7 @@
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/glue.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
@@ -162,6 +163,8 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
     panelDataService(host::commandname::pointmass::EditGesture,
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    featureService(host::commandname::joint::Create, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
+    featureService(host::commandname::joint::Edit, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     panelDataService(host::commandname::interfacepoint::Init,
                      &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
     panelDataService(host::commandname::interfacepoint::Gesture,

@@ -1,0 +1,88 @@
+#pragma once
+// The bracket the joint tests join: one part "Bracket" of three bodies, two pins of radius 5 on
+// the z axis (z 0 to 10 and 30 to 40, whose lateral faces are F1 and F2) and a plate from (0, 0, 48)
+// to (20, 20, 50) with its corner vertex V at (0, 0, 50); and the joint parameter bundles that the
+// panel sends for it.
+
+#include <numbers>
+#include <vector>
+
+#include "host/api/base/databunch.h"
+#include "host/api/keys/joints.h"
+#include "host/api/tools/entconvert.h"
+#include "host/workbench/workbench.h"
+#include "tests/geometry/pinpieces.h"
+#include "tests/support/plates.h"
+
+namespace jointtest {
+
+namespace key = host::parameterkey::joint;
+using Bundle = drovek::vorla::plugin::modeling::DataBunch;
+using References = host::EntityReferenceSequence;
+
+constexpr double PinRadius = 5.0;
+constexpr double PinHeight = 10.0;
+constexpr std::int32_t Revolute = 1;
+constexpr std::int32_t Cylindrical = 2;
+constexpr std::int32_t Spherical = 3;
+constexpr std::int32_t Spread = 1;
+
+struct Bracket {
+    host::Workbench bench;
+    host::BenchPart lower = bench.addCylinder("Bracket", {PinRadius, PinHeight}, {0, 0, 0});
+    host::BenchPart upper = bench.addCylinderTo(lower, "Upper pin", {PinRadius, PinHeight}, {0, 0, 30});
+    host::BenchPart plate = bench.addPlateTo(lower, "Plate", {20, 20, 2}, {0, 0, 48});
+
+    host::EntityReference f1() const { return lateralOf(lower); }
+    host::EntityReference f2() const { return lateralOf(upper); }
+    host::EntityReference v() const { return testsupport::vertexAt(plate, {0, 0, 50}); }
+
+    static host::EntityReference lateralOf(const host::BenchPart& pin) {
+        return pin.face(host::pinPieces(*pin.body->geometry()).lateral.index);
+    }
+};
+
+// A joint's parameter bundle with the reference lists it names, which travel in it by reference
+// and so live as long as it.
+struct JointParameters {
+    using List = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    std::vector<List> lists;
+    Bundle bundle;
+
+    void setList(const char* name, const References& references) {
+        lists.push_back(List(host::EntConvert::toEntRefList(references)));
+        bundle.setAny(name, Zyn::ZynAny_22_3(lists.back()));
+    }
+    // The outer bundle of the creation command.
+    Bundle creation() const {
+        Bundle outer;
+        outer.setValue(host::commandkey::joint::Parameters, bundle.toCmdParams());
+        return outer;
+    }
+};
+
+// A joint between the two sides, each spread over its side, the axis found from the sides.
+inline JointParameters jointBundle(std::int32_t kind, const References& side1, const References& side2) {
+    JointParameters joint;
+    joint.bundle.setValue(key::Name, icu::UnicodeString(u"Joint"));
+    joint.bundle.setValue(key::Kind, kind);
+    joint.bundle.setValue(key::Distribution1, Spread);
+    joint.bundle.setValue(key::Distribution2, Spread);
+    joint.setList(key::Region1, side1);
+    joint.setList(key::Region2, side2);
+    joint.bundle.setValue(key::AutoAxis, true);
+    joint.bundle.setValue(key::AxisPoint, Zyn::ZynDouble3DPoint{0, 0, 20});
+    return joint;
+}
+
+// The same with the axis at a vertex.
+inline JointParameters jointAtBundle(std::int32_t kind, const References& side1, const References& side2,
+                                     const host::EntityReference& axis, const Zyn::ZynDouble3DPoint& at) {
+    JointParameters joint = jointBundle(kind, side1, side2);
+    joint.bundle.setValue(key::AutoAxis, false);
+    joint.bundle.setValue(key::AxisPoint, at);
+    joint.setList(key::AxisReferences, {axis});
+    return joint;
+}
+
+}  // namespace jointtest
