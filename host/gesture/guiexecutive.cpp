@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/import/importkeys.h"
 #include "host/api/keys/tools.h"
 #include "host/api/messages/anytext.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/gesture/runningtools.h"
 
@@ -101,6 +104,9 @@ Zyn::ZynIService ServiceHelper::getGuiExeutive() {
 Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny_22_3& value) {
     Notification note{name, value, {}, false};
     note.scripted = takeScripted(name, note.answer);
+    if (note.scripted && name == importkey::SyncDialog) {
+        answerSyncDialog(value, note.answer);
+    }
     if (!note.scripted) {
         if (name == kShowHideCoordInputPanel) {
             std::string request;
@@ -120,6 +126,19 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
     }
     notifications_.push_back(std::move(note));
     return notifications_.back().answer;
+}
+
+void GuiExecutive::answerSyncDialog(const Zyn::ZynAny_22_3& value, const Zyn::ZynAny_22_3& answer) {
+    // The dialog writes the user's choice into the presentation model its bundle names.
+    const drovek::vorla::plugin::modeling::DataBunch bundle(value);
+    std::string model;
+    icu::UnicodeString wide;
+    if (!bundle.getValue(importkey::ModelName, model) && bundle.getValue(importkey::ModelName, wide)) {
+        wide.toUTF8String(model);
+    }
+    if (!model.empty()) {
+        IPMAccessManager::instance().getPresentationModel(model)->setValue(importkey::ConflictValue, answer);
+    }
 }
 
 bool GuiExecutive::question(const icu::UnicodeString& message) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 
 #include "host/import/deckfields.h"
 
@@ -54,7 +55,7 @@ constexpr std::array kSchemas = {
     CardSchema{"CELAS1", CardKind::Celas1, "IINinii"},
     CardSchema{"CELAS2", CardKind::Celas2, "IRNiniRr"},
     CardSchema{"CBUSH", CardKind::CBush, "Iinnrrri", 1, 2},
-    CardSchema{"PSHELL", CardKind::PShell, "IIrirIrr"},
+    CardSchema{"PSHELL", CardKind::PShell, "IIririrr"},
     CardSchema{"PSOLID", CardKind::PSolid, "II"},
     CardSchema{"PBAR", CardKind::PBar, "IIrrrrr"},
     CardSchema{"PBARL", CardKind::PBarL, "IIxxxxxx*r"},
@@ -350,6 +351,15 @@ void CardDecoder::checkDuplicates() {
     for (const auto& element : data_.elements) {
         elements.emplace_back(element.id, element.place);
     }
+    // The model numbers nodes and elements in 32 bits.
+    for (const auto* list : {&grids, &elements}) {
+        for (const auto& [id, place] : *list) {
+            if (id > std::numeric_limits<std::int32_t>::max()) {
+                fault(place, list == &grids ? "GRID" : "element",
+                      "id " + std::to_string(id) + " is larger than the model can number");
+            }
+        }
+    }
     const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(grids.begin(), grids.end(), byId);
     std::stable_sort(elements.begin(), elements.end(), byId);
@@ -357,7 +367,29 @@ void CardDecoder::checkDuplicates() {
     clash(elements, "element");
 }
 
+void CardDecoder::checkSystems() {
+    std::vector<std::int64_t> systems;
+    for (const auto& card : data_.cards) {
+        if (card.kind == CardKind::Cord2R || card.kind == CardKind::Cord2C || card.kind == CardKind::Cord2S) {
+            systems.push_back(card.integer(0));
+        }
+    }
+    std::sort(systems.begin(), systems.end());
+    const auto known = [&](std::int64_t id) {
+        return id == 0 || std::binary_search(systems.begin(), systems.end(), id);
+    };
+    for (const auto& grid : data_.grids) {
+        const auto missing = !known(grid.coordinateSystem) ? grid.coordinateSystem : grid.outputSystem;
+        if (!known(missing)) {
+            fault(grid.place, "GRID",
+                  "GRID " + std::to_string(grid.id) + " names coordinate system " + std::to_string(missing) +
+                      ", which no CORD2 card defines");
+        }
+    }
+}
+
 void CardDecoder::checkReferences() {
+    checkSystems();
     for (const auto& element : data_.elements) {
         for (std::uint32_t k = 0; k < element.nodeCount; ++k) {
             const auto node = data_.elementNodes[element.firstNode + k];

@@ -43,6 +43,7 @@ class CardDecoder {
     bool checkNodeCount(const CardSchema& schema, const std::vector<Field>& read, SourcePlace place);
     void keep(const CardSchema& schema, std::vector<Field> read, SourcePlace place);
     void checkReferences();
+    void checkSystems();
     void checkDuplicates();
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
 

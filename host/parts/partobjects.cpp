@@ -253,6 +253,19 @@ ModelBuilder::BuiltPart ModelBuilder::addPart(const icu::UnicodeString& name, Bo
     return built;
 }
 
+ModelBuilder::BuiltPart ModelBuilder::addMeshPart(const icu::UnicodeString& name, Mesh mesh,
+                                                  AssemblyObject* in) {
+    BuiltPart built;
+    (void)assembly();
+    built.part = &make<PartObject>(host::objectclass::Part, name, NoObject);
+    built.partEntity = entityFor(*built.part, icu::UnicodeString(host::entitytype::Part), NoObject);
+    built.meshBody =
+        &MeshBodyObject::add(ModelStore::requireLive(), std::move(mesh), name, nullptr, built.part->id());
+    built.instance = addInstance(*built.part, in);
+    built.instanceEntity = entityOf(*built.instance);
+    return built;
+}
+
 namespace {
 
 InstanceObject& placeIn(AssemblyObject& in, ModelObject& placed, const char16_t* entityType) {

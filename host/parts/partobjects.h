@@ -16,6 +16,8 @@
 namespace host {
 
 class GeomBodyObject;
+class MeshBodyObject;
+class Mesh;
 
 class PartObject final
     : public EOMObjectImpl<Zyn::EOM::IEOMPartInterface, Zyn::PersistenceFW::CAEData::IPartInterface> {
@@ -103,6 +105,7 @@ class ModelBuilder {
         InstanceObject* instance = nullptr;
         ModelObject* instanceEntity = nullptr;
         GeomBodyObject* body = nullptr;
+        MeshBodyObject* meshBody = nullptr;
     };
 
     struct BuiltAssembly {
@@ -115,6 +118,9 @@ class ModelBuilder {
     // model's assembly when null).
     static BuiltPart addPart(const icu::UnicodeString& name, BodyGeometryPtr geometry,
                              AssemblyObject* in = nullptr);
+    // A part named `name` whose one body is a mesh of its own, without geometry (as an imported
+    // deck gives it), and its instance in `in` (the model's assembly when null).
+    static BuiltPart addMeshPart(const icu::UnicodeString& name, Mesh mesh, AssemblyObject* in = nullptr);
     // A further instance of `part` in `in` (the model's assembly when null), with its entity.
     static InstanceObject* addInstance(PartObject& part, AssemblyObject* in = nullptr);
     // A sub-assembly named `name`, placed by an instance of its own in `in` (the model's assembly

@@ -9,9 +9,9 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/units/systemunit.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
-#include "host/units/systemunit.h"
 
 namespace host {
 

@@ -23,6 +23,7 @@
 #include "host/api/connections/tierecords.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/import/importrecords.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/properties/thicknessrecords.h"
@@ -111,6 +112,10 @@ Named values() {
     anys.emplace_back("double", Zyn::ZynAny_22_3(2.5));
     anys.emplace_back("string", Zyn::ZynAny_22_3(std::string("Plate")));
     anys.emplace_back("unicode", Zyn::ZynAny_22_3(icu::UnicodeString(u"Gravity")));
+    Zyn::Nalv::ImportBulk::CardCountRecords counts;
+    counts.push_back({u"CQUAD4", 12, 900, 1, 0, u"plate.bdf", 0});
+    counts.push_back({u"CQUAD9", 20, 3, 1, 1, u"plate.bdf", 2});
+    anys.emplace_back("card-counts", Zyn::ZynAny_22_3(counts));
     anys.emplace_back("setted-float", Zyn::ZynAny_22_3(modeling::SettedFloatValue(9.81, AccelerationUnit)));
     anys.emplace_back("setted-float-wraper", Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
                                                  true, modeling::SettedFloatValue(1.5, AccelerationUnit))));

@@ -13,6 +13,7 @@
 #include "host/api/connections/pointmassrecords.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/import/importrecords.h"
 #include "host/api/loads/variablepressure.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/scenarios/scenario.h"
@@ -323,6 +324,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<modeling::PointMassRemoteParam>(),
         Zyn::typeCodeOf<modeling::AutoAssignData>(),
         Zyn::typeCodeOf<modeling::SemiAutoAssignData>(),
+        Zyn::typeCodeOf<Zyn::Nalv::ImportBulk::CardCountRecords>(),
     };
     return codes;
 }
@@ -334,6 +336,7 @@ void takeEveryType(const Zyn::ZynAny_22_3& any) {
     takeHostRecords(any);
     takePointMassRecords(any);
     takeThicknessRecords(any);
+    takeRoundTrip<Zyn::Nalv::ImportBulk::CardCountRecords>(any, "a deck's card counts read back as written");
     Zyn::CmdParameters parameters;
     if (take(any, parameters)) {
         for (const auto& entry : parameters) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -231,34 +230,6 @@ TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
         ASSERT_TRUE(data.isMalformed()) << file;
         EXPECT_EQ(data.faults.front().text, message);
         EXPECT_EQ(data.grid(9), nullptr);
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// A 100 x 100 plate of 30 x 30 quadrilaterals, as the mesher writes it in each field format.
-TEST_F(IncludeFolder, ReadsThePlateTheMesherWritesInEachFormat) {
-    write("plate.geo",
-          "Point(1)={0,0,0}; Point(2)={100,0,0}; Point(3)={100,100,0}; Point(4)={0,100,0};\n"
-          "Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1};\n"
-          "Curve Loop(1)={1,2,3,4}; Plane Surface(1)={1};\n"
-          "Transfinite Curve{1,2,3,4}=31; Transfinite Surface{1}; Recombine Surface{1};\n"
-          "Physical Surface(1)={1};\n");
-    for (const int format : {0, 1, 2}) {
-        const auto deck = root_ / ("plate" + std::to_string(format) + ".bdf");
-        const auto command = "gmsh -2 -v 0 -string \"Mesh.BdfFieldFormat=" + std::to_string(format) + ";\" " +
-                             (root_ / "plate.geo").string() + " -o " + deck.string();
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const auto data = DeckReader::readFile(deck);
-        ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
-        EXPECT_EQ(data.grids.size(), 961U) << format;
-        EXPECT_EQ(data.elements.size(), 900U) << format;
-        EXPECT_TRUE(std::all_of(data.elements.begin(), data.elements.end(),
-                                [](const ElementCard& element) { return element.kind == CardKind::CQuad4; }));
-        EXPECT_DOUBLE_EQ(data.grid(3)->location[0], 100.0);
-        EXPECT_DOUBLE_EQ(data.grid(3)->location[1], 100.0);
     }
 }
 

@@ -97,16 +97,18 @@ TEST(Registry, ANameFiledTwiceKeepsItsLastRow) {
     EXPECT_EQ(ProbeObject::alive, 0);
 }
 
-TEST(Registry, TheModeAnalysisServiceIsMadeOnFirstRequestAndKept) {
+TEST(Registry, TheModeAnalysisAndImportServicesAreMadeOnFirstRequestAndKept) {
     const auto registry = makeRegistry({});
     const auto first = registry->getModeAnalysisBizLogic();
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(registry->getModeAnalysisBizLogic().target(), first.target());
+    const auto import = registry->getImportBDFBizLogic();
+    ASSERT_FALSE(import.isNull());
+    EXPECT_EQ(registry->getImportBDFBizLogic().target(), import.target());
 }
 
 TEST(Registry, ServicesOfFeaturesNotInTheLibraryAreEmptyAndMadeNoMoreThanAsked) {
     const auto registry = makeRegistry({});
-    EXPECT_TRUE(registry->getImportBDFBizLogic().isNull());
     EXPECT_TRUE(registry->getObjectOrientationBizLogic().isNull());
     EXPECT_TRUE(registry->createHDFImportBizLogic().isNull());
     // The damping panel's data service is part of the library.

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/units/systemunit.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
-#include "host/units/systemunit.h"
 
 namespace host {
 namespace {

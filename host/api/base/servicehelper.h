@@ -70,6 +70,8 @@ class ServiceHelper {
     static Zyn::ZynIService getEntityRefListFactory();
     // The results of runs (ZynIResultAccessInterface, `host/api/results/resultaccess.h`).
     static Zyn::ZynIService getNalvResultsAccess();
+    // The import of bulk-data decks (ZynIImportBulkInterface, `host/api/solver/zyniimportbulkinterface.h`).
+    static Zyn::ZynIService getNalvImportBulk();
 };
 
 }  // namespace host

@@ -68,6 +68,8 @@ class GuiExecutive {
     // A question to the user, kept as a notification of `kQuestion` with the message as its value;
     // true for a scripted yes, false for no or no answer.
     bool question(const icu::UnicodeString& message);
+    // The sync dialog's answer, written to the presentation model its bundle names.
+    static void answerSyncDialog(const Zyn::ZynAny_22_3& value, const Zyn::ZynAny_22_3& answer);
 
     const std::deque<Notification>& notifications() const { return notifications_; }
     // Notifications of one name, in order.

@@ -11,6 +11,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingdatass.h"
+#include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointparamss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
@@ -45,7 +46,7 @@ constexpr SiblingConstructor notBuilt = nullptr;
 
 constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::ModeAnalysisBizLogic, &construct<ModeAnalysisBizLogic>},
-    {SiblingService::ImportBDFBizLogic, notBuilt},
+    {SiblingService::ImportBDFBizLogic, &construct<ImportBDFBizLogic>},
     {SiblingService::DisplacementConstraintBizLogicSS, &construct<DisplacementConstraintBizLogicSS>},
     {SiblingService::DisplacementConstraintDataSS, &construct<DisplacementConstraintDataSS>},
     {SiblingService::PointSensorBizLogicSS, &construct<PointSensorBizLogicSS>},

@@ -1,0 +1,224 @@
+// The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
+// the client, settles colliding ids with the client's answer and makes a part with its mesh for the
+// file, or for each of its properties.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/keys/parts.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/solver/zyniimportbulkinterface.h"
+#include "host/import/deckreader.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
+#include "host/parts/partobjects.h"
+#include "host/solver/deckparts.h"
+
+namespace host {
+namespace {
+
+namespace bulk = Zyn::Nalv::ImportBulk;
+using deck::BulkData;
+
+icu::UnicodeString unicode(const std::string& text) {
+    return icu::UnicodeString::fromUTF8(text);
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+bulk::CardCountRecords cardCounts(const BulkData& data) {
+    bulk::CardCountRecords counts;
+    const auto file =
+        data.files.empty() ? std::string() : std::filesystem::path(data.files.front()).filename().string();
+    for (const auto& count : data.counts) {
+        bulk::CardCountRecord record;
+        record.name = unicode(count.name);
+        record.count = count.count;
+        record.faulty = count.faulty ? 1 : 0;
+        record.file = unicode(file);
+        for (const auto& fault : data.faults) {
+            record.faults += fault.cardName == count.name ? 1 : 0;
+        }
+        counts.push_back(record);
+    }
+    return counts;
+}
+
+// Each fault as a record, and as a message of the file; then one message per unknown card name.
+void reportFaults(const BulkData& data, bulk::ImportOutputs& outputs) {
+    for (const auto& fault : data.faults) {
+        bulk::LongDetailRecord record;
+        record.message = unicode(fault.text);
+        record.card = unicode(fault.cardName);
+        outputs.longDetails.push_back(record);
+        outputs.messages.push_back(record.message);
+    }
+    const auto file =
+        data.files.empty() ? std::string() : std::filesystem::path(data.files.front()).filename().string();
+    for (const auto& count : data.counts) {
+        if (!count.known) {
+            const auto skipped =
+                unicode(file + ": " + std::to_string(count.count) + " " + count.name + " cards skipped");
+            outputs.messages.push_back(skipped);
+            MessageHandler::showMessage(skipped, Severity::Warning);
+        }
+    }
+}
+
+deck::ModelIds modelIds() {
+    deck::ModelIds ids;
+    const ModelStore* store = ModelStore::live();
+    if (store == nullptr) {
+        return ids;
+    }
+    for (ModelObject* object : store->ofType(icu::UnicodeString(objectclass::MeshBody))) {
+        const auto* body = dynamic_cast<MeshBodyObject*>(object);
+        if (body == nullptr || !body->mesh()) {
+            continue;
+        }
+        const Mesh& mesh = *body->mesh();
+        ids.nodes.insert(mesh.nodeIds().begin(), mesh.nodeIds().end());
+        ids.elements.insert(mesh.elementIds().begin(), mesh.elementIds().end());
+        ids.largestNode = std::max<std::int64_t>(ids.largestNode, mesh.maxNodeId());
+        ids.largestElement = std::max<std::int64_t>(ids.largestElement, mesh.maxElementId());
+    }
+    return ids;
+}
+
+std::vector<std::string> deselected(const bulk::CardCountRecords& counts) {
+    std::vector<std::string> names;
+    for (const auto& count : counts) {
+        if (count.selected == 0) {
+            names.push_back(utf8(count.name));
+        }
+    }
+    return names;
+}
+
+class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBulkInterface> {
+  public:
+    void importFile(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
+                    const void* /*reserved*/, const UnitSystemData& fileUnits,
+                    const UnitSystemData& baseUnits,
+                    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& /*model*/,
+                    const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview, bool askUser,
+                    const Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>& query,
+                    bulk::ImportOutputs& outputs) override {
+        run(result, path, option, fileUnits, baseUnits, preview, askUser ? query : Query(), outputs, true);
+    }
+
+    void previewFile(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
+                     const void* /*reserved*/, const UnitSystemData& fileUnits,
+                     const UnitSystemData& baseUnits,
+                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& /*model*/,
+                     const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
+                     bool /*askUser*/,
+                     const Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>& /*query*/,
+                     bulk::ImportOutputs& outputs) override {
+        run(result, path, option, fileUnits, baseUnits, preview, Query(), outputs, false);
+    }
+
+  private:
+    using Query = Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>;
+
+    static void run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
+                    const UnitSystemData& fileUnits, const UnitSystemData& baseUnits,
+                    const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
+                    const Query& query, bulk::ImportOutputs& outputs, bool make);
+    static bool settleIds(std::vector<deck::PartPlan>& parts, const Query& query);
+    static void makeParts(std::vector<deck::PartPlan> parts, bulk::ImportOutputs& outputs);
+};
+
+void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
+                     const UnitSystemData& fileUnits, const UnitSystemData& baseUnits,
+                     const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
+                     const Query& query, bulk::ImportOutputs& outputs, bool make) {
+    const std::filesystem::path file(utf8(path));
+    auto data = deck::DeckReader::readFile(file);
+    const auto scales = deck::DeckScales::between(fileUnits, baseUnits);
+    std::string fault;
+    const auto locations = deck::basicLocations(data, scales.length, fault);
+    if (!fault.empty()) {
+        data.faults.push_back({file.filename().string() + ": " + fault, "GRID"});
+    }
+    const bool perProperty = option == bulk::PartPerProperty;
+    const auto name = unicode(file.stem().string());
+    auto parts = data.isMalformed() ? std::vector<deck::PartPlan>{}
+                                    : deck::planParts(data, locations, perProperty, name, {});
+    deck::DeckPreview figures = deck::previewOf(data, parts, locations, scales);
+    reportFaults(data, outputs);
+    auto counts = cardCounts(data);
+    bool stop = false;
+    if (preview) {
+        Zyn::ZynResult_22_3 heard;
+        preview->reportPreview(heard, counts, outputs.longDetails, outputs.messages, figures.split,
+                               figures.extents, figures.properties, figures.loads, nullptr, stop);
+    }
+    if (data.isMalformed()) {
+        result = Zyn::ZynResult_22_3::failure();
+        return;
+    }
+    result = {};
+    if (stop || !make) {
+        return;
+    }
+    if (const auto leftOut = deselected(counts); !leftOut.empty()) {
+        parts = deck::planParts(data, locations, perProperty, name, leftOut);
+    }
+    if (!settleIds(parts, query)) {
+        result = Zyn::ZynResult_22_3::failure();
+        return;
+    }
+    makeParts(std::move(parts), outputs);
+}
+
+bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& query) {
+    const auto model = modelIds();
+    if (!deck::collides(parts, model)) {
+        return true;
+    }
+    Zyn::ZynAny_22_3 answer(bulk::OffsetAll);
+    if (query) {
+        query->query(bulk::IdConflictQuestion, Zyn::ZynAny_22_3(), answer);
+    }
+    std::int32_t choice = bulk::OffsetAll;
+    if (!(answer >>= choice) || choice == bulk::CancelImport) {
+        return false;
+    }
+    if (choice == bulk::RenumberColliding) {
+        deck::renumberColliding(parts, model);
+    } else {
+        deck::offsetAll(parts, model);
+    }
+    return true;
+}
+
+void BulkImport::makeParts(std::vector<deck::PartPlan> parts, bulk::ImportOutputs& outputs) {
+    std::int64_t nodes = 0;
+    std::int64_t elements = 0;
+    const auto count = static_cast<std::int64_t>(parts.size());
+    for (auto& plan : parts) {
+        nodes += static_cast<std::int64_t>(plan.arrays.nodeIds.size());
+        elements += static_cast<std::int64_t>(plan.arrays.elementIds.size());
+        const auto built = ModelBuilder::addMeshPart(plan.name, Mesh(std::move(plan.arrays)));
+        outputs.objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(built.part));
+    }
+    outputs.shortDetails.push_back({icu::UnicodeString(objectclass::Part), count, nodes, elements, count});
+}
+
+}  // namespace
+
+Zyn::ZynIService ServiceHelper::getNalvImportBulk() {
+    return Zyn::Framework::makeObject<BulkImport>();
+}
+
+}  // namespace host

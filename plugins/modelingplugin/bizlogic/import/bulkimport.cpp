@@ -1,0 +1,145 @@
+// Each file of an import through the host's bulk import, and the preview of one file.
+
+#include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
+#include "framework/bindings/variantmarshalling.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/damping/dampingkeys.h"
+#include "host/api/import/importkeys.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynisysdampingbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace bulk = Zyn::Nalv::ImportBulk;
+namespace key = host::importkey;
+
+// The model lock an import holds while the host reads its files.
+constexpr std::uint32_t kModelLock = 1;
+// The messages that end an import: the user's cancel of the id question, and a refused card.
+constexpr int kImportCancelled = 30061;
+constexpr int kCardRefused = 30098;
+
+using ImportService = Zyn::ZynSmartPointer<bulk::ZynIImportBulkInterface>;
+
+ImportService importService() {
+    return softCast<bulk::ZynIImportBulkInterface>(host::ServiceHelper::getNalvImportBulk());
+}
+
+// An imported model without damping tables gets the preset one.
+void makeSureOfDampingTables() {
+    const auto registry = softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
+    if (!registry) {
+        return;
+    }
+    const auto damping = softCast<ZynISysDampingBizLogicInterface>(
+        registry->getFeatureService(host::commandname::CreateDampingTable));
+    if (damping) {
+        appfw::IEntities tables;
+        damping->getDampingTables(tables);
+    }
+}
+
+std::int32_t conflictChoice() {
+    const auto* model = host::InterfaceStub::getPMAccessManager()->getPresentationModel(key::IdConflictModel);
+    std::int32_t choice = bulk::OffsetAll;
+    if (model->hasValue(key::ConflictValue)) {
+        (void)(model->getValue(key::ConflictValue) >>= choice);
+    }
+    return choice;
+}
+
+}  // namespace
+
+void ImportBDFBizLogic::importBulkDataFiles(Result& result, const icu::UnicodeString& filePaths,
+                                            std::uint32_t importOption, ImportedFiles& imported,
+                                            std::int32_t unitSystem, bool& hasMessages) {
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(kModelLock);
+    Zyn::ZynSequence<icu::UnicodeString> paths;
+    result = parseFilePaths(filePaths, paths);
+    if (!result.isOk()) {
+        return;
+    }
+    host::UnitSystemData fileUnits;
+    result = host::SystemUnit().getUnitSystemDataByLocalID(unitSystem, fileUnits);
+    if (!result.isOk()) {
+        return;
+    }
+    for (const auto& path : paths) {
+        if (!importOneFile(result, path, importOption, fileUnits, imported, hasMessages)) {
+            return;
+        }
+    }
+    result = {};
+}
+
+bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& path,
+                                      std::uint32_t importOption, const host::UnitSystemData& fileUnits,
+                                      ImportedFiles& imported, bool& hasMessages) {
+    host::UnitSystemData baseUnits;
+    (void)host::SystemUnit().getBaseUnitSystem(baseUnits);
+    currentFilePath_ = path;
+    makeSureOfDampingTables();
+    bulk::ImportOutputs outputs;
+    Result fileResult;
+    const auto service = importService();
+    if (service) {
+        service->importFile(fileResult, path, importOption, nullptr, fileUnits, baseUnits, {},
+                            Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>(this), true,
+                            Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>(this), outputs);
+    } else {
+        fileResult = Result::failure();
+    }
+    const auto choice = conflictChoice();
+    if (choice == bulk::CancelImport) {
+        result = host::MessageHandler::createZynResult(kImportCancelled);
+        return false;
+    }
+    setIDConflictOption(static_cast<std::uint32_t>(choice));
+    auto& record = fileRecords_[path];
+    if (!outputs.messages.empty()) {
+        record.messages = joinImportMessages(outputs.messages);
+        hasMessages = true;
+    }
+    if (!fileResult.isOk()) {
+        result = flaggedCardCount() ? host::MessageHandler::createZynResult(kCardRefused) : fileResult;
+        return false;
+    }
+    record.filePath = path;
+    record.outcome = fileResult;
+    imported.objects.push_back(outputs.objects);
+    if (outputs.scenario) {
+        imported.scenarios.push_back(outputs.scenario);
+    }
+    if (outputs.assembly) {
+        imported.assemblies.push_back(outputs.assembly);
+    }
+    imported.paths.push_back(path);
+    record.longDetails = outputs.longDetails;
+    record.shortDetails = outputs.shortDetails;
+    return true;
+}
+
+ImportBDFBizLogic::Result ImportBDFBizLogic::previewBDFModel(const icu::UnicodeString& filePath,
+                                                             Zyn::ZynAny_22_3& previewData) {
+    mode_ = Mode::Preview;
+    currentFilePath_ = filePath;
+    host::UnitSystemData baseUnits;
+    (void)host::SystemUnit().getBaseUnitSystem(baseUnits);
+    if (const auto service = importService()) {
+        bulk::ImportOutputs outputs;
+        Result ignored;
+        service->previewFile(ignored, filePath, 0, nullptr, baseUnits, baseUnits, {},
+                             Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>(this), true,
+                             Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>(this), outputs);
+    }
+    previewData = previewData_;
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,104 @@
+#pragma once
+// The service behind the import panel: it imports the bulk-data files the user names into the model
+// as one undoable step, previews a file, and keeps the choice for ids that collide with the model's.
+// It reads no file itself: the host's bulk import reads each deck and calls back into this service
+// with the deck's scan (`reportPreview`) and, when ids collide, with its question (`query`, which
+// shows the sync dialog). A failing, cancelled or refused import puts the model back as it was. The
+// registry makes the one instance on the first request and keeps it.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "framework/bindings/zynsequence.h"
+#include "framework/kernel/zynany.h"
+#include "host/api/model/entity.h"
+#include "host/api/model/eomobject.h"
+#include "host/api/solver/zyniimportbulkinterface.h"
+#include "plugins/modelingplugin/bizlogic/generated/importbdfbizlogicbase.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// What the import of one file came to.
+struct FileImportRecord {
+    icu::UnicodeString filePath;
+    Zyn::ZynResult_22_3 outcome;
+    Zyn::Nalv::ImportBulk::LongDetailRecords longDetails;
+    Zyn::Nalv::ImportBulk::ShortDetailRecords shortDetails;
+    Zyn::ZynSequence<icu::UnicodeString> messages;
+};
+
+class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
+  public:
+    using Entities = appfw::IEntities;
+    using CardCounts = Zyn::Nalv::ImportBulk::CardCountRecords;
+
+    // What one import run hands on to its post-processing, one entry per imported file.
+    struct ImportedFiles {
+        std::vector<Zyn::EOM::IEOMObjectSequence> objects;
+        std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>> scenarios;
+        std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface>> assemblies;
+        Zyn::ZynSequence<icu::UnicodeString> paths;
+    };
+
+    enum class Mode : std::uint32_t { Import = 0, Preview = 1, ImportWithPreviewData = 2 };
+
+    explicit ImportBDFBizLogic(Zyn::Framework::ZynIFactoryAccess* access);
+
+    Result importBDFModel(const icu::UnicodeString& filePaths, std::uint32_t importOption,
+                          std::uint32_t unitSystem, bool& messagesReported) override;
+    Result importBDFModelWithPreviewData(const icu::UnicodeString& filePaths, const CardSelection& selection,
+                                         std::uint32_t importOption, std::uint32_t unitSystem,
+                                         bool& messagesReported) override;
+    Result previewBDFModel(const icu::UnicodeString& filePath, Zyn::ZynAny_22_3& previewData) override;
+    std::uint32_t setIDConflictOption(std::uint32_t value) override;
+    std::uint32_t getIDConflictOption() override { return idConflictOption_; }
+
+    // The host's question about colliding ids: shows the sync dialog (or, without a user
+    // interface, answers with the option held) and answers the user's choice.
+    void query(const std::string& question, const Zyn::ZynAny_22_3& parameters,
+               Zyn::ZynAny_22_3& answer) override;
+    void reportPreview(Zyn::ZynResult_22_3& result, CardCounts& cardCounts,
+                       const Zyn::Nalv::ImportBulk::LongDetailRecords& cardErrors,
+                       const Zyn::ZynSequence<icu::UnicodeString>& otherErrors,
+                       const Zyn::Nalv::ImportBulk::SplitInfo& split,
+                       const Zyn::Nalv::ImportBulk::Extents& extents,
+                       const Zyn::Nalv::ImportBulk::PropertyRanges& properties,
+                       const Zyn::Nalv::ImportBulk::LoadResultants& loads, const void* reserved,
+                       bool& stop) override;
+
+    // The import with or without its undo step; the entities it made are appended to `entities`.
+    void importBDFModelWithUR(Result& result, const icu::UnicodeString& filePaths, std::uint32_t importOption,
+                              bool pushUndo, bool& messagesReported, Entities& entities,
+                              std::int32_t unitSystem);
+
+    // Splits "a.bdf;b.bdf" into its paths; fails when there is none.
+    static Result parseFilePaths(const icu::UnicodeString& filePaths,
+                                 Zyn::ZynSequence<icu::UnicodeString>& paths);
+    // A file's messages as one text, each two separated by a line feed and a carriage return.
+    static Zyn::ZynSequence<icu::UnicodeString> joinImportMessages(
+        const Zyn::ZynSequence<icu::UnicodeString>& messages);
+
+    const std::map<icu::UnicodeString, FileImportRecord>& fileRecords() const { return fileRecords_; }
+
+  private:
+    void importBulkDataFiles(Result& result, const icu::UnicodeString& filePaths, std::uint32_t importOption,
+                             ImportedFiles& imported, std::int32_t unitSystem, bool& hasMessages);
+    // One file through the host's import; false when the import must stop with `result`.
+    bool importOneFile(Result& result, const icu::UnicodeString& path, std::uint32_t importOption,
+                       const host::UnitSystemData& fileUnits, ImportedFiles& imported, bool& hasMessages);
+    void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
+    bool flaggedCardCount() const;
+
+    std::uint32_t importOption_ = 0;
+    std::map<icu::UnicodeString, FileImportRecord> fileRecords_;
+    icu::UnicodeString currentFilePath_;
+    Mode mode_ = Mode::Import;
+    CardCounts cardSelection_;
+    Zyn::ZynAny_22_3 previewData_;
+    std::uint32_t idConflictOption_ = Zyn::Nalv::ImportBulk::OffsetAll;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,267 @@
+// Importing bulk-data decks through the loaded library, as the import panel does: one undo step,
+// the id-conflict question, and refused files that leave the model as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/variantmarshalling.h"
+#include "host/api/base/databunch.h"
+#include "host/api/gesture/guiexecutive.h"
+#include "host/api/import/importkeys.h"
+#include "host/api/keys/parts.h"
+#include "host/api/logging/loghelper.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/modelstore.h"
+#include "host/undo/undostack.h"
+#include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using host::Workbench;
+using testsupport::as;
+using testsupport::utf8;
+
+constexpr std::uint32_t kPartPerFile = 0;
+constexpr std::uint32_t kBaseUnits = 1;
+constexpr int kCancelled = 30061;
+constexpr int kRefusedCard = 30098;
+
+// A 100 x 50 plate of two by one quadrilaterals with its section, material, a force and a held edge.
+const std::string kPlate =
+    "$ plate\nSOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\n  SPC = 1\nBEGIN BULK\n"
+    "GRID,1,,0.,0.,0.\nGRID,2,,50.,0.,0.\nGRID,3,,100.,0.,0.\n"
+    "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
+    "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"
+    "FORCE,1,6,,10.,0.,0.,-1.\nSPC1,1,123456,1,4\nENDDATA\n";
+
+// A block of one hexahedron, its ids apart from the plate's.
+const std::string kBracket =
+    "GRID,101,,0.,0.,0.\nGRID,102,,10.,0.,0.\nGRID,103,,10.,10.,0.\nGRID,104,,0.,10.,0.\n"
+    "GRID,105,,0.,0.,10.\nGRID,106,,10.,0.,10.\nGRID,107,,10.,10.,10.\nGRID,108,,0.,10.,10.\n"
+    "CHEXA,101,2,101,102,103,104,105,106,+\n+,107,108\nPSOLID,2,1\nMAT1,1,2.1+5,,.3,7.85-9\n";
+
+class Import : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("import-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "dir");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        const auto path = folder_ / "dir" / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    Zyn::ZynSmartPointer<modeling::ZynIImportBDFBizLogicInterface> service() {
+        return as<modeling::ZynIBizLogicInterface>(bench_.registry())->getImportBDFBizLogic();
+    }
+
+    // The import as the panel runs it: one user action.
+    Zyn::ZynResult_22_3 import(const std::string& paths, std::uint32_t option = kPartPerFile) {
+        Zyn::ZynResult_22_3 result;
+        bool reported = true;
+        bench_.act([&] {
+            result =
+                service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, kBaseUnits, reported);
+        });
+        return result;
+    }
+
+    std::vector<host::ModelObject*> parts() const {
+        return host::ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::Part));
+    }
+
+    const host::Mesh& meshOf(host::ModelObject* part) const {
+        for (auto* child : host::ModelStore::requireLive().children(part->id())) {
+            if (auto* body = dynamic_cast<host::MeshBodyObject*>(child)) {
+                return *body->mesh();
+            }
+        }
+        throw std::logic_error("the part has no mesh");
+    }
+
+    Workbench bench_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(Import, TwoFilesMakeTwoMeshedPartsInOneUndoStep) {
+    const auto plate = write("plate.bdf", kPlate);
+    const auto bracket = write("bracket.bdf", kBracket);
+    const auto before = bench_.fingerprint();
+    const auto steps = host::UndoStack::instance().undoCount();
+
+    EXPECT_EQ(import(plate + ";" + bracket).status(), 0);
+    const auto made = parts();
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(utf8(made[0]->name()), "plate");
+    EXPECT_EQ(utf8(made[1]->name()), "bracket");
+    EXPECT_EQ(meshOf(made[0]).elementCount(), 2U);
+    EXPECT_EQ(meshOf(made[1]).nodeCount(), 8U);
+    EXPECT_EQ(meshOf(made[1]).shape(0), host::ElementShape::Hex8);
+    EXPECT_EQ(host::UndoStack::instance().undoCount(), steps + 1);
+    const auto after = bench_.fingerprint();
+
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+    // Redo brings the import back as it was, even with its files gone.
+    std::filesystem::remove_all(folder_);
+    ASSERT_TRUE(bench_.redo());
+    EXPECT_EQ(bench_.fingerprint(), after);
+}
+
+TEST_F(Import, CollidingIdsAskOnceAndACancelMakesNothing) {
+    const auto plate = write("plate.bdf", kPlate);
+    ASSERT_EQ(import(plate).status(), 0);
+    const auto before = bench_.fingerprint();
+    const auto steps = host::UndoStack::instance().undoCount();
+
+    host::GuiExecutive::instance().scriptAnswer(host::importkey::SyncDialog, Zyn::ZynAny_22_3(0));
+    EXPECT_EQ(import(plate).status(), kCancelled);
+    EXPECT_EQ(bench_.fingerprint(), before);
+    EXPECT_EQ(host::UndoStack::instance().undoCount(), steps);
+    EXPECT_EQ(service()->getIDConflictOption(), 2U);
+
+    // Renumbering gives the colliding ids new numbers above both the model's and the deck's.
+    host::GuiExecutive::instance().scriptAnswer(host::importkey::SyncDialog, Zyn::ZynAny_22_3(1));
+    ASSERT_EQ(import(plate).status(), 0);
+    EXPECT_EQ(service()->getIDConflictOption(), 1U);
+    const auto made = parts();
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(meshOf(made[1]).nodeId(0), 7);
+    EXPECT_EQ(meshOf(made[1]).elementId(0), 3);
+}
+
+TEST_F(Import, APreviewTellsWhatAFileHoldsAndMakesNothing) {
+    const auto plate = write("plate.bdf", kPlate);
+    const auto before = bench_.fingerprint();
+    Zyn::ZynAny_22_3 preview;
+    bench_.act([&] {
+        EXPECT_TRUE(service()->previewBDFModel(icu::UnicodeString::fromUTF8(plate), preview).isOk());
+    });
+    EXPECT_EQ(bench_.fingerprint(), before);
+    const modeling::DataBunch bundle(preview);
+    for (const auto* key : {host::importkey::FilePath, host::importkey::CardCount, host::importkey::CardError,
+                            host::importkey::OtherError, host::importkey::SplitInfo, host::importkey::Extents,
+                            host::importkey::Properties, host::importkey::Loads}) {
+        EXPECT_TRUE(bundle.hasData(key)) << key;
+    }
+    Zyn::ZynSequence<double> extents;
+    ASSERT_TRUE(bundle.getValue(host::importkey::Extents, extents));
+    EXPECT_EQ(std::vector<double>(extents.begin(), extents.end()),
+              (std::vector<double>{0, 0, 0, 100, 50, 0}));
+    Zyn::ZynSequence<double> loads;
+    ASSERT_TRUE(bundle.getValue(host::importkey::Loads, loads));
+    // 10 N down at (100, 50, 0): its moment about the origin is (-500, 1000, 0).
+    EXPECT_EQ(std::vector<double>(loads.begin(), loads.end()),
+              (std::vector<double>{0, 0, -10, -500, 1000, 0}));
+    Zyn::Nalv::ImportBulk::CardCountRecords counts;
+    ASSERT_TRUE(bundle.getValue(host::importkey::CardCount, counts));
+    EXPECT_EQ(counts.size(), 6U) << "GRID, CQUAD4, PSHELL, MAT1, FORCE and SPC1";
+}
+
+TEST_F(Import, APartPerPropertySplitsTheFile) {
+    auto deck = kPlate;
+    deck.replace(deck.find("CQUAD4,2,1,"), std::string("CQUAD4,2,1,").size(), "CQUAD4,2,2,");
+    deck.insert(deck.find("ENDDATA"), "PSHELL,2,1,3.\n");
+    constexpr std::uint32_t partPerProperty = 4;
+    ASSERT_EQ(import(write("plate.bdf", deck), partPerProperty).status(), 0);
+    const auto made = parts();
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(utf8(made[0]->name()), "plate property 1");
+    EXPECT_EQ(utf8(made[1]->name()), "plate property 2");
+    EXPECT_EQ(meshOf(made[0]).elementId(0), 1);
+    EXPECT_EQ(meshOf(made[1]).elementId(0), 2);
+    // Each part takes the grids its elements use.
+    EXPECT_EQ(meshOf(made[1]).nodeCount(), 4U);
+}
+
+TEST_F(Import, KeepsTheConflictOptionInItsRange) {
+    EXPECT_EQ(service()->setIDConflictOption(3), 2U);
+    EXPECT_EQ(service()->setIDConflictOption(0), 0U);
+    EXPECT_EQ(service()->getIDConflictOption(), 0U);
+}
+
+TEST_F(Import, RefusesMalformedFilesAfterAGoodOneAndPutsTheModelBack) {
+    const auto good = write("good.bdf", kBracket);
+    std::string program(4096, '\0');
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        program[i] = static_cast<char>(i * 7 % 256);
+    }
+    const std::string grids = "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\n";
+    const std::vector<std::pair<std::string, std::string>> decks = {
+        {"junk.bdf", program},
+        {"short.bdf", grids + "CQUAD4  7       1       1       2       3                               +C\n"},
+        {"number.bdf", grids + "GRID,5,,1.0.0,0.,0.\n"},
+        {"missing.bdf", grids + "CQUAD4,7,1,1,2,3,99\n"},
+    };
+    for (const auto& [name, deck] : decks) {
+        const auto bad = write(name, deck);
+        const auto before = bench_.fingerprint();
+        const auto steps = host::UndoStack::instance().undoCount();
+        host::LogHelper::instance().clear();
+        auto paths = good;
+        paths.append(";").append(bad);
+        const auto result = import(paths);
+        EXPECT_FALSE(result.isOk()) << name;
+        if (name != "junk.bdf") {
+            EXPECT_EQ(result.status(), kRefusedCard) << name;
+        }
+        EXPECT_EQ(bench_.fingerprint(), before) << name;
+        EXPECT_EQ(host::UndoStack::instance().undoCount(), steps) << name;
+        const auto logged = host::LogHelper::instance().entriesAt(static_cast<int>(host::LogLevel::Error));
+        ASSERT_FALSE(logged.empty()) << name;
+        EXPECT_NE(logged.back().text.find(paths), std::string::npos) << logged.back().text;
+    }
+}
+
+TEST_F(Import, SkipsCardsItDoesNotKnowAndSaysSo) {
+    auto deck = kPlate;
+    deck.insert(deck.find("ENDDATA"), "CQUAD9,1,2\nCQUAD9,2,2\nCQUAD9,3,2\n");
+    const auto plate = write("plate.bdf", deck);
+    ASSERT_EQ(import(plate).status(), 0);
+    EXPECT_EQ(parts().size(), 1U);
+    const auto& shown = bench_.messages();
+    const auto skipped = std::find_if(shown.begin(), shown.end(), [](const host::ShownMessage& message) {
+        return utf8(message.text) == "plate.bdf: 3 CQUAD9 cards skipped";
+    });
+    ASSERT_NE(skipped, shown.end()) << bench_.describeMessages();
+    EXPECT_EQ(skipped->severity, host::Severity::Warning);
+}
+
+// A 100 x 100 plate of 30 x 30 quadrilaterals as the mesher writes it in each field format.
+TEST_F(Import, ReadsThePlateTheMesherWritesInEachFormat) {
+    const auto geometry =
+        write("plate.geo",
+              "Point(1)={0,0,0}; Point(2)={100,0,0}; Point(3)={100,100,0}; Point(4)={0,100,0};\n"
+              "Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1};\n"
+              "Curve Loop(1)={1,2,3,4}; Plane Surface(1)={1};\n"
+              "Transfinite Curve{1,2,3,4}=31; Transfinite Surface{1}; Recombine Surface{1};\n"
+              "Physical Surface(1)={1};\n");
+    for (const int format : {0, 1, 2}) {
+        const auto deck = (folder_ / "dir" / ("plate" + std::to_string(format) + ".bdf")).string();
+        auto command = "gmsh -2 -v 0 -string \"Mesh.BdfFieldFormat=" + std::to_string(format) + ";\" ";
+        command.append(geometry).append(" -o ").append(deck);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        host::GuiExecutive::instance().scriptAnswer(host::importkey::SyncDialog, Zyn::ZynAny_22_3(2));
+        ASSERT_EQ(import(deck).status(), 0) << format;
+        const auto& mesh = meshOf(parts().back());
+        EXPECT_EQ(mesh.nodeCount(), 961U) << format;
+        EXPECT_EQ(mesh.elementCount(), 900U) << format;
+    }
+}
+
+}  // namespace
