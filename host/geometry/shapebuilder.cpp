@@ -66,6 +66,22 @@ BodyGeometryPtr ShapeBuilder::sheet(const SheetSize& size, const Zyn::ZynDouble3
     return makeBody(BRepBuilderAPI_MakeFace(plane, 0.0, size.length, 0.0, size.width).Face());
 }
 
+BodyGeometryPtr ShapeBuilder::strip(const SheetSize& size, std::uint32_t faces,
+                                    const Zyn::ZynDouble3DPoint& corner) {
+    requirePositive({size.length, size.width}, "strip");
+    if (faces == 0) {
+        throw std::invalid_argument("a strip needs at least one face");
+    }
+    const double step = size.length / faces;
+    const gp_Pln plane(gp_Ax3(toOcc(corner), gp::DZ(), gp::DX()));
+    BRepBuilderAPI_Sewing sewing(Precision::Confusion());
+    for (std::uint32_t face = 0; face < faces; ++face) {
+        sewing.Add(BRepBuilderAPI_MakeFace(plane, step * face, step * (face + 1), 0.0, size.width).Face());
+    }
+    sewing.Perform();
+    return makeBody(sewing.SewedShape());
+}
+
 BodyGeometryPtr ShapeBuilder::line(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to) {
     if (from.distanceTo(to) <= 0.0) {
         throw std::invalid_argument("a line needs two distinct points");

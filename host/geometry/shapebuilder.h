@@ -41,6 +41,10 @@ class ShapeBuilder {
     static BodyGeometryPtr block(const BlockSize& size, const Zyn::ZynDouble3DPoint& corner = {});
     static BodyGeometryPtr cylinder(const CylinderSize& size, const Zyn::ZynDouble3DPoint& baseCentre = {});
     static BodyGeometryPtr sheet(const SheetSize& size, const Zyn::ZynDouble3DPoint& corner = {});
+    // A sheet of `faces` equal rectangles side by side along X, sewn where they meet: `size` is
+    // the whole strip's. No faces, or a size that is not positive, throws std::invalid_argument.
+    static BodyGeometryPtr strip(const SheetSize& size, std::uint32_t faces,
+                                 const Zyn::ZynDouble3DPoint& corner = {});
     // A straight wire between two points (a beam's path).
     static BodyGeometryPtr line(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to);
     // A point body: one vertex at `at` (finite coordinates, else std::invalid_argument).

@@ -92,6 +92,21 @@ EntityReferenceSequence ApplicationRegionObject::getEntities() {
     return picks() == nullptr ? EntityReferenceSequence() : picks()->references();
 }
 
+void ApplicationRegionObject::setEntities(const EntityReferenceSequence& entities) {
+    const EntityReferenceSequence before = getEntities();
+    if (!std::equal(before.begin(), before.end(), entities.begin(), entities.end())) {
+        state_.edit().picks = RegionPicks::of(entities);
+    }
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ApplicationRegionObject::getBody() {
+    const auto first = findPick([](const EntityReference& pick) { return GeomTopo(pick).isValid(); });
+    if (!first) {
+        return {};
+    }
+    return Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(GeomTopo(*first).getIGeomBody());
+}
+
 std::optional<EntityReference> ApplicationRegionObject::findPick(
     const std::function<bool(const EntityReference&)>& accepts) const {
     return picks() == nullptr ? std::nullopt : picks()->find(accepts);

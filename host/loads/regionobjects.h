@@ -30,6 +30,8 @@ class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplica
                                         ObjectId owner);
 
     EntityReferenceSequence getEntities() override;
+    void setEntities(const EntityReferenceSequence& entities) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getBody() override;
     // The picks as the region keeps them; null for none.
     const RegionPicksPtr& picks() const { return state_.state().picks; }
     // The first pick, in the order they were picked, that `accepts` takes.

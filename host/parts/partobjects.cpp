@@ -1,9 +1,11 @@
 #include "host/parts/partobjects.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
 #include "host/api/keys/parts.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
@@ -151,6 +153,25 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> InstanceObject::getReference
     ModelObject* object = placed();
     return object == nullptr || !object->live() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
                                                 : pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> PartObject::createLayeredPanel(
+    const icu::UnicodeString& name) {
+    if (store() == nullptr) {
+        return {};
+    }
+    std::size_t panels = 0;
+    for (ModelObject* child : store()->children(id())) {
+        panels += child->typeKey() == objectclass::LayeredPanel ? 1 : 0;
+    }
+    const icu::UnicodeString given =
+        name.isEmpty()
+            ? icu::UnicodeString(u"Layered Panel ") + icu::UnicodeString(std::to_string(panels + 1).c_str())
+            : name;
+    ModelObject* panel = EntityKinds::makeObject(objectclass::LayeredPanel);
+    store()->add(*panel, given, id());
+    EntityKinds::setUp(*panel);
+    return pointerTo<Zyn::EOM::IEOMLayeredPanelInterface>(panel);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> InstanceObject::createChild(

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "host/api/composites/layeredpanel.h"
 #include "host/api/geometry/bodygeometry.h"
 #include "host/api/model/childcreator.h"
 #include "host/api/model/part.h"
@@ -20,7 +21,8 @@ class MeshBodyObject;
 class Mesh;
 
 class PartObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMPartInterface, Zyn::PersistenceFW::CAEData::IPartInterface> {
+    : public EOMObjectImpl<Zyn::EOM::IEOMPartInterface, Zyn::PersistenceFW::CAEData::IPartInterface,
+                           Zyn::EOM::IEOMCompositePartInterface> {
   public:
     explicit PartObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::EOM::IEOMObjectSequence getGeomBodies() override;
@@ -31,6 +33,9 @@ class PartObject final
     Zyn::ZynSmartPointer<Zyn::EOM::ISectionPropertyInterface> getSectionProperty(std::int32_t scope) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IBehaviorPropertyInterface> getBehaviorProperty(
         std::int32_t scope) override;
+    // A panel without a name is named after the part's panels in order: "Layered Panel 1", ...
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> createLayeredPanel(
+        const icu::UnicodeString& name) override;
 
   private:
     // The property of kind I that the `index`-th association of the scope assigns, or empty.

@@ -299,6 +299,11 @@ BenchPart Workbench::addSheet(const std::string& name, const SheetSize& size,
     return addPart(name, ShapeBuilder::sheet(size, corner));
 }
 
+BenchPart Workbench::addStrip(const std::string& name, const SheetSize& size, std::uint32_t faces,
+                              const Zyn::ZynDouble3DPoint& corner) {
+    return addPart(name, ShapeBuilder::strip(size, faces, corner));
+}
+
 BenchPart Workbench::addLine(const std::string& name, const Zyn::ZynDouble3DPoint& from,
                              const Zyn::ZynDouble3DPoint& to) {
     return addPart(name, ShapeBuilder::line(from, to));

@@ -132,6 +132,9 @@ class Workbench {
                           const Zyn::ZynDouble3DPoint& baseCentre = {});
     BenchPart addSheet(const std::string& name, const SheetSize& size,
                        const Zyn::ZynDouble3DPoint& corner = {});
+    // A sheet of `faces` rectangles in a row along X (`ShapeBuilder::strip`).
+    BenchPart addStrip(const std::string& name, const SheetSize& size, std::uint32_t faces,
+                       const Zyn::ZynDouble3DPoint& corner = {});
     // A wire of one straight edge (a beam's path).
     BenchPart addLine(const std::string& name, const Zyn::ZynDouble3DPoint& from,
                       const Zyn::ZynDouble3DPoint& to);

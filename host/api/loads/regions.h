@@ -41,6 +41,11 @@ class IEOMApplicationRegionInterface : public IEOMRegionInterface {
                                                    {0x2f71d9a03c5e4b18, 0xa64e0b9d7c21f853}};
     // The picks the region stands for, in the order they were picked.
     virtual host::EntityReferenceSequence getEntities() = 0;
+    // Replaces the picks the region stands for.
+    virtual void setEntities(const host::EntityReferenceSequence& entities) = 0;
+    // The geometry body the region's first pick lies on (`IEOMGeomBodyInterface`); empty when it
+    // has no pick on a body.
+    virtual ZynSmartPointer<IEOMObjectInterface> getBody() = 0;
     // The region's one boolean setting: a pressure acts on the region's surface as a whole.
     virtual bool getBooleanSetting() = 0;
     virtual void setBooleanSetting(bool value) = 0;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/api/composites/compositezone.h"
+#include "host/api/composites/layeredpanel.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
 
 namespace drovek::vorla::plugin::modeling {

@@ -1,0 +1,42 @@
+#pragma once
+// The entities of the composite model, each over its model object, whose interfaces it answers
+// too: a layered panel's (`entitytype::CompositePanel`), which finds its plies and zones by the
+// names the composite panel lists; a ply's (`entitytype::CompositePly`), listed by its wide name;
+// and a zone's (`entitytype::CompositeZone`), listed by its zone name.
+
+#include <string>
+
+#include "host/api/model/baseentity.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+class ICompositePanelEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ICompositePanelEntity",
+                                                        {0x7a20e5c3d81f4b96, 0x8e6b1d0f94c2a357}};
+    // The panel's live ply (zone) entity whose listed name is `name`, or empty.
+    virtual Zyn::ZynSmartPointer<appfw::IEntityInterface> getPlyByName(const std::wstring& name) = 0;
+    virtual Zyn::ZynSmartPointer<appfw::IEntityInterface> getZoneByName(const std::wstring& name) = 0;
+    ~ICompositePanelEntityInterface() override = default;
+};
+
+class ICompositePlyEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ICompositePlyEntity",
+                                                        {0x1f9c4a6e2b0d4873, 0xa4d7e31c5f08b962}};
+    ~ICompositePlyEntityInterface() override = default;
+};
+
+class ICompositeZoneEntityInterface : public IBaseEntityInterface {
+  public:
+    using ZynParent = IBaseEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ICompositeZoneEntity",
+                                                        {0x4b83d2f07e1a4c59, 0x9c05a6e8d3b17f24}};
+    // The zone's name as the composite panel lists it.
+    virtual std::wstring getZoneName() = 0;
+    ~ICompositeZoneEntityInterface() override = default;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
