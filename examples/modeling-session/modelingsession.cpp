@@ -22,6 +22,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/composites/layeredpanel.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -42,11 +43,14 @@
 #include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/loads/regions.h"
 #include "host/api/model/topokey.h"
 #include "host/api/properties/properties.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
+#include "host/composites/compositepanel.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/frameworkobject.h"
 #include "host/panels/beamsectionpanel.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -512,6 +516,65 @@ bool runThicknessSession(host::Workbench& bench) {
     return undone && redone;
 }
 
+// The zones of the sheet's panel: each with its faces and its plies.
+void printZones(const host::BenchPart& sheet) {
+    for (const auto& object : host::pointerTo<Zyn::EOM::IEOMObjectInterface>(sheet.body)
+                                  ->getReferencingObjects(host::objectclass::LayeredPanel)) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> panel;
+        panel.narrowFrom(object.target(), false);
+        std::printf("  panel %s\n", text(panel->getName()).c_str());
+        for (const auto& zone : panel->getZones()) {
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> region;
+            region.narrowFrom(zone->getRegion().target(), false);
+            std::printf("    %s: faces", text(zone->getName()).c_str());
+            for (const auto& face : region ? region->getEntities() : host::EntityReferenceSequence()) {
+                std::printf(" %u", host::TopoKey::fromPacked(face.objectId(),
+                                                             static_cast<std::uint32_t>(face.subId()))
+                                       .id.index);
+            }
+            std::printf(", plies");
+            for (const auto& ply : zone->getPlies()) {
+                std::printf(" %s", text(ply->getName()).c_str());
+            }
+            std::printf("\n");
+        }
+    }
+}
+
+// Answers whether a sheet of four faces became a panel, a ply on two of its faces split it into
+// two zones, and undo and redo gave back the model from before and after the ply.
+bool runCompositeSession(host::Workbench& bench) {
+    constexpr std::uint32_t sheetFaces = 4;
+    const auto sheet = bench.addStrip("Sheet", {4.0, 1.0}, sheetFaces, {0.0, 200.0, 0.0});
+    auto tool = bench.startTool(host::commandname::InitComposite);
+    host::CompositePanel::open();
+    std::printf(
+        "\n  composite tool: pick the sheet and confirm; on the ply tab, add a ply to faces 1 and 2\n");
+    tool.pick(sheet.bodyRef());
+    tool.confirm();
+    const auto fire = [&](const char* name, auto&& change) {
+        bench.act([&] {
+            change(host::CompositePanel::instance().getData());
+            host::CompositePanel::fire(name);
+        });
+    };
+    fire(host::compositeevent::ActiveTabIndex, [](auto& record) { record.activeTabIndex = 1; });
+    fire(host::compositeevent::AddingPly, [](auto& record) { record.addingPly = true; });
+    tool.pick(sheet.face(1));
+    tool.pick(sheet.face(2));
+    const std::string before = bench.fingerprint();
+    fire(host::compositeevent::AddPlyCommand, [](auto& record) { record.plyThickness = {true, 0.25}; });
+    const std::string after = bench.fingerprint();
+    tool.terminate();
+    printZones(sheet);
+    const bool undone = bench.undo() && bench.fingerprint() == before;
+    std::printf("  undo of the ply:\n");
+    printZones(sheet);
+    const bool redone = bench.redo() && bench.fingerprint() == after;
+    std::printf("  undo and redo of the ply: the fingerprints %s\n", undone && redone ? "match" : "DIFFER");
+    return undone && redone && before != after;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -530,7 +593,8 @@ int main(int argc, char** argv) {
         const bool coordinates = runCoordinateSystemSession(bench);
         const bool beams = runBeamShapeSession(bench);
         const bool thickness = runThicknessSession(bench);
-        return gravity && coordinates && beams && thickness ? 0 : 1;
+        const bool composites = runCompositeSession(bench);
+        return gravity && coordinates && beams && thickness && composites ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;

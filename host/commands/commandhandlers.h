@@ -18,6 +18,10 @@ Zyn::ZynResult_22_3 deleteEntities(CommandCall& call);
 Zyn::ZynResult_22_3 createEntity(CommandCall& call);
 // "CreateGlueEx": the glue tool's parameters, unwrapped and handed back to the tool.
 Zyn::ZynResult_22_3 createGlue(CommandCall& call);
+// "CreateCompositePanel": the picked body becomes a layered panel of the composite tool.
+Zyn::ZynResult_22_3 createCompositePanel(CommandCall& call);
+// "CreateCompositePly", "EditCompositePly": the ply parameters, unwrapped for the composite tool.
+Zyn::ZynResult_22_3 composePly(CommandCall& call);
 
 // The display menu's Show commands of the modeling plug-in (displaycategorycommands.cpp): the
 // category the command's name says is shown or hidden with every entity in it.

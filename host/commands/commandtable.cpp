@@ -5,6 +5,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/coordinates.h"
@@ -39,6 +40,9 @@ const std::array rows{
     CommandRow{"", commandname::CreatePressureLoad, &commands::createEntity},
     CommandRow{"", commandname::CreatePointMassAndInertia2, &commands::createEntity},
     CommandRow{"", commandname::CreateGlueEx, &commands::createGlue},
+    CommandRow{plugins::ModelingPlugin, commandname::CreateCompositePanel, &commands::createCompositePanel},
+    CommandRow{plugins::ModelingPlugin, commandname::CreateCompositePly, &commands::composePly},
+    CommandRow{plugins::ModelingPlugin, commandname::EditCompositePly, &commands::composePly},
     CommandRow{plugins::ModelingPlugin, commandname::ShowInteraction, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::Show2DBeamSpan, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::Show3DBeamSpan, &commands::showCategory},

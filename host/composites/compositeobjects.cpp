@@ -181,6 +181,16 @@ void LayeredPanelObject::unsetOrientation() {
     change([](LayeredPanelState& state) { state.hasOrientation = false; });
 }
 
+LayeredPanelObject::ObjectPointer LayeredPanelObject::getCoordSystem() {
+    return liveAs<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().system);
+}
+
+void LayeredPanelObject::setCoordSystem(const ObjectPointer& system) {
+    const ObjectId next = idOrNone(modelObjectOf(system));
+    moveReference(*this, state_.state().system, next);
+    change([&](LayeredPanelState& state) { state.system = next; });
+}
+
 void LayeredPanelObject::setOffset(Zyn::EOM::SectionValue offset) {
     change([&](LayeredPanelState& state) { setOptional(state.offset, offset); });
 }

@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "host/api/composites/compositekeys.h"
 #include "host/api/composites/layeredpanel.h"
+#include "host/api/keys/composites.h"
 #include "host/api/model/childcreator.h"
 #include "host/model/eomobjectimpl.h"
 
@@ -30,6 +30,7 @@ struct LayeredPanelState {
     icu::UnicodeString description;
     bool hasOrientation = false;
     std::array<double, 3> angles{};
+    ObjectId system = NoObject;
     OptionalValue offset;
     OptionalValue stress;
     OptionalValue damping;
@@ -57,6 +58,8 @@ class LayeredPanelObject final
     std::array<double, 3> getOrientationAngles() override { return state_.state().angles; }
     void setOrientationAngles(const std::array<double, 3>& angles) override;
     void unsetOrientation() override;
+    ObjectPointer getCoordSystem() override;
+    void setCoordSystem(const ObjectPointer& system) override;
     bool hasOffset() override { return state_.state().offset.set; }
     Zyn::EOM::SectionValue getOffset() override { return state_.state().offset.value; }
     void setOffset(Zyn::EOM::SectionValue offset) override;

@@ -42,6 +42,7 @@
 #include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/commands/commandprocessor.h"
+#include "host/composites/compositepanel.h"
 #include "host/connections/jointpanel.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
@@ -101,6 +102,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &XSensorPanel::startFresh,
     &DiscreteTiePanel::startFresh,
     &JointPanel::startFresh,
+    &CompositePanel::startFresh,
     &PointMassPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,

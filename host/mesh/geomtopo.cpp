@@ -42,6 +42,12 @@ GeomTopo::GeomTopo(const EntityReference& reference) {
     }
 }
 
+GeomTopo::GeomTopo(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) {
+    if (const auto* object = dynamic_cast<const GeomBodyObject*>(modelObjectOf(body))) {
+        key_ = TopoKey{object->id(), TopoId::body()};
+    }
+}
+
 EntityReference GeomTopo::reference() const {
     return topoReference(key_, isSheetBody());
 }

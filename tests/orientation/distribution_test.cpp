@@ -107,17 +107,36 @@ class ForceMomentParams final : public modeling::ForceMomentParamSS {
 };
 
 // The composite tool's service, which takes the angles in one call and a chosen system as its
-// reference.
+// reference, read from the orientation panel as the composite tool reads it.
 class Composite final : public Zyn::Framework::ZynObjectImpl<modeling::ZynICompositeBizLogicInterface> {
   public:
-    void setOrientationAngles(const SettedFloatValueWraper& alpha, const SettedFloatValueWraper& /*beta*/,
-                              const SettedFloatValueWraper& /*gamma*/) override {
+    void setOrientationEulerAngles(const SettedFloatValueWraper& alpha,
+                                   const SettedFloatValueWraper& /*beta*/,
+                                   const SettedFloatValueWraper& /*gamma*/) override {
         alphas.push_back(alpha);
     }
-    void setOrientationReference(
-        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& reference) override {
-        references.push_back(reference);
+    void applySelectedStandardCoordSys() override {
+        references.push_back(modeling::orientation::registeredService()->getSelectedReferenceConstraint());
     }
+    // The rest of the composite tool is not asked here.
+    void onPanelEvent(std::string /*eventName*/) override {}
+    bool isPickedEntityInPanel(const EntityList& /*picks*/) override { return false; }
+    EntityPointer getCurrentPlyEntity() override { return {}; }
+    EntityPointer getCurrentZoneEntity() override { return {}; }
+    Zyn::ZynResult_22_3 createPanel(const host::EntityReference& /*body*/, EntityPointer& /*panel*/,
+                                    Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 createPly(const Zyn::CmdParameters& /*params*/, EntityPointer& /*ply*/,
+                                  Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 editPly(const Zyn::CmdParameters& /*params*/, Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    void resetZoneLayer(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>& /*panel*/,
+                        ZoneSequence& /*created*/, ZoneSequence& /*removed*/) override {}
+    void reportWarpWeftFailures(std::int32_t /*failures*/) override {}
     std::vector<SettedFloatValueWraper> alphas;
     std::vector<Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>> references;
 };

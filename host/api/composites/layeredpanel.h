@@ -41,6 +41,9 @@ class IEOMLayeredPanelInterface : public IEOMObjectInterface {
     virtual std::array<double, 3> getOrientationAngles() = 0;
     virtual void setOrientationAngles(const std::array<double, 3>& angles) = 0;
     virtual void unsetOrientation() = 0;
+    // The coordinate system (`IEOMCoordSystemInterface`) that orients the panel instead, or empty.
+    virtual ZynSmartPointer<IEOMObjectInterface> getCoordSystem() = 0;
+    virtual void setCoordSystem(const ZynSmartPointer<IEOMObjectInterface>& system) = 0;
     // Whether the panel moves its zones off their faces, and by how much.
     virtual bool hasOffset() = 0;
     virtual SectionValue getOffset() = 0;

@@ -32,6 +32,8 @@ class GeomTopo {
     explicit GeomTopo(const TopoKey& key) : key_(key) {}
     // The piece a reference names; not valid for any other reference.
     explicit GeomTopo(const EntityReference& reference);
+    // The body a body object of the model is; not valid for anything else.
+    explicit GeomTopo(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body);
 
     const TopoKey& key() const { return key_; }
     EntityReference reference() const;

@@ -29,7 +29,7 @@ inline constexpr const char16_t* BehaviorProperty = u"Property::BehaviorProperty
 inline constexpr const char16_t* BeamShape = u"Property::BeamShape";
 inline constexpr const char16_t* BeamSpan = u"Property::BeamSpan";
 inline constexpr const char16_t* Association = u"Association::Association";
-inline constexpr const char16_t* LineIsoMaterial = u"Property::LineIsoMaterial";
+inline constexpr const char16_t* LineIsoMaterial = u"Material::Material";
 inline constexpr const char16_t* ShellSection = u"Property::ShellSection";
 }  // namespace host::objectclass
 

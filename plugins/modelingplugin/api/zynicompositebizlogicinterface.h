@@ -1,13 +1,20 @@
 #pragma once
-// The service behind the composite panel, ply and zone tools.
-// Its other operations are declared with the feature that implements it.
+// The service behind the composite tool: the tool panel's named events, the queries of the current
+// ply, zone and picked panels, and the operations the host's composite commands end in, each
+// answering success (status 0) or the failure status and handing back its undo command.
 
+#include <string>
+
+#include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/base/urbase.h"
+#include "host/api/composites/layeredpanel.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/model/entity.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -15,32 +22,46 @@ class ZynICompositeBizLogicInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ZynICompositeBizLogic",
                                                         {0x9cd60f806a2a3b6d, 0x86aa7494fe4ec49c}};
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+    using Command = Zyn::ZynSmartPointer<appfw::IURCommandInterface>;
+    using ZoneSequence = Zyn::EOM::IEOMCompositeZoneSequence;
 
-    // The orientation panel's angles: each set one becomes the panel's, and the object follows.
-    virtual void setOrientationAngles(const SettedFloatValueWraper& alpha, const SettedFloatValueWraper& beta,
-                                      const SettedFloatValueWraper& gamma) = 0;
-    // The coordinate system chosen in the orientation panel, as its one-reference list (empty for
-    // the integrated system).
-    virtual void setOrientationReference(
-        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& reference) = 0;
-    // True when a layered composite panel lies on one of the targets (faces, 2-D elements, or what
-    // resolves to faces); an empty list answers false. A service that makes no layered panels
-    // finds none.
-    virtual bool hasLayeredPanels(
-        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& targets) {
-        (void)targets;
-        return false;
-    }
+    // A named event of the tool panel; names the tool does not know do nothing.
+    virtual void onPanelEvent(std::string eventName) = 0;
+    // True when a layered composite panel lies on one of the picks (faces, sheet bodies, 2-D
+    // elements, 2-D meshes of sheet bodies); an empty list answers false.
+    virtual bool isPickedEntityInPanel(const EntityList& picks) = 0;
+    // The ply and zone the tool shows, while its ply tab is active; empty otherwise.
+    virtual EntityPointer getCurrentPlyEntity() = 0;
+    virtual EntityPointer getCurrentZoneEntity() = 0;
+    // A sheet body becomes a layered panel; its material and shell-section assignments go.
+    virtual Zyn::ZynResult_22_3 createPanel(const host::EntityReference& body, EntityPointer& panelEntity,
+                                            Command& command) = 0;
     // Removes the layered panels on the targets and hands back their removal as one command
-    // (labelled "Remove Composite Layered Panel"), empty when nothing was removed.
-    virtual void removeLayeredPanels(
-        Zyn::ZynResult_22_3& result,
-        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& targets,
-        Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command) {
+    // (labelled "Remove Composite Layered Panel"), empty when nothing was removed. A service that
+    // removes no panels yet answers success with no command.
+    virtual void removePanels(Zyn::ZynResult_22_3& result, const EntityList& targets, Command& command) {
         (void)targets;
         result = Zyn::ZynResult_22_3();
         command.release();
     }
+    // A new ply on the panel and faces the parameters name; an existing ply changed.
+    virtual Zyn::ZynResult_22_3 createPly(const Zyn::CmdParameters& params, EntityPointer& plyEntity,
+                                          Command& command) = 0;
+    virtual Zyn::ZynResult_22_3 editPly(const Zyn::CmdParameters& params, Command& command) = 0;
+    // Repairs the ply regions of the panel and brings its zones in line with its plies; the zones
+    // made and retired come back.
+    virtual void resetZoneLayer(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>& panel,
+                                ZoneSequence& createdZones, ZoneSequence& removedZones) = 0;
+    // How many warp/weft lines could not be drawn; completes the tool's information message.
+    virtual void reportWarpWeftFailures(std::int32_t failures) = 0;
+    // The orientation panel's chosen standard coordinate system becomes the current panel's.
+    virtual void applySelectedStandardCoordSys() = 0;
+    // The orientation panel's angles: when any is set, all three become the panel's.
+    virtual void setOrientationEulerAngles(const SettedFloatValueWraper& first,
+                                           const SettedFloatValueWraper& second,
+                                           const SettedFloatValueWraper& third) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

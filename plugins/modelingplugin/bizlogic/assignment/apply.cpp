@@ -43,7 +43,7 @@ bool AssignPropertyBizlogic::confirmLayeredPanelRemoval(
         return true;
     }
     const auto composite = compositeService();
-    if (composite.isNull() || !composite->hasLayeredPanels(targets)) {
+    if (composite.isNull() || !composite->isPickedEntityInPanel(targets)) {
         return true;
     }
     const auto answer = host::MessageHandler::showPopMessage(

@@ -85,7 +85,7 @@ URCommandPtr AssignPropertyBizlogic::removeLayeredPanels(const EntityList& targe
     URCommandPtr removal;
     if (const auto composite = compositeService(); !composite.isNull()) {
         Zyn::ZynResult_22_3 ignored;
-        composite->removeLayeredPanels(ignored, targets, removal);
+        composite->removePanels(ignored, targets, removal);
     }
     return removal;
 }

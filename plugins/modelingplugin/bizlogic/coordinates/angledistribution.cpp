@@ -180,7 +180,7 @@ void ObjectOrientationBizLogic::pushAnglesToComposite(std::int32_t /*index*/, co
     Zyn::ZynSmartPointer<ZynICompositeBizLogicInterface> composite;
     composite.narrowFrom(found.target(), true);
     const auto& angles = orientationRecords().staticAngles;
-    composite->setOrientationAngles(angles[Alpha], angles[Beta], angles[Gamma]);
+    composite->setOrientationEulerAngles(angles[Alpha], angles[Beta], angles[Gamma]);
 }
 
 void ObjectOrientationBizLogic::pushAnglesToConnector(std::int32_t index, const std::string& source) {

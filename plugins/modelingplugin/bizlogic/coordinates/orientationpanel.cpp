@@ -148,7 +148,7 @@ void ObjectOrientationBizLogic::giveCompositeTheReference() {
     }
     Zyn::ZynSmartPointer<ZynICompositeBizLogicInterface> composite;
     composite.narrowFrom(found.target(), true);
-    composite->setOrientationReference(orientationRecords().selectedReference);
+    composite->applySelectedStandardCoordSys();
 }
 
 void ObjectOrientationBizLogic::setSelectedCoordSys() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
@@ -73,7 +74,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
     {SiblingService::SpanBizLogicSS, notBuilt},
     {SiblingService::JointBizLogicSS, &construct<JointBizLogicSS>},
-    {SiblingService::CompositeBizLogicSS, notBuilt},
+    {SiblingService::CompositeBizLogicSS, &construct<CompositeBizLogicSS>},
     {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},
     {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},
     {SiblingService::DiscreteTieBizLogicSS, &construct<DiscreteTieBizLogicSS>},

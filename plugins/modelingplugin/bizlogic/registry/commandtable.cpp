@@ -5,6 +5,7 @@
 #include "host/api/connections/interfacepointkeys.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/coordinates.h"
@@ -165,6 +166,29 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
     featureService(host::commandname::joint::Create, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     featureService(host::commandname::joint::Edit, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
+    // The composite tool is its own panel's data service under each of its names.
+    featureService(host::commandname::InitComposite, &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    panelDataService(host::commandname::InitComposite, &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    featureService(host::commandname::CompositeGesture,
+                   &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    panelDataService(host::commandname::CompositeGesture,
+                     &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    featureService(host::commandname::CreateCompositePanel,
+                   &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    panelDataService(host::commandname::CreateCompositePanel,
+                     &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    featureService(host::commandname::CreateCompositePly,
+                   &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    panelDataService(host::commandname::CreateCompositePly,
+                     &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    featureService(host::commandname::ResetCompositeZoneLayer,
+                   &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    panelDataService(host::commandname::ResetCompositeZoneLayer,
+                     &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    featureService(host::commandname::FlipCompositePanelDirection,
+                   &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
+    panelDataService(host::commandname::FlipCompositePanelDirection,
+                     &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
     panelDataService(host::commandname::interfacepoint::Init,
                      &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
     panelDataService(host::commandname::interfacepoint::Gesture,

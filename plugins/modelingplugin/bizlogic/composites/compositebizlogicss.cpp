@@ -1,0 +1,151 @@
+#include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/composites.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gesevtfunsimp.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+using namespace composite;
+
+CompositeBizLogicSS::CompositeBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::CompositeBizLogicSSBase(access) {
+    bindGestures();
+    editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };
+    buildStageTable();
+    buildNamedEvents();
+}
+
+// The observations withdraw themselves; the panel record belongs to the panel.
+CompositeBizLogicSS::~CompositeBizLogicSS() = default;
+
+void CompositeBizLogicSS::bindGestures() {
+    using Tool = CompositeBizLogicSS;
+    bindHandler(GestureSlot::Start, this, &Tool::onToolStart, true, true);
+    bindHandler(GestureSlot::Terminate, this, &Tool::onToolEnd, true, true);
+    bindHandler(GestureSlot::Pick, this, &Tool::onPick, true, true);
+    bindHandler(GestureSlot::AreaPick, this, &Tool::onPick, true, true);
+    bindHandler(GestureSlot::PickList, this, &Tool::onPick, true, true);
+    bindHandler(GestureSlot::ConfirmStage, this, &Tool::onSelect, true, true);
+    bindHandler(GestureSlot::Key, this, &Tool::onKeyEvent);
+    bindHandler(GestureSlot::PreSelection, this, &Tool::onHover);
+    bindHandler(GestureSlot::PreSelectionList, this, &Tool::onHover);
+    bindHandler(GestureSlot::Unpick, this, &Tool::onPick, true, true);
+}
+
+void CompositeBizLogicSS::buildStageTable() {
+    const auto any = StageStateSet::anyState();
+    const StageStateSet panelSide{stage::Idle,        stage::Starting,          stage::ChoosingPanel,
+                                  stage::PanelGlyphs, stage::MaterialDirection, stage::PanelOffset};
+    const StageStateSet plySide{stage::Plies, stage::AssigningPly, stage::PlyAngle};
+    auto& table = stageTable_;
+    table.addTransition(any, stage::ChoosingPanel, StageAction([this] { enterPanelSelectionStage(); }));
+    table.addTransition(any, stage::ChoosingPanel, StageAction([this] { tintCandidateBodies(true); }));
+    table.addTransition(stage::ChoosingPanel, any, StageAction([this] { applyStoredColors(); }));
+    table.addTransition(any, stage::PanelGlyphs, StageAction([this] { enterPanelGlyphStage(); }));
+    table.addTransition(any, {stage::Plies, stage::PlyAngle}, StageAction([this] { enterPlyStage(); }));
+    table.addTransition(any, stage::AssigningPly, StageAction([this] { enterAssigningStage(); }));
+    table.addTransition(stage::AssigningPly, any, StageAction([this] { onAddingPlyStage(); }, order::Leave));
+    table.addTransition(stage::ChoosingPanel, any,
+                        StageAction([this] { leavePanelSelectionStage(); }, order::LeavePanelChoice));
+    table.addTransition(!StageStateSet(stage::Starting), stage::ChoosingPanel,
+                        StageAction([this] { releaseCurrentPanel(); }, order::LeavePanelChoice));
+    table.addTransition(any, any, StageAction([this] { showStageInstruction(); }));
+    table.addTransition(panelSide, plySide, StageAction([this] { pushActiveTab(tab::Ply); }));
+    table.addTransition(plySide, panelSide, StageAction([this] { pushActiveTab(tab::Panel); }));
+    table.addTransition(stage::Plies, stage::AssigningPly, StageAction([this] { dropZonesFromSelection(); }));
+}
+
+void CompositeBizLogicSS::buildNamedEvents() {
+    using Tool = CompositeBizLogicSS;
+    namespace event = host::compositeevent;
+    namedEvents_ = {
+        {event::ActiveTabIndex, &Tool::onActiveTabIndex, true, true},
+        {event::AddingPly, &Tool::onAddingPly, true, false},
+        {event::ZoomOutCommand, &Tool::onZoomOutCommand, true, true},
+        {event::ZoomInCommand, &Tool::onZoomInCommand, true, true},
+        {event::AddPlyCommand, &Tool::onAddPlyCommand, true, true},
+        {event::SwitchSurfaceCommand, &Tool::onSwitchSurfaceCommand, true, true},
+    };
+}
+
+void CompositeBizLogicSS::onPanelEvent(std::string eventName) {
+    const auto panel = lockDataService();
+    if (!panel) {
+        return;
+    }
+    for (const auto& entry : namedEvents_) {
+        if (entry.name == eventName) {
+            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
+            (this->*entry.handler)();
+        }
+    }
+}
+
+bool CompositeBizLogicSS::isPickedEntityInPanel(const EntityList& picks) {
+    if (picks.isNull() || host::EntConvert::toEntRefSeq(picks).empty()) {
+        return false;
+    }
+    const auto root = host::ServiceHelper::getRootManager();
+    for (const auto& pick : host::EntConvert::toEntRefSeq(picks)) {
+        ObjectPointer body;
+        if (host::SelectFilter::isSheetBody(pick)) {
+            body = objectOf(pick);
+        } else if (host::SelectFilter::isFace(pick)) {
+            body = ObjectPointer(host::GeomTopo(pick).getIGeomBody());
+        }
+        if (body && !body->getReferencingObjects(host::objectclass::LayeredPanel).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CompositeBizLogicSS::resetZoneLayer(const PanelPointer& panel, ZoneSequence& createdZones,
+                                         ZoneSequence& removedZones) {
+    if (!panel) {
+        return;
+    }
+    const PanelTopology topology(panel);
+    if (!topology.body || !host::GeomTopo(topology.body).isSheetBody()) {
+        return;
+    }
+    ZoneSequence created;
+    ZoneSequence removed;
+    Zyn::EOM::IEOMPlySequence changedPlies;
+    buildPlyRegion(topology, changedPlies);
+    rebuildPanelZones(topology, created, removed);
+    createdZones = created;
+    removedZones = removed;
+}
+
+void CompositeBizLogicSS::reportWarpWeftFailures(std::int32_t failures) {
+    if (messageText1_.isEmpty()) {
+        clearMessageTexts();
+        return;
+    }
+    if (failures != 0 && stage_ != stage::Idle) {
+        setMessageDetail(host::LocalStr("MSG_DRAW_WARPWEFTLINES_FAILED")
+                             .format(icu::UnicodeString(std::to_string(failures).c_str()))
+                             .getUStr());
+    } else {
+        messageText2_.remove();
+    }
+    infoMessage_ = messageText1_ + messageText2_;
+}
+
+void CompositeBizLogicSS::clearMessageTexts() {
+    messageText1_.remove();
+    messageText2_.remove();
+    infoMessage_.remove();
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,175 @@
+#pragma once
+// The composite tool: the user turns a sheet body into a layered panel (or chooses one), then adds
+// plies to faces of it on the ply tab, while the panel's zones follow every ply change. The tool
+// walks nine stages (`compositestages.h`), talks to its panel through the panel's record and
+// change names, and to the model through the host's composite model. The host's composite
+// commands end in `createPanel`, `createPly` and `editPly`, each handing back its undo command.
+// The registry keeps one instance and files it under the tool's six command names.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/api/composites/compositedataservice.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/panels/dataservicewrapper.h"
+#include "host/api/properties/association.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/composites/compositestages.h"
+#include "plugins/modelingplugin/bizlogic/composites/zoneregions.h"
+#include "plugins/modelingplugin/bizlogic/generated/compositebizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// A body the tool tinted while a panel is chosen: the tint, the colour it had, and what the body
+// already carries (which chooses the instruction over it).
+struct BodyColorEntry {
+    std::uint32_t tintColor = 0;
+    std::uint32_t savedColor = 0;
+    bool hasPanel = false;
+    bool hasSection = false;
+    bool hasMaterial = false;
+};
+
+class CompositeBizLogicSS final
+    : public generated::CompositeBizLogicSSBase,
+      public IBizlogic,
+      public GestureEventHandlerImpl,
+      public host::EntityObserver,
+      public host::DataServiceWrapper<ModelingServiceModule::ICompositeDataService> {
+  public:
+    using Event = host::GestureEventParameter;
+    using Picks = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using Result = Zyn::ZynResult_22_3;
+    using Record = ModelingServiceModule::CompositePanelRecord;
+    using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+    using Associations = Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>>;
+
+    explicit CompositeBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~CompositeBizLogicSS() override;
+
+    // The feature interface.
+    void onPanelEvent(std::string eventName) override;
+    bool isPickedEntityInPanel(const EntityList& picks) override;
+    EntityPointer getCurrentPlyEntity() override { return {}; }
+    EntityPointer getCurrentZoneEntity() override { return {}; }
+    Result createPanel(const host::EntityReference& body, EntityPointer& panelEntity,
+                       Command& command) override;
+    Result createPly(const Zyn::CmdParameters& params, EntityPointer& plyEntity, Command& command) override;
+    Result editPly(const Zyn::CmdParameters& params, Command& command) override;
+    void resetZoneLayer(const PanelPointer& panel, ZoneSequence& createdZones,
+                        ZoneSequence& removedZones) override;
+    void reportWarpWeftFailures(std::int32_t failures) override;
+    void applySelectedStandardCoordSys() override;
+    void setOrientationEulerAngles(const SettedFloatValueWraper& first, const SettedFloatValueWraper& second,
+                                   const SettedFloatValueWraper& third) override;
+
+    // The orientation panel's client: the panel follows the orientation panel's choices itself.
+    void applyOrientation(bool usesCoordinateSystem) override { (void)usesCoordinateSystem; }
+    void showTransformManipulator() override {}
+    void hideTransformManipulator() override {}
+
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
+    using host::EntityObserver::entityChanged;
+
+    // The associations of the attribute type (`Material::Material`, `Property::ShellSection`)
+    // that reach the body: directly, through its regions, or through its first mesh.
+    static void collectBodyAssociations(const ObjectPointer& body, Associations& associations,
+                                        const icu::UnicodeString& typeName);
+
+    // Readable state.
+    std::int32_t stage() const { return stage_; }
+    const PanelPointer& currentPanel() const { return currentPanel_; }
+    const std::map<ObjectPointer, BodyColorEntry, host::EOMCompare>& tintedBodies() const {
+        return entityColors_;
+    }
+
+  private:
+    // Construction.
+    void bindGestures();
+    void buildStageTable();
+    void buildNamedEvents();
+
+    // Stages.
+    void setStage(std::int32_t next);
+    void enterPanelSelectionStage();
+    void enterPanelGlyphStage();
+    void enterPlyStage();
+    void enterAssigningStage();
+    void leavePanelSelectionStage();
+    void showStageInstruction();
+    void pushActiveTab(std::int32_t tab);
+    void onActiveTabIndex();
+    void onSwitchSurfaceCommand();
+    Result onKeyEvent(const Event& event, const Picks& picks);
+
+    // Start, end, panel choice and the view.
+    Result onToolStart();
+    Result onToolEnd();
+    Result onSelect(const Event& event, const Picks& picks);
+    Result onHover(const Event& event, const Picks& picks);
+    void onEditEntity(const host::EntityReference& reference);
+    void releaseCurrentPanel();
+    bool choosePanelOnBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body,
+                           const host::EntityReference& reference);
+    void onZoomInCommand();
+    void onZoomOutCommand();
+    void setCompositeOption(bool on);
+    void attachToOrientationPanel(bool attach);
+
+    // Picks.
+    Result onPick(const Event& event, const Picks& picks);
+    void onAddingPly();
+    void dropZonesFromSelection();
+
+    // The panel record.
+    void tintCandidateBodies(bool saveColors);
+    void updatePanelData(const std::string& keyword);
+    void notifyPanelState(std::string name);
+    void applyStoredColors();
+    void onAddPlyCommand();
+    void onAddingPlyStage();
+    void onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record);
+    void onMaterialChanged(Record& record);
+    void onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record);
+    void appendPlyRows(Record& record) const;
+    void clearMessageTexts();
+    void setMessageDetail(icu::UnicodeString&& detail) { messageText2_ = std::move(detail); }
+    // A ply operation's message: queued while the tool is in a stage, shown at once otherwise.
+    void showPlyMessage(const icu::UnicodeString& text, host::Severity severity) const;
+
+    // Creation.
+    void numberZones(const ZoneSequence& zones) const;
+    Command panelCommand(const Command& creation, const PanelPointer& panel);
+    bool takePlyValues(const DataBunch& values, const PlyPointer& ply,
+                       Zyn::ZynSmartPointer<Zyn::EOM::IEOMSheetStockInterface>& stock);
+
+    std::int32_t stage_ = composite::stage::Idle;
+    std::map<ObjectPointer, BodyColorEntry, host::EOMCompare> entityColors_;
+    StageTransitionTable stageTable_;
+    PanelPointer currentPanel_;
+    struct NamedEvent {
+        std::string name;
+        void (CompositeBizLogicSS::*handler)();
+        bool firstWait;
+        bool secondWait;
+    };
+    std::vector<NamedEvent> namedEvents_;
+    bool addingPly_ = false;
+    icu::UnicodeString messageText1_;
+    icu::UnicodeString messageText2_;
+    icu::UnicodeString infoMessage_;
+    bool updatingOrientation_ = false;
+    // The four types the tool observes while it runs, each withdrawn as the tool ends or goes.
+    std::array<TypeObservation, 4> observations_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,26 @@
+#pragma once
+// The rows the composite panels list: one per ply (its names, colour, material, thickness, angle and
+// the area it covers) and one per zone (its name and the names of its plies in stack order), and
+// the emptying of a panel record, whole or its zone part alone.
+
+#include "host/api/composites/compositedataservice.h"
+#include "host/api/composites/layeredpanel.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+ModelingServiceModule::CompositePlyRow makePlyRow(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPlyInterface>& ply);
+ModelingServiceModule::CompositeZoneRow makeZoneRow(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone);
+
+void clearCompositeRecord(ModelingServiceModule::CompositePanelRecord& record);
+void clearPlyTable(ModelingServiceModule::CompositePanelRecord& record);
+
+// Texts as the panels hold them, and back.
+std::wstring wideText(const icu::UnicodeString& text);
+icu::UnicodeString fromWide(const std::wstring& text);
+
+// A colour as the panels show it: "#RRGGBB" of its low three bytes.
+std::string colorText(std::uint32_t rgb);
+
+}  // namespace drovek::vorla::plugin::modeling

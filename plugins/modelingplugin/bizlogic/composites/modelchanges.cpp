@@ -1,0 +1,171 @@
+// The tool follows the model while it runs: changes of the current panel, its plies and the
+// model's materials refill the part of the panel's record they concern, and the tool names that
+// part to the panel. Changes of other panels and their plies pass by.
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/properties/properties.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/composites/compositerecords.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+namespace {
+
+constexpr std::int32_t Added = host::ChangeKind::Added;
+constexpr std::int32_t Changed = host::ChangeKind::Updated;
+constexpr std::int32_t Removed = host::ChangeKind::Removed;
+constexpr std::int32_t ChangedToo = 201;
+constexpr std::int32_t ChangedAlso = 202;
+constexpr const char* RemovedZones = "removedZones";
+constexpr const char* AddedZones = "addedZones";
+constexpr const char* UpdatedZones = "updatedZones";
+constexpr const char* ReorderedZones = "reorderZoneLayer";
+constexpr const char* PliesChanged = "PliesChanged";
+constexpr const char* PliesRemoved = "PliesRemoved";
+constexpr const char* PlyMaterials = "PlyMaterials";
+constexpr const char* AllZonesUpdated = "AllZonesUpdated";
+constexpr const char* ReorderZoneLayer = "ReorderZoneLayer";
+
+bool isChange(std::int32_t kind) {
+    return kind == Changed || kind == ChangedToo || kind == ChangedAlso;
+}
+
+}  // namespace
+
+bool CompositeBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
+                                        const DataBunch& data) {
+    const auto service = lockDataService();
+    if (!currentPanel_ || !service) {
+        return false;
+    }
+    Record& record = service->getData();
+    if (const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(entity)) {
+        if (host::EOMCompare::equals(ObjectPointer(panel), ObjectPointer(currentPanel_))) {
+            onPanelChanged(kind, data, record);
+        }
+    } else if (softCast<Zyn::EOM::IEOMMaterialInterface>(entity)) {
+        onMaterialChanged(record);
+    } else if (const auto ply = softCast<Zyn::EOM::IEOMPlyInterface>(entity)) {
+        if (currentPanel_->isSame(ply->getParent())) {
+            onPlyChanged(kind, ply, record);
+        }
+    }
+    return false;
+}
+
+void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record) {
+    if (kind == Removed) {
+        applyStoredColors();
+        setStage(composite::stage::ChoosingPanel);
+        return;
+    }
+    if (!isChange(kind)) {
+        return;
+    }
+    if (!updatingOrientation_) {
+        updatePanelData(host::compositeevent::PanelTab);
+    }
+    notifyPanelState(PliesChanged);
+    const bool zonesChanged = data.hasData(RemovedZones) || data.hasData(AddedZones) ||
+                              data.hasData(UpdatedZones) || data.hasData(ReorderedZones);
+    if (zonesChanged) {
+        clearPlyTable(record);
+        for (const auto& zone : currentPanel_->getZones()) {
+            record.zoneRows.push_back(makeZoneRow(zone));
+        }
+        notifyPanelState(AllZonesUpdated);
+    }
+    if (data.hasData(ReorderedZones)) {
+        clearPlyTable(record);
+        record.selectedPly.clear();
+        record.plyRows.clear();
+        for (const auto& zone : data.getValueOr<Zyn::EOM::IEOMObjectSequence>(ReorderedZones, {})) {
+            if (const auto ordered = softCast<Zyn::EOM::IEOMCompositeZoneInterface>(zone)) {
+                record.zoneRows.push_back(makeZoneRow(ordered));
+            }
+        }
+        appendPlyRows(record);
+        notifyPanelState(ReorderZoneLayer);
+    }
+}
+
+void CompositeBizLogicSS::onMaterialChanged(Record& record) {
+    clearCompositeRecord(record);
+    for (const auto& material :
+         host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::LineIsoMaterial)) {
+        record.materialNames.push_back(wideText(material->getName()));
+    }
+    appendPlyRows(record);
+    notifyPanelState(PlyMaterials);
+}
+
+void CompositeBizLogicSS::onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record) {
+    if (kind == Added) {
+        clearCompositeRecord(record);
+        appendPlyRows(record);
+        notifyPanelState(host::compositeevent::PliesAdded);
+    } else if (kind == Removed) {
+        clearCompositeRecord(record);
+        record.plyRows.push_back(makePlyRow(ply));
+        notifyPanelState(PliesRemoved);
+    } else if (isChange(kind)) {
+        clearCompositeRecord(record);
+        record.plyRows.push_back(makePlyRow(ply));
+        notifyPanelState(PliesChanged);
+    }
+}
+
+void CompositeBizLogicSS::setOrientationEulerAngles(const SettedFloatValueWraper& first,
+                                                    const SettedFloatValueWraper& second,
+                                                    const SettedFloatValueWraper& third) {
+    const auto service = lockDataService();
+    if (!service) {
+        return;
+    }
+    Record& record = service->getData();
+    const bool any = first.isSet || second.isSet || third.isSet;
+    const std::array<const SettedFloatValueWraper*, 3> angles{&first, &second, &third};
+    for (std::size_t index = 0; index < angles.size(); ++index) {
+        record.eulerAngles.at(index).set = any;
+        if (any) {
+            record.eulerAngles.at(index).value = angles.at(index)->value.value;
+        }
+    }
+    if (!currentPanel_) {
+        return;
+    }
+    // The panel's own write comes back as a change; the record already holds it.
+    updatingOrientation_ = true;
+    if (any) {
+        currentPanel_->setOrientationAngles(
+            {record.eulerAngles[0].value, record.eulerAngles[1].value, record.eulerAngles[2].value});
+    } else {
+        currentPanel_->unsetOrientation();
+    }
+    updatingOrientation_ = false;
+}
+
+void CompositeBizLogicSS::applySelectedStandardCoordSys() {
+    if (!currentPanel_) {
+        return;
+    }
+    ObjectPointer system;
+    if (auto* orientation = orientation::registeredService()) {
+        const auto chosen = host::EntConvert::toEntRefSeq(orientation->getSelectedReferenceConstraint());
+        if (!chosen.empty()) {
+            system = objectOf(chosen[0]);
+        }
+    }
+    updatingOrientation_ = true;
+    currentPanel_->setCoordSystem(system);
+    updatingOrientation_ = false;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

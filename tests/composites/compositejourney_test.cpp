@@ -1,0 +1,303 @@
+// The composite tool through the loaded library, as the user drives it: a sheet body becomes a
+// layered panel with one zone, a body that carries a material and a section asks first, and a ply
+// on two faces splits the panel into the zone with the ply and the zone without; faces that are not
+// one patch, or not the panel's, make nothing. Undo and redo give back both states.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/composites/compositeentities.h"
+#include "host/api/composites/layeredpanel.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
+#include "host/api/loads/regions.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/composites/compositepanel.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/frameworkobject.h"
+#include "host/undo/undostack.h"
+#include "host/workbench/workbench.h"
+
+namespace {
+
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using PanelPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>;
+namespace event = host::compositeevent;
+
+constexpr std::uint32_t StripFaces = 4;
+constexpr std::uint32_t GreyTint = 0xFFBFBFBFU;
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+// Part "Plate", a sheet strip of faces 1 to 4, the solid "Block" and the materials "Carbon" and
+// "Steel"; the composite tool runs with its panel open.
+struct CompositeModel {
+    host::Workbench bench;
+    host::BenchPart plate = bench.addStrip("Plate", {4.0, 1.0}, StripFaces);
+    host::BenchPart block = bench.addBlock("Block", {1.0, 1.0, 1.0}, {10.0, 0.0, 0.0});
+    EntityPointer carbon;
+    EntityPointer steel;
+
+    CompositeModel() {
+        bench.act([&] {
+            const auto factory = host::ServiceHelper::getEntityFactory();
+            carbon = factory->createEntity(icu::UnicodeString(host::entitytype::LineIsoMaterial), u"Carbon",
+                                           {}, true);
+            steel = factory->createEntity(icu::UnicodeString(host::entitytype::LineIsoMaterial), u"Steel", {},
+                                          true);
+        });
+    }
+
+    host::ToolDriver startTool() {
+        auto tool = bench.startTool(host::commandname::InitComposite);
+        EXPECT_TRUE(host::CompositePanel::open());
+        return tool;
+    }
+    // The panels of the plate's body.
+    std::vector<PanelPointer> panels() const {
+        std::vector<PanelPointer> found;
+        for (const auto& object : host::pointerTo<Zyn::EOM::IEOMObjectInterface>(plate.body)
+                                      ->getReferencingObjects(host::objectclass::LayeredPanel)) {
+            PanelPointer panel;
+            panel.narrowFrom(object.target(), false);
+            found.push_back(panel);
+        }
+        return found;
+    }
+    std::uint32_t colorOf(const host::BenchPart& part) const {
+        Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+        display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+        return display->getEntityColor(part.bodyRef());
+    }
+    ModelingServiceModule::CompositePanelRecord& record() const {
+        return host::CompositePanel::instance().getData();
+    }
+};
+
+// The sorted face indices a zone's region holds.
+std::vector<std::int64_t> zoneFaces(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> region;
+    region.narrowFrom(zone->getRegion().target(), false);
+    std::vector<std::int64_t> faces;
+    for (const auto& reference : region ? region->getEntities() : host::EntityReferenceSequence()) {
+        faces.push_back(reference.subId());
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+std::vector<std::int64_t> subIds(std::initializer_list<host::EntityReference> references) {
+    std::vector<std::int64_t> ids;
+    for (const auto& reference : references) {
+        ids.push_back(reference.subId());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool shownAtSeverity(host::Workbench& bench, const std::string& fragment, host::Severity severity) {
+    for (const auto& message : bench.messages()) {
+        if (message.severity == severity && message.utf8().find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(CompositeJourney, ABareSheetBodyBecomesAPanelWithOneZoneAndUndoRedoGiveBothStates) {
+    CompositeModel model;
+    auto& bench = model.bench;
+    const auto before = bench.fingerprint();
+    auto tool = model.startTool();
+    bool option = false;
+    EXPECT_TRUE(host::InterfaceStub::getPMAccessManager()
+                    ->getPresentationModel(host::compositepanel::PresentationModel)
+                    ->getValue(host::compositepanel::Option) >>= option);
+    EXPECT_TRUE(option);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283000");
+    EXPECT_EQ(model.colorOf(model.block), GreyTint);
+
+    ASSERT_TRUE(tool.pick(model.plate.bodyRef()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto panels = model.panels();
+    ASSERT_EQ(panels.size(), 1U);
+    const auto zones = panels[0]->getZones();
+    ASSERT_EQ(zones.size(), 1U);
+    EXPECT_TRUE(zones[0]->getPlies().empty());
+    EXPECT_EQ(zones[0]->getRegion()->getName(), icu::UnicodeString(u"region for zone"));
+    EXPECT_EQ(zoneFaces(zones[0]),
+              subIds({model.plate.face(1), model.plate.face(2), model.plate.face(3), model.plate.face(4)}));
+    EXPECT_EQ(zones[0]->getName(), icu::UnicodeString(u"Zone 1"));
+    EXPECT_NE(zones[0]->getZoneId(), 0U);
+    EXPECT_NE(model.colorOf(model.block), GreyTint);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283008");
+    EXPECT_TRUE(shownAtSeverity(bench, utf8(panels[0]->getName()) + " created.", host::Severity::Info));
+    EXPECT_EQ(model.record().panelName, std::wstring(L"Layered Panel 1"));
+
+    const auto made = bench.fingerprint();
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Create Composite Panel");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(model.panels().empty());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), made);
+}
+
+TEST(CompositeJourney, APanelCommandWithoutItsBodyOrOnABodyWithAPanelFailsAndChangesNothing) {
+    CompositeModel model;
+    auto& bench = model.bench;
+    auto tool = model.startTool();
+    ASSERT_TRUE(tool.pick(model.plate.bodyRef()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    for (const bool withBody : {false, true}) {
+        drovek::vorla::plugin::modeling::DataBunch parameters;
+        if (withBody) {
+            parameters.setValue(host::compositekey::Surface, model.plate.bodyRef());
+        }
+        bench.act([&] {
+            host::CmdInvoker invoker(host::commandname::CreateCompositePanel, host::plugins::ModelingPlugin);
+            EXPECT_FALSE(invoker.invoke(parameters).isOk());
+            EXPECT_FALSE(invoker.getOutputParams().hasData(host::compositekey::PanelOut));
+        });
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    }
+    EXPECT_EQ(model.panels().size(), 1U);
+}
+
+// The plate made a panel, the ply tab active and the tool assigning faces.
+struct AssigningModel : CompositeModel {
+    host::ToolDriver tool = startTool();
+
+    AssigningModel() {
+        EXPECT_TRUE(tool.pick(plate.bodyRef()).isOk());
+        EXPECT_TRUE(tool.confirm().isOk());
+        fire(event::ActiveTabIndex, [](auto& record) { record.activeTabIndex = 1; });
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283009");
+        fire(event::AddingPly, [](auto& record) { record.addingPly = true; });
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283005");
+        // The body chosen as the panel is still selected: the user clears it before picking faces.
+        clearSelection();
+    }
+    void clearSelection() {
+        bench.act([&] {
+            Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
+            selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
+            selection->removeEntities(0, selection->getSelection());
+        });
+    }
+    // The user changes the panel's record and presses what sends the event.
+    template <class Change>
+    void fire(const char* name, Change&& change) {
+        bench.act([&] {
+            change(record());
+            EXPECT_TRUE(host::CompositePanel::fire(name));
+        });
+    }
+    void addPly(std::initializer_list<host::EntityReference> faces) {
+        for (const auto& face : faces) {
+            EXPECT_TRUE(tool.pick(face).isOk());
+        }
+        host::CompositePanel::instance().clearChanges();
+        fire(event::AddPlyCommand, [](auto& record) {
+            record.plyMaterialName = L"Carbon";
+            record.plyThickness = {true, 0.25};
+            record.plyAngle = {true, 45.0};
+        });
+    }
+    PanelPointer panel() const { return panels().at(0); }
+};
+
+TEST(CompositeJourney, APlyOnTwoFacesSplitsThePanelIntoTheZoneWithItAndTheZoneWithout) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    const auto first = model.panel()->getZones()[0];
+    model.addPly({model.plate.face(1), model.plate.face(2)});
+
+    const auto plies = model.panel()->getPlies();
+    ASSERT_EQ(plies.size(), 1U);
+    const auto& ply = plies[0];
+    EXPECT_DOUBLE_EQ(ply->getAngle().value, 45.0);
+    const auto stock = ply->getSheetStock();
+    ASSERT_TRUE(stock);
+    EXPECT_EQ(stock->getTypeName(), icu::UnicodeString(host::objectclass::SheetStock));
+    EXPECT_EQ(stock->getMaterial()->getName(), icu::UnicodeString(u"Carbon"));
+    EXPECT_DOUBLE_EQ(stock->getThickness().value, 0.25);
+    Zyn::ZynAny_22_3 color;
+    EXPECT_TRUE(ply->getAttribute(host::compositekey::Color, color).isOk());
+    EXPECT_EQ(ply->getRegion()->getName(), icu::UnicodeString(u"region for ply"));
+    EXPECT_TRUE(first->isDeleted());
+
+    const auto zones = model.panel()->getZones();
+    ASSERT_EQ(zones.size(), 2U);
+    EXPECT_EQ(zones[0]->getName(), icu::UnicodeString(u"Zone 1"));
+    EXPECT_EQ(zoneFaces(zones[0]), subIds({model.plate.face(3), model.plate.face(4)}));
+    EXPECT_TRUE(zones[0]->getPlies().empty());
+    EXPECT_EQ(zones[1]->getName(), icu::UnicodeString(u"Zone 2"));
+    EXPECT_EQ(zoneFaces(zones[1]), subIds({model.plate.face(1), model.plate.face(2)}));
+    ASSERT_EQ(zones[1]->getPlies().size(), 1U);
+    EXPECT_NE(zones[1]->getZoneId(), 0U);
+
+    EntityPointer plyEntity;
+    plyEntity.narrowFrom(ply.target(), false);
+    EXPECT_EQ(model.record().selectedPly, plyEntity->getWideName());
+    const auto& panel = host::CompositePanel::instance();
+    EXPECT_TRUE(panel.wasSent(event::SelectedPly));
+    EXPECT_TRUE(panel.wasSent(event::PliesAdded));
+    EXPECT_TRUE(shownAtSeverity(bench, utf8(ply->getName()) + " created.", host::Severity::Info));
+
+    ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Create Composite Ply");
+    const auto made = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(model.panel()->getPlies().empty());
+    EXPECT_EQ(model.panel()->getZones().size(), 1U);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), made);
+}
+
+TEST(CompositeJourney, FacesApartOrOffThePanelMakeNoPlyAndSayWhy) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    const std::size_t steps = bench.undoStack().undoCount();
+    struct Case {
+        std::vector<host::EntityReference> faces;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{model.plate.face(1), model.plate.face(3)}, "The faces of a ply must form one continuous patch."},
+        {{model.block.face(1)}, "No face of the panel was picked for the ply."},
+    };
+    for (const auto& each : cases) {
+        const auto before = bench.fingerprint();
+        for (const auto& face : each.faces) {
+            EXPECT_TRUE(model.tool.pick(face).isOk());
+        }
+        model.fire(event::AddPlyCommand, [](auto& record) { record.plyMaterialName = L"Carbon"; });
+        EXPECT_TRUE(shownAtSeverity(bench, each.text, host::Severity::Error)) << each.text;
+        EXPECT_TRUE(model.panel()->getPlies().empty());
+        EXPECT_EQ(model.panel()->getZones().size(), 1U);
+        EXPECT_TRUE(model.record().selectedPly.empty());
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(bench.fingerprint(), before);
+        model.clearSelection();
+    }
+}
+
+}  // namespace
