@@ -3,60 +3,35 @@
 #include <algorithm>
 
 #include "host/api/keys/composites.h"
-#include "host/api/panels/dataservicewrapper.h"
+#include "host/panels/lentpanel.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 
 namespace host {
 namespace {
 
-using Service = ModelingServiceModule::ICompositeDataService;
-
-std::shared_ptr<CompositePanel>& livePanel() {
-    static std::shared_ptr<CompositePanel> panel = std::make_shared<CompositePanel>();
-    return panel;
-}
-
-bool& panelOpen() {
-    static bool open = false;
-    return open;
-}
-
-DataServiceWrapper<Service>* serviceHold() {
-    return RegistryAccess::feature<DataServiceWrapper<Service>>(commandname::InitComposite);
-}
+using Lending = LentPanel<CompositePanel, ModelingServiceModule::ICompositeDataService>;
 
 }  // namespace
 
 CompositePanel& CompositePanel::instance() {
-    return *livePanel();
+    return Lending::instance();
 }
 
 void CompositePanel::startFresh() {
-    // A tool that still holds the panel of the host before finds it gone.
-    livePanel() = std::make_shared<CompositePanel>();
-    panelOpen() = false;
+    Lending::startFresh();
 }
 
 bool CompositePanel::open() {
-    auto* hold = serviceHold();
-    if (hold == nullptr) {
-        return false;
-    }
-    hold->attachDataService(livePanel());
-    panelOpen() = true;
-    return true;
+    return Lending::open(commandname::InitComposite);
 }
 
 void CompositePanel::close() {
-    if (auto* hold = serviceHold()) {
-        hold->detachDataService();
-    }
-    panelOpen() = false;
+    Lending::close(commandname::InitComposite);
 }
 
 bool CompositePanel::isOpen() {
-    return panelOpen();
+    return Lending::isOpen();
 }
 
 bool CompositePanel::fire(const std::string& name) {

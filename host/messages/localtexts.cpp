@@ -482,7 +482,6 @@ constexpr LocalText kTexts[] = {
     {"CMD_COMPOSITE_PLY_CREATE", "Create Composite Ply"},
     {"FAIL_ADD_PLY_NO_FACE", "No face of the panel was picked for the ply."},
     {"FAIL_ADD_PLY_NEED_CONTINUOUS_FACES", "The faces of a ply must form one continuous patch."},
-    {"MSG_MODIFY_CONSTRAINT_FAIL", "{0} could not be changed: {1}"},
     {"COMPOSITE_WARNING_REMOVE_MATERIAL_SECTION",
      "The body carries a material or a shell section, which the new panel removes. Proceed?"},
     {"MSG_ERROR_CLEAR_FACET_BODY_SELECTION",

@@ -133,7 +133,7 @@ class CompositeBizLogicSS final
     // The panel record.
     void tintCandidateBodies(bool saveColors);
     void updatePanelData(const std::string& keyword);
-    void notifyPanelState(std::string name);
+    void notifyPanelState(const std::string& name);
     void applyStoredColors();
     void onAddPlyCommand();
     void onAddingPlyStage();

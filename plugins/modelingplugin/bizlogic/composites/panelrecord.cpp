@@ -43,11 +43,12 @@ bool carries(const CompositeBizLogicSS::ObjectPointer& body, const char16_t* typ
     return !found.empty();
 }
 
-std::optional<BodyColorEntry> categoryOf(const CompositeBizLogicSS::ObjectPointer& body) {
-    BodyColorEntry entry;
+// The tint and flags of a body the panel choice marks; false for a bare sheet body, which keeps
+// its colour.
+bool categoryOf(const CompositeBizLogicSS::ObjectPointer& body, BodyColorEntry& entry) {
     if (!isSheet(body)) {
         entry.tintColor = NotSheetTint;
-        return entry;
+        return true;
     }
     entry.hasPanel = bearsPanel(body);
     if (!entry.hasPanel) {
@@ -55,10 +56,10 @@ std::optional<BodyColorEntry> categoryOf(const CompositeBizLogicSS::ObjectPointe
         entry.hasSection = carries(body, host::objectclass::ShellSection);
     }
     if (!entry.hasPanel && !entry.hasMaterial && !entry.hasSection) {
-        return std::nullopt;
+        return false;
     }
     entry.tintColor = entry.hasPanel ? HasPanelTint : HasAssignmentTint;
-    return entry;
+    return true;
 }
 
 host::EntityReference referenceOf(const CompositeBizLogicSS::ObjectPointer& body) {
@@ -80,8 +81,8 @@ void CompositeBizLogicSS::tintCandidateBodies(bool saveColors) {
     for (const auto& part : model->getParts()) {
         const auto bodies = softCast<Zyn::EOM::IEOMPartInterface>(part);
         for (const auto& body : bodies ? bodies->getGeomBodies() : Zyn::EOM::IEOMObjectSequence()) {
-            if (const auto entry = categoryOf(body)) {
-                entityColors_[body] = *entry;
+            if (BodyColorEntry entry; categoryOf(body, entry)) {
+                entityColors_[body] = entry;
             }
         }
     }
@@ -110,7 +111,7 @@ void CompositeBizLogicSS::applyStoredColors() {
     }
 }
 
-void CompositeBizLogicSS::notifyPanelState(std::string name) {
+void CompositeBizLogicSS::notifyPanelState(const std::string& name) {
     if (const auto panel = lockDataService()) {
         if (auto* notifier = panel->getChangeNotifier()) {
             notifier->notifyChanged(name.c_str());
