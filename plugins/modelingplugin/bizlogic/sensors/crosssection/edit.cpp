@@ -54,6 +54,20 @@ void appendOnce(appfw::IEntities& entities, const EntityPointer& entity) {
     }
 }
 
+// The containers of the given sensors that hold no sensor besides the listed ones.
+void addEmptiedContainers(const std::vector<SensorPointer>& sensors, const appfw::IEntities& listedSensors,
+                          std::vector<ContainerPointer>& containers) {
+    for (const auto& sensor : sensors) {
+        const auto container = sensor->getContainer();
+        const auto held = container ? container->getSensors() : Zyn::EOM::IEOMObjectSequence();
+        const bool all = std::all_of(held.begin(), held.end(),
+                                     [&](const auto& each) { return listed(listedSensors, entityOf(each)); });
+        if (container && all) {
+            containers.push_back(container);
+        }
+    }
+}
+
 Zyn::EOM::IEOMObjectSequence joined(const Zyn::EOM::IEOMObjectSequence& first,
                                     const Zyn::EOM::IEOMObjectSequence& second) {
     Zyn::EOM::IEOMObjectSequence all = first;
@@ -166,15 +180,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::remove(const appfw::IEntities& enti
     for (const auto& sensor : sensors) {
         appendOnce(listedSensors, entityOf(softCast<Zyn::EOM::IEOMObjectInterface>(sensor)));
     }
-    for (const auto& sensor : sensors) {
-        const auto container = sensor->getContainer();
-        const auto held = container ? container->getSensors() : Zyn::EOM::IEOMObjectSequence();
-        const bool all = std::all_of(held.begin(), held.end(),
-                                     [&](const auto& each) { return listed(listedSensors, entityOf(each)); });
-        if (container && all) {
-            containers.push_back(container);
-        }
-    }
+    addEmptiedContainers(sensors, listedSensors, containers);
     auto* deletion = new URXSensorDeletion();
     Command handed(deletion);
     for (const auto& container : containers) {
