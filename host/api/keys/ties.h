@@ -11,6 +11,8 @@ inline constexpr const char16_t* DiscreteTieRigid = u"Simulation.Modeling.Discre
 inline constexpr const char16_t* DiscreteTieRigidReferencePoint =
     u"Simulation.Modeling.DiscreteTie.Rigid.ReferencePoint";
 inline constexpr const char16_t* NodeTie = u"Simulation.Modeling.NodeTie";
+// The group that holds the preview parts of the node ties being edited.
+inline constexpr const char16_t* NodeTiePreviewGroup = u"Modeling.NodeTie.Preview.Group";
 
 // An edge of a tie, picked for an assembly representation with the instance that owns it.
 inline constexpr const char16_t* TieEdge = u"TIEEDGE";

@@ -11,15 +11,13 @@ inline constexpr const char* CreateCommand = "CreateDiscreteTie";
 inline constexpr const char* EditCommand = "EditDiscreteTie";
 inline constexpr const char* StageButtonsCommand = "TiesToolProperty";
 
-// The type keys of the pieces a tie is drawn with (the rigid reference point's is
-// `entitytype::DiscreteTieRigidReferencePoint`).
+// The type keys of the pieces a tie is drawn with (the reference points' are
+// `entitytype::DiscreteTieRigidReferencePoint` and `entitytype::DiscreteTieCompliantReferencePoint`).
 inline constexpr const char16_t* RigidAttachmentPoints =
     u"Simulation.Modeling.DiscreteTie.Rigid.AttachmentPoints";
 inline constexpr const char16_t* RigidSpiderLine = u"Simulation.Modeling.DiscreteTie.Rigid.SpiderLine";
 inline constexpr const char16_t* CompliantAttachmentPoints =
     u"Simulation.Modeling.DiscreteTie.Compliant.AttachmentPoints";
-inline constexpr const char16_t* CompliantReferencePoint =
-    u"Simulation.Modeling.DiscreteTie.Compliant.ReferencePoint";
 inline constexpr const char16_t* CompliantSpiderLine =
     u"Simulation.Modeling.DiscreteTie.Compliant.SpiderLine";
 

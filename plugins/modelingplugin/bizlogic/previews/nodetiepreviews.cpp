@@ -9,7 +9,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const char16_t* const GroupType = u"Modeling.NodeTie.Preview.Group";
+const char16_t* const GroupType = host::entitytype::NodeTiePreviewGroup;
 const char16_t* const PartType = u"Modeling.NodeTie.Preview.Rep";
 const char* const RigidMarker = "DisplayMarkerNodeTieRigid_Edited";
 const char* const CompliantMarker = "DisplayMarkerNodeTieCompliant_Edited";

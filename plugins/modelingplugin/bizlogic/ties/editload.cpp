@@ -38,7 +38,7 @@ bool isGlyphType(const icu::UnicodeString& type) {
     for (const char16_t* glyph :
          {host::discretetie::RigidAttachmentPoints, host::entitytype::DiscreteTieRigidReferencePoint,
           host::discretetie::RigidSpiderLine, host::discretetie::CompliantAttachmentPoints,
-          host::discretetie::CompliantReferencePoint, host::discretetie::CompliantSpiderLine}) {
+          host::entitytype::DiscreteTieCompliantReferencePoint, host::discretetie::CompliantSpiderLine}) {
         if (type == glyph) {
             return true;
         }

@@ -8,6 +8,7 @@
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/ties.h"
 #include "host/api/keys/tools.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
@@ -23,7 +24,6 @@ constexpr const char* deleteTieKey = "DeleteDiscreteTie";
 constexpr const char* previewIdsKey = "NodeTiePreviewIds";
 constexpr const char* deleteNodeTieKey = "DeleteNodeTie";
 // The type of the glyph groups of the node ties' previews.
-constexpr const char16_t* previewGroupType = u"Modeling.NodeTie.Preview.Group";
 constexpr std::int32_t noRow = -1;
 
 using Strings = Zyn::StringUtilityInstance_22_3;
@@ -187,7 +187,8 @@ bool DiscreteTieBizLogicSS::collectPreviewNodeTies(
     if (!(value >>= list) || !list || !tiePreviews_) {
         return true;
     }
-    const std::uint64_t groupType = host::EntityTypeID(icu::UnicodeString(previewGroupType)).typeID();
+    const std::uint64_t groupType =
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::NodeTiePreviewGroup)).typeID();
     for (const host::EntityReference& reference : host::EntConvert::toEntRefSeq(list)) {
         if (reference.typeId() != groupType) {
             continue;
