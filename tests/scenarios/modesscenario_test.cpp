@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/zynserviceobjectimpl.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/observers/plugineventmanager.h"
@@ -124,6 +125,19 @@ TEST(ModesScenario, ARunAsksTheUserAsItsSettingsSayAndTellsTheHandlerOnce) {
     EXPECT_TRUE(modes.run(scenario, outcome).isOk());
     EXPECT_EQ(done.withoutResult, 2);
     EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::kQuestion).size(), 2U);
+}
+
+// The runner asks the logic only while it runs: a run that kept its counted hold on the logic would
+// keep the logic alive after the registry lets it go.
+TEST(ModesScenario, ARunLeavesNoHoldOnTheLogic) {
+    ModesBench modes;
+    const auto* counted = dynamic_cast<const Zyn::Framework::ZynServiceObjectCore*>(modes.logic);
+    ASSERT_NE(counted, nullptr);
+    const std::uint32_t before = counted->referenceCount();
+    const auto scenario = modes.modesScenario(u"Modes A");
+    Zyn::Nalv::SimulationResult outcome;
+    EXPECT_TRUE(modes.run(scenario, outcome).isOk());
+    EXPECT_EQ(counted->referenceCount(), before);
 }
 
 TEST(ModesScenario, WhatIsNoModesScenarioIsRefusedAfterItsStatusIsSet) {

@@ -46,17 +46,6 @@ bool askTheUser() {
 
 }  // namespace
 
-std::shared_ptr<IBizlogic> ScenarioBizLogic::makeFeatureObject() {
-    auto* object = new ScenarioBizLogic();
-    object->addReference();
-    return std::shared_ptr<IBizlogic>(object, [](IBizlogic* held) {
-        auto* logic = static_cast<ScenarioBizLogic*>(held);
-        // The runner's reference to the object as its user query would keep it alive for ever.
-        logic->runner_.setNalvUserQuery({});
-        (void)logic->releaseReference();
-    });
-}
-
 ScenarioBizLogic::ScenarioBizLogic() {
     observation_.observe(this, host::entitytype::ModesScenario);
 }

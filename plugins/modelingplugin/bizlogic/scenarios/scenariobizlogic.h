@@ -32,11 +32,6 @@ class ScenarioBizLogic final
   public:
     using ScenarioEntity = Zyn::ZynSmartPointer<IScenarioEntityInterface>;
 
-    // The registry's maker: the registry holds one counted reference, and the runner's hold on
-    // the object as its user query is dropped before that one, so the object goes with the
-    // registry.
-    static std::shared_ptr<IBizlogic> makeFeatureObject();
-
     ScenarioBizLogic();
     ~ScenarioBizLogic() override;
     ScenarioBizLogic(const ScenarioBizLogic&) = delete;

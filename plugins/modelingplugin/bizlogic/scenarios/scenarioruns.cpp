@@ -94,6 +94,9 @@ Zyn::ZynResult_22_3 ScenarioBizLogic::runScenario(const host::EntityReference& s
         runner_.setNalvUserQuery(Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>(this));
         runner_.setSolutionDoneHandler(this);
         result = runner_.run(outcome);
+        // The runner asks only while it runs; its counted hold on this object would keep the
+        // object alive after the registry lets it go.
+        runner_.setNalvUserQuery({});
     }
     currentScenario_->update();
     return result;

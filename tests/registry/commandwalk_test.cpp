@@ -1,0 +1,323 @@
+// The whole command-name registry, walked row by row through the built library: every name answers
+// from the table it is filed in with the object or service its row makes, the names of one row share
+// that object, and no name answers from a table it is not filed in.
+
+#include <cxxabi.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/registry/loadedcomponent.h"
+
+namespace registry_test {
+namespace {
+
+using drovek::vorla::plugin::modeling::IBizlogic;
+using drovek::vorla::plugin::modeling::IBizlogicFactory;
+using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
+using Names = std::vector<std::string>;
+
+// One row of the registry: the class it makes and the names it files in the feature-object table
+// (objects), the feature-service table (services) and the panel-data-service table (panels). A service
+// made by its creator is named after the registry and its class; one made directly keeps its own name.
+struct Row {
+    std::string_view made;
+    Names objects;
+    Names services;
+    Names panels;
+    std::string_view ownName = {};
+};
+
+const Names constraintNames{"InitDisplacementConstraintCmd", "DisplacementConstraintGestureCmd",
+                            "CreateDisplacementConstraintCmd", "InitEditDisplacementConstraintCmd",
+                            "EditDisplacementConstraintGestureCmd"};
+const Names connectionNames{"InitConnectionCmd", "ConnectionGestureCmd", "CreateConnectionCmd",
+                            "InitEditConnectionCmd", "EditConnGestureCmd"};
+const Names enforcedMotionNames{"InitEnforcedMotionCmd", "EnforcedMotionGestureCmd",
+                                "CreateEnforcedMotionCmd", "InitEditEnforcedMotionCmd",
+                                "EditEnforcedMotionGestureCmd"};
+const Names interfacePointNames{"InitInterfacePointCmd", "InterfacePointGestureCmd", "CreateInterfacePoint",
+                                "InitEditInterfacePointCmd", "EditInterfacePointGestureCmd"};
+const Names compositeNames{"InitComposite",      "CompositeGesture",        "CreateCompositePanel",
+                           "CreateCompositePly", "ResetCompositeZoneLayer", "FlipCompositePanelDirection"};
+const Names pointMassNames{"InitPointMass2Cmd", "PointMassGestureCmd", "CreatePointMassAndInertia",
+                           "InitEditPointMassCmd", "EditPointMassGestureCmd"};
+const Names pointSensorNames{"InitPointSensorCmd", "PointSensorCommand", "CreatePointSensor",
+                             "PointSensorEditGesture"};
+const Names crossSectionNames{"InitXSensorCmd", "XSensorCommand", "CreateXSensor", "XSensorEditGesture"};
+const Names forceMomentNames{"InitForceMomentCmd",      "ForceMomentGestureCmd",   "CreateForceMomentCmd",
+                             "CreateLoadDefinitionCmd", "RemoveLoadDefinitionCmd", "CloneLoadDefinitionCmd"};
+const Names scenarioKindNames{"CreateBucklingScenario", "CreateLinearStaticScenario"};
+const Names thicknessNames{"CommonThicknessGesture",
+                           "AssignThickness",
+                           "EditThickness",
+                           "AutoAssignThickness",
+                           "SemiAutoAssignThickness",
+                           "RecalculateThickness",
+                           "RecalculateWholeThickness",
+                           "AssignConstantThickness",
+                           "RecalculateButtonExecute",
+                           "AssinThicknessInRecalculate",
+                           "CreateTaperSweptRefFaceAndPath"};
+
+// The registry's rows, in the order they are filed.
+const std::vector<Row> registryRows{
+    {"StudyBizLogic", {"CreateStudy"}, {}, {}},
+    {"ScenarioBizLogic",
+     {},
+     {"CreateModesScenario", "SetModelRep", "SetLoad", "SetConstraint"},
+     {},
+     "scenarioBizlogic"},
+    {"DynamicSceanrioBizLogic", {"CreateSequentialScenarios", "RunSeqScenario"}, {}, {}},
+    {"PressureGestureHandler", {"PressureLoadCommand"}, {}, {}},
+    {"EditPressureGestureHandler", {"PressureLoadEditGesture"}, {}, {}},
+    {"AssignPropertyBizlogic", {"AssignPropertyCmd", "AssignProperty"}, {}, {}},
+    {"EditAssignPropertyBizlogic", {"EditProperty"}, {}, {}},
+    {"AssignBeamBizlogic",
+     {},
+     {"AssignBeamCmd", "AssignBeam", "EditBeamAssignmentsCmd", "UnassignBeam"},
+     {},
+     "AssignBeamBizLogic"},
+    {"AutoThicknessBizlogic", thicknessNames, {}, {}},
+    {"CreateMaterialBizlogic",
+     {"CreateMaterialCmd", "CreateMaterial", "RemoveMaterial", "CloneMaterial"},
+     {},
+     {}},
+    {"SectionBizlogic",
+     {"CreateShellSectionCmd", "CreateShellSection", "RemoveShellSection", "CloneShellSection"},
+     {},
+     {}},
+    {"AnalysisReadinessCheckBizlogic", {"AnalysisReadinessCheck"}, {}, {}},
+    {"AsmRepBizLogic", {"AddAsmRep", "AddAsmRepWithTie"}, {}, {}},
+    {"GravityGestureHandler", {"GravityLoadCommand"}, {}, {}},
+    {"BeamBizlogic",
+     {"CreateBeamShape", "CloneBeamShape", "RemoveBeamShape", "CreateBeamSpan", "CloneBeamSpan",
+      "Show2DBeamSpan", "Show3DBeamSpan"},
+     {},
+     {}},
+    {"TiesToolPropertyStageButtonBizLogic", {"TiesToolProperty"}, {}, {}},
+    {"GlueGestureHandler", {"CreateGlueGestureCmd"}, {}, {}},
+    {"ODMVisibilityControl", {"ODMVisibilityControlCmd"}, {}, {}},
+    {"DisplacementConstraintBizLogicSS", {}, constraintNames, {}},
+    {"ConnectionBizLogicSS", {}, connectionNames, {}},
+    {"EnforcedMotionBizLogicSS", {}, enforcedMotionNames, {}},
+    {"SpanBizLogicSS", {}, {"InitSpan", "SpanGesture", "CreateSpan", "EditSpan"}, {}},
+    {"CoordinateSystemBizLogicSS",
+     {},
+     {"InitCoordinateSystem", "CoordinateSystemGesture", "CreateCoordinateSystem", "EditCoordinateSystem"},
+     {}},
+    {"JointBizLogicSS",
+     {},
+     {"InitJointCmd", "JointGestureCmd", "CreateJointCmd", "InitEditJointCmd", "EditJointCmd"},
+     {}},
+    {"ExportScenarioSettingsBizLogicSS", {}, {"ShowExportScenarioSettings"}, {}},
+    {"CoreSampleBizLogicSS", {}, {"InitCoreSample", "CoreSampleGesture"}, {}},
+    {"ObjectOrientationBizLogic", {}, {"ObjectOrientationCmd"}, {}},
+    {"HDFImportBizLogic", {}, {"ImportFerliskResultsCmd"}, {}},
+    {"PointMassBizLogicSS", {}, pointMassNames, {}},
+    {"InterfacePointBizLogicSS", {}, interfacePointNames, {}},
+    {"InterfacePointParamSS", {}, {}, interfacePointNames},
+    {"CompositeBizLogicSS", {}, compositeNames, compositeNames},
+    {"DisplacementConstraintDataSS", {}, {}, constraintNames},
+    {"ConnectionDataSS", {}, {}, connectionNames},
+    {"PointMassDataSS", {}, {}, pointMassNames},
+    {"PointSensorBizLogicSS", {}, pointSensorNames, {}},
+    {"PointSensorDataSS", {}, {}, pointSensorNames},
+    {"XSensorBizLogicSS", {}, crossSectionNames, {}},
+    {"XSensorDataSS", {}, {}, crossSectionNames},
+    {"ForceMomentBizLogicSS", {}, forceMomentNames, {}},
+    {"ForceMomentParamSS", {}, {}, forceMomentNames},
+    {"VariablePressureLoadBizLogicSS",
+     {},
+     {"InitVariablePressureLoadCmd", "VariablePressureLoadEditGesture"},
+     {"VariablePressureLoadEditGesture"}},
+    {"SysDampingDataSS", {}, {}, {"CreateDampingTable"}},
+    {"SysDampingBizLogicSS", {}, {"CreateDampingTable"}, {}},
+    {"LoadConstraintSequenceBizLogicSS", {}, {"AssociateLoadConstraintSequence"}, {}},
+    {"EnforcedMotionDataSS", {}, {}, enforcedMotionNames},
+    {"SimulationSettingsDataSS", {}, {}, {"SimSettings_BizLogic"}},
+    {"FreqRespSimSettingBizLogicSS", {}, {"EditFreqRespSimSetting"}, {}},
+    {"BucklingScenarioBizLogicSS", {}, scenarioKindNames, scenarioKindNames},
+    {"DiscreteTieBizLogicSS", {}, {"InitDiscreteTie", "DiscreteTieGesture", "CreateDiscreteTie"}, {}},
+};
+
+// Names whose tools the library does not have yet: each answers nothing from any table. A tool that
+// joins takes its names off this list, and the walk then holds them to their rows.
+const std::set<std::string>& notYetBuilt() {
+    static const std::set<std::string> names{
+        // the interactive thickness gesture and its commands
+        "CommonThicknessGesture", "AssignThickness", "RecalculateThickness", "RecalculateWholeThickness",
+        "AssignConstantThickness", "RecalculateButtonExecute", "CreateTaperSweptRefFaceAndPath",
+        // the readiness check
+        "AnalysisReadinessCheck",
+        // the beam-span tool
+        "InitSpan", "SpanGesture", "CreateSpan", "EditSpan",
+        // the joint tool's interactive commands
+        "InitJointCmd", "JointGestureCmd", "InitEditJointCmd",
+        // the core sample
+        "InitCoreSample", "CoreSampleGesture",
+        // the import of results files
+        "ImportFerliskResultsCmd",
+        // the interface-point tool
+        "InitInterfacePointCmd", "InterfacePointGestureCmd", "CreateInterfacePoint",
+        "InitEditInterfacePointCmd", "EditInterfacePointGestureCmd"};
+    return names;
+}
+
+// The names of one table over every row.
+std::set<std::string> filed(Names Row::*table) {
+    std::set<std::string> names;
+    for (const Row& row : registryRows) {
+        names.insert((row.*table).begin(), (row.*table).end());
+    }
+    return names;
+}
+
+// The class of a feature object, without its namespaces, as the library's type information names it.
+std::string className(const IBizlogic& object) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    if (status != 0 || !full) {
+        return typeid(object).name();
+    }
+    const std::string_view name(full.get());
+    const auto colon = name.rfind("::");
+    return std::string(colon == std::string_view::npos ? name : name.substr(colon + 2));
+}
+
+std::string serviceNameOf(const Row& row) {
+    if (!row.ownName.empty()) {
+        return std::string(row.ownName);
+    }
+    return std::string(registryServiceName) + ':' + std::string(row.made);
+}
+
+class CommandWalk : public LoadedComponent {
+  protected:
+    void SetUp() override {
+        LoadedComponent::SetUp();
+        ASSERT_EQ(start(), 0);
+        service = registryService();
+        ASSERT_FALSE(service.isNull());
+        registry = Zyn::ZynSmartPointer<ZynIBizLogicInterface>(service);
+        factory = registry->getBizlogicFactory();
+        ASSERT_NE(factory, nullptr);
+    }
+    void TearDown() override {
+        registry.release();
+        service.release();
+        LoadedComponent::TearDown();
+    }
+
+    Zyn::ZynIService service;
+    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
+    IBizlogicFactory* factory = nullptr;
+};
+
+TEST_F(CommandWalk, TheTablesHoldTheirCountsOfNames) {
+    const auto objects = filed(&Row::objects);
+    const auto services = filed(&Row::services);
+    const auto panels = filed(&Row::panels);
+    EXPECT_EQ(registryRows.size(), 50U);
+    EXPECT_EQ(objects.size(), 41U);
+    EXPECT_EQ(services.size(), 81U);
+    EXPECT_EQ(panels.size(), 50U);
+    std::set<std::string> all = objects;
+    all.insert(services.begin(), services.end());
+    all.insert(panels.begin(), panels.end());
+    EXPECT_EQ(all.size(), 123U);
+}
+
+TEST_F(CommandWalk, EveryFeatureObjectNameAnswersItsRowsOneObject) {
+    for (const Row& row : registryRows) {
+        const IBizlogic* first = nullptr;
+        for (const std::string& name : row.objects) {
+            if (notYetBuilt().contains(name)) {
+                continue;
+            }
+            const IBizlogic* object = factory->getBizlogic(name);
+            if (object == nullptr) {
+                ADD_FAILURE() << name << " answers no feature object";
+                continue;
+            }
+            EXPECT_EQ(className(*object), row.made) << name;
+            if (first == nullptr) {
+                first = object;
+            }
+            EXPECT_EQ(object, first) << name << " does not share its row's object";
+            EXPECT_TRUE(registry->getFeatureService(name).isNull()) << name;
+            EXPECT_TRUE(registry->getFeatureDataService(name).isNull()) << name;
+        }
+    }
+}
+
+TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
+    const auto services = filed(&Row::services);
+    const auto panels = filed(&Row::panels);
+    for (const Row& row : registryRows) {
+        std::uint64_t instance = 0;
+        for (const std::string& name : row.services) {
+            if (notYetBuilt().contains(name)) {
+                continue;
+            }
+            const Zyn::ZynIService found = registry->getFeatureService(name);
+            if (found.isNull()) {
+                ADD_FAILURE() << name << " answers no feature service";
+                continue;
+            }
+            EXPECT_EQ(found->getName(), serviceNameOf(row)) << name;
+            if (instance == 0) {
+                instance = found->getInstanceID();
+            }
+            EXPECT_EQ(found->getInstanceID(), instance) << name << " does not share its row's service";
+            // Every feature service is also a feature object.
+            EXPECT_NE(factory->getBizlogic(name), nullptr) << name;
+        }
+        for (const std::string& name : row.panels) {
+            const Zyn::ZynIService found = registry->getFeatureDataService(name);
+            if (found.isNull()) {
+                ADD_FAILURE() << name << " answers no panel data service";
+                continue;
+            }
+            EXPECT_EQ(found->getName(), serviceNameOf(row)) << name;
+        }
+    }
+    // A name of one service table only finds nothing in the other.
+    for (const std::string& name : services) {
+        if (!panels.contains(name)) {
+            EXPECT_TRUE(registry->getFeatureDataService(name).isNull()) << name;
+        }
+    }
+    for (const std::string& name : panels) {
+        if (!services.contains(name)) {
+            EXPECT_TRUE(registry->getFeatureService(name).isNull()) << name;
+            EXPECT_EQ(factory->getBizlogic(name), nullptr) << name;
+        }
+    }
+}
+
+TEST_F(CommandWalk, NamesOfToolsNotYetBuiltAnswerNothing) {
+    const auto objects = filed(&Row::objects);
+    const auto services = filed(&Row::services);
+    for (const std::string& name : notYetBuilt()) {
+        EXPECT_TRUE(objects.contains(name) || services.contains(name))
+            << name << " is no name of the registry";
+        EXPECT_EQ(factory->getBizlogic(name), nullptr) << name << " is built: take it off the list";
+        EXPECT_TRUE(registry->getFeatureService(name).isNull()) << name << " is built: take it off the list";
+    }
+}
+
+}  // namespace
+}  // namespace registry_test
