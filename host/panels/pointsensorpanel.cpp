@@ -3,12 +3,8 @@
 
 #include "host/panels/pointsensorpanel.h"
 
-#include <map>
-
-#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/pointsensorkeys.h"
-#include "host/panels/typedvalues.h"
-#include "host/registry/registryaccess.h"
+#include "host/panels/recordpanel.h"
 #include "plugins/modelingplugin/api/ipointsensordatainterface.h"
 
 namespace host {
@@ -17,46 +13,30 @@ namespace {
 
 namespace key = panelkey::pointsensor;
 using drovek::vorla::plugin::modeling::IPointSensorDataInterface;
-using Data = Zyn::ZynSmartPointer<IPointSensorDataInterface>;
 
-constexpr const char* panelSource = "panel";
-constexpr const char* refusedMessage = "MSG_POINT_SENSOR_PANEL_VALUE_REFUSED";
+constexpr const char* RefusedMessage = "MSG_POINT_SENSOR_PANEL_VALUE_REFUSED";
 
-Data panelData() {
-    Data data;
-    data.narrowFrom(RegistryAccess::featureDataService(key::Panel).target(), false);
-    return data;
-}
-
-using Field = typedvalue::RecordField<IPointSensorDataInterface>;
-
-const std::map<std::string, Field>& fields() {
+// The panel's fields and the data's setters they write through.
+const typedvalue::RecordFields<IPointSensorDataInterface>& fields() {
     using D = IPointSensorDataInterface;
     using typedvalue::flagField;
-    using typedvalue::numberField;
     using typedvalue::textField;
-    static const std::map<std::string, Field> all{
-        {key::AutoApplied, flagField<D>(&D::setIsAutoAppliedMode, panelSource)},
-        {key::Name, textField<D>(&D::setName, panelSource)},
-        {key::Description, textField<D>(&D::setDescription, panelSource)},
-        {key::Translational, flagField<D>(&D::setTranslationalChannelActive, panelSource)},
-        {key::X, flagField<D>(&D::setXChannelActive, panelSource)},
-        {key::Y, flagField<D>(&D::setYChannelActive, panelSource)},
-        {key::Z, flagField<D>(&D::setZChannelActive, panelSource)},
-        {key::Rotational, flagField<D>(&D::setRotationalChannelActive, panelSource)},
-        {key::RX, flagField<D>(&D::setRXChannelActive, panelSource)},
-        {key::RY, flagField<D>(&D::setRYChannelActive, panelSource)},
-        {key::RZ, flagField<D>(&D::setRZChannelActive, panelSource)},
-        {key::Alpha, numberField<D>(&D::setAlpha, panelSource)},
-        {key::Beta, numberField<D>(&D::setBeta, panelSource)},
-        {key::Gamma, numberField<D>(&D::setGamma, panelSource)},
-    };
+    static const auto all = typedvalue::withAngleFields<D>(
+        {
+            {key::AutoApplied, flagField<D>(&D::setIsAutoAppliedMode)},
+            {key::Name, textField<D>(&D::setName)},
+            {key::Description, textField<D>(&D::setDescription)},
+            {key::Translational, flagField<D>(&D::setTranslationalChannelActive)},
+            {key::X, flagField<D>(&D::setXChannelActive)},
+            {key::Y, flagField<D>(&D::setYChannelActive)},
+            {key::Z, flagField<D>(&D::setZChannelActive)},
+            {key::Rotational, flagField<D>(&D::setRotationalChannelActive)},
+            {key::RX, flagField<D>(&D::setRXChannelActive)},
+            {key::RY, flagField<D>(&D::setRYChannelActive)},
+            {key::RZ, flagField<D>(&D::setRZChannelActive)},
+        },
+        key::Alpha, key::Beta, key::Gamma);
     return all;
-}
-
-bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
-    const Data data = panelData();
-    return typedvalue::writeField(fields(), data.get(), refusedMessage, typedKey, value);
 }
 
 }  // namespace
@@ -64,9 +44,8 @@ bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
 // No Apply of the panel's own: Apply reaches the tool as the apply code, with the panel's values.
 // The panel is the same under each name the tool starts by.
 void PointSensorPanel::startFresh() {
-    for (const char* name : key::PanelNames) {
-        IPMAccessManager::instance().getPresentationModel(name)->bindRecord(&write, {});
-    }
+    typedvalue::bindPanels(key::PanelNames, typedvalue::recordWriter(key::Panel, fields(), RefusedMessage),
+                           {});
 }
 
 }  // namespace host

@@ -21,6 +21,9 @@ bool takeNumber(const Zyn::ZynAny_22_3& value,
                 drovek::vorla::plugin::modeling::SettedFloatValueWraper& number);
 bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point);
 
+// The source of a change the user made in a panel.
+inline constexpr const char* PanelSource = "panel";
+
 // Tells the user, with the panel's own message, that the typed key takes another kind of value.
 void refuse(const char* messageKey, const std::string& typedKey, const char* takes);
 
@@ -45,7 +48,7 @@ bool callSetter(Data& data, Setter setter, const char* source, const Value& valu
 }
 
 template <class Data, class Setter>
-RecordField<Data> flagField(Setter setter, const char* source) {
+RecordField<Data> flagField(Setter setter, const char* source = PanelSource) {
     return {[setter, source](Data& data, const Zyn::ZynAny_22_3& value) {
                 bool flag = false;
                 return static_cast<bool>(value >>= flag) && callSetter(data, setter, source, flag);
@@ -54,7 +57,7 @@ RecordField<Data> flagField(Setter setter, const char* source) {
 }
 
 template <class Data, class Setter>
-RecordField<Data> textField(Setter setter, const char* source) {
+RecordField<Data> textField(Setter setter, const char* source = PanelSource) {
     return {[setter, source](Data& data, const Zyn::ZynAny_22_3& value) {
                 icu::UnicodeString text;
                 return takeText(value, text) && callSetter(data, setter, source, text);
@@ -63,7 +66,7 @@ RecordField<Data> textField(Setter setter, const char* source) {
 }
 
 template <class Data, class Setter>
-RecordField<Data> numberField(Setter setter, const char* source) {
+RecordField<Data> numberField(Setter setter, const char* source = PanelSource) {
     return {[setter, source](Data& data, const Zyn::ZynAny_22_3& value) {
                 drovek::vorla::plugin::modeling::SettedFloatValueWraper number;
                 return takeNumber(value, number) && callSetter(data, setter, source, number);
