@@ -194,4 +194,14 @@ bool CoordiSysReparentingBizlogic::isCoordinateSystemReferenced(const ObjectPoin
     return false;
 }
 
+void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems, URModelingImpl1& record) {
+    if (systems.empty()) {
+        return;
+    }
+    auto* regrouping = new CoordiSysReparentingBizlogic();
+    regrouping->runExtraLogic(systems);
+    record.addExtraURLogicHandler(regrouping);
+    record.addExtraURData(systems);
+}
+
 }  // namespace drovek::vorla::plugin::modeling

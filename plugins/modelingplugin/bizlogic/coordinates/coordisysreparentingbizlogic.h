@@ -7,6 +7,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/eomobject.h"
+#include "host/api/undo/urmodelingimpl1.h"
 #include "plugins/modelingplugin/api/iextraurbizlogic.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -21,5 +22,9 @@ class CoordiSysReparentingBizlogic final : public IExtraURBizlogic {
     static bool isCoordinateSystemReferenced(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& system);
 };
+
+// Regroups the coordinate systems among `systems` now and hands the regrouping to `record`, which
+// runs it again after its undo and redo; an empty list leaves the record as it is.
+void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems, URModelingImpl1& record);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -209,15 +209,4 @@ void PointSensorBizLogicSS::refreshRepresentation(const EntityPointer& partEntit
     record.addObjectsNeedToBulkGenerate(objects);
 }
 
-void PointSensorBizLogicSS::regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
-                                                     URModelingImpl1& record) {
-    if (systems.empty()) {
-        return;
-    }
-    auto* regrouping = new CoordiSysReparentingBizlogic();
-    regrouping->runExtraLogic(systems);
-    record.addExtraURLogicHandler(regrouping);
-    record.addExtraURData(systems);
-}
-
 }  // namespace drovek::vorla::plugin::modeling

@@ -2,7 +2,6 @@
 // orientation session are taken at the start and given back at the end, and a sensor being edited
 // shows its glyph again when the tool ends.
 
-#include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/keys/coordinates.h"
@@ -10,11 +9,10 @@
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
-#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
-#include "plugins/modelingplugin/api/zyniobjectorientationbizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -29,21 +27,6 @@ constexpr int HighlightBlue = 0;
 constexpr std::int32_t PlainPickMode = 4;
 // Where the creation's own panel-data sender starts a new sensor.
 constexpr const char* StartSource = "BizLogic";
-
-Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry() {
-    return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
-}
-
-Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientationService() {
-    const auto found = registry();
-    return found ? softCast<ZynIObjectOrientationBizLogicInterface>(
-                       found->getFeatureService(host::commandname::ObjectOrientationCmd))
-                 : Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface>();
-}
-
-Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
-    return Zyn::ZynIService(Zyn::detail::toRoot(client));
-}
 
 }  // namespace
 
@@ -76,9 +59,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::startPointSensorTool() {
     setStage(SensorToolStarting);
     moveToRegionStages();
     if (firstStart) {
-        if (const auto service = orientationService()) {
-            service->startSession(asService(this));
-        }
+        startOrientationSession(this);
         setODMVisibility(true, odmcategory::Sensors);
         started_ = true;
     }
@@ -86,16 +67,8 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::startPointSensorTool() {
 }
 
 void PointSensorBizLogicSS::attachPanelData() {
-    panel_.detach();
-    dataService_.release();
-    if (const auto found = registry()) {
-        const Zyn::ZynIService service = found->getFeatureDataService(host::panelkey::pointsensor::Panel);
-        panel_.attach(softCast<IW2PropertyChangeHolderInterface>(service));
-        dataService_ = softCast<IPointSensorDataInterface>(service);
-    }
-    if (panel_.holder()) {
-        panelSubscription_.subscribe(panel_.holder(), this);
-    }
+    dataService_ = softCast<IPointSensorDataInterface>(
+        panel_.attachFiled(host::panelkey::pointsensor::Panel, panelSubscription_, this));
 }
 
 PointSensorBizLogicSS::Result PointSensorBizLogicSS::endPointSensorTool() {
@@ -121,9 +94,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::endPointSensorTool() {
     panel_.detach();
     dataService_.release();
     host::SelectFilter::instance().setPickMode(false, PlainPickMode, false);
-    if (const auto service = orientationService()) {
-        service->endSession(asService(this));
-    }
+    endOrientationSession(this);
     setODMVisibility(false, odmcategory::Sensors);
     started_ = false;
     return {};

@@ -9,15 +9,13 @@
 #include "host/api/selection/selectionmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-
-// The change kind of a removed entity.
-constexpr std::int32_t EntityRemoved = 3;
 
 // Order keys of the stage table: higher runs first.
 constexpr std::int32_t ManipulatorReleaseKey = 11;
@@ -130,7 +128,7 @@ bool PointSensorBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer
     if (applyingEdit_ || !edited || !entity || entity.target() != edited.target()) {
         return false;
     }
-    if (kind == EntityRemoved) {
+    if (kind == changekind::Removed) {
         // The sensor went to the trash: the next Apply makes a new sensor instead of writing there.
         releaseEditedSensor();
         if (dataService_) {

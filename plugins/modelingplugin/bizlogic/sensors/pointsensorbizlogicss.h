@@ -160,10 +160,6 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
                        const RegionPointer& region, Zyn::ZynIService& entity, Command& command);
     static void refreshRepresentation(const EntityPointer& partEntity,
                                       Zyn::EOM::IEOMPointSensorInterface& sensor, URModelingImpl1& record);
-    // The coordinate systems the sensors use move between the referenced and unreferenced groups,
-    // now and after each undo and redo of the record.
-    static void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
-                                         URModelingImpl1& record);
 
     std::uint32_t currentStage_ = SensorToolIdle;
     bool previewBuilt_ = false;

@@ -13,4 +13,24 @@ Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> objectOrientationSe
                : Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface>();
 }
 
+namespace {
+
+Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
+    return Zyn::ZynIService(Zyn::detail::toRoot(client));
+}
+
+}  // namespace
+
+void startOrientationSession(ZynIOrientationClientInterface* client) {
+    if (const auto service = objectOrientationService()) {
+        service->startSession(asService(client));
+    }
+}
+
+void endOrientationSession(ZynIOrientationClientInterface* client) {
+    if (const auto service = objectOrientationService()) {
+        service->endSession(asService(client));
+    }
+}
+
 }  // namespace drovek::vorla::plugin::modeling

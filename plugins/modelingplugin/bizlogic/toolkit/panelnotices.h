@@ -5,8 +5,11 @@
 // it by. The tool attaches the holder when it starts and detaches it when it ends; without one,
 // notices go nowhere.
 
+#include <string>
+
 #include "framework/bindings/zynsmartpointer.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -16,6 +19,11 @@ class PanelNotices {
 
     void attach(const Holder& holder) { holder_ = holder; }
     void detach() { holder_.release(); }
+    // Attaches the holder of the panel data the registry files under `command`, after detaching
+    // what was attached before, and lets `listener` hear the data's changes through `subscription`.
+    // Answers the data, empty without a registry or without data filed there.
+    Zyn::ZynIService attachFiled(const std::string& command, PropertyChangeSubscription& subscription,
+                                 IW2PropertyChangeHandlerInterface* listener);
     const Holder& holder() const { return holder_; }
 
     void notify(const char* key) const;

@@ -198,14 +198,6 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::placeSensorRecord(const EntityPoint
     return {};
 }
 
-void XSensorBizLogicSS::regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
-                                                 URModelingImpl1& record) {
-    auto* regrouping = new CoordiSysReparentingBizlogic();
-    regrouping->runExtraLogic(systems);
-    record.addExtraURLogicHandler(regrouping);
-    record.addExtraURData(systems);
-}
-
 // One region per cut body or mesh, in order; what is neither is left out.
 Zyn::EOM::IEOMApplicationRegionSequence XSensorBizLogicSS::buildCrossedRegions(const References& crossed,
                                                                                const ObjectPointer& owner) {

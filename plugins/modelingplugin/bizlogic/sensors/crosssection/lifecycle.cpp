@@ -10,7 +10,6 @@
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
-#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -36,14 +35,6 @@ constexpr std::uint32_t HostFirstHighlight = 0;
 // The pick mode the tool leaves behind.
 constexpr std::int32_t PlainPickMode = 4;
 
-Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry() {
-    return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
-}
-
-Zyn::ZynIService asService(ZynIOrientationClientInterface* client) {
-    return Zyn::ZynIService(Zyn::detail::toRoot(client));
-}
-
 }  // namespace
 
 // The host starts the tool again when it is resumed and when a sensor is opened for editing: the
@@ -68,9 +59,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::initializeTool() {
     host::SelectFilter::instance().showHideVertex(true);
     restartStages(true);
     if (firstStart) {
-        if (const auto service = objectOrientationService()) {
-            service->startSession(asService(this));
-        }
+        startOrientationSession(this);
         setODMVisibility(true, odmcategory::Sensors);
         started_ = true;
     }
@@ -79,16 +68,8 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::initializeTool() {
 }
 
 void XSensorBizLogicSS::attachPanelData() {
-    panel_.detach();
-    dataService_.release();
-    if (const auto found = registry()) {
-        const Zyn::ZynIService service = found->getFeatureDataService(host::panelkey::xsensor::Panel);
-        panel_.attach(softCast<IW2PropertyChangeHolderInterface>(service));
-        dataService_ = softCast<IXSensorDataInterface>(service);
-    }
-    if (panel_.holder()) {
-        panelSubscription_.subscribe(panel_.holder(), this);
-    }
+    dataService_ = softCast<IXSensorDataInterface>(
+        panel_.attachFiled(host::panelkey::xsensor::Panel, panelSubscription_, this));
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::finishTool() {
@@ -117,9 +98,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::finishTool() {
     if (auto* palette = host::InterfaceStub::getPMAccessManager()->getPresentationModel(Palette)) {
         palette->setValue(PaletteOption, Zyn::ZynAny_22_3(false), true);
     }
-    if (const auto service = objectOrientationService()) {
-        service->endSession(asService(this));
-    }
+    endOrientationSession(this);
     setODMVisibility(false, odmcategory::Sensors);
     started_ = false;
     return {};

@@ -4,14 +4,12 @@
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 
 #include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-
-// The change kind of a removed entity.
-constexpr std::int32_t EntityRemoved = 3;
 
 // Order keys of the stage table: higher runs first.
 constexpr std::int32_t ManipulatorDropKey = 12;
@@ -97,7 +95,7 @@ bool XSensorBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& en
         !host::EntityCompare::equals(entity, Zyn::ZynSmartPointer<appfw::IEntityInterface>(editedSensor_))) {
         return false;
     }
-    if (kind == EntityRemoved) {
+    if (kind == changekind::Removed) {
         releaseEditedSensor();
         if (dataService_) {
             dataService_->setEditEntity(ToolChangeSource, {});

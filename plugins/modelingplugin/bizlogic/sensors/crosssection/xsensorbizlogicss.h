@@ -194,8 +194,6 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::EOM::IEOMObjectSequence resolveCrossedObjects(const References& crossed);
     Result placeSensorRecord(const EntityPointer& container, const EntityPointer& sensor,
                              const icu::UnicodeString& successText, Command& command);
-    static void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems,
-                                         URModelingImpl1& record);
 
     std::int32_t currentStage_ = XSensorInactive;
     StageTransitionTable stageTable_;
