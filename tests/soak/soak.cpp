@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <utility>
 
+#include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/camera/virtualcamera.h"
@@ -16,9 +18,17 @@ namespace soak {
 
 namespace {
 
+using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+
 // Long enough to overflow any fixed buffer a field might keep.
 constexpr std::size_t hugeTextLength = 10000;
 constexpr std::int32_t aNumber = 3;
+// A real too large for any sum to stay finite, and how often a typed real comes with its set flag.
+constexpr double HugeReal = 1e300;
+constexpr double SetChance = 0.8;
+constexpr double Half = 0.5;
+// The names the soak types run from the initial and 1 to this.
+constexpr std::int32_t NameNumbers = 99;
 
 }  // namespace
 
@@ -34,6 +44,43 @@ std::vector<PanelValue> badTexts(char fill, bool emptyIsBad) {
     out.push_back(textValue("huge", std::string(hugeTextLength, fill)));
     out.push_back({"a number", Zyn::ZynAny_22_3(aNumber)});
     return out;
+}
+
+PanelField switchField(const std::string& key) {
+    return {key,
+            [](Context& context) {
+                return PanelValue{"a switch", Zyn::ZynAny_22_3(context.chance(Half))};
+            },
+            {textValue("a text", "on"), {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+PanelField realField(const std::string& key, double largest, std::uint16_t unitCode) {
+    const auto valueOf = [unitCode](const char* label, double value, Verdict verdict) {
+        return PanelValue{label, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, unitCode)), verdict};
+    };
+    return {key,
+            [largest, unitCode](Context& context) {
+                const double value = context.number(-largest, largest);
+                return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(
+                                                             context.chance(SetChance), value, unitCode))};
+            },
+            {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), Verdict::Unchanged),
+             valueOf("infinite", std::numeric_limits<double>::infinity(), Verdict::Unchanged),
+             valueOf("1e300", HugeReal, Verdict::Either),
+             textValue("a text", "north"),
+             {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+std::vector<PanelField> nameFields(const std::string& nameKey, const std::string& descriptionKey,
+                                   char initial) {
+    const std::vector<PanelValue> bad = badTexts(initial, false);
+    return {{nameKey,
+             [initial](Context& context) {
+                 return textValue("a name",
+                                  std::string(1, initial) + std::to_string(context.integer(1, NameNumbers)));
+             },
+             bad},
+            {descriptionKey, [](Context&) { return textValue("a description", "for the soak"); }, bad}};
 }
 
 namespace {
@@ -491,6 +538,10 @@ Report Soak::run() {
 
 Outcome answered(const Zyn::ZynResult_22_3& answer, Verdict verdict) {
     return {!answer.isOk(), verdict};
+}
+
+Outcome pressEscape(Context& context) {
+    return answered(context.tool()->key(host::GestureKeyCode::Escape));
 }
 
 bool registerTool(Tool tool) {

@@ -80,6 +80,17 @@ struct PanelField {
     std::vector<PanelValue> bad;
 };
 
+// The fields many panels share. A check mark: on or off at random, a text or nothing as bad values.
+PanelField switchField(const std::string& key);
+// A real in the panel's unit `unitCode`: good values within `largest` either side of zero, set or
+// not; bad ones NaN and an infinity (which the panel refuses as they are typed), 1e300, a text and
+// nothing.
+PanelField realField(const std::string& key, double largest, std::uint16_t unitCode);
+// The name of what the tool makes (`initial` and a number) and its description, with the bad texts
+// of `badTexts(initial, false)`: either may be left empty.
+std::vector<PanelField> nameFields(const std::string& nameKey, const std::string& descriptionKey,
+                                   char initial);
+
 // One action of a tool's own.
 struct Action {
     std::string name;
@@ -147,6 +158,9 @@ class Context {
     std::vector<host::BenchPart> parts_;
     host::ToolDriver* tool_ = nullptr;
 };
+
+// Escape pressed in the view of the running tool.
+Outcome pressEscape(Context& context);
 
 struct Settings {
     std::size_t actions = 2000;
