@@ -104,6 +104,7 @@ class DisplayDataManagerService final
     void setCoordinateSystemLabels(bool shown) override {
         DisplayState::instance().setCoordinateSystemLabels(shown);
     }
+    void setToolDisplayMode(bool on) override { DisplayState::instance().setToolDisplay(on); }
     void setMarkerDirections(const EntityReferenceSequence& entities,
                              const Zyn::ZynFloat3DPointSequence& directions) override {
         const std::size_t count = std::min(entities.size(), directions.size());

@@ -6,9 +6,11 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/displayentities.h"
+#include "host/api/display/jointpreviews.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/display.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/model/part.h"
 #include "host/geometry/bodyqueries.h"
@@ -302,6 +304,100 @@ class AxesDisplay final : public DisplayEntity<IAxesDisplayEntityInterface> {
     }
 };
 
+// The joint glyph: placed, it shows its origin and, with its axis, the axis's tip one unit along
+// the placement's z column.
+class JointPreviewDisplay final : public DisplayEntity<IJointPreviewEntityInterface> {
+  public:
+    using DisplayEntity::DisplayEntity;
+    void setJointKind(std::int32_t kind) override { kind_ = kind; }
+    void setSideEmphasis(bool side1, bool side2) override { emphasis_ = {side1, side2}; }
+    void setColours(const GlyphColour& first, const GlyphColour& second) override {
+        colours_ = {first, second};
+    }
+    void setSideReferences(const EntityReferenceSequence& side1,
+                           const EntityReferenceSequence& side2) override {
+        side1_ = side1;
+        side2_ = side2;
+    }
+    void setPlacement(const Zyn::ZynSequence<double>& matrix) override {
+        placed_ = matrix.size() == Matrix4().size();
+        if (placed_) {
+            std::copy(matrix.begin(), matrix.end(), placement_.begin());
+        }
+    }
+    void setOrientation(const Matrix3& orientation) override { orientation_ = orientation; }
+    void setFlags(bool outline, bool settled) override {
+        outline_ = outline;
+        settled_ = settled;
+    }
+    void setAxisVisible(bool visible) override { axisVisible_ = visible; }
+
+  private:
+    static constexpr std::size_t RowLength = 4;
+    static constexpr std::size_t LocationColumn = 3;
+    static constexpr std::size_t AxisColumn = 2;
+
+    std::vector<Zyn::ZynFloat3DPoint> compute() override {
+        if (!placed_) {
+            return {};
+        }
+        const auto at = [this](std::size_t row, std::size_t column) {
+            return placement_[row * RowLength + column];
+        };
+        shown_.origin = {at(0, LocationColumn), at(1, LocationColumn), at(2, LocationColumn)};
+        std::vector<Zyn::ZynFloat3DPoint> points{toFloat(shown_.origin)};
+        if (axisVisible_) {
+            points.push_back(
+                toFloat({shown_.origin.x + at(0, AxisColumn), shown_.origin.y + at(1, AxisColumn),
+                         shown_.origin.z + at(2, AxisColumn)}));
+        }
+        return points;
+    }
+
+    std::int32_t kind_ = 0;
+    std::pair<bool, bool> emphasis_{false, false};
+    std::pair<GlyphColour, GlyphColour> colours_;
+    EntityReferenceSequence side1_;
+    EntityReferenceSequence side2_;
+    bool placed_ = false;
+    Matrix4 placement_{};
+    Matrix3 orientation_{};
+    bool outline_ = false;
+    bool settled_ = true;
+    bool axisVisible_ = false;
+};
+
+// Markers of one type at points; it shows the points.
+class MarkerDisplay final : public DisplayEntity<IMarkerDisplayEntityInterface> {
+  public:
+    using DisplayEntity::DisplayEntity;
+    void clearMarkers() override { markers_.clear(); }
+    void setMarkers(const icu::UnicodeString& type, std::int32_t style, float size, const GlyphColour& colour,
+                    const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) override {
+        markerType_ = type;
+        style_ = style;
+        size_ = size;
+        colour_ = colour;
+        markers_.assign(points.begin(), points.end());
+    }
+    bool getMarkerPoint(std::uint32_t index, Zyn::ZynFloat3DPoint& point) override {
+        if (index >= markers_.size()) {
+            return false;
+        }
+        point = markers_[index];
+        return true;
+    }
+
+  private:
+    std::vector<Zyn::ZynFloat3DPoint> compute() override { return markers_; }
+
+    icu::UnicodeString markerType_;
+    std::int32_t style_ = 0;
+    float size_ = 0.0F;
+    GlyphColour colour_;
+    std::vector<Zyn::ZynFloat3DPoint> markers_;
+};
+
 }  // namespace
 
 Zyn::ZynSmartPointer<IEntityInterface> makeDisplayEntity(const icu::UnicodeString& type,
@@ -314,6 +410,12 @@ Zyn::ZynSmartPointer<IEntityInterface> makeDisplayEntity(const icu::UnicodeStrin
     }
     if (type == host::entitytype::AxesPreview) {
         return EntityPointer(static_cast<IEntityInterface*>(new AxesDisplay(type, name)));
+    }
+    if (type == host::entitytype::JointPreview) {
+        return EntityPointer(static_cast<IEntityInterface*>(new JointPreviewDisplay(type, name)));
+    }
+    if (type == host::entitytype::TransientMarker) {
+        return EntityPointer(static_cast<IEntityInterface*>(new MarkerDisplay(type, name)));
     }
     return {};
 }

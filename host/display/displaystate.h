@@ -130,6 +130,9 @@ class DisplayState {
     void setCoordinateSystemLabels(bool shown) { coordinateLabels_ = shown; }
     bool coordinateSystemLabels() const { return coordinateLabels_; }
     std::size_t coordinateSystemsLabelled() const { return coordinateLabels_ ? coordinateSystemsDrawn() : 0; }
+    // Whether a running tool has the view draw its own display over the model.
+    void setToolDisplay(bool on) { toolDisplay_ = on; }
+    bool isToolDisplay() const { return toolDisplay_; }
 
     // The picks the view shows as snapped; empty when none.
     const Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface>& pickContainer() const {
@@ -168,6 +171,7 @@ class DisplayState {
     std::map<std::uint64_t, ShownPreview> previews_;
     std::map<EntityReference, EntityReferenceSequence> coordinatePieces_;
     bool coordinateLabels_ = false;
+    bool toolDisplay_ = false;
     std::set<std::int64_t> gluedMeshes_;
     std::uint64_t glueChanges_ = 0;
     std::uint64_t nextPreview_ = 1;

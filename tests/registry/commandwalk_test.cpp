@@ -163,8 +163,6 @@ const std::set<std::string>& notYetBuilt() {
         "AnalysisReadinessCheck",
         // the beam-span tool
         "InitSpan", "SpanGesture", "CreateSpan", "EditSpan",
-        // the joint tool's interactive commands
-        "InitJointCmd", "JointGestureCmd", "InitEditJointCmd",
         // the core sample
         "InitCoreSample", "CoreSampleGesture",
         // the import of results files

@@ -97,6 +97,9 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
                                       const HighlightEntitySeq& pieces) = 0;
     virtual Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> getHighlightAttributes(
         std::uint32_t channel) = 0;
+    // The tool display: while a tool that shows its own glyphs runs, the view draws the model as
+    // the background of the tool's display.
+    virtual void setToolDisplayMode(bool on) = 0;
 };
 
 }  // namespace host

@@ -8,6 +8,10 @@ inline constexpr const char16_t* InterfacePoint = u"Simulation.Modeling.Interfac
 inline constexpr const char16_t* InterfacePointContainer = u"Simulation.Modeling.InterfacePoint.Container";
 inline constexpr const char16_t* Joint = u"Simulation.Modeling.Joint";
 inline constexpr const char16_t* JointGroup = u"Simulation.Modeling.JointGroup";
+// The joint tool's glyphs in the view, and the type of the axis markers it shows.
+inline constexpr const char16_t* JointPreview = u"Simulation.Modeling.Joint.Preview";
+inline constexpr const char16_t* TransientMarker = u"Simulation.Modeling.Transient.Marker";
+inline constexpr const char16_t* TransientMarkerVertex = u"Simulation.Modeling.Transient.Marker.Vertex";
 }  // namespace host::entitytype
 
 // Class names of model objects.

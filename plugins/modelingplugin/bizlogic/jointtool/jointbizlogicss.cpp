@@ -18,14 +18,37 @@ constexpr std::int32_t FirstKind = 1;
 }  // namespace
 
 JointBizLogicSS::JointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::JointBizLogicSSBase(access) {}
+    : generated::JointBizLogicSSBase(access), session_(this) {
+    bindGestures();
+    buildPropertyTable();
+    addStageTransitions();
+}
 
-JointBizLogicSS::~JointBizLogicSS() = default;
+// The session attachment and the observation of joints withdraw themselves; a running tool is not
+// ended here.
+JointBizLogicSS::~JointBizLogicSS() {
+    preview_.removePreviewEntity();
+    preview_.removeMarkerEntity();
+    previewEntity_.release();
+    markerEntity_.release();
+}
 
 void JointBizLogicSS::moveToStage(std::int32_t next) {
     const std::int32_t old = stage_;
     stage_ = next;
     stageTable_.fire(old, next, true);
+}
+
+void JointBizLogicSS::restartStages() {
+    moveToStage(stage::Initialise);
+    moveToStage(stage::Side1);
+}
+
+void JointBizLogicSS::backToAxisLocation() {
+    if (stage_ == stage::AxisManipulator) {
+        stage_ = stage::AxisLocation;
+        stageTable_.fire(stage::AxisManipulator, stage::AxisLocation, true);
+    }
 }
 
 void JointBizLogicSS::notifyDataPropertyChanged(const std::string& name) {
@@ -70,6 +93,10 @@ void JointBizLogicSS::setAxisOrientation(const SettedFloatValueWraper& alpha,
     data.alphaChanged = true;
     data.betaChanged = true;
     data.gammaChanged = true;
+    refreshJointPreview();
+    if (stage_ == stage::AxisManipulator) {
+        showAxisManipulator();
+    }
 }
 
 std::int32_t JointBizLogicSS::getCurrentStage() {

@@ -1,38 +1,59 @@
 #pragma once
-// The joint tool's service: it creates a joint from the joint's parameter bundle, edits one (the
-// whole joint, or its kind alone), removes joints and the joints of joint groups, and refits a
-// joint to a changed model, each change handing back the undo/redo command the host stacks. The
-// model work is `JointHelper::updateJoint`'s; the service adds the joint's entity, its place under
-// its instance's joint group, the messages and the regrouping of the coordinate systems the joint
-// uses. The registry keeps one instance, filed under the tool's command names; the panel's record
-// lives in the host's joint panel, which lends its data service to the tool.
+// The joint tool: the user picks the first side, the second side and, unless the axis is found from
+// the sides, the axis point, turns the axis with its transform manipulator, and applies, by the
+// panel's Apply or by the tool itself as soon as the picks are complete. The preview shows the joint
+// between its sides and the axis point; each change of stage runs the actions of the stage table.
+// Apply sends the panel's record and the picks to "CreateJointCmd" (or "EditJointCmd" for the joint
+// being edited), which come back to `createJoint` and `editJoint`. The service also removes joints
+// and the joints of joint groups, and refits a joint to a changed model, each change handing back
+// the undo/redo command the host stacks. The registry keeps one instance, filed under the tool's
+// command names; the panel's record lives in the host's joint panel, which lends its data service.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/databunch.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/connections/joints.h"
+#include "host/api/display/highlightmanager.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/jointdataservice.h"
+#include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/jointbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/previews/jointpreview.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 class JointBizLogicSS final : public generated::JointBizLogicSSBase,
                               public IBizlogic,
+                              public GestureEventHandlerImpl,
+                              public host::ISessionObserver,
+                              public host::EntityObserver,
                               public host::DataServiceWrapper<ModelingServiceModule::IJointDataService> {
   public:
     using Result = Zyn::ZynResult_22_3;
     using References = host::EntityReferenceSequence;
+    using Event = host::GestureEventParameter;
     using RepPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface>;
 
     explicit JointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
     ~JointBizLogicSS() override;
 
+    // A panel property the joint panel announces; nothing while the tool is at rest.
     void propertyChanged(std::string name) override;
+    using GestureEventHandlerImpl::propertyChanged;
     Result createJoint(const Zyn::CmdParameters& parameters, EntityPointer& joint, Command& command) override;
     Result editJoint(const EntityPointer& joint, const Zyn::CmdParameters& parameters,
                      Command& command) override;
@@ -59,8 +80,17 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override {}
-    void hideTransformManipulator() override {}
+    void showTransformManipulator() override;
+    void hideTransformManipulator() override;
+
+    void sessionChanged(std::int32_t /*change*/) override {}
+    // An undo or redo that changes the joint being edited starts the stages over.
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
+    using host::EntityObserver::entityChanged;
+
+    // The entity types a side and the axis point may be picked on.
+    static const Zyn::ZynSequence<std::uint32_t>& regionPickTypes();
+    static const Zyn::ZynSequence<std::uint32_t>& axisPickTypes();
 
     // The localised name of a joint kind; an unknown kind reads as revolute.
     static icu::UnicodeString jointUITypeName(std::int32_t kind);
@@ -73,11 +103,94 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
     const References& region1Picks() const { return region1Picks_; }
     const References& region2Picks() const { return region2Picks_; }
     const References& axisPicks() const { return axisPicks_; }
+    const std::shared_ptr<host::UTMHelper>& manipulator() const { return manipulator_; }
 
   private:
+    using PanelData = ModelingServiceModule::JointPanelData;
+    using PropertyHandler = void (JointBizLogicSS::*)(PanelData&);
+    struct PropertyTableEntry {
+        std::string name;
+        PropertyHandler handler;
+    };
+    using ReferenceList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+    using ReferenceLists = std::vector<ReferenceList>;
+
+    // Construction: the gesture handlers, the panel's property table and the stage table.
+    void bindGestures();
+    void buildPropertyTable();
+    void addStageTransitions();
+
     // Stores the stage and runs the change's transitions, also when the stage stays.
     void moveToStage(std::int32_t next);
+    // Through the panel's first stage back to the first side.
+    void restartStages();
+    // From the manipulator back to the axis stage, once the axis point is gone.
+    void backToAxisLocation();
+    // From the axis stage to the manipulator, once the axis is placed.
+    void forwardToAxisManipulator();
     void notifyDataPropertyChanged(const std::string& name);
+
+    // Start and end of one use of the tool.
+    Result onToolStarted();
+    Result onToolEnded();
+    void startPreview();
+    void endPreview();
+
+    // Gestures.
+    Result onPick(const Event& event, const References& picked);
+    void pickSide(const References& picked);
+    void pickAxis(const Event& event, const References& picked);
+    std::optional<Zyn::ZynDouble3DPoint> axisPointOf(const Event& event,
+                                                     const host::EntityReference& pick) const;
+    Result onNextStage(const Event& event, const References& picks);
+    Result onPreviousStage(const Event& event, const References& picks);
+    Result onKeyEvent(const Event& event, const References& picks);
+    Result onLocationRequest(const Event& event, const References& picks);
+    Result forwardToManipulator(const Event& event, const References& picks);
+    Result onPointerMoved(const Event& event, const References& picks);
+    Result onPreselection(const Event& event, const References& hovered);
+    Result onPickedListDecoded(const Event& event, const References& picks);
+    Result onUndoRedoEvent();
+
+    // The panel's properties.
+    void onAutoAppliedModeChanged(PanelData& data);
+    void onApplyCommand(PanelData& data);
+    void onJointTypeChanged(PanelData& data);
+    void onAutoAxisChanged(PanelData& data);
+    void onAxisLocationChanged(PanelData& data);
+    void onAxisOrientationChanged(PanelData& data);
+
+    // Apply and the panel's record.
+    DataBunch jointBundle(const PanelData& data, ReferenceLists& lists) const;
+    void initJointPanelData();
+    void loadEditedJoint(PanelData& data, Zyn::EOM::IEOMJointRepInterface& rep);
+
+    // Stage actions.
+    void setAxisPickFilter();
+    void setRegionPickFilter(const std::string& stageName);
+    void highlightRegion1Picks(bool clearOnly);
+    void highlightRegion2Picks(bool clearOnly);
+    void highlightAxisPicks(bool clearOnly);
+    void highlightSide(std::uint32_t index, const References& picks, bool clearOnly);
+    void clearHighlight(std::uint32_t index);
+    void highlightPicks(std::uint32_t index, host::HighlightMode mode, const References& picks);
+    void syncHostSelection(const References& picks);
+    void showEditedJoint(bool show);
+    void setToolDisplay(bool on);
+    void updateAtMouseInstruction();
+    void updateJointIcons();
+    void updateLocationOrientation();
+    bool showHideCoordInputPanel(const char* request);
+    bool isCoordInputPanelVisible();
+
+    // Preview and manipulator.
+    void refreshJointPreview();
+    bool getAxisLocation(Zyn::ZynDouble3DPoint& point) const;
+    Result toJointCoordSys(host::UTMPosition& position) const;
+    host::UTMPosition panelPosition(const Zyn::ZynDouble3DPoint& at) const;
+    void showAxisManipulator();
+    void onManipulatorPreview(const host::UTMPosition& position);
+    void onManipulatorTransform(host::UTMPosition& position);
     // The panel's derived values.
     void updateApplyEnable();
     void updateAxisLocationEnable();
@@ -101,9 +214,22 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
 
     std::int32_t stage_ = 0;
     StageTransitionTable stageTable_;
+    std::uint32_t region1Highlight_ = 0;
+    std::uint32_t region2Highlight_ = 0;
+    std::uint32_t axisHighlight_ = 0;
     References region1Picks_;
     References region2Picks_;
     References axisPicks_;
+    std::shared_ptr<host::UTMHelper> manipulator_;
+    std::vector<PropertyTableEntry> propertyTable_;
+    bool ignoreNextPick_ = false;
+    Zyn::ZynSmartPointer<IJointEntityInterface> editedJoint_;
+    JointPreview preview_;
+    JointPreview::PreviewPointer previewEntity_;
+    JointPreview::MarkerPointer markerEntity_;
+    // Withdrawn when the tool goes, so that no notice reaches it afterwards.
+    SessionAttachment session_;
+    TypeObservation jointObservation_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "host/api/display/jointpreviews.h"
+
 namespace drovek::vorla::plugin::modeling::joint {
 
 namespace stage {
@@ -30,9 +32,25 @@ inline constexpr const char* Side2 = "#FFFF00FF";
 inline constexpr const char* Axis = "#FFFFFF00";
 }  // namespace colour
 
+// The glyph's colours: before the axis point is known, and placed at it.
+inline constexpr host::GlyphColour NeutralColour{0xFF, 0xFF, 0xFF};
+inline constexpr host::GlyphColour LocatedColour{0xFF, 0x00, 0xFF};
+
 inline constexpr const char* StageNames[] = {"Joint_Stage_1", "Joint_Stage_2", "Joint_Stage_3"};
 inline constexpr const char* StageTooltips[] = {
     "Tooltip_Joint_1stStage_Button", "Tooltip_Joint_2ndStage_Button", "Tooltip_Joint_3rdStage_Button"};
+
+// The side stages' names, which name their pick filters.
+inline constexpr const char* RegionStage1 = "region1";
+inline constexpr const char* RegionStage2 = "region2";
+
+// The requests the tool sends its coordinate-input panel.
+inline constexpr const char* CoordInputHide = "hide";
+inline constexpr const char* CoordInputSwitch = "switch";
+
+// The pick modes of the axis stage (one entity) and of the side stages (adding to the selection).
+inline constexpr std::int32_t OnePickMode = 4;
+inline constexpr std::int32_t SidePickMode = 2;
 
 // A side's distribution mode as the bundle carries it.
 namespace distribution {

@@ -44,35 +44,28 @@ void JointBizLogicSS::clearStage(std::int32_t button) {
     }
     if (button == button::Side1 || button == button::Side2) {
         const bool first = button == button::Side1;
-        (first ? region1Picks_ : region2Picks_) = {};
+        References& side = first ? region1Picks_ : region2Picks_;
+        side = {};
+        if (stage_ == (first ? stage::Side1 : stage::Side2)) {
+            syncHostSelection(side);
+            updateLocationOrientation();
+        } else if (first) {
+            highlightRegion1Picks(true);
+        } else {
+            highlightRegion2Picks(true);
+        }
     } else if (button == button::Axis) {
         axisPicks_ = {};
         clearAxisLocation();
-        if (stage_ == stage::AxisManipulator) {
-            stage_ = stage::AxisLocation;
-            stageTable_.fire(stage::AxisManipulator, stage::AxisLocation, true);
-        }
+        backToAxisLocation();
     }
     if (!isAutoAppliedMode()) {
         updateApplyEnable();
     }
+    refreshJointPreview();
     updateDistributionMode();
     notifyDataPropertyChanged(key::Populated);
     notifyDataPropertyChanged(key::TipColor);
-}
-
-// The panel's angles reach the axis manipulator, which is shown in the manipulator stage only.
-void JointBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
-    if (stage_ != stage::AxisManipulator) {
-        return;
-    }
-}
-
-// The panel's properties reach the tool while it runs; at rest it takes none.
-void JointBizLogicSS::propertyChanged(std::string /*name*/) {
-    if (stage_ == stage::Idle) {
-        return;
-    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling

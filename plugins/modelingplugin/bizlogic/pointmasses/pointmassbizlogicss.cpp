@@ -20,6 +20,7 @@
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesevtfunsimp.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -43,15 +44,6 @@ constexpr std::array<const char16_t*, 9> geometryTypes{host::entitytype::FEMNode
 constexpr std::array<const char16_t*, 2> pointTypes{host::entitytype::FEMNode, u"VERTEX"};
 constexpr std::array<const char16_t*, 2> tieReferencePointTypes{
     host::entitytype::DiscreteTieRigidReferencePoint, host::entitytype::DiscreteTieCompliantReferencePoint};
-
-template <std::size_t Count>
-Zyn::ZynSequence<std::uint32_t> typeIdsOf(const std::array<const char16_t*, Count>& types) {
-    Zyn::ZynSequence<std::uint32_t> ids;
-    for (const char16_t* type : types) {
-        ids.push_back(host::filterTypeId(icu::UnicodeString(type)));
-    }
-    return ids;
-}
 
 void append(Zyn::ZynSequence<std::uint32_t>& to, const Zyn::ZynSequence<std::uint32_t>& ids) {
     for (const std::uint32_t id : ids) {
@@ -163,10 +155,10 @@ bool PointMassBizLogicSS::manipulatorShown() {
 }
 
 Zyn::ZynSequence<std::uint32_t> PointMassBizLogicSS::entityTypeSet(std::uint32_t mask) {
-    static const Zyn::ZynSequence<std::uint32_t> geometry = typeIdsOf(geometryTypes);
-    static const Zyn::ZynSequence<std::uint32_t> points = typeIdsOf(pointTypes);
+    static const Zyn::ZynSequence<std::uint32_t> geometry = pickTypeIds(geometryTypes);
+    static const Zyn::ZynSequence<std::uint32_t> points = pickTypeIds(pointTypes);
     static const Zyn::ZynSequence<std::uint32_t> pointMasses =
-        typeIdsOf(std::array<const char16_t*, 1>{host::entitytype::PointMass});
+        pickTypeIds(std::array<const char16_t*, 1>{host::entitytype::PointMass});
     Zyn::ZynSequence<std::uint32_t> ids;
     if ((mask & picktypes::Geometry) != 0) {
         append(ids, geometry);
@@ -178,7 +170,7 @@ Zyn::ZynSequence<std::uint32_t> PointMassBizLogicSS::entityTypeSet(std::uint32_t
         append(ids, pointMasses);
     }
     if ((mask & picktypes::TieReferencePoints) != 0) {
-        append(ids, typeIdsOf(tieReferencePointTypes));
+        append(ids, pickTypeIds(tieReferencePointTypes));
     }
     return ids;
 }

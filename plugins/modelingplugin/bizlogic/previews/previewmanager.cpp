@@ -3,6 +3,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/commonservice.h"
+#include "host/api/entity/entityfactory.h"
 #include "plugins/modelingplugin/bizlogic/previews/previewkinds.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -140,6 +141,27 @@ void PreviewManager::addPart(std::uint32_t id, const icu::UnicodeString& name, R
     }
     (void)entity->setParent(group);
     (void)group->addChild(entity);
+}
+
+EntityPointer makeDisplayEntity(const char16_t* name, const char16_t* type) {
+    return host::ServiceHelper::getEntityFactory()->createDisplayEntity(name, type, 0, {});
+}
+
+void placeUnder(const EntityPointer& group, const EntityPointer& entity) {
+    (void)group->addChild(entity);
+    (void)entity->setParent(group);
+}
+
+void removeDisplayEntity(EntityPointer& entity) {
+    if (!entity) {
+        return;
+    }
+    if (const auto parent = entity->getParent()) {
+        (void)parent->removeChild(entity);
+    }
+    (void)entity->setParent(EntityPointer());
+    (void)host::ServiceHelper::getEntityFactory()->deleteDisplayEntity(entity);
+    entity = EntityPointer();
 }
 
 EntityPointer PreviewManager::layerEntity() const {

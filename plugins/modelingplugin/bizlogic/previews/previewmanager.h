@@ -55,6 +55,14 @@ struct PartSlot {
 // The colour of a spider: white draws it highlighted.
 void setSpiderColor(RepProperty& spider, std::uint32_t rgb);
 
+// A display entity of the host's view (one that computes what it shows), made by the entity factory;
+// empty for a type the view has none of.
+EntityPointer makeDisplayEntity(const char16_t* name, const char16_t* type);
+// The group holds the entity as a child, and the entity names the group its parent.
+void placeUnder(const EntityPointer& group, const EntityPointer& entity);
+// Takes a display entity out of its parent and out of the view; the pointer is left empty.
+void removeDisplayEntity(EntityPointer& entity);
+
 // Draws the part again: optionally shows or hides it, marks it changed and updates the browser
 // node of its entity, so that the view asks it for its geometry.
 void refresh(RepProperty& part, const EntityPointer& entity, bool setVisible, bool visible);

@@ -34,14 +34,7 @@ Zyn::ZynDouble3DPoint cross(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble
 // A display entity of the view, made by the entity factory and placed under the group.
 template <class Display>
 Zyn::ZynSmartPointer<Display> makeDisplay(const char16_t* name, const char16_t* type) {
-    const auto entity = host::ServiceHelper::getEntityFactory()->createDisplayEntity(name, type, 0, {});
-    return Zyn::ZynSmartPointer<Display>(Zyn::ZynIService(entity));
-}
-
-void placeUnder(const EntityPointer& group, const Zyn::ZynIService& display) {
-    const EntityPointer entity(display);
-    (void)group->addChild(entity);
-    (void)entity->setParent(group);
+    return Zyn::ZynSmartPointer<Display>(Zyn::ZynIService(makeDisplayEntity(name, type)));
 }
 
 std::unique_ptr<GraphTesslation> marker(std::uint32_t color, const char* name) {
@@ -73,12 +66,12 @@ void XSectionPreview::build() {
     if (section_) {
         section_->setFilled(true);
         section_->hide();
-        placeUnder(group, section_);
+        placeUnder(group, EntityPointer(section_));
     }
     axesDisplay_ = makeDisplay<host::IAxesDisplayEntityInterface>(u"Axes", host::entitytype::AxesPreview);
     if (axesDisplay_) {
         axesDisplay_->hide();
-        placeUnder(group, axesDisplay_);
+        placeUnder(group, EntityPointer(axesDisplay_));
     }
     planeDisplay_ =
         makeDisplay<host::IPlaneDisplayEntityInterface>(u"Plane", host::entitytype::XSectionPlanePreview);
@@ -89,7 +82,7 @@ void XSectionPreview::build() {
         planeDisplay_->setFilled(true);
         planeDisplay_->setTransparency(kPlaneTransparency);
         planeDisplay_->hide();
-        placeUnder(group, planeDisplay_);
+        placeUnder(group, EntityPointer(planeDisplay_));
     }
     plane_.replace(marker(kPlaneMarkerColor, PlaneMarker))->setOpacity(kPlaneMarkerOpacity);
     addPart(PlaneId, u"Plane", plane_);
@@ -116,15 +109,7 @@ void XSectionPreview::tearDown() {
 }
 
 void XSectionPreview::removeEntity(EntityPointer& entity) {
-    if (!entity) {
-        return;
-    }
-    if (const auto parent = entity->getParent()) {
-        (void)parent->removeChild(entity);
-    }
-    (void)entity->setParent(EntityPointer());
-    (void)host::ServiceHelper::getEntityFactory()->deleteDisplayEntity(entity);
-    entity = EntityPointer();
+    removeDisplayEntity(entity);
 }
 
 void XSectionPreview::setSelection(const host::EntityReferenceSequence& references) {

@@ -164,7 +164,10 @@ const std::array rows{
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
     panelDataService(host::commandname::pointmass::EditGesture,
                      &ZynIBizLogicServiceAccess::createPointMassDataSS),
+    featureService(host::commandname::joint::Init, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
+    featureService(host::commandname::joint::Gesture, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     featureService(host::commandname::joint::Create, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
+    featureService(host::commandname::joint::InitEdit, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     featureService(host::commandname::joint::Edit, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     // The composite tool is its own panel's data service under each of its names.
     featureService(host::commandname::InitComposite, &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),

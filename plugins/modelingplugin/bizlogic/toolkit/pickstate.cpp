@@ -6,6 +6,7 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -39,6 +40,14 @@ void loadRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& r
         remotePoint = *location;
         hasRemotePoint = true;
     }
+}
+
+Zyn::ZynSequence<std::uint32_t> pickTypeIds(std::span<const char16_t* const> typeKeys) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    for (const char16_t* type : typeKeys) {
+        ids.push_back(host::filterTypeId(icu::UnicodeString(type)));
+    }
+    return ids;
 }
 
 bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
@@ -31,6 +32,9 @@ void loadRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& r
 bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,
                                const Zyn::ZynSequence<std::uint64_t>& typeIds,
                                host::EntityReferenceSequence& kept);
+
+// The type ids the pick filters keep for entity type keys, in the order of the keys.
+Zyn::ZynSequence<std::uint32_t> pickTypeIds(std::span<const char16_t* const> typeKeys);
 
 // A region holds one node-tie reference point, alone: of several picked alone the first is kept, and
 // picked with other entities they are dropped. The user is told either way; the message on several

@@ -98,11 +98,7 @@ std::vector<const char16_t*> pickableTypes(std::uint32_t mask) {
 }  // namespace
 
 Zyn::ZynSequence<std::uint32_t> ForceMomentPicks::getPickableTypeIds(std::uint32_t mask) {
-    Zyn::ZynSequence<std::uint32_t> ids;
-    for (const char16_t* type : pickableTypes(mask)) {
-        ids.push_back(host::filterTypeId(icu::UnicodeString(type)));
-    }
-    return ids;
+    return pickTypeIds(pickableTypes(mask));
 }
 
 host::EntityReferenceSequence ForceMomentPicks::filtered(const References& picks, std::uint32_t mask) {
