@@ -2,21 +2,18 @@
 
 #include <unicode/unistr.h>
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/coordinates.h"
 #include "host/api/keys/tools.h"
-#include "host/api/observers/entityobservermanager.h"
 #include "host/api/undo/urfactory.h"
 #include "host/commands/commandhandlers.h"
+#include "host/commands/entitygroups.h"
 #include "host/model/entitylist.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
@@ -30,27 +27,6 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 
 // The label of the host's own deletion step.
 const icu::UnicodeString DeleteEntityLabel(u"Delete Entity");
-
-// The entities of one type among those to delete, in the order they were given.
-struct TypeGroup {
-    icu::UnicodeString type;
-    IEntities entities;
-};
-
-std::vector<TypeGroup> groupByType(const IEntities& entities) {
-    std::vector<TypeGroup> groups;
-    for (const auto& entity : entities) {
-        const icu::UnicodeString type = entity->getTypeName();
-        auto group =
-            std::find_if(groups.begin(), groups.end(), [&](const TypeGroup& g) { return g.type == type; });
-        if (group == groups.end()) {
-            groups.push_back({type, {}});
-            group = std::prev(groups.end());
-        }
-        group->entities.push_back(entity);
-    }
-    return groups;
-}
 
 IEntities resolve(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list) {
     IEntities entities;
@@ -66,27 +42,12 @@ IEntities resolve(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>
     return entities;
 }
 
-// The host's own deletion of entities no tool has a delete handler for: their nodes go, they go
-// into the trash bin, and their observers and those of their parents hear of it.
+// The host's own deletion of entities no tool has a delete handler for, as one step.
 Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& call) {
-    std::vector<EntityPointer> parents;
-    for (const auto& entity : entities) {
-        if (auto parent = entity->getParent();
-            parent && std::find(parents.begin(), parents.end(), parent) == parents.end()) {
-            parents.push_back(parent);
-        }
-    }
     auto record = drovek::vorla::plugin::modeling::URFactory::getURFull(DeleteEntityLabel);
     record->addEntitiesRemoveFromMB(entities);
     record->addEntitiesRemoveFromMgr(entities);
-    ModelBrowserHelper().removeNodes(entities);
-    (void)ServiceHelper::getEntityFactory()->recycleEntities(entities);
-    for (const auto& entity : entities) {
-        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Removed);
-    }
-    for (const auto& parent : parents) {
-        EntityObserverManager::instance().entityChanged(parent, ChangeKind::ChildCountChanged);
-    }
+    (void)trashOwnEntities(entities);
     call.handBack(CommandCall::Command(record));
     return {};
 }

@@ -42,7 +42,13 @@
 #endif
 
 namespace host {
-namespace {}  // namespace
+namespace {
+
+// The labels of the steps the trash bin's two actions make.
+const icu::UnicodeString RecycleLabel(u"Move to Trash Bin");
+const icu::UnicodeString RestoreLabel(u"Restore from Trash Bin");
+
+}  // namespace
 
 std::string Workbench::defaultLibraryPath() {
     const char* fromEnvironment = std::getenv("MODELING_BIZLOGIC_LIBRARY");
@@ -421,6 +427,19 @@ Zyn::ZynResult_22_3 Workbench::deleteEntity(const EntityReference& entity) {
     EntityReferenceSequence one;
     one.push_back(entity);
     return deleteEntities(one);
+}
+
+Zyn::ZynResult_22_3 Workbench::recycleEntities(const drovek::vorla::appfw::IEntities& entities,
+                                               TrashBin::Throw& thrown) {
+    Zyn::ZynResult_22_3 result;
+    act([&] { result = TrashBin::recycle(entities, thrown); }, RecycleLabel);
+    return result;
+}
+
+Zyn::ZynResult_22_3 Workbench::restoreEntities(const TrashBin::Throw& thrown) {
+    Zyn::ZynResult_22_3 result;
+    act([&] { result = TrashBin::restore(thrown); }, RestoreLabel);
+    return result;
 }
 
 void Workbench::closeModel() {

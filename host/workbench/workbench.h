@@ -26,6 +26,7 @@
 #include "host/api/loads/variablepressure.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/baseentity.h"
+#include "host/commands/trashbin.h"
 #include "host/geometry/shapebuilder.h"
 #include "host/mesh/structuredmesher.h"
 #include "host/model/modelstore.h"
@@ -194,6 +195,11 @@ class Workbench {
     // command's result.
     Zyn::ZynResult_22_3 deleteEntities(const EntityReferenceSequence& entities);
     Zyn::ZynResult_22_3 deleteEntity(const EntityReference& entity);
+    // The user throws entities picked in the browser into the trash bin, or brings a throw back
+    // from it (`TrashBin`), each one user action. Each answers what the bin answered.
+    Zyn::ZynResult_22_3 recycleEntities(const drovek::vorla::appfw::IEntities& entities,
+                                        TrashBin::Throw& thrown);
+    Zyn::ZynResult_22_3 restoreEntities(const TrashBin::Throw& thrown);
 
     // The user closes the model (tools then find none) or opens a new, empty one.
     void closeModel();

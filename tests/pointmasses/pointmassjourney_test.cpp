@@ -11,6 +11,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/connections/pointmasses.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityfactory.h"
@@ -39,6 +40,7 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 namespace key = host::panelkey::pointmass;
 using PointMassPointer = Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface>;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
 constexpr const char* toolCommand = host::commandname::pointmass::Init;
 
@@ -89,6 +91,14 @@ struct PointMassBench {
         return dynamic_cast<modeling::IExtendRecycleBizlogic*>(factory()->getBizlogic(toolCommand));
     }
     const host::ShownMessage& lastMessage() const { return bench.messages().back(); }
+    // A point mass of 2.5 made by picking a vertex with the tool in its default mode.
+    EntityPointer placeOnAVertex() {
+        auto tool = bench.startTool(toolCommand);
+        EXPECT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+        EXPECT_TRUE(tool.pick(plate.vertex(0)).isOk());
+        const auto made = pointMasses();
+        return made.size() == 1 ? EntityPointer(made.front()) : EntityPointer();
+    }
 };
 
 TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
@@ -148,33 +158,85 @@ TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
 
 TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {
     PointMassBench model;
-    auto tool = model.bench.startTool(toolCommand);
-    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
-    ASSERT_EQ(pointMasses().size(), 1U);
+    const EntityPointer made = model.placeOnAVertex();
+    ASSERT_TRUE(made);
+    const auto before = model.bench.fingerprint();
+    const auto shownBefore = model.bench.describeBrowser();
+
+    // The user throws the point mass away: the bin hands it to the tool, which takes its node.
+    host::TrashBin::Throw thrown;
+    ASSERT_TRUE(model.bench.recycleEntities({made}, thrown).isOk());
+    EXPECT_TRUE(pointMasses().empty());
+    EXPECT_FALSE(host::hasBrowserNode(made));
+    EXPECT_EQ(model.lastMessage().text, host::LocalStr(260028).getUStr());
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+    ASSERT_EQ(thrown.groups.size(), 1U);
+    EXPECT_EQ(thrown.groups.front().tool, toolCommand);
+    const auto recycled = model.bench.fingerprint();
+    EXPECT_NE(recycled, before);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), recycled);
+
+    // Brought back from the bin, it is in the model and in the browser where it was (under a new
+    // node).
+    ASSERT_TRUE(model.bench.restoreEntities(thrown).isOk());
+    EXPECT_EQ(pointMasses().size(), 1U);
+    EXPECT_EQ(host::browserParentOf(made), made->getParent());
+    EXPECT_EQ(model.bench.describeBrowser(), shownBefore);
+    const auto restored = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), recycled);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), restored);
+
+    // A throw brought back already is gone from the bin: a second return changes nothing.
+    const auto steps = model.bench.undoStack().undoLabel();
+    EXPECT_FALSE(model.bench.restoreEntities(thrown).isOk());
+    EXPECT_EQ(model.bench.fingerprint(), restored);
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), steps);
+}
+
+TEST(PointMassJourney, TheTrashBinHandsTheToolAnEmptyListAsItCame) {
+    PointMassBench model;
     auto* recycler = model.recycler();
     ASSERT_NE(recycler, nullptr);
     const auto before = model.bench.fingerprint();
-
-    // An empty list is refused with its message.
     icu::UnicodeString key;
     (void)recycler->recycle({}, key);
     EXPECT_EQ(model.lastMessage().key, "260029");
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
 
-    drovek::vorla::appfw::IEntities entities;
-    entities.push_back(Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>(pointMasses().front()));
-    model.bench.act([&] { EXPECT_TRUE(recycler->recycle(entities, key).isOk()); });
-    EXPECT_TRUE(pointMasses().empty());
-    EXPECT_EQ(model.lastMessage().text, host::LocalStr(260028).getUStr());
-    EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
+TEST(PointMassJourney, TheTrashBinKeepsWhatNoToolKeepsItself) {
+    PointMassBench model;
+    const EntityPointer pointMass = model.placeOnAVertex();
+    ASSERT_TRUE(pointMass);
+    const EntityPointer container = pointMass->getParent();
+    ASSERT_TRUE(container);
+    const auto before = model.bench.fingerprint();
+    const auto shownBefore = model.bench.describeBrowser();
+
+    // A point mass and its container go in one throw: one to the tool, the other to the host.
+    host::TrashBin::Throw thrown;
+    ASSERT_TRUE(model.bench.recycleEntities({pointMass, container}, thrown).isOk());
+    ASSERT_EQ(thrown.groups.size(), 2U);
+    EXPECT_EQ(thrown.groups[0].tool, toolCommand);
+    EXPECT_TRUE(thrown.groups[1].tool.empty());
+    EXPECT_FALSE(host::hasBrowserNode(container));
+    EXPECT_TRUE(host::ServiceHelper::getEntityFactory()
+                    ->getEntitiesOfType(host::entitytype::PointMassContainer)
+                    .empty());
     const auto recycled = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), recycled);
-    model.bench.act([&] { EXPECT_TRUE(recycler->restore(key).isOk()); });
-    EXPECT_EQ(pointMasses().size(), 1U);
+    ASSERT_TRUE(model.bench.restoreEntities(thrown).isOk());
+    EXPECT_EQ(host::browserParentOf(pointMass), container);
+    EXPECT_EQ(model.bench.describeBrowser(), shownBefore);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The point-mass tool in the soak: its apply mode, creation option, mass and one inertia term
 // typed into the panel, good and bad; vertices and faces picked (a vertex makes a point mass at once
 // in the tool's default mode), a confirmation, a back step, Escape, the pointer over the model, and
-// the panel's Apply.
+// the panel's Apply; a point mass thrown into the trash bin.
 
 #include <limits>
 #include <string>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/pointmass.h"
 #include "tests/soak/soak.h"
@@ -84,6 +86,17 @@ soak::Outcome apply(Context& context) {
     return soak::answered(context.tool()->apply());
 }
 
+// The user picks a point mass in the browser and throws it into the trash bin.
+soak::Outcome throwAPointMassAway(Context& context) {
+    const auto pointMasses = Context::entitiesOfType(host::entitytype::PointMass);
+    if (pointMasses.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const auto picked = host::ServiceHelper::getRootManager()->getEntity(context.oneOf(pointMasses));
+    host::TrashBin::Throw thrown;
+    return soak::answered(context.bench().recycleEntities({picked}, thrown));
+}
+
 const bool registered = soak::registerTool({
     .name = "point mass",
     .command = host::commandname::pointmass::Init,
@@ -94,7 +107,8 @@ const bool registered = soak::registerTool({
                 {"confirm", true, confirm},
                 {"step back", true, stepBack},
                 {"press Escape", true, escape},
-                {"apply", true, apply}},
+                {"apply", true, apply},
+                {"throw a point mass away", false, throwAPointMassAway}},
 });
 
 }  // namespace
