@@ -25,6 +25,8 @@ enum class Quantity : std::uint8_t {
     Force,
     Angle,
     Area,
+    Stress,
+    Density,
     Moment,
     Velocity,
     AngularVelocity,
@@ -49,7 +51,7 @@ struct UnitEntry {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-constexpr std::array<UnitEntry, 20> kUnits{{
+constexpr std::array<UnitEntry, 22> kUnits{{
     {UnitCode::None, Quantity::None, 1.0, {0, 0, 0}},
     {UnitCode::Length, Quantity::Length, 1.0, {1, 0, 0}},
     {UnitCode::MotionMagnitude, Quantity::None, 1.0, {0, 0, 0}},
@@ -58,6 +60,8 @@ constexpr std::array<UnitEntry, 20> kUnits{{
     {UnitCode::Angle, Quantity::Angle, 1.0, {0, 0, 0}},
     {UnitCode::SectionAngle, Quantity::Angle, kDegree, {0, 0, 0}},
     {UnitCode::Area, Quantity::Area, 1.0, {2, 0, 0}},
+    {UnitCode::Stress, Quantity::Stress, 1.0, {-1, 1, -2}},
+    {UnitCode::Density, Quantity::Density, 1.0, {-3, 1, 0}},
     {UnitCode::Moment, Quantity::Moment, 1.0, {2, 1, -2}},
     {UnitCode::Velocity, Quantity::Velocity, 1.0, {1, 0, -1}},
     {UnitCode::AngularVelocity, Quantity::AngularVelocity, 1.0, {0, 0, -1}},

@@ -15,6 +15,8 @@ struct UnitCode {
     static constexpr std::uint16_t Angle = 61;         // radians
     static constexpr std::uint16_t SectionAngle = 62;  // degrees, as the section panel shows them
     static constexpr std::uint16_t Area = 171;
+    static constexpr std::uint16_t Stress = 181;  // also a modulus of elasticity
+    static constexpr std::uint16_t Density = 191;
     static constexpr std::uint16_t Moment = 201;
     static constexpr std::uint16_t Velocity = 221;
     static constexpr std::uint16_t AngularVelocity = 306;
