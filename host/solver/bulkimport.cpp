@@ -1,6 +1,6 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
-// file, or for each of its properties.
+// file, or for each of its properties, and the deck's materials and shell sections.
 
 #include <filesystem>
 #include <string>
@@ -17,6 +17,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/parts/partobjects.h"
+#include "host/solver/deckattributes.h"
 #include "host/solver/deckparts.h"
 
 namespace host {
@@ -171,7 +172,8 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     if (stop || !make) {
         return;
     }
-    if (const auto leftOut = deselected(counts); !leftOut.empty()) {
+    const auto leftOut = deselected(counts);
+    if (!leftOut.empty()) {
         parts = deck::planParts(data, locations, perProperty, name, leftOut);
     }
     if (!settleIds(parts, query)) {
@@ -179,6 +181,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
         return;
     }
     makeParts(std::move(parts), outputs);
+    deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
 }
 
 bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& query) {

@@ -12,10 +12,15 @@
 
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/import/importkeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/properties/properties.h"
+#include "host/api/units/unitcodes.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/modelstore.h"
 #include "host/undo/undostack.h"
@@ -71,14 +76,28 @@ class Import : public ::testing::Test {
     }
 
     // The import as the panel runs it: one user action.
-    Zyn::ZynResult_22_3 import(const std::string& paths, std::uint32_t option = kPartPerFile) {
+    Zyn::ZynResult_22_3 import(const std::string& paths, std::uint32_t option = kPartPerFile,
+                               std::uint32_t units = kBaseUnits) {
         Zyn::ZynResult_22_3 result;
         bool reported = true;
         bench_.act([&] {
-            result =
-                service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, kBaseUnits, reported);
+            result = service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, units, reported);
         });
         return result;
+    }
+
+    template <typename Entity>
+    std::vector<Zyn::ZynSmartPointer<Entity>> entitiesOf(const char16_t* typeKey) const {
+        std::vector<Zyn::ZynSmartPointer<Entity>> found;
+        for (const auto& entity :
+             host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(typeKey))) {
+            Zyn::ZynSmartPointer<Entity> typed;
+            typed.narrowFrom(entity.target(), false);
+            if (typed) {
+                found.push_back(typed);
+            }
+        }
+        return found;
     }
 
     std::vector<host::ModelObject*> parts() const {
@@ -187,6 +206,88 @@ TEST_F(Import, APartPerPropertySplitsTheFile) {
     EXPECT_EQ(meshOf(made[1]).elementId(0), 2);
     // Each part takes the grids its elements use.
     EXPECT_EQ(meshOf(made[1]).nodeCount(), 4U);
+}
+
+// The plate's MAT1 and PSHELL become a material and a shell section of the model, in the model's
+// units, each under its group in the browser; undo takes them away with the part.
+TEST_F(Import, MaterialsAndSectionsComeFromTheirCardsInTheModelsUnits) {
+    using modeling::MaterialFamily;
+    constexpr std::uint32_t metresKilogramsSeconds = 2;
+    struct Case {
+        std::uint32_t units;
+        std::string material;  // the MAT1 card in those units
+        double thickness;      // the PSHELL thickness in those units
+    };
+    // Steel of 2 mm in both: 210 GPa, 7850 kg/m3.
+    const std::vector<Case> cases = {
+        {kBaseUnits, "MAT1,1,2.1+5,,.3,7.85-9,,,.02\n", 2.0},
+        {metresKilogramsSeconds, "MAT1,1,2.1+11,,.3,7850.,,,.02\n", 0.002},
+        // A blank modulus comes from the shear modulus: E = 2 G (1 + nu).
+        {kBaseUnits, "MAT1,1,,80769.2307692,.3,7.85-9,,,.02\n", 2.0},
+    };
+    for (const auto& [units, material, thickness] : cases) {
+        auto deck = kPlate;
+        deck.replace(deck.find("PSHELL"), deck.find("FORCE") - deck.find("PSHELL"),
+                     "PSHELL,1,1," + std::to_string(thickness) + "\n" + material);
+        const auto browserBefore = bench_.describeBrowser();
+        ASSERT_EQ(import(write("plate.bdf", deck), kPartPerFile, units).status(), 0) << material;
+
+        const auto materials =
+            entitiesOf<modeling::ILineIsoMaterialEntityInterface>(host::entitytype::LineIsoMaterial);
+        ASSERT_EQ(materials.size(), 1U) << material;
+        EXPECT_EQ(utf8(materials[0]->getDisplayName()), "plate material 1");
+        const auto value = [&](MaterialFamily family) { return materials[0]->getValue(family, 0, 0); };
+        EXPECT_NEAR(value(MaterialFamily::Elasticity).value, 2.1e5, 1e-3) << material;
+        EXPECT_EQ(value(MaterialFamily::Elasticity).unitCode, host::UnitCode::Stress);
+        EXPECT_NEAR(value(MaterialFamily::Poisson).value, 0.3, 1e-9);
+        EXPECT_NEAR(value(MaterialFamily::Density).value, 7.85e-9, 1e-15) << material;
+        EXPECT_EQ(value(MaterialFamily::Density).unitCode, host::UnitCode::Density);
+        EXPECT_NEAR(value(MaterialFamily::Damping).value, 0.02, 1e-12);
+
+        const auto sections = entitiesOf<modeling::IShellSectionPropertyEntityInterface>(
+            host::entitytype::ShellSectionProperty);
+        ASSERT_EQ(sections.size(), 1U);
+        EXPECT_EQ(utf8(sections[0]->getDisplayName()), "plate section 1");
+        EXPECT_NEAR(sections[0]->getThickness().value, 2.0, 1e-9) << material;
+        EXPECT_FALSE(sections[0]->isAssignBlocked());
+
+        // Each under its group.
+        const auto browser = bench_.describeBrowser();
+        for (const auto& [group, name] :
+             {std::pair{"Materials", "plate material 1"}, std::pair{"Shell Sections", "plate section 1"}}) {
+            const auto at = browser.find(name);
+            ASSERT_NE(at, std::string::npos) << browser;
+            EXPECT_LT(browser.find(group), at) << browser;
+        }
+
+        ASSERT_TRUE(bench_.undo());
+        EXPECT_TRUE(
+            entitiesOf<modeling::ILineIsoMaterialEntityInterface>(host::entitytype::LineIsoMaterial).empty());
+        EXPECT_EQ(bench_.describeBrowser(), browserBefore);
+    }
+}
+
+// A card count the preview deselected leaves its materials or sections out.
+TEST_F(Import, ADeselectedMaterialCountMakesNoMaterial) {
+    const auto plate = write("plate.bdf", kPlate);
+    Zyn::Nalv::ImportBulk::CardCountRecord material;
+    material.name = icu::UnicodeString(u"MAT1");
+    material.selected = 0;
+    Zyn::Nalv::ImportBulk::CardCountRecords selection;
+    selection.push_back(material);
+    bool reported = true;
+    Zyn::ZynResult_22_3 result;
+    bench_.act([&] {
+        result = service()->importBDFModelWithPreviewData(icu::UnicodeString::fromUTF8(plate), selection,
+                                                          kPartPerFile, kBaseUnits, reported);
+    });
+    ASSERT_EQ(result.status(), 0);
+    EXPECT_TRUE(
+        entitiesOf<modeling::ILineIsoMaterialEntityInterface>(host::entitytype::LineIsoMaterial).empty());
+    EXPECT_EQ(
+        entitiesOf<modeling::IShellSectionPropertyEntityInterface>(host::entitytype::ShellSectionProperty)
+            .size(),
+        1U);
 }
 
 TEST_F(Import, KeepsTheConflictOptionInItsRange) {

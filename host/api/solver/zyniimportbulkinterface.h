@@ -15,6 +15,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/import/importrecords.h"
 #include "host/api/import/zyniimportbulkpreviewinterface.h"
+#include "host/api/model/entity.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/part.h"
 #include "host/api/scenarios/scenario.h"
@@ -37,6 +38,8 @@ inline constexpr std::uint32_t PartPerProperty = 4;
 // What an import made of one file, and what it reports.
 struct ImportOutputs {
     EOM::IEOMObjectSequence objects;  // the parts made, in order
+    // The entities of the materials and shell sections made, in deck order.
+    drovek::vorla::appfw::IEntities attributes;
     ZynSmartPointer<EOM::IEOMAssemblyInterface> assembly;
     ZynSmartPointer<EOM::IEOMScenarioInterface> scenario;
     ShortDetailRecords shortDetails;

@@ -113,6 +113,9 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
     record.filePath = path;
     record.outcome = fileResult;
     imported.objects.push_back(outputs.objects);
+    for (const auto& attribute : outputs.attributes) {
+        imported.attributes.push_back(attribute);
+    }
     if (outputs.scenario) {
         imported.scenarios.push_back(outputs.scenario);
     }

@@ -38,6 +38,7 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // What one import run hands on to its post-processing, one entry per imported file.
     struct ImportedFiles {
         std::vector<Zyn::EOM::IEOMObjectSequence> objects;
+        Entities attributes;  // the materials and shell sections of every file, in order
         std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>> scenarios;
         std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface>> assemblies;
         Zyn::ZynSequence<icu::UnicodeString> paths;
@@ -90,6 +91,8 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     bool importOneFile(Result& result, const icu::UnicodeString& path, std::uint32_t importOption,
                        const host::UnitSystemData& fileUnits, ImportedFiles& imported, bool& hasMessages);
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
+    // Shows the imported materials and shell sections under their groups in the browser.
+    static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
     bool flaggedCardCount() const;
 
     std::uint32_t importOption_ = 0;

@@ -87,6 +87,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
         return;
     }
     buildImportedPartEntities(imported, entities);
+    displayImportedAttributes(imported, entities);
     change.commit();
     if (pushUndo) {
         Zyn::ZynSequence<host::EntityReference> created;
