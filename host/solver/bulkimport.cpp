@@ -136,7 +136,8 @@ class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBu
                     const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
                     const Query& query, bulk::ImportOutputs& outputs, bool make);
     static bool settleIds(std::vector<deck::PartPlan>& parts, const Query& query);
-    static void makeParts(std::vector<deck::PartPlan> parts, bulk::ImportOutputs& outputs);
+    static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts,
+                                                 bulk::ImportOutputs& outputs);
 };
 
 void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
@@ -180,8 +181,9 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
         result = Zyn::ZynResult_22_3::failure();
         return;
     }
-    makeParts(std::move(parts), outputs);
-    deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
+    const auto made = makeParts(std::move(parts), outputs);
+    const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
+    deck::assignAttributes(data, attributes, made);
 }
 
 bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& query) {
@@ -205,17 +207,24 @@ bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& quer
     return true;
 }
 
-void BulkImport::makeParts(std::vector<deck::PartPlan> parts, bulk::ImportOutputs& outputs) {
+std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> parts,
+                                                  bulk::ImportOutputs& outputs) {
     std::int64_t nodes = 0;
     std::int64_t elements = 0;
     const auto count = static_cast<std::int64_t>(parts.size());
+    std::vector<deck::MadePart> made;
     for (auto& plan : parts) {
         nodes += static_cast<std::int64_t>(plan.arrays.nodeIds.size());
         elements += static_cast<std::int64_t>(plan.arrays.elementIds.size());
+        const std::vector<std::int64_t> elementIds(plan.arrays.elementIds.begin(),
+                                                   plan.arrays.elementIds.end());
         const auto built = ModelBuilder::addMeshPart(plan.name, Mesh(std::move(plan.arrays)));
         outputs.objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(built.part));
+        made.push_back({pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(built.meshBody), elementIds,
+                        std::move(plan.elementProperties)});
     }
     outputs.shortDetails.push_back({icu::UnicodeString(objectclass::Part), count, nodes, elements, count});
+    return made;
 }
 
 }  // namespace

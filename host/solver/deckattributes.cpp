@@ -7,6 +7,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/properties/attributeassigning.h"
 #include "host/api/properties/properties.h"
 #include "host/api/units/unitcodes.h"
 
@@ -15,7 +16,6 @@ namespace host::deck {
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
-using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
 // Fields of a MAT1 card after its id, and of a PSHELL card after its id.
 constexpr std::size_t kId = 0;
@@ -25,12 +25,28 @@ constexpr std::size_t kPoisson = 3;
 constexpr std::size_t kDensity = 4;
 constexpr std::size_t kStructuralDamping = 7;
 constexpr std::size_t kThickness = 2;
+// The material a PSHELL (its membrane material) or PSOLID card names.
+constexpr std::size_t kPropertyMaterial = 1;
 
 template <typename Target>
 Zyn::ZynSmartPointer<Target> as(const EntityPointer& entity) {
     Zyn::ZynSmartPointer<Target> out;
     out.narrowFrom(entity.target(), false);
     return out;
+}
+
+// The model object of the entity made for card `id`, as the kind an assignment takes; empty when
+// none was made.
+template <typename Kind>
+Zyn::ZynSmartPointer<Kind> persistentOf(const std::map<std::int64_t, EntityPointer>& made, std::int64_t id) {
+    const auto found = made.find(id);
+    const auto object = found == made.end() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
+                                            : as<Zyn::EOM::IEOMObjectInterface>(found->second);
+    Zyn::ZynSmartPointer<Kind> kind;
+    if (object) {
+        kind.narrowFrom(object->getPersistentObject().target(), false);
+    }
+    return kind;
 }
 
 bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
@@ -104,8 +120,10 @@ void fillShellSection(modeling::IShellSectionPropertyEntityInterface& section, c
 
 }  // namespace
 
-void makeAttributes(const BulkData& data, const DeckScales& scales, const icu::UnicodeString& fileName,
-                    const std::vector<std::string>& leftOut, drovek::vorla::appfw::IEntities& made) {
+DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
+                              const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut,
+                              drovek::vorla::appfw::IEntities& made) {
+    DeckAttributes attributes;
     for (const auto& card : data.cards) {
         if (isLeftOut(leftOut, card.kind)) {
             continue;
@@ -115,12 +133,48 @@ void makeAttributes(const BulkData& data, const DeckScales& scales, const icu::U
                     entitytype::LineIsoMaterial, nameFor(fileName, "material", card),
                     &Zyn::EOM::IEOMMaterialInterface::setMaterialId, made)) {
                 fillMaterial(*material, card, scales);
+                attributes.materials.emplace(card.integer(kId), made[made.size() - 1]);
             }
         } else if (card.kind == CardKind::PShell) {
             if (const auto section = newAttribute<modeling::IShellSectionPropertyEntityInterface>(
                     entitytype::ShellSectionProperty, nameFor(fileName, "section", card),
                     &Zyn::EOM::IEOMShellSectionPropertyInterface::setGlobalAttributeId, made)) {
                 fillShellSection(*section, card, scales);
+                attributes.sections.emplace(card.integer(kId), made[made.size() - 1]);
+            }
+        }
+    }
+    return attributes;
+}
+
+void assignAttributes(const BulkData& data, const DeckAttributes& attributes,
+                      const std::vector<MadePart>& parts) {
+    std::map<std::int64_t, std::int64_t> materialOf;
+    for (const auto& card : data.cards) {
+        if (card.kind == CardKind::PShell || card.kind == CardKind::PSolid) {
+            materialOf.emplace(card.integer(kId), card.integer(kPropertyMaterial));
+        }
+    }
+    for (const auto& part : parts) {
+        std::map<std::int64_t, Zyn::ZynSequence<std::uint64_t>> byProperty;
+        for (std::size_t element = 0; element < part.elementIds.size(); ++element) {
+            byProperty[part.elementProperties[element]].push_back(
+                static_cast<std::uint64_t>(part.elementIds[element]));
+        }
+        for (const auto& [property, elements] : byProperty) {
+            const MeshBodyIdMap targets{{part.meshBody, elements}};
+            URAssignRecords records;
+            if (const auto section =
+                    persistentOf<Zyn::EOM::ISectionPropertyInterface>(attributes.sections, property)) {
+                AttributeAssigning::instance().assign(section, targets, records);
+            }
+            const auto material = materialOf.find(property);
+            if (material == materialOf.end()) {
+                continue;
+            }
+            if (const auto assigned =
+                    persistentOf<Zyn::EOM::IMaterialInterface>(attributes.materials, material->second)) {
+                AttributeAssigning::instance().assign(assigned, targets, records);
             }
         }
     }

@@ -3,23 +3,50 @@
 // section tools make theirs: an entity with its model object, a fresh attribute id, and the values
 // of the deck's card in the model's units. A material takes its card's modulus, Poisson's ratio,
 // density and structural damping; a modulus or ratio the card leaves blank comes from its shear
-// modulus. A section takes its card's thickness.
+// modulus. A section takes its card's thickness. The elements that name a property card then get
+// its section and material.
 
 #include <unicode/unistr.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "host/api/mesh/eommeshbody.h"
 #include "host/api/model/entity.h"
 #include "host/import/bulkdata.h"
 #include "host/solver/deckparts.h"
 
 namespace host::deck {
 
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+// The entities made of a deck's MAT1 and PSHELL cards, by the card's id.
+struct DeckAttributes {
+    std::map<std::int64_t, EntityPointer> materials;
+    std::map<std::int64_t, EntityPointer> sections;
+};
+
+// A part made of a deck: its mesh body, and the property card of each of its elements.
+struct MadePart {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> meshBody;
+    std::vector<std::int64_t> elementIds;
+    std::vector<std::int64_t> elementProperties;
+};
+
 // Makes the materials and sections of `data`, named after the file and the card's id
 // ("plate material 1", "plate section 1"), and appends their entities to `made` in deck order.
 // Card names in `leftOut` (deselected by the client) are not made.
-void makeAttributes(const BulkData& data, const DeckScales& scales, const icu::UnicodeString& fileName,
-                    const std::vector<std::string>& leftOut, drovek::vorla::appfw::IEntities& made);
+DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
+                              const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut,
+                              drovek::vorla::appfw::IEntities& made);
+
+// Assigns to the elements of each part the shell section of their PSHELL card and the material
+// its card names, or the material of their PSOLID card, as the assignment tools assign to
+// elements. An element whose property card is missing, or names a material that was not made,
+// gets nothing of it.
+void assignAttributes(const BulkData& data, const DeckAttributes& attributes,
+                      const std::vector<MadePart>& parts);
 
 }  // namespace host::deck

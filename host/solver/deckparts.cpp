@@ -154,7 +154,9 @@ bool isProperty(CardKind kind) {
 // Adds one element to a part's arrays, taking each of its grids into the part on first use.
 void addElement(const BulkData& data, const ElementCard& element, ElementShape shape,
                 const std::vector<Point>& locations,
-                std::unordered_map<std::int64_t, std::uint32_t>& nodeIndex, Mesh::Arrays& arrays) {
+                std::unordered_map<std::int64_t, std::uint32_t>& nodeIndex, PartPlan& part) {
+    auto& arrays = part.arrays;
+    part.elementProperties.push_back(element.property);
     arrays.elementIds.push_back(static_cast<ElementId>(element.id));
     arrays.shapes.push_back(shape);
     for (std::uint32_t k = 0; k < nodeCountOf(shape); ++k) {
@@ -242,7 +244,7 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& 
             if (partPerProperty) {
                 name += icu::UnicodeString::fromUTF8(" property " + std::to_string(property));
             }
-            parts.push_back({name, key, {}});
+            parts.push_back({name, key, {}, {}});
             nodeIndexes.emplace_back();
         }
         return at->second;
@@ -263,7 +265,7 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& 
             continue;
         }
         const auto part = partFor(element.property);
-        addElement(data, element, *shape, locations, nodeIndexes[part], parts[part].arrays);
+        addElement(data, element, *shape, locations, nodeIndexes[part], parts[part]);
     }
     return parts;
 }

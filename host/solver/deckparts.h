@@ -31,6 +31,7 @@ struct PartPlan {
     icu::UnicodeString name;
     std::int64_t property = 0;  // the property all its elements have (a part per property)
     Mesh::Arrays arrays;
+    std::vector<std::int64_t> elementProperties;  // the property card of each element, in mesh order
 };
 
 // The scales that take a deck's values into the model's units.

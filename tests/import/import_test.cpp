@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
 #include "host/api/units/unitcodes.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/undo/undostack.h"
 #include "host/workbench/workbench.h"
@@ -264,6 +267,33 @@ TEST_F(Import, MaterialsAndSectionsComeFromTheirCardsInTheModelsUnits) {
         EXPECT_TRUE(
             entitiesOf<modeling::ILineIsoMaterialEntityInterface>(host::entitytype::LineIsoMaterial).empty());
         EXPECT_EQ(bench_.describeBrowser(), browserBefore);
+    }
+}
+
+// The elements that name a PSHELL get its section and the material it names; a PSOLID's elements
+// get its material; a material nothing names stays unassigned.
+TEST_F(Import, ElementsGetTheSectionAndMaterialTheirPropertyCardsName) {
+    auto bracket = kBracket;
+    bracket.replace(bracket.find("PSOLID,2,1"), std::string("PSOLID,2,1").size(), "PSOLID,2,2");
+    bracket += "MAT1,2,7.+4,,.33,2.7-9\n";
+    ASSERT_EQ(import(write("plate.bdf", kPlate) + ";" + write("bracket.bdf", bracket)).status(), 0);
+
+    std::map<std::string, std::size_t> targets;  // property name -> elements it is assigned to
+    for (auto* object :
+         host::ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::Association))) {
+        const auto association = host::pointerTo<Zyn::EOM::IEOMAssociationInterface>(object);
+        const auto property = association->getProperty();
+        ASSERT_TRUE(property);
+        const auto entity = host::ServiceHelper::getEntityFactory()->getEntityForObject(property);
+        targets[utf8(entity->getName())] += association->getTargets().size();
+    }
+    EXPECT_EQ(targets, (std::map<std::string, std::size_t>{
+                           {"plate section 1", 2}, {"plate material 1", 2}, {"bracket material 2", 1}}));
+    for (const auto& material :
+         entitiesOf<modeling::IAssignableInterface>(host::entitytype::LineIsoMaterial)) {
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> entity;
+        entity.narrowFrom(material.target(), false);
+        EXPECT_EQ(material->isAssigned(), utf8(entity->getName()) != "bracket material 1");
     }
 }
 
