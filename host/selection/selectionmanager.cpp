@@ -80,49 +80,68 @@ std::int32_t SelectionState::contextId(const std::string& clientNamespace) {
 }
 
 bool SelectionState::isSelected(const EntityReference& entity) const {
-    return std::find(selection_.begin(), selection_.end(), entity) != selection_.end();
+    return selected_.count(entity) != 0;
 }
 
 void SelectionState::select(SelectionMode mode, const EntityReferenceSequence& entities,
                             std::int32_t source) {
     lastSource_ = source;
-    const auto remove = [&](const EntityReference& entity) { std::erase(selection_, entity); };
+    if (mode == SelectionMode::Replace) {
+        selection_.clear();
+        selected_.clear();
+    }
+    ReferenceSet left;
     const auto add = [&](const EntityReference& entity) {
-        if (!isSelected(entity)) {
+        if (selected_.insert(entity).second) {
             selection_.push_back(entity);
         }
     };
-    switch (mode) {
-        case SelectionMode::Replace:
-            selection_.clear();
-            [[fallthrough]];
-        case SelectionMode::Add:
-        case SelectionMode::AddToo:
-            for (const auto& entity : entities) {
+    const auto remove = [&](const EntityReference& entity) {
+        if (selected_.erase(entity) != 0) {
+            left.insert(entity);
+        }
+    };
+    for (const auto& entity : entities) {
+        switch (mode) {
+            case SelectionMode::Replace:
+            case SelectionMode::Add:
+            case SelectionMode::AddToo:
                 add(entity);
-            }
-            break;
-        case SelectionMode::Toggle:
-            for (const auto& entity : entities) {
-                if (isSelected(entity)) {
-                    remove(entity);
-                } else {
-                    add(entity);
-                }
-            }
-            break;
-        case SelectionMode::Remove:
-            for (const auto& entity : entities) {
+                break;
+            case SelectionMode::Toggle:
+                isSelected(entity) ? remove(entity) : add(entity);
+                break;
+            case SelectionMode::Remove:
                 remove(entity);
-            }
-            break;
+                break;
+        }
     }
+    dropLeft(left);
+}
+
+void SelectionState::dropLeft(const ReferenceSet& left) {
+    if (left.empty()) {
+        return;
+    }
+    ReferenceSet placed;
+    std::vector<EntityReference> kept;
+    kept.reserve(selection_.size());
+    for (auto at = selection_.rbegin(); at != selection_.rend(); ++at) {
+        if (left.count(*at) == 0 || (isSelected(*at) && placed.insert(*at).second)) {
+            kept.push_back(*at);
+        }
+    }
+    selection_.assign(kept.rbegin(), kept.rend());
 }
 
 void SelectionState::deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) {
     const std::set<std::uint32_t> types(typeIds.begin(), typeIds.end());
     std::erase_if(selection_, [&](const EntityReference& entity) {
-        return types.count(static_cast<std::uint32_t>(entity.typeId())) != 0;
+        const bool leaves = types.count(static_cast<std::uint32_t>(entity.typeId())) != 0;
+        if (leaves) {
+            selected_.erase(entity);
+        }
+        return leaves;
     });
 }
 
@@ -134,6 +153,7 @@ void SelectionState::recordPick(const EntityReferenceSequence& entities,
 
 void SelectionState::clear() {
     selection_.clear();
+    selected_.clear();
     pickList_.clear();
     pickPlace_.reset();
 }

@@ -166,7 +166,14 @@ TEST_F(SelectionTest, SelectionModesAddToggleRemoveAndReplace) {
     manager->setSelection(8888, static_cast<std::int32_t>(SelectionMode::Replace), list({b, a}), false);
     EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{b, a}));
     EXPECT_EQ(SelectionState::instance().lastSource(), 8888);
+    // An entity that leaves and comes back in one change takes its place at the end.
+    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Add), list({c}));
+    manager->selectEntities(static_cast<std::int32_t>(SelectionMode::Toggle), list({b, b}));
+    EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{a, c, b}));
     manager->deselectTypes({filterTypeId(icu::UnicodeString(u"FACE"))});
+    EXPECT_EQ(SelectionState::instance().selection(), (std::vector<EntityReference>{c}));
+    EXPECT_FALSE(SelectionState::instance().isSelected(a));
+    manager->deselectTypes({filterTypeId(icu::UnicodeString(u"EDGE"))});
     EXPECT_EQ(manager->getSelection()->count(), 0u);
     SelectionState::instance().recordPick({c});
     EXPECT_EQ(manager->getPickList()->count(), 1u);

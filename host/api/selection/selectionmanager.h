@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
@@ -82,7 +83,14 @@ class SelectionState {
     std::string describe() const;
 
   private:
+    using ReferenceSet = std::unordered_set<EntityReference, EntityReferenceHash>;
+    // Takes the entities that left the selection out of its order; one that left and came back in
+    // the same change keeps its new place, at the end.
+    void dropLeft(const ReferenceSet& left);
+
+    // The selection in the order it was made, and the same entities as an index.
     std::vector<EntityReference> selection_;
+    ReferenceSet selected_;
     std::vector<EntityReference> pickList_;
     std::optional<PointedPlace> pickPlace_;
     std::map<std::string, std::int32_t> contexts_;
