@@ -1,4 +1,5 @@
-// Figures of the joints: the axis found from two sides, and the check that they do not overlap,
+// Figures of the joints: the axis found from two sides, the check that they do not overlap, a
+// hover over a side, and the host's selection kept equal to a side as the joint tool changes stage,
 // cost what the sides hold.
 
 #include <functional>
@@ -6,6 +7,8 @@
 
 #include "benchmarks/support/benchmodel.h"
 #include "benchmarks/support/figure.h"
+#include "host/api/keys/joints.h"
+#include "host/connections/jointpanel.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
@@ -80,6 +83,25 @@ double hoverOverSide(std::int64_t elements) {
     });
 }
 
+// The joint tool with a side of n elements picked steps on to the second side and back: each step
+// makes the host's selection the new stage's side (none, then the n picks) and lights the old one.
+double selectionOfSide(std::int64_t elements) {
+    host::Workbench bench;
+    const TwoSides sides(bench, elements);
+    host::JointPanel::open();
+    auto tool = bench.startTool(host::commandname::joint::Init);
+    if (!tool.pickFromBrowser(sides.first).isOk()) {
+        throw std::runtime_error("the joint tool took no side");
+    }
+    const double seconds = figures::meanSecondsOf(figures::runsToMatch(elements, kOverlapElements), [&] {
+        if (!tool.confirm().isOk() || !tool.stepBack().isOk()) {
+            throw std::runtime_error("the joint tool did not step between its sides");
+        }
+    });
+    host::JointPanel::close();
+    return seconds;
+}
+
 }  // namespace
 
 int main() {
@@ -92,5 +114,8 @@ int main() {
     const double hovered = figures::growth(kOverlapElements, hoverOverSide);
     const bool hoveredOk =
         report("joint side hover, 50k pieces over 50k / 5k over 5k", hovered, kSortedGrowth, "x");
-    return foundOk && checkedOk && hoveredOk ? 0 : 1;
+    const double selected = figures::growth(kOverlapElements, selectionOfSide);
+    const bool selectedOk =
+        report("joint side kept as the selection, 50k elements / 5k", selected, kSortedGrowth, "x");
+    return foundOk && checkedOk && hoveredOk && selectedOk ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/display/displayentities.h"
+#include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/joints.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
@@ -16,6 +17,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/commands/commandprocessor.h"
 #include "host/connections/jointpanel.h"
+#include "host/gesture/gesturedelivery.h"
 #include "host/registry/registryaccess.h"
 #include "host/undo/undostack.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
@@ -38,6 +40,8 @@ using Zyn::EOM::JointSide;
 
 constexpr double Near = 1e-6;
 constexpr double HalfPi = std::numbers::pi / 2;
+// The joint tool's coordinate-input panel.
+constexpr const char* CoordInputPanel = "Joint";
 // The stage buttons: the first side, the second, the axis.
 constexpr std::int32_t SideOneButton = 0;
 constexpr std::int32_t SideTwoButton = 1;
@@ -283,6 +287,11 @@ TEST(JointTool, AGivenAxisPointBringsTheManipulatorAndEscapeStartsOver) {
     EXPECT_EQ(JointSession::stage(), AxisButton);
     EXPECT_EQ(instruction(), "400006");
     EXPECT_EQ(jointManipulator(), nullptr);
+    // Asking to type the axis point opens the coordinate-input panel at the origin.
+    ASSERT_TRUE(session.tool->send(host::GestureDelivery::makeEvent(host::GestureEventType::SelectionChanged))
+                    .isOk());
+    EXPECT_TRUE(host::GuiExecutive::instance().isCoordInputPanelShown(CoordInputPanel));
+    EXPECT_TRUE(JointSession::data().axisLocationSet);
 
     ASSERT_TRUE(session.tool->pick(session.v()).isOk());
     const host::UTMHelper* manipulator = jointManipulator();
@@ -294,6 +303,7 @@ TEST(JointTool, AGivenAxisPointBringsTheManipulatorAndEscapeStartsOver) {
 
     ASSERT_TRUE(session.tool->key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(jointManipulator(), nullptr);
+    EXPECT_FALSE(host::GuiExecutive::instance().isCoordInputPanelShown(CoordInputPanel));
     EXPECT_EQ(JointSession::stage(), SideOneButton);
     EXPECT_EQ(filter(), "Modeling.Joint.region1");
     EXPECT_FALSE(JointSession::data().axisLocationSet);
@@ -337,7 +347,45 @@ TEST(JointTool, AJointOpenedForEditingTakesTheChangedKindThroughItsApply) {
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(as<IEOMJointRepInterface>(onlyJoint())->getKind(), Revolute);
     EXPECT_EQ(model.bench.fingerprint(), before);
+    // The tool starts over from the joint as the undo left it.
+    EXPECT_EQ(data.kind, Revolute);
     host::JointPanel::close();
+}
+
+// The stage buttons step between the stages and empty them; an area pick right after a side stage
+// begins is the click that began it, and is passed by until the pointer moves.
+TEST(JointTool, StageButtonsStepAndEmptyTheStagesAndAnAreaPickAtOnceIsPassedBy) {
+    JointSession session;
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
+    buttons.narrowFrom(JointSession::service().target(), false);
+    const auto areaPick = [&session](const host::EntityReference& entity) {
+        return session.tool->send(host::GestureDelivery::makeEvent(host::GestureEventType::AreaPick,
+                                                                   host::GestureKind::Primary, {entity}));
+    };
+    ASSERT_TRUE(areaPick(session.f1()).isOk());
+    EXPECT_FALSE(buttons->isStagePopulated(SideOneButton));
+    // The joint tool answers no rest of the pointer, only its move.
+    (void)session.tool->hover({session.f1()});
+    ASSERT_TRUE(areaPick(session.f1()).isOk());
+    EXPECT_TRUE(buttons->isStagePopulated(SideOneButton));
+
+    // The second side's button needs the first side; the axis button needs the second.
+    session.bench.act([&] { buttons->stageButtonPressed(AxisButton); });
+    EXPECT_EQ(JointSession::stage(), SideOneButton);
+    session.bench.act([&] { buttons->stageButtonPressed(SideTwoButton); });
+    EXPECT_EQ(JointSession::stage(), SideTwoButton);
+    ASSERT_TRUE(session.tool->pick(session.f2()).isOk());
+    EXPECT_EQ(buttons->getStageTipColor(SideOneButton), "#FF00FF00");
+    EXPECT_EQ(buttons->getStageTipColor(SideTwoButton), "");
+    EXPECT_FALSE(buttons->isStageEnabled(AxisButton));  // the axis comes from the sides
+
+    session.bench.act([&] { buttons->onStageButtonReset(SideOneButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(SideOneButton));
+    EXPECT_TRUE(buttons->isStagePopulated(SideTwoButton));
+    EXPECT_FALSE(JointSession::data().applyEnabled);
+    session.bench.act([&] { buttons->stageButtonPressed(SideOneButton); });
+    EXPECT_EQ(JointSession::stage(), SideOneButton);
+    EXPECT_EQ(filter(), "Modeling.Joint.region1");
 }
 
 // Once the tool ends, its glyphs leave the view and a panel change reaches it no more.
