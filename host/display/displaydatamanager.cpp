@@ -37,6 +37,15 @@ class DisplayDataManagerService final
                                  const EntityReferenceSequence& entities) override {
         DisplayState::instance().highlights().highlight(index, static_cast<HighlightMode>(mode), entities);
     }
+    void highlightEntitySequence(std::uint32_t index, std::int32_t mode,
+                                 const HighlightEntitySeq& pieces) override {
+        EntityReferenceSequence entities;
+        entities.reserve(pieces.size());
+        for (const HighlightEntity& piece : pieces) {
+            entities.push_back(EntityReference(piece.typeId, piece.owner, piece.piece));
+        }
+        highlightEntitySequence(index, mode, entities);
+    }
     void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t /*flag*/) override {
         for (const std::uint32_t index : indices) {
             DisplayState::instance().highlights().clear(index);

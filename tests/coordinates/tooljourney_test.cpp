@@ -14,6 +14,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/coordinates.h"
@@ -24,10 +25,14 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/camera/virtualcamera.h"
 #include "host/display/displaystate.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -324,6 +329,43 @@ Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
         buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
     }
     return buttons;
+}
+
+// Each point stage, entered again, selects its own picks and lights them through the view's
+// highlight sequence: a picked vertex is lit, a picked node only selected.
+TEST(CoordinateSystemTool, AStageEnteredAgainLightsItsOwnPicks) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100, 50, 2});
+    const auto* mesh = bench.meshQuads(plate, 1, 2, 2);
+    ASSERT_NE(mesh, nullptr);
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::OrientationType, 1).isOk());
+    const host::EntityReference origin = testsupport::vertexAt(plate, {0, 0, 2});
+    const auto nodes = host::MeshHelper::getNodeReferences(host::meshReference(mesh->id(), 2));
+    ASSERT_FALSE(nodes.empty());
+    const host::EntityReference& node = nodes[nodes.size() - 1];
+    ASSERT_TRUE(tool.pick(origin).isOk());
+    ASSERT_TRUE(tool.pick(node).isOk());
+    const auto lit = [] { return host::HighlightManager::instance().highlighted(0); };
+    const auto selected = [] {
+        Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
+        selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), false);
+        return host::EntConvert::toEntRefSeq(selection->getSelection());
+    };
+    const auto buttons = stageButtons();
+    ASSERT_TRUE(buttons);
+
+    buttons->stageButtonPressed(0);
+    EXPECT_EQ(lit(), host::EntityReferenceSequence{origin});
+    EXPECT_EQ(selected(), host::EntityReferenceSequence{origin});
+    buttons->stageButtonPressed(1);
+    EXPECT_TRUE(lit().empty());
+    EXPECT_EQ(selected(), host::EntityReferenceSequence{node});
+    // The plane point has no picks yet: nothing stays lit or selected.
+    buttons->stageButtonPressed(2);
+    EXPECT_TRUE(lit().empty());
+    EXPECT_TRUE(selected().empty());
 }
 
 TEST(CoordinateSystemTool, TheStageButtonsFollowTheOrientationTypeAndTheMode) {

@@ -32,6 +32,10 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // Lights entities under a registered highlight index (modes as `HighlightMode`).
     virtual void highlightEntitySequence(std::uint32_t index, std::int32_t mode,
                                          const EntityReferenceSequence& entities) = 0;
+    // The same for a highlight sequence (`PluginHelper::getHighlightEntitySeq`): each record lights
+    // the piece of its body or mesh that it names.
+    virtual void highlightEntitySequence(std::uint32_t index, std::int32_t mode,
+                                         const HighlightEntitySeq& pieces) = 0;
     // Takes the light of the listed indices away. `flag` is unused: no tool gives it a meaning, and
     // the lights of the listed indices go the same way whatever its value.
     virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;

@@ -3,6 +3,7 @@
 // the panel's reload.
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
@@ -196,8 +197,9 @@ void CoordinateSystemBizLogicSS::syncSelection(const host::EntityReferenceSequen
         return;
     }
     selection->selectEntities(selectionReplace, host::EntConvert::toEntRefList(picks));
-    display->highlightEntitySequence(stageHighlight, unlight, current);
-    display->highlightEntitySequence(stageHighlight, light, picks);
+    display->highlightEntitySequence(stageHighlight, unlight,
+                                     host::PluginHelper::getHighlightEntitySeq(current));
+    display->highlightEntitySequence(stageHighlight, light, host::PluginHelper::getHighlightEntitySeq(picks));
 }
 
 bool CoordinateSystemBizLogicSS::isParamReady() const {
