@@ -1,7 +1,5 @@
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 
-#include <cmath>
-
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/connections.h"
 #include "host/api/entity/entityfactory.h"
@@ -13,6 +11,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -288,7 +287,7 @@ void ConnectionDataSS::setOrientationEnabled(std::string source, bool enabled) {
 }
 
 void ConnectionDataSS::setCoordValue(const std::string& source, double x, double y, double z) {
-    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+    if (!realcheck::isPoint(key::CoordValue, x, y, z)) {
         return;
     }
     coordValue_ = {x, y, z};

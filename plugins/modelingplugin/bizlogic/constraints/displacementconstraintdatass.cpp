@@ -174,8 +174,7 @@ bool DisplacementConstraintDataSS::getDegreeOfFreedom(std::uint32_t index) {
 }
 
 void DisplacementConstraintDataSS::setCoordValue(const std::string& sender, double x, double y, double z) {
-    if (!realcheck::isTaken(key::CoordValue, x) || !realcheck::isTaken(key::CoordValue, y) ||
-        !realcheck::isTaken(key::CoordValue, z)) {
+    if (!realcheck::isPoint(key::CoordValue, x, y, z)) {
         return;
     }
     state().coordValue = {x, y, z};

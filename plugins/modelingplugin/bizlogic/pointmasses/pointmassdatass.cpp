@@ -1,13 +1,12 @@
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassdatass.h"
 
-#include <cmath>
-
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/messages/localstr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -122,7 +121,7 @@ Zyn::ZynResult_22_3 PointMassDataSS::setGamma(std::string source, const SettedFl
 }
 
 void PointMassDataSS::setCoordValue(const std::string& source, double x, double y, double z) {
-    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+    if (!realcheck::isPoint(key::CoordValue, x, y, z)) {
         return;
     }
     coordValue_ = {x, y, z};

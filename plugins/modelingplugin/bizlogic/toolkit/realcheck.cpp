@@ -41,6 +41,10 @@ bool isTaken(const char* field, const SettedFloatValueWraper& value) {
     return !value.isSet || isTaken(field, value.value.value);
 }
 
+bool isPoint(const char* field, double x, double y, double z) {
+    return isTaken(field, x) && isTaken(field, y) && isTaken(field, z);
+}
+
 bool isDirection(const char* field, const Zyn::ZynDouble3DPoint& direction, double shortest) {
     // hypot scales as it goes, so a direction of large components has a length too.
     const double length = std::hypot(direction.x, direction.y, direction.z);

@@ -16,6 +16,9 @@ bool isTaken(const char* field, double value);
 bool isTaken(const char* field, const SettedFloatValue& value);
 // A number left unset holds nothing to refuse.
 bool isTaken(const char* field, const SettedFloatValueWraper& value);
+// True when each coordinate of a point is finite; otherwise the user is told that `field` refused
+// the first that is not.
+bool isPoint(const char* field, double x, double y, double z);
 // True when each component is finite and the direction is longer than `shortest`; otherwise the
 // user is told that `field` refused it.
 bool isDirection(const char* field, const Zyn::ZynDouble3DPoint& direction, double shortest);

@@ -3,8 +3,6 @@
 
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 
-#include <cmath>
-
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/enforcedmotion.h"
@@ -18,6 +16,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -216,7 +215,7 @@ bool EnforcedMotionDataSS::isComponentFree(std::int32_t index) {
 }
 
 void EnforcedMotionDataSS::setCoordValue(const std::string& sender, double x, double y, double z) {
-    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+    if (!realcheck::isPoint(key::CoordValue, x, y, z)) {
         return;
     }
     state().coordValue = {x, y, z};

@@ -3,11 +3,10 @@
 
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 
-#include <cmath>
-
 #include "host/api/keys/forcemoment.h"
 #include "host/api/messages/localstr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -187,7 +186,7 @@ void ForceMomentParamSS::setRemedyConstraint(Source source, bool remedy) {
 }
 
 void ForceMomentParamSS::setCoordValue(const std::string& sender, double x, double y, double z) {
-    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+    if (!realcheck::isPoint(key::CoordValue, x, y, z)) {
         return;
     }
     record().currentPoint = {x, y, z};
