@@ -151,6 +151,32 @@ GeometryObjectSequence AutoThicknessHelper::getRemovedDisplayFaces() {
     return facesOf(toolState().removedFaces);
 }
 
+EntityReferenceSequence& AutoThicknessHelper::solidRefs() {
+    return toolState().solids;
+}
+
+EntityReferenceSequence& AutoThicknessHelper::sheetRefs() {
+    return toolState().sheets;
+}
+
+EntityReferenceSequence& AutoThicknessHelper::sheetBodyRefsWithMesh() {
+    return toolState().sheetsWithMesh;
+}
+
+void AutoThicknessHelper::clearStoredBodyRefs() {
+    toolState().solids.clear();
+    toolState().sheets.clear();
+    toolState().sheetsWithMesh.clear();
+}
+
+void AutoThicknessHelper::changeElementQualityODMCheck(bool checked) {
+    toolState().elementQualityCheck = checked;
+}
+
+bool AutoThicknessHelper::isElementQualityODMCheck() {
+    return toolState().elementQualityCheck;
+}
+
 std::int32_t AutoThicknessHelper::getShowThicknessType() {
     return contour().showType();
 }

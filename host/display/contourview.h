@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/display/colordatamap.h"
 
 namespace host {
@@ -38,6 +40,14 @@ struct ThicknessToolState {
     bool showThicknessButtonOn = false;
     std::vector<std::int32_t> addedFaces;
     std::vector<std::int32_t> removedFaces;
+    // The bodies the tool works on, as it collected them, and the panel options each method keeps
+    // while the other is in use.
+    EntityReferenceSequence solids;
+    EntityReferenceSequence sheets;
+    EntityReferenceSequence sheetsWithMesh;
+    std::map<std::int32_t, Zyn::CmdParameters> methodOptions;
+    // Whether the view checks element quality while it shows meshes.
+    bool elementQualityCheck = true;
 };
 
 class ContourView {

@@ -11,6 +11,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/parts.h"
+#include "host/api/mesh/facemeshchecks.h"
 #include "host/camera/virtualcamera.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/geometry/bodyqueries.h"
@@ -373,6 +374,43 @@ Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> PluginHelper::getMesh
     piece.narrowFrom(geometry.target(), false);
     return piece.isNull() ? Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>()
                           : getMeshForGeometry(getDisplayEnityReference(piece));
+}
+
+EntityReference getFaceByElement(const EntityReference& element) {
+    const auto item = meshItemOf(element);
+    const MeshBodyObject* object =
+        item && item->kind == MeshItemKind::Element ? MeshBodyObject::find(item->meshBody) : nullptr;
+    const auto index = object == nullptr ? std::nullopt : object->mesh()->elementIndex(item->id);
+    if (!index || object->mesh()->facesOfElement(*index).empty()) {
+        return element;
+    }
+    const std::uint32_t face = object->mesh()->facesOfElement(*index).front();
+    return topoReference(TopoKey{object->geomBodyId(), TopoId::face(face)});
+}
+
+bool isFacetBodyFace(const EntityReference& face) {
+    const GeomTopo piece(face);
+    return piece.isFace() && piece.geometry()->isFaceted();
+}
+
+std::int32_t checkFaceMeshForBody(const EntityReference& bodyOrFace) {
+    const GeomTopo piece(bodyOrFace);
+    const auto hasShellElements = [](const GeomTopo& face) {
+        const auto mesh = PluginHelper::getMeshForGeometry(face.reference());
+        return !mesh.isNull() && PluginHelper::isSurfaceMesh(mesh) && !face.getElementIds().empty();
+    };
+    if (piece.isFace()) {
+        return hasShellElements(piece) ? 0 : NoFaceMesh;
+    }
+    if (!piece.isBody()) {
+        return NoFaceMesh;
+    }
+    const auto faces = piece.getChildFaces();
+    const auto meshed = std::count_if(faces.begin(), faces.end(), hasShellElements);
+    if (meshed == 0) {
+        return NoFaceMesh;
+    }
+    return static_cast<std::int32_t>(static_cast<std::ptrdiff_t>(faces.size()) - meshed);
 }
 
 bool PluginHelper::isSurfaceMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& mesh) {

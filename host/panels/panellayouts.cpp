@@ -9,6 +9,7 @@
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
@@ -31,6 +32,26 @@ std::vector<PanelField> constraintFields() {
         {constraint::Dofs[1], Kind::Flag},     {constraint::Dofs[2], Kind::Flag},
         {constraint::Dofs[3], Kind::Flag},     {constraint::Dofs[4], Kind::Flag},
         {constraint::Dofs[5], Kind::Flag},
+    };
+}
+
+// The thickness tool's panel: the options of an assignment, and the edit panel of one face.
+std::vector<PanelField> thicknessFields() {
+    namespace thickness = panelkey::thickness;
+    return {
+        {thickness::Name, Kind::Text},
+        {thickness::Description, Kind::Text},
+        {thickness::MaxThickness, Kind::UnitValue},
+        {thickness::Tolerance, Kind::UnitValue},
+        {thickness::Method, Kind::Choice},
+        {thickness::Approaches, Kind::Choice},
+        {thickness::IgnoreOffset, Kind::Flag},
+        {thickness::SurfaceThickApproach, Kind::Choice},
+        {thickness::SurfaceThickValue, Kind::UnitValue},
+        {thickness::SurfOffsetValue, Kind::UnitValue},
+        {thickness::EditVariableThick, Kind::UnitValue},
+        {thickness::EditVariableOffset, Kind::UnitValue},
+        {thicknesskey::MaxThickness, Kind::UnitValue},
     };
 }
 
@@ -240,6 +261,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {commandname::pointmass::InitEdit, pointMassFields()},
         {commandname::pointmass::EditGesture, pointMassFields()},
         {panelkey::glue::Panel, glueFields()},
+        {commandname::thickness::Gesture, thicknessFields()},
     };
     return all;
 }
@@ -249,6 +271,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
 const std::vector<std::string>& panelItems(const std::string& panelName) {
     static const std::map<std::string, std::vector<std::string>> items{
         {panelkey::pressure::Panel, {panelkey::pressure::DimensionBox}},
+        {commandname::thickness::Gesture, {panelkey::thickness::EditThickContainer}},
     };
     static const std::vector<std::string> none;
     const auto found = items.find(panelName);

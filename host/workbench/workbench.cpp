@@ -150,19 +150,18 @@ ToolDriver Workbench::startTool(const std::string& commandName) {
     if (factory == nullptr) {
         throw std::invalid_argument("the library has no registry to start \"" + commandName + "\" from");
     }
-    // A feature object stays the registry's; a handler made for the gesture is the host's, and goes
-    // once its run has ended.
-    GestureEventHandler* tool = dynamic_cast<GestureEventHandler*>(factory->getBizlogic(commandName));
+    // As the host does, a gesture of that name is asked of its factory first: a handler made for the
+    // gesture is the host's, and goes once its run has ended. A feature object stays the registry's.
+    std::unique_ptr<GestureEventHandler> made(factory->createGestureHandler(commandName));
+    GestureEventHandler* tool = made.get();
     RunningTools::Release release;
-    if (tool == nullptr) {
-        std::unique_ptr<GestureEventHandler> made(factory->createGestureHandler(commandName));
-        tool = made.get();
-        if (made != nullptr) {
-            gestureHandlers_.push_back(std::move(made));
-            release = [this, tool] {
-                std::erase_if(gestureHandlers_, [tool](const auto& held) { return held.get() == tool; });
-            };
-        }
+    if (made != nullptr) {
+        gestureHandlers_.push_back(std::move(made));
+        release = [this, tool] {
+            std::erase_if(gestureHandlers_, [tool](const auto& held) { return held.get() == tool; });
+        };
+    } else {
+        tool = dynamic_cast<GestureEventHandler*>(factory->getBizlogic(commandName));
     }
     if (tool == nullptr) {
         throw std::invalid_argument("the library has no tool \"" + commandName + "\"");

@@ -64,6 +64,23 @@ class AutoThicknessHelper {
     static void setRemovedDisplayFaces(const GeometryObjectSequence& faces);
     static GeometryObjectSequence getRemovedDisplayFaces();
 
+    // The bodies the tool works on: the solids, the sheets, and the sheets that carry a mesh. The
+    // tool fills them when they are empty; they live until cleared.
+    static EntityReferenceSequence& solidRefs();
+    static EntityReferenceSequence& sheetRefs();
+    static EntityReferenceSequence& sheetBodyRefsWithMesh();
+    static void clearStoredBodyRefs();
+
+    // The options of a method (0 automatic, 1 face pairs): saving keeps what the tool's panel holds
+    // now under the keys of `panelkey::thickness::MethodOptions`; restoring types the kept values
+    // back into the panel, so that the tool hears them. A method never saved restores nothing.
+    static void saveLastOpts(std::int32_t method);
+    static void restoreLastOpts(std::int32_t method);
+
+    // Whether the view checks element quality while it shows meshes; on until the tool says.
+    static void changeElementQualityODMCheck(bool checked);
+    static bool isElementQualityODMCheck();
+
     static std::int32_t getSectionState(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& section);
     // True for a mesh body out of the model or in the trash bin, and for an empty one.
     static bool isMeshBodyInTrashBin(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& meshBody);

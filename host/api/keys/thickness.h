@@ -3,6 +3,8 @@
 // names the tool is filed under and invokes, the parameter keys of those commands, and the names
 // of the values a section and a face keep for the tool.
 
+#include "host/api/keys/composites.h"
+
 namespace host::commandname::thickness {
 inline constexpr const char* Gesture = "CommonThicknessGesture";
 inline constexpr const char* Assign = "AssignThickness";
@@ -43,6 +45,35 @@ namespace host::panelkey::thickness {
 inline constexpr const char* ShellSectionRefresh = "ShellSection";
 // The edit panel's container in the tool's panel.
 inline constexpr const char* EditThickContainer = "Modeling.CT.EditThickContainer";
+// The tool's panel, found by the gesture's name, and the options it holds.
+inline constexpr const char* Name = "Modeling_CT_NameLabel";
+inline constexpr const char* Description = "Modeling.CT.DescriptionValue";
+inline constexpr const char* MaxThickness = "Modeling.CT.MaxThickValue";
+inline constexpr const char* Tolerance = "Modeling.CT.ToleranceValue";
+// 0 the automatic method, 1 the face pairs.
+inline constexpr const char* Method = "ObjEdit.ShellSection.Method";
+// 1 one thickness per face, 2 one per element, else as the measure allows.
+inline constexpr const char* Approaches = "ObjEdit.ShellSection.Approaches";
+inline constexpr const char* IgnoreOffset = "Modeling.CT.IgnoreOffset";
+// The options a method keeps while the other one is in use.
+inline constexpr const char* MethodOptions[] = {Name,      Description, MaxThickness,
+                                                Tolerance, Approaches,  IgnoreOffset};
+// The edit panel's values.
+inline constexpr const char* SurfaceThickApproach = "Modeling.CT.SurfaceThickApproach";
+inline constexpr const char* SurfaceThickValue = "Modeling.CT.SurfaceThickValue";
+inline constexpr const char* SurfOffsetValue = "Modeling.CT.SurfOffsetValue";
+inline constexpr const char* EditVariableThick = "Modeling.CT.Edit.SurfaceVariableThickValue";
+inline constexpr const char* EditVariableOffset = "Modeling.CT.Edit.SurfVariableOffsetValue";
+// The colour legend of the thickness display and the range it shows.
+inline constexpr const char* ColorPanel = "ThicknessColorPanelPM";
+inline constexpr const char* LegendMax = "Modeling.CT.MaxThick";
+inline constexpr const char* LegendMin = "Modeling.CT.MinThick";
+// The display menu and the show type it holds.
+inline constexpr const char* DisplayMenu = "OnDisplayMenuPM";
+inline constexpr const char* ShowType = "Modeling.ShowThickness.Type";
+// The property palette the composite tool switches too, and this tool's switch on it.
+inline constexpr const char* PropertyPalette = compositepanel::PresentationModel;
+inline constexpr const char* ToolOption = "CommonThickness_Option";
 }  // namespace host::panelkey::thickness
 
 namespace host::thicknesskey {
