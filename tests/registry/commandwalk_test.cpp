@@ -155,21 +155,18 @@ const std::vector<Row> registryRows{
 // Names whose tools the library does not have yet: each answers nothing from any table. A tool that
 // joins takes its names off this list, and the walk then holds them to their rows.
 const std::set<std::string>& notYetBuilt() {
-    static const std::set<std::string> names{
-        // the interactive thickness gesture and its commands
-        "CommonThicknessGesture", "AssignThickness", "RecalculateThickness", "RecalculateWholeThickness",
-        "AssignConstantThickness", "RecalculateButtonExecute", "CreateTaperSweptRefFaceAndPath",
-        // the readiness check
-        "AnalysisReadinessCheck",
-        // the beam-span tool
-        "InitSpan", "SpanGesture", "CreateSpan", "EditSpan",
-        // the core sample
-        "InitCoreSample", "CoreSampleGesture",
-        // the import of results files
-        "ImportFerliskResultsCmd",
-        // the interface-point tool
-        "InitInterfacePointCmd", "InterfacePointGestureCmd", "CreateInterfacePoint",
-        "InitEditInterfacePointCmd", "EditInterfacePointGestureCmd"};
+    static const std::set<std::string> names{// the readiness check
+                                             "AnalysisReadinessCheck",
+                                             // the beam-span tool
+                                             "InitSpan", "SpanGesture", "CreateSpan", "EditSpan",
+                                             // the core sample
+                                             "InitCoreSample", "CoreSampleGesture",
+                                             // the import of results files
+                                             "ImportFerliskResultsCmd",
+                                             // the interface-point tool
+                                             "InitInterfacePointCmd", "InterfacePointGestureCmd",
+                                             "CreateInterfacePoint", "InitEditInterfacePointCmd",
+                                             "EditInterfacePointGestureCmd"};
     return names;
 }
 

@@ -14,6 +14,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
 #include "host/api/properties/beamkeys.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamdeletion.h"
@@ -26,13 +27,15 @@
 #include "plugins/modelingplugin/bizlogic/observers/typeobserversbaseimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensordeletion.h"
+#include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiedeletion.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-// The thickness tool brings the row of its gesture factory, "CommonThicknessGesture".
-const std::array<GestureFactoryRow, 0> gestureFactories{};
+const std::array gestureFactories{
+    GestureFactoryRow{host::commandname::thickness::Gesture, &gestureFactory<AutoThicknessBizlogic>},
+};
 
 const std::array deleteHandlers{
     DeleteHandlerRow{host::entitytype::ConnectorsGroup, &deleteHandler<DeleteEntityImpl1>},

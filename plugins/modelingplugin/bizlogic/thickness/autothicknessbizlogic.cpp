@@ -1,8 +1,58 @@
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/keys/thickness.h"
+#include "host/api/panels/uiupdatemanager.h"
+
 namespace drovek::vorla::plugin::modeling {
 
-AutoThicknessBizlogic::~AutoThicknessBizlogic() = default;
+namespace panelkeys = host::panelkey::thickness;
+
+AutoThicknessBizlogic::AutoThicknessBizlogic() {
+    bindHandlers();
+    registerWithHost();
+}
+
+AutoThicknessBizlogic::~AutoThicknessBizlogic() {
+    thicknessDisplay_.clear();
+    host::SessionManager::instance().detach(this);
+    host::UIUpdateManager::instance().withdraw(panelkeys::ShellSectionRefresh);
+}
+
+void AutoThicknessBizlogic::bindHandlers() {
+    bindHandler(GestureSlot::Start, this, &AutoThicknessBizlogic::startTool);
+    bindHandler(GestureSlot::Suspend, this, &AutoThicknessBizlogic::restartSelection);
+    bindHandler(GestureSlot::Terminate, this, &AutoThicknessBizlogic::exitTool);
+    bindHandler(GestureSlot::PrimaryClick, this, &AutoThicknessBizlogic::onEmptyClick);
+    bindHandler(GestureSlot::ConfirmStage, this, &AutoThicknessBizlogic::onStageClick);
+    bindHandler(GestureSlot::CommandWithSelection, this, &AutoThicknessBizlogic::onStageDone);
+    bindHandler(GestureSlot::Key, this, &AutoThicknessBizlogic::onKey);
+    bindHandler(GestureSlot::Wheel, this, &AutoThicknessBizlogic::onHover);
+    bindHandler(GestureSlot::Unpick, this, &AutoThicknessBizlogic::onSelectionFeedback);
+    bindHandler(GestureSlot::Pick, this, &AutoThicknessBizlogic::onSelect);
+    bindHandler(GestureSlot::PreSelection, this, &AutoThicknessBizlogic::onEntityEnter);
+    bindHandler(GestureSlot::PreSelectionList, this, &AutoThicknessBizlogic::onEntityLeave);
+    stepBackHandler_ = bindGestureHandler(this, &AutoThicknessBizlogic::onStageBack);
+    propertyHandlers_[panelkeys::Method] = bindGestureHandler(this, &AutoThicknessBizlogic::onMethodChanged);
+    propertyHandlers_[panelkeys::EditVariableThick] =
+        bindGestureHandler(this, &AutoThicknessBizlogic::acceptOnly);
+    propertyHandlers_[panelkeys::EditVariableOffset] =
+        bindGestureHandler(this, &AutoThicknessBizlogic::acceptOnly);
+}
+
+// The refresh and the session observer are withdrawn again by the destructor, so that no
+// notification reaches an object that is gone.
+void AutoThicknessBizlogic::registerWithHost() {
+    (void)host::UIUpdateManager::instance().regist(panelkeys::ShellSectionRefresh,
+                                                   [this] { refresh(panelkeys::ShellSectionRefresh); });
+    host::SessionManager::instance().attach(this);
+    sectionView_ = host::ServiceHelper::getSectionViewService();
+}
+
+AutoThicknessBizlogic::Result AutoThicknessBizlogic::acceptOnly(const std::string& /*key*/,
+                                                                const Zyn::ZynAny_22_3& /*value*/) {
+    return {};
+}
 
 void AutoThicknessBizlogic::beginOperation() {
     createdSections_.clear();

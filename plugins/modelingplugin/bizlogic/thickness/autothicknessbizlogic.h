@@ -3,35 +3,62 @@
 // mid-surfaces' normals, and gives the mid-surfaces shell sections of that thickness and offset,
 // one constant section per group of equal values or one section whose values vary per element.
 // The registry keeps one object under all the tool's command names, on which the host's commands
-// run its operations; each operation keeps what it changed for `takeUndoCommand`.
+// run its operations; each operation keeps what it changed for `takeUndoCommand`. The host's
+// gesture "CommonThicknessGesture" makes a new object for each interactive use: the user picks
+// mid-surfaces and their solids, or one mid face with its top and bottom faces, stage by stage,
+// and the last stage runs the assignment command on the registry's object and reports what it did.
 
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/display/colordatamap.h"
 #include "host/api/geometry/thicknessqueries.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/iautothicknessbizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessgroups.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "plugins/modelingplugin/bizlogic/thickness/urautothickness.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
+// Faces painted in one colour, red, green and blue from 0 to 1.
+struct FaceColorRecord {
+    host::EntityReferenceSequence faces;
+    Zyn::ZynFloat3DPoint color;
+};
+
 class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                               public IBizlogic,
-                              public IAutoThicknessBizlogic {
+                              public IAutoThicknessBizlogic,
+                              public host::ISessionObserver,
+                              public host::EntityObserver {
   public:
+    using Event = host::GestureEventParameter;
+    using References = host::EntityReferenceSequence;
+    using Result = Zyn::ZynResult_22_3;
+
     // The status of an assignment whose sheets meet no solid face on one side.
     static constexpr std::int32_t kNoOppositeFace = host::TevkIThicknessQueryInterface::kNoOppositeFace;
     // The message an assignment reports when it found no face pair to measure.
-    static constexpr std::int32_t kNoFacePair = 10725;
+    static constexpr std::int32_t kNoFacePair = thickness::text::NoFacePair;
+    // The bound of a range that has seen no value.
+    static constexpr double kNoRange = std::numeric_limits<float>::max();
 
-    AutoThicknessBizlogic() = default;
+    AutoThicknessBizlogic();
+    // Withdraws what the constructor registered with the host.
     ~AutoThicknessBizlogic() override;
     AutoThicknessBizlogic(const AutoThicknessBizlogic&) = delete;
     AutoThicknessBizlogic& operator=(const AutoThicknessBizlogic&) = delete;
@@ -45,6 +72,14 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                                              const SettedFloatValue& thickness) override;
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
 
+    // The host's notifications: the session changed, a shell section changed, and the refresh of
+    // the section views.
+    void sessionChanged(std::int32_t change) override;
+    bool entityChanged(std::int32_t kind,
+                       const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) override;
+    using host::EntityObserver::entityChanged;
+    void refresh(const std::string& key);
+
     // What the last assignment did: sheets attempted, failed and clamped to the largest thickness,
     // its outcome, and the sheets it measured.
     std::int32_t pairTotal() const { return pairTotal_; }
@@ -54,7 +89,93 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     const std::vector<AutoThickData>& measuredData() const { return measuredData_; }
     bool sameSelection() const { return sameSelection_; }
 
+    // The interactive state: the stage, and the picks of each stage.
+    thickness::ThicknessStage stage() const { return stage_; }
+    const std::vector<host::EntityReference>& midSurfaceRefs() const { return midSurfaceRefs_; }
+    const std::vector<host::EntityReference>& solidRefs() const { return solidRefs_; }
+    const host::EntityReference& midFaceRef() const { return midFaceRef_; }
+    const std::vector<host::EntityReference>& topFaceRefs() const { return topFaceRefs_; }
+    const std::vector<host::EntityReference>& bottomFaceRefs() const { return bottomFaceRefs_; }
+    bool pairRestored() const { return pairRestored_; }
+    double bodyTransparency() const { return bodyTransparency_; }
+
   private:
+    void bindHandlers();
+    void registerWithHost();
+
+    // Starting, restarting and leaving.
+    Result startTool();
+    Result restartSelection();
+    Result onMethodChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Result exitTool();
+    Result acceptOnly(const std::string& key, const Zyn::ZynAny_22_3& value);
+    void setUpMidSurfacePicking();
+    void setUpMidFacePicking(const char* filterName);
+    void forgetPicks();
+    void emptyMidFace();
+    void tellStageHasPicks(bool has) const;
+    void publishSectionViewEvent(bool starting);
+    void restoreBodyTransparency();
+
+    // The stages.
+    Result onStageDone(const Event& event, const References& picks);
+    Result onStageClick(const Event& event, const References& picks);
+    Result onStageBack(const Event& event, const References& picks);
+    void completeStage(bool picksPresent, bool clearOnEmpty);
+    void acceptMidSurfaces(const References& picks);
+    void acceptSolidBodies(const References& picks);
+    void acceptMidFace();
+    void leaveTopFaceStage(bool back);
+    void leaveBottomFaceStage(bool back);
+    void enterSolidStage();
+    void enterFacePairStage(thickness::ThicknessStage next);
+    void restoreStoredPair(Zyn::ZynSequence<FaceColorRecord>& colours);
+    void showPopUp(int textId) const;
+
+    // Picks, hover and keys.
+    Result onKey(const Event& event, const References& picks);
+    Result onEmptyClick(const Event& event, const References& picks);
+    Result onSelect(const Event& event, const References& picks);
+    Result onSelectionFeedback(const Event& event, const References& picks);
+    Result onHover(const Event& event, const References& picks);
+    Result onEntityEnter(const Event& event, const References& picks);
+    Result onEntityLeave(const Event& event, const References& picks);
+    void pickMidSurfaces(const References& picks);
+    Result pickFacePairFaces(const References& picks);
+    static std::int64_t indexOfReference(const std::vector<host::EntityReference>& list,
+                                         const host::EntityReference& reference);
+
+    // Applying.
+    void applyAutoAssign();
+    void applySemiAutoAssign();
+    AutoAssignData autoAssignRequest() const;
+    SemiAutoAssignData semiAutoAssignRequest() const;
+    void reportAutoAssign(const AutoThicknessBizlogic& run);
+    void reportSemiAutoAssign(const AutoThicknessBizlogic& run);
+    AutoThicknessBizlogic& commandObject();
+    static bool hasAssignedMeshedFace(const AutoAssignData& request);
+    static bool isFaceSectionAssigned(std::int32_t faceId);
+
+    // What the view shows of the picks.
+    void buildColorMap();
+    void colorBodies(const References& bodies);
+    void paintFaces(const Zyn::ZynSequence<FaceColorRecord>& records, References& painted);
+    void highlightFaces(std::int32_t state, const std::vector<host::EntityReference>& faces);
+    void setSolidTransparency(double value, bool remember);
+    void showSheetBodies(bool show);
+    void showSolidBodies(bool show);
+    static void showBodies(References& bodies, bool show);
+    void clearPickHighlights();
+    void erasePaintedFaceSet(References& painted);
+    void selectInHost(const std::vector<host::EntityReference>& references);
+    static void collectBodyRefs();
+    void faceKeysToRefs(const Zyn::ZynSequence<std::string>& keys, std::vector<host::EntityReference>& out);
+
+    // The colour legend and the edit panel.
+    void refreshColorRange(bool publish);
+    void hideEditPanel(const char* itemKey);
+    void resetRange();
+
     // Empties the pending change record and the counters, as every operation that changes
     // sections starts.
     void beginOperation();
@@ -75,9 +196,30 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     std::shared_ptr<ThicknessPacking> thicknessPacking_;
     URCommands assignCommands_;
 
+    thickness::ThicknessStage stage_ = thickness::ThicknessStage::Idle;
+    std::vector<host::EntityReference> midSurfaceRefs_;
+    std::vector<host::EntityReference> solidRefs_;
     host::EntityReference midFaceRef_;
     std::vector<host::EntityReference> topFaceRefs_;
     std::vector<host::EntityReference> bottomFaceRefs_;
+    bool pairRestored_ = false;
+    host::EntityReference hoveredFaceRef_;
+    host::EntityReference editFaceRef_;
+    ThicknessDisplay thicknessDisplay_;
+    // The range the colouring shows, widened by each colouring: thickness (or the solid form) and
+    // offset. Reset, the offsets have no range and the largest thickness is 0.
+    double maxThickness_ = 0.0;
+    double minThickness_ = kNoRange;
+    double maxThicknessType1_ = -kNoRange;
+    double minThicknessType1_ = kNoRange;
+    Zyn::ZynSmartPointer<IBaseEntityInterface> editSection_;
+    std::map<host::EntityReference, float> savedBodyTransparency_;
+    double bodyTransparency_ = -1.0;
+    Zyn::ZynSmartPointer<host::ZynIColorDataMapAdapterInterface> colorMap_;
+    std::vector<Zyn::ZynFloat3DPoint> colorBands_;
+    References paintedFaceSet1_;
+    References paintedFaceSet2_;
+    Zyn::ZynIService sectionView_;
 
     std::int32_t pairTotal_ = 0;
     std::int32_t pairFailed_ = 0;

@@ -1,0 +1,131 @@
+// How the thickness tool keeps its panels in step with what happens outside its gestures: a new
+// session, a shell section that changed, and the refresh of the section views; and the colour
+// legend of the thickness shown, and the edit panel.
+
+#include <cmath>
+
+#include "host/api/display/autothicknesshelper.h"
+#include "host/api/keys/thickness.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/properties/properties.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace panelkeys = host::panelkey::thickness;
+
+namespace {
+
+// The changes of a shell section the tool answers: its values changed, or it left the model.
+constexpr std::int32_t kSectionChanged = 2;
+constexpr std::int32_t kSectionRemoved = 201;
+// The show types of the colour legend: thickness and its solid form, and offset.
+constexpr std::int32_t kShowThickness = 0;
+constexpr std::int32_t kShowOffset = 1;
+constexpr std::int32_t kShowThicknessSolid = 2;
+constexpr std::int32_t kNoShowType = -1;
+
+host::PresentationModel& panelNamed(const char* name) {
+    return *host::IPMAccessManager::instance().getPresentationModel(name);
+}
+
+void withdrawLegend() {
+    panelNamed(panelkeys::ColorPanel).deactivatePanel(thickness::LegendPanelCode);
+}
+
+bool near(double a, double b) {
+    return std::abs(a - b) < thickness::LengthTolerance;
+}
+
+}  // namespace
+
+void AutoThicknessBizlogic::sessionChanged(std::int32_t /*change*/) {
+    hideEditPanel(panelkeys::EditThickContainer);
+    withdrawLegend();
+    thicknessDisplay_.clear();
+    resetRange();
+}
+
+bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
+                                          const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    const auto section = softCast<IShellSectionPropertyEntityInterface>(entity);
+    if (section.isNull()) {
+        return false;
+    }
+    auto& panel = panelNamed(host::commandname::thickness::Gesture);
+    const auto* container = panel.findElement(panelkeys::EditThickContainer);
+    if (kind == kSectionChanged) {
+        if (host::UIUpdateManager::instance().isRefreshEnabled(panelkeys::ShellSectionRefresh)) {
+            refreshColorRange(true);
+        }
+        const bool edited =
+            host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(editSection_), entity);
+        if (edited && container != nullptr && container->visible) {
+            if (section->isThicknessSet()) {
+                panel.setValue(panelkeys::SurfaceThickValue, Zyn::ZynAny_22_3(section->getThickness()), true);
+            }
+            if (section->isOffsetSet()) {
+                panel.setValue(panelkeys::SurfOffsetValue, Zyn::ZynAny_22_3(section->getOffset()), true);
+            }
+        }
+    } else if (kind == kSectionRemoved && container != nullptr) {
+        panel.show(panelkeys::EditThickContainer, false);
+    }
+    return false;
+}
+
+void AutoThicknessBizlogic::refresh(const std::string& key) {
+    if (key != panelkeys::ShellSectionRefresh) {
+        return;
+    }
+    if (!thicknessDisplay_.isEmpty()) {
+        refreshColorRange(true);
+    } else {
+        withdrawLegend();
+    }
+}
+
+// The legend shows the range of the show type the user picked; a range that has seen no value
+// takes the legend away.
+void AutoThicknessBizlogic::refreshColorRange(bool publish) {
+    if (!publish) {
+        withdrawLegend();
+        return;
+    }
+    if (!host::AutoThicknessHelper::isEnableRefreshColorRangle()) {
+        return;
+    }
+    std::int32_t showType = kNoShowType;
+    (void)(panelNamed(panelkeys::DisplayMenu).getValue(panelkeys::ShowType) >>= showType);
+    auto& legend = panelNamed(panelkeys::ColorPanel);
+    if (showType == kShowThickness || showType == kShowThicknessSolid) {
+        const double v = maxThickness_;
+        if (near(v, 0.0) || near(v, -kNoRange) || v <= -thickness::LengthTolerance) {
+            withdrawLegend();
+            return;
+        }
+        legend.setValue(panelkeys::LegendMax, Zyn::ZynAny_22_3(maxThickness_), true);
+        legend.setValue(panelkeys::LegendMin, Zyn::ZynAny_22_3(minThickness_), true);
+    } else if (showType == kShowOffset) {
+        if (near(maxThicknessType1_, -kNoRange)) {
+            withdrawLegend();
+            return;
+        }
+        legend.setValue(panelkeys::LegendMax, Zyn::ZynAny_22_3(maxThicknessType1_), true);
+        legend.setValue(panelkeys::LegendMin, Zyn::ZynAny_22_3(minThicknessType1_), true);
+    }
+    legend.activatePanel(thickness::LegendPanelCode);
+}
+
+void AutoThicknessBizlogic::hideEditPanel(const char* itemKey) {
+    auto& panel = panelNamed(host::commandname::thickness::Gesture);
+    const auto* item = panel.findElement(itemKey);
+    if (item != nullptr && item->visible) {
+        panel.show(itemKey, false);
+        editSection_.release();
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,108 @@
+// The thickness tool in the soak: its name, options and method typed into the panel, good and bad;
+// faces and bodies picked as mid-surfaces, solids, mid faces and their top and bottom faces, the
+// view's feedback on a pick, confirmations, back steps, Escape and the pointer over the model.
+
+#include <limits>
+#include <string>
+
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/thickness.h"
+#include "host/gesture/gesturedelivery.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::thickness;
+using soak::Context;
+using soak::PanelValue;
+
+// A box has six faces.
+constexpr std::int32_t lastFace = 5;
+constexpr std::uint16_t lengthCode = 1;
+constexpr double largestLength = 10.0;
+constexpr std::int32_t lastMethod = 1;
+constexpr std::int32_t lastApproach = 2;
+constexpr std::int32_t unknownChoice = 7;
+
+soak::PanelField aLength(const char* field) {
+    const auto valueOf = [](const char* label, double value, soak::Verdict verdict) {
+        return PanelValue{label, Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, lengthCode}), verdict};
+    };
+    return {field,
+            [](Context& context) {
+                const double value = context.number(-largestLength, largestLength);
+                return PanelValue{std::to_string(value),
+                                  Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, lengthCode})};
+            },
+            {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), soak::Verdict::Unchanged),
+             valueOf("infinite", std::numeric_limits<double>::infinity(), soak::Verdict::Unchanged),
+             soak::textValue("a text", "thick"),
+             {"empty", Zyn::ZynAny_22_3()}}};
+}
+
+soak::PanelField aChoice(const char* field, std::int32_t last) {
+    return {field,
+            [last](Context& context) {
+                const std::int32_t choice = context.integer(0, last);
+                return PanelValue{std::to_string(choice), Zyn::ZynAny_22_3(choice)};
+            },
+            {{"an unknown choice", Zyn::ZynAny_22_3(unknownChoice)}, soak::textValue("a text", "both")}};
+}
+
+std::vector<soak::PanelField> panel() {
+    std::vector<soak::PanelField> fields = soak::nameFields(key::Name, key::Description, 'T');
+    fields.push_back(aLength(key::MaxThickness));
+    fields.push_back(aLength(key::Tolerance));
+    fields.push_back(aChoice(key::Method, lastMethod));
+    fields.push_back(aChoice(key::Approaches, lastApproach));
+    fields.push_back(soak::switchField(key::IgnoreOffset));
+    return fields;
+}
+
+host::EntityReference aFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return part.face(static_cast<std::uint32_t>(context.integer(0, lastFace)));
+}
+
+soak::Outcome pickAFace(Context& context) {
+    return soak::answered(context.tool()->pick(aFace(context)));
+}
+
+soak::Outcome pickABody(Context& context) {
+    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).bodyRef()));
+}
+
+soak::Outcome feedBackAPick(Context& context) {
+    const auto event =
+        host::GestureDelivery::makeEvent(host::GestureEventType::Unpick, host::GestureKind::Primary,
+                                         host::EntityReferenceSequence{aFace(context)});
+    return soak::answered(context.tool()->send(event), soak::Verdict::Unchanged);
+}
+
+soak::Outcome hoverAFace(Context& context) {
+    return soak::answered(context.tool()->hover({aFace(context)}), soak::Verdict::Unchanged);
+}
+
+soak::Outcome confirm(Context& context) {
+    return soak::answered(context.tool()->confirm());
+}
+
+soak::Outcome stepBack(Context& context) {
+    return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
+}
+
+const bool registered = soak::registerTool({
+    .name = "thickness",
+    .command = host::commandname::thickness::Gesture,
+    .panel = panel(),
+    .actions = {{"pick a face", true, pickAFace, 2},
+                {"pick a body", true, pickABody},
+                {"feed back a pick", true, feedBackAPick},
+                {"hover a face", true, hoverAFace},
+                {"confirm", true, confirm, 2},
+                {"step back", true, stepBack},
+                {"press Escape", true, soak::pressEscape}},
+});
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The thickness tool as a user drives it: the mid-surface and its solid picked stage by stage, or a
+// mid face with its top and bottom faces, each ending in one assignment that is reported, undone
+// and redone; and the picks the stages refuse.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/display/displaystate.h"
+#include "host/gesture/gesturedelivery.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
+#include "tests/thickness/thicknessmodels.h"
+
+namespace {
+
+using namespace thicknesstests;
+namespace panel = host::panelkey::thickness;
+namespace text = modeling::thickness::text;
+
+std::string decimal(int id) {
+    return std::to_string(id);
+}
+
+std::string filterName() {
+    return host::SelectFilter::instance().filterName();
+}
+
+std::string instructionKey() {
+    return host::AtMouseInstruction::instance().key();
+}
+
+// The last message of that key, or null when none was shown.
+const host::ShownMessage* lastMessage(const host::Workbench& bench, int id) {
+    const auto& shown = bench.messages();
+    const auto found = std::find_if(shown.rbegin(), shown.rend(),
+                                    [id](const host::ShownMessage& m) { return m.key == decimal(id); });
+    return found == shown.rend() ? nullptr : &*found;
+}
+
+std::vector<std::string> argumentsOf(const host::ShownMessage& message) {
+    std::vector<std::string> out;
+    out.reserve(message.arguments.size());
+    for (const auto& argument : message.arguments) {
+        out.push_back(testsupport::utf8(argument));
+    }
+    return out;
+}
+
+// The colour the view paints a face with, by its reference.
+Zyn::ZynFloat3DPoint paintOf(const host::EntityReference& face) {
+    const auto* paint = host::DisplayState::instance().contour().facePaint(host::topologyIdOf(face));
+    return paint == nullptr ? Zyn::ZynFloat3DPoint{-1.0F, -1.0F, -1.0F} : paint->colour();
+}
+
+void expectColour(const Zyn::ZynFloat3DPoint& actual, const Zyn::ZynFloat3DPoint& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-6);
+    EXPECT_NEAR(actual.y, expected.y, 1e-6);
+    EXPECT_NEAR(actual.z, expected.z, 1e-6);
+}
+
+void typeOptions(host::ToolDriver& tool, double maximum, double tolerance) {
+    ASSERT_TRUE(tool.set(panel::Name, "Plate shell").isOk());
+    ASSERT_TRUE(
+        tool.set(panel::MaxThickness, Zyn::ZynAny_22_3(modeling::SettedFloatValue{maximum, kLengthUnit}))
+            .isOk());
+    ASSERT_TRUE(
+        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{tolerance, kLengthUnit}))
+            .isOk());
+}
+
+// Picks the mid-surface and the plate and confirms each stage.
+void pickMidSurfaceAndPlate(host::ToolDriver& tool, const PlateWithMidSurface& model) {
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::SolidBody);
+    EXPECT_EQ(instructionKey(), decimal(text::PickSolids));
+    ASSERT_TRUE(tool.pick(model.plate.bodyRef()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+}
+
+TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
+    PlateWithMidSurface model;
+    const auto before = model.bench.fingerprint();
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidSurface);
+    EXPECT_EQ(instructionKey(), decimal(text::PickMidSurfaces));
+    typeOptions(tool, 5.0, -0.1);
+
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    expectColour(paintOf(model.midFace()), modeling::thickness::colour::MidSurfaces);
+    ASSERT_TRUE(tool.pick(model.plate.bodyRef()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_EQ(sections[0]->getName(), icu::UnicodeString(u"Plate shell"));
+    EXPECT_NEAR(sections[0]->getThickness().value, 2.0, 1e-9);
+    EXPECT_NEAR(sections[0]->getOffset().value, 0.0, 1e-9);
+    const auto kept = as<Zyn::EOM::IEOMShellThicknessInterface>(sections[0]);
+    EXPECT_DOUBLE_EQ(kept->getMaxThickness().value, 5.0);
+    EXPECT_DOUBLE_EQ(kept->getTolerance().value, 0.1);
+    const auto* report = lastMessage(model.bench, text::AllAssigned);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->severity, host::Severity::Info);
+    EXPECT_EQ(argumentsOf(*report), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidSurface);
+    EXPECT_EQ(instructionKey(), decimal(text::PickMidSurfaces));
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), icu::UnicodeString(u"Change Thickness"));
+
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(ThicknessGesture, ReportsAThickerPlateClampedToTheLargestThickness) {
+    PlateWithMidSurface model(6.0);
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    typeOptions(tool, 2.5, 0.1);
+    pickMidSurfaceAndPlate(tool, model);
+
+    ASSERT_EQ(shellSections().size(), 1U);
+    EXPECT_NEAR(shellSections()[0]->getThickness().value, 2.5, 1e-9);
+    const auto* report = lastMessage(model.bench, text::SomeClamped);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(argumentsOf(*report), (std::vector<std::string>{"1", "1"}));
+}
+
+// A second run over faces that have their section asks first; declined, nothing runs and the
+// report is that of the run before.
+TEST(ThicknessGesture, DecliningToReplaceAnAssignedSectionRunsNothing) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    typeOptions(tool, 5.0, 0.1);
+    pickMidSurfaceAndPlate(tool, model);
+    const auto steps = model.bench.undoStack().undoCount();
+    const auto after = model.bench.fingerprint();
+    const auto shown = model.bench.messages().size();
+
+    model.bench.answerDialogs({host::DialogAnswer::Cancel});
+    pickMidSurfaceAndPlate(tool, model);
+
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), after);
+    EXPECT_EQ(shellSections().size(), 1U);
+    const auto* report = lastMessage(model.bench, text::AllAssigned);
+    ASSERT_NE(report, nullptr);
+    EXPECT_GT(model.bench.messages().size(), shown);
+    EXPECT_EQ(argumentsOf(*report), (std::vector<std::string>{"1", "1"}));
+}
+
+TEST(ThicknessGesture, AssignsAMidFaceBetweenItsPickedTopAndBottomFaces) {
+    PlateWithMidSurface model(2.0, 0.25);
+    const auto before = model.bench.fingerprint();
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    ASSERT_TRUE(tool.set(panel::Method, modeling::thickness::method::FacePairs).isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidFace);
+    EXPECT_EQ(instructionKey(), decimal(text::PickMidFace));
+    typeOptions(tool, 5.0, 0.1);
+    ASSERT_TRUE(tool.set(panel::Approaches, modeling::thickness::approach::Constant).isOk());
+    ASSERT_TRUE(tool.set(panel::IgnoreOffset, true).isOk());
+
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::TopFace);
+    EXPECT_EQ(instructionKey(), decimal(text::PickTopFaces));
+    expectColour(paintOf(model.midFace()), modeling::thickness::colour::MidFace);
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::BottomFace);
+    EXPECT_EQ(instructionKey(), decimal(text::PickBottomFaces));
+    ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_NEAR(sections[0]->getThickness().value, 2.0, 1e-9);
+    EXPECT_NEAR(sections[0]->getOffset().value, 0.0, 1e-9);
+    Zyn::ZynAny_22_3 type;
+    std::int32_t pairType = 0;
+    ASSERT_TRUE(
+        host::getFaceAttribute(host::topologyIdOf(model.midFace()), host::thicknesskey::FacePairType, type)
+            .isOk());
+    ASSERT_TRUE(type >>= pairType);
+    EXPECT_EQ(pairType, 2);
+    EXPECT_NE(lastMessage(model.bench, text::PairAssigned), nullptr);
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidFace);
+
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+TEST(ThicknessGesture, StepsBackFromTheBottomFacesToTheTopFacesAndFromThereToTheMidFace) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    ASSERT_TRUE(tool.set(panel::Method, modeling::thickness::method::FacePairs).isOk());
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_EQ(filterName(), modeling::thickness::filter::BottomFace);
+
+    ASSERT_TRUE(tool.stepBack().isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::TopFace);
+    ASSERT_TRUE(tool.stepBack().isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidFace);
+    EXPECT_TRUE(shellSections().empty());
+
+    // Escape goes back to the first stage of the method, which restarts under its own filter.
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidFaceOnRestart);
+}
+
+TEST(ThicknessGesture, RefusesAnUnmeshedMidSurfaceAndStaysInItsStage) {
+    PlateWithMidSurface model;
+    const auto bare = model.bench.addSheet("Bare", {10.0, 10.0}, {0.0, 0.0, 0.5});
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    ASSERT_TRUE(tool.pick(bare.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const auto* refusal = lastMessage(model.bench, text::NoMesh);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->severity, host::Severity::Error);
+    EXPECT_EQ(filterName(), modeling::thickness::filter::MidSurface);
+    EXPECT_EQ(host::AtMouseInstruction::instance().resultKey(), decimal(text::NoMesh));
+}
+
+// A mid-surface that lies in none of the picked solids has no face pair: the user is warned and
+// nothing is assigned or stacked.
+TEST(ThicknessGesture, WarnsOfAMidSurfaceOutsideThePickedSolidAndAssignsNothing) {
+    PlateWithMidSurface model;
+    const auto block = model.bench.addBlock("Block", {100.0, 50.0, 2.0}, {200.0, 0.0, -1.0});
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    const auto steps = model.bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(block.bodyRef()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    const auto* warning = lastMessage(model.bench, text::NoFacePair);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->severity, host::Severity::Warning);
+    EXPECT_TRUE(shellSections().empty());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+// The view's feedback on a pick of the mid face as its own top face: not kept, and said at the mouse.
+TEST(ThicknessGesture, RefusesTheMidFaceAsItsOwnTopFace) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    ASSERT_TRUE(tool.set(panel::Method, modeling::thickness::method::FacePairs).isOk());
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+
+    ASSERT_TRUE(
+        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Unpick, host::GestureKind::Primary,
+                                                   host::EntityReferenceSequence{model.midFace()}))
+            .isOk());
+    EXPECT_EQ(instructionKey(), decimal(text::PickTopFaces));
+    EXPECT_EQ(host::AtMouseInstruction::instance().resultKey(), decimal(text::MidFaceAsSide));
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(filterName(), modeling::thickness::filter::TopFace);
+}
+
+}  // namespace
