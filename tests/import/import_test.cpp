@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
+#include "host/api/solver/importsummary.h"
 #include "host/api/units/unitcodes.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/frameworkobject.h"
@@ -82,11 +85,21 @@ class Import : public ::testing::Test {
     Zyn::ZynResult_22_3 import(const std::string& paths, std::uint32_t option = kPartPerFile,
                                std::uint32_t units = kBaseUnits) {
         Zyn::ZynResult_22_3 result;
-        bool reported = true;
         bench_.act([&] {
-            result = service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, units, reported);
+            result = service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, units, reported_);
         });
         return result;
+    }
+
+    // The summary the last import that sent one left in the summary panel; none when none did.
+    std::optional<Zyn::Nalv::ImportBulk::ImportSummary> summary() const {
+        const auto* model =
+            host::IPMAccessManager::instance().findPresentationModel(host::importkey::SummaryModel);
+        Zyn::Nalv::ImportBulk::ImportSummary summary;
+        if (model == nullptr || !(model->getValue(host::importkey::SummaryData) >>= summary)) {
+            return std::nullopt;
+        }
+        return summary;
     }
 
     template <typename Entity>
@@ -118,6 +131,7 @@ class Import : public ::testing::Test {
 
     Workbench bench_;
     std::filesystem::path folder_;
+    bool reported_ = true;  // the caller's messages-reported flag, as the import leaves it
 };
 
 TEST_F(Import, TwoFilesMakeTwoMeshedPartsInOneUndoStep) {
@@ -143,6 +157,34 @@ TEST_F(Import, TwoFilesMakeTwoMeshedPartsInOneUndoStep) {
     std::filesystem::remove_all(folder_);
     ASSERT_TRUE(bench_.redo());
     EXPECT_EQ(bench_.fingerprint(), after);
+}
+
+// The summary lists each file by its path's order, with what it made; it is sent once, when the
+// caller asks for it, and clears the caller's flag.
+TEST_F(Import, TheSummaryListsTheFilesInTheOrderOfTheirPaths) {
+    const auto plate = write("plate.bdf", kPlate);
+    const auto bracket = write("bracket.bdf", kBracket);
+    ASSERT_EQ(import(plate + ";" + bracket).status(), 0);
+    EXPECT_FALSE(reported_);
+    const auto sent = summary();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->importOption, kPartPerFile);
+    ASSERT_EQ(sent->files.size(), 2U);
+    EXPECT_EQ(utf8(sent->files[0].filePath), bracket);
+    EXPECT_EQ(utf8(sent->files[1].filePath), plate);
+    ASSERT_EQ(sent->files[1].shortDetails.size(), 1U);
+    EXPECT_EQ(sent->files[1].shortDetails[0].elements, 2);
+    EXPECT_GE(sent->elapsedSeconds, 0.0);
+    EXPECT_LT(sent->elapsedSeconds, 60.0) << "seconds, not clock ticks";
+    EXPECT_GT(sent->startTime, 0);
+
+    // A caller that does not ask gets no summary.
+    host::IPMAccessManager::instance()
+        .getPresentationModel(host::importkey::SummaryModel)
+        ->setValue(host::importkey::SummaryData, {});
+    reported_ = false;
+    ASSERT_EQ(import(write("other.bdf", kBracket)).status(), 0);
+    EXPECT_FALSE(summary());
 }
 
 TEST_F(Import, CollidingIdsAskOnceAndACancelMakesNothing) {
@@ -356,6 +398,16 @@ TEST_F(Import, RefusesMalformedFilesAfterAGoodOneAndPutsTheModelBack) {
         const auto logged = host::LogHelper::instance().entriesAt(static_cast<int>(host::LogLevel::Error));
         ASSERT_FALSE(logged.empty()) << name;
         EXPECT_NE(logged.back().text.find(paths), std::string::npos) << logged.back().text;
+        // The summary holds the refused file's messages, each with its file and line.
+        const auto sent = summary();
+        ASSERT_TRUE(sent) << name;
+        const auto refused = std::find_if(sent->files.begin(), sent->files.end(), [&](const auto& file) {
+            return !file.messages.empty() &&
+                   utf8(file.messages[0]).find(name + ", line ") != std::string::npos;
+        });
+        EXPECT_NE(refused, sent->files.end()) << name;
+        EXPECT_FALSE(reported_);
+        reported_ = true;
     }
 }
 

@@ -7,6 +7,8 @@ namespace host::importkey {
 
 inline constexpr const char* IdConflictModel = "BDFImportIDConflictPM";
 inline constexpr const char* SummaryModel = "BDFImportSummaryPM";
+// The key under which the summary model holds the last import's summary.
+inline constexpr const char* SummaryData = "ImportSummary";
 inline constexpr const char* ConflictValue = "ExportModel_ConflictValue";
 inline constexpr const char* SyncDialog = "Drovek.ModelingPlugin.ShowSyncDialog";
 // The sync dialog's bundle: the plug-in asking, the kind of its presentation model and its name.

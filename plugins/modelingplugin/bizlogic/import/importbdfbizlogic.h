@@ -8,6 +8,7 @@
 
 #include <unicode/unistr.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -16,19 +17,14 @@
 #include "framework/kernel/zynany.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
+#include "host/api/solver/importsummary.h"
 #include "host/api/solver/zyniimportbulkinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/importbdfbizlogicbase.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 // What the import of one file came to.
-struct FileImportRecord {
-    icu::UnicodeString filePath;
-    Zyn::ZynResult_22_3 outcome;
-    Zyn::Nalv::ImportBulk::LongDetailRecords longDetails;
-    Zyn::Nalv::ImportBulk::ShortDetailRecords shortDetails;
-    Zyn::ZynSequence<icu::UnicodeString> messages;
-};
+using FileImportRecord = Zyn::Nalv::ImportBulk::FileImportRecord;
 
 class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
   public:
@@ -84,6 +80,13 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
 
     const std::map<icu::UnicodeString, FileImportRecord>& fileRecords() const { return fileRecords_; }
 
+    // Starts the import record of a new import: its files' records and direct text input emptied,
+    // its start taken, its option kept.
+    void resetImportRecord(std::uint32_t importOption);
+    // Ends it: takes the time the import took and, when `messagesReported` is set, hands the import
+    // summary to the host's summary panel and clears the flag.
+    void finishImportRecord(bool& messagesReported);
+
   private:
     void importBulkDataFiles(Result& result, const icu::UnicodeString& filePaths, std::uint32_t importOption,
                              ImportedFiles& imported, std::int32_t unitSystem, bool& hasMessages);
@@ -96,6 +99,10 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     bool flaggedCardCount() const;
 
     std::uint32_t importOption_ = 0;
+    std::int64_t startTime_ = 0;
+    std::chrono::steady_clock::time_point startClock_;
+    double elapsedSeconds_ = 0.0;
+    Zyn::ZynSequence<icu::UnicodeString> directTextInput_;
     std::map<icu::UnicodeString, FileImportRecord> fileRecords_;
     icu::UnicodeString currentFilePath_;
     Mode mode_ = Mode::Import;

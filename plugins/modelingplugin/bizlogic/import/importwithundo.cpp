@@ -1,5 +1,6 @@
 // The import of one or more files as one undo step: every way it fails puts the model back.
 
+#include <chrono>
 #include <utility>
 
 #include "host/api/browser/modelbrowserhelper.h"
@@ -7,6 +8,7 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/solver/importsummary.h"
 #include "host/api/undo/undoredoservice.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -49,6 +51,20 @@ class CoordinateNotificationsOff {
     ZynICoordinateSystemBizLogicInterface* service_ = nullptr;
 };
 
+// Ends the import record when the import ends, however it ends, after the model was put back.
+class ImportRecordClosing {
+  public:
+    ImportRecordClosing(ImportBDFBizLogic& service, bool& messagesReported)
+        : service_(service), messagesReported_(messagesReported) {}
+    ImportRecordClosing(const ImportRecordClosing&) = delete;
+    ImportRecordClosing& operator=(const ImportRecordClosing&) = delete;
+    ~ImportRecordClosing() { service_.finishImportRecord(messagesReported_); }
+
+  private:
+    ImportBDFBizLogic& service_;
+    bool& messagesReported_;
+};
+
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;
     text.toUTF8String(out);
@@ -62,9 +78,9 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
                                              bool& messagesReported, Entities& entities,
                                              std::int32_t unitSystem) {
     const CoordinateNotificationsOff coordinates;
+    resetImportRecord(importOption);
+    const ImportRecordClosing closing(*this, messagesReported);
     host::UndoRedoService::ChangeScope change;
-    fileRecords_.clear();
-    importOption_ = importOption;
     host::InterfaceStub::getPMAccessManager()
         ->getPresentationModel(key::IdConflictModel)
         ->setValue(key::ConflictValue, Zyn::ZynAny_22_3(static_cast<std::int32_t>(bulk::OffsetAll)));
@@ -100,6 +116,33 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
                                                      icu::UnicodeString(kImportLabel));
     }
     result = {};
+}
+
+void ImportBDFBizLogic::resetImportRecord(std::uint32_t importOption) {
+    fileRecords_.clear();
+    directTextInput_ = {};
+    startTime_ =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    startClock_ = std::chrono::steady_clock::now();
+    importOption_ = importOption;
+}
+
+void ImportBDFBizLogic::finishImportRecord(bool& messagesReported) {
+    elapsedSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock_).count();
+    if (!messagesReported) {
+        return;
+    }
+    bulk::ImportSummary summary{startTime_, elapsedSeconds_, importOption_, {}, directTextInput_};
+    for (const auto& [path, record] : fileRecords_) {
+        summary.files.push_back(record);
+    }
+    Zyn::ZynAny_22_3 value;
+    value <<= summary;
+    host::InterfaceStub::getPMAccessManager()
+        ->getPresentationModel(key::SummaryModel)
+        ->setValue(key::SummaryData, value);
+    messagesReported = false;
 }
 
 BdfImportUndoRedo::BdfImportUndoRedo(icu::UnicodeString filePaths, std::uint32_t importOption,
