@@ -557,6 +557,12 @@ constexpr LocalText kTexts[] = {
     {"WORKFLOW_POINTSENSOR_NORMALMODE_MANUAL", "Pick a node or vertex, orient the sensor, then Apply."},
     {"WORKFLOW_POINTSENSOR_POSTMODE_AUTO", "Pick a node: each pick makes a sensor."},
     {"WORKFLOW_POINTSENSOR_POSTMODE_MANUAL", "Pick a node, orient the sensor, then Apply."},
+
+    // Import of bulk-data files.
+    {"30061", "The import was cancelled; nothing was imported."},
+    {"30097", "The import makes {0} objects or more. Keep them?"},
+    {"30098", "A card of the file is malformed; nothing was imported."},
+    {"10076", "Keep"},
 };
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/options/zynioptionmanagerinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
@@ -360,6 +363,40 @@ TEST_F(Import, ADeselectedMaterialCountMakesNoMaterial) {
         entitiesOf<modeling::IShellSectionPropertyEntityInterface>(host::entitytype::ShellSectionProperty)
             .size(),
         1U);
+}
+
+// An import that makes as many objects as the threshold asks whether to keep them; a cancel puts
+// the model back and fails without a message id. An unread threshold bounds nothing.
+TEST_F(Import, ManyObjectsAskBeforeTheyAreKept) {
+    auto deck = kPlate;
+    deck.replace(deck.find("CQUAD4,2,1,"), std::string("CQUAD4,2,1,").size(), "CQUAD4,2,2,");
+    deck.insert(deck.find("ENDDATA"), "PSHELL,2,1,3.\n");
+    const auto plate = write("plate.bdf", deck);
+    constexpr std::uint32_t partPerProperty = 4;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IFrameworkAccessInterface> access;
+    access.narrowFrom(host::ServiceHelper::getFrameworkAccess().target(), false);
+    const auto options = access->getOptionManager();
+    const auto popUps = [] {
+        return host::MessageArea::instance()->messagesOf(host::MessageKind::PopUp).size();
+    };
+
+    options->setInt64Value(host::importkey::ThresholdOption, 2);
+    const auto before = bench_.fingerprint();
+    const auto result = import(plate, partPerProperty);
+    EXPECT_EQ(result.status(), 0x7FFFFFFF);
+    EXPECT_FALSE(result.hasData());
+    EXPECT_EQ(popUps(), 1U);
+    EXPECT_EQ(bench_.fingerprint(), before);
+
+    host::MessageArea::instance()->scriptAnswer(host::DialogAnswer::First);
+    ASSERT_EQ(import(plate, partPerProperty).status(), 0);
+    EXPECT_EQ(parts().size(), 2U);
+
+    options->setInt64Value(host::importkey::ThresholdOption, 3);
+    ASSERT_EQ(import(plate, partPerProperty).status(), 0);
+    options->removeOption(host::importkey::ThresholdOption);
+    ASSERT_EQ(import(plate, partPerProperty).status(), 0);
+    EXPECT_EQ(popUps(), 2U);
 }
 
 TEST_F(Import, KeepsTheConflictOptionInItsRange) {

@@ -5,7 +5,10 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/import/importkeys.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/options/zynioptionmanagerinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynisysdampingbizlogicinterface.h"
@@ -24,6 +27,10 @@ constexpr std::uint32_t kModelLock = 1;
 // The messages that end an import: the user's cancel of the id question, and a refused card.
 constexpr int kImportCancelled = 30061;
 constexpr int kCardRefused = 30098;
+// The question an import that made many objects asks, its button and its title.
+constexpr int kManyObjects = 30097;
+constexpr const char* kManyObjectsButton = "10076";
+constexpr const char* kManyObjectsTitle = "10077";
 
 using ImportService = Zyn::ZynSmartPointer<bulk::ZynIImportBulkInterface>;
 
@@ -54,6 +61,25 @@ std::int32_t conflictChoice() {
     return choice;
 }
 
+// The user's answer when an import made at least the threshold's number of objects: true to keep
+// them. An option that cannot be read bounds nothing.
+bool goOnWith(std::int64_t objects) {
+    Zyn::ZynSmartPointer<appfw::IFrameworkAccessInterface> access;
+    access.narrowFrom(host::ServiceHelper::getFrameworkAccess().target(), false);
+    const auto options =
+        access ? access->getOptionManager() : Zyn::ZynSmartPointer<Zyn::ZynIOptionManagerInterface>();
+    std::int64_t threshold = 0;
+    if (!options || !options->getInt64Value(key::ThresholdOption, threshold).isOk() || objects < threshold) {
+        return true;
+    }
+    const auto text =
+        host::LocalStr(kManyObjects).format(icu::UnicodeString::fromUTF8(std::to_string(threshold)));
+    return host::MessageHandler::showPopMessage(text.getUStr(), host::Severity::Warning,
+                                                host::LocalStr(kManyObjectsButton).getUStr(),
+                                                host::LocalStr(kManyObjectsTitle).getUStr())
+        .isOk();
+}
+
 }  // namespace
 
 void ImportBDFBizLogic::importBulkDataFiles(Result& result, const icu::UnicodeString& filePaths,
@@ -75,7 +101,11 @@ void ImportBDFBizLogic::importBulkDataFiles(Result& result, const icu::UnicodeSt
             return;
         }
     }
-    result = {};
+    std::int64_t objects = 0;
+    for (const auto& file : imported.objects) {
+        objects += static_cast<std::int64_t>(file.size());
+    }
+    result = goOnWith(objects) ? Result() : Result::failure();
 }
 
 bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& path,
