@@ -5,7 +5,8 @@
 // meshed plate, a gravity load applied from the gravity panel, the browser tree and the messages,
 // a coordinate system, a tube sent from the beam-section panel with the section values the
 // panel shows, and a solid plate's thickness measured on its mid-surface and assigned; each with an undo and
-// a redo whose fingerprints must match the model's before and after.
+// a redo whose fingerprints must match the model's before and after. Given a bulk-data file, it
+// imports the file instead and prints what the model then holds.
 
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +54,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/panels/beamsectionpanel.h"
 #include "host/workbench/workbench.h"
+#include "importsession.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibeambizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -578,13 +580,15 @@ bool runCompositeSession(host::Workbench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    (void)argv;
-    if (argc > 1) {
-        std::fprintf(stderr, "usage: modeling-session\n");
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: modeling-session [bulk-data file]\n");
         return 2;
     }
     try {
         host::Workbench bench(libraryPath());
+        if (argc == 2) {
+            return runImportSession(bench, argv[1]) ? 0 : 1;
+        }
         printComponentInformation(bench.library());
         std::printf("\nZyn_Comp_Init answered %d\n", bench.initResult());
         printServices(*bench.publisher());
