@@ -1,6 +1,7 @@
 // The thickness tool in the soak: its name, options and method typed into the panel, good and bad;
 // faces and bodies picked as mid-surfaces, solids, mid faces and their top and bottom faces, the
-// view's feedback on a pick, confirmations, back steps, Escape and the pointer over the model.
+// view's feedback on a pick, confirmations, back steps, Escape, the pointer over the model, and the
+// space bar that opens a face's edit panel, whose values are typed too.
 
 #include <limits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/thickness.h"
 #include "host/gesture/gesturedelivery.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -57,6 +59,10 @@ std::vector<soak::PanelField> panel() {
     fields.push_back(aChoice(key::Method, lastMethod));
     fields.push_back(aChoice(key::Approaches, lastApproach));
     fields.push_back(soak::switchField(key::IgnoreOffset));
+    // The edit panel's values, which reach the face the space bar opened.
+    fields.push_back(aLength(key::SurfaceThickValue));
+    fields.push_back(aLength(key::SurfOffsetValue));
+    fields.push_back(aLength(host::thicknesskey::MaxThickness));
     return fields;
 }
 
@@ -84,6 +90,14 @@ soak::Outcome hoverAFace(Context& context) {
     return soak::answered(context.tool()->hover({aFace(context)}), soak::Verdict::Unchanged);
 }
 
+// The user points at a face and presses the space bar: its edit panel opens, or closes.
+soak::Outcome editAFace(Context& context) {
+    (void)context.tool()->hover({aFace(context)});
+    auto space = host::GestureDelivery::makeEvent(host::GestureEventType::Key);
+    space.keyCode = modeling::thickness::SpaceBar;
+    return soak::answered(context.tool()->send(space), soak::Verdict::Unchanged);
+}
+
 soak::Outcome confirm(Context& context) {
     return soak::answered(context.tool()->confirm());
 }
@@ -100,6 +114,7 @@ const bool registered = soak::registerTool({
                 {"pick a body", true, pickABody},
                 {"feed back a pick", true, feedBackAPick},
                 {"hover a face", true, hoverAFace},
+                {"press the space bar over a face", true, editAFace},
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
                 {"press Escape", true, soak::pressEscape}},

@@ -74,6 +74,17 @@ inline constexpr const char* ShowType = "Modeling.ShowThickness.Type";
 // The property palette the composite tool switches too, and this tool's switch on it.
 inline constexpr const char* PropertyPalette = compositepanel::PresentationModel;
 inline constexpr const char* ToolOption = "CommonThickness_Option";
+// The items of the edit container.
+namespace edititem {
+inline constexpr const char* Approaches = "Modeling.CommonThickness.Edit.ApproachesPanel";
+inline constexpr const char* VariableThickness = "Modeling.CT.Edit.SurfaceVariableThick";
+inline constexpr const char* ThicknessBox = "CommonThick.SurfaceThick.DimBox";
+inline constexpr const char* VariableOffset = "Modeling.CT.Edit.SurfVariableOffset";
+inline constexpr const char* OffsetBox = "Modeling.CT.OffsetDimBox";
+inline constexpr const char* MaxThicknessLabel = "Modeling.CT.Edit.MaxThickLabel";
+inline constexpr const char* MaxThicknessBox = "Modeling.CT.Edit.MaxThick";
+inline constexpr const char* Recalculate = "Modeling.CT.Recalculate";
+}  // namespace edititem
 }  // namespace host::panelkey::thickness
 
 namespace host::thicknesskey {

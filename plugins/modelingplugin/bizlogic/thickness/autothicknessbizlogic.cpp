@@ -34,6 +34,12 @@ void AutoThicknessBizlogic::bindHandlers() {
     bindHandler(GestureSlot::PreSelectionList, this, &AutoThicknessBizlogic::onEntityLeave);
     stepBackHandler_ = bindGestureHandler(this, &AutoThicknessBizlogic::onStageBack);
     propertyHandlers_[panelkeys::Method] = bindGestureHandler(this, &AutoThicknessBizlogic::onMethodChanged);
+    propertyHandlers_[panelkeys::SurfaceThickValue] =
+        bindGestureHandler(this, &AutoThicknessBizlogic::onThicknessChanged);
+    propertyHandlers_[panelkeys::SurfOffsetValue] =
+        bindGestureHandler(this, &AutoThicknessBizlogic::onOffsetChanged);
+    propertyHandlers_[host::thicknesskey::MaxThickness] =
+        bindGestureHandler(this, &AutoThicknessBizlogic::onMaxThicknessChanged);
     propertyHandlers_[panelkeys::EditVariableThick] =
         bindGestureHandler(this, &AutoThicknessBizlogic::acceptOnly);
     propertyHandlers_[panelkeys::EditVariableOffset] =

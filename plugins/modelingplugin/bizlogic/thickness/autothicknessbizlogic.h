@@ -22,6 +22,8 @@
 #include "host/api/geometry/thicknessqueries.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/observers/entityobserver.h"
+#include "host/api/properties/properties.h"
+#include "host/api/properties/sectionthickness.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/iautothicknessbizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -170,6 +172,25 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     void selectInHost(const std::vector<host::EntityReference>& references);
     static void collectBodyRefs();
     void faceKeysToRefs(const Zyn::ZynSequence<std::string>& keys, std::vector<host::EntityReference>& out);
+
+    // The edit panel of one face, and the values typed into it.
+    struct FaceSection {
+        Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface> entity;
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellSectionPropertyInterface> shell;
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellThicknessInterface> kept;
+    };
+    static FaceSection sectionOfFace(const host::EntityReference& face);
+    static void showEditPanelWithPairs(const host::EntityReference& face);
+    static void showEditPanelPlain(const host::EntityReference& face);
+    static void refreshEditPanel(const host::EntityReference& face);
+    static bool hasFacePairData(const host::EntityReference& face);
+    Result editHoveredFace(const Event& event);
+    Result onThicknessChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Result onOffsetChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Result onMaxThicknessChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
+    void giveThicknessToBareFace(const SettedFloatValue& typed);
+    host::EntityReference displayReferenceOfEditFace() const;
+    void refreshFaceThickness(const host::EntityReference& face);
 
     // The colour legend and the edit panel.
     void refreshColorRange(bool publish);

@@ -46,6 +46,9 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onKey(const Event& event, c
     if (event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Escape)) {
         return restartSelection();
     }
+    if (event.keyCode == thickness::SpaceBar) {
+        return editHoveredFace(event);
+    }
     return {};
 }
 

@@ -69,6 +69,21 @@ inline constexpr int NoFacePair = 10725;
 inline constexpr int AllAssigned = 10737;
 inline constexpr int FacetBodyFaces = 10758;
 inline constexpr int FacetFacesRefused = 10759;
+// The edit panel.
+inline constexpr int NoFaceToEdit = 10706;
+inline constexpr int ThicknessEdited = 10708;
+inline constexpr int ValueNotReadable = 10709;
+inline constexpr int OffsetEdited = 10710;
+inline constexpr int MaximumChanged = 10712;
+inline constexpr int BareFaceMeshed = 10714;
+inline constexpr int OffsetWithoutSection = 10715;
+inline constexpr int BareFaceUnmeshed = 10716;
+inline constexpr int NoFacePairData = 10717;
+inline constexpr int NegativeThickness = 10718;
+inline constexpr int MaximumNotReadable = 10719;
+inline constexpr int PointAtAFace = 10720;
+inline constexpr int AboveMaximum = 10738;
+inline constexpr int ThicknessUnchanged = 10739;
 }  // namespace text
 
 // Icons and cursors.
@@ -96,6 +111,9 @@ inline constexpr float BodyBandValue = 0.75F;
 // How transparent the solids are while the tool runs, and while a mid face is picked.
 inline constexpr double SolidTransparency = 0.2;
 inline constexpr double PickingTransparency = 0.0;
+
+// The key that opens the edit panel for the face under the mouse.
+inline constexpr std::int32_t SpaceBar = 32;
 
 // Lengths closer than this are equal.
 inline constexpr double LengthTolerance = 6e-7;

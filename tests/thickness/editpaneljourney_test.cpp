@@ -1,0 +1,150 @@
+// One assigned face edited in the thickness tool's edit panel, as a user does it: the face under
+// the mouse opened with the space bar, its values shown, and thickness and largest thickness typed
+// in, refused where they cannot stand and applied as one undoable step where they can.
+
+#include <gtest/gtest.h>
+
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/gesture/gesturedelivery.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
+#include "tests/thickness/thicknessmodels.h"
+
+namespace {
+
+using namespace thicknesstests;
+namespace panel = host::panelkey::thickness;
+namespace item = host::panelkey::thickness::edititem;
+namespace text = modeling::thickness::text;
+
+Zyn::ZynAny_22_3 length(double value) {
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, kLengthUnit});
+}
+
+const host::PresentationModel& toolPanel() {
+    return *host::IPMAccessManager::instance().findPresentationModel(host::commandname::thickness::Gesture);
+}
+
+double boxValue(const char* key) {
+    const auto* element = toolPanel().findElement(key);
+    modeling::SettedFloatValue value;
+    return element != nullptr && (element->value >>= value) ? value.value : -1.0;
+}
+
+bool isShown(const char* key) {
+    const auto* element = toolPanel().findElement(key);
+    return element != nullptr && element->visible;
+}
+
+std::string lastKey(const host::Workbench& bench) {
+    return bench.messages().empty() ? std::string() : bench.messages().back().key;
+}
+
+// The plate assigned through the tool, and the tool still running over it.
+struct AssignedPlate {
+    AssignedPlate() : tool(model.bench.startTool(host::commandname::thickness::Gesture)) {
+        (void)tool.set(panel::Name, "Plate shell");
+        (void)tool.set(panel::MaxThickness, length(5.0));
+        (void)tool.set(panel::Tolerance, length(0.1));
+        (void)tool.pick(model.midFace());
+        (void)tool.confirm();
+        (void)tool.pick(model.plate.bodyRef());
+        (void)tool.confirm();
+    }
+
+    // The user points at the mid face and presses the space bar with the pointer at (x, y).
+    void openEditPanel(int x, int y) {
+        // The tool takes the face from the pre-selection; it does not answer the mouse move itself.
+        (void)tool.hover({model.midFace()}, {x, y});
+        auto space = host::GestureDelivery::makeEvent(host::GestureEventType::Key);
+        space.keyCode = modeling::thickness::SpaceBar;
+        space.x = x;
+        space.y = y;
+        ASSERT_TRUE(tool.send(space).isOk());
+    }
+
+    PlateWithMidSurface model;
+    host::ToolDriver tool;
+};
+
+TEST(ThicknessEditPanel, TheSpaceBarShowsTheFaceUnderTheMouseBesideThePointerAndClosesItAgain) {
+    AssignedPlate plate;
+    ASSERT_EQ(shellSections().size(), 1U);
+    plate.openEditPanel(100, 100);
+
+    ASSERT_TRUE(isShown(panel::EditThickContainer));
+    const auto* container = toolPanel().findElement(panel::EditThickContainer);
+    EXPECT_EQ(container->x, 110);
+    EXPECT_EQ(container->y, 310);
+    std::int32_t approach = 0;
+    ASSERT_TRUE(toolPanel().findElement(item::Approaches)->value >>= approach);
+    EXPECT_EQ(approach, modeling::thickness::approach::Constant);
+    EXPECT_DOUBLE_EQ(boxValue(item::ThicknessBox), 2.0);
+    EXPECT_DOUBLE_EQ(boxValue(item::OffsetBox), 0.0);
+    EXPECT_DOUBLE_EQ(boxValue(item::MaxThicknessBox), 5.0);
+    EXPECT_TRUE(toolPanel().findElement(item::Recalculate)->enabled);
+
+    plate.openEditPanel(100, 100);
+    EXPECT_FALSE(isShown(panel::EditThickContainer));
+    // Near the view's right and bottom edges the panel opens to the left and above.
+    plate.openEditPanel(210, 210);
+    EXPECT_EQ(toolPanel().findElement(panel::EditThickContainer)->x, -10);
+    EXPECT_EQ(toolPanel().findElement(panel::EditThickContainer)->y, 200);
+}
+
+struct RefusedEdit {
+    const char* why;
+    const char* key;
+    double value;
+    int message;
+};
+
+TEST(ThicknessEditPanel, RefusesValuesThatCannotStandAndChangesNothing) {
+    const RefusedEdit kRefused[] = {
+        {"a thickness above the largest", panel::SurfaceThickValue, 6.0, text::AboveMaximum},
+        {"the thickness the face has, within the tolerance", panel::SurfaceThickValue, 2.0000004,
+         text::ThicknessUnchanged},
+        {"a negative thickness", panel::SurfaceThickValue, -1.0, text::NegativeThickness},
+        {"a negative largest thickness", host::thicknesskey::MaxThickness, -1.0, text::MaximumNotReadable},
+        {"the offset the face has", panel::SurfOffsetValue, 0.0, text::ValueNotReadable},
+    };
+    AssignedPlate plate;
+    plate.openEditPanel(100, 100);
+    const auto before = plate.model.bench.fingerprint();
+    const auto steps = plate.model.bench.undoStack().undoCount();
+    for (const RefusedEdit& c : kRefused) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(plate.tool.set(c.key, length(c.value)).isOk());
+        EXPECT_EQ(lastKey(plate.model.bench), std::to_string(c.message));
+        EXPECT_EQ(plate.model.bench.messages().back().severity, host::Severity::Error);
+        EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(plate.model.bench.fingerprint(), before);
+    }
+}
+
+TEST(ThicknessEditPanel, ATypedThicknessAndALowerLargestThicknessEachMakeOneStep) {
+    AssignedPlate plate;
+    plate.openEditPanel(100, 100);
+    const auto section = shellSections().at(0);
+    const auto steps = plate.model.bench.undoStack().undoCount();
+
+    ASSERT_TRUE(plate.tool.set(panel::SurfaceThickValue, length(2.5)).isOk());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);
+    EXPECT_EQ(lastKey(plate.model.bench), std::to_string(text::ThicknessEdited));
+    EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_DOUBLE_EQ(boxValue(item::ThicknessBox), 2.5);
+    ASSERT_TRUE(plate.tool.set(panel::SurfaceThickValue, length(2.5000004)).isOk());
+    EXPECT_EQ(lastKey(plate.model.bench), std::to_string(text::ThicknessUnchanged));
+
+    ASSERT_TRUE(plate.tool.set(host::thicknesskey::MaxThickness, length(1.5)).isOk());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 1.5);
+    EXPECT_DOUBLE_EQ(as<Zyn::EOM::IEOMShellThicknessInterface>(section)->getMaxThickness().value, 1.5);
+    EXPECT_EQ(lastKey(plate.model.bench), std::to_string(text::MaximumChanged));
+    EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 2);
+
+    ASSERT_TRUE(plate.model.bench.undo());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);
+    ASSERT_TRUE(plate.model.bench.undo());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+}
+
+}  // namespace
