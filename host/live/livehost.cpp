@@ -8,6 +8,7 @@
 #endif
 
 #include "framework/kernel/zynlibraryloader.h"
+#include "host/api/base/pluginenv.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/previewglyph.h"
@@ -78,6 +79,7 @@ Parts& parts() {
 // pick filter, the panels and the scene. A new area that keeps state per host joins here.
 constexpr LiveHost::StartFresh hostAreas[] = {
     &LogHelper::startFresh,
+    &PluginEnv::startFresh,
     &MessageArea::startFresh,
     &WorkItemManager::startFresh,
     &startFreshFrameworkAccess,
