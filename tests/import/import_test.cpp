@@ -14,6 +14,7 @@
 
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/pluginenv.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
@@ -210,6 +211,24 @@ TEST_F(Import, CollidingIdsAskOnceAndACancelMakesNothing) {
     ASSERT_EQ(made.size(), 2U);
     EXPECT_EQ(meshOf(made[1]).nodeId(0), 7);
     EXPECT_EQ(meshOf(made[1]).elementId(0), 3);
+}
+
+// A headless host shows no dialog: the import takes the choice the service holds.
+TEST_F(Import, AHeadlessHostAsksNothingAndTakesTheHeldChoice) {
+    const auto plate = write("plate.bdf", kPlate);
+    ASSERT_EQ(import(plate).status(), 0);
+    host::PluginEnv::setHeadlessMode(true);
+    EXPECT_EQ(service()->setIDConflictOption(1), 1U);
+    const auto asked = host::GuiExecutive::instance().notificationsNamed(host::importkey::SyncDialog).size();
+    // Grid 6 collides with the plate's and takes the next id above both; grid 100 keeps its own.
+    const auto rod = write("rod.bdf", "GRID,6,,0.,0.,0.\nGRID,100,,1.,0.,0.\nCROD,50,1,6,100\nPROD,1,1\n");
+    ASSERT_EQ(import(rod).status(), 0);
+    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::importkey::SyncDialog).size(), asked);
+    const auto made = parts();
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(meshOf(made[1]).nodeId(0), 101);
+    EXPECT_EQ(meshOf(made[1]).nodeId(1), 100);
+    EXPECT_EQ(meshOf(made[1]).elementId(0), 50);
 }
 
 TEST_F(Import, APreviewTellsWhatAFileHoldsAndMakesNothing) {

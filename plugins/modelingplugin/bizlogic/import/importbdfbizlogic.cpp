@@ -5,6 +5,7 @@
 
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/pluginenv.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/import/importkeys.h"
@@ -72,7 +73,7 @@ std::uint32_t ImportBDFBizLogic::setIDConflictOption(std::uint32_t value) {
 void ImportBDFBizLogic::query(const std::string& /*question*/, const Zyn::ZynAny_22_3& /*parameters*/,
                               Zyn::ZynAny_22_3& answer) {
     const auto executive = softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive());
-    if (!executive) {
+    if (!executive || host::PluginEnv::isHeadlessOrHandlessMode()) {
         answer = Zyn::ZynAny_22_3(static_cast<std::int32_t>(idConflictOption_));
         return;
     }
