@@ -4,6 +4,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/keys/parts.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
@@ -25,6 +26,18 @@ EntityReference displayReferenceOf(ModelObject& object) {
         return entity->getEntityReference();
     }
     return PluginHelper::getDisplayReference(pointerTo<Zyn::EOM::IEOMObjectInterface>(&object));
+}
+
+// The references of the groups' pieces, in the groups' order; of `pieceType` where one is given,
+// else of each group's type.
+EntityReferenceSequence piecesOf(const PickGroups& groups, const std::uint64_t* pieceType) {
+    EntityReferenceSequence pieces;
+    for (const PickGroup& group : groups) {
+        for (const auto& [object, sub] : group.ids) {
+            pieces.push_back(EntityReference(pieceType != nullptr ? *pieceType : group.typeId, object, sub));
+        }
+    }
+    return pieces;
 }
 
 class DisplayDataManagerService final
@@ -114,6 +127,19 @@ class DisplayDataManagerService final
         DisplayState::instance().setCoordinateSystemLabels(shown);
     }
     void setToolDisplayMode(bool on) override { DisplayState::instance().setToolDisplay(on); }
+    void highlightWholeEntities(std::uint32_t index, std::int32_t mode,
+                                const EntityReferenceSequence& entities) override {
+        highlightEntitySequence(index, mode, entities);
+    }
+    // A group's pieces light as the references they were picked as; element faces keep their kind.
+    void highlightSubEntityGroups(std::uint32_t index, std::int32_t mode, const PickGroups& groups) override {
+        highlightEntitySequence(index, mode, piecesOf(groups, nullptr));
+    }
+    void highlightElementFaceGroups(std::uint32_t index, std::int32_t mode,
+                                    const PickGroups& groups) override {
+        static const std::uint64_t faceType = EntityTypeID(entitytype::FEMElementFace).typeID();
+        highlightEntitySequence(index, mode, piecesOf(groups, &faceType));
+    }
     void setMarkerDirections(const EntityReferenceSequence& entities,
                              const Zyn::ZynFloat3DPointSequence& directions) override {
         const std::size_t count = std::min(entities.size(), directions.size());

@@ -15,6 +15,7 @@
 #include "host/api/display/attributesets.h"
 #include "host/api/display/colordatamap.h"
 #include "host/api/display/highlightentity.h"
+#include "host/api/display/pickgroups.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/display/zynipickselectcontainerinterface.h"
 #include "host/api/entity/entityreferencelist.h"
@@ -104,6 +105,14 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // The tool display: while a tool that shows its own glyphs runs, the view draws the model as
     // the background of the tool's display.
     virtual void setToolDisplayMode(bool on) = 0;
+    // Lights under a registered highlight index (modes as `HighlightMode`) whole entities, the
+    // pieces of display entities, and the faces of elements of meshes, each group as it is listed.
+    virtual void highlightWholeEntities(std::uint32_t index, std::int32_t mode,
+                                        const EntityReferenceSequence& entities) = 0;
+    virtual void highlightSubEntityGroups(std::uint32_t index, std::int32_t mode,
+                                          const PickGroups& groups) = 0;
+    virtual void highlightElementFaceGroups(std::uint32_t index, std::int32_t mode,
+                                            const PickGroups& groups) = 0;
 };
 
 }  // namespace host
