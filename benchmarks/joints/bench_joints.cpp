@@ -1,6 +1,6 @@
 // Figures of the joints: the axis found from two sides, the check that they do not overlap, a
-// hover over a side, and the host's selection kept equal to a side as the joint tool changes stage,
-// cost what the sides hold.
+// hover over a side, the host's selection kept equal to a side as the joint tool changes stage, and
+// the picks sorted by the mesh that shows them, cost what the sides hold.
 
 #include <functional>
 #include <stdexcept>
@@ -13,6 +13,7 @@
 #include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointaxis.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointhighlights.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
 
 namespace {
@@ -22,6 +23,7 @@ using figures::report;
 
 constexpr std::int64_t kSideElements = 1'000;
 constexpr std::int64_t kOverlapElements = 5'000;
+constexpr std::int64_t kHighlightNodes = 1'000;
 // The overlap check and a hover sort both sides, so they grow as n log n: ten times n and a third of the
 // levels more.
 constexpr double kSortedGrowth = 13.0;
@@ -102,6 +104,29 @@ double selectionOfSide(std::int64_t elements) {
     return seconds;
 }
 
+// The joint tool's n node picks of one mesh sorted by the mesh that shows them.
+double groupingOfNodes(std::int64_t nodes) {
+    host::Workbench bench;
+    // A mesh of side s has (s + 1) squared nodes; take the first n.
+    const host::MeshBodyObject* mesh = figures::meshPlate(bench, figures::sideFor(nodes));
+    host::EntityReferenceSequence picks;
+    for (const auto id : mesh->mesh()->nodeIds()) {
+        if (static_cast<std::int64_t>(picks.size()) == nodes) {
+            break;
+        }
+        picks.push_back(host::nodeReference(mesh->id(), id));
+    }
+    constexpr int repeats = 5;
+    return figures::meanSecondsOf(figures::runsToMatch(nodes, kHighlightNodes), [&] {
+        for (int i = 0; i < repeats; ++i) {
+            const modeling::DisplayGroups groups = modeling::groupPicksForDisplay(picks);
+            if (groups.subEntities.size() != 1 || groups.subEntities[0].ids.size() != picks.size()) {
+                throw std::runtime_error("the nodes of one mesh did not come out as one group");
+            }
+        }
+    });
+}
+
 }  // namespace
 
 int main() {
@@ -117,5 +142,8 @@ int main() {
     const double selected = figures::growth(kOverlapElements, selectionOfSide);
     const bool selectedOk =
         report("joint side kept as the selection, 50k elements / 5k", selected, kSortedGrowth, "x");
-    return foundOk && checkedOk && hoveredOk && selectedOk ? 0 : 1;
+    const double grouped = figures::growth(kHighlightNodes, groupingOfNodes);
+    const bool groupedOk =
+        report("joint node picks grouped for the view, 10k / 1k", grouped, figures::tenfoldGrowth, "x");
+    return foundOk && checkedOk && hoveredOk && selectedOk && groupedOk ? 0 : 1;
 }

@@ -173,7 +173,6 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
     void highlightAxisPicks(bool clearOnly);
     void highlightSide(std::uint32_t index, const References& picks, bool clearOnly);
     void clearHighlight(std::uint32_t index);
-    void highlightPicks(std::uint32_t index, host::HighlightMode mode, const References& picks);
     void syncHostSelection(const References& picks);
     void showEditedJoint(bool show);
     void setToolDisplay(bool on);

@@ -14,6 +14,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointaxis.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointhighlights.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
@@ -152,8 +153,10 @@ void JointBizLogicSS::syncHostSelection(const References& picks) {
     manager->setSelection(manager->getContextId(SelectionClient),
                           static_cast<std::int32_t>(host::SelectionMode::Replace),
                           host::EntConvert::toEntRefList(picks), false);
-    highlightPicks(host::HighlightManager::kPrimaryIndex, host::HighlightMode::Add, selected);
-    highlightPicks(host::HighlightManager::kPrimaryIndex, host::HighlightMode::Replace, picks);
+    highlightPicks(host::HighlightManager::kPrimaryIndex, static_cast<std::int32_t>(host::HighlightMode::Add),
+                   selected);
+    highlightPicks(host::HighlightManager::kPrimaryIndex,
+                   static_cast<std::int32_t>(host::HighlightMode::Replace), picks);
 }
 
 void JointBizLogicSS::showEditedJoint(bool show) {

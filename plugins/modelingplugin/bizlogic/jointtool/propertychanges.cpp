@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/api/keys/joints.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
 
@@ -44,6 +45,8 @@ void JointBizLogicSS::propertyChanged(std::string name) {
     const auto entry = std::find_if(propertyTable_.begin(), propertyTable_.end(),
                                     [&name](const PropertyTableEntry& each) { return each.name == name; });
     if (entry != propertyTable_.end() && entry->handler != nullptr) {
+        // The wait cursor shows, and the view and the panels wait, while the handler runs.
+        const host::ScopeWait wait;
         (this->*entry->handler)(service->getPanelData());
     }
 }

@@ -5,6 +5,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/selection/selectfilter.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointhighlights.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -85,7 +86,7 @@ void JointBizLogicSS::highlightRegion2Picks(bool clearOnly) {
 void JointBizLogicSS::highlightSide(std::uint32_t index, const References& picks, bool clearOnly) {
     clearHighlight(index);
     if (!clearOnly) {
-        highlightPicks(index, host::HighlightMode::Replace, picks);
+        highlightPicks(index, static_cast<std::int32_t>(host::HighlightMode::Replace), picks);
     }
 }
 
@@ -97,7 +98,7 @@ void JointBizLogicSS::highlightAxisPicks(bool clearOnly) {
     }
     if (!axisPicks_.empty() &&
         (host::SelectFilter::isNode(axisPicks_[0]) || host::SelectFilter::isVertex(axisPicks_[0]))) {
-        highlightPicks(axisHighlight_, host::HighlightMode::Exclusive, axisPicks_);
+        highlightPicks(axisHighlight_, static_cast<std::int32_t>(host::HighlightMode::Exclusive), axisPicks_);
     }
 }
 
@@ -105,14 +106,6 @@ void JointBizLogicSS::clearHighlight(std::uint32_t index) {
     if (const auto manager = displayManager()) {
         manager->clearHighlights({index}, 1);
     }
-}
-
-void JointBizLogicSS::highlightPicks(std::uint32_t index, host::HighlightMode mode, const References& picks) {
-    const auto manager = displayManager();
-    if (picks.empty() || !manager) {
-        return;
-    }
-    manager->highlightEntitySequence(index, static_cast<std::int32_t>(mode), picks);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
