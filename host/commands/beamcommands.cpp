@@ -1,13 +1,15 @@
 // The beam commands of the modeling plug-in: a beam shape made from its "cmdParams" bundle or
-// copied, beam shapes and spans removed, a beam to picked edges, a span moved to other edges within its part,
-// and the removal of assignments; each reaches the beam feature filed under its name, which changes the
-// model, and its undo command is stacked. The feature's result is the command's return value.
+// copied, beam shapes and spans removed, a beam span made, spans made along edges by the span tool, a beam to
+// picked edges, a span moved to other edges within its part, and the removal of assignments; each reaches the
+// beam feature filed under its name, which changes the model, and its undo command is stacked. The feature's
+// result is the command's return value.
 
 #include "host/api/base/entityreference.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
 #include "host/api/keys/tools.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -15,6 +17,7 @@
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "plugins/modelingplugin/api/ibeambizlogic.h"
+#include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
 
 namespace host {
 namespace {
@@ -37,6 +40,7 @@ Zyn::ZynSmartPointer<I> entityOf(const EntityReference& reference) {
 }
 
 using drovek::vorla::plugin::modeling::IBeamBizLogic;
+using drovek::vorla::plugin::modeling::ZynISpanBizLogicInterface;
 
 }  // namespace
 
@@ -78,6 +82,29 @@ Zyn::ZynResult_22_3 commands::removeBeamShape(CommandCall& call) {
     }
     IBeamBizLogic::Command command;
     return call.answerWith(beams->removeBeamEntities(entities, command), command);
+}
+
+Zyn::ZynResult_22_3 commands::createBeamSpan(CommandCall& call) {
+    auto* beams = RegistryAccess::feature<IBeamBizLogic>(call.name());
+    Zyn::CmdParameters parameters;
+    if (beams == nullptr || !call.parameters().getValue(beamkey::CommandParameters, parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    IBeamBizLogic::BaseEntityPointer span;
+    IBeamBizLogic::Command command;
+    return call.answerWith(beams->createBeamSpan(parameters, span, command), command);
+}
+
+Zyn::ZynResult_22_3 commands::createSpan(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynISpanBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
+    Zyn::CmdParameters parameters;
+    if (!tool || !call.parameters().getValue(commandkey::span::Parameters, parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    drovek::vorla::appfw::IEntities created;
+    ZynISpanBizLogicInterface::Command command;
+    return call.answerWith(tool->createSpan(parameters, created, command), command);
 }
 
 Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {

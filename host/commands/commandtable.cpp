@@ -19,6 +19,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/spans.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
 #include "host/api/keys/tools.h"
@@ -122,6 +123,8 @@ const std::array rows{
     CommandRow{plugins::ModelingPlugin, commandname::CreateBeamShape, &commands::createBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::beam::CloneBeamShape, &commands::cloneBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::beam::RemoveBeamShape, &commands::removeBeamShape},
+    CommandRow{plugins::ModelingPlugin, commandname::beam::CreateBeamSpan, &commands::createBeamSpan},
+    CommandRow{plugins::ModelingPlugin, commandname::span::Create, &commands::createSpan},
     CommandRow{plugins::ModelingPlugin, commandname::CreateMaterial, &commands::createMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::CloneMaterial, &commands::cloneMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::RemoveMaterial, &commands::removeMaterial},

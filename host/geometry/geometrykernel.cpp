@@ -12,6 +12,7 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodymeasures.h"
+#include "host/geometry/bodyqueries.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/geomtess.h"
 #include "host/geometry/thicknessqueries.h"
@@ -218,6 +219,15 @@ class QueryTool final
         point = axis->origin;
         direction = axis->direction;
         return {};
+    }
+    bool isEdgeOnFace(const EntityReference& edge, const EntityReference& face) override {
+        const GeomTopo onEdge(edge);
+        const GeomTopo onFace(face);
+        if (!onEdge.isEdge() || !onFace.isFace() || onEdge.key().body != onFace.key().body) {
+            return false;
+        }
+        const auto body = onEdge.geometry();
+        return body != nullptr && queries::isEdgeOnFace(*body, onEdge.key().id.index, onFace.key().id.index);
     }
     Zyn::ZynResult_22_3 getBoundingBox(const EntityReferenceSequence& pieces, Zyn::ZynDouble3DPoint& lower,
                                        Zyn::ZynDouble3DPoint& upper) override {

@@ -58,6 +58,7 @@
 #include "host/panels/pointmasspanel.h"
 #include "host/panels/pointsensorpanel.h"
 #include "host/panels/xsensorpanel.h"
+#include "host/properties/spanpanel.h"
 #include "host/session/persistencesession.h"
 
 namespace host {
@@ -104,6 +105,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
     &XSensorPanel::startFresh,
     &DiscreteTiePanel::startFresh,
     &JointPanel::startFresh,
+    &SpanPanel::startFresh,
     &CompositePanel::startFresh,
     &PointMassPanel::startFresh,
     &UIUpdateManager::startFresh,

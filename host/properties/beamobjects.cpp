@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
+#include "host/api/properties/association.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 
@@ -281,6 +285,12 @@ void BeamSpanObject::setBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyIn
     write(next);
 }
 
+void BeamSpanObject::setAttributeID(std::uint32_t id) {
+    BeamSpanState next = state_.state();
+    next.attributeId = id;
+    write(next);
+}
+
 void BeamSpanObject::setShape(ObjectId shape) {
     BeamSpanState next = state_.state();
     next.shape = shape;
@@ -348,6 +358,30 @@ bool BeamSpanEntity::canAssign(icu::UnicodeString& reason) {
     return true;
 }
 
+void BeamSpanEntity::setSpanState(bool complete) {
+    (void)setValue(&BeamSpanValues::complete, complete);
+}
+
+EntityReferenceSequence BeamSpanEntity::getPathGeometries() {
+    EntityReferenceSequence edges;
+    ModelObject* span = modelObject();
+    if (span == nullptr || store() == nullptr) {
+        return edges;
+    }
+    const auto object = pointerTo<Zyn::EOM::IEOMObjectInterface>(span);
+    for (const auto& related : object->getReferencingObjects(icu::UnicodeString(objectclass::Association))) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> association;
+        association.narrowFrom(related.target(), false);
+        if (association.isNull() || association->isDeleted()) {
+            continue;
+        }
+        for (const EntityReference& target : association->getTargets()) {
+            edges.push_back(target);
+        }
+    }
+    return edges;
+}
+
 void BeamSpanEntity::getTransformation(Zyn::ZynSequence<double>& transformation) {
     transformation = {};
     for (const double value : frame_.state().values) {
@@ -367,7 +401,32 @@ BeamSpanObject* spanObjectOf(ModelObject& span) {
     return link == nullptr ? nullptr : dynamic_cast<BeamSpanObject*>(link->modelObject());
 }
 
-// A span end's shape: an empty pointer clears it; a pointer to anything but a shape is refused.
+// The shape a value names, given as the shape's model object or as a reference to its entity:
+// `NoObject` for an empty one, none for a value of another kind or one that names no shape.
+std::optional<ObjectId> shapeNamedBy(ModelObject& span, const Zyn::ZynAny_22_3& value) {
+    const auto idOfShape = [](ModelObject* object) -> std::optional<ObjectId> {
+        if (dynamic_cast<BeamShapeObject*>(object) == nullptr) {
+            return std::nullopt;
+        }
+        return object->id();
+    };
+    if (ShapePointer shape; value >>= shape) {
+        return shape.isNull() ? std::optional<ObjectId>(NoObject) : idOfShape(modelObjectOf(shape));
+    }
+    EntityReference reference;
+    if (!(value >>= reference)) {
+        return std::nullopt;
+    }
+    if (reference.isNull()) {
+        return NoObject;
+    }
+    const auto* entity = span.store() == nullptr ? nullptr
+                                                 : dynamic_cast<const EntityLink*>(span.store()->find(
+                                                       static_cast<ObjectId>(reference.objectId())));
+    return entity == nullptr ? std::nullopt : idOfShape(entity->modelObject());
+}
+
+// A span end's shape: an empty one clears it; anything but a shape is refused.
 Property<ModelObject> spanShapeRow(const char* key, ObjectId (BeamSpanObject::*get)() const,
                                    void (BeamSpanObject::*set)(ObjectId)) {
     Property<ModelObject> row;
@@ -382,22 +441,64 @@ Property<ModelObject> spanShapeRow(const char* key, ObjectId (BeamSpanObject::*g
         return true;
     };
     row.accepts = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
-        ShapePointer shape;
-        return spanObjectOf(object) != nullptr && (value >>= shape) &&
-               (shape.isNull() || dynamic_cast<BeamShapeObject*>(modelObjectOf(shape)) != nullptr);
+        return spanObjectOf(object) != nullptr && shapeNamedBy(object, value).has_value();
     };
     row.write = [get, set](ModelObject& object, const Zyn::ZynAny_22_3& value) {
-        ShapePointer shape;
         BeamSpanObject* span = spanObjectOf(object);
-        if (span == nullptr || !(value >>= shape)) {
+        const std::optional<ObjectId> id = shapeNamedBy(object, value);
+        if (span == nullptr || !id || *id == (span->*get)()) {
             return false;
         }
-        const ObjectId id = idOf(shape.target());
-        if (id == (span->*get)()) {
-            return false;
-        }
-        (span->*set)(id);
+        (span->*set)(*id);
         return true;
+    };
+    return row;
+}
+
+// One of the span's values, carried in anys as it is kept.
+template <class Value>
+Property<ModelObject> spanValueRow(const char* key, Value BeamSpanValues::*field) {
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [field](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        value <<= static_cast<BeamSpanEntity&>(object).values().*field;
+        return true;
+    };
+    row.accepts = &properties::converts<Value, ModelObject>;
+    row.write = [field](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        Value converted{};
+        return static_cast<bool>(value >>= converted) &&
+               static_cast<BeamSpanEntity&>(object).setValue(field, converted);
+    };
+    return row;
+}
+
+// References of the span, carried as an entity-reference list.
+Property<ModelObject> spanReferencesRow(const char* key, std::vector<SpanReference> BeamSpanValues::*field) {
+    using List = Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>;
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [field](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        EntityReferenceSequence references;
+        for (const SpanReference& kept : static_cast<BeamSpanEntity&>(object).values().*field) {
+            references.push_back(EntityReference(kept.typeId, kept.objectId, kept.subId));
+        }
+        List list;
+        list.narrowFrom(EntConvert::toEntRefList(references).target(), false);
+        value <<= list;
+        return true;
+    };
+    row.accepts = &properties::converts<List, ModelObject>;
+    row.write = [field](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        List list;
+        if (!(value >>= list)) {
+            return false;
+        }
+        std::vector<SpanReference> kept;
+        for (const EntityReference& reference : EntConvert::toEntRefSeq(list)) {
+            kept.push_back({reference.typeId(), reference.objectId(), reference.subId()});
+        }
+        return static_cast<BeamSpanEntity&>(object).setValue(field, kept);
     };
     return row;
 }
@@ -405,9 +506,24 @@ Property<ModelObject> spanShapeRow(const char* key, ObjectId (BeamSpanObject::*g
 }  // namespace
 
 const EntityProperties& BeamSpanEntity::properties() const {
+    namespace key = parameterkey::span;
     static const EntityProperties table{{
         spanShapeRow(beamkey::SpanShapeA, &BeamSpanObject::shapeId, &BeamSpanObject::setShape),
         spanShapeRow(beamkey::SpanShapeB, &BeamSpanObject::shapeBId, &BeamSpanObject::setShapeB),
+        spanValueRow(key::Stiffener, &BeamSpanValues::stiffener),
+        spanValueRow(key::Tapered, &BeamSpanValues::tapered),
+        spanReferencesRow(key::Edges, &BeamSpanValues::edges),
+        spanReferencesRow(key::PlateFace, &BeamSpanValues::plateFaces),
+        spanValueRow(key::PlateSide, &BeamSpanValues::plateSide),
+        spanValueRow(key::StiffenerShapeSide, &BeamSpanValues::shapeSide),
+        spanValueRow(key::DistanceA, &BeamSpanValues::distanceA),
+        spanValueRow(key::DistanceB, &BeamSpanValues::distanceB),
+        spanValueRow(key::OffsetAX, &BeamSpanValues::offsetAX),
+        spanValueRow(key::OffsetAY, &BeamSpanValues::offsetAY),
+        spanValueRow(key::OffsetBX, &BeamSpanValues::offsetBX),
+        spanValueRow(key::OffsetBY, &BeamSpanValues::offsetBY),
+        spanValueRow(key::OrientationA, &BeamSpanValues::orientationA),
+        spanValueRow(key::OrientationB, &BeamSpanValues::orientationB),
     }};
     return table;
 }

@@ -119,6 +119,7 @@ struct BeamSpanState {
     ObjectId body = NoObject;
     ObjectId shape = NoObject;
     ObjectId shapeB = NoObject;
+    std::uint32_t attributeId = 0;
 };
 
 class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterface> {
@@ -127,6 +128,8 @@ class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterfac
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getBody() override;
     void setBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) override;
     ObjectId bodyId() const { return state_.state().body; }
+    std::uint32_t getAttributeID() override { return state_.state().attributeId; }
+    void setAttributeID(std::uint32_t id) override;
     // Host side: the shape the span sweeps (none: the span cannot be assigned).
     void setShape(ObjectId shape);
     ObjectId shapeId() const { return state_.state().shape; }
@@ -141,6 +144,36 @@ class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterfac
 // The frame of a span as 16 values, row by row; the identity until a move is taken.
 struct BeamSpanFrame {
     std::vector<double> values{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
+// What a span is given besides its shapes: its kind (a stiffener stands on plate faces; a tapered
+// span changes its shape from end A to end B), the edges it was made along, the stiffener's faces,
+// side, quarter turns and boundary distances, the offsets and orientations of both ends, and
+// whether it is complete.
+// A reference as the span keeps it: what it names, without the service that resolves it.
+struct SpanReference {
+    std::uint64_t typeId = 0;
+    std::int64_t objectId = 0;
+    std::int64_t subId = 0;
+};
+
+struct BeamSpanValues {
+    using Number = drovek::vorla::plugin::modeling::SettedFloatValueWraper;
+    bool stiffener = false;
+    bool tapered = false;
+    std::vector<SpanReference> edges;
+    std::vector<SpanReference> plateFaces;
+    bool plateSide = false;
+    std::int32_t shapeSide = 0;
+    Number distanceA;
+    Number distanceB;
+    Number offsetAX;
+    Number offsetAY;
+    Number offsetBX;
+    Number offsetBY;
+    Number orientationA;
+    Number orientationB;
+    bool complete = false;
 };
 
 class BeamSpanEntity final
@@ -159,9 +192,25 @@ class BeamSpanEntity final
     void previewTransform(const Zyn::ZynSequence<double>& transformation) override;
     void applyTransform(const Zyn::ZynSequence<double>& transformation) override;
     bool canAssign(icu::UnicodeString& reason) override;
+    void setSpanState(bool complete) override;
+    bool getSpanState() override { return values_.state().complete; }
+    void updateSpan() override { ++redraws_; }
+    EntityReferenceSequence getPathGeometries() override;
     void getTransformation(Zyn::ZynSequence<double>& transformation) override;
-    // The shapes at the span's two ends (`beamkey::SpanShapeA`, `SpanShapeB`).
+    // The shapes at the span's two ends (`beamkey::SpanShapeA`, `SpanShapeB`) and the span's values
+    // (`parameterkey::span`).
     const EntityProperties& properties() const override;
+
+    const BeamSpanValues& values() const { return values_.state(); }
+    // Writes one value; false, changing nothing, when it is the value the span has.
+    template <class Value>
+    bool setValue(Value BeamSpanValues::*field, const Value& value) {
+        if (sameState(values_.state().*field, value)) {
+            return false;
+        }
+        values_.edit().*field = value;
+        return true;
+    }
 
     // What the view shows of the span, for tests.
     std::optional<std::uint32_t> activeHandle() const { return activeHandle_; }
@@ -172,6 +221,7 @@ class BeamSpanEntity final
 
   private:
     Journaled<BeamSpanFrame> frame_{this};
+    Journaled<BeamSpanValues> values_{this};
     std::int32_t displayState_ = 0;
     std::optional<std::uint32_t> activeHandle_;
     std::optional<BeamSpanFrame> preview_;

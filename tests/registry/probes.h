@@ -48,6 +48,13 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
     std::int32_t isAutoMode() override { return 0; }
     std::string getStageTipColor(std::int32_t /*index*/) override { return {}; }
     bool areStageButtonsVisible() override { return false; }
+    // The span operations do nothing in a probe.
+    void onPanelPropertyChanged(std::string /*name*/) override {}
+    Zyn::ZynResult_22_3 createSpan(const Zyn::CmdParameters& /*parameters*/,
+                                   drovek::vorla::appfw::IEntities& /*created*/,
+                                   Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
 };
 
 // A panel data service of the least a panel reaches: its coordinate point and its listeners.

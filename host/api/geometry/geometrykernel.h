@@ -137,6 +137,9 @@ class TevkIQueryToolInterface : public Zyn::ZynIServiceInterface {
     // untouched, for an edge of another kind or a reference to no edge.
     virtual Zyn::ZynResult_22_3 getEdgeAxis(const EntityReference& edge, Zyn::ZynDouble3DPoint& point,
                                             Zyn::ZynDouble3DPoint& direction) = 0;
+    // Whether the edge lies on the face: both pieces of one body and the edge within the face's
+    // touch tolerance along its whole length. False for references to anything else.
+    virtual bool isEdgeOnFace(const EntityReference& edge, const EntityReference& face) = 0;
     // The box round the bodies, faces, edges and vertices the references name (others are passed
     // by); failure, the corners untouched, when none names a piece in the model.
     virtual Zyn::ZynResult_22_3 getBoundingBox(const EntityReferenceSequence& pieces,

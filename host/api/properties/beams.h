@@ -15,6 +15,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
@@ -41,6 +42,9 @@ class IEOMBeamSpanInterface : public IEOMObjectInterface {
     virtual ZynSmartPointer<IEOMGeomBodyInterface> getBody() = 0;
     // An empty body detaches the one the span held (the body stays in the model).
     virtual void setBody(const ZynSmartPointer<IEOMGeomBodyInterface>& body) = 0;
+    // The span's global attribute id (the low half of a model-wide id); 0 until one is given.
+    virtual std::uint32_t getAttributeID() = 0;
+    virtual void setAttributeID(std::uint32_t id) = 0;
     ~IEOMBeamSpanInterface() override = default;
 };
 
@@ -140,6 +144,13 @@ class IBeamSpanEntityInterface : public IBaseEntityInterface {
     virtual void applyTransform(const Zyn::ZynSequence<double>& transformation) = 0;
     // False, with the reason in `reason`, when the span cannot be assigned.
     virtual bool canAssign(icu::UnicodeString& reason) = 0;
+    // Whether the span is complete: made and assigned to its path (a span under construction is not).
+    virtual void setSpanState(bool complete) = 0;
+    virtual bool getSpanState() = 0;
+    // The span takes its values again: its shapes and path as they now are, drawn anew.
+    virtual void updateSpan() = 0;
+    // The edges the span runs along: the targets of its assignments, in the order assigned.
+    virtual host::EntityReferenceSequence getPathGeometries() = 0;
     ~IBeamSpanEntityInterface() override = default;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The beam section feature as the host's beam commands and the span tool call it: beam shapes made
-// (in place of shapes of another kind when the command names them), copied, beam shapes and spans
-// removed, and the panel told that beam assignments changed. Each model-changing operation starts its result
-// failed and hands back one undo command on success; its out arguments are emptied on entry.
+// (in place of shapes of another kind when the command names them), copied, beam spans made, beam
+// shapes and spans removed, and the panel told that beam assignments changed. Each model-changing operation
+// starts its result failed and hands back one undo command on success; its out arguments are emptied on
+// entry.
 
 #include <cstdint>
 
@@ -20,6 +21,7 @@ class IBeamBizLogic {
   public:
     using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
     using Command = Zyn::ZynSmartPointer<appfw::IURCommandInterface>;
+    using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 
     virtual ~IBeamBizLogic() = default;
     // A shape of the kind the parameters' source names, with the other parameters applied.
@@ -28,6 +30,10 @@ class IBeamBizLogic {
     // A copy of a shape of any kind under the source's name.
     virtual Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
                                            Command& command) = 0;
+    // A beam span named by the parameters' name (a default name for none), which takes the other
+    // parameters as its values.
+    virtual Zyn::ZynResult_22_3 createBeamSpan(const Zyn::CmdParameters& parameters,
+                                               BaseEntityPointer& newSpan, Command& command) = 0;
     // Beam shapes and spans out of the model into the trash bin, their beams unassigned and the
     // spans of removed shapes left without shapes; always succeeds, with one undo command.
     virtual Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) = 0;

@@ -1,8 +1,15 @@
 #pragma once
-// The service behind the beam-span tool.
-// Its operations are declared with the feature that implements it.
+// The service behind the beam-span tool: the span panel's property changes, and the creation of
+// spans along picked edges, which hands back the undo/redo command the host stacks.
 
+#include <string>
+
+#include "framework/bindings/cmdparameters.h"
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/base/urbase.h"
+#include "host/api/model/entity.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -10,6 +17,14 @@ class ZynISpanBizLogicInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ZynISpanBizLogic",
                                                         {0xddfce8cee257354b, 0xab647b77691498e6}};
+    using Command = Zyn::ZynSmartPointer<appfw::IURCommandInterface>;
+
+    // The span panel changed the property of that name; the tool reacts while it is running.
+    virtual void onPanelPropertyChanged(std::string name) = 0;
+    // One span along each edge of the bundle's "edges", each assigned to its edge, the spans the new
+    // ones displaced removed; `created` takes the new spans.
+    virtual Zyn::ZynResult_22_3 createSpan(const Zyn::CmdParameters& parameters, appfw::IEntities& created,
+                                           Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -40,6 +40,8 @@ class BeamBizlogic : public IBizlogic,
                                     Command& command) override;
     Zyn::ZynResult_22_3 cloneShape(const EntityPointer& source, EntityPointer& newShape,
                                    Command& command) override;
+    Zyn::ZynResult_22_3 createBeamSpan(const Zyn::CmdParameters& parameters, BaseEntityPointer& newSpan,
+                                       Command& command) override;
     Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
     bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;

@@ -31,6 +31,7 @@
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensordatass.h"
 #include "plugins/modelingplugin/bizlogic/sensors/xsensordatass.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 
 namespace drovek::vorla::plugin::modeling::generated {
@@ -72,7 +73,7 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::InterfacePointBizLogicSS, notBuilt},
     {SiblingService::CoreSampleBizLogicSS, notBuilt},
     {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
-    {SiblingService::SpanBizLogicSS, notBuilt},
+    {SiblingService::SpanBizLogicSS, &construct<SpanBizLogicSS>},
     {SiblingService::JointBizLogicSS, &construct<JointBizLogicSS>},
     {SiblingService::CompositeBizLogicSS, &construct<CompositeBizLogicSS>},
     {SiblingService::CoordinateSystemBizLogicSS, &construct<CoordinateSystemBizLogicSS>},

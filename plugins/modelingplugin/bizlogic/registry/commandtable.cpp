@@ -19,6 +19,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/spans.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/model/discretetiekeys.h"
 #include "host/api/panels/pointsensorkeys.h"
@@ -176,6 +177,10 @@ const std::array rows{
     featureService(host::commandname::joint::Create, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     featureService(host::commandname::joint::InitEdit, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
     featureService(host::commandname::joint::Edit, &ZynIBizLogicServiceAccess::createJointBizLogicSS),
+    featureService(host::commandname::span::Init, &ZynIBizLogicServiceAccess::createSpanBizLogicSS),
+    featureService(host::commandname::span::Gesture, &ZynIBizLogicServiceAccess::createSpanBizLogicSS),
+    featureService(host::commandname::span::Create, &ZynIBizLogicServiceAccess::createSpanBizLogicSS),
+    featureService(host::commandname::span::Edit, &ZynIBizLogicServiceAccess::createSpanBizLogicSS),
     // The composite tool is its own panel's data service under each of its names.
     featureService(host::commandname::InitComposite, &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),
     panelDataService(host::commandname::InitComposite, &ZynIBizLogicServiceAccess::createCompositeBizLogicSS),

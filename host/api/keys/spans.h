@@ -1,0 +1,115 @@
+#pragma once
+// The names the beam span tool, its panel, its commands and the host's spans share: the command
+// names the tool answers under, the keys of a span's parameter bundle, the span panel's properties
+// and actions, the tool's pick filters and stage buttons, and the texts it shows.
+
+namespace host::commandname::span {
+inline constexpr const char* Init = "InitSpan";
+inline constexpr const char* Gesture = "SpanGesture";
+inline constexpr const char* Create = "CreateSpan";
+inline constexpr const char* Edit = "EditSpan";
+inline constexpr const char* All[] = {Init, Gesture, Create, Edit};
+}  // namespace host::commandname::span
+
+// The outer bundle of the span commands.
+namespace host::commandkey::span {
+inline constexpr const char* Parameters = "cmdParams";
+inline constexpr const char* EditedSpan = "entRefSpan";
+}  // namespace host::commandkey::span
+
+// A span's parameter bundle, from the span panel to the span's creation; the span takes every key
+// but the name as its own values. The end shapes are `beamkey::SpanShapeA` and `SpanShapeB`.
+namespace host::parameterkey::span {
+inline constexpr const char* Name = "name";
+inline constexpr const char* Edges = "edges";
+// True for a stiffener: a span that stands on a plate face.
+inline constexpr const char* Stiffener = "ObjEdit.Beam.Span.Type";
+inline constexpr const char* Tapered = "ObjEdit.Beam.Span.Tapered";
+inline constexpr const char* PlateFace = "ObjEdit.Beam.Span.Plate.Face";
+inline constexpr const char* PlateSide = "ObjEdit.Beam.Span.Plate.Side";
+// The stiffener's shape turned by quarter turns.
+inline constexpr const char* StiffenerShapeSide = "StiffenerShapeSide";
+inline constexpr const char* DistanceA = "ObjEdit.Beam.Span.Distance.A";
+inline constexpr const char* DistanceB = "ObjEdit.Beam.Span.Distance.B";
+inline constexpr const char* OffsetAX = "ObjEdit.Beam.Span.Offset.A.X";
+inline constexpr const char* OffsetAY = "ObjEdit.Beam.Span.Offset.A.Y";
+inline constexpr const char* OffsetBX = "ObjEdit.Beam.Span.Offset.B.X";
+inline constexpr const char* OffsetBY = "ObjEdit.Beam.Span.Offset.B.Y";
+inline constexpr const char* OrientationA = "ObjEdit.Beam.Span.Orientation.A";
+inline constexpr const char* OrientationB = "ObjEdit.Beam.Span.Orientation.B";
+// The directions of the two ends, given by the end manipulator; only their presence counts.
+inline constexpr const char* DirectionA = "EndA.Direction.1";
+inline constexpr const char* DirectionB = "EndB.Direction.1";
+}  // namespace host::parameterkey::span
+
+// The span panel's properties (the tool hears them changed) and the actions the tool raises.
+namespace host::panelkey::span {
+inline constexpr const char* AutoAppliedMode = "IsAutoAppliedMode";
+inline constexpr const char* Stiffener = "IsStiffener";
+inline constexpr const char* Tapered = "IsTapered";
+inline constexpr const char* ShapeA = "BeamShapeItemA";
+inline constexpr const char* ShapeB = "BeamShapeItemB";
+inline constexpr const char* StiffenerAngleQuarters = "StiffenerAngleQuaters";
+inline constexpr const char* StiffenerPlateSide = "StiffenerPlateSide";
+inline constexpr const char* OrientationOffset = "ShapeOrientationOffset";
+inline constexpr const char* DistanceA = "BoundaryDistanceA";
+inline constexpr const char* DistanceB = "BoundaryDistanceB";
+inline constexpr const char* ApplyCommand = "ApplyCommand";
+inline constexpr const char* Reverse = "ReverseBeamSpan";
+inline constexpr const char* ApplyEnable = "IsApplyEnable";
+inline constexpr const char* Stages = "Stages";
+inline constexpr const char* IsPopulated = "IsPopulated";
+inline constexpr const char* IsActive = "IsActive";
+inline constexpr const char* IsEnabled = "IsEnabled";
+inline constexpr const char* TipColor = "TipColor";
+inline constexpr const char* OffsetOrientation = "OffsetOrientation";
+}  // namespace host::panelkey::span
+
+namespace host::span {
+inline constexpr const char* EdgeFilter = "Modeling.Span.Select.Edge";
+inline constexpr const char* FaceFilter = "Modeling.Span.Select.Face";
+inline constexpr const char* HandleFilter = "Modeling.Span.Span.UTM";
+inline constexpr const char* StageEdges = "Span_Stage_1";
+inline constexpr const char* StageFaces = "Span_Stage_2";
+inline constexpr const char* TooltipEdges = "Tooltip_BeamSpan_StageOne";
+inline constexpr const char* TooltipFaces = "Tooltip_BeamSpan_StageTwo";
+inline constexpr const char* EdgeColour = "#FF00FF00";
+inline constexpr const char* FaceColour = "#FFFF60B0";
+inline constexpr const char* Icon = "beamspan.png";
+inline constexpr const char* Cursor = "beamspan.cur";
+}  // namespace host::span
+
+namespace host::spantext {
+inline constexpr const char* Create = "CMD_BEAM_SPAN_CREATE";
+inline constexpr const char* DefaultName = "LABEL_BEAM_SPAN_DEFAULT_NAME";
+inline constexpr const char* CreatingFailed = "MSG_CREATING_BEAM_SPAN_FAILED";
+inline constexpr const char* EdgeAndFaceApart = "MSG_EDGEANDFACE_NOTOVERLAP";
+inline constexpr const char* NotReady = "MSG_BEAM_SPAN_FAIL_PARAME_NOT_READY";
+inline constexpr const char* AssignFailed = "LABEL_ASSIGN_BEAM_SPAN_FAIL";
+inline constexpr const char* NoEdge = "MSG_NO_ASSIGN_EDGE";
+inline constexpr const char* SelfIntersecting = "MSG_WARNING_SPANSURFACE_SELFINTERSECT";
+inline constexpr const char* UnknownReason = "MSG_CREATING_BEAM_SPAN_FAILED_UNKNOWNREASON";
+inline constexpr const char* StiffenerTapered = "MSG_STIFFENER_TAPER_SPAN";
+inline constexpr const char* StiffenerConstant = "MSG_STIFFENER_CONSTANT_SPAN";
+inline constexpr const char* FreeTapered = "MSG_FREE_Taper_SPAN";
+inline constexpr const char* FreeConstant = "MSG_FREE_CONSTANT_SPAN";
+inline constexpr const char* SingleCreated = "MSG_SINGLE_BEAM_SPAN_CREATED";
+inline constexpr const char* SeveralCreated = "MSG_MULTI_BEAM_SPANS_CREATED";
+inline constexpr const char* SpansLabel = "LABEL_BEAM_SPAN_TYPE_NAME_S";
+inline constexpr const char* SpanOnEdge = "MSG_EXIST_SPAN_ON_EDGE";
+inline constexpr const char* Replace = "MSG_REPLACE";
+inline constexpr int ReplaceTitle = 10077;
+// The at-mouse instructions of the stages.
+inline constexpr int AutoStiffenerEdges = 91001;
+inline constexpr int ApplyStiffenerEdges = 91002;
+inline constexpr int AutoFaces = 91003;
+inline constexpr int ApplyFaces = 91004;
+inline constexpr int SameShapes = 91005;
+inline constexpr int AutoEdges = 91006;
+inline constexpr int ApplyEdges = 91007;
+}  // namespace host::spantext
+
+// The status the host's sweep answers when the swept surface intersects itself.
+namespace host::spanstatus {
+inline constexpr int SelfIntersecting = 21587;
+}  // namespace host::spanstatus

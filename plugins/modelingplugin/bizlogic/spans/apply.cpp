@@ -1,0 +1,156 @@
+// Apply: whether the panel's values and the picks make a span, the question before a span replaces
+// those on its edges, and the bundle of the panel and the picks that goes to the host's
+// "CreateSpan". The tool always starts a new pass afterwards.
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/spans.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
+#include "host/api/utilities/entitycompare.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace key = host::parameterkey::span;
+using ModelingServiceModule::SpanPanelNumber;
+
+// The last form of the shape catalogue, and the last type of a numeric shape.
+constexpr std::int32_t lastStandardForm = 21;
+constexpr std::int32_t lastNumericType = 2;
+
+template <class Shape, class Type>
+std::optional<bool> sameFormOf(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::EntityPointer& b,
+                               Type (Shape::*form)(), Type last) {
+    const auto first = softCast<Shape>(a);
+    const auto second = softCast<Shape>(b);
+    if (first.isNull() || second.isNull()) {
+        return std::nullopt;
+    }
+    const Type type = (first.get()->*form)();
+    return type == (second.get()->*form)() && type >= 0 && type <= last;
+}
+
+// A tapered span runs between two shapes of one form.
+bool taperable(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::EntityPointer& b) {
+    if (const auto standard =
+            sameFormOf(a, b, &IBeamShapeStandardEntityInterface::getStandardType, lastStandardForm)) {
+        return *standard;
+    }
+    if (const auto numeric =
+            sameFormOf(a, b, &IBeamShapeNumericEntityInterface::getElementType, lastNumericType)) {
+        return *numeric;
+    }
+    return false;
+}
+
+SettedFloatValueWraper numberOf(const SpanPanelNumber& number, std::uint16_t unit) {
+    return number.isSet ? SettedFloatValueWraper(true, number.value, unit)
+                        : SettedFloatValueWraper(false, 0.0, unit);
+}
+
+SpanBizLogicSS::EntityList listOf(const host::EntityReferenceSequence& references) {
+    SpanBizLogicSS::EntityList list;
+    list.narrowFrom(host::EntConvert::toEntRefList(references).target(), false);
+    return list;
+}
+
+void showNotReady(const char* reason) {
+    host::MessageHandler::showMessage(
+        host::LocalStr(host::spantext::CreatingFailed).format(host::LocalStr(reason).getUStr()),
+        host::Severity::Error);
+}
+
+}  // namespace
+
+bool SpanBizLogicSS::isApplyReady() const {
+    const EntityPointer shapeA = shapeAEntity();
+    const EntityPointer shapeB = shapeBEntity();
+    if (shapeA.isNull() || shapeB.isNull()) {
+        return false;
+    }
+    const bool shapesFit =
+        isTapered() ? taperable(shapeA, shapeB) : host::EntityCompare::equals(shapeA, shapeB);
+    if (!shapesFit || pickedEdges_.empty()) {
+        return false;
+    }
+    return !isStiffener() || !pickedFaces_.empty();
+}
+
+void SpanBizLogicSS::applySpan(PanelData& data) {
+    if (!isApplyReady()) {
+        showNotReady(host::spantext::NotReady);
+        restartStages();
+        return;
+    }
+    if (data.IsStiffener && !isEdgeOnFace(pickedEdges_, pickedFaces_)) {
+        showNotReady(host::spantext::EdgeAndFaceApart);
+        return;
+    }
+    if (!askToReplaceSpans()) {
+        restartStages();
+        return;
+    }
+    // The bundle carries the lists by reference: they live until the command has run.
+    const EntityList edges = listOf(pickedEdges_);
+    const EntityList faces = listOf(pickedFaces_);
+    DataBunch command;
+    command.setValue(host::commandkey::span::Parameters, spanBundle(data, edges, faces).toCmdParams());
+    (void)host::CmdInvoker(host::commandname::span::Create, host::plugins::ModelingPlugin).invoke(command);
+    restartStages();
+}
+
+// A span on an edge that carries one already replaces it once the user agrees.
+bool SpanBizLogicSS::askToReplaceSpans() {
+    SpanEdgeSet picked(pickedEdges_);
+    if (picked.collectSpans().empty()) {
+        return true;
+    }
+    return host::MessageHandler::showPopMessage(
+               host::LocalStr(host::spantext::SpanOnEdge).getUStr(), host::Severity::Warning,
+               host::LocalStr(host::spantext::Replace).getUStr(),
+               host::LocalStr(std::to_string(host::spantext::ReplaceTitle)).getUStr())
+        .isOk();
+}
+
+DataBunch SpanBizLogicSS::spanBundle(const PanelData& data, const EntityList& edges,
+                                     const EntityList& faces) {
+    DataBunch bunch;
+    bunch.setValue(key::Name,
+                   icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(data.name.c_str()),
+                                                 static_cast<std::int32_t>(data.name.size())));
+    bunch.setValue(key::Stiffener, data.IsStiffener);
+    bunch.setValue(key::Tapered, data.IsTapered);
+    bunch.setValue(key::Edges, edges);
+    const EntityPointer shapeA = findSpanShape(data.BeamShapeItemA);
+    const EntityPointer shapeB = findSpanShape(data.BeamShapeItemB);
+    if (!shapeA.isNull()) {
+        bunch.setValue(host::beamkey::SpanShapeA, shapeA->getEntityReference());
+    }
+    if (const EntityPointer& endB = shapeB.isNull() ? shapeA : shapeB; !endB.isNull()) {
+        bunch.setValue(host::beamkey::SpanShapeB, endB->getEntityReference());
+    }
+    if (data.IsStiffener) {
+        bunch.setValue(key::PlateSide, data.StiffenerPlateSide);
+        bunch.setValue(key::PlateFace, faces);
+        bunch.setValue(key::StiffenerShapeSide, data.StiffenerAngleQuaters);
+        bunch.setValue(key::DistanceA, numberOf(data.BoundaryDistanceA, host::UnitCode::Length));
+        bunch.setValue(key::DistanceB, numberOf(data.BoundaryDistanceB, host::UnitCode::Length));
+    }
+    bunch.setValue(key::OffsetAX, numberOf(data.OffsetAX, host::UnitCode::Length));
+    bunch.setValue(key::OffsetAY, numberOf(data.OffsetAY, host::UnitCode::Length));
+    bunch.setValue(key::OffsetBX, numberOf(data.OffsetBX, host::UnitCode::Length));
+    bunch.setValue(key::OffsetBY, numberOf(data.OffsetBY, host::UnitCode::Length));
+    bunch.setValue(key::OrientationA, numberOf(data.OrientationA, host::UnitCode::Angle));
+    bunch.setValue(key::OrientationB, numberOf(data.OrientationB, host::UnitCode::Angle));
+    return bunch;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,139 @@
+// The span tool's gestures: its start and end, the picks of edges and plate faces, the keys that
+// restart the stages, the clicks that advance or step back, and the cursor while the pointer moves.
+
+#include "host/api/display/highlightmanager.h"
+#include "host/api/keys/spans.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordinatestageinput.h"
+#include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+// The display categories of spans drawn as lines and as bodies, shown while the tool runs.
+constexpr std::uint32_t spanLinesCategory = 1;
+constexpr std::uint32_t spanBodiesCategory = 2;
+
+Zyn::ZynSequence<std::uint32_t> spanCategories() {
+    return Zyn::ZynSequence<std::uint32_t>{spanLinesCategory, spanBodiesCategory};
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onToolStart() {
+    auto& highlights = host::HighlightManager::instance();
+    edgeHighlightIndex_ = highlights.registerHighlightByColor(host::span::EdgeColour);
+    faceHighlightIndex_ = highlights.registerHighlightByColor(host::span::FaceColour);
+    restartStages();
+    setODMVisibilities(true, spanCategories());
+    return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
+    moveToStage(span::stage::Idle);
+    auto& highlights = host::HighlightManager::instance();
+    highlights.unregisterHighlightIndex(edgeHighlightIndex_);
+    highlights.unregisterHighlightIndex(faceHighlightIndex_);
+    edgeHighlightIndex_ = 0;
+    faceHighlightIndex_ = 0;
+    pickedEdges_ = {};
+    pickedFaces_ = {};
+    auto& instruction = host::AtMouseInstruction::instance();
+    instruction.resetCursor();
+    instruction.close(host::AtMouseInstruction::kCloseAll);
+    instruction.terminate();
+    setODMVisibilities(false, spanCategories());
+    return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& /*event*/, const References& picks) {
+    if (picks.empty()) {
+        return {};
+    }
+    if (stage_ == span::stage::Edges) {
+        pickEdges(picks);
+    } else if (stage_ == span::stage::Faces) {
+        pickFaces(picks);
+    }
+    return {};
+}
+
+void SpanBizLogicSS::pickEdges(const References& picks) {
+    const References edges = filterByTypes(picks, edgeTypeIds());
+    if (sameEntitySet(edges, pickedEdges_)) {
+        return;
+    }
+    pickedEdges_ = edges;
+    if (isStiffener()) {
+        refreshStageButtons();
+    }
+    if (!isAutoAppliedMode()) {
+        updateApplyEnable();
+    } else if (!pickedEdges_.empty()) {
+        if (isStiffener()) {
+            moveToStage(span::stage::Faces);
+        } else {
+            postPanelAction(host::panelkey::span::ApplyCommand);
+        }
+    }
+}
+
+void SpanBizLogicSS::pickFaces(const References& picks) {
+    const References faces = filterByTypes(picks, faceTypeIds());
+    if (sameEntitySet(faces, pickedFaces_)) {
+        return;
+    }
+    pickedFaces_ = faces;
+    if (isStiffener()) {
+        refreshStageButtons();
+    }
+    if (!isAutoAppliedMode()) {
+        updateApplyEnable();
+    } else if (!pickedEdges_.empty() && !pickedFaces_.empty()) {
+        postPanelAction(host::panelkey::span::ApplyCommand);
+    }
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onRestartKey(const Event& event, const References& /*picks*/) {
+    if (event.isEscape()) {
+        restartStages();
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onAdvance(const Event& /*event*/, const References& /*picks*/) {
+    if (isAutoAppliedMode()) {
+        return {};
+    }
+    if (!isStiffener()) {
+        if (!pickedEdges_.empty()) {
+            postPanelAction(host::panelkey::span::ApplyCommand);
+        }
+    } else if (stage_ == span::stage::Edges && !pickedEdges_.empty()) {
+        moveToStage(span::stage::Faces);
+    } else if (stage_ == span::stage::Faces && !pickedFaces_.empty()) {
+        postPanelAction(host::panelkey::span::ApplyCommand);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onBackToEdges(const Event& /*event*/, const References& /*picks*/) {
+    if (!isAutoAppliedMode() && isStiffener() && stage_ == span::stage::Faces) {
+        moveToStage(span::stage::Edges);
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& /*event*/, const References& picks) {
+    if (picks.empty()) {
+        host::AtMouseInstruction::instance().setCursorIcon(host::span::Cursor);
+        updateAtMouseInstruction();
+    }
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,175 @@
+#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
+
+#include <array>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/properties/beamkeys.h"
+#include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using ModelingServiceModule::SpanPanelData;
+
+// The kinds a span's shape may be of, in the order they are looked up.
+constexpr std::array<const char16_t*, 3> shapeTypes{
+    host::entitytype::BeamShapeStandard, host::entitytype::BeamShapeNumeric, host::beamtype::ShapeProfiling};
+
+template <class Read>
+bool panelFlag(const host::DataServiceWrapper<ModelingServiceModule::ISpanDataService>& hold, Read read) {
+    const auto service = hold.lockDataService();
+    return service && read(service->getPanelData());
+}
+
+}  // namespace
+
+SpanBizLogicSS::SpanBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::SpanBizLogicSSBase(access) {
+    bindGestures();
+    fillPropertyTable();
+    fillStageTable();
+}
+
+SpanBizLogicSS::~SpanBizLogicSS() = default;
+
+void SpanBizLogicSS::bindGestures() {
+    using Tool = SpanBizLogicSS;
+    bindHandler(GestureSlot::Start, this, &Tool::onToolStart, true, true);
+    bindHandler(GestureSlot::Terminate, this, &Tool::onToolEnd, true, true);
+    bindHandler(GestureSlot::Pick, this, &Tool::onPick, true, true);
+    bindHandler(GestureSlot::AreaPick, this, &Tool::onPick, true, true);
+    bindHandler(GestureSlot::PickList, this, &Tool::onPick, true, true);
+    bindHandler(GestureSlot::ConfirmStage, this, &Tool::onAdvance, true, true);
+    stepBackHandler_ = bindGestureHandler(this, &Tool::onBackToEdges, true, true);
+    bindHandler(GestureSlot::Key, this, &Tool::onRestartKey, true, true);
+    bindHandler(GestureSlot::PreSelection, this, &Tool::onHover);
+    bindHandler(GestureSlot::PreSelectionList, this, &Tool::onHover);
+    // The panel tells the tool of its changes through `onPanelPropertyChanged`.
+    editEntityCallback_ = [](const host::EntityReference& /*reference*/) {};
+}
+
+void SpanBizLogicSS::fillPropertyTable() {
+    namespace key = host::panelkey::span;
+    using Tool = SpanBizLogicSS;
+    propertyTable_ = {
+        {key::AutoAppliedMode, &Tool::onAutoAppliedModeChanged, true, true},
+        {key::Stiffener, &Tool::onAutoAppliedModeChanged, true, true},
+        {key::Tapered, &Tool::onPanelValueChanged, true, true},
+        {key::ShapeA, &Tool::onShapeAChanged, true, true},
+        {key::ShapeB, &Tool::onShapeBChanged, true, true},
+        {key::DistanceA, &Tool::onDistanceAChanged, true, true},
+        {key::DistanceB, &Tool::onDistanceBChanged, true, true},
+        {key::ApplyCommand, &Tool::applySpan, true, true},
+    };
+}
+
+void SpanBizLogicSS::onPanelPropertyChanged(std::string name) {
+    if (stage_ == span::stage::Idle) {
+        return;
+    }
+    const auto service = lockDataService();
+    if (!service) {
+        return;
+    }
+    for (const PropertyTableEntry& entry : propertyTable_) {
+        if (entry.name == name) {
+            const host::ScopeWait wait(entry.blockView, entry.blockPanels);
+            (this->*entry.handler)(service->getPanelData());
+            return;
+        }
+    }
+}
+
+void SpanBizLogicSS::moveToStage(std::int32_t next) {
+    stageTable_.moveTo(stage_, next);
+}
+
+// Every new pass passes through the restart stage on its way to the edges.
+void SpanBizLogicSS::restartStages() {
+    moveToStage(span::stage::Restart);
+    moveToStage(span::stage::Edges);
+}
+
+void SpanBizLogicSS::postPanelAction(const std::string& name) const {
+    const auto service = lockDataService();
+    if (auto* actions = service ? service->getPanelActions() : nullptr) {
+        actions->raiseAction(name.c_str());
+    }
+}
+
+bool SpanBizLogicSS::isAutoAppliedMode() const {
+    return panelFlag(*this, [](const SpanPanelData& data) { return data.IsAutoAppliedMode; });
+}
+
+bool SpanBizLogicSS::isStiffener() const {
+    return panelFlag(*this, [](const SpanPanelData& data) { return data.IsStiffener; });
+}
+
+bool SpanBizLogicSS::isTapered() const {
+    return panelFlag(*this, [](const SpanPanelData& data) { return data.IsTapered; });
+}
+
+SpanBizLogicSS::EntityPointer SpanBizLogicSS::findSpanShape(std::int32_t shapeId) {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const char16_t* type : shapeTypes) {
+        if (auto shape = factory->getEntity(icu::UnicodeString(type), static_cast<std::uint32_t>(shapeId));
+            !shape.isNull()) {
+            return shape;
+        }
+    }
+    return {};
+}
+
+SpanBizLogicSS::EntityPointer SpanBizLogicSS::shapeAEntity() const {
+    const auto service = lockDataService();
+    return service ? findSpanShape(service->getPanelData().BeamShapeItemA) : EntityPointer();
+}
+
+SpanBizLogicSS::EntityPointer SpanBizLogicSS::shapeBEntity() const {
+    const auto service = lockDataService();
+    return service ? findSpanShape(service->getPanelData().BeamShapeItemB) : EntityPointer();
+}
+
+icu::UnicodeString SpanBizLogicSS::selfIntersectionMessage(const Result& result) {
+    if (result.status() != host::spanstatus::SelfIntersecting) {
+        return {};
+    }
+    return host::LocalStr(host::spantext::SelfIntersecting).getUStr();
+}
+
+bool SpanBizLogicSS::isEdgeOnFace(const References& edges, const References& faces) {
+    if (edges.empty() || faces.empty()) {
+        return false;
+    }
+    const auto query = strictCast<host::TevkIQueryToolInterface>(host::ServiceHelper::getTevkQueryTool());
+    return query->isEdgeOnFace(edges[0], faces[0]);
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::assignSpanToEdges(const EntityPointer& span, const EntityList& edges,
+                                                      Command& command) {
+    command = Command();
+    auto* factory = host::InterfaceStub::getIBizlogicFactory();
+    auto* assignment =
+        factory == nullptr
+            ? nullptr
+            : dynamic_cast<IAssignBeamBizLogic*>(factory->getBizlogic(host::commandname::AssignBeam));
+    if (assignment == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const Result result = assignment->assignBeam(softCast<IBaseEntityInterface>(span), edges);
+    command = assignment->getURCommand();
+    return result;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

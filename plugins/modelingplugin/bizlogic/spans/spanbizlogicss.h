@@ -1,0 +1,154 @@
+#pragma once
+// The beam span tool: the user picks the edges a beam shape is to sweep along (a span per edge) and,
+// for a stiffener, the plate faces it stands on, and applies, by the panel's Apply or by itself as
+// soon as the picks are complete. Apply sends the panel's values and the picks to the host's
+// "CreateSpan", which comes back to `createSpan`: the beam section feature makes each span, the
+// beam assignment puts it on its edge, and the spans the new ones displaced go. The registry keeps
+// one instance, filed under the tool's four command names; the panel's record lives in the host's
+// span panel, which lends its data service to the tool.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/api/base/databunch.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/panels/dataservicewrapper.h"
+#include "host/api/panels/spandataservice.h"
+#include "host/api/properties/beams.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/generated/spanbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
+namespace drovek::vorla::plugin::modeling {
+class IBeamBizLogic;
+class SpanEdgeSet;
+}  // namespace drovek::vorla::plugin::modeling
+
+namespace drovek::vorla::plugin::modeling {
+
+class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
+                             public IBizlogic,
+                             public GestureEventHandlerImpl,
+                             public host::DataServiceWrapper<ModelingServiceModule::ISpanDataService> {
+  public:
+    using Result = Zyn::ZynResult_22_3;
+    using References = host::EntityReferenceSequence;
+    using Event = host::GestureEventParameter;
+    using PanelData = ModelingServiceModule::SpanPanelData;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
+    using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+    explicit SpanBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
+    ~SpanBizLogicSS() override;
+
+    void onPanelPropertyChanged(std::string name) override;
+    Result createSpan(const Zyn::CmdParameters& parameters, appfw::IEntities& created,
+                      Command& command) override;
+    // The span to the edges through the beam assignment, which hands back its undo command.
+    Result assignSpanToEdges(const EntityPointer& span, const EntityList& edges, Command& command);
+
+    // The stage buttons: 0 the edges, 1 the plate faces (stiffeners only).
+    std::int32_t getCurrentStage() override;
+    void stageButtonPressed(std::int32_t button) override;
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
+    bool isStageEnabled(std::int32_t /*button*/) override { return true; }
+    bool isStagePopulated(std::int32_t button) override;
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override { return isAutoAppliedMode() ? 1 : 0; }
+    std::string getStageTipColor(std::int32_t button) override;
+    bool areStageButtonsVisible() override { return true; }
+    void onStageButtonReset(std::int32_t button) override { clearStage(button); }
+    void clearStage(std::int32_t button);
+
+    // Whether the panel's values and the picks make a span: both shapes there (one shape for a
+    // constant span, two of one form for a tapered one), edges picked and, for a stiffener, faces.
+    bool isApplyReady() const;
+    // The panel's flags; false when the panel is gone.
+    bool isAutoAppliedMode() const;
+    bool isStiffener() const;
+    bool isTapered() const;
+    // The shape entity of a shape id, of whichever kind; empty for none.
+    static EntityPointer findSpanShape(std::int32_t shapeId);
+    EntityPointer shapeAEntity() const;
+    EntityPointer shapeBEntity() const;
+    // The text of a self-intersecting sweep's status; empty for any other result.
+    static icu::UnicodeString selfIntersectionMessage(const Result& result);
+    // Whether the first edge lies on the first face; false when either is empty.
+    static bool isEdgeOnFace(const References& edges, const References& faces);
+
+    // Readable state.
+    std::int32_t stage() const { return stage_; }
+    const References& pickedEdges() const { return pickedEdges_; }
+    const References& pickedFaces() const { return pickedFaces_; }
+
+  private:
+    // A property handler gets the record of the panel it was locked from.
+    using PropertyHandler = void (SpanBizLogicSS::*)(PanelData&);
+    struct PropertyTableEntry {
+        std::string name;
+        PropertyHandler handler;
+        bool blockView;
+        bool blockPanels;
+    };
+
+    void bindGestures();
+    void fillPropertyTable();
+    void fillStageTable();
+    // Moves to the stage and runs the change's transitions; nothing when the stage is there already.
+    void moveToStage(std::int32_t next);
+    void restartStages();
+    // The panel reads the property again; nothing when it is gone.
+    void postPanelAction(const std::string& name) const;
+
+    // Gestures.
+    Result onToolStart();
+    Result onToolEnd();
+    Result onPick(const Event& event, const References& picks);
+    Result onRestartKey(const Event& event, const References& picks);
+    Result onAdvance(const Event& event, const References& picks);
+    Result onBackToEdges(const Event& event, const References& picks);
+    Result onHover(const Event& event, const References& picks);
+    void pickEdges(const References& picks);
+    void pickFaces(const References& picks);
+
+    // Stages and what they show.
+    void setEdgePickFilter();
+    void setFacePickFilter();
+    void updateEdgeHighlight(bool clear);
+    void updateFaceHighlight(bool clear);
+    void updateApplyEnable();
+    void updateAtMouseInstruction();
+    void restoreSelection(const References& list);
+    void refreshStageButtons();
+
+    // Property handlers.
+    void onAutoAppliedModeChanged(PanelData& data);
+    void onShapeAChanged(PanelData& data);
+    void onShapeBChanged(PanelData& data);
+    void onDistanceAChanged(PanelData& data);
+    void onDistanceBChanged(PanelData& data);
+    void onPanelValueChanged(PanelData& data);
+    void applySpan(PanelData& data);
+
+    // Creation.
+    Command removeDisplacedSpans(IBeamBizLogic& beams, SpanEdgeSet& edgeSet);
+    void announceCreated(const appfw::IEntities& created, const icu::UnicodeString& failure);
+
+    // Apply.
+    bool askToReplaceSpans();
+    static DataBunch spanBundle(const PanelData& data, const EntityList& edges, const EntityList& faces);
+
+    std::int32_t stage_ = 0;
+    StageTransitionTable stageTable_;
+    std::vector<PropertyTableEntry> propertyTable_;
+    References pickedEdges_;
+    References pickedFaces_;
+    std::uint32_t edgeHighlightIndex_ = 0;
+    std::uint32_t faceHighlightIndex_ = 0;
+};
+
+}  // namespace drovek::vorla::plugin::modeling

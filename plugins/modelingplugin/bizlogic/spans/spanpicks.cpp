@@ -1,0 +1,108 @@
+#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/model/eommodel.h"
+#include "host/api/properties/association.h"
+#include "host/api/selection/selectfilter.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+constexpr std::array<const char16_t*, 7> edgeTypes{
+    u"EDGE", u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL", u"EDGEGENERAL", u"EDGESHARE"};
+constexpr const char16_t* faceType = u"FACE";
+
+std::vector<std::uint64_t> idsOf(const char16_t* const* first, const char16_t* const* last) {
+    std::vector<std::uint64_t> ids;
+    for (; first != last; ++first) {
+        ids.push_back(host::EntityTypeID(icu::UnicodeString(*first)).typeID());
+    }
+    return ids;
+}
+
+// The spans among the properties assigned to the edge: those of the associations of its body that
+// name it among their targets.
+void appendSpansOn(const host::EntityReference& edge, std::vector<SpanEdgeSet::SpanPointer>& spans) {
+    const auto owner = host::ServiceHelper::getEOMObjectFactory()->openObject(edge);
+    if (owner.isNull()) {
+        return;
+    }
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& related : owner->getReferencingObjects(host::objectclass::Association)) {
+        const auto association = softCast<Zyn::EOM::IEOMAssociationInterface>(related);
+        if (association.isNull()) {
+            continue;
+        }
+        const auto targets = association->getTargets();
+        if (std::find(targets.begin(), targets.end(), edge) == targets.end()) {
+            continue;
+        }
+        const auto property = association->getProperty();
+        if (auto span = softCast<IBeamSpanEntityInterface>(factory->getEntityForObject(property));
+            !span.isNull()) {
+            spans.push_back(span);
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<std::uint64_t>& edgeTypeIds() {
+    static const std::vector<std::uint64_t> ids =
+        idsOf(edgeTypes.data(), edgeTypes.data() + edgeTypes.size());
+    return ids;
+}
+
+const std::vector<std::uint64_t>& faceTypeIds() {
+    static const std::vector<std::uint64_t> ids = idsOf(&faceType, &faceType + 1);
+    return ids;
+}
+
+Zyn::ZynSequence<std::uint32_t> filterIdsOf(const std::vector<std::uint64_t>& typeIds) {
+    Zyn::ZynSequence<std::uint32_t> ids;
+    for (const std::uint64_t id : typeIds) {
+        ids.push_back(host::filterTypeId(host::EntityTypeID(id).typeName()));
+    }
+    return ids;
+}
+
+SpanEdgeSet::SpanEdgeSet(const host::EntityReferenceSequence& references) {
+    for (const host::EntityReference& reference : references) {
+        if (host::GeomTopo(reference).isEdge()) {
+            edges_.push_back(reference);
+        }
+    }
+    sortEdges();
+}
+
+SpanEdgeSet::SpanEdgeSet(const SpanPointer& span) {
+    if (!span.isNull()) {
+        const auto path = span->getPathGeometries();
+        edges_.assign(path.begin(), path.end());
+    }
+    sortEdges();
+}
+
+void SpanEdgeSet::sortEdges() {
+    std::sort(edges_.begin(), edges_.end());
+}
+
+const std::vector<SpanEdgeSet::SpanPointer>& SpanEdgeSet::collectSpans() {
+    if (!spansCollected_) {
+        for (const host::EntityReference& edge : edges_) {
+            appendSpansOn(edge, foundSpans_);
+        }
+        spansCollected_ = true;
+    }
+    return foundSpans_;
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,184 @@
+// The span tool's stage table and what each stage shows: the pick filter of the stage entered, the
+// other stage's picks lit in their colour, the selection made equal to the stage's picks, the
+// at-mouse instruction, the panel's stage buttons and whether Apply can run.
+
+#include <array>
+#include <set>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using namespace span;
+
+Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
+    return strictCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+}
+
+void clearHighlight(std::uint32_t index) {
+    displayManager()->clearHighlights(Zyn::ZynSequence<std::uint32_t>{index}, 0);
+}
+
+}  // namespace
+
+void SpanBizLogicSS::fillStageTable() {
+    const StageStateSet any = StageStateSet::anyState();
+    const auto run = [this](void (SpanBizLogicSS::*action)()) {
+        return [this, action] { (this->*action)(); };
+    };
+    stageTable_.addTransition(any, any,
+                              StageAction(run(&SpanBizLogicSS::updateAtMouseInstruction), order::Show));
+    stageTable_.addTransition(any, stage::Edges,
+                              StageAction(run(&SpanBizLogicSS::setEdgePickFilter), order::Show));
+    stageTable_.addTransition(any, stage::Faces,
+                              StageAction(run(&SpanBizLogicSS::setFacePickFilter), order::Show));
+    stageTable_.addTransition(stage::Edges, stage::Faces,
+                              StageAction(run(&SpanBizLogicSS::refreshStageButtons), order::Show));
+    stageTable_.addTransition(stage::Faces, stage::Edges,
+                              StageAction(run(&SpanBizLogicSS::refreshStageButtons), order::Show));
+    stageTable_.addTransition(any, stage::Faces,
+                              StageAction([this] { updateEdgeHighlight(false); }, order::OtherStagePicks));
+    stageTable_.addTransition(any, stage::Edges,
+                              StageAction([this] { updateFaceHighlight(false); }, order::OtherStagePicks));
+    stageTable_.addTransition(stage::Edges, any,
+                              StageAction([this] { updateFaceHighlight(true); }, order::ClearFaces));
+    stageTable_.addTransition(stage::Faces, any,
+                              StageAction([this] { updateEdgeHighlight(true); }, order::Show));
+    stageTable_.addTransition(any, stage::Faces,
+                              StageAction([this] { restoreSelection(pickedFaces_); }, order::Show));
+    stageTable_.addTransition(any, stage::Edges,
+                              StageAction([this] { restoreSelection(pickedEdges_); }, order::Show));
+    stageTable_.addTransition(any, any,
+                              StageAction(run(&SpanBizLogicSS::updateApplyEnable), order::ApplyEnable));
+}
+
+void SpanBizLogicSS::setEdgePickFilter() {
+    if (stage_ != stage::Edges) {
+        return;
+    }
+    Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(edgeTypeIds());
+    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
+    const auto mode = isStiffener() ? host::SelectionChangeMode::Replace : host::SelectionChangeMode::Toggle;
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(types, mode != host::SelectionChangeMode::Replace, host::span::EdgeFilter);
+    filter.setPickMode(true, mode, false);
+}
+
+void SpanBizLogicSS::setFacePickFilter() {
+    if (stage_ != stage::Faces) {
+        return;
+    }
+    Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(faceTypeIds());
+    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(types, false, host::span::FaceFilter);
+    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
+}
+
+// While the user picks faces, the edges picked before stay lit in their colour.
+void SpanBizLogicSS::updateEdgeHighlight(bool clear) {
+    if (clear) {
+        clearHighlight(edgeHighlightIndex_);
+        return;
+    }
+    displayManager()->highlightEntitySequence(edgeHighlightIndex_, pieceHighlightMode, pickedEdges_);
+}
+
+void SpanBizLogicSS::updateFaceHighlight(bool clear) {
+    if (clear) {
+        clearHighlight(faceHighlightIndex_);
+        return;
+    }
+    if (isStiffener()) {
+        displayManager()->highlightEntitySequence(faceHighlightIndex_, pieceHighlightMode, pickedFaces_);
+    }
+}
+
+void SpanBizLogicSS::updateApplyEnable() {
+    const auto service = lockDataService();
+    if (!service) {
+        return;
+    }
+    PanelData& data = service->getPanelData();
+    data.IsApplyEnable = isApplyReady() && !data.IsAutoAppliedMode;
+    postPanelAction(host::panelkey::span::ApplyEnable);
+}
+
+void SpanBizLogicSS::updateAtMouseInstruction() {
+    auto& instruction = host::AtMouseInstruction::instance();
+    switch (stage_) {
+        case stage::Idle:
+            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.resetCursor();
+            return;
+        case stage::Restart:
+            instruction.setIcon(host::span::Icon);
+            instruction.setCursorIcon(host::span::Cursor);
+            return;
+        case stage::Faces:
+            instruction.show(isAutoAppliedMode() ? host::spantext::AutoFaces : host::spantext::ApplyFaces);
+            return;
+        case stage::Edges:
+            break;
+        default:
+            return;
+    }
+    const bool automatic = isAutoAppliedMode();
+    const bool stiffener = isStiffener();
+    const int first = automatic
+                          ? (stiffener ? host::spantext::AutoStiffenerEdges : host::spantext::AutoEdges)
+                          : (stiffener ? host::spantext::ApplyStiffenerEdges : host::spantext::ApplyEdges);
+    const EntityPointer shapeA = shapeAEntity();
+    const EntityPointer shapeB = shapeBEntity();
+    const bool sameShapes =
+        isTapered() && !shapeA.isNull() && !shapeB.isNull() && host::EntityCompare::equals(shapeA, shapeB);
+    if (sameShapes) {
+        instruction.show(first, {}, host::spantext::SameShapes, {});
+    } else {
+        instruction.show(first);
+    }
+}
+
+// The selection follows the stage entered: it becomes the stage's picks, the selection left lit as
+// the one before, the picks as the one now.
+void SpanBizLogicSS::restoreSelection(const References& list) {
+    const auto selection =
+        strictCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
+    const References current = host::EntConvert::toEntRefSeq(selection->getSelection());
+    const std::set<host::EntityReference> now(current.begin(), current.end());
+    const std::set<host::EntityReference> wanted(list.begin(), list.end());
+    if (now == wanted) {
+        if (list.empty()) {
+            clearHighlight(selectionHighlight);
+        }
+        return;
+    }
+    host::ISelectionManagerInterface::ConstList picks;
+    picks.narrowFrom(host::EntConvert::toEntRefList(list).target(), false);
+    selection->selectEntities(replaceSelection, picks);
+    displayManager()->highlightEntitySequence(selectionHighlight, previousSelectionMode, current);
+    displayManager()->highlightEntitySequence(selectionHighlight, selectionMode, list);
+}
+
+void SpanBizLogicSS::refreshStageButtons() {
+    namespace key = host::panelkey::span;
+    for (const char* name : {key::Stages, key::IsPopulated, key::IsActive, key::IsEnabled, key::TipColor}) {
+        postPanelAction(name);
+    }
+}
+
+}  // namespace drovek::vorla::plugin::modeling
