@@ -20,6 +20,7 @@
 #include "host/undo/undostack.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
+#include "tests/spans/spanbench.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -29,45 +30,8 @@ using testsupport::utf8;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using Panel = host::SpanPanel;
 namespace key = host::panelkey::span;
-
-// A block with the standard shape "ROD-5" (a rod of radius 5), and the span tool started with its
-// panel open.
-struct SpanModel {
-    host::Workbench bench;
-    host::BenchPart block = bench.addBlock("Block", {100, 10, 10});
-    EntityPointer shape;
-    bool panelOpen = Panel::open();
-    host::ToolDriver tool = bench.startTool(host::commandname::span::Init);
-
-    SpanModel() {
-        bench.act([&] {
-            shape = host::ServiceHelper::getEntityFactory()->createEntity(
-                icu::UnicodeString(host::entitytype::BeamShapeStandard), u"ROD-5", {}, true);
-            modeling::DataBunch form;
-            form.setValue(host::beamkey::StandardType, 0);
-            form.setValue(host::beamkey::StandardValues,
-                          modeling::SettedFloatValueSequence{modeling::SettedFloatValue(5.0, 1)});
-            Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> edit;
-            ASSERT_TRUE(shape->applyParameters(form.toCmdParams(), edit).isOk());
-        });
-        EXPECT_TRUE(panelOpen);
-    }
-
-    std::int32_t shapeId() const { return testsupport::as<modeling::IBaseEntityInterface>(shape)->getId(); }
-    void chooseShape(std::int32_t id) {
-        EXPECT_TRUE(Panel::change(key::ShapeA, [id](Panel::Data& data) { data.BeamShapeItemA = id; }));
-    }
-    void apply() {
-        EXPECT_TRUE(Panel::change(key::ApplyCommand, [](Panel::Data&) {}));
-    }
-};
-
-Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface> onlySpan() {
-    const auto spans = testsupport::entitiesOf(host::entitytype::BeamSpan);
-    EXPECT_EQ(spans.size(), 1U);
-    return spans.empty() ? Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface>()
-                         : testsupport::as<modeling::IBeamSpanEntityInterface>(spans[0]);
-}
+using spantests::onlySpan;
+using spantests::SpanModel;
 
 TEST(SpanJourney, ASpanAlongAPickedEdgeIsMadeAssignedAnnouncedAndUndone) {
     SpanModel model;

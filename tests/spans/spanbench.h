@@ -1,0 +1,94 @@
+#pragma once
+// The span tests' model: a block, the standard shape "ROD-5" (a rod of radius 5) and the span tool
+// started with its panel open; what the user does in the panel, and the one span of the model.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
+#include "host/api/properties/beamkeys.h"
+#include "host/api/properties/beams.h"
+#include "host/properties/spanpanel.h"
+#include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
+
+namespace spantests {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+using Panel = host::SpanPanel;
+
+// A block has twelve edges.
+inline constexpr std::uint32_t blockEdges = 12;
+
+inline EntityPointer standardShape(host::Workbench& bench, const char16_t* name, std::int32_t form,
+                                   const modeling::SettedFloatValueSequence& dimensions) {
+    EntityPointer shape;
+    bench.act([&] {
+        shape = host::ServiceHelper::getEntityFactory()->createEntity(
+            icu::UnicodeString(host::entitytype::BeamShapeStandard), name, {}, true);
+        modeling::DataBunch values;
+        values.setValue(host::beamkey::StandardType, form);
+        values.setValue(host::beamkey::StandardValues, dimensions);
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> edit;
+        ASSERT_TRUE(shape->applyParameters(values.toCmdParams(), edit).isOk());
+    });
+    return shape;
+}
+
+struct SpanModel {
+    host::Workbench bench;
+    host::BenchPart block = bench.addBlock("Block", {100, 10, 10});
+    EntityPointer shape =
+        standardShape(bench, u"ROD-5", 0, modeling::SettedFloatValueSequence{modeling::SettedFloatValue(5.0, 1)});
+    bool panelOpen = Panel::open();
+    host::ToolDriver tool = bench.startTool(host::commandname::span::Init);
+
+    SpanModel() { EXPECT_TRUE(panelOpen); }
+
+    std::int32_t shapeId() const {
+        return static_cast<std::int32_t>(testsupport::as<modeling::IBaseEntityInterface>(shape)->getId());
+    }
+    void setName(const std::wstring& name) {
+        EXPECT_TRUE(Panel::change("name", [&name](Panel::Data& data) { data.name = name; }));
+    }
+    void chooseShape(std::int32_t id) {
+        EXPECT_TRUE(Panel::change(host::panelkey::span::ShapeA, [id](Panel::Data& data) { data.BeamShapeItemA = id; }));
+    }
+    void apply() { EXPECT_TRUE(Panel::change(host::panelkey::span::ApplyCommand, [](Panel::Data&) {})); }
+    // A plain span of the shape along the edge, by the panel's Apply.
+    void makeSpanOn(const host::EntityReference& edge, const std::wstring& name) {
+        setName(name);
+        chooseShape(shapeId());
+        EXPECT_TRUE(tool.pick(edge).isOk());
+        apply();
+    }
+    // The first edge of the block that lies on the face.
+    host::EntityReference edgeOn(const host::EntityReference& face) const {
+        Zyn::ZynSmartPointer<host::TevkIQueryToolInterface> query;
+        query.narrowFrom(host::ServiceHelper::getTevkQueryTool().target(), false);
+        for (std::uint32_t index = 0; index < blockEdges; ++index) {
+            if (query->isEdgeOnFace(block.edge(index), face)) {
+                return block.edge(index);
+            }
+        }
+        ADD_FAILURE() << "no edge on the face";
+        return {};
+    }
+};
+
+inline Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface> onlySpan() {
+    const auto spans = testsupport::entitiesOf(host::entitytype::BeamSpan);
+    EXPECT_EQ(spans.size(), 1U);
+    return spans.empty() ? Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface>()
+                         : testsupport::as<modeling::IBeamSpanEntityInterface>(spans[0]);
+}
+
+}  // namespace spantests
