@@ -1,8 +1,8 @@
 // The beam commands of the modeling plug-in: a beam shape made from its "cmdParams" bundle or
-// copied, beam shapes and spans removed, a beam span made, spans made along edges by the span tool, a beam to
-// picked edges, a span moved to other edges within its part, and the removal of assignments; each reaches the
-// beam feature filed under its name, which changes the model, and its undo command is stacked. The feature's
-// result is the command's return value.
+// copied, beam shapes and spans removed, a beam span made, spans made along edges by the span
+// tool, a beam to picked edges, a span moved to other edges within its part, and the removal of
+// assignments; each reaches the beam feature filed under its name, which changes the model, and its
+// undo command is stacked. The feature's result is the command's return value.
 
 #include "host/api/base/entityreference.h"
 #include "host/api/base/servicehelper.h"

@@ -478,7 +478,6 @@ constexpr LocalText kTexts[] = {
     {"MSG_CREATING_BEAM_SPAN_FAILED", "The beam span was not created: {0}"},
     {"MSG_EDGEANDFACE_NOTOVERLAP", "the picked edge does not lie on the picked face."},
     {"MSG_BEAM_SPAN_FAIL_PARAME_NOT_READY", "the shapes or the picks are not complete."},
-    {"LABEL_ASSIGN_BEAM_SPAN_FAIL", "The beam span was not assigned: {0}"},
     {"MSG_NO_ASSIGN_EDGE", "no edge was picked."},
     {"MSG_WARNING_SPANSURFACE_SELFINTERSECT", "The swept surface of the beam span intersects itself."},
     {"MSG_CREATING_BEAM_SPAN_FAILED_UNKNOWNREASON", "No beam span was created."},

@@ -1,31 +1,16 @@
 #include "host/properties/spanpanel.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "host/api/keys/spans.h"
-#include "host/api/panels/dataservicewrapper.h"
+#include "host/panels/lentpanel.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
 
 namespace host {
 namespace {
 
-using Service = ModelingServiceModule::ISpanDataService;
-
-std::shared_ptr<SpanPanel>& livePanel() {
-    static std::shared_ptr<SpanPanel> panel = std::make_shared<SpanPanel>();
-    return panel;
-}
-
-bool& panelOpen() {
-    static bool open = false;
-    return open;
-}
-
-DataServiceWrapper<Service>* serviceHold() {
-    return RegistryAccess::feature<DataServiceWrapper<Service>>(commandname::span::Init);
-}
+using Lending = LentPanel<SpanPanel, ModelingServiceModule::ISpanDataService>;
 
 Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynISpanBizLogicInterface> spanTool() {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynISpanBizLogicInterface> tool;
@@ -36,36 +21,25 @@ Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynISpanBizLogicInterface>
 }  // namespace
 
 SpanPanel& SpanPanel::instance() {
-    return *livePanel();
+    return Lending::instance();
 }
 
 void SpanPanel::startFresh() {
-    // A tool that still holds the panel of the host before finds it gone.
-    livePanel() = std::make_shared<SpanPanel>();
-    panelOpen() = false;
+    Lending::startFresh();
 }
 
 bool SpanPanel::open(const SpanPointer& edited) {
-    auto* hold = serviceHold();
-    if (hold == nullptr) {
-        return false;
-    }
-    livePanel()->edited_ = edited;
-    hold->attachDataService(livePanel());
-    panelOpen() = true;
-    return true;
+    instance().edited_ = edited;
+    return Lending::open(commandname::span::Init);
 }
 
 void SpanPanel::close() {
-    if (auto* hold = serviceHold()) {
-        hold->detachDataService();
-    }
-    livePanel()->edited_.release();
-    panelOpen() = false;
+    Lending::close(commandname::span::Init);
+    instance().edited_.release();
 }
 
 bool SpanPanel::isOpen() {
-    return panelOpen();
+    return Lending::isOpen();
 }
 
 bool SpanPanel::change(const std::string& name, const std::function<void(Data&)>& edit) {
@@ -73,7 +47,7 @@ bool SpanPanel::change(const std::string& name, const std::function<void(Data&)>
     if (!tool) {
         return false;
     }
-    edit(livePanel()->data_);
+    edit(instance().data_);
     tool->onPanelPropertyChanged(name);
     return true;
 }

@@ -46,8 +46,8 @@ inline EntityPointer standardShape(host::Workbench& bench, const char16_t* name,
 struct SpanModel {
     host::Workbench bench;
     host::BenchPart block = bench.addBlock("Block", {100, 10, 10});
-    EntityPointer shape =
-        standardShape(bench, u"ROD-5", 0, modeling::SettedFloatValueSequence{modeling::SettedFloatValue(5.0, 1)});
+    EntityPointer shape = standardShape(
+        bench, u"ROD-5", 0, modeling::SettedFloatValueSequence{modeling::SettedFloatValue(5.0, 1)});
     bool panelOpen = Panel::open();
     host::ToolDriver tool = bench.startTool(host::commandname::span::Init);
 
@@ -60,9 +60,12 @@ struct SpanModel {
         EXPECT_TRUE(Panel::change("name", [&name](Panel::Data& data) { data.name = name; }));
     }
     void chooseShape(std::int32_t id) {
-        EXPECT_TRUE(Panel::change(host::panelkey::span::ShapeA, [id](Panel::Data& data) { data.BeamShapeItemA = id; }));
+        EXPECT_TRUE(Panel::change(host::panelkey::span::ShapeA,
+                                  [id](Panel::Data& data) { data.BeamShapeItemA = id; }));
     }
-    void apply() { EXPECT_TRUE(Panel::change(host::panelkey::span::ApplyCommand, [](Panel::Data&) {})); }
+    void apply() {
+        EXPECT_TRUE(Panel::change(host::panelkey::span::ApplyCommand, [](Panel::Data&) {}));
+    }
     // A plain span of the shape along the edge, by the panel's Apply.
     void makeSpanOn(const host::EntityReference& edge, const std::wstring& name) {
         setName(name);

@@ -71,8 +71,12 @@ TEST(SpanCreation, ARefusedBundleAnswersFailureAndLeavesNoCommand) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a stiffener off its face", true, {model.block.edge(1)}, {model.block.face(0)},
-         host::spantext::CreatingFailed, host::spantext::EdgeAndFaceApart},
+        {"a stiffener off its face",
+         true,
+         {model.block.edge(1)},
+         {model.block.face(0)},
+         host::spantext::CreatingFailed,
+         host::spantext::EdgeAndFaceApart},
         {"no edge", false, {model.block.face(0)}, {}, host::spantext::AssignFailed, host::spantext::NoEdge},
     };
     for (const Case& refused : cases) {
@@ -88,8 +92,9 @@ TEST(SpanCreation, ARefusedBundleAnswersFailureAndLeavesNoCommand) {
         EXPECT_EQ(model.bench.fingerprint(), before);
         const auto& shown = model.bench.messages().back();
         EXPECT_EQ(shown.key, refused.message);
-        EXPECT_EQ(utf8(shown.text),
-                  utf8(host::LocalStr(refused.message).format(host::LocalStr(refused.reason).getUStr()).getUStr()));
+        EXPECT_EQ(
+            utf8(shown.text),
+            utf8(host::LocalStr(refused.message).format(host::LocalStr(refused.reason).getUStr()).getUStr()));
     }
 }
 

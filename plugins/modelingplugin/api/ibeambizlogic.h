@@ -1,9 +1,9 @@
 #pragma once
 // The beam section feature as the host's beam commands and the span tool call it: beam shapes made
 // (in place of shapes of another kind when the command names them), copied, beam spans made, beam
-// shapes and spans removed, and the panel told that beam assignments changed. Each model-changing operation
-// starts its result failed and hands back one undo command on success; its out arguments are emptied on
-// entry.
+// shapes and spans removed, and the panel told that beam assignments changed. Each model-changing
+// operation starts its result failed and hands back one undo command on success; its out arguments
+// are emptied on entry.
 
 #include <cstdint>
 

@@ -9,6 +9,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
@@ -30,7 +31,7 @@ constexpr const char* editAssignAction = "edit assign";
 constexpr const char* editPropertyKey = host::parameterkey::BeamEditSpan;
 constexpr const char* editTargetKey = host::parameterkey::BeamEditTargets;
 constexpr const char* editPartKey = host::parameterkey::BeamEditPart;
-constexpr const char* spanFailText = "LABEL_ASSIGN_BEAM_SPAN_FAIL";
+constexpr const char* spanFailText = host::spantext::AssignFailed;
 constexpr const char* onePartText = "LABEL_ASSIGN_BEAM_SPAN_MUST_WITHIN_ONE_PART";
 
 using PartPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>;

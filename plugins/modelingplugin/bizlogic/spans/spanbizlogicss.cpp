@@ -167,7 +167,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::assignSpanToEdges(const EntityPointer& span,
     if (assignment == nullptr) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const Result result = assignment->assignBeam(softCast<IBaseEntityInterface>(span), edges);
+    Result result = assignment->assignBeam(softCast<IBaseEntityInterface>(span), edges);
     command = assignment->getURCommand();
     return result;
 }
