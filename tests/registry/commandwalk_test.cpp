@@ -157,8 +157,6 @@ const std::vector<Row> registryRows{
 const std::set<std::string>& notYetBuilt() {
     static const std::set<std::string> names{// the readiness check
                                              "AnalysisReadinessCheck",
-                                             // the beam-span tool
-                                             "InitSpan", "SpanGesture", "CreateSpan", "EditSpan",
                                              // the core sample
                                              "InitCoreSample", "CoreSampleGesture",
                                              // the import of results files
