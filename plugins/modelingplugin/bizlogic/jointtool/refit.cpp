@@ -58,17 +58,24 @@ void refitPoints(IEOMJointRepInterface& rep, const JointAxis& axis) {
     }
 }
 
-// The side's regions without those gone from the model.
-void refitRegions(IEOMJointRepInterface& rep, JointSide side) {
-    Zyn::EOM::IEOMApplicationRegionSequence regions;
-    Zyn::EOM::IEOMInstanceSequence instances;
-    rep.getSideRegions(side, regions, instances);
+// The regions still in the model: empty references and deleted regions dropped.
+Zyn::EOM::IEOMApplicationRegionSequence removeUnusableRegions(
+    const Zyn::EOM::IEOMApplicationRegionSequence& regions) {
     Zyn::EOM::IEOMApplicationRegionSequence usable;
     for (const auto& region : regions) {
         if (region && !region->isDeleted()) {
             usable.push_back(region);
         }
     }
+    return usable;
+}
+
+// The side's regions without those gone from the model.
+void refitRegions(IEOMJointRepInterface& rep, JointSide side) {
+    Zyn::EOM::IEOMApplicationRegionSequence regions;
+    Zyn::EOM::IEOMInstanceSequence instances;
+    rep.getSideRegions(side, regions, instances);
+    const Zyn::EOM::IEOMApplicationRegionSequence usable = removeUnusableRegions(regions);
     if (usable.empty()) {
         rep.clearSideRegions(side);
         return;
