@@ -110,6 +110,9 @@ TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
     EXPECT_EQ(filterName(), modeling::thickness::filter::MidSurface);
     EXPECT_EQ(instructionKey(), decimal(text::PickMidSurfaces));
     EXPECT_EQ(model.bench.undoStack().undoLabel(), icu::UnicodeString(u"Change Thickness"));
+    // The measured thickness is shown on every element of the mid-surface.
+    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()),
+              std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
 
     const auto after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());

@@ -6,6 +6,7 @@
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
 #include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/thickness.h"
@@ -130,6 +131,7 @@ void AutoThicknessBizlogic::applyAutoAssign() {
             bundle.setValue(host::thicknesskey::AssignData, request);
             host::CmdInvoker invoker(commandname::AutoAssign, host::plugins::ModelingPlugin);
             (void)invoker.invoke(bundle);
+            showMeasuredThickness(run);
         }
     }
     // The picks of the finished run are gone, in the view's selection too.
@@ -185,6 +187,7 @@ void AutoThicknessBizlogic::applySemiAutoAssign() {
     host::CmdInvoker invoker(commandname::SemiAutoAssign, host::plugins::ModelingPlugin);
     (void)invoker.invoke(bundle);
     refreshes.enableRefresh(panelkeys::ShellSectionRefresh, true);
+    showMeasuredThickness(run);
     emptyMidFace();
     topFaceRefs_.clear();
     bottomFaceRefs_.clear();
@@ -214,6 +217,39 @@ void AutoThicknessBizlogic::reportSemiAutoAssign(const AutoThicknessBizlogic& ru
         instruction.show(thickness::text::PickMidSurfaces, {}, thickness::text::PairClamped, {});
         host::MessageHandler::showMessage(thickness::text::PairClamped, host::Severity::Warning, false);
     }
+}
+
+// The gesture colours what the registry's object measured, and keeps it to colour it again after
+// a restart.
+void AutoThicknessBizlogic::showMeasuredThickness(const AutoThicknessBizlogic& run) {
+    const auto query = softCast<host::TevkIQueryToolInterface>(host::ServiceHelper::getTevkQueryTool());
+    if (query.isNull() || run.measuredData_.empty()) {
+        return;
+    }
+    if (&run != this) {
+        measuredData_ = run.measuredData_;
+    }
+    thicknessDisplay_.clearLookupMaps();
+    colourMeasuredData(true);
+}
+
+void AutoThicknessBizlogic::colourMeasuredData(bool withFaces) {
+    thicknessDisplay_.fillVisibleThickness(measuredData_);
+    ValueRange range;
+    thicknessDisplay_.computeValueRange(measuredData_, range);
+    maxThickness_ = range.maxThickness;
+    minThickness_ = range.minThickness;
+    maxThicknessType1_ = range.maxOffset;
+    minThicknessType1_ = range.minOffset;
+    if (withFaces) {
+        host::GeometryObjectSequence faces;
+        for (const AutoThickData& record : measuredData_) {
+            faces.push_back(host::GeomTopo(record.geometryReference).getIGeometry());
+        }
+        thicknessDisplay_.appendFaces(faces);
+    }
+    thicknessDisplay_.refreshDisplay(measuredData_, range);
+    refreshColorRange(true);
 }
 
 // Whether a meshed face of the picked mid-surfaces has a section already: a picked face, or a face

@@ -192,6 +192,10 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     host::EntityReference displayReferenceOfEditFace() const;
     void refreshFaceThickness(const host::EntityReference& face);
 
+    // The colouring of what the last assignment measured.
+    void showMeasuredThickness(const AutoThicknessBizlogic& run);
+    void colourMeasuredData(bool withFaces);
+
     // The colour legend and the edit panel.
     void refreshColorRange(bool publish);
     void hideEditPanel(const char* itemKey);

@@ -124,6 +124,9 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::restartSelection() {
     if (std::abs(bodyTransparency_) < thickness::LengthTolerance) {
         setSolidTransparency(thickness::SolidTransparency, false);
     }
+    if (thicknessDisplay_.isEmpty() && !measuredData_.empty()) {
+        colourMeasuredData(false);
+    }
     hoveredFaceRef_ = host::EntityReference();
     editFaceRef_ = host::EntityReference();
     if (isAutomaticStage(stage_)) {
