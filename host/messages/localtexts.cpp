@@ -231,8 +231,11 @@ constexpr LocalText kTexts[] = {
     {"MSG_NODETIE_REFPOINT_REMOVE", "The reference point of the node tie was removed."},
     {"MSG_SINGLE_NODETIE_REFPOINT", "{0} takes one node-tie reference point: the first one picked is kept."},
 
+    // The title of the pop-ups that ask before a change is made or thrown away (ties, spans,
+    // layered panels, imports).
+    {"10077", "Confirm"},
+
     // Assignment of properties and beams, and materials.
-    {"10077", "Layered Panels"},
     {"10346", "Material {0} created."},
     {"10360", "Apply to assign the property to the picked targets."},
     {"10361", "Pick the targets of {0}."},
