@@ -57,7 +57,13 @@ class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDisc
     Zyn::ZynResult_22_3 addNodeTie(const Zyn::CmdParameters& parameters, icu::UnicodeString& name) override;
     void setGroup(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& group) override;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getGroup() override;
-    void setEditMark(bool marked) override { editMarked_ = marked; }
+    // A tie no longer edited has none of its node ties marked either.
+    void setEditMark(bool marked) override {
+        editMarked_ = marked;
+        if (!marked) {
+            markedNodeTie_.remove();
+        }
+    }
     bool isEditMarked() override { return editMarked_; }
     void setNodeTieEditMark(const icu::UnicodeString& nodeTie, bool marked) override {
         markedNodeTie_ = marked ? nodeTie : icu::UnicodeString();

@@ -122,6 +122,10 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
         } else if (endsTheRunningTool(name) && endsThisTool(name)) {
             // The tool may still be inside its own handler: it ends once that has returned.
             WorkItemManager::instance().push([] { (void)RunningTools::instance().endActive(); });
+        } else if (name == kEditNodeTie) {
+            // The ties panel hands the view to its node-tie form: the tool starts over on the node
+            // tie it reopened, once the call that asked has returned.
+            WorkItemManager::instance().push([] { (void)RunningTools::instance().resumeActive(); });
         }
     }
     notifications_.push_back(std::move(note));

@@ -90,25 +90,37 @@ Zyn::ZynResult_22_3 RunningTools::end(ToolRunId run) {
     return answer;
 }
 
-bool RunningTools::endActive() {
+const RunningTools::Run* RunningTools::findActive() const {
     const GestureEventHandler* active = GestureDelivery::instance().activeTool();
     for (const auto& entry : runs_) {
         if (entry.tool == active) {
-            (void)end(entry.id);
-            return true;
+            return &entry;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool RunningTools::endActive() {
+    const Run* active = findActive();
+    if (active == nullptr) {
+        return false;
+    }
+    (void)end(active->id);
+    return true;
+}
+
+bool RunningTools::resumeActive() {
+    const Run* active = findActive();
+    if (active == nullptr) {
+        return false;
+    }
+    (void)resume(active->id);
+    return true;
 }
 
 std::string RunningTools::activeCommand() const {
-    const GestureEventHandler* active = GestureDelivery::instance().activeTool();
-    for (const auto& entry : runs_) {
-        if (entry.tool == active) {
-            return entry.panel->name();
-        }
-    }
-    return {};
+    const Run* active = findActive();
+    return active == nullptr ? std::string() : active->panel->name();
 }
 
 Zyn::ZynResult_22_3 RunningTools::apply(ToolRunId run) {

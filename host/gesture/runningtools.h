@@ -44,6 +44,9 @@ class RunningTools {
     Zyn::ZynResult_22_3 end(ToolRunId run);
     // Ends the tool the view reaches; false when none runs.
     bool endActive();
+    // Starts the tool the view reaches again where it stands, as a tool is resumed; false when none
+    // runs.
+    bool resumeActive();
     // The command name the tool the view reaches runs under; empty when none runs.
     std::string activeCommand() const;
     // The panel's Apply: the tool's command runs with the panel's values and the form of pick lists
@@ -68,6 +71,8 @@ class RunningTools {
     };
 
     const Run* find(ToolRunId run) const;
+    // The run of the tool the view reaches; null when none runs.
+    const Run* findActive() const;
     // The panel stops reporting to an ended tool.
     void disconnect(PresentationModel& panel);
 

@@ -3,6 +3,7 @@
 // tool's gesture started as a user starts it.
 
 #include <string>
+#include <vector>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/ties.h"
@@ -113,5 +114,59 @@ inline bool wasShown(const host::Workbench& bench, const std::string& key) {
     }
     return false;
 }
+
+// A named event of the panel, as the user's action sends it; false without a tool.
+inline bool fire(host::Workbench& bench, const std::string& event) {
+    bool fired = false;
+    bench.act([&] { fired = host::DiscreteTiePanel::fire(event); });
+    return fired;
+}
+
+inline host::DiscreteTiePanel& panel() {
+    return host::DiscreteTiePanel::instance();
+}
+
+inline Zyn::ZynSmartPointer<drovek::vorla::appfw::IDiscreteTieRepEntityInterface> rep(std::size_t index) {
+    return testsupport::as<drovek::vorla::appfw::IDiscreteTieRepEntityInterface>(TieBench::reps()[index]);
+}
+
+inline std::vector<icu::UnicodeString> nodeTieNames() {
+    std::vector<icu::UnicodeString> names;
+    for (const auto& tie : TieBench::nodeTies()) {
+        names.push_back(tie->getName());
+    }
+    return names;
+}
+
+// Two rigid node ties of Block-1, "Tie-A" (nodes 11 to 13 to node 20) and "Tie-B" (14, 15 to 21),
+// made through the tool; they share one discrete tie.
+struct TwoTies : TieBench {
+    host::ToolDriver tool = startTool(false);
+
+    TwoTies() {
+        make(L"Tie-A", nodes1({11, 12, 13}), node1(20));
+        make(L"Tie-B", nodes1({14, 15}), node1(21));
+    }
+    void make(const wchar_t* name, const EntityReferenceSequence& attachments,
+              const EntityReference& reference) {
+        form().nodeTieName = name;
+        EXPECT_TRUE(tool.pick(attachments).isOk());
+        EXPECT_TRUE(tool.confirm().isOk());
+        EXPECT_TRUE(tool.pick(reference).isOk());
+        EXPECT_TRUE(fire(bench, "Apply"));
+    }
+    // The panel names the row a rename concerns, as the user's edit of a cell does.
+    void editRow(const std::wstring& tie, std::int32_t row, const std::wstring& nodeTie = L"",
+                 std::int32_t nodeRow = -1) {
+        auto& record = panel().getEditRecord();
+        record.clear();
+        record.discreteTieNames = {tie};
+        record.discreteTieIndices = {row};
+        if (nodeRow >= 0) {
+            record.nodeTieNames = {nodeTie};
+            record.nodeTieIndices = {nodeRow};
+        }
+    }
+};
 
 }  // namespace tietest

@@ -2,10 +2,11 @@
 // The host's GUI executive: tools send it named notifications with a value ("Drovek.ModelingPlugin.
 // ShowHideCoordInputPanel" with "ForceMomentLoad.show") and read its answer. The host's own panels
 // react: the coordinate-input panel of each tool is shown, hidden, switched and asked for its
-// visibility; the dimension box is shown and hidden. Questions a user answers ("ShowSyncDialog")
-// take their answers from a queue per notification that the workbench fills. A tool's exit
-// notification ends the tool that runs, once the call that sent it has returned. Every notification
-// is kept for tests and the workbench to read.
+// visibility; the dimension box is shown and hidden; the ties panel's node-tie form starts the
+// running tool over. Questions a user answers ("ShowSyncDialog") take their answers from a queue
+// per notification that the workbench fills. A tool's exit notification ends the tool that runs,
+// once the call that sent it has returned. Every notification is kept for tests and the workbench
+// to read.
 
 #include <unicode/unistr.h>
 
@@ -43,6 +44,8 @@ class ZynIGuiExecutiveInterface : public Zyn::ZynIServiceInterface {
 // The notification names the host's own panels answer.
 inline constexpr const char* kShowHideCoordInputPanel = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
 inline constexpr const char* kShowHideDimensionBox = "Drovek.ModelingPlugin.ShowHideDimensionBox";
+// The ties panel's request to edit one node tie in its form: the running tool starts over on it.
+inline constexpr const char* kEditNodeTie = "Drovek.ModelingPlugin.EditNodeTie";
 // The name under which a yes/no question is kept and its answer (a bool) scripted.
 inline constexpr const char* kQuestion = "Question";
 

@@ -251,10 +251,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-icu::UnicodeString textOf(const std::wstring& text) {
-    return Zyn::StringUtilityInstance_22_3::ustringFromWString(text);
-}
-
 bool noneSet(const ModelingServiceModule::DofFlags& flags) {
     return std::none_of(flags.begin(), flags.end(), [](bool flag) { return flag; });
 }
@@ -268,12 +264,17 @@ void DiscreteTieBizLogicSS::createFromPicks() {
     }
     const host::EntityReferenceSequence instanceReferences =
         coordinateSet_ ? host::EntityReferenceSequence() : host::EntityReferenceSequence{reference_};
-    if (!host::DiscreteTieHelper::getCommonEOMInstance(attachments_, instanceReferences)) {
+    const auto instance = host::DiscreteTieHelper::getCommonEOMInstance(attachments_, instanceReferences);
+    if (!instance) {
         host::AtMouseInstruction::instance().showError(noCommonInstanceId);
         host::MessageHandler::showMessage(noCommonInstanceId, host::Severity::Error);
         return;
     }
     if (refuseWithoutDof(form)) {
+        return;
+    }
+    if (resume_.active) {
+        updateFromPicks(form, instance);
         return;
     }
     // A bundle refers to the point lists without holding them: they live until the command ends.

@@ -54,6 +54,7 @@ DiscreteTieBizLogicSS::DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
     addTransitions();
     addPanelEvents();
     editEntityCallback_ = [this](const host::EntityReference& edited) { loadEditedTies(edited); };
+    valuesCallback_ = [this](const Zyn::CmdParameters& values) { handleValuesChanged(values); };
     attachmentPreview_.setReferencePointMode(false);
     referencePreview_.setReferencePointMode(true);
 }
@@ -145,12 +146,17 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"DistributionProperties", &T::onDistributionChanged, true, false},
         {"CompliantDofDone", &T::onCompliantDofDone, true, true},
         {"CompliantDofCancel", &T::onCompliantDofCancel, true, true},
+        {"UnhighlightReferencePoint", &T::onUnhighlightPoint, false, false},
+        {"UnhighlightAttachPoint", &T::onUnhighlightPoint, false, false},
         {"SetCoordinatePoint", &T::onSetCoordinatePoint, false, false},
         {"NodeTieName", &T::onNodeTieName, true, false},
         {"BeginEditCompliantDoF", &T::onBeginEditCompliantDoF, true, false},
         {"DiscreteTieName", &T::onDiscreteTieName, true, false},
         {"NodeTieReferDoF", &T::onNodeTieReferDoF, true, false},
         {"DiscreteTieReferDoF", &T::onDiscreteTieReferDoF, true, false},
+        {"ModifyAttachmentId", &T::onModifyAttachmentId, true, false},
+        {"ModifyReferId", &T::onModifyReferId, true, false},
+        {"ModifyDof", &T::onModifyDof, true, false},
         {"NewDiscreteTie", &T::onNewDiscreteTie, true, false},
         {"DiscereTiesEditDone", &T::onEditDone, true, false},
         {"DeleteDiscreteTie", &T::onDeleteDiscreteTie, true, false},

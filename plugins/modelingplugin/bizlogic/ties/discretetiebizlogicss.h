@@ -121,6 +121,11 @@ class DiscreteTieBizLogicSS final
     static bool validateTiePoints(const host::EntityReferenceSequence& attachments, bool hasTransformPoint,
                                   const host::EntityReferenceSequence& reference);
 
+    // A node tie of the working copy reopened in the node-tie form, at the stage given; its
+    // representation marks it as edited, and the panel asks the host to hand the view to the tool.
+    void beginNodeTieEdit(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName,
+                          ResumeStage stage);
+
     TieStage stage() const { return stage_; }
     const host::EntityReferenceSequence& attachmentPoints() const { return attachments_; }
     const host::EntityReference& referencePoint() const { return reference_; }
@@ -139,6 +144,18 @@ class DiscreteTieBizLogicSS final
         bool secondWait;
     };
     using Event = host::GestureEventParameter;
+    // The node tie the form edits, while one is reopened: the records' names, where its picking
+    // takes up again, whether its picks were written into its record, and whether it was opened for
+    // repair (its end then ends the whole edit).
+    struct ResumeRecord {
+        bool active = false;
+        icu::UnicodeString tieName;
+        icu::UnicodeString nodeTieName;
+        ResumeStage stage = ResumeStage::AttachmentPoints;
+        bool applied = false;
+        bool remedy = false;
+        void reset() { *this = ResumeRecord(); }
+    };
 
     // Construction.
     void bindGestures();
@@ -156,6 +173,30 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynResult_22_3 startNodeTieTool();
     Zyn::ZynResult_22_3 endNodeTieTool();
     void resetNodeTieForm();
+
+    // Node ties reopened from the panel's rows or named by the host for repair, their form filled
+    // from their records, the picks written back, and their rows brought up to date at the end.
+    void onModifyAttachmentId() { reopenSelectedNodeTie(ResumeStage::AttachmentPoints); }
+    void onModifyReferId() { reopenSelectedNodeTie(ResumeStage::ReferencePoint); }
+    void onModifyDof() { reopenSelectedNodeTie(ResumeStage::CompliantDof); }
+    void reopenSelectedNodeTie(ResumeStage stage);
+    void resumeNodeTieEdit();
+    void refreshNodeTieData(bool fromModel);
+    void fillFormFromRecord(Form& form, const NodeTieUnit& unit);
+    void fillCompliantForm(Form& form, const NodeTieUnit& unit);
+    void handleValuesChanged(const Zyn::CmdParameters& values);
+    void openForRepair(const icu::UnicodeString& nodeTieName);
+    Zyn::ZynResult_22_3 finishNodeTieEdit();
+    void showReopenedPreview(const NodeTieUnit& unit, bool reparented);
+    bool refreshReopenedRows(const NodeTieUnit& unit, bool reparented);
+    void updateFromPicks(const Form& form,
+                         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance);
+    bool writePicksInto(NodeTieUnit& unit, const Form& form, const icu::UnicodeString& name);
+    bool attachDofOfForm(const Form& form, const icu::UnicodeString& name,
+                         Zyn::ZynSequence<AttachmentDof>& out) const;
+    void renameReopened(const icu::UnicodeString& name);
+    void onUnhighlightPoint();
+    Zyn::ZynResult_22_3 getSelectedNodeTieRow(icu::UnicodeString& tieName, icu::UnicodeString& nodeTieName);
 
     // Apply, the auto-applied mode and the coordinate point.
     void onApply();
@@ -329,6 +370,7 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynSequence<icu::UnicodeString> deletedTiePaths_;
     // Set when the reps changed under an open edit, so that the next load starts over.
     bool reloadEdit_ = false;
+    ResumeRecord resume_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

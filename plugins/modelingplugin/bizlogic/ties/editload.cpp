@@ -97,6 +97,9 @@ void DiscreteTieBizLogicSS::loadEditedTies(const host::EntityReference& edited) 
     if (!host::EntityCompare::equals(container, editedTie_) || reloadEdit_) {
         loadContainer(container, tieName, nodeTieName);
     }
+    if (!tieName.isEmpty() && !nodeTieName.isEmpty()) {
+        beginNodeTieEdit(tieName, nodeTieName, ResumeStage::AttachmentPoints);
+    }
     host::EntityObserverManager::instance().addObserver(this,
                                                         icu::UnicodeString(host::entitytype::DiscreteTieRep));
 }

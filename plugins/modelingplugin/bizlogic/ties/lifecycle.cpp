@@ -1,5 +1,5 @@
-// The start and end of one use of the discrete-tie tool, and the node-tie form made ready for a new
-// node tie.
+// The start and end of one use of the discrete-tie tool, the node-tie form made ready for a new
+// node tie, and the form filled from a reopened node tie's record.
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/display/highlightmanager.h"
@@ -8,13 +8,13 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/ties/tiepanelevents.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
 constexpr const char* defaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
-constexpr const char* refreshFormEvent = "RefreshNodeTieData";
 constexpr const char* nameEvent = "Name";
 constexpr const char* rigidCustomEvent = "RigidCustomDoF";
 constexpr const char* tieIcon = "DiscreteTie_pickFilter.png";
@@ -46,6 +46,10 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::startNodeTieTool() {
     host::AtMouseInstruction::instance().setIcon(tieIcon);
     host::AtMouseInstruction::instance().setCursorIcon(tieCursor);
     host::SelectFilter::instance().showHideVertex(true);
+    if (resume_.active) {
+        resumeNodeTieEdit();
+        return {};
+    }
     stage_ = TieStage::AttachmentPoints;
     // The form says which mode the tool starts in, so it is read before the stage is shown.
     if (const auto panel = lockDataService()) {
@@ -58,7 +62,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::startNodeTieTool() {
     applyStageFilter();
     showStageInstruction();
     updateApplyEnabled();
-    sendPanelEvent(refreshFormEvent);
+    sendPanelEvent(tiepanel::RefreshFormEvent);
     return {};
 }
 
@@ -77,7 +81,62 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::endNodeTieTool() {
     referencePreview_.tearDown();
     host::SelectFilter::instance().showHideVertex(false);
     coordinateSet_ = false;
-    return {};
+    if (!resume_.active) {
+        return {};
+    }
+    if (resume_.remedy) {
+        endEdit();
+        resume_.reset();
+        return {};
+    }
+    return finishNodeTieEdit();
+}
+
+// A reopened node tie takes up its picking where the reopening asked, with the form showing its
+// record.
+void DiscreteTieBizLogicSS::resumeNodeTieEdit() {
+    referenceNodeId_ = nextNodeId_;
+    refreshNodeTieData(true);
+    switch (resume_.stage) {
+        case ResumeStage::AttachmentPoints:
+            setStage(TieStage::AttachmentPoints);
+            break;
+        case ResumeStage::ReferencePoint:
+            setStage(TieStage::ReferencePick);
+            break;
+        case ResumeStage::CompliantDof:
+            setStage(TieStage::CompliantDof);
+            break;
+    }
+    compliantDofDone_ = true;
+    updateApplyEnabled();
+}
+
+void DiscreteTieBizLogicSS::refreshNodeTieData(bool fromModel) {
+    const NodeTieUnit* unit = tieUnits_->findNodeUnitAnywhere(resume_.nodeTieName);
+    setStage(TieStage::Reset);
+    if (unit == nullptr) {
+        return;
+    }
+    // The host keeps no degrees of freedom per attachment point apart from the record loaded from
+    // the model, so the record serves both ways.
+    (void)fromModel;
+    if (const auto panel = lockDataService()) {
+        autoApplied_ = false;
+        panel->setNodeTieEditMode(true);
+        fillFormFromRecord(panel->getPanelData(), *unit);
+        sendPanelEvent(tiepanel::RefreshFormEvent);
+    }
+    if (tiePreviews_) {
+        bool created = false;
+        NodeTiePreview* preview = tiePreviews_->getOrCreate(unit->name, &created, previewTypeOf(*unit));
+        if (!created) {
+            preview->update(false);
+        }
+        if (unit->nodeTie) {
+            preview->setText(unit->nodeTie->getName());
+        }
+    }
 }
 
 void DiscreteTieBizLogicSS::resetNodeTieForm() {

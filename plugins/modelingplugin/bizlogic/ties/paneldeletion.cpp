@@ -12,14 +12,13 @@
 #include "host/api/keys/tools.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/ties/tiepanelevents.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* tieDeletedEvent = "DiscreteTieDeleted";
-constexpr const char* nodeTieDeletedEvent = "NodeTieDeleted";
 constexpr const char* deleteTieKey = "DeleteDiscreteTie";
 constexpr const char* previewIdsKey = "NodeTiePreviewIds";
 constexpr const char* deleteNodeTieKey = "DeleteNodeTie";
@@ -85,7 +84,7 @@ void DiscreteTieBizLogicSS::handleDiscreteTieDeletion(bool deleteModelEntities) 
         }
         setApplyButtonEnabled(hasPendingChanges());
     }
-    sendPanelEvent(tieDeletedEvent);
+    sendPanelEvent(tiepanel::TieDeletedEvent);
     if (deleteModelEntities) {
         deleteEntities(gone);
     }
@@ -122,7 +121,7 @@ void DiscreteTieBizLogicSS::handleNodeTieDeletion(bool deleteModelEntities) {
         }
         tieUnits_->removeNodeUnit(tieKey, nodeKey);
     }
-    sendPanelEvent(nodeTieDeletedEvent);
+    sendPanelEvent(tiepanel::NodeTieDeletedEvent);
     setApplyButtonEnabled(hasPendingChanges());
     if (deleteModelEntities) {
         deleteEntities(gone);

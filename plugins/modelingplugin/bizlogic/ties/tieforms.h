@@ -4,6 +4,8 @@
 // `DegreeFreedom` (rotations first), and a panel's sets of flags with their values as a list of
 // transform-point records.
 
+#include <unicode/unistr.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "host/api/panels/discretetiedataservice.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+// A text of the panel as the records hold it.
+icu::UnicodeString textOf(const std::wstring& text);
 
 host::BitDegreeFreedom bitsOf(const ModelingServiceModule::DofFlags& flags);
 ModelingServiceModule::DofFlags flagsOf(std::uint64_t mask);

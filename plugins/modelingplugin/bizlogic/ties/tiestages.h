@@ -21,4 +21,11 @@ enum class TieStageButton : std::int32_t {
     CompliantDof = 2,
 };
 
+// Where a node tie reopened in the node-tie form takes up its picking again.
+enum class ResumeStage : std::uint32_t {
+    AttachmentPoints = 0,
+    ReferencePoint = 1,
+    CompliantDof = 2,
+};
+
 }  // namespace drovek::vorla::plugin::modeling

@@ -9,6 +9,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/ties.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
@@ -44,7 +45,7 @@ std::string attachmentTextOf(const host::EntityReferenceSequence& points) {
     for (const auto& point : points) {
         addNodeIds(point, ids);
     }
-    return ids.size() == 1 ? std::to_string(*ids.begin()) : std::to_string(ids.size()) + nodesSuffix;
+    return nodeIdsText(ids);
 }
 
 // A typed point has the id of the node it was given; a picked node its own; a picked piece of
@@ -113,6 +114,14 @@ DefaultNameEntry defaultNamesOf(const char16_t* className, const char* textKey) 
 }
 
 }  // namespace
+
+const char16_t* previewTypeOf(const NodeTieUnit& unit) {
+    return unit.compliant ? host::entitytype::DiscreteTieCompliant : host::entitytype::DiscreteTieRigid;
+}
+
+std::string nodeIdsText(const std::set<std::uint64_t>& ids) {
+    return ids.size() == 1 ? std::to_string(*ids.begin()) : std::to_string(ids.size()) + nodesSuffix;
+}
 
 void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie) {
     nodeTie = tie;

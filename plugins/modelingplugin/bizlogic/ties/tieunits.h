@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "framework/bindings/zynpoint3d.h"
@@ -130,6 +131,12 @@ class DiscreteTieUnits {
     UnitMap units_;
     std::shared_ptr<UniqueNameRegistry> nameGenerator_;
 };
+
+// The attachment text of a node tie's node ids: the one id, or how many nodes there are.
+std::string nodeIdsText(const std::set<std::uint64_t>& ids);
+
+// The type key of a node tie's preview: rigid or compliant, as its record is.
+const char16_t* previewTypeOf(const NodeTieUnit& unit);
 
 // A panel row of a node tie, from its record.
 void fillNodeTieRow(ModelingServiceModule::NodeTieRow& row, const NodeTieUnit& unit);

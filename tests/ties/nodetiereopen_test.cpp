@@ -1,0 +1,129 @@
+// A node tie reopened from its row in the ties panel, or named by the host for repair, through the
+// loaded library: the tool starts over on it with the form filled from its record, the confirmed
+// picks go into the working copy, and the end of the tool brings its row up to date.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/kernel/zynstringutility.h"
+#include "host/api/gesture/guiexecutive.h"
+#include "tests/ties/tiebench.h"
+
+namespace {
+
+using host::Severity;
+using tietest::fire;
+using tietest::panel;
+using tietest::TwoTies;
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTie(std::size_t index) {
+    return testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TwoTies::nodeTies()[index]);
+}
+
+// The two ties open in the panel, the row of "Tie-A" selected there.
+struct OpenTies : TwoTies {
+    std::string before;
+    std::wstring tieRow;
+
+    OpenTies() {
+        EXPECT_TRUE(tool.editFromBrowser(TwoTies::reps()[0]->getEntityReference()).isOk());
+        before = bench.fingerprint();
+        tieRow = panel().getTieRows().at(0).name;
+        editRow(tieRow, 0, L"Tie-A", 0);
+        panel().clearEvents();
+    }
+    const ModelingServiceModule::NodeTieRow& nodeRow(std::size_t index) const {
+        return panel().getTieRows().at(0).nodeTies.at(index);
+    }
+};
+
+TEST(NodeTieReopen, NewAttachmentPointsOfAReopenedNodeTieReachTheModelWithTheCommit) {
+    OpenTies model;
+    ASSERT_TRUE(fire(model.bench, "ModifyAttachmentId"));
+    EXPECT_TRUE(panel().wasSent("UnselectAllDataGridRows"));
+    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::kEditNodeTie).size(), 1U);
+    EXPECT_EQ(tietest::rep(0)->getNodeTieEditMark(), u"Tie-A");
+    // The tool started over on the node tie: its form shows the record, in manual mode.
+    EXPECT_EQ(model.form().nodeTieName, L"Tie-A");
+    EXPECT_FALSE(model.form().isAutoAppliedMode);
+    EXPECT_TRUE(panel().nodeTieEditMode());
+    EXPECT_EQ(tietest::stageButtons()->getCurrentStage(), 0);
+
+    model.make(L"Tie-A", model.nodes1({16, 17}), model.node1(22));
+    EXPECT_EQ(tietest::lastMessage(model.bench).key, "MSG_NODETIE_UPDATED_SUCCESS");
+    EXPECT_EQ(tietest::lastMessage(model.bench).severity, Severity::Info);
+    EXPECT_EQ(model.bench.fingerprint(), model.before);
+
+    ASSERT_TRUE(model.tool.terminate().isOk());
+    EXPECT_TRUE(panel().wasSent("RefreshNodeTieRow"));
+    EXPECT_TRUE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
+    EXPECT_FALSE(panel().nodeTieEditMode());
+    EXPECT_EQ(model.nodeRow(0).attachmentText, L"2 nodes");
+
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    EXPECT_EQ(nodeTie(0)->getAttachmentPoints(), model.nodes1({16, 17}));
+    EXPECT_EQ(nodeTie(1)->getAttachmentPoints().size(), 2U);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), model.before);
+}
+
+TEST(NodeTieReopen, AReopenedNodeTieLeftWithoutApplyKeepsItsRecordAndLosesItsMark) {
+    OpenTies model;
+    ASSERT_TRUE(fire(model.bench, "ModifyReferId"));
+    EXPECT_EQ(tietest::stageButtons()->getCurrentStage(), 1);
+    ASSERT_TRUE(model.tool.terminate().isOk());
+    EXPECT_EQ(tietest::rep(0)->getNodeTieEditMark(), u"");
+    EXPECT_TRUE(panel().wasSent("RefreshNodeTieRow"));
+    EXPECT_FALSE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
+    EXPECT_EQ(model.nodeRow(0).attachmentText, L"3 nodes");
+    EXPECT_EQ(model.bench.fingerprint(), model.before);
+}
+
+TEST(NodeTieReopen, ARowSelectionThatNamesNoSingleNodeTieReopensNothing) {
+    OpenTies model;
+    auto& record = panel().getEditRecord();
+    record.nodeTieNames = {L"Tie-A", L"Tie-B"};
+    ASSERT_TRUE(fire(model.bench, "ModifyDof"));
+    EXPECT_FALSE(panel().wasSent("UnselectAllDataGridRows"));
+    EXPECT_TRUE(host::GuiExecutive::instance().notificationsNamed(host::kEditNodeTie).empty());
+}
+
+// A reopened node tie whose record left the working copy meanwhile (its discrete tie was deleted
+// in the panel) says that nothing changed, instead of reporting a change.
+TEST(NodeTieReopen, PicksForANodeTieWhoseRecordIsGoneChangeNothingAndWarn) {
+    OpenTies model;
+    ASSERT_TRUE(fire(model.bench, "ModifyAttachmentId"));
+    model.editRow(model.tieRow, 0);
+    ASSERT_TRUE(fire(model.bench, "DeleteDiscreteTie"));
+    model.make(L"Tie-A", model.nodes1({16, 17}), model.node1(22));
+    EXPECT_EQ(tietest::lastMessage(model.bench).key, "MSG_NODETIE_UPDATE_GONE");
+    EXPECT_EQ(tietest::lastMessage(model.bench).severity, Severity::Warning);
+}
+
+// A node tie the host names for repair opens its container for editing; its picks are committed at
+// once, and the end of the tool ends the edit.
+TEST(NodeTieReopen, ANodeTieNamedForRepairIsCommittedAtOnceAndEndsTheEdit) {
+    TwoTies model;
+    const std::string before = model.bench.fingerprint();
+    Zyn::CmdParameters values;
+    values.push_back({"remedyTieName", Zyn::ZynAny_22_3(icu::UnicodeString(u"Tie-B"))});
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"ModelingPlugin.Values", Zyn::ZynAny_22_3(values)});
+    model.bench.act([&] { (void)model.tool.tool().handleCommandParameters(parameters, false); });
+    EXPECT_EQ(tietest::rep(0)->getNodeTieEditMark(), u"Tie-B");
+    // The host starts the tool over on the node tie to repair.
+    ASSERT_TRUE(model.tool.resume().isOk());
+    EXPECT_EQ(model.form().nodeTieName, L"Tie-B");
+
+    model.make(L"Tie-B", model.nodes1({16, 17}), model.node1(22));
+    EXPECT_EQ(nodeTie(1)->getAttachmentPoints(), model.nodes1({16, 17}));
+    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Edit Discrete Ties");
+
+    ASSERT_TRUE(model.tool.terminate().isOk());
+    EXPECT_EQ(tietest::rep(0)->getNodeTieEditMark(), u"");
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+}  // namespace
