@@ -221,6 +221,20 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> DiscreteTieRepEntit
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(liveObject(state_.state().group));
 }
 
+host::EntityReferenceSequence DiscreteTieRepEntity::getNodeTieGlyphs(const icu::UnicodeString& nodeTie) {
+    host::EntityReferenceSequence glyphs;
+    const auto children = getChildren();
+    if (!children) {
+        return glyphs;
+    }
+    for (const auto& child : children->getEntities()) {
+        if (child->getName() == nodeTie) {
+            glyphs.push_back(child->getEntityReference());
+        }
+    }
+    return glyphs;
+}
+
 DiscreteTieObject* DiscreteTieRepEntity::tie() const {
     return dynamic_cast<DiscreteTieObject*>(modelObject());
 }

@@ -69,6 +69,8 @@ class DiscreteTieRepEntity final : public EntityImpl<drovek::vorla::appfw::IDisc
         markedNodeTie_ = marked ? nodeTie : icu::UnicodeString();
     }
     icu::UnicodeString getNodeTieEditMark() override { return markedNodeTie_; }
+    // The view draws a node tie as its own entity under the representation.
+    host::EntityReferenceSequence getNodeTieGlyphs(const icu::UnicodeString& nodeTie) override;
     void setGlyphEmphasis(std::int32_t tie, std::int32_t nodeTies) override {
         tieEmphasis_ = tie;
         nodeTieEmphasis_ = nodeTies;

@@ -134,6 +134,8 @@ class IDiscreteTieRepEntityInterface : public plugin::modeling::IBaseEntityInter
     virtual void setNodeTieEditMark(const icu::UnicodeString& nodeTie, bool marked) = 0;
     // The node tie marked, or an empty name.
     virtual icu::UnicodeString getNodeTieEditMark() = 0;
+    // What the view draws of the named node tie, to light it.
+    virtual host::EntityReferenceSequence getNodeTieGlyphs(const icu::UnicodeString& nodeTie) = 0;
     // How strongly the view brings out the tie's glyph and those of its node ties; (0, 0) draws
     // them as usual.
     virtual void setGlyphEmphasis(std::int32_t tie, std::int32_t nodeTies) = 0;

@@ -195,7 +195,6 @@ class DiscreteTieBizLogicSS final
     bool attachDofOfForm(const Form& form, const icu::UnicodeString& name,
                          Zyn::ZynSequence<AttachmentDof>& out) const;
     void renameReopened(const icu::UnicodeString& name);
-    void onUnhighlightPoint();
     Zyn::ZynResult_22_3 getSelectedNodeTieRow(icu::UnicodeString& tieName, icu::UnicodeString& nodeTieName);
 
     // Apply, the auto-applied mode and the coordinate point.
@@ -267,6 +266,44 @@ class DiscreteTieBizLogicSS final
     void onChangeDiscreteTieVisibility();
     void onChangeNodeTieVisibility();
     void setEntitiesShown(const host::EntityReferenceSequence& entities, bool shown, DiscreteUnit& unit);
+
+    // The panel's highlights and hovers of ties and points in the view, and their clearing.
+    enum class HoverPart { NodeTie, AttachmentPoints, ReferencePoint };
+    void highlightReferences(const host::EntityReferenceSequence& references, std::uint32_t index,
+                             bool clear);
+    void selectFromPanel(const host::EntityReferenceSequence& references, bool clear);
+    void highlightDiscreteTie(const icu::UnicodeString& tieName, bool pre, bool clear);
+    void highlightNodeTie(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName, bool pre,
+                          bool clear);
+    void highlightAttachPoints(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName,
+                               std::uint32_t index, bool clear);
+    void highlightReferPoint(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName,
+                             std::uint32_t index, bool clear);
+    Zyn::ZynResult_22_3 getHighlightedTieRow(icu::UnicodeString& tieName);
+    Zyn::ZynResult_22_3 getHighlightedNodeTieRow(icu::UnicodeString& tieName,
+                                                 icu::UnicodeString& nodeTieName);
+    void forEachHighlightedTie(bool clear);
+    void forEachHighlightedNodeTie(bool clear);
+    void hoverTie(bool clear);
+    void hoverNodeTie(HoverPart part, bool clear);
+    void onHighlightDiscreteTie() { forEachHighlightedTie(false); }
+    void onClearHighlightDiscreteTie() { forEachHighlightedTie(true); }
+    void onHighlightNodeTie() { forEachHighlightedNodeTie(false); }
+    void onClearHighlightNodeTie() { forEachHighlightedNodeTie(true); }
+    void onPreHighlightDiscreteTie() { hoverTie(false); }
+    void onClearPreHighlightDiscreteTie() { hoverTie(true); }
+    void onPreHighlightNodeTie() { hoverNodeTie(HoverPart::NodeTie, false); }
+    void onClearPreHighlightNodeTie() { hoverNodeTie(HoverPart::NodeTie, true); }
+    void onPreHighlightAttachPoints() { hoverNodeTie(HoverPart::AttachmentPoints, false); }
+    void onClearPreHighlightAttachPoints() { hoverNodeTie(HoverPart::AttachmentPoints, true); }
+    void onPreHighlightReferPoint() { hoverNodeTie(HoverPart::ReferencePoint, false); }
+    void onClearPreHighlightReferPoint() { hoverNodeTie(HoverPart::ReferencePoint, true); }
+    void onHighlightAttachPoint();
+    void onHighlightReferencePoint();
+    void onUnhighlightAttachPoint();
+    void onUnhighlightReferencePoint() { onUnhighlightAttachPoint(); }
+    void onClearHighlight();
+    void onClearPreHighlight();
 
     // The panel's renames and degrees of freedom.
     void onDiscreteTieName();
@@ -358,6 +395,9 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynDouble3DPoint mousePoint_;
     bool attachmentStage_ = false;
     bool applyEnabled_ = false;
+    // Set when the tool changed the view's selection for the panel, so that the change is not
+    // reported back to the panel.
+    bool highlightShown_ = false;
     // The edit of a container: its working copy, the container, the previews of its node ties, the
     // rows of discrete ties added in the panel since the last load or commit, and what the last
     // commit deleted.

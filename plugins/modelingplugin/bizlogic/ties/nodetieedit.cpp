@@ -35,8 +35,6 @@ constexpr const char* RecordGoneMessage = "MSG_NODETIE_UPDATE_GONE";
 constexpr const char* NotUpdatedMessage = "MSG_NODETIE_UPDATE_REFUSED";
 // The colour of a reopened node tie's preview once its new picks were written into its record.
 constexpr std::uint32_t AppliedColour = 0x8000FF;
-// The highlight index the panel's hover highlights use.
-constexpr std::int32_t PanelHighlightIndex = 1;
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using RepInterface = appfw::IDiscreteTieRepEntityInterface;
@@ -415,10 +413,6 @@ bool DiscreteTieBizLogicSS::refreshReopenedRows(const NodeTieUnit& unit, bool re
     rows.erase(tieRow);
     sendPanelEvent(tiepanel::TieDeletedEvent);
     return true;
-}
-
-void DiscreteTieBizLogicSS::onUnhighlightPoint() {
-    clearHighlightIndex(PanelHighlightIndex);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
