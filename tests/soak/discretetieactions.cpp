@@ -1,7 +1,8 @@
 // The discrete-tie tool in the soak: the ties panel opened on it, its mode switched, vertices of a
 // part picked as attachment points and as the reference point, a point typed, and Apply; a
 // discrete tie opened for editing from the browser, renamed and given degrees of freedom in the
-// panel's rows, and the edit finished.
+// panel's rows, its rows shown and hidden, lit, and their node ties reopened, and the edit
+// finished.
 
 #include <array>
 #include <string>
@@ -137,6 +138,68 @@ soak::Outcome deleteARow(Context& context) {
     return panelEvent("DeleteNodeTie");
 }
 
+// The user names a row, or a node tie of it, in the record the panel fills for the next event;
+// false when the panel shows no row.
+bool nameARow(Context& context, bool nodeTie, ModelingServiceModule::DiscreteTieEditRecord& record) {
+    auto& rows = host::DiscreteTiePanel::instance().getTieRows();
+    if (rows.empty()) {
+        return false;
+    }
+    const auto index = context.integer(0, static_cast<std::int32_t>(rows.size()) - 1);
+    const auto& row = rows[static_cast<std::size_t>(index)];
+    record.clear();
+    record.discreteTieNames = {row.name};
+    record.discreteTieIndices = {index};
+    if (nodeTie && !row.nodeTies.empty()) {
+        const auto nodeIndex = context.integer(0, static_cast<std::int32_t>(row.nodeTies.size()) - 1);
+        record.nodeTieNames = {row.nodeTies[static_cast<std::size_t>(nodeIndex)].name};
+        record.nodeTieIndices = {nodeIndex};
+    }
+    return true;
+}
+
+// The eye of a row of the panel clicked: a discrete tie, or one of its node ties, shown or hidden.
+soak::Outcome showOrHideARow(Context& context) {
+    auto& panel = host::DiscreteTiePanel::instance();
+    const bool nodeTie = context.chance(0.5);
+    if (!nameARow(context, nodeTie, panel.getEditRecord())) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const auto& record = panel.getEditRecord();
+    auto& row = panel.getTieRows()[static_cast<std::size_t>(record.discreteTieIndices[0])];
+    if (record.nodeTieIndices.empty()) {
+        row.visible = !row.visible;
+        return unchangedBy(panelEvent("ChangeDiscreteTieVisibility"));
+    }
+    auto& nodeRow = row.nodeTies[static_cast<std::size_t>(record.nodeTieIndices[0])];
+    nodeRow.visible = !nodeRow.visible;
+    return unchangedBy(panelEvent("ChangeNodeTieVisibility"));
+}
+
+// A node tie of the panel reopened in its form, at its points or its degrees of freedom.
+soak::Outcome reopenANodeTie(Context& context) {
+    if (!nameARow(context, true, host::DiscreteTiePanel::instance().getEditRecord())) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const std::array<const char*, 3> events{"ModifyAttachmentId", "ModifyReferId", "ModifyDof"};
+    return unchangedBy(panelEvent(context.oneOf(events)));
+}
+
+// The pointer over a row of the panel, or a row selected there, lights its tie; or the light goes.
+soak::Outcome lightARow(Context& context) {
+    auto& panel = host::DiscreteTiePanel::instance();
+    if (!nameARow(context, context.chance(0.7), panel.getHighlightSelection())) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const std::array<const char*, 12> events{"HighlightDiscreteTie",      "HighlightNodeTie",
+                                             "PreHighlightDiscreteTie",   "PreHighlightNodeTie",
+                                             "PreHighlightAttachPoints",  "PreHighlightReferPoint",
+                                             "ClearHighlightDiscreteTie", "ClearHighlightNodeTie",
+                                             "ClearPreHighlightNodeTie",  "ClearHighlight",
+                                             "ClearPreHighlight",         "UnhighlightAttachPoint"};
+    return unchangedBy(panelEvent(context.oneOf(events)));
+}
+
 soak::Outcome finishTheEdit(Context&) {
     return panelEvent("DiscereTiesEditDone");
 }
@@ -156,6 +219,9 @@ const bool registered = soak::registerTool({
                 {"edit a row of the ties panel", true, editARow, 2},
                 {"add a discrete tie in the panel", true, addATie},
                 {"delete a row of the ties panel", true, deleteARow},
+                {"show or hide a row of the ties panel", true, showOrHideARow},
+                {"reopen a node tie of the ties panel", true, reopenANodeTie},
+                {"light a row of the ties panel", true, lightARow},
                 {"finish the edit of the ties", true, finishTheEdit}},
 });
 

@@ -1,0 +1,131 @@
+// Figures of the discrete-tie tool: a node tie on a meshed face opens in the ties panel at a cost
+// that follows the face's nodes (their ids are sorted once), and a container of many node ties
+// opens in the panel and commits one change at a cost that follows its node ties.
+
+#include <stdexcept>
+#include <string>
+
+#include "benchmarks/support/benchmodel.h"
+#include "benchmarks/support/figure.h"
+#include "host/api/keys/ties.h"
+#include "host/api/loads/discreteties.h"
+#include "host/api/model/discretetiekeys.h"
+#include "host/api/panels/discretetiedataservice.h"
+#include "host/mesh/meshentities.h"
+#include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+using figures::report;
+
+constexpr std::int64_t FaceNodes = 10'000;
+// The face's node ids are sorted once: n log n, which from 10k to 100k nodes is ten times and a
+// quarter more for the log, and a little more for the caches a ten times larger face no longer
+// fits.
+constexpr double SortGrowth = 14.0;
+constexpr std::int64_t NodeTies = 250;
+constexpr std::uint32_t NodesPerTie = 50;
+// The plate the node ties of the container are made on: enough nodes for one tie and its
+// reference.
+constexpr std::uint32_t SmallPlateSide = 10;
+constexpr std::uint32_t FirstVertex = 1;
+
+host::DiscreteTiePanel& panel() {
+    return host::DiscreteTiePanel::instance();
+}
+
+void fire(host::Workbench& bench, const std::string& event) {
+    bool fired = false;
+    bench.act([&] { fired = host::DiscreteTiePanel::fire(event); });
+    if (!fired) {
+        throw std::runtime_error("the ties panel has no tool");
+    }
+}
+
+// The tool with the ties panel open, making node ties when Apply is pressed.
+host::ToolDriver startTool(host::Workbench& bench) {
+    host::DiscreteTiePanel::open();
+    panel().getPanelData().isAutoAppliedMode = false;
+    return bench.startTool(host::discretetie::GestureCommand);
+}
+
+void makeTie(host::Workbench& bench, host::ToolDriver& tool, const std::wstring& name,
+             const host::EntityReferenceSequence& attachments, const host::EntityReference& reference) {
+    panel().getPanelData().nodeTieName = name;
+    if (!tool.pick(attachments).isOk() || !tool.confirm().isOk() || !tool.pick(reference).isOk()) {
+        throw std::runtime_error("the node tie's points were not taken");
+    }
+    fire(bench, "Apply");
+}
+
+drovek::vorla::appfw::IEntities reps() {
+    return testsupport::entitiesOf(host::entitytype::DiscreteTieRep);
+}
+
+// Seconds to open in the panel a node tie attached to the meshed top face of a plate of about n
+// nodes.
+double faceTieLoad(std::int64_t nodes) {
+    host::Workbench bench;
+    host::BenchPart plate;
+    (void)figures::meshPlate(bench, figures::sideFor(nodes), &plate);
+    auto tool = startTool(bench);
+    makeTie(bench, tool, L"Face tie", {plate.topFace()}, plate.vertex(FirstVertex));
+    if (reps().size() != 1) {
+        throw std::runtime_error("the node tie was not made");
+    }
+    const auto rep = reps()[0]->getEntityReference();
+    return figures::secondsOf([&] {
+        if (!tool.editFromBrowser(rep).isOk() || panel().getTieRows().size() != 1) {
+            throw std::runtime_error("the node tie did not open in the panel");
+        }
+    });
+}
+
+// Seconds to open a container of n node ties of fifty nodes each in the panel, rename one node tie
+// there and commit the change.
+double containerEdit(std::int64_t count) {
+    host::Workbench bench;
+    const auto* mesh = figures::meshPlate(bench, SmallPlateSide);
+    const auto& ids = mesh->mesh()->nodeIds();
+    host::EntityReferenceSequence attachments;
+    for (std::uint32_t i = 0; i < NodesPerTie; ++i) {
+        attachments.push_back(host::nodeReference(mesh->id(), ids[i]));
+    }
+    const auto reference = host::nodeReference(mesh->id(), ids[NodesPerTie]);
+    auto tool = startTool(bench);
+    for (std::int64_t i = 0; i < count; ++i) {
+        makeTie(bench, tool, L"Tie " + std::to_wstring(i), attachments, reference);
+    }
+    if (reps().empty()) {
+        throw std::runtime_error("no node tie was made");
+    }
+    const auto rep = reps()[0]->getEntityReference();
+    return figures::secondsOf([&] {
+        if (!tool.editFromBrowser(rep).isOk()) {
+            throw std::runtime_error("the container did not open in the panel");
+        }
+        auto& row = panel().getTieRows().at(0);
+        auto& record = panel().getEditRecord();
+        record.clear();
+        record.discreteTieNames = {row.name};
+        record.discreteTieIndices = {0};
+        record.nodeTieNames = {row.nodeTies.at(0).name};
+        record.nodeTieIndices = {0};
+        row.nodeTies.at(0).name = L"Renamed";
+        fire(bench, "NodeTieName");
+        fire(bench, "DiscereTiesEditDone");
+    });
+}
+
+}  // namespace
+
+int main() {
+    const double face = figures::growth(FaceNodes, faceTieLoad);
+    const bool faceOk =
+        report("node tie on a face opened in the panel, 100k nodes / 10k", face, SortGrowth, "x");
+    const double edit = figures::growth(NodeTies, containerEdit);
+    const bool editOk = report("node ties opened in the panel and one committed, 2500 / 250", edit,
+                               figures::tenfoldGrowth, "x");
+    return faceOk && editOk ? 0 : 1;
+}
