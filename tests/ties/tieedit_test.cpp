@@ -351,18 +351,28 @@ TEST(DiscreteTieEdit, WithoutItsContainerTheCommandFailsAndStacksNothing) {
 namespace {
 
 // The removal of a whole discrete tie takes its browser node at once, so that its redo is the
-// same one step.
+// same one step; the redo of one of two discrete ties leaves their group and the other alone.
 TEST(DiscreteTieRemoval, AWholeDiscreteTieIsRedoneAsTheOneStepItWas) {
-    TwoTies model;
-    ASSERT_TRUE(model.bench.deleteEntities({TieBench::reps()[0]->getEntityReference()}).isOk());
-    EXPECT_TRUE(TieBench::reps().empty());
-    const std::string removed = model.bench.fingerprint();
-    const std::size_t steps = model.bench.undoStack().undoCount();
-    ASSERT_TRUE(model.bench.undo());
-    ASSERT_TRUE(model.bench.redo());
-    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
-    EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Discrete Ties");
-    EXPECT_EQ(model.bench.fingerprint(), removed);
+    for (const bool secondKind : {false, true}) {
+        SCOPED_TRACE(secondKind ? "one of two discrete ties" : "the only discrete tie");
+        TwoTies model;
+        if (secondKind) {
+            model.form().isCompliant = true;
+            model.make(L"Tie-C", model.nodes1({16, 17}), model.node1(22));
+            ASSERT_EQ(TieBench::reps().size(), 2U);
+        }
+        const auto gone = TieBench::reps()[TieBench::reps().size() - 1]->getEntityReference();
+        ASSERT_TRUE(model.bench.deleteEntities({gone}).isOk());
+        EXPECT_EQ(TieBench::reps().size(), secondKind ? 1U : 0U);
+        const std::string removed = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        ASSERT_TRUE(model.bench.undo());
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Discrete Ties");
+        EXPECT_EQ(model.bench.fingerprint(), removed);
+        EXPECT_EQ(TieBench::reps().size(), secondKind ? 1U : 0U);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/parts/representations.h"
+#include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
 
@@ -188,10 +189,18 @@ void joinOwnersGroup(const EntityPointer& entity) {
     }
 }
 
+// Whether the entity is the group's one child. Counting is not enough: an undo or redo tells of
+// the removal once the entity has left its group, whose one child may then be another.
+bool isOnlyChild(const Zyn::ZynSmartPointer<IBaseEntityInterface>& group, const EntityPointer& entity) {
+    const auto children = group->getChildren();
+    const auto held = children ? children->getEntities() : appfw::IEntities();
+    return held.size() == 1 && host::EntityCompare::equals(held[0], entity);
+}
+
 // The group goes with its last child; the child's own node is left to the host.
 bool removeGroupOfLastChild(const EntityPointer& entity) {
     const auto parent = softCast<IBaseEntityInterface>(entity->getParent());
-    if (!parent || parent->getChildCount() != 1 || parent->getBrowserIndex() == NoBrowserNode) {
+    if (!parent || !isOnlyChild(parent, entity) || parent->getBrowserIndex() == NoBrowserNode) {
         return false;
     }
     host::ModelBrowserHelper().removeNode(parent);
